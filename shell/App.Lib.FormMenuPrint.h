@@ -1,0 +1,79 @@
+#pragma once
+
+#include "App.Base.Form.h"
+#include "Events.h"
+
+#include <QPointer>
+#include <QString>
+
+class TLabel;
+class TLayout;
+class TRectangle;
+class TSimpleButton;
+class TSpeedButton;
+class TVertScrollBox;
+
+// A popup list of buttons shown in the main window's side area: the list of open windows and the
+// "Ações" / "Impressões" choices of the registration and view windows. Built with a fluent chain,
+// in this order:
+//
+//     TFormMenuPrint::New()
+//         .TitleMenu(QStringLiteral("Ações"))
+//         .AddButton(QStringLiteral("Parcelas Selecionadas"), true)
+//         .AddButton(QStringLiteral("Bonificação"), onChoice)
+//         .SetCloseAfterClick(true)
+//         .Execute();
+//
+// The popup frees itself when it closes (a button's click with SetCloseAfterClick, or its close
+// button), once that click has been handled; the docking area and the top panel stay disabled
+// while it shows.
+class TFormMenuPrint final : public TFormBase
+{
+public:
+    // Asks for no permission.
+    static TFormMenuPrint &New();
+    ~TFormMenuPrint() override;
+
+    // Shown in upper case.
+    TFormMenuPrint &TitleMenu(const QString &ATitle);
+    // Appends a button under the others: a heading that ignores clicks when AIsTitleButton; given
+    // AForm, one that brings that window forward; otherwise one whose click runs AClick with the
+    // button as sender (one procedure serves all buttons, which it tells apart by their text).
+    TFormMenuPrint &AddButton(const QString &ACaption,
+                              TNotifyEvent AClick,
+                              bool AIsTitleButton = false,
+                              TFormBase *AForm = nullptr);
+    TFormMenuPrint &AddButton(const QString &ACaption, bool AIsTitleButton);
+    // Captioned with the window's title.
+    TFormMenuPrint &AddButton(TFormBase *AForm);
+    TFormMenuPrint &SetCloseAfterClick(bool Value);
+    // Shows the popup in the main window's side area and returns at once.
+    TFormMenuPrint &Execute();
+
+    bool IgnorePermission() override { return true; }
+    void CloseForm() override;
+    void ApplyThemeApp() override;
+
+    // The view skeleton; while the popup shows, RectanglePrincipal is in the main window.
+    QPointer<TRectangle> RectanglePrincipal;
+    QPointer<TVertScrollBox> VertScrollBoxForm;
+    QPointer<TLayout> LayoutBackground;
+    QPointer<TRectangle> RectangleTitle;
+    QPointer<TLabel> LabelTitleForm;
+    QPointer<TSpeedButton> SpeedButtonClose;
+    QPointer<TLayout> LayoutControlsForm;
+    // The popup's own parts.
+    QPointer<TRectangle> RectangleMenu;
+    QPointer<TVertScrollBox> VertScrollBoxButton;
+
+    // The buttons, in the order added.
+    QList<TSimpleButton *> Buttons() const;
+
+private:
+    friend class TFormBase;
+    TFormMenuPrint();
+
+    bool m_closeAfterClick = false;
+    bool m_executed = false;
+    bool m_closing = false;
+};
