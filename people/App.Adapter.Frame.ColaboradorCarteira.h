@@ -1,21 +1,13 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.ColaboradorPeriodo.h"
 
 // A row of a portfolio's collector history: the collector, the start and end dates and the end
 // reason.
-class TColaboradorCarteiraFrameAdapter final : public TFrameBaseAdapterCadastro
+class TColaboradorCarteiraFrameAdapter final : public TFrameBaseAdapterColaboradorPeriodo
 {
     Q_OBJECT
 
 public:
-    explicit TColaboradorCarteiraFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
-
-    TLabel *LabelColaborador;
-    TLabel *LabelTitleDataInicial;
-    TLabel *LabelDataInicial;
-    TLabel *LabelTitleDataFinal;
-    TLabel *LabelDataFinal;
-    TLabel *LabelTitleMotivo;
-    TLabel *LabelMotivo;
+    using TFrameBaseAdapterColaboradorPeriodo::TFrameBaseAdapterColaboradorPeriodo;
 };

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.ColaboradorPeriodo.h"
 
 // A row of a team's member history: the staff member, the start and end dates and the end
 // reason.
-class TColaboradorEquipeFrameAdapter final : public TFrameBaseAdapterCadastro
+class TColaboradorEquipeFrameAdapter final : public TFrameBaseAdapterColaboradorPeriodo
 {
     Q_OBJECT
 
 public:
-    explicit TColaboradorEquipeFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
-
-    TLabel *LabelColaborador;
-    TLabel *LabelTitleDataInicial;
-    TLabel *LabelDataInicial;
-    TLabel *LabelTitleDataFinal;
-    TLabel *LabelDataFinal;
-    TLabel *LabelTitleMotivo;
-    TLabel *LabelMotivo;
+    using TFrameBaseAdapterColaboradorPeriodo::TFrameBaseAdapterColaboradorPeriodo;
 };

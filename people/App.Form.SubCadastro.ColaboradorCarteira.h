@@ -1,29 +1,14 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
-
-class TDateEdit;
-class TEdit;
-class TLabel;
+#include "App.Base.Form.SubCadastro.ColaboradorPeriodo.h"
 
 // "Colaborador": the collector history of the portfolio open in the portfolio window.
-class TFormSubCadastroColaboradorCarteira final : public TFormBaseSubCadastro
+class TFormSubCadastroColaboradorCarteira final : public TFormBaseSubCadastroColaboradorPeriodo
 {
 public:
     explicit TFormSubCadastroColaboradorCarteira(QWidget *AParent = nullptr);
 
-    TLabel *LabelColaborador;
-    TEdit *EditColaborador;
-    TLabel *LabelDataInicial;
-    TDateEdit *DateEditDataInicial;
-    TLabel *LabelDataFinal;
-    TDateEdit *DateEditDataFinal;
-    TLabel *LabelMotivo;
-    TEdit *EditMotivo;
-
 protected:
     void SetInfoPresenter() override;
-    void fillListControl() override;
     void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,29 +1,14 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
-
-class TDateEdit;
-class TEdit;
-class TLabel;
+#include "App.Base.Form.SubCadastro.ColaboradorPeriodo.h"
 
 // "Colaboradores": the member history of the team open in the team window.
-class TFormSubCadastroColaboradorEquipe final : public TFormBaseSubCadastro
+class TFormSubCadastroColaboradorEquipe final : public TFormBaseSubCadastroColaboradorPeriodo
 {
 public:
     explicit TFormSubCadastroColaboradorEquipe(QWidget *AParent = nullptr);
 
-    TLabel *LabelColaborador;
-    TEdit *EditColaborador;
-    TLabel *LabelDataInicial;
-    TDateEdit *DateEditDataInicial;
-    TLabel *LabelDataFinal;
-    TDateEdit *DateEditDataFinal;
-    TLabel *LabelMotivo;
-    TEdit *EditMotivo;
-
 protected:
     void SetInfoPresenter() override;
-    void fillListControl() override;
     void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

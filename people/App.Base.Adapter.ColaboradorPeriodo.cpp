@@ -1,6 +1,7 @@
-#include "App.Adapter.Frame.ColaboradorEquipe.h"
+#include "App.Base.Adapter.ColaboradorPeriodo.h"
 
-TColaboradorEquipeFrameAdapter::TColaboradorEquipeFrameAdapter(QWidget *AOwner, const QString &name)
+TFrameBaseAdapterColaboradorPeriodo::TFrameBaseAdapterColaboradorPeriodo(QWidget *AOwner,
+                                                                         const QString &name)
     : TFrameBaseAdapterCadastro(AOwner, name)
 {
     LabelColaborador = AddHeadline(u"LabelColaborador", u"COLABORADOR");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "App.Base.Adapter.Cadastro.h"
+
+// A row of a staff member's period in a group (a portfolio's collectors, a team's members): the
+// staff member, the start and end dates and the end reason.
+class TFrameBaseAdapterColaboradorPeriodo : public TFrameBaseAdapterCadastro
+{
+    Q_OBJECT
+
+public:
+    explicit TFrameBaseAdapterColaboradorPeriodo(QWidget *AOwner = nullptr,
+                                                 const QString &name = {});
+
+    TLabel *LabelColaborador;
+    TLabel *LabelTitleDataInicial;
+    TLabel *LabelDataInicial;
+    TLabel *LabelTitleDataFinal;
+    TLabel *LabelDataFinal;
+    TLabel *LabelTitleMotivo;
+    TLabel *LabelMotivo;
+};
