@@ -5,10 +5,17 @@
 #include "App.Presenter.EstornoMovimentacaoFinanceira.h"
 #include "App.View.Sub.EstornoMovimentacaoFinanceira.h"
 
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "Label.h"
+#include "FormatSettings.h"
 #include "SysUtils.h"
 
+#include <QDate>
 #include <QPointer>
 
 TFormBaseViewEstornoMovimentacao::TFormBaseViewEstornoMovimentacao(const QString &AClassName,
@@ -70,4 +77,42 @@ void TFormBaseViewEstornoMovimentacao::estornarMovimentacaoFinanceira(std::int64
                       if (self)
                           self->SearchEditButtonPesquisarClick(nullptr);
                   });
+}
+
+void TFormBaseViewEstornoMovimentacao::bindFiltrosPeriodo(const QDate &AInicio)
+{
+    const QDate hoje = QDate::currentDate();
+    const QDate fimMes(hoje.year(), hoje.month(), hoje.daysInMonth());
+    TManagerControl &filters = FPresenter->ManagerFilterControls();
+    filters.Bind(EditFilterListaTipoTitulo, QStringLiteral("Tipo Título"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(50)
+        .Caption(LabelFilterListaTipoTitulo)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_TITULO"));
+    filters.Bind(DateEditFilterDataInicial, QStringLiteral("Data Inicial"))
+        .IgnoreSave()
+        .Default(DateToStr(QDateToDateTime(AInicio)))
+        .Caption(LabelFilterDataInicial);
+    filters.Bind(DateEditFilterDataFinal, QStringLiteral("Data Final"))
+        .IgnoreSave()
+        .Default(DateToStr(QDateToDateTime(fimMes)))
+        .Caption(LabelFilterDataFinal);
+    filters.Bind(EditFilterPessoa, QStringLiteral("Favorecido"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(50)
+        .Caption(LabelFilterPessoa)
+        .Lookup(QStringLiteral("TPesquisaPessoa"));
+}
+
+void TFormBaseViewEstornoMovimentacao::bindFiltroEmpresa()
+{
+    FPresenter->ManagerFilterControls()
+        .Bind(EditFilterEmpresa, QStringLiteral("Empresa"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterEmpresa)
+        .Lookup(QStringLiteral("TPesquisaEmpresa"));
 }

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <memory>
 
+class QDate;
+class TDateEdit;
+class TEdit;
 class TEstornoMovimentacaoFinanceiraPresenter;
+class TLabel;
 
 // The frame of the list-only windows whose rows reverse a cash movement: no record tab, a
 // filter bar, and one reversal presenter for every reversal the window makes, created and freed
@@ -19,6 +23,18 @@ public:
 
     TEstornoMovimentacaoFinanceiraPresenter &EstornoPresenter() const { return *FEstornoPresenter; }
 
+    // The filters every movement list has; each window places them in its filter bar.
+    TLabel *LabelFilterListaTipoTitulo;
+    TEdit *EditFilterListaTipoTitulo;
+    TLabel *LabelFilterDataInicial;
+    TDateEdit *DateEditFilterDataInicial;
+    TLabel *LabelFilterDataFinal;
+    TDateEdit *DateEditFilterDataFinal;
+    TLabel *LabelFilterPessoa;
+    TEdit *EditFilterPessoa;
+    TLabel *LabelFilterEmpresa;
+    TEdit *EditFilterEmpresa;
+
     // The reversal of the movement of that id (64-bit: no movement is refused for its size).
     void estornarMovimentacaoFinanceira(std::int64_t AIdMovimentacao);
 
@@ -31,6 +47,11 @@ protected:
     // "WARNING:Seu usuário não possui permissão neste recurso." without the Movimentar
     // permission on this window.
     void requireMovimentar() const;
+    // Binds the title type, the period (from AInicio to the end of this month) and the payee
+    // filters.
+    void bindFiltrosPeriodo(const QDate &AInicio);
+    // Binds the company filter.
+    void bindFiltroEmpresa();
     // The movement id a row carries.
     static std::int64_t idMovimentacaoOf(const TFrameBaseAdapter *AFrame);
 

@@ -44,35 +44,8 @@ void TFormViewEstornoSemFinanceiro::fillListFilterControl()
 {
     TFormBaseViewEstornoMovimentacao::fillListFilterControl();
     const QDate hoje = QDate::currentDate();
-    const QDate inicioMes(hoje.year(), hoje.month(), 1);
-    const QDate fimMes(hoje.year(), hoje.month(), hoje.daysInMonth());
-    TManagerControl &filters = FPresenter->ManagerFilterControls();
-    filters.Bind(EditFilterListaTipoTitulo, QStringLiteral("Tipo Título"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(50)
-        .Caption(LabelFilterListaTipoTitulo)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_TITULO"));
-    filters.Bind(DateEditFilterDataInicial, QStringLiteral("Data Inicial"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(inicioMes)))
-        .Caption(LabelFilterDataInicial);
-    filters.Bind(DateEditFilterDataFinal, QStringLiteral("Data Final"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(fimMes)))
-        .Caption(LabelFilterDataFinal);
-    filters.Bind(EditFilterPessoa, QStringLiteral("Favorecido"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(50)
-        .Caption(LabelFilterPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"));
-    filters.Bind(EditFilterEmpresa, QStringLiteral("Empresa"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterEmpresa)
-        .Lookup(QStringLiteral("TPesquisaEmpresa"));
+    bindFiltrosPeriodo(QDate(hoje.year(), hoje.month(), 1));
+    bindFiltroEmpresa();
 }
 
 void TFormViewEstornoSemFinanceiro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)

@@ -15,17 +15,6 @@ public:
     explicit TFormViewEstornoSemFinanceiro(QWidget *AParent = nullptr);
     ~TFormViewEstornoSemFinanceiro() override;
 
-    TLabel *LabelFilterListaTipoTitulo;
-    TEdit *EditFilterListaTipoTitulo;
-    TLabel *LabelFilterDataInicial;
-    TDateEdit *DateEditFilterDataInicial;
-    TLabel *LabelFilterDataFinal;
-    TDateEdit *DateEditFilterDataFinal;
-    TLabel *LabelFilterPessoa;
-    TEdit *EditFilterPessoa;
-    TLabel *LabelFilterEmpresa;
-    TEdit *EditFilterEmpresa;
-
     // The reversal of a row: the permission, then the reversal.
     void ProcEstornar(TFrameBaseAdapter *AFrame);
 

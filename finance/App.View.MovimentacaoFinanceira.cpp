@@ -218,41 +218,15 @@ void TFormViewMovimentacaoFinanceira::ApplyThemeApp()
 void TFormViewMovimentacaoFinanceira::fillListFilterControl()
 {
     TFormBaseViewEstornoMovimentacao::fillListFilterControl();
-    const QDate hoje = QDate::currentDate();
-    const QDate fimMes(hoje.year(), hoje.month(), hoje.daysInMonth());
+    bindFiltrosPeriodo(QDate::currentDate());
     TManagerControl &filters = FPresenter->ManagerFilterControls();
-    filters.Bind(EditFilterListaTipoTitulo, QStringLiteral("Tipo Título"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(50)
-        .Caption(LabelFilterListaTipoTitulo)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_TITULO"));
-    filters.Bind(DateEditFilterDataInicial, QStringLiteral("Data Inicial"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(hoje)))
-        .Caption(LabelFilterDataInicial);
-    filters.Bind(DateEditFilterDataFinal, QStringLiteral("Data Final"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(fimMes)))
-        .Caption(LabelFilterDataFinal);
-    filters.Bind(EditFilterPessoa, QStringLiteral("Favorecido"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(50)
-        .Caption(LabelFilterPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"));
     filters.Bind(EditFilterConta, QStringLiteral("Conta"))
         .IgnoreSave()
         .Upper()
         .MaxLength(100)
         .Caption(LabelFilterConta)
         .Lookup(QStringLiteral("TPesquisaConta"));
-    filters.Bind(EditFilterEmpresa, QStringLiteral("Empresa"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterEmpresa)
-        .Lookup(QStringLiteral("TPesquisaEmpresa"));
+    bindFiltroEmpresa();
     filters.Bind(EditFilterListaTipoPagamento, QStringLiteral("Forma de Pagamento"))
         .IgnoreSave()
         .Upper()

@@ -40,18 +40,8 @@ public:
     explicit TFormViewMovimentacaoFinanceira(QWidget *AParent = nullptr);
     ~TFormViewMovimentacaoFinanceira() override;
 
-    TLabel *LabelFilterListaTipoTitulo;
-    TEdit *EditFilterListaTipoTitulo;
-    TLabel *LabelFilterDataInicial;
-    TDateEdit *DateEditFilterDataInicial;
-    TLabel *LabelFilterDataFinal;
-    TDateEdit *DateEditFilterDataFinal;
-    TLabel *LabelFilterPessoa;
-    TEdit *EditFilterPessoa;
     TLabel *LabelFilterConta;
     TEdit *EditFilterConta;
-    TLabel *LabelFilterEmpresa;
-    TEdit *EditFilterEmpresa;
     TLabel *LabelFilterListaTipoPagamento;
     TEdit *EditFilterListaTipoPagamento;
     TLabel *LabelFilterUsuario;
