@@ -6,7 +6,9 @@
 #include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
 #include "App.Form.SubCadastro.ServicoDependente.h"
 #include "App.Interf.Form.CobrancaFilterReport.h"
+#include "App.Lib.Button.h"
 #include "App.Lib.ForcaSenha.h"
+#include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
@@ -20,6 +22,7 @@
 #include "Common.FilterClass.Contrato.h"
 
 #include "CheckBox.h"
+#include "Align.h"
 #include "AniIndicator.h"
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -40,6 +43,7 @@
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -102,8 +106,8 @@ protected:
         });
         servicos.reset(TFormBase::Create<TFormSubCadastroServicoDependente>());
         beneficiarios.reset(TFormBase::Create<TFormSubCadastroBeneficiarioDependenteContrato>());
-        form.reset(
-            TFormBase::Create<TFormSubCadastroDependenteContrato>(servicos.get(), beneficiarios.get()));
+        form.reset(TFormBase::Create<TFormSubCadastroDependenteContrato>(servicos.get(),
+                                                                         beneficiarios.get()));
         for (TFormBase *each : { static_cast<TFormBase *>(form.get()),
                                  static_cast<TFormBase *>(servicos.get()),
                                  static_cast<TFormBase *>(beneficiarios.get()) })
@@ -176,6 +180,27 @@ protected:
     {
         form->executeFillDadosSubCadastro(true);
         waitIdle();
+    }
+    // Opens the row's side menu and clicks the entry of that caption, as the clerk does; the
+    // menu closes itself after the click.
+    void escolherNoMenu(TDependenteContratoFrameAdapter &ARow, const QString &ACaption)
+    {
+        ARow.SpeedButtonMenuLateralClick();
+        waitIdle();
+        TFormMenuPrint *menu = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+                menu = found;
+        ASSERT_NE(menu, nullptr);
+        TSimpleButton *escolhido = nullptr;
+        for (TSimpleButton *button : menu->Buttons())
+            if (button->Text() == ACaption)
+                escolhido = button;
+        ASSERT_NE(escolhido, nullptr) << ACaption.toStdString();
+        RealignAll(escolhido->Layout()->window());
+        clickAt(escolhido->Rectangle(), escolhido->Rectangle()->rect().center());
+        waitIdle();
+        FlushDeletes();
     }
     QList<TDependenteContratoFrameAdapter *> linhas() const
     {
@@ -269,10 +294,10 @@ std::ostream &operator<<(std::ostream &AOut, const TCasoBaixaProposta &ACaso)
     return AOut << ACaso.Nome;
 }
 
-class DependenteContratoBaixaPropostaTest
-    : public DependenteContratoFormTest,
-      public ::testing::WithParamInterface<TCasoBaixaProposta>
-{ };
+class DependenteContratoBaixaPropostaTest : public DependenteContratoFormTest,
+                                            public ::testing::WithParamInterface<TCasoBaixaProposta>
+{
+};
 
 TEST_P(DependenteContratoBaixaPropostaTest, InsurerPlanProposesLeaveOneYearAfterTheLastPeriod)
 {
@@ -293,9 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     Periodos,
     DependenteContratoBaixaPropostaTest,
     ::testing::Values(TCasoBaixaProposta { "DiaComum", EncodeDate(2021, 3, 15), "15/03/2022" },
-                      TCasoBaixaProposta { "VinteENoveDeFevereiro",
-                                           EncodeDate(2020, 2, 29),
-                                           "28/02/2021" }),
+                      TCasoBaixaProposta {
+                          "VinteENoveDeFevereiro", EncodeDate(2020, 2, 29), "28/02/2021" }),
     [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 TEST_F(DependenteContratoFormTest, NewContractOrOwnPlanProposesNoLeave)
@@ -339,21 +363,16 @@ TEST_F(DependenteContratoFormTest, MarkingDeceasedAsksAndGivesTodaysLeaveWithThe
     addDependente(31, 500, QStringLiteral("CARLOS EDUARDO LIMA"));
     listar();
     ASSERT_EQ(linhas().size(), 1);
-    linhas().first()->SpeedButtonMenuLateralClick();
-    waitIdle();
-    EXPECT_EQ(form->IdPessoaSelecionada(), 500);
-
     dialogs.answerQuestion(kNo);
-    form->falecerPessoa();
-    waitIdle();
+    escolherNoMenu(*linhas().first(), QStringLiteral("Falecer Pessoa"));
+    EXPECT_EQ(form->IdPessoaSelecionada(), 500);
     EXPECT_EQ(dependenteDaPessoa(500).FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime(), 0);
     ASSERT_FALSE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.messages().back().Message,
               QStringLiteral("QUESTION:Confirma gerar a alteração do dependente para falecido?"));
 
     dialogs.answerQuestion(kYes);
-    form->falecerPessoa();
-    waitIdle();
+    escolherNoMenu(*linhas().first(), QStringLiteral("Falecer Pessoa"));
     TMemTable &row = dependenteDaPessoa(500);
     EXPECT_EQ(row.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime(), Date());
     EXPECT_EQ(row.FieldByName(QStringLiteral("LISTA_BAIXA_CONTRATO"))->AsLargeInt(), 801);
@@ -376,7 +395,8 @@ std::ostream &operator<<(std::ostream &AOut, const TCasoCor &ACaso)
 }
 
 class DependenteContratoCorTest : public ::testing::TestWithParam<TCasoCor>
-{ };
+{
+};
 
 TEST_P(DependenteContratoCorTest, LaterStatesWinTheStripe)
 {
@@ -410,20 +430,17 @@ TEST_F(DependenteContratoFormTest, TermIsPrintedByTheContractReportWindowWith64B
     form->imprimirTermoAlteracao();
     waitIdle();
     ASSERT_FALSE(dialogs.messages().empty()) << "no report window registered";
-    EXPECT_EQ(dialogs.messages().back().Message,
-              QStringLiteral("WARNING:O formulário TFormContratoFilterReport não está disponível."));
+    EXPECT_EQ(
+        dialogs.messages().back().Message,
+        QStringLiteral("WARNING:O formulário TFormContratoFilterReport não está disponível."));
 
     const TClassRegistration janela(QStringLiteral("TFormContratoFilterReport"),
                                     TFormFactory([](QWidget *AParent) -> TFormBase * {
                                         return TFormBase::Create<TFormContratoFilterReportTeste>(
                                             AParent);
                                     }));
-    for (TDependenteContratoFrameAdapter *row : linhas()) {
-        row->SpeedButtonMenuLateralClick();
-        waitIdle();
-        form->imprimirTermoAlteracao();
-        waitIdle();
-    }
+    for (TDependenteContratoFrameAdapter *row : linhas())
+        escolherNoMenu(*row, QStringLiteral("Termo de Alteração/Inclusão"));
     ASSERT_EQ(termosImpressos().size(), 2u);
     QStringList ids;
     for (const TTermoImpresso &termo : termosImpressos()) {
@@ -431,7 +448,8 @@ TEST_F(DependenteContratoFormTest, TermIsPrintedByTheContractReportWindowWith64B
         ids << termo.IdDependenteContrato;
     }
     ids.sort();
-    EXPECT_EQ(ids, (QStringList { QStringLiteral("31#31"), QStringLiteral("5000000031#5000000031") }));
+    EXPECT_EQ(ids,
+              (QStringList { QStringLiteral("31#31"), QStringLiteral("5000000031#5000000031") }));
     EXPECT_EQ(form->IdPessoaSelecionada() == 500 || form->IdPessoaSelecionada() == 5000000500,
               true);
 }
@@ -483,7 +501,8 @@ TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickin
     tabela.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(500);
     tabela.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(700);
     tabela.FieldByName(QStringLiteral("PLANO"))->SetAsString(QStringLiteral("PLANO FAMILIAR OURO"));
-    tabela.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->SetAsDateTime(EncodeDate(2024, 4, 15));
+    tabela.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
+        ->SetAsDateTime(EncodeDate(2024, 4, 15));
     tabela.FieldByName(QStringLiteral("DATA_INICIAL"))->SetAsDateTime(EncodeDate(2024, 3, 15));
     tabela.Post();
     listar();
@@ -517,9 +536,8 @@ TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickin
 
 TEST_F(DependenteContratoFormTest, StoredMemberRunsHolderProceduresInOrderAndClearsTheMarkOnFailure)
 {
-    form->SetProcChangeInfoEndereco([this] {
-        chamadas << QStringLiteral("endereco:%1").arg(form->ReloadDadosSubCadastros());
-    });
+    form->SetProcChangeInfoEndereco(
+        [this] { chamadas << QStringLiteral("endereco:%1").arg(form->ReloadDadosSubCadastros()); });
     form->SetProcChangeInfoContato([this] {
         chamadas << QStringLiteral("contato");
         throw std::runtime_error("falhou");
@@ -531,7 +549,8 @@ TEST_F(DependenteContratoFormTest, StoredMemberRunsHolderProceduresInOrderAndCle
     chamadas.clear();
     salvar();
     chamadas.removeAll(QStringLiteral("total"));
-    EXPECT_TRUE(chamadas.startsWith(QStringLiteral("endereco:1"))) << chamadas.join(u',').toStdString();
+    EXPECT_TRUE(chamadas.startsWith(QStringLiteral("endereco:1")))
+        << chamadas.join(u',').toStdString();
     EXPECT_TRUE(chamadas.contains(QStringLiteral("contato")));
     EXPECT_FALSE(form->ReloadDadosSubCadastros());
 
@@ -544,8 +563,7 @@ TEST_F(DependenteContratoFormTest, StoredMemberRunsHolderProceduresInOrderAndCle
     const QStringList esperado { QStringLiteral("endereco:1"),
                                  QStringLiteral("contato"),
                                  QStringLiteral("integracao") };
-    EXPECT_EQ(chamadas, esperado)
-        << chamadas.join(u',').toStdString();
+    EXPECT_EQ(chamadas, esperado) << chamadas.join(u',').toStdString();
     EXPECT_FALSE(form->ReloadDadosSubCadastros());
 }
 
@@ -554,8 +572,10 @@ TEST_F(DependenteContratoFormTest, StoredMemberEditedAgainKeepsItsCardValidityAn
     addDependente(31, 500, QStringLiteral("CARLOS EDUARDO LIMA"));
     TMemTable &table = dependenteDaPessoa(500);
     table.Edit();
-    table.FieldByName(QStringLiteral("DATA_VALIDADE_CARTAO"))->SetAsDateTime(EncodeDate(2027, 1, 31));
-    table.FieldByName(QStringLiteral("DATA_INCLUSAO_TITULAR"))->SetAsDateTime(EncodeDate(2020, 1, 10));
+    table.FieldByName(QStringLiteral("DATA_VALIDADE_CARTAO"))
+        ->SetAsDateTime(EncodeDate(2027, 1, 31));
+    table.FieldByName(QStringLiteral("DATA_INCLUSAO_TITULAR"))
+        ->SetAsDateTime(EncodeDate(2020, 1, 10));
     table.Post();
     listar();
     for (int vez = 0; vez < 2; ++vez) {
