@@ -52,7 +52,8 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
 {
     setWindowTitle(QStringLiteral("Segurados"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 8, 460);
+    // Room on the right for the person window's button, which stands beside the edit.
+    place.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 8, 420);
     place.Field(LabelIdade, EditIdade, u"Idade", 480, 8, 140);
     place.Field(LabelListaParentesco, EditListaParentesco, u"ListaParentesco", 8, 66, 280);
     place.Field(LabelNumeroSorteio, EditNumeroSorteio, u"NumeroSorteio", 300, 66, 168);

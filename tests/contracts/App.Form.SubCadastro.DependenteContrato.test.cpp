@@ -358,6 +358,17 @@ TEST_F(DependenteContratoFormTest, PersonOfAnotherContractIsRefused)
     EXPECT_EQ(item("EditPessoa").Id, 2);
 }
 
+// The person window's button stands beside the person edit, clear of the age next to it.
+TEST_F(DependenteContratoFormTest, PersonWindowButtonLeavesTheAgeUncovered)
+{
+    const auto *button
+        = form->findChild<QWidget *>(QStringLiteral("SpeedButtonCadastroEditPessoa"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->parentWidget(), form->EditIdade->parentWidget());
+    EXPECT_FALSE(button->geometry().intersects(form->EditIdade->geometry()));
+    EXPECT_FALSE(button->geometry().intersects(form->EditPessoa->geometry()));
+}
+
 TEST_F(DependenteContratoFormTest, MarkingDeceasedAsksAndGivesTodaysLeaveWithTheDeathReason)
 {
     addDependente(31, 500, QStringLiteral("CARLOS EDUARDO LIMA"));
