@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -127,7 +128,7 @@ void TFrameList::fillDados(bool AIsFillForm,
         },
         [this, alive, run, ATypePosition, AEnabledControls, AActiveControls](bool AError) {
             // The last step of the fill: a released presenter goes here, on the main thread.
-            const std::shared_ptr<void> release(nullptr, [run](void *) { run->Keep.reset(); });
+            const auto release = qScopeGuard([run] { run->Keep.reset(); });
             if (run->Abandoned || alive.expired())
                 return;
             if (!AError && run->BuildRows) {
