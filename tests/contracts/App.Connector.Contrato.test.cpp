@@ -17,10 +17,8 @@
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
 
-#include "CheckBox.h"
 #include "DateTime.h"
 #include "Edit.h"
-#include "Label.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
 

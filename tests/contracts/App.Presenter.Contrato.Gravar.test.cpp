@@ -66,24 +66,24 @@ std::int64_t linhaGravar(TMemTable &ATable, TLinhaGravar AValues)
     return ATable.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
 }
 
-TFieldValue data(int AYear, int AMonth, int ADay)
+TFieldValue dataGravar(int AYear, int AMonth, int ADay)
 {
     return EncodeDate(AYear, AMonth, ADay);
 }
 
-TFieldValue texto(const char *AText)
+TFieldValue textoGravar(const char *AText)
 {
     return QString::fromUtf8(AText);
 }
 
 // Every Qt message line written while it lives.
-class LogCapture
+class CapturaLogGravar
 {
 public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
+    CapturaLogGravar() { m_previous = qInstallMessageHandler(&CapturaLogGravar::handler); }
+    ~CapturaLogGravar() { qInstallMessageHandler(m_previous); }
+    CapturaLogGravar(const CapturaLogGravar &) = delete;
+    CapturaLogGravar &operator=(const CapturaLogGravar &) = delete;
 
     static QStringList lines()
     {
@@ -124,29 +124,29 @@ public:
         titular = linhaGravar(membros(),
                               { { "ID", std::int64_t(11) },
                                 { "ID_PESSOA", std::int64_t(10) },
-                                { "PESSOA", texto("ANA SOUZA") },
+                                { "PESSOA", textoGravar("ANA SOUZA") },
                                 { "LISTA_PARENTESCO", std::int64_t(1) },
-                                { "CODIGO_PARENTESCO", texto("01") },
-                                { "DATA_FILIACAO", data(2020, 1, 1) } });
+                                { "CODIGO_PARENTESCO", textoGravar("01") },
+                                { "DATA_FILIACAO", dataGravar(2020, 1, 1) } });
         segundo = linhaGravar(membros(),
                               { { "ID", std::int64_t(12) },
                                 { "ID_PESSOA", std::int64_t(21) },
                                 { "LISTA_PARENTESCO", std::int64_t(2) },
-                                { "CODIGO_PARENTESCO", texto("02") },
-                                { "DATA_FILIACAO", data(2021, 3, 4) } });
+                                { "CODIGO_PARENTESCO", textoGravar("02") },
+                                { "DATA_FILIACAO", dataGravar(2021, 3, 4) } });
         terceiro = linhaGravar(membros(),
                                { { "ID", std::int64_t(0) },
                                  { "ID_PESSOA", std::int64_t(22) },
                                  { "LISTA_PARENTESCO", std::int64_t(3) },
-                                 { "CODIGO_PARENTESCO", texto("03") },
-                                 { "DATA_FILIACAO", data(2024, 6, 30) } });
+                                 { "CODIGO_PARENTESCO", textoGravar("03") },
+                                 { "DATA_FILIACAO", dataGravar(2024, 6, 30) } });
         linhaGravar(servicosDependente->DataSetInfo(),
                     { { "ID_REGISTRO_FK", terceiro }, { "ID_SERVICO", std::int64_t(300) } });
         linhaGravar(beneficiarios->DataSetInfo(),
                     { { "ID_REGISTRO_FK", terceiro }, { "ID", std::int64_t(41) } });
         const std::int64_t periodo = linhaGravar(periodos->DataSetInfo(),
                                                  { { "ID", std::int64_t(50) },
-                                                   { "DATA_CONTRATO", data(2020, 1, 1) } });
+                                                   { "DATA_CONTRATO", dataGravar(2020, 1, 1) } });
         linhaGravar(planosPeriodo->DataSetInfo(),
                     { { "ID", std::int64_t(51) },
                       { "ID_REGISTRO_FK", periodo },
@@ -155,15 +155,15 @@ public:
                     { { "ID_REGISTRO_FK", periodo }, { "ID_PLANO", std::int64_t(6) } });
         linhaGravar(servicosContrato->DataSetInfo(), { { "ID", std::int64_t(61) } });
         linhaGravar(enderecos->DataSetInfo(),
-                    { { "ID", std::int64_t(71) }, { "NUMERO", texto("120") } });
-        linhaGravar(contatos->DataSetInfo(), { { "TELEFONE", texto("11999990000") } });
+                    { { "ID", std::int64_t(71) }, { "NUMERO", textoGravar("120") } });
+        linhaGravar(contatos->DataSetInfo(), { { "TELEFONE", textoGravar("11999990000") } });
         linhaGravar(integracoes->DataSetInfo(), { { "ID", std::int64_t(81) } });
         linhaGravar(assinaturas->DataSetInfo(),
-                    { { "CODIGO_STATUS_GERAL", texto("I") },
-                      { "NOME_IMPRESSO_CARTAO", texto("A") },
-                      { "NUMERO_CARTAO", texto(kCartao) },
-                      { "MES_EXPIRACAO_CARTAO", texto("12") },
-                      { "ANO_EXPIRACAO_CARTAO", texto("") } });
+                    { { "CODIGO_STATUS_GERAL", textoGravar("I") },
+                      { "NOME_IMPRESSO_CARTAO", textoGravar("A") },
+                      { "NUMERO_CARTAO", textoGravar(kCartao) },
+                      { "MES_EXPIRACAO_CARTAO", textoGravar("12") },
+                      { "ANO_EXPIRACAO_CARTAO", textoGravar("") } });
         for (const auto &[id, desativado] :
              { std::pair { 91, false }, std::pair { 92, true }, std::pair { 93, false } })
             linhaGravar(planosDependente->DataSetInfo(),
@@ -371,13 +371,13 @@ TEST_P(ContratoTitularTest, HolderIsTheLatestJoinedStillActiveRowOfCode01)
     EXPECT_TRUE(table.Filtered());
 }
 
-using TRow = std::vector<std::pair<const char *, TFieldValue>>;
+using TLinhaTitular = std::vector<std::pair<const char *, TFieldValue>>;
 
-TRow titularRow(std::int64_t APessoa, TFieldValue AFiliacao, TFieldValue ABaixa = TDateTime())
+TLinhaTitular titularRow(std::int64_t APessoa, TFieldValue AFiliacao, TFieldValue ABaixa = TDateTime())
 {
     return { { "ID_PESSOA", APessoa },
              { "LISTA_PARENTESCO", std::int64_t(1) },
-             { "CODIGO_PARENTESCO", texto("01") },
+             { "CODIGO_PARENTESCO", textoGravar("01") },
              { "DATA_FILIACAO", AFiliacao },
              { "DATA_BAIXA", ABaixa } };
 }
@@ -387,32 +387,32 @@ INSTANTIATE_TEST_SUITE_P(
     ContratoTitularTest,
     ::testing::Values(
         TitularCase { "LaterJoiningWins",
-                      { titularRow(10, data(2020, 1, 1)), titularRow(20, data(2022, 5, 1)) },
+                      { titularRow(10, dataGravar(2020, 1, 1)), titularRow(20, dataGravar(2022, 5, 1)) },
                       20 },
         TitularCase { "SameDateTakesTheEarlierRow",
-                      { titularRow(10, data(2022, 5, 1)), titularRow(20, data(2022, 5, 1)) },
+                      { titularRow(10, dataGravar(2022, 5, 1)), titularRow(20, dataGravar(2022, 5, 1)) },
                       10 },
         TitularCase { "LeavingTomorrowStillCounts",
-                      { titularRow(10, data(2020, 1, 1), TDateTime(Date().Value() + 1)),
-                        titularRow(20, data(2018, 1, 1)) },
+                      { titularRow(10, dataGravar(2020, 1, 1), TDateTime(Date().Value() + 1)),
+                        titularRow(20, dataGravar(2018, 1, 1)) },
                       10 },
         TitularCase { "AnActiveHolderBeatsALaterDepartedOne",
-                      { titularRow(10, data(2020, 1, 1)),
-                        titularRow(20, data(2022, 5, 1), TDateTime(Date().Value() - 1)) },
+                      { titularRow(10, dataGravar(2020, 1, 1)),
+                        titularRow(20, dataGravar(2022, 5, 1), TDateTime(Date().Value() - 1)) },
                       10 },
         TitularCase { "OnlyDepartedHoldersGiveTheLatest",
-                      { titularRow(10, data(2020, 1, 1), data(2021, 1, 1)),
-                        titularRow(20, data(2022, 5, 1), TDateTime(Date().Value() - 1)) },
+                      { titularRow(10, dataGravar(2020, 1, 1), dataGravar(2021, 1, 1)),
+                        titularRow(20, dataGravar(2022, 5, 1), TDateTime(Date().Value() - 1)) },
                       20 },
         TitularCase { "TheCodeCountsNotTheListId",
-                      { TRow { { "ID_PESSOA", std::int64_t(40) },
+                      { TLinhaTitular { { "ID_PESSOA", std::int64_t(40) },
                                { "LISTA_PARENTESCO", std::int64_t(1) },
-                               { "CODIGO_PARENTESCO", texto("02") },
-                               { "DATA_FILIACAO", data(2023, 1, 1) } },
-                        TRow { { "ID_PESSOA", std::int64_t(30) },
+                               { "CODIGO_PARENTESCO", textoGravar("02") },
+                               { "DATA_FILIACAO", dataGravar(2023, 1, 1) } },
+                        TLinhaTitular { { "ID_PESSOA", std::int64_t(30) },
                                { "LISTA_PARENTESCO", std::int64_t(9) },
-                               { "CODIGO_PARENTESCO", texto("01") },
-                               { "DATA_FILIACAO", data(2020, 1, 1) } } },
+                               { "CODIGO_PARENTESCO", textoGravar("01") },
+                               { "DATA_FILIACAO", dataGravar(2020, 1, 1) } } },
                       30 },
         TitularCase { "NoJoiningDateNoHolder", { titularRow(10, TDateTime()) }, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -508,7 +508,7 @@ TEST_F(ContratoGravarTest, ADepartedHolderStillLetsTheContractBeSavedUnderHisPer
 
 TEST_F(ContratoGravarTest, CardFieldsTravelEncodedAndReachNoLog)
 {
-    LogCapture log;
+    CapturaLogGravar log;
     ASSERT_EQ(gravar(), QString());
     const QJsonObject assinatura = listOf(corpoJson(), "assinaturaContratoIntegracaos")[0].toObject();
     EXPECT_EQ(assinatura.value("nomeImpressoCartao").toString(), QStringLiteral("GG"));
@@ -525,7 +525,7 @@ TEST_F(ContratoGravarTest, CardFieldsTravelEncodedAndReachNoLog)
 
     backend.on("POST", "/contrato/complex", FakeReply::text("ERROR:X", 400));
     EXPECT_EQ(gravar(), QStringLiteral("ERROR:X"));
-    for (const QString &line : LogCapture::lines())
+    for (const QString &line : CapturaLogGravar::lines())
         EXPECT_FALSE(line.contains(QLatin1String(kCartao))) << line.toStdString();
 }
 
