@@ -1,5 +1,7 @@
 #include "App.Presenter.Contrato.h"
 
+#include "App.Lib.Contrato.Titular.h"
+#include "App.Lib.Utils.h"
 #include "App.Presenter.SimuladorCalculo.h"
 #include "App.Service.DependenteContrato.h"
 #include "Common.Dto.InformacoesObitoContrato.h"
@@ -9,6 +11,7 @@
 #include "DateTime.h"
 #include "FormatSettings.h"
 #include "MemTable.h"
+#include "Common.Lib.Crypt.h"
 #include "SysUtils.h"
 
 ZUNTA_REGISTER_PRESENTER(TContratoPresenter)
@@ -76,6 +79,170 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::getById(std::int64_t AId)
 std::unique_ptr<TSerializeObject> TContratoPresenter::PostService()
 {
     return service().postObject(TContratoEntity::StaticClassInfo(), *entity(), false);
+}
+
+namespace {
+
+const QString PreenchaParaGravar
+    = QStringLiteral("WARNING:Preencha as informações de %s para concluir a gravação.");
+
+// A row of kinship code "01" exists, whatever its leaving date.
+bool contemTitular(TMemTable *ADependentes)
+{
+    if (!ADependentes || !ADependentes->Active())
+        return false;
+    const TDataSetFilterKeeper keeper(*ADependentes);
+    ADependentes->SetFiltered(false);
+    const TField *parentesco = ADependentes->FieldByName(QStringLiteral("CODIGO_PARENTESCO"));
+    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next()) {
+        if (parentesco->AsString() == QStringLiteral("01"))
+            return true;
+    }
+    return false;
+}
+
+bool contemLinhas(TMemTable *ADataSet)
+{
+    if (!ADataSet || !ADataSet->Active())
+        return false;
+    const TDataSetFilterKeeper keeper(*ADataSet);
+    ADataSet->SetFiltered(false);
+    return !ADataSet->IsEmpty();
+}
+
+// The holder's rows of a contract (addresses, contacts, payment-API links), each given the
+// holder's person.
+template<class TChild>
+void AppendLinhasTitular(TMemTable *ADataSet, std::int64_t AIdTitular, TObjectList<TChild> &AList)
+{
+    AppendDataSetRows(ADataSet, AList);
+    for (const auto &child : AList)
+        child->IdPessoa = AIdTitular;
+}
+
+} // namespace
+
+void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoComplexPost &ABody)
+{
+    const TContratoPresenter &p = APresenter;
+    ABody.AfterClear();
+
+    AppendRemoveIds(p.ListRemoveDependenteContrato, *ABody.RemoveDependenteContratos);
+    AppendRemoveIds(p.ListRemovePeriodoContrato, *ABody.RemovePeriodoContratos);
+    AppendRemoveIds(p.ListRemoveServicoContrato, *ABody.RemoveServicoContratos);
+    AppendRemoveIds(p.ListRemoveEndereco, *ABody.RemoveEnderecos);
+    AppendRemoveIds(p.ListRemoveContato, *ABody.RemoveContatos);
+    AppendRemoveIds(p.ListRemovePessoaIntegracaoApi, *ABody.RemovePessoaIntegracaoApis);
+    AppendRemoveIds(p.ListRemoveAssinaturaContratoIntegracao,
+                    *ABody.RemoveAssinaturaContratoIntegracaos);
+    ABody.ResetarSenhaWebContatos->insert(ABody.ResetarSenhaWebContatos->end(),
+                                          p.ListResetarSenhasWebContatos.begin(),
+                                          p.ListResetarSenhasWebContatos.end());
+    AppendRemoveIds(p.ListRemovePlanoDependenteContrato, *ABody.RemovePlanoDependenteContratos);
+
+    // Removed member services, beneficiaries and plans of a period travel in the first member
+    // or period body, whichever member or period they belonged to.
+    AppendDataSetRowsOf<TDependenteContratoComplexPost>(
+        p.DataSetDependenteContrato(),
+        std::nullopt,
+        *ABody.DependenteContratos,
+        [&p, &ABody](TDependenteContratoComplexPost &dependente, std::int64_t idRegistro) {
+            if (ABody.DependenteContratos->size() == 1) {
+                AppendRemoveIds(p.ListRemoveServicoDependente,
+                                *dependente.RemoveServicoDependentes);
+                AppendRemoveIds(p.ListRemoveBeneficiarioDependenteContrato,
+                                *dependente.RemoveBeneficiarioDependenteContratos);
+            }
+            AppendDataSetRowsOf(p.DataSetServicoDependente(), idRegistro,
+                                *dependente.ServicoDependentes);
+            AppendDataSetRowsOf(p.DataSetBeneficiarioDependenteContrato(), idRegistro,
+                                *dependente.BeneficiarioDependenteContratos);
+        });
+    AppendDataSetRowsOf<TPeriodoContratoComplexPost>(
+        p.DataSetPeriodoContrato(),
+        std::nullopt,
+        *ABody.PeriodoContratos,
+        [&p, &ABody](TPeriodoContratoComplexPost &periodo, std::int64_t idRegistro) {
+            if (ABody.PeriodoContratos->size() == 1)
+                AppendRemoveIds(p.ListRemovePlanoPeriodoContrato,
+                                *periodo.RemovePlanoPeriodoContratos);
+            AppendDataSetRowsOf(p.DataSetPlanoPeriodoContrato(), idRegistro,
+                                *periodo.PlanoPeriodoContratos);
+        });
+    AppendDataSetRows(p.DataSetServicoContrato(), *ABody.ServicoContratos);
+
+    const std::int64_t idTitular = IdPessoaTitularContrato(p.DataSetDependenteContrato());
+    AppendLinhasTitular(p.DataSetEndereco(), idTitular, *ABody.Enderecos);
+    AppendLinhasTitular(p.DataSetContato(), idTitular, *ABody.Contatos);
+    AppendLinhasTitular(p.DataSetPessoaIntegracaoApi(), idTitular, *ABody.PessoaIntegracaoApis);
+
+    if (TMemTable *assinaturas = p.DataSetAssinaturaContratoIntegracao();
+        assinaturas && assinaturas->Active()) {
+        bool ativa = false;
+        {
+            const TDataSetFilterKeeper keeper(*assinaturas);
+            assinaturas->SetFiltered(false);
+            ativa = assinaturas->Locate(QStringLiteral("CODIGO_STATUS_GERAL"),
+                                        TFieldValue(QStringLiteral("A")));
+        }
+        if (ativa)
+            TAppUtils::MessageSystem(QStringLiteral(
+                "WARNING:Verificamos que há uma assinatura de cartão de crédito ativa.\r\nCaso "
+                "haja serviços adicionais com forma de pagamento na adesão será gerado uma "
+                "cobrança referente a adesão."));
+        AppendDataSetRows(assinaturas, *ABody.AssinaturaContratoIntegracaos);
+        // The card travels encoded only; the table keeps the typed text for a retry.
+        for (const auto &assinatura : *ABody.AssinaturaContratoIntegracaos) {
+            for (QString *campo : { &assinatura->NomeImpressoCartao,
+                                    &assinatura->NumeroCartao,
+                                    &assinatura->MesExpiracaoCartao,
+                                    &assinatura->AnoExpiracaoCartao,
+                                    &assinatura->CodigoSegurancaCartao })
+                *campo = EncodeText(*campo);
+        }
+    }
+
+    if (TMemTable *planos = p.DataSetPlanoDependenteContrato(); planos && planos->Active()) {
+        // A link switched off in the window is not sent.
+        const TDataSetFilterKeeper keeper(*planos);
+        planos->SetFiltered(false);
+        const TField *desativado = planos->FieldByName(QStringLiteral("IS_DESATIVADO"));
+        for (planos->First(); !planos->Eof(); planos->Next()) {
+            if (desativado->AsBoolean())
+                continue;
+            auto plano = std::make_unique<TPlanoDependenteContratoComplexPost>();
+            TUtils::fillDataSetToObject(*planos, *plano);
+            ABody.PlanoDependenteContratos->push_back(std::move(plano));
+        }
+    }
+
+    if (!contemTitular(p.DataSetDependenteContrato()))
+        throw Exception(
+            Format(PreenchaParaGravar, { QStringLiteral("dependentes do contrato com algum titular") }));
+    if (!contemLinhas(p.DataSetPeriodoContrato()))
+        throw Exception(Format(PreenchaParaGravar, { QStringLiteral("período de vigência") }));
+    // A holder row without joining date gives no person: the holder's addresses, contacts and
+    // links would be stored under no one.
+    if (idTitular == 0
+        && !(ABody.Enderecos->empty() && ABody.Contatos->empty()
+             && ABody.PessoaIntegracaoApis->empty()))
+        throw Exception(
+            Format(PreenchaParaGravar, { QStringLiteral("data de filiação do titular") }));
+
+    ABody.IsAtualizaValoresContrato = p.IsAtualizaValoresContrato();
+    ABody.IsAtualizaDataFinalDependentes = p.IsAtualizaDataFinalDependentes();
+    ABody.DataFinalAtualizada = p.DataFinalAtualizada();
+    ABody.OcorrenciaManual = p.OcorrenciaManual;
+    ABody.IsAlteracaoFinanceiroCarteira = p.IsAlteracaoFinanceiroCarteira();
+}
+
+std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
+{
+    TContratoComplexPost &body = *entity();
+    MontarContratoComplexPost(*this, body);
+    std::unique_ptr<TSerializeObject> saved;
+    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
+    return saved;
 }
 
 void TContratoPresenter::afterClear()

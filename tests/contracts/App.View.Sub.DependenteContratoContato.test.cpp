@@ -8,6 +8,8 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Utils.h"
+#include "AniIndicator.h"
+#include "RestRequest.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Dto.Empresa.h"
