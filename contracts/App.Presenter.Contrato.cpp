@@ -112,6 +112,14 @@ bool contemLinhas(TMemTable *ADataSet)
 std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
 {
     TContratoComplexPost &body = *entity();
+    fillContratoComplexPost(body);
+    std::unique_ptr<TSerializeObject> saved;
+    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
+    return saved;
+}
+
+void TContratoPresenter::fillContratoComplexPost(TContratoComplexPost &body)
+{
     body.AfterClear();
 
     AppendRemoveIds(ListRemoveDependenteContrato, *body.RemoveDependenteContratos);
@@ -214,10 +222,6 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
     body.DataFinalAtualizada = m_dataFinalAtualizada;
     body.OcorrenciaManual = OcorrenciaManual;
     body.IsAlteracaoFinanceiroCarteira = m_isAlteracaoFinanceiroCarteira;
-
-    std::unique_ptr<TSerializeObject> saved;
-    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
-    return saved;
 }
 
 void TContratoPresenter::afterClear()

@@ -132,13 +132,17 @@ public:
     // tables; 0 when a table is missing or closed or nothing matches.
     std::int64_t getLastIdPlanoPeriodoContrato(std::int64_t AIdContrato) const;
 
+    // The aggregate body of a save, built in place of the body's child lists (emptied first, so
+    // a retry after a refusal sends each child once): the removed ids, every child row of the
+    // sub-forms' tables and the save's values. Raises the warning that stops a save without a
+    // holder or a period; nothing is sent.
+    void fillContratoComplexPost(TContratoComplexPost &body);
+
 protected:
     // The contract's own fields only; each sub-form loads its own rows.
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
     std::unique_ptr<TSerializeObject> PostService() override;
-    // The aggregate body from the sub-forms' tables, the removed ids and the save's values, sent
-    // to /contrato/complex. The body's child lists are emptied first, so a retry after a refusal
-    // sends each child once.
+    // The body fillContratoComplexPost builds, sent to /contrato/complex.
     std::unique_ptr<TSerializeObject> PostComplexService() override;
     void afterClear() override;
     // The search guard: fewer than 3 characters that are no number are refused unless a filter
