@@ -357,6 +357,10 @@ TEST_F(ResumoContratoViewTest, RebuildReplacesWhatTheBoxHeldAndShowsOnlyTablesWi
         QStringList(
             { "Tipo do Contato: EMAIL", "Telefone       : ", "E-mail         : a@b.com", "" }));
     EXPECT_FALSE(scroll->isUpdating());
+
+    // The window frees the view with it: the blocks go too.
+    view.reset();
+    EXPECT_TRUE(scroll->controls().isEmpty());
 }
 
 TEST_F(ResumoContratoViewTest, MissingObjectsOrColumnsRaiseAndTheBoxIsReleased)
