@@ -46,6 +46,8 @@ void registerEmbeddedFonts()
                          QStringLiteral(":/shell/resources/fonts/OpenSans-Bold.ttf") });
         registerFamily(QStringLiteral("Montserrat Light"),
                        { QStringLiteral(":/shell/resources/fonts/Manrope-Light.ttf") });
+        registerFamily(QStringLiteral("Courier New"),
+                       { QStringLiteral(":/shell/resources/fonts/DejaVuSansMono.ttf") });
     }
 }
 
