@@ -25,14 +25,14 @@ TLoteEnvioSeguradoraFrameAdapter::TLoteEnvioSeguradoraFrameAdapter(QWidget *AOwn
     LayoutButtons->setWidth(LayoutButtons->width() + 34);
 
     LabelTipoLoteEnvio = AddHeadline(u"LabelTipoLoteEnvio", u"TIPO_LOTE_ENVIO");
-    AddField(LabelTitleData, LabelData, { u"Data", u"Data:", 184, 224, 42, u"DATA" });
+    AddField(LabelTitleData, LabelData, { u"Data", u"Data:", 184, 224, 28, u"DATA" });
     AddField(LabelTitleSeguradora,
              LabelSeguradora,
-             { u"Seguradora", u"Seguradora:", 330, 410, 42, u"SEGURADORA" });
+             { u"Seguradora", u"Seguradora:", 330, 410, 28, u"SEGURADORA" });
     AddField(LabelTitleAnoSequencial,
              LabelAnoSequencial,
-             { u"AnoSequencial", u"Ano/Sequencial:", 184, 290, 58 });
-    LabelGerado = AddLabel(QStringLiteral("LabelGerado"), QStringLiteral("Gerado"), 420, 58);
+             { u"AnoSequencial", u"Ano/Sequencial:", 184, 290, 44 });
+    LabelGerado = AddLabel(QStringLiteral("LabelGerado"), QStringLiteral("Gerado"), 410, 44);
     SetupLabels();
     LabelGerado->setFontColor(LoteGeradoColor);
     LabelGerado->setVisible(false);

@@ -1454,13 +1454,15 @@ std::optional<FakeReply> DemoBackend::lotesEnvio(const RecordedRequest &request,
     if (u'/' + path.first() != lote)
         return std::nullopt;
     if (request.method == "POST" && path.size() == 2 && path.at(1) == QLatin1String("complex")) {
-        QJsonObject corpo = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        QJsonObject corpo
+            = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
         if (corpo.value(QStringLiteral("sequencial")).toInt() == 0) {
+            const QJsonValue ano = corpo.value(QStringLiteral("ano"));
             int sequencial = 0;
             for (const QJsonValue &row : m_store.rows(lote))
-                if (row.toObject().value(QStringLiteral("ano")) == corpo.value(QStringLiteral("ano")))
-                    sequencial = std::max(sequencial,
-                                          row.toObject().value(QStringLiteral("sequencial")).toInt());
+                if (row.toObject().value(QStringLiteral("ano")) == ano)
+                    sequencial = std::max(
+                        sequencial, row.toObject().value(QStringLiteral("sequencial")).toInt());
             corpo.insert(QStringLiteral("sequencial"), sequencial + 1);
         }
         RecordedRequest numerado = request;
@@ -1473,9 +1475,11 @@ std::optional<FakeReply> DemoBackend::lotesEnvio(const RecordedRequest &request,
     if (!reply || reply->status != 200)
         return reply;
     return nomeados(std::move(*reply), [this](QJsonObject row) {
-        if (const auto seguradora = this->row(QStringLiteral("/seguradora"), idMember(row, "idSeguradora")))
+        if (const auto seguradora
+            = this->row(QStringLiteral("/seguradora"), idMember(row, "idSeguradora")))
             row.insert(QStringLiteral("seguradora"), text(*seguradora, "seguradora"));
-        if (const auto tipo = this->row(QStringLiteral("/lista-sistema"), idMember(row, "listaTipoLoteEnvio"))) {
+        if (const auto tipo
+            = this->row(QStringLiteral("/lista-sistema"), idMember(row, "listaTipoLoteEnvio"))) {
             row.insert(QStringLiteral("codigoTipoLoteEnvio"), text(*tipo, "codigo"));
             row.insert(QStringLiteral("tipoLoteEnvio"), text(*tipo, "descricao"));
         }
