@@ -1,0 +1,7 @@
+#include "App.Service.NumeroSorteio.h"
+
+ZUNTA_REGISTER_SERVICE(TNumeroSorteioService)
+
+TNumeroSorteioService::TNumeroSorteioService()
+    : TBaseService(QStringLiteral("TNumeroSorteioService"))
+{ }
