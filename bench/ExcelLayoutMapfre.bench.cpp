@@ -92,14 +92,20 @@ void BM_BareXlsxLoop(benchmark::State &state)
     std::vector<BareRow> bare;
     for (const auto &row : excelRows()) {
         BareRow item;
-        const QString status = row->DataBaixa > 0 ? QStringLiteral("CANCELAMENTO")
-                                                  : QStringLiteral("INCLUSÃO");
-        const QString texts[12] = { QStringLiteral("12/2025"),     QStringLiteral("TITULAR"),
-                                    status,                        row->NomeCompletoSegurado,
-                                    row->CodigoPlano,              row->Sexo,
-                                    row->EstadoCivil,              row->Cpf,
-                                    QString::number(row->CodigoCliente), row->EnderecoTitular,
-                                    QStringLiteral("ARRECADADO"),  QString::number(row->CodigoContrato) };
+        const QString status
+            = row->DataBaixa > 0 ? QStringLiteral("CANCELAMENTO") : QStringLiteral("INCLUSÃO");
+        const QString texts[12] = { QStringLiteral("12/2025"),
+                                    QStringLiteral("TITULAR"),
+                                    status,
+                                    row->NomeCompletoSegurado,
+                                    row->CodigoPlano,
+                                    row->Sexo,
+                                    row->EstadoCivil,
+                                    row->Cpf,
+                                    QString::number(row->CodigoCliente),
+                                    row->EnderecoTitular,
+                                    QStringLiteral("ARRECADADO"),
+                                    QString::number(row->CodigoContrato) };
         for (int i = 0; i < 12; ++i)
             item.texts[i] = texts[i].toStdString();
         item.nascimento = bareDate(row->DataNascimento);
@@ -127,7 +133,10 @@ void BM_BareXlsxLoop(benchmark::State &state)
         lxw_row_t line = 1;
         for (BareRow &row : bare) {
             for (int i = 0; i < 12; ++i)
-                worksheet_write_string(sheet, line, textColumns[i], row.texts[i].c_str(),
+                worksheet_write_string(sheet,
+                                       line,
+                                       textColumns[i],
+                                       row.texts[i].c_str(),
                                        textColumns[i] == 11 ? cpf : nullptr);
             worksheet_write_datetime(sheet, line, 4, &row.nascimento, date);
             worksheet_write_datetime(sheet, line, 5, &row.adesao, date);

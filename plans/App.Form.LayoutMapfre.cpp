@@ -1,5 +1,6 @@
 #include "App.Form.LayoutMapfre.h"
 
+#include "App.Base.Presenter.h"
 #include "App.Lib.Layout.Mapfre.Excel.h"
 #include "App.Lib.Layout.Mapfre.Tit.h"
 #include "App.Lib.Layout.Mapfre.h"
@@ -122,10 +123,10 @@ TFormLayoutMapfre::TFormLayoutMapfre(QWidget *AParent)
     setWindowTitle(QStringLiteral("Importação e Exportação de Layouts MAPFRE"));
     resize(612, 264);
 
-    RectangleGerar = AddBottomButton(QStringLiteral("Gerar"),
-                                     QStringLiteral("Gerar"),
-                                     LabelButton,
-                                     [this] { RectangleGerarClick(); });
+    RectangleGerar
+        = AddBottomButton(QStringLiteral("Gerar"), QStringLiteral("Gerar"), LabelButton, [this] {
+              RectangleGerarClick();
+          });
     LabelButton->setObjectName(QStringLiteral("LabelButton"));
 
     TLayout *lineLote = linhaLayoutMapfre(LayoutControlsForm, QStringLiteral("LayoutLote"), 24);
@@ -216,8 +217,12 @@ void TFormLayoutMapfre::ApplyThemeApp()
 void TFormLayoutMapfre::SetID(std::int64_t AValue)
 {
     FID = AValue;
-    TLoteEnvioSeguradoraService service;
-    const auto lote = service.findPesquisaById<TLoteEnvioSeguradoraDto>(AValue, QString());
+    std::unique_ptr<TLoteEnvioSeguradoraDto> lote;
+    // The window keeps painting while the row is read.
+    TBasePresenter::runOffMainThread([&lote, AValue] {
+        lote = TLoteEnvioSeguradoraService().findPesquisaById<TLoteEnvioSeguradoraDto>(AValue,
+                                                                                       QString());
+    });
     FGerado = lote->Gerado;
     FCodigoTipoLoteEnvio = lote->CodigoTipoLoteEnvio;
     LabelLote->setText(lote->Seguradora + QStringLiteral(" - ") + lote->TipoLoteEnvio);
@@ -264,9 +269,11 @@ void TFormLayoutMapfre::SpeedButtonDiretorioClick()
 {
     const QString inicio = LabelCaminho->text().isEmpty() ? QDir::homePath() : LabelCaminho->text();
     if (FImportar) {
-        const QString arquivo = TFileDialogs::Current().OpenFileName(
-            this, QStringLiteral("Arquivo para importar"), inicio,
-            QStringLiteral("Arquivo TXT (*.txt)"));
+        const QString arquivo
+            = TFileDialogs::Current().OpenFileName(this,
+                                                   QStringLiteral("Arquivo para importar"),
+                                                   inicio,
+                                                   QStringLiteral("Arquivo TXT (*.txt)"));
         if (!arquivo.isEmpty())
             LabelCaminho->setText(arquivo);
         return;
@@ -294,14 +301,14 @@ void TFormLayoutMapfre::RectangleGerarClick()
         throw Exception(kLayoutMapfreNaoGerou);
 
     auto job = std::make_shared<TJobLayoutMapfre>();
-    job->Modo = FImportar     ? TModoLayoutMapfre::Importar
-                : FGerarExcel ? TModoLayoutMapfre::Excel
-                              : TModoLayoutMapfre::Gerar;
+    job->Modo = FImportar ? TModoLayoutMapfre::Importar
+        : FGerarExcel     ? TModoLayoutMapfre::Excel
+                          : TModoLayoutMapfre::Gerar;
     if (job->Modo == TModoLayoutMapfre::Excel) {
         job->Data = dataReferencia(EditCompetencia->text());
         if (job->Data == 0.0)
-            throw Exception(
-                Format(QStringLiteral("WARNING:A informação %s é inválida."), { QStringLiteral("competência") }));
+            throw Exception(Format(QStringLiteral("WARNING:A informação %s é inválida."),
+                                   { QStringLiteral("competência") }));
     }
     job->IdLote = FID;
     job->CodigoTipoLoteEnvio = FCodigoTipoLoteEnvio;

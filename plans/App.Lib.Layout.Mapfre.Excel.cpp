@@ -151,8 +151,8 @@ void TExcelLayoutMapFre::fillItems(const TObjectList<TLayoutMapfreExcelDto> *ARo
             item.Competencia = competencia;
             item.TipoSegurado = QStringLiteral("TITULAR");
             item.StatusSegurado = FormatDateTime(mesAno, row->DataBaixa) == competencia
-                                      ? QStringLiteral("CANCELAMENTO")
-                                      : QStringLiteral("INCLUSÃO");
+                ? QStringLiteral("CANCELAMENTO")
+                : QStringLiteral("INCLUSÃO");
             item.NomeCompletoSegurado = row->NomeCompletoSegurado;
             item.DataNascimento = row->DataNascimento;
             item.DataAdesao = row->DataFiliacao;
@@ -211,12 +211,12 @@ void TExcelLayoutMapFre::writeWorkbook(const QString &AFileName) const
         worksheet_write_string(sheet, 0, col, kExcelCabecalhos[col], negrito);
     }
 
-    const auto texto = [&](lxw_row_t ARow, lxw_col_t ACol, const QString &AText,
-                           lxw_format *AFormat = nullptr) {
-        larguras[ACol] = std::max(larguras[ACol], int(AText.size()));
-        if (!AText.isEmpty())
-            worksheet_write_string(sheet, ARow, ACol, AText.toUtf8().constData(), AFormat);
-    };
+    const auto texto
+        = [&](lxw_row_t ARow, lxw_col_t ACol, const QString &AText, lxw_format *AFormat = nullptr) {
+              larguras[ACol] = std::max(larguras[ACol], int(AText.size()));
+              if (!AText.isEmpty())
+                  worksheet_write_string(sheet, ARow, ACol, AText.toUtf8().constData(), AFormat);
+          };
     const auto dataCell = [&](lxw_row_t ARow, lxw_col_t ACol, TDateTime AValue) {
         if (AValue <= 0.0)
             return;
@@ -273,6 +273,7 @@ void TExcelLayoutMapFre::writeWorkbook(const QString &AFileName) const
     }
     if (!QFile::rename(partial, AFileName)) {
         QFile::remove(partial);
-        throw Exception(QStringLiteral("ERROR:Não foi possível gravar a planilha %1.").arg(AFileName));
+        throw Exception(
+            QStringLiteral("ERROR:Não foi possível gravar a planilha %1.").arg(AFileName));
     }
 }

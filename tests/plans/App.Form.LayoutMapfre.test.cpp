@@ -37,23 +37,25 @@ namespace {
 const QString kJanelaNaoGerou = QStringLiteral("WARNING:Não foi possível gerar o arquivo.");
 
 // One row of a NEW batch (41); its SFTP access points at a closed port.
-const char *const kJanelaNewRows = R"({"listHelper":[)"
-    R"({"codigoCliente":123,"codigoPlano":12,"dataGeracao":"2025-12-10T00:00:00.000Z",)"
-    R"("ano":2025,"sequencial":7,"loteEnvioCliente":1,"quantidadeNumeroSorte":500,)"
-    R"("reservadoUsoCliente":"XYZ","ordemDia":0,"hostFtp":"127.0.0.1","portFtp":1,)"
-    R"("loginFtp":"zunta","passwordFtp":""}]})";
+const char *const kJanelaNewRows
+    = R"({"listHelper":[)"
+      R"({"codigoCliente":123,"codigoPlano":12,"dataGeracao":"2025-12-10T00:00:00.000Z",)"
+      R"("ano":2025,"sequencial":7,"loteEnvioCliente":1,"quantidadeNumeroSorte":500,)"
+      R"("reservadoUsoCliente":"XYZ","ordemDia":0,"hostFtp":"127.0.0.1","portFtp":1,)"
+      R"("loginFtp":"zunta","passwordFtp":""}]})";
 
-const char *const kJanelaPagRows = R"({"listHelper":[)"
-    R"({"codigoCliente":123,"codigoPlano":12,"codigoEstipulante":45,)"
-    R"("dataGeracao":"2025-12-10T00:00:00.000Z","ano":2025,"sequencial":8,)"
-    R"("numeroSerieDistribuicao":1,"numeroSorte":12345,"valorTitulo":9.99,)"
-    R"("dataVigenciaSorteio":"2026-01-15T00:00:00.000Z","cpf":"12345678901","ordemDia":0}]})";
+const char *const kJanelaPagRows
+    = R"({"listHelper":[)"
+      R"({"codigoCliente":123,"codigoPlano":12,"codigoEstipulante":45,)"
+      R"("dataGeracao":"2025-12-10T00:00:00.000Z","ano":2025,"sequencial":8,)"
+      R"("numeroSerieDistribuicao":1,"numeroSorte":12345,"valorTitulo":9.99,)"
+      R"("dataVigenciaSorteio":"2026-01-15T00:00:00.000Z","cpf":"12345678901","ordemDia":0}]})";
 
 std::string loteRow(const char *ACodigo, bool AGerado)
 {
     return std::string(R"({"id":41,"seguradora":"MAPFRE CAPITALIZAÇÃO","codigoTipoLoteEnvio":")")
-           + ACodigo + R"(","tipoLoteEnvio":"REMESSA )" + ACodigo + R"(","gerado":)"
-           + (AGerado ? "true" : "false") + "}";
+        + ACodigo + R"(","tipoLoteEnvio":"REMESSA )" + ACodigo + R"(","gerado":)"
+        + (AGerado ? "true" : "false") + "}";
 }
 
 class LayoutMapfreWindowTest : public ::testing::Test
@@ -68,7 +70,8 @@ protected:
         fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("x"));
         backend.on("GET", "/layout-mapfre/new/41", FakeReply::json(kJanelaNewRows));
         backend.on("GET", "/layout-mapfre/pag/41", FakeReply::json(kJanelaPagRows));
-        backend.on("GET", "/lote-envio-seguradora/41",
+        backend.on("GET",
+                   "/lote-envio-seguradora/41",
                    FakeReply::json(R"({"id":41,"idSeguradora":1,"listaTipoLoteEnvio":3,)"
                                    R"("ano":2025,"sequencial":7,"gerado":false})"));
         backend.on("POST", "/lote-envio-seguradora/complex", FakeReply::json(R"({"id":41})"));
@@ -86,7 +89,8 @@ protected:
 
     void abrirLote(const char *ACodigo, bool AGerado)
     {
-        backend.on("GET", "/lote-envio-seguradora/pesquisa/41",
+        backend.on("GET",
+                   "/lote-envio-seguradora/pesquisa/41",
                    FakeReply::json(loteRow(ACodigo, AGerado)));
         form->SetID(41);
     }
@@ -128,8 +132,9 @@ TEST(LayoutMapfreWindowDateTest, CompetenceGivesTheTwentyFifthPlusTwentyTwoDays)
         { "//", 0.0 },
     };
     for (const Case &row : cases)
-        EXPECT_EQ(DateToStr(TFormLayoutMapfre::dataReferencia(QString::fromLatin1(row.competencia))),
-                  DateToStr(row.expected))
+        EXPECT_EQ(
+            DateToStr(TFormLayoutMapfre::dataReferencia(QString::fromLatin1(row.competencia))),
+            DateToStr(row.expected))
             << row.competencia;
 }
 
@@ -155,7 +160,7 @@ TEST_F(LayoutMapfreWindowTest, GeneratesTheNewFileIntoTheFolderThenMarksTheBatch
     form->RectangleGerar->click();
     EXPECT_TRUE(waitFor([this] {
         return !form->RectangleGerar->isEnabled() && !form->SpeedButtonClose->isEnabled()
-               && form->AniIndicatorLoading->isVisibleTo(form.get());
+            && form->AniIndicatorLoading->isVisibleTo(form.get());
     }));
     waitIdle();
     EXPECT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
@@ -167,9 +172,10 @@ TEST_F(LayoutMapfreWindowTest, GeneratesTheNewFileIntoTheFolderThenMarksTheBatch
     EXPECT_EQ(arquivos(), QStringList { "MCAP_II_NEW_0012_101225_01.TXT" });
     EXPECT_EQ(backend.count("GET", "/lote-envio-seguradora/41"), 1u);
     ASSERT_EQ(marcacoes(), 1u);
-    const QJsonObject body = QJsonDocument::fromJson(
-        QByteArray::fromStdString(backend.last("POST", "/lote-envio-seguradora/complex")->body))
-                                 .object();
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(
+                                      backend.last("POST", "/lote-envio-seguradora/complex")->body))
+              .object();
     EXPECT_TRUE(body.value("gerado").toBool());
     EXPECT_EQ(body.value("id").toInteger(), 41);
     EXPECT_EQ(body.value("sequencial").toInt(), 7);
@@ -187,7 +193,8 @@ struct JanelaGeracao
 
 class LayoutMapfreWindowTypeTest : public LayoutMapfreWindowTest,
                                    public ::testing::WithParamInterface<JanelaGeracao>
-{ };
+{
+};
 
 TEST_P(LayoutMapfreWindowTypeTest, TheTypeCodePicksTheFileAndAGeneratedBatchIsNotMarkedAgain)
 {
@@ -200,7 +207,8 @@ TEST_P(LayoutMapfreWindowTypeTest, TheTypeCodePicksTheFileAndAGeneratedBatchIsNo
     const QStringList files = arquivos();
     if (*row.filePrefix) {
         ASSERT_EQ(files.size(), 1);
-        EXPECT_TRUE(files.front().startsWith(QLatin1String(row.filePrefix))) << files.front().toStdString();
+        EXPECT_TRUE(files.front().startsWith(QLatin1String(row.filePrefix)))
+            << files.front().toStdString();
     } else {
         EXPECT_TRUE(files.isEmpty());
     }
@@ -272,10 +280,12 @@ TEST_F(LayoutMapfreWindowTest, WorkbookModeHostedAsksForTheReferenceDateOfTheCom
     typeText(form->EditCompetencia, QStringLiteral("0a2/-2x025"));
     EXPECT_EQ(form->EditCompetencia->text(), "02/2025");
 
-    backend.on("GET", "/layout-mapfre/excel/19/03/2025",
-               FakeReply::json(R"({"listHelper":[{"codigoContrato":9,"nomeCompletoSegurado":"ANA",)"
-                               R"("dataNascimento":"1990-01-31T00:00:00.000Z","cpf":"52998224725",)"
-                               R"("enderecoTitular":"RUA B","estadoCivil":"SOLTEIRA","sexo":"F"}]})"));
+    backend.on(
+        "GET",
+        "/layout-mapfre/excel/19/03/2025",
+        FakeReply::json(R"({"listHelper":[{"codigoContrato":9,"nomeCompletoSegurado":"ANA",)"
+                        R"("dataNascimento":"1990-01-31T00:00:00.000Z","cpf":"52998224725",)"
+                        R"("enderecoTitular":"RUA B","estadoCivil":"SOLTEIRA","sexo":"F"}]})"));
     form->LabelCaminho->setText(folder.path());
 
     auto container = TFormContainer::New();
@@ -297,7 +307,8 @@ TEST_F(LayoutMapfreWindowTest, ImportModeReadsTheChosenFileAndStoresItsNumbers)
     form->SetImportar(true);
     EXPECT_EQ(form->LabelButton->text(), "Importar");
     EXPECT_EQ(form->LabelCaptionCaminho->text(), "Arquivo para importar");
-    EXPECT_EQ(form->LabelLote->text(), QStringLiteral("LAYOUT IMPORTAÇÃO DE NÚMEROS DE SORTE - TIT"));
+    EXPECT_EQ(form->LabelLote->text(),
+              QStringLiteral("LAYOUT IMPORTAÇÃO DE NÚMEROS DE SORTE - TIT"));
 
     const QString path = QDir(folder.path()).filePath(QStringLiteral("MCAP_II_TIT_0012.TXT"));
     {

@@ -48,25 +48,25 @@ QJsonObject readWorkbook(const QString &AFileName)
 
 // Two holders of December 2025: the first was cancelled in December (with a CPF that starts with
 // a zero), the second in November.
-const char *const kExcelRows = R"({"listHelper":[)"
-    R"({"codigoContrato":501,"parentesco":"TITULAR","nomeCompletoSegurado":"JOÃO DA SILVA",)"
-    R"("dataNascimento":"1980-05-04T00:00:00.000Z","dataFiliacao":"2020-02-01T00:00:00.000Z",)"
-    R"("codigoPlano":"PL7","valorMorteAcidental":12345.5,"valorTitulo":9.9,)"
-    R"("cpf":"01234567890","codigoCliente":77,"enderecoTitular":"RUA A, 1 - CENTRO",)"
-    R"("dataBaixa":"2025-12-10T00:00:00.000Z","estadoCivil":"CASADO","sexo":"M"},)"
-    R"({"codigoContrato":502,"nomeCompletoSegurado":"ANA",)"
-    R"("dataNascimento":"1990-01-31T00:00:00.000Z","dataFiliacao":"2021-03-15T00:00:00.000Z",)"
-    R"("codigoPlano":"PL8","valorMorteAcidental":1000,"valorTitulo":0.53,)"
-    R"("cpf":"52998224725","codigoCliente":78,"enderecoTitular":"RUA B, 2",)"
-    R"("dataBaixa":"2025-11-10T00:00:00.000Z","estadoCivil":"SOLTEIRA","sexo":"F"}]})";
+const char *const kExcelRows
+    = R"({"listHelper":[)"
+      R"({"codigoContrato":501,"parentesco":"TITULAR","nomeCompletoSegurado":"JOÃO DA SILVA",)"
+      R"("dataNascimento":"1980-05-04T00:00:00.000Z","dataFiliacao":"2020-02-01T00:00:00.000Z",)"
+      R"("codigoPlano":"PL7","valorMorteAcidental":12345.5,"valorTitulo":9.9,)"
+      R"("cpf":"01234567890","codigoCliente":77,"enderecoTitular":"RUA A, 1 - CENTRO",)"
+      R"("dataBaixa":"2025-12-10T00:00:00.000Z","estadoCivil":"CASADO","sexo":"M"},)"
+      R"({"codigoContrato":502,"nomeCompletoSegurado":"ANA",)"
+      R"("dataNascimento":"1990-01-31T00:00:00.000Z","dataFiliacao":"2021-03-15T00:00:00.000Z",)"
+      R"("codigoPlano":"PL8","valorMorteAcidental":1000,"valorTitulo":0.53,)"
+      R"("cpf":"52998224725","codigoCliente":78,"enderecoTitular":"RUA B, 2",)"
+      R"("dataBaixa":"2025-11-10T00:00:00.000Z","estadoCivil":"SOLTEIRA","sexo":"F"}]})";
 
 class ExcelLayoutMapfreTest : public ::testing::Test
 {
 protected:
     QString workbookName() const
     {
-        return QDir(folder.path()).filePath(
-            QString::fromUtf8(TExcelLayoutMapFre::FileNameLayout));
+        return QDir(folder.path()).filePath(QString::fromUtf8(TExcelLayoutMapFre::FileNameLayout));
     }
 
     FakeBackend backend;
@@ -151,7 +151,8 @@ struct ExcelRefusal
 
 class ExcelLayoutMapfreRefusalTest : public ExcelLayoutMapfreTest,
                                      public ::testing::WithParamInterface<ExcelRefusal>
-{ };
+{
+};
 
 TEST_P(ExcelLayoutMapfreRefusalTest, RefusesBeforeAnyFileIsWritten)
 {
