@@ -199,8 +199,10 @@ void TFormLayoutMapfre::ApplyThemeApp()
     const TColorApp &color = theme.ColorApp();
     const QFont &font = theme.FontApp().PrimaryFont();
     RectangleInfo->setFillColor(color.BackgroundColor);
-    RectangleGerar->setFillColor(color.BackgroundColor);
-    for (TLabel *label : { Label1, LabelCaptionCaminho, LabelCompetencia, LabelButton }) {
+    // The button keeps the look of the other windows' action buttons, so it reads as one.
+    LabelButton->setTextFont(font);
+    LabelButton->setFontSize(18);
+    for (TLabel *label : { Label1, LabelCaptionCaminho, LabelCompetencia }) {
         label->setTextFont(font);
         label->setFontColor(color.TextPrimaryColor);
     }
