@@ -16,7 +16,11 @@ TLoteEnvioSeguradoraPresenter::TLoteEnvioSeguradoraPresenter()
 std::unique_ptr<TLoteEnvioSeguradoraDto>
 TLoteEnvioSeguradoraPresenter::getLoteEnvioDto(std::int64_t ID)
 {
-    return service().findPesquisaById<TLoteEnvioSeguradoraDto>(ID, QString());
+    std::unique_ptr<TLoteEnvioSeguradoraDto> lote;
+    runOffMainThread([this, ID, &lote] {
+        lote = service().findPesquisaById<TLoteEnvioSeguradoraDto>(ID, QString());
+    });
+    return lote;
 }
 
 std::unique_ptr<TSerializeObject> TLoteEnvioSeguradoraPresenter::PostComplexService()

@@ -24,7 +24,8 @@ public:
     std::int64_t IdRequisicaoNumeroSorteio = 0;
     int QuantidadeNumeroSorte = 0;
 
-    // The batch's list row (GET …/pesquisa/<id>); a reply without JSON raises its text.
+    // The batch's list row (GET …/pesquisa/<id>), read off the main thread; a reply without JSON
+    // raises its text.
     std::unique_ptr<TLoteEnvioSeguradoraDto> getLoteEnvioDto(std::int64_t ID);
 
 protected:

@@ -330,6 +330,8 @@ std::optional<FakeReply> DemoBackend::route(const RecordedRequest &request)
         return reply;
     if (auto reply = movimentacoes(request, path))
         return reply;
+    if (auto reply = lotesEnvio(request, path))
+        return reply;
     return m_store.answer(request);
 }
 
@@ -1423,4 +1425,68 @@ std::optional<FakeReply> DemoBackend::movimentacoes(const RecordedRequest &reque
         return reply;
     }
     return std::nullopt;
+}
+
+std::optional<FakeReply> DemoBackend::lotesEnvio(const RecordedRequest &request,
+                                                 const QStringList &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const QString lote = QStringLiteral("/lote-envio-seguradora");
+    if (path.first() == QLatin1String("layout-mapfre") && request.method == "GET") {
+        if (path.size() == 2 && path.at(1) == QLatin1String("quantidade-numeros-sorteio"))
+            return FakeReply::text(
+                QString::number(m_store.rows(QStringLiteral("/numero-sorteio")).size())
+                    .toStdString());
+        if (path.size() != 3)
+            return std::nullopt;
+        // The rows of one batch's file ("/layout-mapfre/new/<id>": seed "/layout-mapfre-new").
+        QJsonArray linhas;
+        for (const QJsonValue &row : m_store.rows(QStringLiteral("/layout-mapfre-") + path.at(1)))
+            if (idMember(row.toObject(), "idLoteEnvioSeguradora") == path.at(2).toLongLong())
+                linhas.append(row);
+        if (linhas.isEmpty())
+            return FakeReply::empty(304);
+        return FakeReply::json(toJson({ { QStringLiteral("total"), linhas.size() },
+                                        { QStringLiteral("pages"), 1 },
+                                        { QStringLiteral("listHelper"), linhas } }));
+    }
+    if (u'/' + path.first() != lote)
+        return std::nullopt;
+    if (request.method == "POST" && path.size() == 2 && path.at(1) == QLatin1String("complex")) {
+        QJsonObject corpo = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        if (corpo.value(QStringLiteral("sequencial")).toInt() == 0) {
+            int sequencial = 0;
+            for (const QJsonValue &row : m_store.rows(lote))
+                if (row.toObject().value(QStringLiteral("ano")) == corpo.value(QStringLiteral("ano")))
+                    sequencial = std::max(sequencial,
+                                          row.toObject().value(QStringLiteral("sequencial")).toInt());
+            corpo.insert(QStringLiteral("sequencial"), sequencial + 1);
+        }
+        RecordedRequest numerado = request;
+        numerado.body = toJson(corpo);
+        return m_store.answer(numerado);
+    }
+    if (request.method != "GET")
+        return std::nullopt;
+    auto reply = m_store.answer(request);
+    if (!reply || reply->status != 200)
+        return reply;
+    return nomeados(std::move(*reply), [this](QJsonObject row) {
+        if (const auto seguradora = this->row(QStringLiteral("/seguradora"), idMember(row, "idSeguradora")))
+            row.insert(QStringLiteral("seguradora"), text(*seguradora, "seguradora"));
+        if (const auto tipo = this->row(QStringLiteral("/lista-sistema"), idMember(row, "listaTipoLoteEnvio"))) {
+            row.insert(QStringLiteral("codigoTipoLoteEnvio"), text(*tipo, "codigo"));
+            row.insert(QStringLiteral("tipoLoteEnvio"), text(*tipo, "descricao"));
+        }
+        for (const QJsonValue &value : m_store.rows(QStringLiteral("/requisicao-numero-sorteio"))) {
+            const QJsonObject requisicao = value.toObject();
+            if (idMember(requisicao, "idLoteEnvioSeguradora") != idOf(row))
+                continue;
+            row.insert(QStringLiteral("idRequisicaoNumeroSorteio"), double(idOf(requisicao)));
+            row.insert(QStringLiteral("quantidadeNumeroSorte"),
+                       requisicao.value(QStringLiteral("quantidade")));
+        }
+        return row;
+    });
 }

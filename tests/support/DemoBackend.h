@@ -122,6 +122,9 @@ private:
     // payment-line check (always "false"), the balance transfer (an exit and an entry stored)
     // and the reversal (the movement leaves both movement lists).
     std::optional<FakeReply> movimentacoes(const RecordedRequest &request, const QStringList &path);
+    // The send batches with their insurer's name, type and draw-number request; a new batch gets
+    // the next sequence of its year. The rows of an insurer file and the count of free numbers.
+    std::optional<FakeReply> lotesEnvio(const RecordedRequest &request, const QStringList &path);
     // Every company (the seed's and those registered since), each with the user's link or none.
     FakeReply usuarioEmpresas(qint64 idUsuario) const;
     QJsonObject usuarioComNomes(const QString &resource, QJsonObject row) const;

@@ -1,0 +1,288 @@
+#include "App.Form.Cadastro.LoteEnvioSeguradora.h"
+
+#include "App.Adapter.Frame.LoteEnvioSeguradora.h"
+#include "App.Interf.Form.LayoutMapfre.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Theme.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.LoteEnvioSeguradora.h"
+#include "App.Service.LayoutMapfre.h"
+#include "Common.Dto.ListaSistema.h"
+#include "Common.Dto.LoteEnvioSeguradora.h"
+#include "Common.Lib.Utils.h"
+
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SysUtils.h"
+#include "TabControl.h"
+
+#include <memory>
+
+ZUNTA_REGISTER_FORM(TFormCadastroLoteEnvioSeguradora)
+
+namespace {
+
+const QString LayoutMapfreFormClass = QStringLiteral("TFormLayoutMapfre");
+
+} // namespace
+
+TFormCadastroLoteEnvioSeguradora::TFormCadastroLoteEnvioSeguradora(QWidget *AParent)
+    : TFormBaseCadastro(QStringLiteral("TFormCadastroLoteEnvioSeguradora"), AParent)
+{
+    setWindowTitle(QStringLiteral("Gerador de Layouts MAPFRE"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelSeguradora, EditSeguradora, u"Seguradora", 8, 8, 569);
+    place.Field(LabelListaTipoLoteEnvio, EditListaTipoLoteEnvio, u"ListaTipoLoteEnvio", 8, 66, 569);
+    place.Field(LabelData, DateEditData, u"Data", 8, 124, 135);
+    place.Field(LabelAno, EditAno, u"Ano", 155, 124, 80);
+    place.Field(LabelSequencial, EditSequencial, u"Sequencial", 247, 124, 110);
+    place.Field(LabelQuantidade, EditQuantidade, u"Quantidade", 369, 124, 120);
+    place.Control(CheckBoxGerado, u"Gerado", 8, 182, 160, 22);
+    CheckBoxGerado->setText(QStringLiteral("Arquivo Gerado"));
+
+    RectangleButtonsFooter
+        = new TRectangle(TabItemPesquisa, QStringLiteral("RectangleButtonsFooter"));
+    RectangleButtonsFooter->setHeight(44);
+    RectangleButtonsFooter->setAlign(TAlignLayout::Bottom);
+    RectangleButtonsFooter->setStrokeColor(TAlphaColors::Null);
+    // Added right to left: "Números Disponíveis" ends up leftmost, "Importar" at the right.
+    RectangleImportar
+        = addFooterButton(QStringLiteral("Importar"), QStringLiteral("Importar"), LabelImportar);
+    RectangleImportar->OnClick = [this](QObject *) { RectangleImportarClick(); };
+    RectangleGerarExcel = addFooterButton(
+        QStringLiteral("GerarExcel"), QStringLiteral("Gerar Excel"), LabelGerarExcel);
+    RectangleGerarExcel->OnClick = [this](QObject *) { RectangleGerarExcelClick(); };
+    RectangleNumerosDisponiveis = addFooterButton(QStringLiteral("NumerosDisponiveis"),
+                                                  QStringLiteral("Números Disponíveis"),
+                                                  LabelNumerosDisponiveis);
+    RectangleNumerosDisponiveis->OnClick
+        = [this](QObject *) { RectangleNumerosDisponiveisClick(); };
+}
+
+TFormCadastroLoteEnvioSeguradora::~TFormCadastroLoteEnvioSeguradora() = default;
+
+TRectangle *TFormCadastroLoteEnvioSeguradora::addFooterButton(const QString &AName,
+                                                              const QString &AText,
+                                                              TLabel *&ALabel)
+{
+    auto *button = new TRectangle(RectangleButtonsFooter, QStringLiteral("Rectangle") + AName);
+    button->setAlign(TAlignLayout::Right);
+    button->setWidth(170);
+    button->setMargins(4, 4, 8, 4);
+    button->setStrokeColor(TAlphaColors::Null);
+    button->setRadius(5, 5);
+    button->setCursor(Qt::PointingHandCursor);
+    ALabel = new TLabel(button, QStringLiteral("Label") + AName);
+    ALabel->setAlign(TAlignLayout::Client);
+    ALabel->setHorzAlign(TTextAlign::Center);
+    ALabel->setText(AText);
+    ALabel->setHitTest(false);
+    return button;
+}
+
+TLoteEnvioSeguradoraPresenter &TFormCadastroLoteEnvioSeguradora::presenter() const
+{
+    return static_cast<TLoteEnvioSeguradoraPresenter &>(*FPresenter);
+}
+
+void TFormCadastroLoteEnvioSeguradora::SetInfoPresenter()
+{
+    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TLoteEnvioSeguradoraPresenter>());
+    TFormBaseCadastro::SetInfoPresenter();
+}
+
+void TFormCadastroLoteEnvioSeguradora::fillListControl()
+{
+    TFormBaseCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(EditSeguradora, QStringLiteral("Seguradora"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelSeguradora)
+        .Lookup(QStringLiteral("TPesquisaSeguradora"));
+    manager.Bind(EditListaTipoLoteEnvio, QStringLiteral("Tipo de Lote"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelListaTipoLoteEnvio)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("LAYOUT_MAPFRE"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *tipo = AEvent == TTypeEventProc::epSearch
+                ? dynamic_cast<const TListaSistemaDto *>(ARecord)
+                : nullptr;
+            aplicarTipoLoteEnvio(tipo ? tipo->Codigo : QString());
+        });
+    manager.Bind(DateEditData, QStringLiteral("Data"))
+        .Required()
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelData);
+    manager.Bind(EditAno, QStringLiteral("Ano"))
+        .Default(FormatDateTime(QStringLiteral("yyyy"), Date()))
+        .Disabled()
+        .Caption(LabelAno);
+    manager.Bind(EditSequencial, QStringLiteral("Sequencial")).Disabled().Caption(LabelSequencial);
+    manager.Bind(CheckBoxGerado, QStringLiteral("Arquivo Gerado")).Disabled();
+    manager.Bind(EditQuantidade, QStringLiteral("Qtde. Núm. Sorte"))
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
+        .IgnoreSave()
+        .Caption(LabelQuantidade);
+}
+
+void TFormCadastroLoteEnvioSeguradora::aplicarTipoLoteEnvio(const QString &ACodigo)
+{
+    m_tipoLoteEnvio = ACodigo;
+    TItemControl *quantidade = FPresenter->FindItemControl(EditQuantidade->objectName());
+    if (!quantidade)
+        return;
+    const bool isNew = ACodigo == u"NEW";
+    quantidade->SetDesactiveEnabled(!isNew);
+    EditQuantidade->setEnabled(isNew);
+    if (!isNew)
+        quantidade->Clear();
+}
+
+void TFormCadastroLoteEnvioSeguradora::fillFrameItem(TMemTable &ADataSet,
+                                                     TFrameBaseAdapter *&AFrame)
+{
+    auto *frame
+        = TFrameBaseAdapter::New<TLoteEnvioSeguradoraFrameAdapter>(VertScrollBoxDados, ADataSet);
+    frame->ProcGerarLayout = [this](std::int64_t ID) { GerarLayout(ID); };
+    AFrame = frame;
+    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
+}
+
+void TFormCadastroLoteEnvioSeguradora::fillTopText()
+{
+    LabelTopText->setText(EditListaTipoLoteEnvio->text());
+}
+
+void TFormCadastroLoteEnvioSeguradora::afterFormCreate()
+{
+    TFormBaseCadastro::afterFormCreate();
+    SetControlFocus(EditSeguradora);
+}
+
+void TFormCadastroLoteEnvioSeguradora::afterFillForm()
+{
+    TFormBaseCadastro::afterFillForm();
+    // Filling the record enables every control it fills: the type's rule is applied again.
+    if (const TItemControl *tipo
+        = FPresenter->FindItemControl(EditListaTipoLoteEnvio->objectName()))
+        aplicarTipoLoteEnvio(tipo->Id != 0 ? tipo->OtherInfo : QString());
+    m_loteEnvioDto = presenter().getLoteEnvioDto(TUtils::StrEmptyToInt64(EditID->text()));
+    EditQuantidade->setText(m_loteEnvioDto && m_loteEnvioDto->QuantidadeNumeroSorte != 0
+                                ? QString::number(m_loteEnvioDto->QuantidadeNumeroSorte)
+                                : QString());
+}
+
+void TFormCadastroLoteEnvioSeguradora::afterClearForm()
+{
+    TFormBaseCadastro::afterClearForm();
+    m_loteEnvioDto.reset();
+    aplicarTipoLoteEnvio(QString());
+}
+
+void TFormCadastroLoteEnvioSeguradora::beforeSave()
+{
+    TFormBaseCadastro::beforeSave();
+    TLoteEnvioSeguradoraPresenter &lote = presenter();
+    lote.QuantidadeNumeroSorte = EditQuantidade->text().trimmed().toInt();
+    lote.TipoLoteEnvio = m_tipoLoteEnvio;
+    lote.IdRequisicaoNumeroSorteio = m_loteEnvioDto ? m_loteEnvioDto->IdRequisicaoNumeroSorteio : 0;
+}
+
+void TFormCadastroLoteEnvioSeguradora::afterSave()
+{
+    const std::int64_t id = TUtils::StrEmptyToInt64(EditID->text());
+    const bool gerado = CheckBoxGerado->isChecked();
+    TFormBaseCadastro::afterSave();
+    if (gerado
+        || TAppUtils::MessageSystem(
+               QStringLiteral("QUESTION:Deseja gerar o arquivo de layout agora?"))
+            != mrYes)
+        return;
+    GerarLayout(id);
+}
+
+void TFormCadastroLoteEnvioSeguradora::abrirLayoutMapfre(
+    const std::function<void(IFormLayoutMapfre &)> &AConfigurar)
+{
+    // A failure to open it is shown here: the batch itself was saved.
+    TDravikHandleException::Guard([this, &AConfigurar] {
+        std::unique_ptr<TFormBase> form(TFormBase::CreateForm(LayoutMapfreFormClass));
+        auto *layout = dynamic_cast<IFormLayoutMapfre *>(form.get());
+        auto *view = dynamic_cast<TFormBaseView *>(form.get());
+        if (!layout || !view)
+            throw Exception(Format(QStringLiteral("WARNING:O formulário %s não está disponível."),
+                                   { LayoutMapfreFormClass }));
+        AConfigurar(*layout);
+        {
+            auto container = TFormContainer::New();
+            container->SetFormView(view, false);
+            container->Execute();
+        }
+        form.reset();
+        if (IsListTabActive()
+            && TAppUtils::MessageSystem(
+                   QStringLiteral("QUESTION:Deseja atualizar as informações da listagem?"))
+                == mrYes)
+            SearchEditButtonPesquisarClick(nullptr);
+    });
+}
+
+void TFormCadastroLoteEnvioSeguradora::GerarLayout(std::int64_t ID)
+{
+    abrirLayoutMapfre([ID](IFormLayoutMapfre &ALayout) { ALayout.SetID(ID); });
+}
+
+void TFormCadastroLoteEnvioSeguradora::RectangleImportarClick()
+{
+    abrirLayoutMapfre([](IFormLayoutMapfre &ALayout) { ALayout.SetImportar(true); });
+}
+
+void TFormCadastroLoteEnvioSeguradora::RectangleGerarExcelClick()
+{
+    abrirLayoutMapfre([](IFormLayoutMapfre &ALayout) { ALayout.SetGerarExcel(true); });
+}
+
+void TFormCadastroLoteEnvioSeguradora::RectangleNumerosDisponiveisClick()
+{
+    auto quantidade = std::make_shared<int>(0);
+    RunLongAction(
+        [quantidade] { *quantidade = TLayoutMapfreService().findQuantidadeNumerosSorteio(); },
+        [quantidade] {
+            TAppUtils::MessageSystem(
+                Format(QStringLiteral("SUCCESSQuantidade de Números de Sorteio Disponíveis:\r\n%s"),
+                       { QString::number(*quantidade) }));
+        });
+}
+
+void TFormCadastroLoteEnvioSeguradora::ApplyThemeApp()
+{
+    TFormBaseCadastro::ApplyThemeApp();
+    const TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
+    QFont font = theme.FontApp().SecondaryFont();
+    font.setBold(true);
+    for (TRectangle *button :
+         { RectangleImportar, RectangleGerarExcel, RectangleNumerosDisponiveis })
+        button->setFillColor(theme.ColorApp().SecondaryColor);
+    for (TLabel *label : { LabelImportar, LabelGerarExcel, LabelNumerosDisponiveis }) {
+        label->setTextFont(font);
+        label->setFontColor(theme.ColorApp().TextSecondaryColor);
+    }
+}
