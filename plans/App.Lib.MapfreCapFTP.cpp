@@ -26,6 +26,15 @@ QString mapfreCapFTPText(const QByteArray &ABytes)
 
 } // namespace
 
+QStringList MapfreFileLines(const QByteArray &ABytes)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = mapfreCapFTPText(ABytes).split(lineBreak);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 TMapfreCapFTP::TMapfreCapFTP()
     : SFTP(std::make_unique<TSftpClient>())
     , KnownHostsFile(ExecutableFolder() + QStringLiteral("zunta_known_hosts"))
@@ -109,12 +118,7 @@ void TMapfreCapFTP::download()
     FileName = names.constFirst();
     if (FileName.isEmpty())
         throw Exception(QStringLiteral("WARNING:O arquivo não foi localizado."));
-    QString text = mapfreCapFTPText(SFTP->DownloadStream(FileName));
-    // Line breaks of any kind; a break after the last line opens no empty line.
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    QStringList lines = MapfreFileLines(SFTP->DownloadStream(FileName));
     if (m_downloadFile)
         *m_downloadFile = lines;
 }

@@ -10,7 +10,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     qt6-base-dev libgl-dev libpcre2-dev libcurl4-openssl-dev zlib1g-dev libsimdjson-dev \
     libssh2-1-dev libxlsxwriter-dev libzxing-dev libboost1.81-dev \
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 \
-    locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client \
+    locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl \
     >/dev/null
 # The tests compare the output under C and pt_BR locales.
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then

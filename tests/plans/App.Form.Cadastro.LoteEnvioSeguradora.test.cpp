@@ -202,8 +202,10 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, SavingAnUngeneratedBatchOffersToGene
     for (const bool registered : { true, false }) {
         SCOPED_TRACE(registered ? "registered" : "unregistered");
         std::optional<TClassRegistration> layout;
-        if (registered)
-            layout.emplace(QStringLiteral("TFormLayoutMapfre"), layoutWindow());
+        // Unregistered: the plans library's own window is masked by a factory that gives none.
+        layout.emplace(QStringLiteral("TFormLayoutMapfre"),
+                       registered ? layoutWindow()
+                                  : TFormFactory([](QWidget *) -> TFormBase * { return nullptr; }));
         layoutsAbertos().clear();
         form->SpeedButtonNovo->click();
         waitIdle();
