@@ -1438,6 +1438,16 @@ std::optional<FakeReply> DemoBackend::lotesEnvio(const RecordedRequest &request,
             return FakeReply::text(
                 QString::number(m_store.rows(QStringLiteral("/numero-sorteio")).size())
                     .toStdString());
+        // The billing workbook's rows ("/layout-mapfre/excel/dd/mm/yyyy": seed
+        // "/layout-mapfre-excel"), the same for every reference date.
+        if (path.size() == 5 && path.at(1) == QLatin1String("excel")) {
+            const QJsonArray linhas = m_store.rows(QStringLiteral("/layout-mapfre-excel"));
+            if (linhas.isEmpty())
+                return FakeReply::empty(304);
+            return FakeReply::json(toJson({ { QStringLiteral("total"), linhas.size() },
+                                            { QStringLiteral("pages"), 1 },
+                                            { QStringLiteral("listHelper"), linhas } }));
+        }
         if (path.size() != 3)
             return std::nullopt;
         // The rows of one batch's file ("/layout-mapfre/new/<id>": seed "/layout-mapfre-new").
