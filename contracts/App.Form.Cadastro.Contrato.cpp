@@ -743,8 +743,8 @@ void TFormCadastroContrato::mostrarOcorrencias()
 {
     MemoOcorrencias->setReadOnly(false);
     try {
-        TOcorrenciaPresenter ocorrencias;
-        MemoOcorrencias->setPlainText(ocorrencias.pesquisarOcorrencias(
+        const auto ocorrencias = TBasePresenter::Create<TOcorrenciaPresenter>();
+        MemoOcorrencias->setPlainText(ocorrencias->pesquisarOcorrencias(
             TUtils::StrEmptyToInt64(EditID->text()), QStringLiteral("TContratoComplexPost")));
     } catch (...) {
         MemoOcorrencias->setReadOnly(true);
