@@ -8,6 +8,7 @@
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Form.SubCadastro.ServicoDependente.h"
+#include "App.Lib.Contrato.Titular.h"
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
@@ -84,37 +85,6 @@ bool temTitular(TMemTable *ADependentes)
         }
     ADependentes->SetRecNo(atual);
     return found;
-}
-
-
-// The holder's person among the members, by the rule the contract save gives the holder's lists:
-// of the kinship "01" rows not yet left, the latest DATA_FILIACAO, the first in table order on a
-// tie; a DATA_FILIACAO of 0 never counts. The table's order and current row are left as found.
-std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes)
-{
-    if (!ADependentes || !ADependentes->Active() || ADependentes->IsEmpty())
-        return 0;
-    TField *parentesco = ADependentes->FindField(QStringLiteral("CODIGO_PARENTESCO"));
-    TField *filiacao = ADependentes->FindField(QStringLiteral("DATA_FILIACAO"));
-    TField *baixa = ADependentes->FindField(QStringLiteral("DATA_BAIXA"));
-    TField *pessoa = ADependentes->FindField(QStringLiteral("ID_PESSOA"));
-    if (!parentesco || !filiacao || !pessoa)
-        return 0;
-    const double agora = double(Now());
-    const int atual = ADependentes->RecNo();
-    std::int64_t titular = 0;
-    double ultima = 0;
-    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next()) {
-        const double dataFiliacao = double(filiacao->AsDateTime());
-        const double dataBaixa = baixa ? double(baixa->AsDateTime()) : 0;
-        if (parentesco->AsString() != kCodigoTitular || dataFiliacao == 0
-            || (dataBaixa != 0 && dataBaixa <= agora) || dataFiliacao <= ultima)
-            continue;
-        ultima = dataFiliacao;
-        titular = pessoa->AsLargeInt();
-    }
-    ADependentes->SetRecNo(atual);
-    return titular;
 }
 
 } // namespace
