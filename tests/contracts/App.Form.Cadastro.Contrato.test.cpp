@@ -230,6 +230,25 @@ TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)
     EXPECT_EQ(form->LabelTopText->text(), QStringLiteral("123 - "));
 }
 
+// An opened contract reads the holder's addresses once; showing them again reads nothing.
+TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
+{
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/7",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":2,"idContrato":7,"idPessoa":2,"pessoa":"MARIA",)"
+                                      R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    abrirContrato7(R"({"id":7,"codigo":123})");
+    ASSERT_EQ(form->IdPessoaTitular(), 2);
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), 1u);
+    EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+
+    showGroup(form, QStringLiteral("Endereços"));
+
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), 1u);
+    EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+}
+
 // A new contract with a holder, a period and a portfolio goes out as one aggregate body; the
 // window then stands on a blank contract and the stand-in lists it under its holder.
 TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsABlankContract)

@@ -12,13 +12,16 @@
 #include "Common.Base.Dto.h"
 #include "Common.Dto.Empresa.h"
 
+#include "AniIndicator.h"
 #include "Image.h"
 #include "Label.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
