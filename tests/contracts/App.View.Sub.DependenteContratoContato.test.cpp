@@ -8,6 +8,8 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Utils.h"
+#include "AniIndicator.h"
+#include "RestRequest.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Dto.Empresa.h"
@@ -37,6 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -204,6 +209,31 @@ TEST_F(DependenteContratoContatoTest, ShowsTheContactsOfTheMembersPerson)
     EXPECT_EQ(linha(1).LabelTelefone->text(), QStringLiteral("(31) 3333-4444"));
     EXPECT_EQ(linha(1).LabelIsCobranca->text(), QStringLiteral("Não"));
     EXPECT_EQ(linha(0).ButtonResetarSenha->text(), QStringLiteral("Resetar Senha"));
+}
+
+// Closed while the person's contacts are still read: the read ends on its own and the rest of
+// the load touches neither the freed window nor its presenter.
+TEST_F(DependenteContratoContatoTest, ClosingWhileTheContactsLoadLeavesTheLoadToEndAlone)
+{
+    auto liberar = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> liberado = liberar->get_future().share();
+    auto chegou = std::make_shared<std::atomic<bool>>(false);
+    backend.on("GET", "/contato/pessoa/9", [liberado, chegou](const RecordedRequest &) {
+        *chegou = true;
+        liberado.wait_for(std::chrono::seconds(10));
+        return FakeReply::json(R"({"listHelper":[{"id":31,"tipoContato":"CELULAR"}]})");
+    });
+    view.reset(TFormBase::Create<TFormSubViewDependenteContratoContato>());
+    view->SetIdPessoa(9);
+    ASSERT_TRUE(waitFor([chegou] { return chegou->load(); }));
+
+    view.reset();
+    liberar->set_value();
+
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    for (const TMessageRequest &shown : dialogs.messages())
+        ADD_FAILURE() << shown.Message.toStdString();
 }
 
 // Each contact is marked once per opening and reaches the contract's list through the opener;
