@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.Contrato.h"
 
 #include "App.Adapter.Frame.Contrato.h"
+#include "App.Connector.Contrato.h"
 #include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
 #include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
 #include "App.Form.SubCadastro.DependenteContrato.h"
@@ -293,38 +294,30 @@ bool TFormCadastroContrato::isListaPessoaTitular(const TFrameList *AFrameList) c
 void TFormCadastroContrato::SetInfoPresenter()
 {
     auto presenter = TBasePresenter::Create<TContratoPresenter>();
-    TContratoPresenter *contrato = presenter.get();
-    contrato->SetDataSetBeneficiarioDependenteContrato(
-        &FormBeneficiarioDependenteContrato->DataSetSubCadastro());
-    contrato->SetDataSetServicoDependente(&FormServicoDependente->DataSetSubCadastro());
-    contrato->SetDataSetPlanoPeriodoContrato(&FormPlanoPeriodoContrato->DataSetSubCadastro());
-    contrato->SetDataSetEndereco(&FormEndereco->DataSetSubCadastro());
-    contrato->SetDataSetContato(&FormContato->DataSetSubCadastro());
-    contrato->SetDataSetPessoaIntegracaoApi(&FormPessoaIntegracaoApi->DataSetSubCadastro());
-    contrato->SetDataSetDependenteContrato(&FormDependenteContrato->DataSetSubCadastro());
-    contrato->SetDataSetPeriodoContrato(&FormPeriodoContrato->DataSetSubCadastro());
-    contrato->SetDataSetServicoContrato(&FormServicoContrato->DataSetSubCadastro());
-    contrato->SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo());
-    contrato->SetDataSetAssinaturaContratoIntegracao(
-        &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
-    FormDependenteContrato->SetContratoPresenter(contrato);
-    QPointer<TFormCadastroContrato> self(this);
-    FormDependenteContrato->SetProcTotalizadorContrato([self] {
-        if (self)
-            self->totalizarValorContrato();
-    });
-    FormDependenteContrato->SetProcChangeInfoEndereco([self] {
-        if (self)
-            self->changeInfoEndereco();
-    });
-    FormDependenteContrato->SetProcChangeInfoContato([self] {
-        if (self)
-            self->changeInfoContato();
-    });
-    FormDependenteContrato->SetProcChangeInfoPessoaIntegracaoApi([self] {
-        if (self)
-            self->changeInfoPessoaIntegracaoApi();
-    });
+    TContratoSubCadastros subCadastros;
+    subCadastros.Dependente = FormDependenteContrato;
+    subCadastros.ServicoDependente = FormServicoDependente;
+    subCadastros.BeneficiarioDependenteContrato = FormBeneficiarioDependenteContrato;
+    subCadastros.PeriodoContrato = FormPeriodoContrato;
+    subCadastros.PlanoPeriodoContrato = FormPlanoPeriodoContrato;
+    subCadastros.ServicoContrato = FormServicoContrato;
+    subCadastros.AssinaturaContratoIntegracao = FormAssinaturaContratoIntegracao;
+    TContratoConnector::New(subCadastros)
+        .SetPresenterContrato(
+            presenter.get(), FormEndereco, FormContato, FormPessoaIntegracaoApi, this)
+        .SetDataSetBeneficiarioDependenteContrato(
+            &FormBeneficiarioDependenteContrato->DataSetSubCadastro())
+        .SetDataSetServicoDependente(&FormServicoDependente->DataSetSubCadastro())
+        .SetDataSetPlanoPeriodoContrato(&FormPlanoPeriodoContrato->DataSetSubCadastro())
+        .SetDataSetEndereco(&FormEndereco->DataSetSubCadastro())
+        .SetDataSetContato(&FormContato->DataSetSubCadastro())
+        .SetDataSetPessoaIntegracaoApi(&FormPessoaIntegracaoApi->DataSetSubCadastro())
+        .SetDataSetDependenteContrato(&FormDependenteContrato->DataSetSubCadastro())
+        .SetDataSetPeriodoContrato(&FormPeriodoContrato->DataSetSubCadastro())
+        .SetDataSetServicoContrato(&FormServicoContrato->DataSetSubCadastro())
+        .SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo())
+        .SetDataSetAssinaturaContratoIntegracao(
+            &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
     SetPresenter(std::move(presenter));
     SetIsComplexPost(true);
     TFormBaseCadastro::SetInfoPresenter();
