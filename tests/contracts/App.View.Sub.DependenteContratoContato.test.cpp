@@ -183,11 +183,11 @@ protected:
 };
 
 // Collects what Qt's message handler receives while it lives.
-class LogCapture
+class ContatoLogCapture
 {
 public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    ContatoLogCapture() { m_previous = qInstallMessageHandler(&ContatoLogCapture::handler); }
+    ~ContatoLogCapture() { qInstallMessageHandler(m_previous); }
     static QStringList &lines()
     {
         static QStringList captured;
@@ -243,8 +243,8 @@ TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
     const QString aviso = QStringLiteral(
         "WARNING:ATENÇÃO: Para efetuar o reset da senha, é necessário salvar o contrato.\r\n"
         "Senha que será gerada: %1");
-    LogCapture log;
-    LogCapture::lines().clear();
+    ContatoLogCapture log;
+    ContatoLogCapture::lines().clear();
 
     dialogs.answerQuestions({ kNo, kYes, kYes, kYes });
     linha(0).ButtonResetarSenha->click();
@@ -266,7 +266,7 @@ TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
                              aviso.arg(senha) }));
     EXPECT_EQ(view->ListContatos(), (TListInt64 { 31, 32 }));
     EXPECT_EQ(adicionados, 2);
-    for (const QString &line : LogCapture::lines())
+    for (const QString &line : ContatoLogCapture::lines())
         EXPECT_FALSE(line.contains(senha)) << line.toStdString();
 }
 

@@ -177,7 +177,7 @@ TEST_F(FormCadastroCarenciaTest, SavedRuleSendsEveryItemAndTheRemovedStoredIds)
 {
     openRule(QStringLiteral("CARÊNCIA PADRÃO"));
     removeItem(QStringLiteral("CÔNJUGE"));
-    addItem(1, QStringLiteral("21"), QStringLiteral("60"), QStringLiteral("25"));
+    addItem(1551, QStringLiteral("21"), QStringLiteral("60"), QStringLiteral("25"));
     EXPECT_EQ(items(),
               (QStringList { QStringLiteral("CÔNJUGE|21 ano(s)|60 dias|25,0000 %"),
                              QStringLiteral("FILHO(A)|18 ano(s)|180 dias|50,0000 %") }))
@@ -201,7 +201,7 @@ TEST_F(FormCadastroCarenciaTest, SavedRuleSendsEveryItemAndTheRemovedStoredIds)
     EXPECT_EQ(stored.value("id").toInteger(), 2);
     EXPECT_EQ(stored.value("diasCarencia").toInt(), 180);
     EXPECT_EQ(typed.value("id").toInteger(), 0);
-    EXPECT_EQ(typed.value("listaParentesco").toInteger(), 1);
+    EXPECT_EQ(typed.value("listaParentesco").toInteger(), 1551);
     EXPECT_EQ(typed.value("faixaEtaria").toDouble(), 21);
     EXPECT_EQ(typed.value("diasCarencia").toInt(), 60);
     EXPECT_EQ(typed.value("percentual").toDouble(), 25);
@@ -237,7 +237,7 @@ TEST_F(FormCadastroCarenciaTest, RefusedSaveKeepsTheItemRowsAndTheRemovedIds)
 {
     openRule(QStringLiteral("CARÊNCIA PADRÃO"));
     removeItem(QStringLiteral("CÔNJUGE"));
-    addItem(1, QStringLiteral("30"), QStringLiteral("45"), QStringLiteral("10"));
+    addItem(1551, QStringLiteral("30"), QStringLiteral("45"), QStringLiteral("10"));
     demo.backend().on(
         "POST",
         "/carencia/complex",
