@@ -164,6 +164,8 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     MemoOcorrencias->setGeometry(8, 44, 900, 400);
     MemoOcorrencias->setReadOnly(true);
 
+    // Three rows of filters: two of fields, one of check boxes.
+    ToolBarFiltros->setHeight(146);
     const TPlacement filtros(ToolBarFiltros, 18, 30);
     filtros.Field(LabelFilterPlano, EditFilterPlano, u"FilterPlano", 8, 4, 220);
     filtros.Field(LabelFilterCarteira, EditFilterCarteira, u"FilterCarteira", 236, 4, 220);
