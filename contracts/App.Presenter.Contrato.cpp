@@ -207,11 +207,13 @@ void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoCo
         const TDataSetFilterKeeper keeper(*planos);
         planos->SetFiltered(false);
         const TField *desativado = planos->FieldByName(QStringLiteral("IS_DESATIVADO"));
+        const TRecordToObjectMap colunas(*planos,
+                                         TPlanoDependenteContratoComplexPost::StaticClassInfo());
         for (planos->First(); !planos->Eof(); planos->Next()) {
             if (desativado->AsBoolean())
                 continue;
             auto plano = std::make_unique<TPlanoDependenteContratoComplexPost>();
-            TUtils::fillDataSetToObject(*planos, *plano);
+            colunas.copyRecord(*plano);
             ABody.PlanoDependenteContratos->push_back(std::move(plano));
         }
     }

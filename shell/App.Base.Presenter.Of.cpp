@@ -87,3 +87,76 @@ std::int64_t CurrentIdRegistro(const TMemTable &ADataSet)
     const TField *field = ADataSet.FindField(QStringLiteral("ID_REGISTRO"));
     return field ? field->AsLargeInt() : 0;
 }
+
+std::vector<TChildRowsByParent::TRow> *TChildRowsByParent::rowsOf(std::int64_t AIdRegistroParent)
+{
+    const auto found = m_groups.find(AIdRegistroParent);
+    return found == m_groups.end() ? nullptr : &found->second;
+}
+
+void TChildRowsByParent::add(std::int64_t AIdRegistroParent, TRow ARow)
+{
+    m_groups[AIdRegistroParent].push_back(std::move(ARow));
+}
+
+bool TChildRowsByParent::take(std::int64_t AIdRegistroParent, std::vector<TRow> &ARows)
+{
+    if (!m_taken.insert(AIdRegistroParent).second)
+        return false;
+    if (std::vector<TRow> *rows = rowsOf(AIdRegistroParent))
+        ARows = std::move(*rows);
+    return true;
+}
+
+namespace {
+
+thread_local TAggregateWalk *openWalk = nullptr;
+
+} // namespace
+
+TAggregateWalk::TAggregateWalk()
+    : m_outer(openWalk)
+{
+    openWalk = this;
+}
+
+TAggregateWalk::~TAggregateWalk()
+{
+    openWalk = m_outer;
+}
+
+TAggregateWalk *TAggregateWalk::current()
+{
+    return openWalk;
+}
+
+TChildRowsByParent *TAggregateWalk::find(const TMemTable &ATable, std::type_index AChild)
+{
+    const TKey key { &ATable, AChild };
+    for (auto &[tableKey, rows] : m_tables) {
+        if (tableKey == key)
+            return rows.get();
+    }
+    return nullptr;
+}
+
+TChildRowsByParent &TAggregateWalk::add(const TMemTable &ATable, std::type_index AChild)
+{
+    m_tables.emplace_back(TKey { &ATable, AChild }, std::make_unique<TChildRowsByParent>());
+    return *m_tables.back().second;
+}
+
+const TField *ParentKeyField(const TMemTable &ADataSet)
+{
+    const TField *field = ADataSet.FindField(QStringLiteral("ID_REGISTRO_FK"));
+    if (!field)
+        return nullptr;
+    switch (field->DataType()) {
+    case TFieldType::Integer:
+    case TFieldType::LargeInt:
+    case TFieldType::AutoInc:
+        return field;
+    default:
+        return nullptr;
+    }
+}

@@ -8,10 +8,14 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TClassInfo;
@@ -169,11 +173,119 @@ private:
 // The ID_REGISTRO of a table's current row: what its child rows hold in ID_REGISTRO_FK.
 std::int64_t CurrentIdRegistro(const TMemTable &ADataSet);
 
+// The rows of one child table read once for a whole aggregate walk: each row as a built object
+// with its own ID_REGISTRO, grouped by the ID_REGISTRO_FK of its parent row, in table order. A
+// row that could not be read keeps its error, raised only when that row is taken.
+class TChildRowsByParent
+{
+public:
+    struct TRow
+    {
+        std::unique_ptr<TSerializeObject> Object;
+        std::int64_t IdRegistro = 0;
+        std::exception_ptr Error;
+    };
+
+    std::vector<TRow> *rowsOf(std::int64_t AIdRegistroParent);
+    void add(std::int64_t AIdRegistroParent, TRow ARow);
+    // Takes the rows of one parent; false when they were taken already (a parent asked twice).
+    bool take(std::int64_t AIdRegistroParent, std::vector<TRow> &ARows);
+
+private:
+    std::unordered_map<std::int64_t, std::vector<TRow>> m_groups;
+    std::unordered_set<std::int64_t> m_taken;
+};
+
+// An aggregate body being built: while one is open on this thread (the outermost walk over a
+// table opens it), each child table is grouped by parent once and every parent takes its rows
+// from there, instead of filtering the whole table again per parent.
+class TAggregateWalk
+{
+public:
+    TAggregateWalk();
+    ~TAggregateWalk();
+    TAggregateWalk(const TAggregateWalk &) = delete;
+    TAggregateWalk &operator=(const TAggregateWalk &) = delete;
+
+    // The walk open on this thread, if any.
+    static TAggregateWalk *current();
+    // The grouped rows of a table as objects of one class, when grouped already in this walk.
+    TChildRowsByParent *find(const TMemTable &ATable, std::type_index AChild);
+    TChildRowsByParent &add(const TMemTable &ATable, std::type_index AChild);
+
+private:
+    struct TKey
+    {
+        const TMemTable *Table;
+        std::type_index Child;
+        bool operator==(const TKey &) const = default;
+    };
+    std::vector<std::pair<TKey, std::unique_ptr<TChildRowsByParent>>> m_tables;
+    TAggregateWalk *m_outer;
+};
+
+// The ID_REGISTRO_FK column of a child table when it holds whole numbers, the only kind the
+// grouping compares as the filter does; none sends the walk back to the filter.
+const TField *ParentKeyField(const TMemTable &ADataSet);
+
+namespace AggregateWalkDetail {
+
+// Every row of ADataSet as a new TChild, filled with the columns paired once for the table.
+template<class TChild, class TEachRow>
+void forEachRowOf(TMemTable &ADataSet, TEachRow AEachRow)
+{
+    const TDataSetFilterKeeper keeper(ADataSet);
+    ADataSet.SetFiltered(false);
+    std::optional<TRecordToObjectMap> columns;
+    const TField *idRegistro = ADataSet.FindField(QStringLiteral("ID_REGISTRO"));
+    for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
+        auto child = std::make_unique<TChild>();
+        if (!columns)
+            columns.emplace(ADataSet, child->ClassInfo());
+        std::exception_ptr error;
+        try {
+            columns->copyRecord(*child);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        AEachRow(std::move(child), idRegistro ? idRegistro->AsLargeInt() : 0, error);
+    }
+}
+
+// The rows under one parent by the table's filter, as a table whose parent column is not a whole
+// number (or is missing) is read.
+template<class TChild>
+void appendFilteredRowsOf(TMemTable &ADataSet,
+                          std::int64_t AIdRegistroParent,
+                          TObjectList<TChild> &AList,
+                          const std::function<void(TChild &, std::int64_t)> &AEach)
+{
+    const TDataSetFilterKeeper keeper(ADataSet);
+    ADataSet.SetFiltered(false);
+    ADataSet.SetFilter(QStringLiteral("ID_REGISTRO_FK = ") + QString::number(AIdRegistroParent));
+    ADataSet.SetFiltered(true);
+    std::optional<TRecordToObjectMap> columns;
+    for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
+        auto child = std::make_unique<TChild>();
+        if (!columns)
+            columns.emplace(ADataSet, child->ClassInfo());
+        columns->copyRecord(*child);
+        const std::int64_t idRegistro = CurrentIdRegistro(ADataSet);
+        TChild &added = *child;
+        AList.push_back(std::move(child));
+        if (AEach)
+            AEach(added, idRegistro);
+    }
+}
+
+} // namespace AggregateWalkDetail
+
 // Building a nested aggregate body: the rows of ADataSet hanging under one parent row
 // (ID_REGISTRO_FK = AIdRegistroParent, or every row for a parent of its own table when
-// AIdRegistroParent is null) as new TChild objects filled by column name. AEach, when given, gets
-// each new child with its row's ID_REGISTRO, to fill the child's own children from a deeper
-// table the same way. The table's filter is put back afterwards; a missing or closed table has no
+// AIdRegistroParent is null) as new TChild objects filled by column name, in the table's order.
+// AEach, when given, gets each new child with its row's ID_REGISTRO, to fill the child's own
+// children from a deeper table the same way. Within one walk a child table is read once and
+// grouped by parent. The table's filter is put back afterwards; a missing or closed table has no
 // rows.
 template<class TChild>
 void AppendDataSetRowsOf(TMemTable *ADataSet,
@@ -181,22 +293,58 @@ void AppendDataSetRowsOf(TMemTable *ADataSet,
                          TObjectList<TChild> &AList,
                          const std::function<void(TChild &, std::int64_t)> &AEach = {})
 {
+    using namespace AggregateWalkDetail;
     if (!ADataSet || !ADataSet->Active())
         return;
-    const TDataSetFilterKeeper keeper(*ADataSet);
-    ADataSet->SetFiltered(false);
-    if (AIdRegistroParent) {
-        ADataSet->SetFilter(QStringLiteral("ID_REGISTRO_FK = ") + QString::number(*AIdRegistroParent));
-        ADataSet->SetFiltered(true);
+    std::optional<TAggregateWalk> ownWalk;
+    if (!TAggregateWalk::current())
+        ownWalk.emplace();
+    if (!AIdRegistroParent) {
+        forEachRowOf<TChild>(
+            *ADataSet,
+            [&AList, &AEach](std::unique_ptr<TChild> child,
+                             std::int64_t idRegistro,
+                             const std::exception_ptr &error) {
+                if (error)
+                    std::rethrow_exception(error);
+                TChild &added = *child;
+                AList.push_back(std::move(child));
+                if (AEach)
+                    AEach(added, idRegistro);
+            });
+        return;
     }
-    for (ADataSet->First(); !ADataSet->Eof(); ADataSet->Next()) {
-        auto child = std::make_unique<TChild>();
-        TUtils::fillDataSetToObject(*ADataSet, *child);
-        const std::int64_t idRegistro = CurrentIdRegistro(*ADataSet);
-        TChild &added = *child;
-        AList.push_back(std::move(child));
+    if (!ParentKeyField(*ADataSet)) {
+        appendFilteredRowsOf(*ADataSet, *AIdRegistroParent, AList, AEach);
+        return;
+    }
+    TAggregateWalk &walk = *TAggregateWalk::current();
+    TChildRowsByParent *grouped = walk.find(*ADataSet, typeid(TChild));
+    if (!grouped) {
+        grouped = &walk.add(*ADataSet, typeid(TChild));
+        const TField *parentKey = ParentKeyField(*ADataSet);
+        forEachRowOf<TChild>(*ADataSet,
+                             [grouped, parentKey](std::unique_ptr<TChild> child,
+                                                  std::int64_t idRegistro,
+                                                  std::exception_ptr error) {
+                                 if (parentKey->IsNull())
+                                     return;
+                                 grouped->add(parentKey->AsLargeInt(),
+                                              { std::move(child), idRegistro, std::move(error) });
+                             });
+    }
+    std::vector<TChildRowsByParent::TRow> rows;
+    if (!grouped->take(*AIdRegistroParent, rows)) {
+        appendFilteredRowsOf(*ADataSet, *AIdRegistroParent, AList, AEach);
+        return;
+    }
+    for (TChildRowsByParent::TRow &row : rows) {
+        if (row.Error)
+            std::rethrow_exception(row.Error);
+        TChild &added = static_cast<TChild &>(*row.Object);
+        AList.emplace_back(static_cast<TChild *>(row.Object.release()));
         if (AEach)
-            AEach(added, idRegistro);
+            AEach(added, row.IdRegistro);
     }
 }
 

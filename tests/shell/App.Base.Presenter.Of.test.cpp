@@ -316,6 +316,46 @@ TEST(AppendDataSetRowsOfTest, NestedWalkHangsEachRowUnderItsParentAndKeepsTheSho
     EXPECT_EQ(body.size(), 3U);
 }
 
+// Within one walk a child table is read once; what each parent gets must stay what the filter
+// gave it: a parent id met twice gets its rows both times, and a row that cannot be read fails
+// the body only when a parent takes it.
+TEST(AppendDataSetRowsOfTest, RowsReadOnceForTheWalkGoWhereTheFilterSentThem)
+{
+    TMemTable filhos;
+    fillTable(filhos, { { 1, 0, "PRIMEIRO" }, { 1, 0, "MESMO REGISTRO" }, { 2, 0, "SEGUNDO" } });
+    TMemTable netos;
+    netos.AddField(QStringLiteral("ID"), TFieldType::String, 10);
+    fillTable(netos, { { 10, 1, "A1" }, { 11, 2, "B1" }, { 12, 9, "ORFAO" }, { 13, 1, "A2" } });
+    const auto setId = [&netos](int ARecNo, const char *AId) {
+        netos.SetRecNo(ARecNo);
+        netos.Edit();
+        netos.FieldByName(QStringLiteral("ID"))->SetAsString(QString::fromLatin1(AId));
+        netos.Post();
+    };
+    const auto walk = [&filhos, &netos] {
+        TObjectList<TKitTesteFilhoEntity> body;
+        AppendDataSetRowsOf<TKitTesteFilhoEntity>(
+            &filhos, std::nullopt, body, [&](TKitTesteFilhoEntity &AFilho, std::int64_t AId) {
+                AppendDataSetRowsOf(&netos, AId, *AFilho.Netos);
+            });
+        return body;
+    };
+    for (int recNo = 1; recNo <= 4; ++recNo)
+        setId(recNo, "7");
+    setId(3, "abc"); // the orphan cannot be read as an id
+
+    const TObjectList<TKitTesteFilhoEntity> body = walk();
+    ASSERT_EQ(body.size(), 3U);
+    EXPECT_EQ(namesOf(*body[0]->Netos), (QStringList { "A1", "A2" }));
+    EXPECT_EQ(namesOf(*body[1]->Netos), (QStringList { "A1", "A2" }));
+    EXPECT_EQ(namesOf(*body[2]->Netos), QStringList { "B1" });
+    EXPECT_EQ(body[2]->Netos->front()->Id, 7);
+
+    setId(2, "abc"); // now under the second parent
+    EXPECT_THROW(walk(), EConvertError);
+    EXPECT_FALSE(netos.Filtered());
+}
+
 TEST_F(PresenterOfTest, ChildPresenterKeepsItsRowsInItsTable)
 {
     const auto presenter = TBasePresenter::Create<TKitTesteItemPresenter>();
