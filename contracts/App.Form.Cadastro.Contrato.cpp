@@ -13,6 +13,7 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
+#include "App.View.ResumoContrato.h"
 
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -320,6 +321,9 @@ void TFormCadastroContrato::SetInfoPresenter()
         .SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo())
         .SetDataSetAssinaturaContratoIntegracao(
             &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
+    FResumoContratoView = TResumoContratoView::New();
+    FResumoContratoView->SetVertScroll(VertScrollBoxResumoContrato)
+        .SetContratoPresenter(presenter.get());
     SetPresenter(std::move(presenter));
     SetIsComplexPost(true);
     TFormBaseCadastro::SetInfoPresenter();
@@ -368,7 +372,9 @@ void TFormCadastroContrato::changeListMenuGrupo()
     AddMenuGrupo(QStringLiteral("Resumo do Contrato"),
                  VertScrollBoxResumoContrato,
                  EditCodigo,
-                 nullptr,
+                 [this] {
+                     TDravikHandleException::Guard([this] { FResumoContratoView->Execute(); });
+                 },
                  nullptr,
                  false);
     AddMenuGrupo(QStringLiteral("Ocorrências"),

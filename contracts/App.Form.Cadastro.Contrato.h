@@ -25,6 +25,7 @@ class TFormSubCadastroServicoContrato;
 class TFormSubCadastroServicoDependente;
 class TFrameList;
 class TPlanoDependenteContratoPresenter;
+class TResumoContratoView;
 
 // "Cadastro de Contratos de Clientes": where a contract is sold and kept. Its own fields are few;
 // members, periods with their plans, addresses, contacts, contract services, payment-API links
@@ -163,4 +164,6 @@ private:
     bool FGerandoCobrancas = false;
     bool FIsExecuteNew = false;
     std::unique_ptr<TPlanoDependenteContratoPresenter> FPlanoDependentePresenter;
+    // Builds the "Resumo do Contrato" blocks from the contract presenter's tables.
+    std::unique_ptr<TResumoContratoView> FResumoContratoView;
 };
