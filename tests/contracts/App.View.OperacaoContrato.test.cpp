@@ -11,6 +11,7 @@
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "Label.h"
 #include "Memo.h"
 #include "RestRequest.h"
 #include "Shapes.h"
