@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class TBaseDto;
 class TContratoPresenter;
 class TFrameList;
 class TPlanoDependenteContratoFrameAdapter;

@@ -1,0 +1,770 @@
+#include "App.Form.Cadastro.Contrato.h"
+
+#include "App.Adapter.Frame.Contrato.h"
+#include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
+#include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
+#include "App.Form.SubCadastro.DependenteContrato.h"
+#include "App.Form.SubCadastro.PeriodoContrato.h"
+#include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
+#include "App.Form.SubCadastro.ServicoContrato.h"
+#include "App.Form.SubCadastro.ServicoDependente.h"
+#include "App.Presenter.Contrato.h"
+#include "App.Presenter.DependenteContrato.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
+
+#include "App.Form.SubCadastro.Contato.h"
+#include "App.Form.SubCadastro.Endereco.h"
+#include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FrameList.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.List.FillDados.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Message.Form.Alert.h"
+#include "App.Lib.Placement.h"
+#include "App.Presenter.Ocorrencia.h"
+#include "App.Service.Carencia.h"
+#include "Common.Dto.TextoCarencia.h"
+
+#include "Align.h"
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "TabControl.h"
+
+#include <QDate>
+#include <QFont>
+#include <QPointer>
+#include <QTimer>
+
+ZUNTA_REGISTER_FORM(TFormCadastroContrato)
+
+namespace {
+
+const QString kCodigoTitular = QStringLiteral("01");
+
+// A hidden group of the record tab: a scroll box kept on its own tab item while not shown.
+TVertScrollBox *newGrupoContrato(TTabControl *ATabs, TTabItem *&AItem, const QString &AName)
+{
+    AItem = new TTabItem(ATabs, QStringLiteral("TabItem") + AName);
+    auto *box = new TVertScrollBox(AItem, QStringLiteral("VertScrollBox") + AName);
+    box->setAlign(TAlignLayout::Client);
+    return box;
+}
+
+TMemo *newMemoContrato(QWidget *AParent, const QString &AName)
+{
+    auto *memo = new TMemo(AParent, AName);
+    memo->setFont(QFont(QStringLiteral("Courier New")));
+    return memo;
+}
+
+// Whether the members table holds a row of the holder's kinship code.
+bool temTitular(TMemTable *ADependentes)
+{
+    if (!ADependentes || !ADependentes->Active() || ADependentes->IsEmpty())
+        return false;
+    TField *parentesco = ADependentes->FindField(QStringLiteral("CODIGO_PARENTESCO"));
+    if (!parentesco)
+        return false;
+    const int atual = ADependentes->RecNo();
+    bool found = false;
+    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next())
+        if (parentesco->AsString() == kCodigoTitular) {
+            found = true;
+            break;
+        }
+    ADependentes->SetRecNo(atual);
+    return found;
+}
+
+
+// The holder's person among the members, by the rule the contract save gives the holder's lists:
+// of the kinship "01" rows not yet left, the latest DATA_FILIACAO, the first in table order on a
+// tie; a DATA_FILIACAO of 0 never counts. The table's order and current row are left as found.
+std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes)
+{
+    if (!ADependentes || !ADependentes->Active() || ADependentes->IsEmpty())
+        return 0;
+    TField *parentesco = ADependentes->FindField(QStringLiteral("CODIGO_PARENTESCO"));
+    TField *filiacao = ADependentes->FindField(QStringLiteral("DATA_FILIACAO"));
+    TField *baixa = ADependentes->FindField(QStringLiteral("DATA_BAIXA"));
+    TField *pessoa = ADependentes->FindField(QStringLiteral("ID_PESSOA"));
+    if (!parentesco || !filiacao || !pessoa)
+        return 0;
+    const double agora = double(Now());
+    const int atual = ADependentes->RecNo();
+    std::int64_t titular = 0;
+    double ultima = 0;
+    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next()) {
+        const double dataFiliacao = double(filiacao->AsDateTime());
+        const double dataBaixa = baixa ? double(baixa->AsDateTime()) : 0;
+        if (parentesco->AsString() != kCodigoTitular || dataFiliacao == 0
+            || (dataBaixa != 0 && dataBaixa <= agora) || dataFiliacao <= ultima)
+            continue;
+        ultima = dataFiliacao;
+        titular = pessoa->AsLargeInt();
+    }
+    ADependentes->SetRecNo(atual);
+    return titular;
+}
+
+} // namespace
+
+TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
+    : TFormBaseCadastro(QStringLiteral("TFormCadastroContrato"), AParent)
+{
+    setWindowTitle(QStringLiteral("Cadastro de Contratos de Clientes"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelCodigo, EditCodigo, u"Codigo", 8, 8, 140);
+    place.Field(LabelDiaVencimento, EditDiaVencimento, u"DiaVencimento", 157, 8, 120);
+    place.Field(LabelHorarioCobranca, EditHorarioCobranca, u"HorarioCobranca", 286, 8, 120);
+    place.Field(LabelListaFormaRecebimento,
+                EditListaFormaRecebimento,
+                u"ListaFormaRecebimento",
+                415,
+                8,
+                280);
+    place.Field(LabelCarteira, EditCarteira, u"Carteira", 704, 8, 280);
+    VertScrollBoxDependente = new TVertScrollBox(VertScrollBoxControls->content(),
+                                                 QStringLiteral("VertScrollBoxDependente"));
+    VertScrollBoxDependente->setGeometry(0, 66, 1000, 560);
+
+    LabelInformacaoCarencia = new TLabel(ToolBarEdicao, QStringLiteral("LabelInformacaoCarencia"));
+    LabelInformacaoCarencia->setGeometry(260, 8, 600, 24);
+
+    RectangleFundoTotalizadorContrato
+        = new TRectangle(LayoutGrupos, QStringLiteral("RectangleFundoTotalizadorContrato"));
+    RectangleFundoTotalizadorContrato->setAlign(TAlignLayout::Bottom);
+    RectangleFundoTotalizadorContrato->setHeight(64);
+    RectangleTotalizadorContrato = new TRectangle(RectangleFundoTotalizadorContrato,
+                                                  QStringLiteral("RectangleTotalizadorContrato"));
+    RectangleTotalizadorContrato->setAlign(TAlignLayout::Client);
+    QFont grande;
+    grande.setPointSize(14);
+    LabelValorTotalContrato
+        = new TLabel(RectangleTotalizadorContrato, QStringLiteral("LabelValorTotalContrato"));
+    LabelValorTotalContrato->setText(QStringLiteral("Valor total do Contrato"));
+    LabelValorTotalContrato->setFont(grande);
+    LabelValorTotalContrato->setGeometry(8, 4, 220, 24);
+    LabelTotalizadorContrato
+        = new TLabel(RectangleTotalizadorContrato, QStringLiteral("LabelTotalizadorContrato"));
+    LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
+    LabelTotalizadorContrato->setFont(grande);
+    LabelTotalizadorContrato->setGeometry(8, 32, 220, 24);
+
+    VertScrollBoxObservacaoAlerta
+        = newGrupoContrato(TabControlCadastro, TabItemObservacaoAlerta, u"ObservacaoAlerta"_qs);
+    const TPlacement observacoes(VertScrollBoxObservacaoAlerta->content(), 18, 200);
+    LabelObservacao = observacoes.Caption(QStringLiteral("LabelObservacao"), 8, 8);
+    MemoObservacao = newMemoContrato(VertScrollBoxObservacaoAlerta->content(),
+                                     QStringLiteral("MemoObservacao"));
+    MemoObservacao->setGeometry(8, 26, 900, 200);
+    LabelAviso = observacoes.Caption(QStringLiteral("LabelAviso"), 8, 236);
+    MemoAviso
+        = newMemoContrato(VertScrollBoxObservacaoAlerta->content(), QStringLiteral("MemoAviso"));
+    MemoAviso->setGeometry(8, 254, 900, 200);
+
+    VertScrollBoxResumoContrato
+        = newGrupoContrato(TabControlCadastro, TabItemResumo, u"ResumoContrato"_qs);
+    auto *tituloResumo = new TLabel(VertScrollBoxResumoContrato->content(),
+                                    QStringLiteral("LabelTituloResumoContrato"));
+    tituloResumo->setText(QStringLiteral("RESUMO DO CONTRATO"));
+    tituloResumo->setFont(grande);
+    tituloResumo->setGeometry(8, 8, 400, 28);
+
+    VertScrollBoxOcorrencias
+        = newGrupoContrato(TabControlCadastro, TabItemOcorrencias, u"Ocorrencias"_qs);
+    auto *tituloOcorrencias = new TLabel(VertScrollBoxOcorrencias->content(),
+                                         QStringLiteral("LabelTituloOcorrencias"));
+    tituloOcorrencias->setText(QStringLiteral("Ocorrências"));
+    tituloOcorrencias->setFont(grande);
+    tituloOcorrencias->setGeometry(8, 8, 400, 28);
+    MemoOcorrencias
+        = newMemoContrato(VertScrollBoxOcorrencias->content(), QStringLiteral("MemoOcorrencias"));
+    MemoOcorrencias->setGeometry(8, 44, 900, 400);
+    MemoOcorrencias->setReadOnly(true);
+
+    const TPlacement filtros(ToolBarFiltros, 18, 30);
+    filtros.Field(LabelFilterPlano, EditFilterPlano, u"FilterPlano", 8, 4, 220);
+    filtros.Field(LabelFilterCarteira, EditFilterCarteira, u"FilterCarteira", 236, 4, 220);
+    filtros.Field(LabelFilterMotivo, EditFilterMotivo, u"FilterMotivo", 464, 4, 220);
+    filtros.Field(LabelFilterListaFormaRecebimento,
+                  EditFilterListaFormaRecebimento,
+                  u"FilterListaFormaRecebimento",
+                  692,
+                  4,
+                  220);
+    filtros.Field(LabelFilterDiaVencimentoInicial,
+                  EditFilterDiaVencimentoInicial,
+                  u"FilterDiaVencimentoInicial",
+                  8,
+                  58,
+                  140);
+    filtros.Field(LabelFilterDiaVencimentoFinal,
+                  EditFilterDiaVencimentoFinal,
+                  u"FilterDiaVencimentoFinal",
+                  156,
+                  58,
+                  140);
+    filtros.Field(LabelFilterPeriodoDataCadastroInicial,
+                  DateEditFilterPeriodoDataCadastroInicial,
+                  u"FilterPeriodoDataCadastroInicial",
+                  304,
+                  58,
+                  140);
+    filtros.Field(LabelFilterPeriodoDataCadastroFinal,
+                  DateEditFilterPeriodoDataCadastroFinal,
+                  u"FilterPeriodoDataCadastroFinal",
+                  452,
+                  58,
+                  140);
+    filtros.Field(LabelFilterEmpresa, EditFilterEmpresa, u"FilterEmpresa", 600, 58, 150);
+    filtros.Field(LabelFilterVendedor, EditFilterVendedor, u"FilterVendedor", 758, 58, 154);
+    filtros.Control(
+        CheckBoxFilterPesquisarPorDependentes, u"FilterPesquisarPorDependentes", 8, 116, 300, 22);
+    filtros.Control(
+        CheckBoxFilterApenasContratosAtivos, u"FilterApenasContratosAtivos", 316, 116, 220, 22);
+    CheckBoxFilterPesquisarPorDependentes->setText(
+        QStringLiteral("Pesquisar por dependentes (ou endereço)"));
+    CheckBoxFilterApenasContratosAtivos->setText(QStringLiteral("Apenas contratos ativos"));
+}
+
+TFormCadastroContrato::~TFormCadastroContrato()
+{
+    // The sub-registrations go back out of the groups that host them before they are freed, the
+    // member-plan links next, the contract presenter last (in the base).
+    const QList<TFormBaseMetodoCadastro *> forms { FormBeneficiarioDependenteContrato,
+                                                   FormServicoDependente,
+                                                   FormPlanoPeriodoContrato,
+                                                   FormAssinaturaContratoIntegracao,
+                                                   FormEndereco,
+                                                   FormContato,
+                                                   FormDependenteContrato,
+                                                   FormPeriodoContrato,
+                                                   FormServicoContrato,
+                                                   FormPessoaIntegracaoApi };
+    for (TFormBaseMetodoCadastro *form : forms)
+        if (form) {
+            form->LayoutBackground->setParent(form);
+            delete form;
+        }
+    FPlanoDependentePresenter.reset();
+}
+
+void TFormCadastroContrato::FormCreate()
+{
+    FValorContrato = 0;
+    FNumeroContrato = 0;
+    FIsInitialDados = false;
+    FormBeneficiarioDependenteContrato
+        = TFormBase::Create<TFormSubCadastroBeneficiarioDependenteContrato>();
+    FormServicoDependente = TFormBase::Create<TFormSubCadastroServicoDependente>();
+    FormPlanoPeriodoContrato = TFormBase::Create<TFormSubCadastroPlanoPeriodoContrato>();
+    FormEndereco = TFormBase::Create<TFormSubCadastroEndereco>();
+    FormEndereco->SetPrimeiroRegistroContrato(true);
+    RegisterSubCadastro(FormEndereco);
+    FormContato = TFormBase::Create<TFormSubCadastroContato>();
+    FormContato->SetPrimeiroRegistroContrato(true);
+    RegisterSubCadastro(FormContato);
+    FormPessoaIntegracaoApi = TFormBase::Create<TFormSubCadastroPessoaIntegracaoApi>();
+    RegisterSubCadastro(FormPessoaIntegracaoApi);
+    FormDependenteContrato = TFormBase::Create<TFormSubCadastroDependenteContrato>(
+        FormServicoDependente, FormBeneficiarioDependenteContrato);
+    RegisterSubCadastro(FormDependenteContrato);
+    FormPeriodoContrato = TFormBase::Create<TFormSubCadastroPeriodoContrato>(
+        FormPlanoPeriodoContrato);
+    RegisterSubCadastro(FormPeriodoContrato);
+    FormServicoContrato = TFormBase::Create<TFormSubCadastroServicoContrato>();
+    RegisterSubCadastro(FormServicoContrato);
+    FormAssinaturaContratoIntegracao
+        = TFormBase::Create<TFormSubCadastroAssinaturaContratoIntegracao>();
+    RegisterSubCadastro(FormAssinaturaContratoIntegracao);
+
+    FPlanoDependentePresenter = std::make_unique<TPlanoDependenteContratoPresenter>();
+
+    TFormBaseCadastro::FormCreate();
+
+    TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
+    FListFillDados->AddFrameList(FormDependenteContrato->FrameList())
+        .AddFrameList(FormPeriodoContrato->FrameList())
+        .AddFrameList(FormServicoContrato->FrameList())
+        .AddFrameList(FormAssinaturaContratoIntegracao->FrameList())
+        .AddFrameList(FormServicoDependente->FrameList(), dependentes)
+        .AddFrameList(FormBeneficiarioDependenteContrato->FrameList(), dependentes)
+        .AddFrameList(FormPlanoPeriodoContrato->FrameList(),
+                      &FormPeriodoContrato->DataSetSubCadastro())
+        .AddFrameList(FormPessoaIntegracaoApi->FrameList())
+        .AddFrameList(FormEndereco->FrameList())
+        .AddFrameList(FormContato->FrameList());
+    FListFillDados->ProcBeforeItemFillDados = [this](TItemListFillDados *AItem) {
+        if (isListaPessoaTitular(AItem->FrameList()))
+            AItem->SetIdFK(FIdPessoaTitular);
+    };
+
+    if (FEnabledPanelFilter && !ToolBarFiltros->isVisible())
+        SpeedButtonFiltroClick(nullptr);
+}
+
+bool TFormCadastroContrato::isListaPessoaTitular(const TFrameList *AFrameList) const
+{
+    return AFrameList == FormEndereco->FrameList() || AFrameList == FormContato->FrameList()
+           || AFrameList == FormPessoaIntegracaoApi->FrameList();
+}
+
+void TFormCadastroContrato::SetInfoPresenter()
+{
+    auto presenter = TBasePresenter::Create<TContratoPresenter>();
+    TContratoPresenter *contrato = presenter.get();
+    contrato->SetDataSetBeneficiarioDependenteContrato(
+        &FormBeneficiarioDependenteContrato->DataSetSubCadastro());
+    contrato->SetDataSetServicoDependente(&FormServicoDependente->DataSetSubCadastro());
+    contrato->SetDataSetPlanoPeriodoContrato(&FormPlanoPeriodoContrato->DataSetSubCadastro());
+    contrato->SetDataSetEndereco(&FormEndereco->DataSetSubCadastro());
+    contrato->SetDataSetContato(&FormContato->DataSetSubCadastro());
+    contrato->SetDataSetPessoaIntegracaoApi(&FormPessoaIntegracaoApi->DataSetSubCadastro());
+    contrato->SetDataSetDependenteContrato(&FormDependenteContrato->DataSetSubCadastro());
+    contrato->SetDataSetPeriodoContrato(&FormPeriodoContrato->DataSetSubCadastro());
+    contrato->SetDataSetServicoContrato(&FormServicoContrato->DataSetSubCadastro());
+    contrato->SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo());
+    contrato->SetDataSetAssinaturaContratoIntegracao(
+        &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
+    FormDependenteContrato->SetContratoPresenter(contrato);
+    QPointer<TFormCadastroContrato> self(this);
+    FormDependenteContrato->SetProcTotalizadorContrato([self] {
+        if (self)
+            self->totalizarValorContrato();
+    });
+    FormDependenteContrato->SetProcChangeInfoEndereco([self] {
+        if (self)
+            self->changeInfoEndereco();
+    });
+    FormDependenteContrato->SetProcChangeInfoContato([self] {
+        if (self)
+            self->changeInfoContato();
+    });
+    FormDependenteContrato->SetProcChangeInfoPessoaIntegracaoApi([self] {
+        if (self)
+            self->changeInfoPessoaIntegracaoApi();
+    });
+    SetPresenter(std::move(presenter));
+    SetIsComplexPost(true);
+    TFormBaseCadastro::SetInfoPresenter();
+}
+
+void TFormCadastroContrato::changeListMenuGrupo()
+{
+    FormDependenteContrato->LayoutBackground->setParent(VertScrollBoxDependente->content());
+    FormDependenteContrato->LayoutBackground->setAlign(TAlignLayout::Client);
+    FormDependenteContrato->LayoutBackground->show();
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
+                 VertScrollBoxControls,
+                 EditCodigo,
+                 nullptr,
+                 FormDependenteContrato,
+                 true);
+    AddSubCadastro(QStringLiteral("Planos Vigentes"), FormPeriodoContrato, nullptr, false, true);
+    AddSubCadastro(QStringLiteral("Endereços"),
+                   FormEndereco,
+                   [this] { changeInfoEndereco(); },
+                   false,
+                   false);
+    AddSubCadastro(QStringLiteral("Contatos"),
+                   FormContato,
+                   [this] { changeInfoContato(); },
+                   false,
+                   false);
+    AddSubCadastro(
+        QStringLiteral("Adicionais do Contrato"), FormServicoContrato, nullptr, false, false);
+    AddSubCadastro(QStringLiteral("Integração API"),
+                   FormPessoaIntegracaoApi,
+                   [this] { changeInfoPessoaIntegracaoApi(); },
+                   false,
+                   false);
+    AddSubCadastro(QStringLiteral("Assinatura de Cartão"),
+                   FormAssinaturaContratoIntegracao,
+                   nullptr,
+                   false,
+                   false);
+    AddMenuGrupo(QStringLiteral("Observações/Avisos"),
+                 VertScrollBoxObservacaoAlerta,
+                 MemoObservacao,
+                 nullptr,
+                 nullptr,
+                 false);
+    AddMenuGrupo(QStringLiteral("Resumo do Contrato"),
+                 VertScrollBoxResumoContrato,
+                 EditCodigo,
+                 nullptr,
+                 nullptr,
+                 false);
+    AddMenuGrupo(QStringLiteral("Ocorrências"),
+                 VertScrollBoxOcorrencias,
+                 MemoOcorrencias,
+                 [this] { mostrarOcorrencias(); },
+                 nullptr,
+                 false);
+}
+
+void TFormCadastroContrato::fillListControl()
+{
+    TFormBaseCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(EditCodigo, QStringLiteral("Código Contrato"))
+        .MaxLength(10)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
+        .Caption(LabelCodigo);
+    // The day is proposed anew for each new contract (see executeNovo), not frozen at creation.
+    manager.Bind(EditDiaVencimento, QStringLiteral("Dia de Vencimento"))
+        .Required()
+        .MaxLength(2)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
+        .Caption(LabelDiaVencimento)
+        .Default(QDate::currentDate().toString(QStringLiteral("dd")));
+    manager.Bind(EditHorarioCobranca, QStringLiteral("Horário de Cobrança"))
+        .Required()
+        .MaxLength(10)
+        .Format(TFormatterEdit::Time)
+        .Caption(LabelHorarioCobranca)
+        .Default(QStringLiteral("08:00"));
+    manager.Bind(EditListaFormaRecebimento, QStringLiteral("Forma de Recebimento"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelListaFormaRecebimento)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_RECEBIMENTO"))
+        .Default(QStringLiteral("00"));
+    manager.Bind(EditCarteira, QStringLiteral("Carteira"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelCarteira)
+        .Lookup(QStringLiteral("TPesquisaCarteira"));
+    manager.Bind(MemoObservacao, QStringLiteral("Observações"))
+        .Upper()
+        .MaxLength(1000)
+        .Caption(LabelObservacao);
+    manager.Bind(MemoAviso, QStringLiteral("Avisos")).Upper().MaxLength(1000).Caption(LabelAviso);
+}
+
+void TFormCadastroContrato::enablePanelFilter()
+{
+    TFormBaseCadastro::enablePanelFilter();
+    FEnabledPanelFilter = true;
+}
+
+void TFormCadastroContrato::fillListFilterControl()
+{
+    TFormBaseCadastro::fillListFilterControl();
+    TManagerControl &filtros = FPresenter->ManagerFilterControls();
+    const auto lookup = [&filtros](QWidget *AControl, TLabel *ACaption, const QString &ATitle,
+                                   const QString &APesquisa, const QString &AFixFilter = {}) {
+        filtros.Bind(AControl, ATitle)
+            .IgnoreSave()
+            .Upper()
+            .MaxLength(100)
+            .Caption(ACaption)
+            .Lookup(APesquisa, AFixFilter);
+    };
+    lookup(EditFilterPlano, LabelFilterPlano, QStringLiteral("Plano"), u"TPesquisaPlano"_qs);
+    lookup(EditFilterCarteira, LabelFilterCarteira, QStringLiteral("Carteira"),
+           u"TPesquisaCarteira"_qs);
+    lookup(EditFilterMotivo, LabelFilterMotivo, QStringLiteral("Motivo do Encerramento do Plano"),
+           u"TPesquisaMotivo"_qs, u"09"_qs);
+    lookup(EditFilterListaFormaRecebimento, LabelFilterListaFormaRecebimento,
+           QStringLiteral("Forma de Recebimento"), u"TPesquisaLista"_qs,
+           u"FORMA_RECEBIMENTO"_qs);
+    filtros.Bind(EditFilterDiaVencimentoInicial, QStringLiteral("Dia de Vencimento Inicial"))
+        .IgnoreSave()
+        .Caption(LabelFilterDiaVencimentoInicial);
+    filtros.Bind(EditFilterDiaVencimentoFinal, QStringLiteral("Dia de Vencimento Final"))
+        .IgnoreSave()
+        .Caption(LabelFilterDiaVencimentoFinal);
+    filtros.Bind(DateEditFilterPeriodoDataCadastroInicial,
+                 QStringLiteral("Dt. de Cadastro Inicial"))
+        .IgnoreSave()
+        .Caption(LabelFilterPeriodoDataCadastroInicial);
+    filtros.Bind(DateEditFilterPeriodoDataCadastroFinal, QStringLiteral("Dt. de Cadastro Final"))
+        .IgnoreSave()
+        .Caption(LabelFilterPeriodoDataCadastroFinal);
+    filtros.Bind(CheckBoxFilterPesquisarPorDependentes,
+                 QStringLiteral("Pesquisar por dependentes (ou endereço)"))
+        .IgnoreSave()
+        .Default(QStringLiteral("FALSE"));
+    filtros.Bind(CheckBoxFilterApenasContratosAtivos, QStringLiteral("Apenas contratos ativos"))
+        .IgnoreSave()
+        .Default(QStringLiteral("TRUE"));
+    lookup(EditFilterEmpresa, LabelFilterEmpresa, QStringLiteral("Empresa"),
+           u"TPesquisaEmpresa"_qs);
+    lookup(EditFilterVendedor, LabelFilterVendedor, QStringLiteral("Vendedor"),
+           u"TPesquisaColaborador"_qs);
+}
+
+void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+{
+    AFrame = TFrameBaseAdapter::New<TContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
+    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
+}
+
+void TFormCadastroContrato::afterFormCreate()
+{
+    TFormBaseCadastro::afterFormCreate();
+    SetControlFocus(EditCodigo);
+}
+
+void TFormCadastroContrato::executeNovo(QObject *Sender)
+{
+    FIsExecuteNew = true;
+    // The due day proposed is today's, also in a window left open overnight.
+    if (TItemControl *dia = FPresenter->FindItemControl(
+            QStringLiteral("EditDiaVencimento")))
+        dia->ValueDefault = QDate::currentDate().toString(QStringLiteral("dd"));
+    TFormBaseCadastro::executeNovo(Sender);
+    FValorContrato = 0;
+    totalizarValorContrato();
+    if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
+        dependentes->IsNewContrato = true;
+    if (!ListMenuGrupo().empty()) {
+        ListMenuGrupo().front()->SetActive(false);
+        ListMenuGrupo().front()->Click();
+    }
+}
+
+void TFormCadastroContrato::executeEditar(QObject *Sender)
+{
+    if (const auto *row = qobject_cast<TContratoFrameAdapter *>(Sender))
+        FIdPessoaTitular = row->IdPessoaTitular;
+    FIsExecuteNew = false;
+    TFormBaseCadastro::executeEditar(Sender);
+}
+
+void TFormCadastroContrato::executeVisualizar(QObject *Sender)
+{
+    if (const auto *row = qobject_cast<TContratoFrameAdapter *>(Sender))
+        FIdPessoaTitular = row->IdPessoaTitular;
+    FIsExecuteNew = false;
+    TFormBaseCadastro::executeVisualizar(Sender);
+}
+
+void TFormCadastroContrato::afterFillForm()
+{
+    // A child list that cannot be read when a contract opens is left empty, unreported.
+    const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+    for (const auto &item : FListFillDados->List()) {
+        item->SetIdFK(isListaPessoaTitular(item->FrameList()) ? FIdPessoaTitular : idContrato);
+        try {
+            item->FillDados();
+        } catch (const std::exception &) {
+        }
+    }
+    TFormBaseMetodoCadastro::afterFillForm();
+    mostrarAlerta();
+    FValorContrato = 0;
+    totalizarValorContrato();
+    mostrarTextoCarencia();
+    if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
+        dependentes->IsNewContrato = idContrato == 0;
+    listarPlanosDependentes();
+}
+
+void TFormCadastroContrato::mostrarAlerta()
+{
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    QString texto = MemoAviso->toPlainText();
+    const QString obito = contrato->findInformacoesObito(TUtils::StrEmptyToInt64(EditID->text()));
+    if (!obito.isEmpty())
+        texto += QStringLiteral("\r\n\r\nALERTA SOBRE ORDEM DE SERVIÇO VINCULADA:\r\n") + obito;
+    if (texto.isEmpty())
+        return;
+    std::unique_ptr<TFormAlert> alerta(TFormBase::Create<TFormAlert>());
+    alerta->MemoAviso->setPlainText(texto);
+    auto container = TFormContainer::New();
+    container->SetFormView(alerta.get()).Execute();
+}
+
+void TFormCadastroContrato::mostrarTextoCarencia()
+{
+    LabelInformacaoCarencia->setText(QString());
+    try {
+        TCarenciaService service;
+        if (auto texto = service.GetTextoCarencia(0, TUtils::StrEmptyToInt64(EditID->text())))
+            LabelInformacaoCarencia->setText(texto->Texto);
+    } catch (const std::exception &) {
+        // The waiting-period text is a courtesy: without it the label stays empty.
+    }
+}
+
+void TFormCadastroContrato::listarPlanosDependentes()
+{
+    FPlanoDependentePresenter->IdPrincipal = TUtils::StrEmptyToInt64(EditID->text());
+    FPlanoDependentePresenter->FilterIdPlanoPeriodo = false;
+    FPlanoDependentePresenter->FilterIdContrato = true;
+    try {
+        FPlanoDependentePresenter->findByFilterToDataSet();
+    } catch (const std::exception &) {
+        FPlanoDependentePresenter->IdPrincipal = 0;
+    }
+}
+
+void TFormCadastroContrato::afterEnabledControls()
+{
+    TFormBaseCadastro::afterEnabledControls();
+    QPointer<TFormCadastroContrato> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->EditCodigo->setEnabled(self->EditCodigo->text().trimmed().isEmpty());
+    });
+    FIsInitialDados = true;
+    changeInfoContato();
+    changeInfoEndereco();
+    changeInfoPessoaIntegracaoApi();
+    FIsInitialDados = false;
+}
+
+void TFormCadastroContrato::afterClearForm()
+{
+    TFormBaseCadastro::afterClearForm();
+    FormBeneficiarioDependenteContrato->ClearSubForm(true, true);
+    FormServicoDependente->ClearSubForm(true, true);
+    FormPlanoPeriodoContrato->ClearSubForm(true, true);
+    FormPeriodoContrato->ClearSubForm(true, true);
+    FormDependenteContrato->ClearSubForm(true, FIsExecuteNew);
+    FormServicoContrato->ClearSubForm(true, true);
+    FormAssinaturaContratoIntegracao->ClearSubForm(true, true);
+    FormPessoaIntegracaoApi->ClearSubForm(true, true);
+    FormEndereco->ClearSubForm(true, true);
+    FormContato->ClearSubForm(true, true);
+    FPlanoDependentePresenter->Clear(true, false);
+    FIsExecuteNew = false;
+}
+
+void TFormCadastroContrato::afterChangeTab()
+{
+    TFormBaseCadastro::afterChangeTab();
+    if (IsListTabActive())
+        LabelInformacaoCarencia->setText(QString());
+}
+
+QString TFormCadastroContrato::NomeTitular() const
+{
+    TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
+    if (!temTitular(dependentes))
+        return {};
+    const std::int64_t idPessoa = IdPessoaTitularContrato(dependentes);
+    if (idPessoa == 0)
+        return {};
+    const int atual = dependentes->RecNo();
+    QString nome;
+    for (dependentes->First(); !dependentes->Eof(); dependentes->Next())
+        if (dependentes->FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == idPessoa) {
+            nome = dependentes->FieldByName(QStringLiteral("PESSOA"))->AsString();
+            break;
+        }
+    dependentes->SetRecNo(atual);
+    return nome;
+}
+
+void TFormCadastroContrato::fillTopText()
+{
+    LabelTopText->setText(EditCodigo->text() + QStringLiteral(" - ") + NomeTitular());
+}
+
+void TFormCadastroContrato::totalizarValorContrato()
+{
+    LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
+    const double total = static_cast<TContratoPresenter *>(FPresenter.get())
+                             ->TotalizarValorContrato();
+    if (FValorContrato == 0)
+        FValorContrato = total;
+    LabelTotalizadorContrato->setText(QStringLiteral("R$ ")
+                                      + FormatFloat(QStringLiteral(",0.00"), total));
+}
+
+void TFormCadastroContrato::adicionarServicosContrato() { }
+
+void TFormCadastroContrato::changeInfoEndereco()
+{
+    changeInfoPessoaTitular(FormEndereco, &FormEndereco->DataSetSubCadastro(), true);
+}
+
+void TFormCadastroContrato::changeInfoContato()
+{
+    changeInfoPessoaTitular(FormContato, &FormContato->DataSetSubCadastro(), false);
+}
+
+void TFormCadastroContrato::changeInfoPessoaIntegracaoApi()
+{
+    changeInfoPessoaTitular(
+        FormPessoaIntegracaoApi, &FormPessoaIntegracaoApi->DataSetSubCadastro(), false);
+}
+
+void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
+                                                    TMemTable *ALista,
+                                                    bool AIsEndereco)
+{
+    bool preenchida = false;
+    const bool contratoNovo = TUtils::StrEmptyToInt64(EditID->text()) == 0;
+    TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
+    if ((contratoNovo || FIsInitialDados) && temTitular(dependentes)) {
+        // The holder is the one the save gives the holder's lists to, so a dependent entered
+        // before the holder never lends its person here.
+        if (const std::int64_t titular = IdPessoaTitularContrato(dependentes))
+            FIdPessoaTitular = titular;
+        if (!ALista->Active() || ALista->IsEmpty()) {
+            TItemListFillDados leitura(AForm->FrameList(), nullptr);
+            leitura.SetIdFK(FIdPessoaTitular);
+            leitura.FillDados();
+            preenchida = true;
+        }
+        if (AIsEndereco && contratoNovo && ALista->Active() && !ALista->IsEmpty()) {
+            TItemControl *carteira
+                = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
+            TField *idCarteira = ALista->FindField(QStringLiteral("ID_CARTEIRA"));
+            if (carteira && carteira->Id == 0 && idCarteira && idCarteira->AsLargeInt() != 0)
+                carteira->SetValueControl(QString::number(idCarteira->AsLargeInt()));
+        }
+    }
+    if (!preenchida && FormDependenteContrato->ReloadDadosSubCadastros()) {
+        TItemListFillDados leitura(AForm->FrameList(), nullptr);
+        leitura.SetIdFK(AForm->Presenter()->IdPrincipal);
+        leitura.FillDados();
+    }
+}
+
+void TFormCadastroContrato::mostrarOcorrencias()
+{
+    MemoOcorrencias->setReadOnly(false);
+    try {
+        const auto ocorrencias = TBasePresenter::Create<TOcorrenciaPresenter>();
+        MemoOcorrencias->setPlainText(ocorrencias->pesquisarOcorrencias(
+            TUtils::StrEmptyToInt64(EditID->text()), QStringLiteral("TContratoComplexPost")));
+    } catch (...) {
+        MemoOcorrencias->setReadOnly(true);
+        throw;
+    }
+    MemoOcorrencias->setReadOnly(true);
+}
+
+void TFormCadastroContrato::beforeSave()
+{
+    TFormBaseCadastro::beforeSave();
+}
+
+void TFormCadastroContrato::afterSave()
+{
+    TFormBaseCadastro::afterSave();
+    FValorContrato = 0;
+}
+
+void TFormCadastroContrato::returnListSubForm()
+{
+    TFormBaseCadastro::returnListSubForm();
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "App.Base.Form.Cadastro.h"
+#include "App.Interf.Form.CadastroContrato.h"
+
+#include <cstdint>
+#include <memory>
+
+class TCheckBox;
+class TDateEdit;
+class TEdit;
+class TLabel;
+class TMemo;
+class TRectangle;
+class TTabItem;
+class TFormSubCadastroAssinaturaContratoIntegracao;
+class TFormSubCadastroBeneficiarioDependenteContrato;
+class TFormSubCadastroContato;
+class TFormSubCadastroDependenteContrato;
+class TFormSubCadastroEndereco;
+class TFormSubCadastroPeriodoContrato;
+class TFormSubCadastroPessoaIntegracaoApi;
+class TFormSubCadastroPlanoPeriodoContrato;
+class TFormSubCadastroServicoContrato;
+class TFormSubCadastroServicoDependente;
+class TFrameList;
+class TPlanoDependenteContratoPresenter;
+
+// "Cadastro de Contratos de Clientes": where a contract is sold and kept. Its own fields are few;
+// members, periods with their plans, addresses, contacts, contract services, payment-API links
+// and the card subscription live in embedded sub-registrations, each created once while the
+// window lives, and the contract presenter posts all of them as one aggregate. The addresses,
+// contacts and payment-API links belong to the holder's person, not to the contract.
+class TFormCadastroContrato final : public TFormBaseCadastro, public IFormCadastroContrato
+{
+public:
+    explicit TFormCadastroContrato(QWidget *AParent = nullptr);
+    ~TFormCadastroContrato() override;
+
+    TLabel *LabelCodigo;
+    TEdit *EditCodigo;
+    TLabel *LabelDiaVencimento;
+    TEdit *EditDiaVencimento;
+    TLabel *LabelHorarioCobranca;
+    TEdit *EditHorarioCobranca;
+    TLabel *LabelListaFormaRecebimento;
+    TEdit *EditListaFormaRecebimento;
+    TLabel *LabelCarteira;
+    TEdit *EditCarteira;
+    TVertScrollBox *VertScrollBoxDependente;
+    TLabel *LabelInformacaoCarencia;
+    TRectangle *RectangleFundoTotalizadorContrato;
+    TRectangle *RectangleTotalizadorContrato;
+    TLabel *LabelValorTotalContrato;
+    TLabel *LabelTotalizadorContrato;
+    TTabItem *TabItemObservacaoAlerta;
+    TVertScrollBox *VertScrollBoxObservacaoAlerta;
+    TLabel *LabelObservacao;
+    TMemo *MemoObservacao;
+    TLabel *LabelAviso;
+    TMemo *MemoAviso;
+    TTabItem *TabItemResumo;
+    TVertScrollBox *VertScrollBoxResumoContrato;
+    TTabItem *TabItemOcorrencias;
+    TVertScrollBox *VertScrollBoxOcorrencias;
+    TMemo *MemoOcorrencias;
+
+    TLabel *LabelFilterPlano;
+    TEdit *EditFilterPlano;
+    TLabel *LabelFilterCarteira;
+    TEdit *EditFilterCarteira;
+    TLabel *LabelFilterMotivo;
+    TEdit *EditFilterMotivo;
+    TLabel *LabelFilterListaFormaRecebimento;
+    TEdit *EditFilterListaFormaRecebimento;
+    TLabel *LabelFilterDiaVencimentoInicial;
+    TEdit *EditFilterDiaVencimentoInicial;
+    TLabel *LabelFilterDiaVencimentoFinal;
+    TEdit *EditFilterDiaVencimentoFinal;
+    TLabel *LabelFilterPeriodoDataCadastroInicial;
+    TDateEdit *DateEditFilterPeriodoDataCadastroInicial;
+    TLabel *LabelFilterPeriodoDataCadastroFinal;
+    TDateEdit *DateEditFilterPeriodoDataCadastroFinal;
+    TCheckBox *CheckBoxFilterPesquisarPorDependentes;
+    TCheckBox *CheckBoxFilterApenasContratosAtivos;
+    TLabel *LabelFilterEmpresa;
+    TEdit *EditFilterEmpresa;
+    TLabel *LabelFilterVendedor;
+    TEdit *EditFilterVendedor;
+
+    // The sub-registrations, one of each while the window lives; the window frees them.
+    TFormSubCadastroBeneficiarioDependenteContrato *FormBeneficiarioDependenteContrato = nullptr;
+    TFormSubCadastroServicoDependente *FormServicoDependente = nullptr;
+    TFormSubCadastroPlanoPeriodoContrato *FormPlanoPeriodoContrato = nullptr;
+    TFormSubCadastroEndereco *FormEndereco = nullptr;
+    TFormSubCadastroContato *FormContato = nullptr;
+    TFormSubCadastroPessoaIntegracaoApi *FormPessoaIntegracaoApi = nullptr;
+    TFormSubCadastroDependenteContrato *FormDependenteContrato = nullptr;
+    TFormSubCadastroPeriodoContrato *FormPeriodoContrato = nullptr;
+    TFormSubCadastroServicoContrato *FormServicoContrato = nullptr;
+    TFormSubCadastroAssinaturaContratoIntegracao *FormAssinaturaContratoIntegracao = nullptr;
+
+    TPlanoDependenteContratoPresenter *PlanoDependentePresenter() const
+    {
+        return FPlanoDependentePresenter.get();
+    }
+    std::int64_t IdPessoaTitular() const { return FIdPessoaTitular; }
+    double ValorContrato() const { return FValorContrato; }
+
+    // The holder's name among the members: PESSOA of the holder row; empty without one.
+    QString NomeTitular() const;
+
+    // --- Called back by the sub-registrations -------------------------------------------------
+    QWidget *asWidget() override { return this; }
+    void totalizarValorContrato() override;
+    void adicionarServicosContrato() override;
+    void changeInfoEndereco() override;
+    void changeInfoContato() override;
+    void changeInfoPessoaIntegracaoApi() override;
+
+    void executeNovo(QObject *Sender) override;
+    void executeEditar(QObject *Sender) override;
+    void executeVisualizar(QObject *Sender) override;
+    void afterFillForm() override;
+    void afterClearForm() override;
+    void enablePanelFilter() override;
+    void fillListFilterControl() override;
+
+protected:
+    void FormCreate() override;
+    void SetInfoPresenter() override;
+    void changeListMenuGrupo() override;
+    void fillListControl() override;
+    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
+    void afterFormCreate() override;
+    void afterEnabledControls() override;
+    void afterChangeTab() override;
+    void fillTopText() override;
+
+    // The save flow's steps; the contract's own additions before and after a save go here.
+    void beforeSave() override;
+    void afterSave() override;
+    void returnListSubForm() override;
+
+private:
+    // One of the three lists of the holder's person: takes the holder's rows into an empty list
+    // and, after a member was saved, reads the list again.
+    void changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm, TMemTable *ALista,
+                                 bool AIsEndereco);
+    void mostrarAlerta();
+    void mostrarTextoCarencia();
+    void listarPlanosDependentes();
+    void mostrarOcorrencias();
+    // The loaders of the holder's lists read by the holder's person, the others by the contract.
+    bool isListaPessoaTitular(const TFrameList *AFrameList) const;
+
+    std::int64_t FIdPessoaTitular = 0;
+    std::int64_t FIdContrato = 0;
+    std::int64_t FNumeroContrato = 0;
+    QString FNomeTitular;
+    double FValorContrato = 0;
+    bool FIsInitialDados = false;
+    bool FGerandoCobrancas = false;
+    bool FIsExecuteNew = false;
+    std::unique_ptr<TPlanoDependenteContratoPresenter> FPlanoDependentePresenter;
+};

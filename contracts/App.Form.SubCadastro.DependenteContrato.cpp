@@ -1,0 +1,660 @@
+#include "App.Form.SubCadastro.DependenteContrato.h"
+
+#include "App.Adapter.Frame.DependenteContrato.h"
+#include "App.Adapter.Frame.PlanoDependenteContrato.h"
+#include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
+#include "App.Form.SubCadastro.ServicoDependente.h"
+#include "App.Interf.Form.CobrancaFilterReport.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormMenuPrint.h"
+#include "App.Lib.FrameList.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.Contrato.h"
+#include "App.Presenter.DependenteContrato.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
+#include "App.View.Sub.DependenteContratoContato.h"
+#include "Common.Dto.Pessoa.h"
+#include "Common.Lib.Utils.h"
+
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "DateUtils.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFormContratoFilterReport = QStringLiteral("TFormContratoFilterReport");
+
+} // namespace
+
+TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
+    TFormSubCadastroServicoDependente *AServicos,
+    TFormSubCadastroBeneficiarioDependenteContrato *ABeneficiarios,
+    QWidget *AParent)
+    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroDependenteContrato"), AParent)
+    , FormServicoDependente(AServicos)
+    , FormBeneficiarioDependenteContrato(ABeneficiarios)
+{
+    setWindowTitle(QStringLiteral("Segurados"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 8, 460);
+    place.Field(LabelIdade, EditIdade, u"Idade", 480, 8, 140);
+    place.Field(LabelListaParentesco, EditListaParentesco, u"ListaParentesco", 8, 66, 280);
+    place.Field(LabelNumeroSorteio, EditNumeroSorteio, u"NumeroSorteio", 300, 66, 168);
+    place.Field(LabelDataFiliacao, DateEditDataFiliacao, u"DataFiliacao", 480, 66, 140);
+    place.Control(CheckBoxIsEnviaEmail, u"IsEnviaEmail", 8, 120, 280);
+    place.Control(CheckBoxIsPoliticamenteExposto, u"IsPoliticamenteExposto", 300, 120, 320);
+    place.Field(LabelDataBaixa, DateEditDataBaixa, u"DataBaixa", 8, 160, 160);
+    place.Field(LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 180, 160, 440);
+
+    VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
+        LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));
+    VertScrollBoxPlanoDependenteContrato->setVisible(false);
+    // The select buttons stand in the record tab's top strip while "Vincular Planos" shows.
+    RectangleHeaderPlanoPeriodoContrato
+        = new TRectangle(RectangleTopEdicao, QStringLiteral("RectangleHeaderPlanoPeriodoContrato"));
+    RectangleHeaderPlanoPeriodoContrato->setGeometry(420, 0, 296, 36);
+    RectangleHeaderPlanoPeriodoContrato->setStrokeColor(TAlphaColors::Null);
+    RectangleHeaderPlanoPeriodoContrato->setFillColor(TAlphaColors::Null);
+    ButtonMarcar = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato,
+                                    QStringLiteral("ButtonMarcar"));
+    ButtonMarcar->setText(QStringLiteral("Selecionar Todos"));
+    ButtonMarcar->setGeometry(0, 4, 140, 28);
+    ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
+    ButtonDesmarcar = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato,
+                                       QStringLiteral("ButtonDesmarcar"));
+    ButtonDesmarcar->setText(QStringLiteral("Desmarcar Todos"));
+    ButtonDesmarcar->setGeometry(148, 4, 140, 28);
+    ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
+    RectangleHeaderPlanoPeriodoContrato->setVisible(false);
+}
+
+TFormSubCadastroDependenteContrato::~TFormSubCadastroDependenteContrato()
+{
+    // The rows go before the list and the presenter they refer to.
+    if (m_frameListPlanoDependenteContrato)
+        m_frameListPlanoDependenteContrato->ClearList();
+    m_frameListPlanoDependenteContrato.reset();
+    m_planoDependenteContratoPresenter.reset();
+}
+
+TDependenteContratoPresenter *TFormSubCadastroDependenteContrato::PresenterDependente() const
+{
+    return static_cast<TDependenteContratoPresenter *>(PresenterSubCadastro());
+}
+
+void TFormSubCadastroDependenteContrato::FormCreate()
+{
+    m_planoDependenteContratoPresenter
+        = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
+    m_frameListPlanoDependenteContrato = std::make_unique<TFrameList>();
+    TFormBaseSubCadastro::FormCreate();
+    RegisterSubCadastro(FormServicoDependente);
+    RegisterSubCadastro(FormBeneficiarioDependenteContrato);
+    SetExecuteNewOnlyInThis(true);
+    m_reloadDadosSubCadastros = false;
+    m_contratoPresenter = nullptr;
+}
+
+void TFormSubCadastroDependenteContrato::SetInfoPresenter()
+{
+    SetPresenter(TBasePresenter::Create<TDependenteContratoPresenter>());
+    TFormBaseSubCadastro::SetInfoPresenter();
+}
+
+void TFormSubCadastroDependenteContrato::changeListMenuGrupo()
+{
+    const auto semBotoesPlanos
+        = [this] { RectangleHeaderPlanoPeriodoContrato->setVisible(false); };
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
+                 VertScrollBoxControls,
+                 EditPessoa,
+                 semBotoesPlanos,
+                 nullptr,
+                 false);
+    AddSubCadastro(QStringLiteral("Beneficiários do Segurado"),
+                   FormBeneficiarioDependenteContrato,
+                   semBotoesPlanos,
+                   false,
+                   false);
+    AddSubCadastro(
+        QStringLiteral("Adicionais de Serviços"), FormServicoDependente, semBotoesPlanos, false, false);
+    AddMenuGrupo(QStringLiteral("Vincular Planos"),
+                 VertScrollBoxPlanoDependenteContrato,
+                 nullptr,
+                 [this] {
+                     RectangleHeaderPlanoPeriodoContrato->setVisible(true);
+                     prepararPlanoDependenteContrato();
+                 },
+                 nullptr,
+                 false);
+}
+
+void TFormSubCadastroDependenteContrato::fillListControl()
+{
+    TFormBaseSubCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(EditPessoa, QStringLiteral("Nome"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
+        .Cadastro(QStringLiteral("TFormCadastroPessoa"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            procPesquisaPessoa(ARecord, AEvent);
+        })
+        .Caption(LabelPessoa);
+    manager.Bind(EditIdade, QStringLiteral("Idade")).Upper().IgnoreSave().Disabled().Caption(
+        LabelIdade);
+    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
+        .Caption(LabelListaParentesco);
+    manager.Bind(EditNumeroSorteio, QStringLiteral("Número Sorteio"))
+        .Upper()
+        .MaxLength(100)
+        .Lookup(QStringLiteral("TPesquisaNumeroSorteio"))
+        .Disabled()
+        .Caption(LabelNumeroSorteio);
+    manager.Bind(DateEditDataFiliacao, QStringLiteral("Data Filiação"))
+        .Required()
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelDataFiliacao);
+    manager.Bind(CheckBoxIsEnviaEmail, QStringLiteral("Permite envio de e-mail"));
+    manager.Bind(CheckBoxIsPoliticamenteExposto, QStringLiteral("Pessoa politicamente exposta"));
+    manager.Bind(DateEditDataBaixa, QStringLiteral("Data da Baixa"))
+        .MaxLength(10)
+        .Caption(LabelDataBaixa);
+    manager.Bind(EditListaBaixaContrato, QStringLiteral("Motivo Baixa"))
+        .Upper()
+        .MaxLength(100)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("BAIXA_CONTRATO"))
+        .Caption(LabelListaBaixaContrato);
+}
+
+void TFormSubCadastroDependenteContrato::procPesquisaPessoa(TBaseDto *ARecord,
+                                                            TTypeEventProc AEvent)
+{
+    const auto *pessoa = dynamic_cast<const TPessoaDto *>(ARecord);
+    if (m_contratoPresenter && pessoa && AEvent == TTypeEventProc::epSearch) {
+        std::int64_t numeroContrato = 0;
+        if (const TItemControl *codigo
+            = m_contratoPresenter->FindItemControl(QStringLiteral("EditCodigo")))
+            numeroContrato = TUtils::StrEmptyToInt64(codigo->ValueControl().trimmed());
+        if (numeroContrato > 0 && pessoa->NumeroContrato > 0
+            && pessoa->NumeroContrato != numeroContrato) {
+            TAppUtils::MessageSystem(QStringLiteral(
+                "WARNING:Essa pessoa já está como dependente em outro contrato, por favor inclua "
+                "uma pessoa que não esteja em outro contrato."));
+            FPresenter->FindItemControl(QStringLiteral("EditPessoa"))->Clear();
+            EditIdade->setText(QString());
+            return;
+        }
+    }
+    EditIdade->setText(AEvent == TTypeEventProc::epSearch && pessoa
+                           ? TAppUtils::Idade(pessoa->DataNascimento)
+                           : QString());
+}
+
+void TFormSubCadastroDependenteContrato::fillFrameItem(TMemTable &ADataSet,
+                                                       TFrameBaseAdapter *&AFrame)
+{
+    auto *row
+        = TFrameBaseAdapter::New<TDependenteContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
+    // The procedure as it is when the row asks for it.
+    row->ProcTotalizadorContrato = [this] {
+        if (m_procTotalizadorContrato)
+            m_procTotalizadorContrato();
+    };
+    row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { procMenuLateral(AFrame); };
+    row->ProcAbrirContatos = [this](TFrameBaseAdapter *AFrame) { procAbrirContatosFrame(AFrame); };
+    AFrame = row;
+    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
+}
+
+void TFormSubCadastroDependenteContrato::fillTopText()
+{
+    TFormBaseSubCadastro::fillTopText();
+    LabelTopText->setText(EditPessoa->text());
+}
+
+void TFormSubCadastroDependenteContrato::afterFormCreate()
+{
+    TFormBaseSubCadastro::afterFormCreate();
+    SetControlFocus(EditPessoa);
+}
+
+void TFormSubCadastroDependenteContrato::fillPaginate()
+{
+    Paginate.Limit = 200;
+    TFormBaseSubCadastro::fillPaginate();
+}
+
+// --- New, removed and stored members ---------------------------------------------------------
+
+void TFormSubCadastroDependenteContrato::executeNovo(QObject *Sender)
+{
+    TFormBaseSubCadastro::executeNovo(Sender);
+    if (IsListTabActive())
+        return;
+    TDravikHandleException::Guard([this] {
+        TDependenteContratoPresenter *dependentes = PresenterDependente();
+        if (dependentes->IsNewContrato || !m_contratoPresenter)
+            return;
+        TMemTable *planos = m_contratoPresenter->DataSetPlanoPeriodoContrato();
+        if (!planos || !planos->Active() || planos->RecordCount() == 0
+            || !planos->FieldByName(QStringLiteral("IS_PLANO_SEGURADORA"))->AsBoolean())
+            return;
+        // An insurer's cover ends one year after the last period's date; 29 February gives
+        // 28 February.
+        TDateTime dataContrato = 0;
+        TMemTable *periodos = dependentes->PeriodoContratoPresenter
+            ? &dependentes->PeriodoContratoPresenter->DataSetInfo()
+            : m_contratoPresenter->DataSetPeriodoContrato();
+        if (periodos && periodos->Active() && periodos->RecordCount() > 0) {
+            const TDataSetFilterKeeper keeper(*periodos);
+            periodos->Last();
+            dataContrato = periodos->FieldByName(QStringLiteral("DATA_CONTRATO"))->AsDateTime();
+        }
+        if (dataContrato == 0)
+            dataContrato = Date();
+        DateEditDataBaixa->setText(DateToStr(IncMonth(TDateTime(int(dataContrato)), 12)));
+        FPresenter->FindItemControl(QStringLiteral("EditListaBaixaContrato"))
+            ->SetValueControl(QString::number(dependentes->findIdBaixaFinalizacaoContrato()));
+    });
+}
+
+void TFormSubCadastroDependenteContrato::executeRemover(QObject *Sender)
+{
+    if (m_procTotalizadorContrato)
+        m_procTotalizadorContrato();
+    TFormBaseSubCadastro::executeRemover(Sender);
+}
+
+void TFormSubCadastroDependenteContrato::afterClearForm()
+{
+    TFormBaseSubCadastro::afterClearForm();
+    m_frameListPlanoDependenteContrato->ClearList();
+    TMemTable &links = m_planoDependenteContratoPresenter->DataSetInfo();
+    if (links.Active())
+        links.EmptyDataSet();
+    m_planoDependenteContratoPresenter->ManagerControls().Clear();
+    EditIdade->setText(QString());
+    const TMemTable &dependentes = DataSetSubCadastro();
+    if (!dependentes.Active() || dependentes.RecordCount() == 0)
+        FPresenter->FindItemControl(QStringLiteral("EditListaParentesco"))
+            ->SetValueControl(QStringLiteral("01"));
+}
+
+void TFormSubCadastroDependenteContrato::beforeSave()
+{
+    TFormBaseSubCadastro::beforeSave();
+    // Without a visit to "Vincular Planos" the member's rows are prepared here, so its links
+    // are written all the same.
+    if (linhasPlanoDependente().isEmpty())
+        prepararPlanoDependenteContrato();
+    gravarPlanoDependenteContrato();
+}
+
+void TFormSubCadastroDependenteContrato::afterSave()
+{
+    TFormBaseSubCadastro::afterSave();
+    m_reloadDadosSubCadastros = true;
+    const auto done = qScopeGuard([this] { m_reloadDadosSubCadastros = false; });
+    reloadDados();
+    for (const std::function<void()> *proc :
+         { &m_procChangeInfoEndereco, &m_procChangeInfoContato, &m_procChangeInfoPessoaIntegracaoApi })
+        if (*proc)
+            (*proc)();
+}
+
+void TFormSubCadastroDependenteContrato::updateAfterSave()
+{
+    if (m_procTotalizadorContrato)
+        m_procTotalizadorContrato();
+    TFormBaseSubCadastro::updateAfterSave();
+}
+
+// --- Side menu of a row -----------------------------------------------------------------------
+
+void TFormSubCadastroDependenteContrato::procMenuLateral(TFrameBaseAdapter *AFrame)
+{
+    auto *row = qobject_cast<TDependenteContratoFrameAdapter *>(AFrame);
+    if (!row)
+        return;
+    m_idPessoaSelecionada = row->IdPessoa;
+    m_idDependenteSelecionado = TUtils::StrEmptyToInt64(row->TagString.trimmed());
+    TFormMenuPrint::New()
+        .TitleMenu(row->LabelPessoa->text())
+        .AddButton(QStringLiteral("Ações"), true)
+        .AddButton(QStringLiteral("Falecer Pessoa"), [this](QObject *) { falecerPessoa(); })
+        .AddButton(QStringLiteral("Impressões"), true)
+        .AddButton(QStringLiteral("Termo de Alteração/Inclusão"),
+                   [this](QObject *) { imprimirTermoAlteracao(); })
+        .SetCloseAfterClick(true)
+        .Execute();
+}
+
+void TFormSubCadastroDependenteContrato::falecerPessoa()
+{
+    TDravikHandleException::Guard([this] {
+        if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Confirma gerar %1?")
+                                         .arg(QStringLiteral(
+                                             "a alteração do dependente para falecido")))
+            != mrYes)
+            return;
+        TMemTable &table = DataSetSubCadastro();
+        if (!table.Active())
+            return;
+        bool encontrado = false;
+        {
+            const TDataSetFilterKeeper keeper(table);
+            table.SetFiltered(false);
+            encontrado
+                = table.Locate(QStringLiteral("ID_PESSOA"), TFieldValue(m_idPessoaSelecionada));
+        }
+        if (!encontrado)
+            return;
+        const std::int64_t baixa = PresenterDependente()->findIdBaixaFalecimento();
+        {
+            const TDataSetFilterKeeper keeper(table);
+            table.SetFiltered(false);
+            if (!table.Locate(QStringLiteral("ID_PESSOA"), TFieldValue(m_idPessoaSelecionada)))
+                return;
+            table.Edit();
+            table.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(Date());
+            table.FieldByName(QStringLiteral("LISTA_BAIXA_CONTRATO"))->SetAsLargeInt(baixa);
+            table.Post();
+        }
+        reloadDados();
+    });
+}
+
+void TFormSubCadastroDependenteContrato::imprimirTermoAlteracao()
+{
+    TDravikHandleException::Guard([this] {
+        const std::unique_ptr<TFormBase> form(TFormBase::CreateForm(kFormContratoFilterReport));
+        auto *report = dynamic_cast<IFormCobrancaFilterReport *>(form.get());
+        if (!report)
+            throw Exception(QStringLiteral("WARNING:O formulário %1 não está disponível.")
+                                .arg(kFormContratoFilterReport));
+        TBaseFilterClass &filter = report->ReportFilter();
+        const TMemberInfo *member = filter.ClassInfo().FindProperty(u"IdDependenteContrato");
+        if (!member)
+            throw Exception(
+                QStringLiteral("ERROR:O filtro do relatório não possui IdDependenteContrato."));
+        const QString id = QString::number(m_idDependenteSelecionado);
+        member->SetValue(filter, TValue(id + u'#' + id));
+        report->PrintReportByResource(QStringLiteral("alteracao-dependentes"));
+    });
+}
+
+void TFormSubCadastroDependenteContrato::procAbrirContatosFrame(TFrameBaseAdapter *AFrame)
+{
+    TDravikHandleException::Guard([this, AFrame] {
+        auto *row = qobject_cast<TDependenteContratoFrameAdapter *>(AFrame);
+        if (!row)
+            return;
+        std::unique_ptr<TFormSubViewDependenteContratoContato> view(
+            TFormBase::Create<TFormSubViewDependenteContratoContato>());
+        view->SetIdDependenteContrato(TUtils::StrEmptyToInt64(row->LabelID->text().trimmed()));
+        view->SetIdPessoa(row->IdPessoa);
+        view->LabelNome->setText(row->LabelPessoa->text());
+        view->SetCpfAssociado(row->CpfDependente);
+        if (m_contratoPresenter) {
+            if (const TItemControl *codigo
+                = m_contratoPresenter->FindItemControl(QStringLiteral("EditCodigo")))
+                view->SetCodigoContrato(codigo->ValueControl());
+            view->SetIdContrato(m_contratoPresenter->IdRegistro);
+        }
+        TFormSubViewDependenteContratoContato *contatos = view.get();
+        view->SetProcAddContato([this, contatos] {
+            TListInt64 *resetar = PresenterDependente()->ListResetarSenhasWebContatos;
+            if (!resetar)
+                return;
+            for (const std::int64_t id : contatos->ListContatos())
+                if (std::find(resetar->begin(), resetar->end(), id) == resetar->end())
+                    resetar->push_back(id);
+        });
+        std::unique_ptr<TFormContainer> container = TFormContainer::New();
+        container->SetModifyBackgroundApoio(false).SetFormView(view.get()).Execute();
+        container.reset();
+    });
+}
+
+// --- "Vincular Planos" ------------------------------------------------------------------------
+
+std::int64_t TFormSubCadastroDependenteContrato::idPessoa() const
+{
+    const TItemControl *pessoa = FPresenter->FindItemControl(QStringLiteral("EditPessoa"));
+    return pessoa ? pessoa->Id : 0;
+}
+
+void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
+{
+    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
+    if (!trabalho.Active())
+        trabalho.Open();
+    TMemTable *links
+        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
+    if (links && !links->Active())
+        links->Open();
+    const std::int64_t pessoa = idPessoa();
+    const std::int64_t idDependente = TUtils::StrEmptyToInt64(EditID->text().trimmed());
+
+    trabalho.SetFilter(QString());
+    trabalho.SetFiltered(false);
+    if (trabalho.RecordCount() == 0) {
+        if (links) {
+            const TDataSetFilterKeeper keeper(*links);
+            links->SetFilter(QStringLiteral(" ID_PESSOA = ") + QString::number(pessoa));
+            links->SetFiltered(true);
+            for (links->First(); !links->Eof(); links->Next())
+                TUtils::CopyInfoItemDataSet(*links, trabalho);
+        }
+        if (trabalho.RecordCount() == 0) {
+            m_planoDependenteContratoPresenter->IdPrincipal = idDependente;
+            m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = false;
+            m_planoDependenteContratoPresenter->FilterIdContrato = false;
+            try {
+                m_planoDependenteContratoPresenter->findByFilterToDataSet();
+            } catch (const std::exception &) {
+                // Without the saved links every plan is offered below.
+                m_planoDependenteContratoPresenter->IdPrincipal = 0;
+            }
+        }
+    }
+
+    TMemTable *planos
+        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoPeriodoContrato() : nullptr;
+    if (planos && planos->Active()) {
+        const TDataSetFilterKeeper keeper(*planos);
+        for (planos->First(); !planos->Eof(); planos->Next()) {
+            try {
+                const std::int64_t idPlano
+                    = planos->FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+                const TDateTime vencimento
+                    = planos->FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
+                trabalho.SetFilter(QStringLiteral(" ID_PLANO = ") + QString::number(idPlano)
+                                   + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
+                                   + DateToStr(vencimento) + u'\'');
+                trabalho.SetFiltered(true);
+                if (trabalho.RecordCount() > 0)
+                    continue;
+                // A new member, or a plan added since the contract was opened, starts linked.
+                const bool novo = idDependente == 0
+                    || planos->FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
+                trabalho.Append();
+                trabalho.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(idPlano);
+                trabalho.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
+                    ->SetAsDateTime(vencimento);
+                trabalho.FieldByName(QStringLiteral("PLANO"))
+                    ->SetAsString(planos->FieldByName(QStringLiteral("PLANO"))->AsString());
+                trabalho.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(pessoa);
+                trabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!novo);
+                if (novo)
+                    trabalho.FieldByName(QStringLiteral("DATA_INICIAL"))->SetAsDateTime(Date());
+                trabalho.Post();
+            } catch (const std::exception &) {
+                // A plan that cannot be offered is left out; the others still are.
+                if (trabalho.State() != TDataSetState::Browse)
+                    trabalho.Cancel();
+            }
+        }
+    }
+    trabalho.SetFilter(QString());
+    trabalho.SetFiltered(false);
+
+    TFrameList &lista = *m_frameListPlanoDependenteContrato;
+    lista.SetVertScroll(VertScrollBoxPlanoDependenteContrato);
+    lista.SetPresenter(m_planoDependenteContratoPresenter.get());
+    lista.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+        fillFramePlanoDependente(ADataSet, AFrame);
+    });
+    lista.ClearList();
+    lista.SetDataSetToFrame(true);
+}
+
+void TFormSubCadastroDependenteContrato::fillFramePlanoDependente(TMemTable &ADataSet,
+                                                                  TFrameBaseAdapter *&AFrame)
+{
+    auto *row = new TPlanoDependenteContratoFrameAdapter(VertScrollBoxPlanoDependenteContrato);
+    const auto field
+        = [&ADataSet](const char *AColumn) { return ADataSet.FieldByName(QLatin1String(AColumn)); };
+    row->Tag = field("ID")->AsLargeInt();
+    row->TagString = field("ID")->DisplayText();
+    row->LabelID->setText(field("ID")->DisplayText());
+    row->LabelDescricao->setText(field("PLANO")->AsString());
+    row->ProcSelectParcela
+        = [this](TFrameBaseAdapter *AFrame) { selecionarPlanoDependente(AFrame); };
+    row->IdPessoa = field("ID_PESSOA")->AsLargeInt();
+    row->IdPlano = field("ID_PLANO")->AsLargeInt();
+    row->PrimeiroVencimento = field("PRIMEIRO_VENCIMENTO")->AsDateTime();
+    row->FindItemControl(QStringLiteral("DateEditDataInicial"))
+        ->SetValueControl(field("DATA_INICIAL")->DisplayText());
+    row->FindItemControl(QStringLiteral("DateEditDataFinal"))
+        ->SetValueControl(field("DATA_FINAL")->DisplayText());
+    if (field("ID_MOTIVO")->AsLargeInt() > 0)
+        row->FindItemControl(QStringLiteral("EditMotivo"))
+            ->SetValueControl(QString::number(field("ID_MOTIVO")->AsLargeInt()));
+    if (field("IS_DESATIVADO")->AsBoolean()) {
+        row->NaoVerificarSelecao = true;
+        row->CheckBoxIsAtivo->setChecked(false);
+    }
+    AFrame = row;
+}
+
+void TFormSubCadastroDependenteContrato::selecionarPlanoDependente(TFrameBaseAdapter *AFrame)
+{
+    auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
+    if (!row)
+        return;
+    const bool marcado = row->CheckBoxIsAtivo->isChecked();
+    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
+    if (trabalho.Active()) {
+        trabalho.SetFilter(QStringLiteral(" ID_PLANO = ") + QString::number(row->IdPlano)
+                           + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
+                           + DateToStr(row->PrimeiroVencimento) + u'\'');
+        trabalho.SetFiltered(true);
+        if (trabalho.RecordCount() > 0) {
+            trabalho.First();
+            trabalho.Edit();
+            trabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!marcado);
+            trabalho.Post();
+        }
+        trabalho.SetFilter(QString());
+        trabalho.SetFiltered(false);
+    }
+    if (row->Tag <= 0 || !m_listPlanoDependenteContratoRemove)
+        return;
+    const QString id = QString::number(row->Tag);
+    if (marcado)
+        m_listPlanoDependenteContratoRemove->removeAll(id);
+    else if (!m_listPlanoDependenteContratoRemove->contains(id))
+        m_listPlanoDependenteContratoRemove->append(id);
+}
+
+QList<TPlanoDependenteContratoFrameAdapter *>
+TFormSubCadastroDependenteContrato::linhasPlanoDependente() const
+{
+    QList<TPlanoDependenteContratoFrameAdapter *> linhas;
+    for (QWidget *control : VertScrollBoxPlanoDependenteContrato->controls())
+        if (auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(control))
+            linhas << row;
+    return linhas;
+}
+
+void TFormSubCadastroDependenteContrato::marcarTodos(bool AMarcado)
+{
+    for (TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
+        row->CheckBoxIsAtivo->setChecked(AMarcado);
+}
+
+void TFormSubCadastroDependenteContrato::ButtonMarcarClick()
+{
+    marcarTodos(true);
+}
+
+void TFormSubCadastroDependenteContrato::ButtonDesmarcarClick()
+{
+    marcarTodos(false);
+}
+
+void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
+{
+    TMemTable *links
+        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
+    if (!links)
+        return;
+    if (!links->Active())
+        links->Open();
+    const std::int64_t pessoa = idPessoa();
+    for (TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente()) {
+        links->SetFilter(QStringLiteral(" ID_PESSOA = ") + QString::number(pessoa)
+                         + QStringLiteral(" and ID_PLANO = ") + QString::number(row->IdPlano)
+                         + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
+                         + DateToStr(row->PrimeiroVencimento) + u'\'');
+        links->SetFiltered(true);
+        if (links->RecordCount() > 0) {
+            links->First();
+            links->Edit();
+        } else {
+            links->Append();
+        }
+        const auto field
+            = [links](const char *AColumn) { return links->FieldByName(QLatin1String(AColumn)); };
+        const TItemControl *motivo = row->FindItemControl(QStringLiteral("EditMotivo"));
+        field("ID_PESSOA")->SetAsLargeInt(pessoa);
+        field("DEPENDENTE")->SetAsString(EditPessoa->text());
+        field("ID_PLANO")->SetAsLargeInt(row->IdPlano);
+        field("PLANO")->SetAsString(row->LabelDescricao->text());
+        field("PRIMEIRO_VENCIMENTO")->SetAsDateTime(row->PrimeiroVencimento);
+        field("MOTIVO")->SetAsString(row->EditMotivo->text());
+        field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
+        field("DATA_INICIAL")->SetAsDateTime(row->DateEditDataInicial->date());
+        field("DATA_FINAL")->SetAsDateTime(row->DateEditDataFinal->date());
+        field("IS_DESATIVADO")->SetAsBoolean(!row->CheckBoxIsAtivo->isChecked());
+        field("ID")->SetAsLargeInt(row->Tag > 0 ? row->Tag : 0);
+        links->Post();
+        links->SetFilter(QString());
+        links->SetFiltered(false);
+    }
+}
