@@ -17,6 +17,10 @@
 #include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Utils.h"
+#include "Common.Lib.Utils.h"
+#include "App.View.Sub.OcorrenciaManual.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.List.FillDados.h"
@@ -31,12 +35,14 @@
 #include "Align.h"
 #include "CheckBox.h"
 #include "DateEdit.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
+#include "SysUtils.h"
 #include "Shapes.h"
 #include "TabControl.h"
 
@@ -510,7 +516,25 @@ void TFormCadastroContrato::fillListFilterControl()
 
 void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
-    AFrame = TFrameBaseAdapter::New<TContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
+    auto *row = TFrameBaseAdapter::New<TContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
+    row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
+        const TContratoAcoesContexto contexto
+            = TContratoAcoesContexto::FromRow(*static_cast<TContratoFrameAdapter *>(AFrame));
+        FIdContrato = contexto.IdContrato;
+        FNomeTitular = contexto.NomeTitular;
+        FIdPessoaTitular = contexto.IdPessoaTitular;
+        FNumeroContrato = contexto.NumeroContrato;
+        TContratoAcoes(contexto).MenuLateral();
+    };
+    row->ProcAviso = [this](TFrameBaseAdapter *AFrame) {
+        const auto *contrato = static_cast<TContratoFrameAdapter *>(AFrame);
+        std::int64_t idContrato = 0;
+        if (!TryStrToInt64(contrato->TagString, idContrato))
+            idContrato = 0;
+        TContratoAcoes::MostrarAviso(*static_cast<TContratoPresenter *>(FPresenter.get()),
+                                     contrato->Aviso(), idContrato);
+    };
+    AFrame = row;
     TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
@@ -756,15 +780,89 @@ void TFormCadastroContrato::mostrarOcorrencias()
 void TFormCadastroContrato::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
+    // A new contract carries the holder's lists.
+    changeInfoContato();
+    changeInfoEndereco();
+    changeInfoPessoaIntegracaoApi();
+
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    contrato->SetIsAtualizaValoresContrato(false);
+    contrato->SetIsAtualizaDataFinalDependentes(false);
+    contrato->SetDataFinalAtualizada(Now());
+
+    if (TUtils::StrEmptyToInt64(EditID->text()) > 0
+        && contrato->TotalizarValorContrato() != FValorContrato
+        && TAppUtils::MessageSystem(QStringLiteral(
+               "QUESTION:Verificamos que o valor do contrato foi alterado.\r\nDeseja atualizar os "
+               "valores das próximas cobranças em aberto?\r\nCaso haja assinatura de cartão de "
+               "crédito vinculada, somente serão afetadas mensalidades futuras."))
+            == mrYes)
+        contrato->SetIsAtualizaValoresContrato(true);
+
+    const bool cancelamento = FormPlanoPeriodoContrato->IsMotivoCancelamento();
+    if (cancelamento || FormPlanoPeriodoContrato->IsMotivoSuspensao()) {
+        std::unique_ptr<TFormSubViewOcorrenciaManual> ocorrencia(
+            TFormBase::Create<TFormSubViewOcorrenciaManual>());
+        ocorrencia->SetSomenteLeitura(false);
+        TMemo *memo = ocorrencia->MemoOcorrencia;
+        ocorrencia->SetProcSalvar(
+            [contrato, memo] { contrato->OcorrenciaManual = memo->linesText(); });
+        ocorrencia->LabelTitleOcorrencia->setText(
+            cancelamento ? QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
+                                          "MANUAL DO MOTIVO DE CANCELAMENTO DO PLANO")
+                         : QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
+                                          "MANUAL DO MOTIVO DE SUSPENSÃO DO PLANO"));
+        {
+            auto container = TFormContainer::New();
+            container->SetModifyBackgroundApoio(true);
+            container->SetFormView(ocorrencia.get());
+            container->Execute();
+        }
+        if (contrato->OcorrenciaManual.isEmpty())
+            throw Exception(Format(
+                QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
+                { QStringLiteral("ocorrência manual") }));
+    }
 }
 
 void TFormCadastroContrato::afterSave()
 {
     TFormBaseCadastro::afterSave();
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    FIdContrato = TUtils::StrEmptyToInt64(EditID->text());
     FValorContrato = 0;
+    // The occurrence belongs to this save only: a later save asks for its own.
+    contrato->OcorrenciaManual.clear();
+
+    FContratoSalvo = TContratoAcoesContexto();
+    FContratoSalvo.IdContrato = FIdContrato;
+    FContratoSalvo.NomeTitular = NomeTitular();
+    FContratoSalvo.IdPessoaTitular = FIdPessoaTitular;
+    FIsMotivoCancelamentoSalvo = FormPlanoPeriodoContrato->IsMotivoCancelamento();
+    FIsMotivoSuspensaoSalvo = FormPlanoPeriodoContrato->IsMotivoSuspensao();
+    FormPlanoPeriodoContrato->SetIsDataFinalDiferente(false);
+
+    if (!FPrevisaoCobranca.IsGerandoCobrancas())
+        FPrevisaoCobranca.Gerar(FIdContrato);
 }
 
 void TFormCadastroContrato::returnListSubForm()
 {
     TFormBaseCadastro::returnListSubForm();
+    if (!FIsNewRecord)
+        return;
+    const TContratoAcoes acoes(FContratoSalvo);
+    const QString pergunta = QStringLiteral("QUESTION:Deseja imprimir o %s?");
+    if (FIsMotivoCancelamentoSalvo) {
+        if (TAppUtils::MessageSystem(Format(pergunta, { QStringLiteral("Cancelamento do Contrato") }))
+            == mrYes)
+            acoes.ImprimirRelatorioContrato(QStringLiteral("cancelamento-contrato"));
+    } else if (FIsMotivoSuspensaoSalvo) {
+        if (TAppUtils::MessageSystem(Format(pergunta, { QStringLiteral("Termo de Suspensão") }))
+            == mrYes)
+            acoes.ImprimirRelatorioContrato(QStringLiteral("termo-suspensao"));
+    }
+    if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja mostrar opções de impressão?"))
+        == mrYes)
+        acoes.MenuOpcoesImpressao();
 }

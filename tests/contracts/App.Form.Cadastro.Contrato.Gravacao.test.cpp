@@ -1,0 +1,161 @@
+#include "App.Form.Cadastro.Contrato.h"
+
+#include "App.Adapter.Frame.Contrato.h"
+#include "App.Interf.Service.GeradorCobranca.h"
+
+#include "App.Base.Service.h"
+#include "App.Lib.Button.h"
+#include "App.Lib.FormMenuPrint.h"
+#include "Common.Base.ClassInfo.h"
+#include "Common.Lib.Utils.h"
+
+#include "App.Base.Presenter.h"
+#include "App.Lib.ItemControl.h"
+
+#include "Label.h"
+#include "SpeedButton.h"
+
+#include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
+#include "support/WaitFor.h"
+
+#include <QApplication>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The contracts the stand-in charge-generation service was asked to forecast.
+std::vector<std::int64_t> &previsoesPedidas()
+{
+    static std::vector<std::int64_t> contratos;
+    return contratos;
+}
+std::mutex &previsoesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+class TGeradorCobrancaGravacaoTesteService final : public TBaseService,
+                                                   public IGeradorCobrancaPrevisao
+{
+public:
+    TGeradorCobrancaGravacaoTesteService()
+        : TBaseService(QStringLiteral("TGeradorCobrancaService"))
+    { }
+    void gerarCobrancasPrevisaoCalculoCarteira(std::int64_t AIdContrato) override
+    {
+        const std::lock_guard<std::mutex> lock(previsoesMutex());
+        previsoesPedidas().push_back(AIdContrato);
+    }
+};
+
+const QString kPerguntaValor = QStringLiteral(
+    "QUESTION:Verificamos que o valor do contrato foi alterado.\r\nDeseja atualizar os valores "
+    "das próximas cobranças em aberto?\r\nCaso haja assinatura de cartão de crédito vinculada, "
+    "somente serão afetadas mensalidades futuras.");
+
+class FormCadastroContratoGravacaoTest
+    : public RegistrationWindowFixture<TFormCadastroContrato, TContratoFrameAdapter>
+{
+protected:
+    FormCadastroContratoGravacaoTest()
+        : RegistrationWindowFixture("TFormCadastroContrato", "/contrato/complex")
+    { }
+    void SetUp() override
+    {
+        previsoesPedidas().clear();
+        RegistrationWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        RegistrationWindowFixture::TearDown();
+        previsoesPedidas().clear();
+    }
+
+    // Opens contract 750 from its row, with the back end pricing it at AValor.
+    void abrir750(double AValor)
+    {
+        precificar(AValor);
+        search(QStringLiteral("MARIA"));
+        TContratoFrameAdapter *row
+            = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonEdit->click();
+        waitIdle();
+        // The stand-in's contract lacks its portfolio and way of receipt.
+        form->Presenter()->FindItemControl(QStringLiteral("EditCarteira"))
+            ->SetValueControl(QStringLiteral("650"));
+        form->Presenter()->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))
+            ->SetValueControl(QStringLiteral("559"));
+        waitIdle();
+        dialogs.clearMessages();
+    }
+    void precificar(double AValor)
+    {
+        demo.backend().on("GET",
+                          "/simulador-calculo",
+                          FakeReply::json(QStringLiteral(R"({"valorPlano":%1})")
+                                              .arg(AValor)
+                                              .toStdString()));
+    }
+    void salvar()
+    {
+        form->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    }
+};
+
+TEST_F(FormCadastroContratoGravacaoTest, ValueChangeIsAskedOnceAndYesUpdatesTheCharges)
+{
+    const TClassRegistration servico(
+        QStringLiteral("TGeradorCobrancaService"),
+        TServiceFactory([]() -> std::unique_ptr<TBaseService> {
+            return std::make_unique<TGeradorCobrancaGravacaoTesteService>();
+        }));
+    abrir750(100);
+
+    // The total as it was opened: nothing asked.
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_FALSE(lastPost().value("isAtualizaValoresContrato").toBool(true));
+    EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(QStringLiteral("absent")),
+              QString());
+
+    // A plan's value changed meanwhile: asked once, and yes updates the open charges.
+    dialogs.clearMessages();
+    precificar(120);
+    dialogs.answerQuestion(kYes);
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kPerguntaValor, kSuccess }));
+    EXPECT_TRUE(lastPost().value("isAtualizaValoresContrato").toBool());
+
+    // One forecast per save, for the contract saved.
+    const std::lock_guard<std::mutex> lock(previsoesMutex());
+    EXPECT_EQ(previsoesPedidas(), (std::vector<std::int64_t> { 750, 750 }));
+}
+
+TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
+{
+    search(QStringLiteral("MARIA"));
+    TContratoFrameAdapter *row
+        = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonMenuLateral->click();
+    waitIdle();
+    TFormMenuPrint *menu = nullptr;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
+    EXPECT_EQ(menu->Buttons().size(), 30);
+    menu->CloseForm();
+    FlushDeletes();
+}
+
+} // namespace
