@@ -295,7 +295,7 @@ void TFormCadastroContrato::FormCreate()
         = TFormBase::Create<TFormSubCadastroAssinaturaContratoIntegracao>();
     RegisterSubCadastro(FormAssinaturaContratoIntegracao);
 
-    FPlanoDependentePresenter = std::make_unique<TPlanoDependenteContratoPresenter>();
+    FPlanoDependentePresenter = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
 
     TFormBaseCadastro::FormCreate();
 

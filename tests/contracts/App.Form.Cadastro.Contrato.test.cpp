@@ -58,3 +58,23 @@ TEST_F(FormCadastroContratoTest, OccurrencesGroupShowsTheContractsTextReadOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormCadastroContratoTest, OpenedContractReadsItsListsAndLocksItsNumber)
+{
+    demo.backend().on("GET", "/contrato/7", FakeReply::json(R"({"id":7,"codigo":123})"));
+    form->SetIdRegistro(7);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(demo.backend().count("GET", "/dependente-contrato/contrato/7"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", "/periodo-contrato/contrato/7"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/contrato/7"), 1u);
+    EXPECT_FALSE(form->EditCodigo->isEnabled());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+} // namespace
