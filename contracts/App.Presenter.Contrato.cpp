@@ -1,5 +1,7 @@
 #include "App.Presenter.Contrato.h"
 
+#include "App.Lib.Contrato.Titular.h"
+#include "App.Lib.Utils.h"
 #include "App.Presenter.SimuladorCalculo.h"
 #include "App.Service.DependenteContrato.h"
 #include "Common.Dto.InformacoesObitoContrato.h"
@@ -9,6 +11,7 @@
 #include "DateTime.h"
 #include "FormatSettings.h"
 #include "MemTable.h"
+#include "Common.Lib.Crypt.h"
 #include "SysUtils.h"
 
 ZUNTA_REGISTER_PRESENTER(TContratoPresenter)
@@ -76,6 +79,145 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::getById(std::int64_t AId)
 std::unique_ptr<TSerializeObject> TContratoPresenter::PostService()
 {
     return service().postObject(TContratoEntity::StaticClassInfo(), *entity(), false);
+}
+
+namespace {
+
+// A row of kinship code "01" exists, whatever its leaving date.
+bool contemTitular(TMemTable *ADependentes)
+{
+    if (!ADependentes || !ADependentes->Active())
+        return false;
+    const TDataSetFilterKeeper keeper(*ADependentes);
+    ADependentes->SetFiltered(false);
+    const TField *parentesco = ADependentes->FieldByName(QStringLiteral("CODIGO_PARENTESCO"));
+    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next()) {
+        if (parentesco->AsString() == QStringLiteral("01"))
+            return true;
+    }
+    return false;
+}
+
+bool contemLinhas(TMemTable *ADataSet)
+{
+    if (!ADataSet || !ADataSet->Active())
+        return false;
+    const TDataSetFilterKeeper keeper(*ADataSet);
+    ADataSet->SetFiltered(false);
+    return !ADataSet->IsEmpty();
+}
+
+} // namespace
+
+std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
+{
+    TContratoComplexPost &body = *entity();
+    body.AfterClear();
+
+    AppendRemoveIds(ListRemoveDependenteContrato, *body.RemoveDependenteContratos);
+    AppendRemoveIds(ListRemovePeriodoContrato, *body.RemovePeriodoContratos);
+    AppendRemoveIds(ListRemoveServicoContrato, *body.RemoveServicoContratos);
+    AppendRemoveIds(ListRemoveEndereco, *body.RemoveEnderecos);
+    AppendRemoveIds(ListRemoveContato, *body.RemoveContatos);
+    AppendRemoveIds(ListRemovePessoaIntegracaoApi, *body.RemovePessoaIntegracaoApis);
+    AppendRemoveIds(ListRemoveAssinaturaContratoIntegracao,
+                    *body.RemoveAssinaturaContratoIntegracaos);
+    body.ResetarSenhaWebContatos->insert(body.ResetarSenhaWebContatos->end(),
+                                         ListResetarSenhasWebContatos.begin(),
+                                         ListResetarSenhasWebContatos.end());
+    AppendRemoveIds(ListRemovePlanoDependenteContrato, *body.RemovePlanoDependenteContratos);
+
+    AppendDataSetRowsOf<TDependenteContratoComplexPost>(
+        m_dataSetDependenteContrato,
+        std::nullopt,
+        *body.DependenteContratos,
+        [this, &body](TDependenteContratoComplexPost &dependente, std::int64_t idRegistro) {
+            if (body.DependenteContratos->size() == 1) {
+                AppendRemoveIds(ListRemoveServicoDependente, *dependente.RemoveServicoDependentes);
+                AppendRemoveIds(ListRemoveBeneficiarioDependenteContrato,
+                                *dependente.RemoveBeneficiarioDependenteContratos);
+            }
+            AppendDataSetRowsOf(m_dataSetServicoDependente, idRegistro,
+                                *dependente.ServicoDependentes);
+            AppendDataSetRowsOf(m_dataSetBeneficiarioDependenteContrato, idRegistro,
+                                *dependente.BeneficiarioDependenteContratos);
+        });
+    AppendDataSetRowsOf<TPeriodoContratoComplexPost>(
+        m_dataSetPeriodoContrato,
+        std::nullopt,
+        *body.PeriodoContratos,
+        [this, &body](TPeriodoContratoComplexPost &periodo, std::int64_t idRegistro) {
+            if (body.PeriodoContratos->size() == 1)
+                AppendRemoveIds(ListRemovePlanoPeriodoContrato,
+                                *periodo.RemovePlanoPeriodoContratos);
+            AppendDataSetRowsOf(m_dataSetPlanoPeriodoContrato, idRegistro,
+                                *periodo.PlanoPeriodoContratos);
+        });
+    AppendDataSetRows(m_dataSetServicoContrato, *body.ServicoContratos);
+
+    const std::int64_t idTitular = IdPessoaTitularContrato(m_dataSetDependenteContrato);
+    AppendDataSetRows(m_dataSetEndereco, *body.Enderecos);
+    for (const auto &endereco : *body.Enderecos)
+        endereco->IdPessoa = idTitular;
+    AppendDataSetRows(m_dataSetContato, *body.Contatos);
+    for (const auto &contato : *body.Contatos)
+        contato->IdPessoa = idTitular;
+    AppendDataSetRows(m_dataSetPessoaIntegracaoApi, *body.PessoaIntegracaoApis);
+    for (const auto &integracao : *body.PessoaIntegracaoApis)
+        integracao->IdPessoa = idTitular;
+
+    if (TMemTable *assinaturas = m_dataSetAssinaturaContratoIntegracao;
+        assinaturas && assinaturas->Active()) {
+        if (assinaturas->Locate(QStringLiteral("CODIGO_STATUS_GERAL"),
+                                TFieldValue(QStringLiteral("A"))))
+            TAppUtils::MessageSystem(QStringLiteral(
+                "WARNING:Verificamos que há uma assinatura de cartão de crédito ativa.\r\nCaso "
+                "haja serviços adicionais com forma de pagamento na adesão será gerado uma "
+                "cobrança referente a adesão."));
+        AppendDataSetRows(assinaturas, *body.AssinaturaContratoIntegracaos);
+        // The card travels encoded only; the table keeps the typed text for a retry.
+        for (const auto &assinatura : *body.AssinaturaContratoIntegracaos) {
+            for (QString *campo : { &assinatura->NomeImpressoCartao,
+                                    &assinatura->NumeroCartao,
+                                    &assinatura->MesExpiracaoCartao,
+                                    &assinatura->AnoExpiracaoCartao,
+                                    &assinatura->CodigoSegurancaCartao })
+                *campo = EncodeText(*campo);
+        }
+    }
+
+    if (TMemTable *planos = m_dataSetPlanoDependenteContrato; planos && planos->Active()) {
+        // A deactivated link is not sent.
+        const TDataSetFilterKeeper keeper(*planos);
+        planos->SetFiltered(false);
+        const TField *desativado = planos->FieldByName(QStringLiteral("IS_DESATIVADO"));
+        for (planos->First(); !planos->Eof(); planos->Next()) {
+            if (desativado->AsBoolean())
+                continue;
+            auto plano = std::make_unique<TPlanoDependenteContratoComplexPost>();
+            TUtils::fillDataSetToObject(*planos, *plano);
+            body.PlanoDependenteContratos->push_back(std::move(plano));
+        }
+    }
+
+    if (!contemTitular(m_dataSetDependenteContrato))
+        throw Exception(Format(
+            QStringLiteral("WARNING:Preencha as informações de %s para concluir a gravação."),
+            { QStringLiteral("dependentes do contrato com algum titular") }));
+    if (!contemLinhas(m_dataSetPeriodoContrato))
+        throw Exception(Format(
+            QStringLiteral("WARNING:Preencha as informações de %s para concluir a gravação."),
+            { QStringLiteral("período de vigência") }));
+
+    body.IsAtualizaValoresContrato = m_isAtualizaValoresContrato;
+    body.IsAtualizaDataFinalDependentes = m_isAtualizaDataFinalDependentes;
+    body.DataFinalAtualizada = m_dataFinalAtualizada;
+    body.OcorrenciaManual = OcorrenciaManual;
+    body.IsAlteracaoFinanceiroCarteira = m_isAlteracaoFinanceiroCarteira;
+
+    std::unique_ptr<TSerializeObject> saved;
+    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
+    return saved;
 }
 
 void TContratoPresenter::afterClear()

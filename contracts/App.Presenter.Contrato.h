@@ -136,6 +136,10 @@ protected:
     // The contract's own fields only; each sub-form loads its own rows.
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
     std::unique_ptr<TSerializeObject> PostService() override;
+    // The aggregate body from the sub-forms' tables, the removed ids and the save's values, sent
+    // to /contrato/complex. The body's child lists are emptied first, so a retry after a refusal
+    // sends each child once.
+    std::unique_ptr<TSerializeObject> PostComplexService() override;
     void afterClear() override;
     // The search guard: fewer than 3 characters that are no number are refused unless a filter
     // criterion is set or the collection order searches.
