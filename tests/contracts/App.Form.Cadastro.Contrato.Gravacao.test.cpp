@@ -20,6 +20,8 @@
 #include "support/WaitFor.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <mutex>
 #include <vector>
@@ -80,6 +82,13 @@ protected:
     void abrir750(double AValor)
     {
         precificar(AValor);
+        // A validity period, without which a contract is not saved.
+        demo.store().seed(QStringLiteral("/periodo-contrato"),
+                          QJsonArray { QJsonObject { { "id", 1650 },
+                                                     { "idContrato", 750 },
+                                                     { "idPessoa", 2 },
+                                                     { "dataContrato",
+                                                       "2024-03-15T00:00:00.000Z" } } });
         search(QStringLiteral("MARIA"));
         TContratoFrameAdapter *row
             = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
@@ -110,7 +119,26 @@ protected:
     }
 };
 
-TEST_F(FormCadastroContratoGravacaoTest, ValueChangeIsAskedOnceAndYesUpdatesTheCharges)
+// A save of the opened contract priced anew, the answer to the value question, and what follows.
+struct TCasoValor
+{
+    const char *Nome;
+    double ValorNaGravacao;
+    int Resposta;
+    bool Perguntado;
+    bool AtualizaValores;
+};
+
+void PrintTo(const TCasoValor &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoValorTest : public FormCadastroContratoGravacaoTest,
+                                      public ::testing::WithParamInterface<TCasoValor>
+{ };
+
+TEST_P(FormCadastroContratoValorTest, ValueChangeIsAskedOnceAndTheForecastFollowsTheSave)
 {
     const TClassRegistration servico(
         QStringLiteral("TGeradorCobrancaService"),
@@ -118,26 +146,33 @@ TEST_F(FormCadastroContratoGravacaoTest, ValueChangeIsAskedOnceAndYesUpdatesTheC
             return std::make_unique<TGeradorCobrancaGravacaoTesteService>();
         }));
     abrir750(100);
-
-    // The total as it was opened: nothing asked.
+    precificar(GetParam().ValorNaGravacao);
+    dialogs.answerQuestion(GetParam().Resposta);
     salvar();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
-    EXPECT_FALSE(lastPost().value("isAtualizaValoresContrato").toBool(true));
-    EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(QStringLiteral("absent")),
-              QString());
 
-    // A plan's value changed meanwhile: asked once, and yes updates the open charges.
-    dialogs.clearMessages();
-    precificar(120);
-    dialogs.answerQuestion(kYes);
-    salvar();
-    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kPerguntaValor, kSuccess }));
-    EXPECT_TRUE(lastPost().value("isAtualizaValoresContrato").toBool());
-
+    const QStringList esperadas = GetParam().Perguntado ? QStringList { kPerguntaValor, kSuccess }
+                                                        : QStringList { kSuccess };
+    EXPECT_EQ(dialogs.messageTexts(), esperadas);
+    const QJsonObject body = lastPost();
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_EQ(body.value("isAtualizaValoresContrato").toBool(), GetParam().AtualizaValores);
+    EXPECT_FALSE(body.value("isAtualizaDataFinalDependentes").toBool(true));
+    EXPECT_EQ(body.value("ocorrenciaManual").toString(QStringLiteral("absent")), QString());
     // One forecast per save, for the contract saved.
     const std::lock_guard<std::mutex> lock(previsoesMutex());
-    EXPECT_EQ(previsoesPedidas(), (std::vector<std::int64_t> { 750, 750 }));
+    EXPECT_EQ(previsoesPedidas(), (std::vector<std::int64_t> { 750 }));
 }
+
+const TCasoValor kCasosValor[] = {
+    { "Unchanged", 100, kYes, false, false },
+    { "ChangedYes", 120, kYes, true, true },
+    { "ChangedNo", 120, kNo, true, false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Valores,
+                         FormCadastroContratoValorTest,
+                         ::testing::ValuesIn(kCasosValor),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
 {
