@@ -96,7 +96,7 @@ bool temTitular(TMemTable *ADependentes)
 // The holder's person among the members, by the rule the contract save gives the holder's lists:
 // of the kinship "01" rows not yet left, the latest DATA_FILIACAO, the first in table order on a
 // tie; a DATA_FILIACAO of 0 never counts. The table's order and current row are left as found.
-std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes)
+std::int64_t IdPessoaTitularMembros(TMemTable *ADependentes)
 {
     if (!ADependentes || !ADependentes->Active() || ADependentes->IsEmpty())
         return 0;
@@ -682,7 +682,7 @@ QString TFormCadastroContrato::NomeTitular() const
     TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
     if (!temTitular(dependentes))
         return {};
-    const std::int64_t idPessoa = IdPessoaTitularContrato(dependentes);
+    const std::int64_t idPessoa = IdPessoaTitularMembros(dependentes);
     if (idPessoa == 0)
         return {};
     const int atual = dependentes->RecNo();
@@ -740,7 +740,7 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
     if ((contratoNovo || FIsInitialDados) && temTitular(dependentes)) {
         // The holder is the one the save gives the holder's lists to, so a dependent entered
         // before the holder never lends its person here.
-        if (const std::int64_t titular = IdPessoaTitularContrato(dependentes))
+        if (const std::int64_t titular = IdPessoaTitularMembros(dependentes))
             FIdPessoaTitular = titular;
         if (!ALista->Active() || ALista->IsEmpty()) {
             TItemListFillDados leitura(AForm->FrameList(), nullptr);
