@@ -11,6 +11,11 @@
 
 #include "App.Base.Presenter.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
+#include "App.Presenter.Contrato.h"
+#include "App.View.Sub.OcorrenciaManual.h"
+#include "Edit.h"
+#include "Memo.h"
 
 #include "Label.h"
 #include "SpeedButton.h"
@@ -22,6 +27,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <mutex>
 #include <vector>
@@ -173,6 +179,55 @@ INSTANTIATE_TEST_SUITE_P(Valores,
                          FormCadastroContratoValorTest,
                          ::testing::ValuesIn(kCasosValor),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKeepsItToThatSave)
+{
+    abrir750(100);
+    // A plan of the contract given a cancellation reason, as its sub-form's save marks it.
+    form->FormPlanoPeriodoContrato->EditMotivo->setText(QStringLiteral("CANCELAMENTO A PEDIDO"));
+    form->FormPlanoPeriodoContrato->beforeSave();
+    ASSERT_TRUE(form->FormPlanoPeriodoContrato->IsMotivoCancelamento());
+
+    // Answers the occurrence view with the text (none: closes it empty), keeping its title.
+    QStringList titulos;
+    QString resposta;
+    QTimer responder;
+    QObject::connect(&responder, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *view = dynamic_cast<TFormSubViewOcorrenciaManual *>(widget);
+            if (!view || !view->MemoOcorrencia->isVisible())
+                continue;
+            titulos << view->LabelTitleOcorrencia->text();
+            if (resposta.isEmpty()) {
+                view->ExecuteProcCloseForm();
+            } else {
+                view->MemoOcorrencia->setPlainText(resposta);
+                view->RectangleGravarClick();
+            }
+            return;
+        }
+    });
+    responder.start(5);
+
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "WARNING:É necessário preencher o campo ocorrência manual para "
+                            "prosseguir." });
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
+
+    dialogs.clearMessages();
+    resposta = QStringLiteral("DESISTIU DO PLANO");
+    salvar();
+    EXPECT_EQ(titulos,
+              QStringList(2, QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
+                                            "MANUAL DO MOTIVO DE CANCELAMENTO DO PLANO")));
+    EXPECT_EQ(dialogs.messageTexts().value(0), kSuccess);
+    EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(),
+              QStringLiteral("DESISTIU DO PLANO\r\n"));
+    // Nothing of it is left for the next save, and the plan's mark went with the save.
+    EXPECT_TRUE(static_cast<TContratoPresenter *>(form->Presenter())->OcorrenciaManual.isEmpty());
+    EXPECT_FALSE(form->FormPlanoPeriodoContrato->IsMotivoCancelamento());
+}
 
 TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
 {
