@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.Contrato.h"
 
 #include "App.Adapter.Frame.Contrato.h"
+#include "App.Connector.Contrato.h"
 #include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
 #include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
 #include "App.Form.SubCadastro.DependenteContrato.h"
@@ -8,6 +9,7 @@
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Form.SubCadastro.ServicoDependente.h"
+#include "App.Lib.Contrato.Titular.h"
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
@@ -92,37 +94,6 @@ bool temTitular(TMemTable *ADependentes)
     return found;
 }
 
-
-// The holder's person among the members, by the rule the contract save gives the holder's lists:
-// of the kinship "01" rows not yet left, the latest DATA_FILIACAO, the first in table order on a
-// tie; a DATA_FILIACAO of 0 never counts. The table's order and current row are left as found.
-std::int64_t IdPessoaTitularMembros(TMemTable *ADependentes)
-{
-    if (!ADependentes || !ADependentes->Active() || ADependentes->IsEmpty())
-        return 0;
-    TField *parentesco = ADependentes->FindField(QStringLiteral("CODIGO_PARENTESCO"));
-    TField *filiacao = ADependentes->FindField(QStringLiteral("DATA_FILIACAO"));
-    TField *baixa = ADependentes->FindField(QStringLiteral("DATA_BAIXA"));
-    TField *pessoa = ADependentes->FindField(QStringLiteral("ID_PESSOA"));
-    if (!parentesco || !filiacao || !pessoa)
-        return 0;
-    const double agora = double(Now());
-    const int atual = ADependentes->RecNo();
-    std::int64_t titular = 0;
-    double ultima = 0;
-    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next()) {
-        const double dataFiliacao = double(filiacao->AsDateTime());
-        const double dataBaixa = baixa ? double(baixa->AsDateTime()) : 0;
-        if (parentesco->AsString() != kCodigoTitular || dataFiliacao == 0
-            || (dataBaixa != 0 && dataBaixa <= agora) || dataFiliacao <= ultima)
-            continue;
-        ultima = dataFiliacao;
-        titular = pessoa->AsLargeInt();
-    }
-    ADependentes->SetRecNo(atual);
-    return titular;
-}
-
 } // namespace
 
 TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
@@ -166,6 +137,27 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
     LabelTotalizadorContrato->setFont(grande);
     LabelTotalizadorContrato->setGeometry(8, 32, 220, 24);
+
+    // Draw numbers for the members that lack one; kept hidden: the office does not use it.
+    RectangleGeradorNumeroSorteio
+        = new TRectangle(RectangleFooter, QStringLiteral("RectangleGeradorNumeroSorteio"));
+    RectangleGeradorNumeroSorteio->setAlign(TAlignLayout::Right);
+    RectangleGeradorNumeroSorteio->setWidth(220);
+    RectangleGeradorNumeroSorteio->setMargins(4, 2, 8, 2);
+    RectangleGeradorNumeroSorteio->setFillColor(0xFF3594C5);
+    RectangleGeradorNumeroSorteio->setStrokeColor(TAlphaColors::Null);
+    RectangleGeradorNumeroSorteio->setRadius(5, 5);
+    RectangleGeradorNumeroSorteio->setCursor(Qt::PointingHandCursor);
+    RectangleGeradorNumeroSorteio->OnClick
+        = [this](QObject *) { RectangleGeradorNumeroSorteioClick(); };
+    LabelGeradorNumeroSorteio = new TLabel(RectangleGeradorNumeroSorteio,
+                                           QStringLiteral("LabelGeradorNumeroSorteio"));
+    LabelGeradorNumeroSorteio->setAlign(TAlignLayout::Client);
+    LabelGeradorNumeroSorteio->setHorzAlign(TTextAlign::Center);
+    LabelGeradorNumeroSorteio->setFontColor(TAlphaColors::White);
+    LabelGeradorNumeroSorteio->setText(QStringLiteral("Gerador de Números de Sorteio"));
+    LabelGeradorNumeroSorteio->setHitTest(false);
+    RectangleGeradorNumeroSorteio->setVisible(false);
 
     VertScrollBoxObservacaoAlerta
         = newGrupoContrato(TabControlCadastro, TabItemObservacaoAlerta, u"ObservacaoAlerta"_qs);
@@ -329,38 +321,30 @@ bool TFormCadastroContrato::isListaPessoaTitular(const TFrameList *AFrameList) c
 void TFormCadastroContrato::SetInfoPresenter()
 {
     auto presenter = TBasePresenter::Create<TContratoPresenter>();
-    TContratoPresenter *contrato = presenter.get();
-    contrato->SetDataSetBeneficiarioDependenteContrato(
-        &FormBeneficiarioDependenteContrato->DataSetSubCadastro());
-    contrato->SetDataSetServicoDependente(&FormServicoDependente->DataSetSubCadastro());
-    contrato->SetDataSetPlanoPeriodoContrato(&FormPlanoPeriodoContrato->DataSetSubCadastro());
-    contrato->SetDataSetEndereco(&FormEndereco->DataSetSubCadastro());
-    contrato->SetDataSetContato(&FormContato->DataSetSubCadastro());
-    contrato->SetDataSetPessoaIntegracaoApi(&FormPessoaIntegracaoApi->DataSetSubCadastro());
-    contrato->SetDataSetDependenteContrato(&FormDependenteContrato->DataSetSubCadastro());
-    contrato->SetDataSetPeriodoContrato(&FormPeriodoContrato->DataSetSubCadastro());
-    contrato->SetDataSetServicoContrato(&FormServicoContrato->DataSetSubCadastro());
-    contrato->SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo());
-    contrato->SetDataSetAssinaturaContratoIntegracao(
-        &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
-    FormDependenteContrato->SetContratoPresenter(contrato);
-    QPointer<TFormCadastroContrato> self(this);
-    FormDependenteContrato->SetProcTotalizadorContrato([self] {
-        if (self)
-            self->totalizarValorContrato();
-    });
-    FormDependenteContrato->SetProcChangeInfoEndereco([self] {
-        if (self)
-            self->changeInfoEndereco();
-    });
-    FormDependenteContrato->SetProcChangeInfoContato([self] {
-        if (self)
-            self->changeInfoContato();
-    });
-    FormDependenteContrato->SetProcChangeInfoPessoaIntegracaoApi([self] {
-        if (self)
-            self->changeInfoPessoaIntegracaoApi();
-    });
+    TContratoSubCadastros subCadastros;
+    subCadastros.Dependente = FormDependenteContrato;
+    subCadastros.ServicoDependente = FormServicoDependente;
+    subCadastros.BeneficiarioDependenteContrato = FormBeneficiarioDependenteContrato;
+    subCadastros.PeriodoContrato = FormPeriodoContrato;
+    subCadastros.PlanoPeriodoContrato = FormPlanoPeriodoContrato;
+    subCadastros.ServicoContrato = FormServicoContrato;
+    subCadastros.AssinaturaContratoIntegracao = FormAssinaturaContratoIntegracao;
+    TContratoConnector::New(subCadastros)
+        .SetPresenterContrato(
+            presenter.get(), FormEndereco, FormContato, FormPessoaIntegracaoApi, this)
+        .SetDataSetBeneficiarioDependenteContrato(
+            &FormBeneficiarioDependenteContrato->DataSetSubCadastro())
+        .SetDataSetServicoDependente(&FormServicoDependente->DataSetSubCadastro())
+        .SetDataSetPlanoPeriodoContrato(&FormPlanoPeriodoContrato->DataSetSubCadastro())
+        .SetDataSetEndereco(&FormEndereco->DataSetSubCadastro())
+        .SetDataSetContato(&FormContato->DataSetSubCadastro())
+        .SetDataSetPessoaIntegracaoApi(&FormPessoaIntegracaoApi->DataSetSubCadastro())
+        .SetDataSetDependenteContrato(&FormDependenteContrato->DataSetSubCadastro())
+        .SetDataSetPeriodoContrato(&FormPeriodoContrato->DataSetSubCadastro())
+        .SetDataSetServicoContrato(&FormServicoContrato->DataSetSubCadastro())
+        .SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo())
+        .SetDataSetAssinaturaContratoIntegracao(
+            &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
     SetPresenter(std::move(presenter));
     SetIsComplexPost(true);
     TFormBaseCadastro::SetInfoPresenter();
@@ -599,6 +583,12 @@ void TFormCadastroContrato::afterFillForm()
     listarPlanosDependentes();
 }
 
+void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
+{
+    TContratoAcoes::GerarNumerosSorteio(*static_cast<TContratoPresenter *>(FPresenter.get()),
+                                        AniIndicatorLoading);
+}
+
 void TFormCadastroContrato::mostrarAlerta()
 {
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
@@ -682,7 +672,7 @@ QString TFormCadastroContrato::NomeTitular() const
     TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
     if (!temTitular(dependentes))
         return {};
-    const std::int64_t idPessoa = IdPessoaTitularMembros(dependentes);
+    const std::int64_t idPessoa = IdPessoaTitularContrato(dependentes);
     if (idPessoa == 0)
         return {};
     const int atual = dependentes->RecNo();
@@ -740,7 +730,7 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
     if ((contratoNovo || FIsInitialDados) && temTitular(dependentes)) {
         // The holder is the one the save gives the holder's lists to, so a dependent entered
         // before the holder never lends its person here.
-        if (const std::int64_t titular = IdPessoaTitularMembros(dependentes))
+        if (const std::int64_t titular = IdPessoaTitularContrato(dependentes))
             FIdPessoaTitular = titular;
         if (!ALista->Active() || ALista->IsEmpty()) {
             TItemListFillDados leitura(AForm->FrameList(), nullptr);

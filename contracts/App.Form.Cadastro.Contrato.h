@@ -56,6 +56,8 @@ public:
     TRectangle *RectangleTotalizadorContrato;
     TLabel *LabelValorTotalContrato;
     TLabel *LabelTotalizadorContrato;
+    TRectangle *RectangleGeradorNumeroSorteio;
+    TLabel *LabelGeradorNumeroSorteio;
     TTabItem *TabItemObservacaoAlerta;
     TVertScrollBox *VertScrollBoxObservacaoAlerta;
     TLabel *LabelObservacao;
@@ -150,6 +152,7 @@ private:
     // and, after a member was saved, reads the list again.
     void changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm, TMemTable *ALista,
                                  bool AIsEndereco);
+    void RectangleGeradorNumeroSorteioClick();
     void mostrarAlerta();
     void mostrarTextoCarencia();
     void listarPlanosDependentes();

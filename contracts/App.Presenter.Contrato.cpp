@@ -83,6 +83,9 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::PostService()
 
 namespace {
 
+const QString PreenchaParaGravar
+    = QStringLiteral("WARNING:Preencha as informações de %s para concluir a gravação.");
+
 // A row of kinship code "01" exists, whatever its leaving date.
 bool contemTitular(TMemTable *ADependentes)
 {
@@ -107,76 +110,89 @@ bool contemLinhas(TMemTable *ADataSet)
     return !ADataSet->IsEmpty();
 }
 
+// The holder's rows of a contract (addresses, contacts, payment-API links), each given the
+// holder's person.
+template<class TChild>
+void AppendLinhasTitular(TMemTable *ADataSet, std::int64_t AIdTitular, TObjectList<TChild> &AList)
+{
+    AppendDataSetRows(ADataSet, AList);
+    for (const auto &child : AList)
+        child->IdPessoa = AIdTitular;
+}
+
 } // namespace
 
-std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
+void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoComplexPost &ABody)
 {
-    TContratoComplexPost &body = *entity();
-    body.AfterClear();
+    const TContratoPresenter &p = APresenter;
+    ABody.AfterClear();
 
-    AppendRemoveIds(ListRemoveDependenteContrato, *body.RemoveDependenteContratos);
-    AppendRemoveIds(ListRemovePeriodoContrato, *body.RemovePeriodoContratos);
-    AppendRemoveIds(ListRemoveServicoContrato, *body.RemoveServicoContratos);
-    AppendRemoveIds(ListRemoveEndereco, *body.RemoveEnderecos);
-    AppendRemoveIds(ListRemoveContato, *body.RemoveContatos);
-    AppendRemoveIds(ListRemovePessoaIntegracaoApi, *body.RemovePessoaIntegracaoApis);
-    AppendRemoveIds(ListRemoveAssinaturaContratoIntegracao,
-                    *body.RemoveAssinaturaContratoIntegracaos);
-    body.ResetarSenhaWebContatos->insert(body.ResetarSenhaWebContatos->end(),
-                                         ListResetarSenhasWebContatos.begin(),
-                                         ListResetarSenhasWebContatos.end());
-    AppendRemoveIds(ListRemovePlanoDependenteContrato, *body.RemovePlanoDependenteContratos);
+    AppendRemoveIds(p.ListRemoveDependenteContrato, *ABody.RemoveDependenteContratos);
+    AppendRemoveIds(p.ListRemovePeriodoContrato, *ABody.RemovePeriodoContratos);
+    AppendRemoveIds(p.ListRemoveServicoContrato, *ABody.RemoveServicoContratos);
+    AppendRemoveIds(p.ListRemoveEndereco, *ABody.RemoveEnderecos);
+    AppendRemoveIds(p.ListRemoveContato, *ABody.RemoveContatos);
+    AppendRemoveIds(p.ListRemovePessoaIntegracaoApi, *ABody.RemovePessoaIntegracaoApis);
+    AppendRemoveIds(p.ListRemoveAssinaturaContratoIntegracao,
+                    *ABody.RemoveAssinaturaContratoIntegracaos);
+    ABody.ResetarSenhaWebContatos->insert(ABody.ResetarSenhaWebContatos->end(),
+                                          p.ListResetarSenhasWebContatos.begin(),
+                                          p.ListResetarSenhasWebContatos.end());
+    AppendRemoveIds(p.ListRemovePlanoDependenteContrato, *ABody.RemovePlanoDependenteContratos);
 
+    // Removed member services, beneficiaries and plans of a period travel in the first member
+    // or period body, whichever member or period they belonged to.
     AppendDataSetRowsOf<TDependenteContratoComplexPost>(
-        m_dataSetDependenteContrato,
+        p.DataSetDependenteContrato(),
         std::nullopt,
-        *body.DependenteContratos,
-        [this, &body](TDependenteContratoComplexPost &dependente, std::int64_t idRegistro) {
-            if (body.DependenteContratos->size() == 1) {
-                AppendRemoveIds(ListRemoveServicoDependente, *dependente.RemoveServicoDependentes);
-                AppendRemoveIds(ListRemoveBeneficiarioDependenteContrato,
+        *ABody.DependenteContratos,
+        [&p, &ABody](TDependenteContratoComplexPost &dependente, std::int64_t idRegistro) {
+            if (ABody.DependenteContratos->size() == 1) {
+                AppendRemoveIds(p.ListRemoveServicoDependente,
+                                *dependente.RemoveServicoDependentes);
+                AppendRemoveIds(p.ListRemoveBeneficiarioDependenteContrato,
                                 *dependente.RemoveBeneficiarioDependenteContratos);
             }
-            AppendDataSetRowsOf(m_dataSetServicoDependente, idRegistro,
+            AppendDataSetRowsOf(p.DataSetServicoDependente(), idRegistro,
                                 *dependente.ServicoDependentes);
-            AppendDataSetRowsOf(m_dataSetBeneficiarioDependenteContrato, idRegistro,
+            AppendDataSetRowsOf(p.DataSetBeneficiarioDependenteContrato(), idRegistro,
                                 *dependente.BeneficiarioDependenteContratos);
         });
     AppendDataSetRowsOf<TPeriodoContratoComplexPost>(
-        m_dataSetPeriodoContrato,
+        p.DataSetPeriodoContrato(),
         std::nullopt,
-        *body.PeriodoContratos,
-        [this, &body](TPeriodoContratoComplexPost &periodo, std::int64_t idRegistro) {
-            if (body.PeriodoContratos->size() == 1)
-                AppendRemoveIds(ListRemovePlanoPeriodoContrato,
+        *ABody.PeriodoContratos,
+        [&p, &ABody](TPeriodoContratoComplexPost &periodo, std::int64_t idRegistro) {
+            if (ABody.PeriodoContratos->size() == 1)
+                AppendRemoveIds(p.ListRemovePlanoPeriodoContrato,
                                 *periodo.RemovePlanoPeriodoContratos);
-            AppendDataSetRowsOf(m_dataSetPlanoPeriodoContrato, idRegistro,
+            AppendDataSetRowsOf(p.DataSetPlanoPeriodoContrato(), idRegistro,
                                 *periodo.PlanoPeriodoContratos);
         });
-    AppendDataSetRows(m_dataSetServicoContrato, *body.ServicoContratos);
+    AppendDataSetRows(p.DataSetServicoContrato(), *ABody.ServicoContratos);
 
-    const std::int64_t idTitular = IdPessoaTitularContrato(m_dataSetDependenteContrato);
-    AppendDataSetRows(m_dataSetEndereco, *body.Enderecos);
-    for (const auto &endereco : *body.Enderecos)
-        endereco->IdPessoa = idTitular;
-    AppendDataSetRows(m_dataSetContato, *body.Contatos);
-    for (const auto &contato : *body.Contatos)
-        contato->IdPessoa = idTitular;
-    AppendDataSetRows(m_dataSetPessoaIntegracaoApi, *body.PessoaIntegracaoApis);
-    for (const auto &integracao : *body.PessoaIntegracaoApis)
-        integracao->IdPessoa = idTitular;
+    const std::int64_t idTitular = IdPessoaTitularContrato(p.DataSetDependenteContrato());
+    AppendLinhasTitular(p.DataSetEndereco(), idTitular, *ABody.Enderecos);
+    AppendLinhasTitular(p.DataSetContato(), idTitular, *ABody.Contatos);
+    AppendLinhasTitular(p.DataSetPessoaIntegracaoApi(), idTitular, *ABody.PessoaIntegracaoApis);
 
-    if (TMemTable *assinaturas = m_dataSetAssinaturaContratoIntegracao;
+    if (TMemTable *assinaturas = p.DataSetAssinaturaContratoIntegracao();
         assinaturas && assinaturas->Active()) {
-        if (assinaturas->Locate(QStringLiteral("CODIGO_STATUS_GERAL"),
-                                TFieldValue(QStringLiteral("A"))))
+        bool ativa = false;
+        {
+            const TDataSetFilterKeeper keeper(*assinaturas);
+            assinaturas->SetFiltered(false);
+            ativa = assinaturas->Locate(QStringLiteral("CODIGO_STATUS_GERAL"),
+                                        TFieldValue(QStringLiteral("A")));
+        }
+        if (ativa)
             TAppUtils::MessageSystem(QStringLiteral(
                 "WARNING:Verificamos que há uma assinatura de cartão de crédito ativa.\r\nCaso "
                 "haja serviços adicionais com forma de pagamento na adesão será gerado uma "
                 "cobrança referente a adesão."));
-        AppendDataSetRows(assinaturas, *body.AssinaturaContratoIntegracaos);
+        AppendDataSetRows(assinaturas, *ABody.AssinaturaContratoIntegracaos);
         // The card travels encoded only; the table keeps the typed text for a retry.
-        for (const auto &assinatura : *body.AssinaturaContratoIntegracaos) {
+        for (const auto &assinatura : *ABody.AssinaturaContratoIntegracaos) {
             for (QString *campo : { &assinatura->NomeImpressoCartao,
                                     &assinatura->NumeroCartao,
                                     &assinatura->MesExpiracaoCartao,
@@ -186,8 +202,8 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
         }
     }
 
-    if (TMemTable *planos = m_dataSetPlanoDependenteContrato; planos && planos->Active()) {
-        // A deactivated link is not sent.
+    if (TMemTable *planos = p.DataSetPlanoDependenteContrato(); planos && planos->Active()) {
+        // A link switched off in the window is not sent.
         const TDataSetFilterKeeper keeper(*planos);
         planos->SetFiltered(false);
         const TField *desativado = planos->FieldByName(QStringLiteral("IS_DESATIVADO"));
@@ -196,25 +212,34 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
                 continue;
             auto plano = std::make_unique<TPlanoDependenteContratoComplexPost>();
             TUtils::fillDataSetToObject(*planos, *plano);
-            body.PlanoDependenteContratos->push_back(std::move(plano));
+            ABody.PlanoDependenteContratos->push_back(std::move(plano));
         }
     }
 
-    if (!contemTitular(m_dataSetDependenteContrato))
-        throw Exception(Format(
-            QStringLiteral("WARNING:Preencha as informações de %s para concluir a gravação."),
-            { QStringLiteral("dependentes do contrato com algum titular") }));
-    if (!contemLinhas(m_dataSetPeriodoContrato))
-        throw Exception(Format(
-            QStringLiteral("WARNING:Preencha as informações de %s para concluir a gravação."),
-            { QStringLiteral("período de vigência") }));
+    if (!contemTitular(p.DataSetDependenteContrato()))
+        throw Exception(
+            Format(PreenchaParaGravar, { QStringLiteral("dependentes do contrato com algum titular") }));
+    if (!contemLinhas(p.DataSetPeriodoContrato()))
+        throw Exception(Format(PreenchaParaGravar, { QStringLiteral("período de vigência") }));
+    // A holder row without joining date gives no person: the holder's addresses, contacts and
+    // links would be stored under no one.
+    if (idTitular == 0
+        && !(ABody.Enderecos->empty() && ABody.Contatos->empty()
+             && ABody.PessoaIntegracaoApis->empty()))
+        throw Exception(
+            Format(PreenchaParaGravar, { QStringLiteral("data de filiação do titular") }));
 
-    body.IsAtualizaValoresContrato = m_isAtualizaValoresContrato;
-    body.IsAtualizaDataFinalDependentes = m_isAtualizaDataFinalDependentes;
-    body.DataFinalAtualizada = m_dataFinalAtualizada;
-    body.OcorrenciaManual = OcorrenciaManual;
-    body.IsAlteracaoFinanceiroCarteira = m_isAlteracaoFinanceiroCarteira;
+    ABody.IsAtualizaValoresContrato = p.IsAtualizaValoresContrato();
+    ABody.IsAtualizaDataFinalDependentes = p.IsAtualizaDataFinalDependentes();
+    ABody.DataFinalAtualizada = p.DataFinalAtualizada();
+    ABody.OcorrenciaManual = p.OcorrenciaManual;
+    ABody.IsAlteracaoFinanceiroCarteira = p.IsAlteracaoFinanceiroCarteira();
+}
 
+std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
+{
+    TContratoComplexPost &body = *entity();
+    MontarContratoComplexPost(*this, body);
     std::unique_ptr<TSerializeObject> saved;
     runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
     return saved;

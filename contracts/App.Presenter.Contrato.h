@@ -108,6 +108,10 @@ public:
     }
     void SetDataFinalAtualizada(TDateTime AValue) { m_dataFinalAtualizada = AValue; }
     void SetIsAlteracaoFinanceiroCarteira(bool AValue) { m_isAlteracaoFinanceiroCarteira = AValue; }
+    bool IsAtualizaValoresContrato() const { return m_isAtualizaValoresContrato; }
+    bool IsAtualizaDataFinalDependentes() const { return m_isAtualizaDataFinalDependentes; }
+    TDateTime DataFinalAtualizada() const { return m_dataFinalAtualizada; }
+    bool IsAlteracaoFinanceiroCarteira() const { return m_isAlteracaoFinanceiroCarteira; }
 
     // True restricts the list requests to active contracts ("-1#SIM"); false changes nothing.
     void SetFiltrarApenasAtivo(bool AValue) override;
@@ -136,9 +140,8 @@ protected:
     // The contract's own fields only; each sub-form loads its own rows.
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
     std::unique_ptr<TSerializeObject> PostService() override;
-    // The aggregate body from the sub-forms' tables, the removed ids and the save's values, sent
-    // to /contrato/complex. The body's child lists are emptied first, so a retry after a refusal
-    // sends each child once.
+    // The aggregate body (MontarContratoComplexPost) sent to /contrato/complex off the main
+    // thread. The base saves into a fresh entity each time, so a retry sends each child once.
     std::unique_ptr<TSerializeObject> PostComplexService() override;
     void afterClear() override;
     // The search guard: fewer than 3 characters that are no number are refused unless a filter
@@ -168,3 +171,14 @@ private:
     TDateTime m_dataFinalAtualizada;
     bool m_isAlteracaoFinanceiroCarteira = false;
 };
+
+// The aggregate body of a contract's save, built into ABody (the entity the bound controls
+// filled; its child lists are emptied first) from the presenter's child tables, removed ids and
+// save values. Every member and period row, with the member services, beneficiaries and plans
+// whose ID_REGISTRO_FK is its ID_REGISTRO; removed member services, beneficiaries and plans of a
+// period only in the first member or period body; the holder's person (IdPessoaTitularContrato)
+// on every address, contact and payment-API link; card fields encoded; member-plan links switched
+// off left out. Every table's filter is put back. Raises, before anything is sent, the
+// "WARNING:" texts of a contract without holder row, without period, or with holder rows, none
+// with a joining date, and rows of the holder to store.
+void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoComplexPost &ABody);

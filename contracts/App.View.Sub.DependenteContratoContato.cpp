@@ -94,7 +94,8 @@ TFormSubViewDependenteContratoContato::TFormSubViewDependenteContratoContato(QWi
 
 TFormSubViewDependenteContratoContato::~TFormSubViewDependenteContratoContato()
 {
-    // A read still running goes on with the presenter: the list goes first.
+    // A read still running goes on with the presenter: the list keeps it until the read ends.
+    FFrameListContatos->ReleasePresenter(std::move(FPresenterContato));
     FFrameListContatos.reset();
 }
 

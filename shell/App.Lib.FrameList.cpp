@@ -58,6 +58,11 @@ TFrameList::~TFrameList()
     dropPendingRows();
 }
 
+void TFrameList::ReleasePresenter(std::unique_ptr<TBasePresenter> APresenter)
+{
+    m_presenterKeep->Owned = std::move(APresenter);
+}
+
 void TFrameList::fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,
@@ -71,10 +76,12 @@ void TFrameList::fillDados(bool AIsFillForm,
     {
         TBasePresenter *Presenter;
         TPaginate Paginate;
+        // Keeps a presenter the window released alive until the fill's last step.
+        std::shared_ptr<TPresenterKeep> Keep;
         bool Abandoned = false; // the list or its scroll box was gone when the fill started
         bool BuildRows = false; // written by the worker, read by the completion after it
     };
-    auto run = std::make_shared<TFillRun>(TFillRun { FPresenter, Paginate });
+    auto run = std::make_shared<TFillRun>(TFillRun { FPresenter, Paginate, m_presenterKeep });
     const std::weak_ptr<int> alive = m_alive;
     TUtils::CustomThread(
         [this, alive, run, AEnabledControls] {
@@ -119,6 +126,8 @@ void TFrameList::fillDados(bool AIsFillForm,
                 TAppUtils::UtilsException(notFoundMessage);
         },
         [this, alive, run, ATypePosition, AEnabledControls, AActiveControls](bool AError) {
+            // The last step of the fill: a released presenter goes here, on the main thread.
+            const std::shared_ptr<void> release(nullptr, [run](void *) { run->Keep.reset(); });
             if (run->Abandoned || alive.expired())
                 return;
             if (!AError && run->BuildRows) {

@@ -38,7 +38,8 @@ using TProcList = std::function<void()>;
 //
 // A list freed, or whose scroll box was freed, while a fill runs is left alone by the rest of
 // that fill: the steps still to come on the main thread touch neither the list nor the window.
-// The worker's read goes on with the presenter, so a window frees its presenter after its list.
+// The worker's read goes on with the presenter: a window that owns it hands it to ReleasePresenter
+// before it frees the list, and the presenter lives until the last fill through it has ended.
 class TFrameList
 {
 public:
@@ -52,6 +53,9 @@ public:
     void SetVertScroll(TVertScrollBox *value);
     TBasePresenter *Presenter() const { return FPresenter; }
     void SetPresenter(TBasePresenter *value) { FPresenter = value; }
+    // Takes the window's presenter as it closes: freed with the list when no fill runs, else on
+    // the main thread once the last running fill has ended. Main thread.
+    void ReleasePresenter(std::unique_ptr<TBasePresenter> APresenter);
     void SetProcFillFrameItem(TProcFillFrameItem value) { FProcFillFrameItem = std::move(value); }
     void SetProcFillPaginate(TProcList value) { FProcFillPaginate = std::move(value); }
     void SetIsFillIds(bool value) { FIsFillIds = value; }
@@ -118,6 +122,12 @@ private:
     bool FIsFillIds = false;
     TProcList FProcBeforeFillFrame;
     TProcFillFrameItem FProcAfterFillFrame;
+    // A presenter handed over by ReleasePresenter; every running fill shares it.
+    struct TPresenterKeep
+    {
+        std::unique_ptr<TBasePresenter> Owned;
+    };
+    std::shared_ptr<TPresenterKeep> m_presenterKeep = std::make_shared<TPresenterKeep>();
     // Expires with the list: main-thread steps of a fill test it before touching the list.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // Grows with every clearing of the rows: a build that sees it change stops.

@@ -11,17 +11,23 @@
 
 #include "App.Base.Presenter.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Form.SubCadastro.DependenteContrato.h"
+#include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Presenter.Contrato.h"
 #include "App.View.Sub.OcorrenciaManual.h"
+#include "DateTime.h"
 #include "Edit.h"
+#include "MemTable.h"
 #include "Memo.h"
 
 #include "Label.h"
+#include "Shapes.h"
 #include "SpeedButton.h"
 
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WidgetInput.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -227,6 +233,96 @@ TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKee
     // Nothing of it is left for the next save, and the plan's mark went with the save.
     EXPECT_TRUE(static_cast<TContratoPresenter *>(form->Presenter())->OcorrenciaManual.isEmpty());
     EXPECT_FALSE(form->FormPlanoPeriodoContrato->IsMotivoCancelamento());
+}
+
+// A new contract given a cancelled plan offers the cancellation print, then the print options;
+// the next new contract carries no occurrence and asks only about the print options.
+TEST_F(FormCadastroContratoGravacaoTest, NewCancelledContractOffersItsPrintsAndForgetsTheOccurrence)
+{
+    // Fills the blank contract the window shows: holder, one period, portfolio; the member's
+    // blank edit page is left as the clerk does with "Retornar".
+    const auto preencherNovo = [this](std::int64_t AIdPessoa, const QString &ANome) {
+        TMemTable &dependentes = form->FormDependenteContrato->DataSetSubCadastro();
+        dependentes.Append();
+        dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
+        dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
+        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->SetAsString(QStringLiteral("01"));
+        dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))->SetAsLargeInt(1551);
+        dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(Date());
+        dependentes.Post();
+        TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+        periodos.Append();
+        periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+        periodos.Post();
+        typeText(form->EditCarteira, QStringLiteral("650"));
+        pressKey(form->EditCarteira, Qt::Key_Return);
+        waitIdle();
+        if (form->FormDependenteContrato->TabControlCadastro->activeTab()
+            == form->FormDependenteContrato->TabItemEdicao)
+            form->FormDependenteContrato->SpeedButtonRetornar->click();
+        waitIdle();
+    };
+    const QString kPerguntaOpcoes = QStringLiteral("QUESTION:Deseja mostrar opções de impressão?");
+
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencherNovo(1560, QStringLiteral("ROBERTO ALVES MOREIRA"));
+    form->FormPlanoPeriodoContrato->EditMotivo->setText(QStringLiteral("CANCELAMENTO A PEDIDO"));
+    form->FormPlanoPeriodoContrato->beforeSave();
+    ASSERT_TRUE(form->FormPlanoPeriodoContrato->IsMotivoCancelamento());
+
+    QTimer responder;
+    QObject::connect(&responder, &QTimer::timeout, [] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *view = dynamic_cast<TFormSubViewOcorrenciaManual *>(widget);
+                view && view->MemoOcorrencia->isVisible()) {
+                view->MemoOcorrencia->setPlainText(QStringLiteral("DESISTIU DO PLANO"));
+                view->RectangleGravarClick();
+                return;
+            }
+    });
+    responder.start(5);
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    responder.stop();
+
+    ASSERT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(),
+              QStringLiteral("DESISTIU DO PLANO\r\n"));
+    // The occurrence view's own success, the save's, then the two print questions.
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kSuccess,
+                             kSuccess,
+                             QStringLiteral("QUESTION:Deseja imprimir o Cancelamento do Contrato?"),
+                             kPerguntaOpcoes }));
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo });
+    preencherNovo(1561, QStringLiteral("LUCIA ALVES MOREIRA"));
+    salvar();
+
+    ASSERT_EQ(demo.backend().count("POST", "/contrato/complex"), 2u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(QStringLiteral("absent")), QString());
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kPerguntaOpcoes }));
+}
+
+// The draw-number button stays hidden; its click asks and, on yes, reaches the back end.
+TEST_F(FormCadastroContratoGravacaoTest, HiddenDrawNumberButtonAsksTheBackEnd)
+{
+    EXPECT_FALSE(form->RectangleGeradorNumeroSorteio->isVisibleTo(form));
+    demo.backend().on("POST", "/dependente-contrato/numero-sorteio", FakeReply::json("{}"));
+    dialogs.answerQuestions({ kYes });
+    form->RectangleGeradorNumeroSorteio->click();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/dependente-contrato/numero-sorteio"), 1u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { QStringLiteral("QUESTION:Deseja realizar a geração de números de "
+                                            "sorteio?"),
+                             kSuccess }));
 }
 
 TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)

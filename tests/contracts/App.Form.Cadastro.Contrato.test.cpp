@@ -1,17 +1,27 @@
 #include "App.Form.Cadastro.Contrato.h"
 
 #include "App.Adapter.Frame.Contrato.h"
+#include "App.Form.SubCadastro.DependenteContrato.h"
+#include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Message.Form.Alert.h"
+#include "App.Form.SubCadastro.Endereco.h"
 
+#include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Memo.h"
+#include "MemTable.h"
 #include "SpeedButton.h"
 
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QJsonArray>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +31,62 @@ class FormCadastroContratoTest
 protected:
     FormCadastroContratoTest() : RegistrationWindowFixture("TFormCadastroContrato", "/contrato/complex")
     { }
+
+    // A member row typed into the members group: person, kinship code and joining date.
+    void membro(std::int64_t AIdPessoa, const QString &ANome, const QString &AParentesco,
+                TDateTime AFiliacao = Date())
+    {
+        TMemTable &dependentes = form->FormDependenteContrato->DataSetSubCadastro();
+        dependentes.Append();
+        dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
+        dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
+        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->SetAsString(AParentesco);
+        // The seed's kinship rows: 1551 the holder ("01"), 1 the spouse ("03").
+        dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))
+            ->SetAsLargeInt(AParentesco == QStringLiteral("01") ? 1551 : 1);
+        dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(AFiliacao);
+        dependentes.Post();
+    }
+
+    // The blank member a new contract opens with is left for the members' list, as the clerk
+    // does with "Retornar" once the members are in.
+    void deixarMembroEmBranco()
+    {
+        if (form->FormDependenteContrato->TabControlCadastro->activeTab()
+            == form->FormDependenteContrato->TabItemEdicao)
+            form->FormDependenteContrato->SpeedButtonRetornar->click();
+        waitIdle();
+    }
+
+    // Opens contract 7 as a click on its row does, the contract answered by ARecord.
+    void abrirContrato7(const char *ARecord)
+    {
+        demo.backend().on("GET", "/contrato/7", FakeReply::json(ARecord));
+        form->SetIdRegistro(7);
+        form->fillCadastroOfBuscarRegistro(true, nullptr);
+        waitIdle();
+    }
+
+    // The alert windows shown while the work runs: their text is kept and each is closed at
+    // once, as the person does.
+    QStringList alertasDurante(const std::function<void()> &AWork)
+    {
+        QStringList textos;
+        QTimer vigia;
+        vigia.setInterval(0);
+        QObject::connect(&vigia, &QTimer::timeout, [&textos] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *alerta = dynamic_cast<TFormAlert *>(widget);
+                    alerta && alerta->ProcCloseForm) {
+                    textos << alerta->MemoAviso->toPlainText().remove(u'\r');
+                    alerta->ExecuteProcCloseForm();
+                }
+        });
+        vigia.start();
+        AWork();
+        vigia.stop();
+        return textos;
+    }
 };
 
 TEST_F(FormCadastroContratoTest, NewContractProposesTodayAndRefusesASaveWithoutPortfolio)
@@ -36,12 +102,12 @@ TEST_F(FormCadastroContratoTest, NewContractProposesTodayAndRefusesASaveWithoutP
     EXPECT_EQ(form->ActiveMenuGrupo()->Text(), QStringLiteral("Informações Iniciais"));
     EXPECT_TRUE(form->EditCodigo->isEnabled());
 
+    deixarMembroEmBranco();
     form->SpeedButtonSalvar->click();
     waitIdle();
 
-    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
-    EXPECT_TRUE(dialogs.messageTexts().last().startsWith(QStringLiteral("WARNING:")))
-        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Carteira não possui um valor válido.\r\n") });
     EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
 }
 
@@ -75,6 +141,155 @@ TEST_F(FormCadastroContratoTest, OpenedContractReadsItsListsAndLocksItsNumber)
     EXPECT_FALSE(form->EditCodigo->isEnabled());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormCadastroContratoTest, OpeningShowsTheNoticeWithTheDeathInformationAndTheTotal)
+{
+    demo.backend().on("GET",
+                      "/contrato/informacoes-obito/7",
+                      FakeReply::json(R"({"listHelper":[{"pessoaFalecido":"JOSÉ DA SILVA",)"
+                                      R"("idOrdemServico":12,"parentesco":"PAI"}]})"));
+    demo.backend().on("GET", "/simulador-calculo", FakeReply::json(R"({"valorPlano":1234.5})"));
+
+    const QStringList alertas = alertasDurante(
+        [this] { abrirContrato7(R"({"id":7,"codigo":123,"aviso":"PAGA EM DINHEIRO"})"); });
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas.first(),
+              QStringLiteral("PAGA EM DINHEIRO\n\nALERTA SOBRE ORDEM DE SERVIÇO VINCULADA:\n"
+                             "JOSÉ DA SILVA - PAI: está como falecido na ordem de serviço em "
+                             "aberto: 12"));
+    EXPECT_EQ(form->LabelTotalizadorContrato->text(), QStringLiteral("R$ 1.234,50"));
+}
+
+TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
+{
+    demo.backend().on("GET", "/contrato/informacoes-obito/7", FakeReply::json(R"({"listHelper":[]})"));
+
+    const QStringList alertas
+        = alertasDurante([this] { abrirContrato7(R"({"id":7,"codigo":123,"aviso":""})"); });
+
+    EXPECT_TRUE(recordTabActive());
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(u'|').toStdString();
+}
+
+// The holder's lists of a new contract come from the member of kinship "01", even when a
+// dependent was typed first; its address lends the portfolio.
+TEST_F(FormCadastroContratoTest, NewContractTakesTheHoldersAddressesAndPortfolioNeverADependents)
+{
+    demo.store().seed(QStringLiteral("/endereco"),
+                      QJsonArray { QJsonObject { { "id", 1600 }, { "idPessoa", 1561 },
+                                                 { "idLogradouro", 1 }, { "numero", "9" },
+                                                 { "idCarteira", 650 } },
+                                   QJsonObject { { "id", 1601 }, { "idPessoa", 1560 },
+                                                 { "idLogradouro", 2 }, { "numero", "77" },
+                                                 { "idCarteira", 651 } } });
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    membro(1561, QStringLiteral("LUCIA ALVES MOREIRA"), QStringLiteral("03"));
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+
+    showGroup(form, QStringLiteral("Endereços"));
+
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/1560"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/1561"), 0u);
+    EXPECT_EQ(form->IdPessoaTitular(), 1560);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    ASSERT_EQ(enderecos.RecordCount(), 1);
+    EXPECT_EQ(enderecos.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 1601);
+    EXPECT_FALSE(form->EditCarteira->text().isEmpty());
+    EXPECT_EQ(form->NomeTitular(), QStringLiteral("ROBERTO ALVES MOREIRA"));
+}
+
+TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)
+{
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/7",
+                      FakeReply::json(R"({"total":2,"pages":1,"listHelper":[)"
+                                      R"({"id":1,"idContrato":7,"idPessoa":21,"pessoa":"FILHA",)"
+                                      R"("codigoParentesco":"02","dataFiliacao":"2024-01-01T00:00:00.000Z"},)"
+                                      R"({"id":2,"idContrato":7,"idPessoa":20,"pessoa":"TITULAR ANA",)"
+                                      R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    abrirContrato7(R"({"id":7,"codigo":123})");
+    showGroup(form, QStringLiteral("Observações/Avisos"));
+    EXPECT_EQ(form->LabelTopText->text(), QStringLiteral("123 - TITULAR ANA"));
+    EXPECT_EQ(form->IdPessoaTitular(), 20);
+
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/7",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":1,"idContrato":7,"idPessoa":21,"pessoa":"FILHA",)"
+                                      R"("codigoParentesco":"02","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    abrirContrato7(R"({"id":7,"codigo":123})");
+    showGroup(form, QStringLiteral("Observações/Avisos"));
+    EXPECT_EQ(form->LabelTopText->text(), QStringLiteral("123 - "));
+}
+
+// An opened contract reads the holder's addresses once; showing them again reads nothing.
+TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
+{
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/7",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":2,"idContrato":7,"idPessoa":2,"pessoa":"MARIA",)"
+                                      R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    abrirContrato7(R"({"id":7,"codigo":123})");
+    ASSERT_EQ(form->IdPessoaTitular(), 2);
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), 1u);
+    EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+
+    showGroup(form, QStringLiteral("Endereços"));
+
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), 1u);
+    EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+}
+
+// A new contract with a holder, a period and a portfolio goes out as one aggregate body; the
+// window then stands on a blank contract and the stand-in lists it under its holder.
+TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsABlankContract)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+    TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+    periodos.Append();
+    periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+    periodos.Post();
+    typeText(form->EditCarteira, QStringLiteral("650"));
+    pressKey(form->EditCarteira, Qt::Key_Return);
+    waitIdle();
+    EXPECT_EQ(form->EditCarteira->text(), QStringLiteral("CARTEIRA CENTRO"));
+    deixarMembroEmBranco();
+
+    // A new contract's save ends offering the print options.
+    dialogs.answerQuestion(kNo);
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(body.value("idCarteira").toInteger(), 650);
+    const QJsonArray membros
+        = body.value("dependenteContratos").toObject().value("listHelper").toArray();
+    ASSERT_EQ(membros.size(), 1);
+    EXPECT_EQ(membros.first().toObject().value("idPessoa").toInteger(), 1560);
+    EXPECT_TRUE(form->EditID->text().isEmpty() || form->EditID->text() == QStringLiteral("0"));
+    EXPECT_TRUE(form->EditCarteira->text().isEmpty());
+    EXPECT_EQ(form->FormDependenteContrato->DataSetSubCadastro().RecordCount(), 0);
+
+    // The stand-in filed the member under the new contract and lists it by its holder.
+    const QJsonObject linha = demo.store().rows(QStringLiteral("/contrato")).last().toObject();
+    EXPECT_EQ(linha.value("titular").toString(), QStringLiteral("ROBERTO ALVES MOREIRA"));
+    EXPECT_EQ(linha.value("idTitular").toInteger(), 1560);
+    const QJsonObject membroSalvo
+        = demo.store().rows(QStringLiteral("/dependente-contrato")).last().toObject();
+    EXPECT_EQ(membroSalvo.value("idContrato").toInteger(), linha.value("id").toInteger());
 }
 
 } // namespace

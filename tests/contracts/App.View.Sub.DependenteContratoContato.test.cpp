@@ -8,17 +8,22 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Utils.h"
+#include "AniIndicator.h"
+#include "RestRequest.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Dto.Empresa.h"
 
+#include "AniIndicator.h"
 #include "Image.h"
 #include "Label.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
@@ -34,6 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -175,11 +183,11 @@ protected:
 };
 
 // Collects what Qt's message handler receives while it lives.
-class LogCapture
+class ContatoLogCapture
 {
 public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    ContatoLogCapture() { m_previous = qInstallMessageHandler(&ContatoLogCapture::handler); }
+    ~ContatoLogCapture() { qInstallMessageHandler(m_previous); }
     static QStringList &lines()
     {
         static QStringList captured;
@@ -203,6 +211,31 @@ TEST_F(DependenteContratoContatoTest, ShowsTheContactsOfTheMembersPerson)
     EXPECT_EQ(linha(0).ButtonResetarSenha->text(), QStringLiteral("Resetar Senha"));
 }
 
+// Closed while the person's contacts are still read: the read ends on its own and the rest of
+// the load touches neither the freed window nor its presenter.
+TEST_F(DependenteContratoContatoTest, ClosingWhileTheContactsLoadLeavesTheLoadToEndAlone)
+{
+    auto liberar = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> liberado = liberar->get_future().share();
+    auto chegou = std::make_shared<std::atomic<bool>>(false);
+    backend.on("GET", "/contato/pessoa/9", [liberado, chegou](const RecordedRequest &) {
+        *chegou = true;
+        liberado.wait_for(std::chrono::seconds(10));
+        return FakeReply::json(R"({"listHelper":[{"id":31,"tipoContato":"CELULAR"}]})");
+    });
+    view.reset(TFormBase::Create<TFormSubViewDependenteContratoContato>());
+    view->SetIdPessoa(9);
+    ASSERT_TRUE(waitFor([chegou] { return chegou->load(); }));
+
+    view.reset();
+    liberar->set_value();
+
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    for (const TMessageRequest &shown : dialogs.messages())
+        ADD_FAILURE() << shown.Message.toStdString();
+}
+
 // Each contact is marked once per opening and reaches the contract's list through the opener;
 // the password is shown to the clerk and written to no log.
 TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
@@ -210,8 +243,8 @@ TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
     const QString aviso = QStringLiteral(
         "WARNING:ATENÇÃO: Para efetuar o reset da senha, é necessário salvar o contrato.\r\n"
         "Senha que será gerada: %1");
-    LogCapture log;
-    LogCapture::lines().clear();
+    ContatoLogCapture log;
+    ContatoLogCapture::lines().clear();
 
     dialogs.answerQuestions({ kNo, kYes, kYes, kYes });
     linha(0).ButtonResetarSenha->click();
@@ -233,7 +266,7 @@ TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
                              aviso.arg(senha) }));
     EXPECT_EQ(view->ListContatos(), (TListInt64 { 31, 32 }));
     EXPECT_EQ(adicionados, 2);
-    for (const QString &line : LogCapture::lines())
+    for (const QString &line : ContatoLogCapture::lines())
         EXPECT_FALSE(line.contains(senha)) << line.toStdString();
 }
 

@@ -69,7 +69,7 @@ TEST_F(FormCadastroListaSistemaTest, ListsTheItemsWithCodeDescriptionAndType)
     EXPECT_EQ(form->Presenter()->DataSetInfo().RecordCount(),
               int(demo.store().rows(QStringLiteral("/lista-sistema")).size()));
     EXPECT_FALSE(listed.isEmpty());
-    EXPECT_TRUE(listed.contains(QStringLiteral("01|CÔNJUGE|PARENTESCO")))
+    EXPECT_TRUE(listed.contains(QStringLiteral("01|TITULAR|PARENTESCO")))
         << listed.join(u'\n').toStdString();
     EXPECT_TRUE(listed.contains(QStringLiteral("M|MASCULINO|SEXO")))
         << listed.join(u'\n').toStdString();

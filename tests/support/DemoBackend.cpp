@@ -318,6 +318,8 @@ std::optional<FakeReply> DemoBackend::route(const RecordedRequest &request)
                                         { QStringLiteral("pages"), 1 },
                                         { QStringLiteral("listHelper"), ativos } }));
     }
+    if (auto reply = contratos(request, path))
+        return reply;
     if (auto reply = atualizacaoValores(request, path))
         return reply;
     if (auto reply = planos(request, path))
@@ -331,6 +333,151 @@ std::optional<FakeReply> DemoBackend::route(const RecordedRequest &request)
     if (auto reply = movimentacoes(request, path))
         return reply;
     return m_store.answer(request);
+}
+
+std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
+                                                const QStringList &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    if (request.method == "POST" && path.size() == 2 && path.at(0) == QLatin1String("contrato")
+        && path.at(1) == QLatin1String("complex"))
+        return salvarContrato(request);
+    if (request.method != "GET")
+        return std::nullopt;
+    if (path.size() == 3 && path.at(0) == QLatin1String("dependente-contrato")
+        && path.at(1) == QLatin1String("contrato")) {
+        std::optional<FakeReply> reply = m_store.answer(request);
+        if (!reply || reply->status != 200)
+            return reply;
+        return nomeados(std::move(*reply), [this](QJsonObject membro) {
+            if (const auto pessoa = row(QStringLiteral("/pessoa"), idMember(membro, "idPessoa")))
+                membro.insert(QStringLiteral("pessoa"), text(*pessoa, "nome"));
+            if (const auto parentesco = row(listaSistema, idMember(membro, "listaParentesco"))) {
+                membro.insert(QStringLiteral("parentesco"), text(*parentesco, "descricao"));
+                membro.insert(QStringLiteral("codigoParentesco"), text(*parentesco, "codigo"));
+            }
+            return membro;
+        });
+    }
+    if (path.size() == 1 && path.at(0) == QLatin1String("lista-sistema")
+        && request.param("fix-filter")) {
+        // One list's entries: the type in "fix-filter", the text in "search".
+        const QString tipo = QString::fromStdString(*request.param("fix-filter"));
+        const QString search = QString::fromStdString(request.param("search").value_or(""));
+        // The text is looked for as the store does: in any text member, or a whole number.
+        const auto encontra = [&search](const QJsonObject &item) {
+            if (search.isEmpty())
+                return true;
+            for (auto it = item.begin(); it != item.end(); ++it)
+                if ((it.value().isString()
+                     && it.value().toString().contains(search, Qt::CaseInsensitive))
+                    || (it.value().isDouble()
+                        && QString::number(qint64(it.value().toDouble())) == search))
+                    return true;
+            return false;
+        };
+        QJsonArray rows;
+        for (const QJsonValue &value : m_store.rows(listaSistema)) {
+            const QJsonObject item = value.toObject();
+            if (text(item, "tipo") == tipo && encontra(item))
+                rows.append(item);
+        }
+        const int limit = std::max(1, std::atoi(request.param("limit").value_or("100").c_str()));
+        const int page = std::max(1, std::atoi(request.param("page").value_or("1").c_str()));
+        QJsonArray pagina;
+        for (qsizetype i = qsizetype(page - 1) * limit; i < rows.size() && i < qsizetype(page) * limit;
+             ++i)
+            pagina.append(rows.at(i));
+        if (pagina.isEmpty())
+            return FakeReply::empty(304);
+        return FakeReply::json(toJson({ { QStringLiteral("total"), rows.size() },
+                                        { QStringLiteral("pages"), (rows.size() + limit - 1) / limit },
+                                        { QStringLiteral("listHelper"), pagina } }));
+    }
+    if (path.size() == 1 && path.at(0) == QLatin1String("simulador-calculo")) {
+        // The plan's latest price; members and extra services cost nothing here.
+        const QJsonObject filtro
+            = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        const qint64 idPlano = idMember(filtro, "idPlano");
+        double valor = 0;
+        QString data;
+        for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
+            const QJsonObject preco = value.toObject();
+            if (idMember(preco, "idPlano") == idPlano && text(preco, "data") >= data) {
+                data = text(preco, "data");
+                valor = preco.value(QStringLiteral("valor")).toDouble();
+            }
+        }
+        return FakeReply::json(toJson({ { QStringLiteral("valorPlano"), valor },
+                                        { QStringLiteral("valorDependentesAdicionais"), 0 },
+                                        { QStringLiteral("valorServicosAdicionaisContrato"), 0 },
+                                        { QStringLiteral("valorServicosAdicionaisDependentesContrato"),
+                                          0 } }));
+    }
+    return std::nullopt;
+}
+
+FakeReply DemoBackend::salvarContrato(const RecordedRequest &request)
+{
+    QJsonObject contrato
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+    if (contrato.isEmpty())
+        return FakeReply::text("ERROR:Estrutura do JSON não obedece os requisitos.", 400);
+    // The web passwords to reset are an order, not rows; the card is passed on to the payment
+    // API and never kept.
+    contrato.remove(QStringLiteral("resetarSenhaWebContatos"));
+    const QString assinaturas = QStringLiteral("assinaturaContratoIntegracaos");
+    QJsonObject lista = contrato.value(assinaturas).toObject();
+    QJsonArray semCartao;
+    for (const QJsonValue &value : lista.value(QStringLiteral("listHelper")).toArray()) {
+        QJsonObject assinatura = value.toObject();
+        for (const char *campo : { "nomeImpressoCartao", "numeroCartao", "mesExpiracaoCartao",
+                                   "anoExpiracaoCartao", "codigoSegurancaCartao" })
+            assinatura.remove(QLatin1String(campo));
+        semCartao.append(assinatura);
+    }
+    if (contrato.contains(assinaturas)) {
+        lista.insert(QStringLiteral("listHelper"), semCartao);
+        contrato.insert(assinaturas, lista);
+    }
+    // A new contract takes the next number when none was typed.
+    if (contrato.value(QStringLiteral("codigo")).toInteger() <= 0) {
+        qint64 ultimo = 0;
+        for (const QJsonValue &value : m_store.rows(QStringLiteral("/contrato")))
+            ultimo = std::max(ultimo, value.toObject().value(QStringLiteral("codigo")).toInteger());
+        contrato.insert(QStringLiteral("codigo"), double(ultimo + 1));
+    }
+    RecordedRequest step;
+    step.method = "POST";
+    step.path = "/contrato/complex";
+    step.body = toJson(contrato);
+    std::optional<FakeReply> reply = m_store.answer(step);
+    if (!reply || reply->status != 200)
+        return reply ? *reply : FakeReply::empty(500);
+
+    // The list row names the active member of kinship "01".
+    QJsonObject salvo = QJsonDocument::fromJson(QByteArray::fromStdString(reply->body)).object();
+    const qint64 idContrato = idOf(salvo);
+    qint64 idTitular = 0;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/dependente-contrato"))) {
+        const QJsonObject membro = value.toObject();
+        const auto parentesco = row(listaSistema, idMember(membro, "listaParentesco"));
+        if (idMember(membro, "idContrato") == idContrato && parentesco
+            && text(*parentesco, "codigo") == QLatin1String("01")
+            && idMember(membro, "listaBaixaContrato") == 0)
+            idTitular = idMember(membro, "idPessoa");
+    }
+    const auto pessoa = row(QStringLiteral("/pessoa"), idTitular);
+    salvo.insert(QStringLiteral("idTitular"), double(idTitular));
+    salvo.insert(QStringLiteral("titular"), pessoa ? text(*pessoa, "nome") : QString());
+    if (const auto carteira = row(QStringLiteral("/carteira"), idMember(salvo, "idCarteira")))
+        salvo.insert(QStringLiteral("carteira"), text(*carteira, "descricao"));
+    if (const auto forma = row(listaSistema, idMember(salvo, "listaFormaRecebimento")))
+        salvo.insert(QStringLiteral("formaRecebimento"), text(*forma, "descricao"));
+    step.path = "/contrato";
+    step.body = toJson(salvo);
+    return m_store.answer(step).value_or(FakeReply::empty(500));
 }
 
 std::optional<FakeReply> DemoBackend::carencia(const RecordedRequest &request,

@@ -122,6 +122,12 @@ private:
     // payment-line check (always "false"), the balance transfer (an exit and an entry stored)
     // and the reversal (the movement leaves both movement lists).
     std::optional<FakeReply> movimentacoes(const RecordedRequest &request, const QStringList &path);
+    // The contracts: the aggregate save filing each child list into its resource (the card's
+    // typed fields never kept) and the contract's list row named with its holder; the members
+    // of a contract named with their person and kinship; the system lists of one type
+    // ("fix-filter"); the price of a plan ("/simulador-calculo").
+    std::optional<FakeReply> contratos(const RecordedRequest &request, const QStringList &path);
+    FakeReply salvarContrato(const RecordedRequest &request);
     // Every company (the seed's and those registered since), each with the user's link or none.
     FakeReply usuarioEmpresas(qint64 idUsuario) const;
     QJsonObject usuarioComNomes(const QString &resource, QJsonObject row) const;
