@@ -604,9 +604,11 @@ TEST_F(ContratoAcoesTest, DrawNumbersAskFirstAndLeaveNoOverlayWhateverTheReply)
         EXPECT_EQ(backend.count("POST", path), caso.Posts);
         EXPECT_EQ(dialogs.messageTexts().value(0), pergunta);
         EXPECT_FALSE(loading.isVisible());
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *container = dynamic_cast<TFormContainer *>(widget))
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *container = dynamic_cast<TFormContainer *>(widget)) {
                 EXPECT_FALSE(container->IsShowing());
+            }
+        }
         dialogs.clearMessages();
     }
 }
