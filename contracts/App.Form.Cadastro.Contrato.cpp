@@ -20,6 +20,10 @@
 #include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Utils.h"
+#include "Common.Lib.Utils.h"
+#include "App.View.Sub.OcorrenciaManual.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.List.FillDados.h"
@@ -34,12 +38,14 @@
 #include "Align.h"
 #include "CheckBox.h"
 #include "DateEdit.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
+#include "SysUtils.h"
 #include "Shapes.h"
 #include "TabControl.h"
 
@@ -132,6 +138,27 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
     LabelTotalizadorContrato->setFont(grande);
     LabelTotalizadorContrato->setGeometry(8, 32, 220, 24);
+
+    // Draw numbers for the members that lack one; kept hidden: the office does not use it.
+    RectangleGeradorNumeroSorteio
+        = new TRectangle(RectangleFooter, QStringLiteral("RectangleGeradorNumeroSorteio"));
+    RectangleGeradorNumeroSorteio->setAlign(TAlignLayout::Right);
+    RectangleGeradorNumeroSorteio->setWidth(220);
+    RectangleGeradorNumeroSorteio->setMargins(4, 2, 8, 2);
+    RectangleGeradorNumeroSorteio->setFillColor(0xFF3594C5);
+    RectangleGeradorNumeroSorteio->setStrokeColor(TAlphaColors::Null);
+    RectangleGeradorNumeroSorteio->setRadius(5, 5);
+    RectangleGeradorNumeroSorteio->setCursor(Qt::PointingHandCursor);
+    RectangleGeradorNumeroSorteio->OnClick
+        = [this](QObject *) { RectangleGeradorNumeroSorteioClick(); };
+    LabelGeradorNumeroSorteio = new TLabel(RectangleGeradorNumeroSorteio,
+                                           QStringLiteral("LabelGeradorNumeroSorteio"));
+    LabelGeradorNumeroSorteio->setAlign(TAlignLayout::Client);
+    LabelGeradorNumeroSorteio->setHorzAlign(TTextAlign::Center);
+    LabelGeradorNumeroSorteio->setFontColor(TAlphaColors::White);
+    LabelGeradorNumeroSorteio->setText(QStringLiteral("Gerador de Números de Sorteio"));
+    LabelGeradorNumeroSorteio->setHitTest(false);
+    RectangleGeradorNumeroSorteio->setVisible(false);
 
     VertScrollBoxObservacaoAlerta
         = newGrupoContrato(TabControlCadastro, TabItemObservacaoAlerta, u"ObservacaoAlerta"_qs);
@@ -481,7 +508,25 @@ void TFormCadastroContrato::fillListFilterControl()
 
 void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
-    AFrame = TFrameBaseAdapter::New<TContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
+    auto *row = TFrameBaseAdapter::New<TContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
+    row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
+        const TContratoAcoesContexto contexto
+            = TContratoAcoesContexto::FromRow(*static_cast<TContratoFrameAdapter *>(AFrame));
+        FIdContrato = contexto.IdContrato;
+        FNomeTitular = contexto.NomeTitular;
+        FIdPessoaTitular = contexto.IdPessoaTitular;
+        FNumeroContrato = contexto.NumeroContrato;
+        TContratoAcoes(contexto).MenuLateral();
+    };
+    row->ProcAviso = [this](TFrameBaseAdapter *AFrame) {
+        const auto *contrato = static_cast<TContratoFrameAdapter *>(AFrame);
+        std::int64_t idContrato = 0;
+        if (!TryStrToInt64(contrato->TagString, idContrato))
+            idContrato = 0;
+        TContratoAcoes::MostrarAviso(*static_cast<TContratoPresenter *>(FPresenter.get()),
+                                     contrato->Aviso(), idContrato);
+    };
+    AFrame = row;
     TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
@@ -544,6 +589,12 @@ void TFormCadastroContrato::afterFillForm()
     if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
         dependentes->IsNewContrato = idContrato == 0;
     listarPlanosDependentes();
+}
+
+void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
+{
+    TContratoAcoes::GerarNumerosSorteio(*static_cast<TContratoPresenter *>(FPresenter.get()),
+                                        AniIndicatorLoading);
 }
 
 void TFormCadastroContrato::mostrarAlerta()
@@ -727,15 +778,89 @@ void TFormCadastroContrato::mostrarOcorrencias()
 void TFormCadastroContrato::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
+    // A new contract carries the holder's lists.
+    changeInfoContato();
+    changeInfoEndereco();
+    changeInfoPessoaIntegracaoApi();
+
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    contrato->SetIsAtualizaValoresContrato(false);
+    contrato->SetIsAtualizaDataFinalDependentes(false);
+    contrato->SetDataFinalAtualizada(Now());
+
+    if (TUtils::StrEmptyToInt64(EditID->text()) > 0
+        && contrato->TotalizarValorContrato() != FValorContrato
+        && TAppUtils::MessageSystem(QStringLiteral(
+               "QUESTION:Verificamos que o valor do contrato foi alterado.\r\nDeseja atualizar os "
+               "valores das próximas cobranças em aberto?\r\nCaso haja assinatura de cartão de "
+               "crédito vinculada, somente serão afetadas mensalidades futuras."))
+            == mrYes)
+        contrato->SetIsAtualizaValoresContrato(true);
+
+    const bool cancelamento = FormPlanoPeriodoContrato->IsMotivoCancelamento();
+    if (cancelamento || FormPlanoPeriodoContrato->IsMotivoSuspensao()) {
+        std::unique_ptr<TFormSubViewOcorrenciaManual> ocorrencia(
+            TFormBase::Create<TFormSubViewOcorrenciaManual>());
+        ocorrencia->SetSomenteLeitura(false);
+        TMemo *memo = ocorrencia->MemoOcorrencia;
+        ocorrencia->SetProcSalvar(
+            [contrato, memo] { contrato->OcorrenciaManual = memo->linesText(); });
+        ocorrencia->LabelTitleOcorrencia->setText(
+            cancelamento ? QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
+                                          "MANUAL DO MOTIVO DE CANCELAMENTO DO PLANO")
+                         : QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
+                                          "MANUAL DO MOTIVO DE SUSPENSÃO DO PLANO"));
+        {
+            auto container = TFormContainer::New();
+            container->SetModifyBackgroundApoio(true);
+            container->SetFormView(ocorrencia.get());
+            container->Execute();
+        }
+        if (contrato->OcorrenciaManual.isEmpty())
+            throw Exception(Format(
+                QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
+                { QStringLiteral("ocorrência manual") }));
+    }
 }
 
 void TFormCadastroContrato::afterSave()
 {
     TFormBaseCadastro::afterSave();
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    FIdContrato = TUtils::StrEmptyToInt64(EditID->text());
     FValorContrato = 0;
+    // The occurrence belongs to this save only: a later save asks for its own.
+    contrato->OcorrenciaManual.clear();
+
+    FContratoSalvo = TContratoAcoesContexto();
+    FContratoSalvo.IdContrato = FIdContrato;
+    FContratoSalvo.NomeTitular = NomeTitular();
+    FContratoSalvo.IdPessoaTitular = FIdPessoaTitular;
+    FIsMotivoCancelamentoSalvo = FormPlanoPeriodoContrato->IsMotivoCancelamento();
+    FIsMotivoSuspensaoSalvo = FormPlanoPeriodoContrato->IsMotivoSuspensao();
+    FormPlanoPeriodoContrato->SetIsDataFinalDiferente(false);
+
+    if (!FPrevisaoCobranca.IsGerandoCobrancas())
+        FPrevisaoCobranca.Gerar(FIdContrato);
 }
 
 void TFormCadastroContrato::returnListSubForm()
 {
     TFormBaseCadastro::returnListSubForm();
+    if (!FIsNewRecord)
+        return;
+    const TContratoAcoes acoes(FContratoSalvo);
+    const QString pergunta = QStringLiteral("QUESTION:Deseja imprimir o %s?");
+    if (FIsMotivoCancelamentoSalvo) {
+        if (TAppUtils::MessageSystem(Format(pergunta, { QStringLiteral("Cancelamento do Contrato") }))
+            == mrYes)
+            acoes.ImprimirRelatorioContrato(QStringLiteral("cancelamento-contrato"));
+    } else if (FIsMotivoSuspensaoSalvo) {
+        if (TAppUtils::MessageSystem(Format(pergunta, { QStringLiteral("Termo de Suspensão") }))
+            == mrYes)
+            acoes.ImprimirRelatorioContrato(QStringLiteral("termo-suspensao"));
+    }
+    if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja mostrar opções de impressão?"))
+        == mrYes)
+        acoes.MenuOpcoesImpressao();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "App.Lib.Contrato.Acoes.h"
+#include "App.Lib.Contrato.PrevisaoCobranca.h"
+
 #include "App.Base.Form.Cadastro.h"
 #include "App.Interf.Form.CadastroContrato.h"
 
@@ -54,6 +57,8 @@ public:
     TRectangle *RectangleTotalizadorContrato;
     TLabel *LabelValorTotalContrato;
     TLabel *LabelTotalizadorContrato;
+    TRectangle *RectangleGeradorNumeroSorteio;
+    TLabel *LabelGeradorNumeroSorteio;
     TTabItem *TabItemObservacaoAlerta;
     TVertScrollBox *VertScrollBoxObservacaoAlerta;
     TLabel *LabelObservacao;
@@ -148,6 +153,7 @@ private:
     // and, after a member was saved, reads the list again.
     void changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm, TMemTable *ALista,
                                  bool AIsEndereco);
+    void RectangleGeradorNumeroSorteioClick();
     void mostrarAlerta();
     void mostrarTextoCarencia();
     void listarPlanosDependentes();
@@ -161,7 +167,13 @@ private:
     QString FNomeTitular;
     double FValorContrato = 0;
     bool FIsInitialDados = false;
-    bool FGerandoCobrancas = false;
+    // The charge forecast after each save, one at a time.
+    TPrevisaoCobrancaContrato FPrevisaoCobranca;
+    // The contract just saved and its occurrence marks, for the questions that follow the save
+    // (the blank new contract after it has forgotten them).
+    TContratoAcoesContexto FContratoSalvo;
+    bool FIsMotivoCancelamentoSalvo = false;
+    bool FIsMotivoSuspensaoSalvo = false;
     bool FIsExecuteNew = false;
     std::unique_ptr<TPlanoDependenteContratoPresenter> FPlanoDependentePresenter;
     // Builds the "Resumo do Contrato" blocks from the contract presenter's tables.

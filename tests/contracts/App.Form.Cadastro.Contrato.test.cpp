@@ -266,6 +266,8 @@ TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsAB
     EXPECT_EQ(form->EditCarteira->text(), QStringLiteral("CARTEIRA CENTRO"));
     deixarMembroEmBranco();
 
+    // A new contract's save ends offering the print options.
+    dialogs.answerQuestion(kNo);
     form->SpeedButtonSalvar->click();
     waitIdle();
 

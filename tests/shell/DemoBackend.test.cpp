@@ -98,7 +98,7 @@ TEST_F(DemoBackendTest, AnyResourceIsKeptInMemory)
                   .object()
                   .value(QStringLiteral("total"))
                   .toInt(),
-              3);
+              4);
 
     // The users are listed too, never with their passwords.
     request.ClearBody().SetResource(QStringLiteral("/usuario/pesquisa/1"));

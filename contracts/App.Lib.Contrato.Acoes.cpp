@@ -1,0 +1,471 @@
+#include "App.Lib.Contrato.Acoes.h"
+
+#include "App.Adapter.Frame.Contrato.h"
+#include "App.Interf.Form.CobrancaFilterReport.h"
+#include "App.Interf.Form.HistoricoRecebimento.h"
+#include "App.Interf.Form.ReportFilterDependenteContrato.h"
+#include "App.Interf.View.Contrato.h"
+#include "App.Interf.View.ProcessamentoImportacao.h"
+#include "App.Presenter.Contrato.h"
+#include "App.View.Sub.Contrato.AlterarMotivoEncerramento.h"
+
+#include "App.Base.Form.View.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormMenuPrint.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Message.Form.Alert.h"
+#include "App.Lib.Utils.h"
+#include "App.View.Sub.OcorrenciaManual.h"
+#include "Common.Base.ClassInfo.h"
+#include "Common.Base.FilterClass.h"
+#include "Common.Lib.Utils.h"
+
+#include "AniIndicator.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Memo.h"
+#include "SysUtils.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QString kAcoesContratoClasse = QStringLiteral("TContratoComplexPost");
+
+// A window of another subsystem created by class name, seen through its interface.
+template<class TInterface>
+struct TFormAcaoContrato
+{
+    std::unique_ptr<TFormBase> Form;
+    TInterface *Interface = nullptr;
+
+    TFormBaseView *View() const { return static_cast<TFormBaseView *>(Form.get()); }
+};
+
+template<class TInterface>
+TFormAcaoContrato<TInterface> criarFormAcaoContrato(const QString &AClassName,
+                                                    bool AIsView = true)
+{
+    TFormAcaoContrato<TInterface> acao;
+    acao.Form.reset(TFormBase::CreateForm(AClassName));
+    acao.Interface = dynamic_cast<TInterface *>(acao.Form.get());
+    if (!acao.Interface || (AIsView && !dynamic_cast<TFormBaseView *>(acao.Form.get())))
+        throw Exception(Format(QStringLiteral("WARNING:O formulário %s não está disponível."),
+                               { AClassName }));
+    return acao;
+}
+
+// Shows the view modally; container and view are freed by the caller's scope.
+void hospedarViewContrato(TFormBaseView *AView, bool AMoverApoio)
+{
+    auto container = TFormContainer::New();
+    container->SetModifyBackgroundApoio(AMoverApoio);
+    container->SetFormView(AView);
+    container->Execute();
+}
+
+QString textoTitularContrato(const TContratoAcoesContexto &AContexto)
+{
+    return QString::number(AContexto.NumeroContrato) + QStringLiteral(" - ")
+        + AContexto.NomeTitular;
+}
+
+// A view action: its failure is shown and the window stays as it was.
+void executarAcaoContrato(const std::function<void()> &AAcao)
+{
+    try {
+        AAcao();
+    } catch (...) {
+        TDravikHandleException::Handle(std::current_exception());
+    }
+}
+
+void gerarCobrancaContrato(const TContratoAcoesContexto &AContexto)
+{
+    auto acao = criarFormAcaoContrato<IViewContrato>(QStringLiteral("TFormViewGeradorCobranca"));
+    acao.Interface->ExecuteAndDisableControl(AContexto.IdContrato);
+    hospedarViewContrato(acao.View(), false);
+}
+
+void recebimentoContrato(const TContratoAcoesContexto &AContexto)
+{
+    auto acao
+        = criarFormAcaoContrato<IViewContrato>(QStringLiteral("TFormViewRecebimentoContrato"));
+    acao.Interface->ExecuteAndDisableControl(AContexto.IdContrato);
+    // Docked into the main window, where it stays once the menu is gone.
+    std::unique_ptr<TFormBaseView> view(acao.View());
+    acao.Form.release();
+    TApplicationZunta::GetInstance().OpenFormAssigned(std::move(view));
+}
+
+void historicoRecebimento(const TContratoAcoesContexto &AContexto)
+{
+    auto acao = criarFormAcaoContrato<IFormSubViewHistoricoRecebimento>(
+        QStringLiteral("TFormSubViewHistoricoRecebimento"));
+    acao.Interface->SetIdContrato(AContexto.IdContrato);
+    acao.Interface->SetNomeTitular(textoTitularContrato(AContexto));
+    acao.Interface->Execute();
+    hospedarViewContrato(acao.View(), false);
+}
+
+void historicoRecebimentoImportacao(const TContratoAcoesContexto &AContexto)
+{
+    auto acao = criarFormAcaoContrato<IFormSubViewHistoricoRecebimentoSelbra>(
+        QStringLiteral("TFormSubViewHistoricoRecebimentoSelbra"));
+    acao.Interface->SetIdCliente(AContexto.IdContrato);
+    acao.Interface->SetNomeTitular(textoTitularContrato(AContexto));
+    acao.Interface->Execute();
+    hospedarViewContrato(acao.View(), false);
+}
+
+void processamentoImportacao(const TContratoAcoesContexto &AContexto)
+{
+    auto acao = criarFormAcaoContrato<IFormViewProcessamentoImportacao>(
+        QStringLiteral("TFormViewProcessamentoImportacao"));
+    acao.Interface->SetIdContrato(AContexto.IdContrato);
+    hospedarViewContrato(acao.View(), true);
+}
+
+void ocorrenciaContrato(const TContratoAcoesContexto &AContexto, bool ASomenteLeitura)
+{
+    std::unique_ptr<TFormSubViewOcorrenciaManual> view(
+        TFormBase::Create<TFormSubViewOcorrenciaManual>());
+    view->SetSomenteLeitura(ASomenteLeitura);
+    view->SetIdObjeto(AContexto.IdContrato);
+    view->SetNomeClasse(kAcoesContratoClasse);
+    if (ASomenteLeitura)
+        view->pesquisarOcorrencias();
+    hospedarViewContrato(view.get(), false);
+}
+
+void alterarMotivoEncerramento(const TContratoAcoesContexto &AContexto)
+{
+    std::unique_ptr<TFormSubViewContratoAlterarMotivoEncerramento> view(
+        TFormBase::Create<TFormSubViewContratoAlterarMotivoEncerramento>());
+    view->SetIdContrato(AContexto.IdContrato);
+    hospedarViewContrato(view.get(), false);
+}
+
+void cancelamentoFinanceiro(const TContratoAcoesContexto &AContexto)
+{
+    auto acao
+        = criarFormAcaoContrato<IViewContrato>(QStringLiteral("TFormViewCancelamentoFinanceiro"));
+    acao.Interface->ExecuteAndDisableControl(AContexto.IdContrato);
+    acao.Interface->SetIsViewModal(true);
+    hospedarViewContrato(acao.View(), false);
+}
+
+// One print of the members print window: its flags, its title and whether the side area moves
+// into the container.
+struct TImpressaoDependentes
+{
+    std::function<void(IFormReportFilterDependenteContrato &)> Flags;
+    QString Titulo;
+    bool MoverApoio = false;
+};
+
+void imprimirDependentes(const TContratoAcoesContexto &AContexto,
+                         const TImpressaoDependentes &AImpressao)
+{
+    auto acao = criarFormAcaoContrato<IFormReportFilterDependenteContrato>(
+        QStringLiteral("TFormReportFilterDependenteContrato"));
+    acao.Interface->SetIdContrato(AContexto.IdContrato);
+    AImpressao.Flags(*acao.Interface);
+    acao.Interface->Execute(AImpressao.Titulo);
+    hospedarViewContrato(acao.View(), AImpressao.MoverApoio);
+}
+
+TImpressaoDependentes contratoProprio()
+{
+    return { [](IFormReportFilterDependenteContrato &f) {
+                f.SetIsContratoProprio(true)
+                    .SetIsFilterFaixaEtaria(false)
+                    .SetIsCertificadoMapfre(false)
+                    .SetIsGuiaConvenio(false);
+            },
+             QStringLiteral("Contrato Próprio"),
+             true };
+}
+
+TImpressaoDependentes propostaAdesao()
+{
+    return { [](IFormReportFilterDependenteContrato &f) {
+                f.SetIsPropostaAdesao(true)
+                    .SetIsContratoProprio(false)
+                    .SetIsFilterFaixaEtaria(true)
+                    .SetIsCertificadoMapfre(false)
+                    .SetIsPropostaOrCertificado(true)
+                    .SetIsGuiaConvenio(false);
+            },
+             QStringLiteral("Proposta de Adesão"),
+             false };
+}
+
+TImpressaoDependentes contratoLgpd()
+{
+    return { [](IFormReportFilterDependenteContrato &f) {
+                f.SetIsContratoLGPD(true)
+                    .SetIsContratoProprio(false)
+                    .SetIsCertificadoMapfre(false)
+                    .SetIsPropostaOrCertificado(false)
+                    .SetIsGuiaConvenio(false);
+            },
+             QStringLiteral("Contrato LGPD"),
+             false };
+}
+
+TImpressaoDependentes cartaoDesconto(int AModelo)
+{
+    return { [AModelo](IFormReportFilterDependenteContrato &f) {
+                switch (AModelo) {
+                case 1:
+                    f.SetIsCartaoPvcModelo1(true);
+                    break;
+                case 2:
+                    f.SetIsCartaoPvcModelo2(true);
+                    break;
+                case 3:
+                    f.SetIsCartaoPvcModelo3(true);
+                    break;
+                default:
+                    f.SetIsCartaoPvcModelo4(true);
+                    break;
+                }
+                f.SetIsFilterFaixaEtaria(false).SetIsGuiaConvenio(false);
+            },
+             QStringLiteral("Cartão de Descontos - Modelo %1").arg(AModelo),
+             true };
+}
+
+TImpressaoDependentes certificadoSeguro()
+{
+    return { [](IFormReportFilterDependenteContrato &f) {
+                f.SetCertificadoSeguro(true)
+                    .SetIsContratoProprio(false)
+                    .SetIsFilterFaixaEtaria(true)
+                    .SetIsCertificadoMapfre(true)
+                    .SetIsPropostaOrCertificado(true)
+                    .SetIsGuiaConvenio(false);
+            },
+             QStringLiteral("Certificado do Seguro"),
+             false };
+}
+
+TImpressaoDependentes alteracaoDependentes()
+{
+    return { [](IFormReportFilterDependenteContrato &f) {
+                f.SetIsAlteracaoDependentes(true).SetIsGuiaConvenio(false);
+            },
+             QStringLiteral("Alteração/Inclusão de Dependentes"),
+             true };
+}
+
+TImpressaoDependentes guiaConvenio()
+{
+    return { [](IFormReportFilterDependenteContrato &f) {
+                f.SetIsGuiaConvenio(true)
+                    .SetIsContratoProprio(false)
+                    .SetIsCertificadoMapfre(false)
+                    .SetIsPropostaOrCertificado(false);
+            },
+             QStringLiteral("Emissão de Guia de Convenio"),
+             true };
+}
+
+// A report printed by its resource through a report window whose filter takes one property,
+// "value#display text".
+void imprimirRelatorioPorRecurso(const QString &AFormClassName,
+                                 const QString &AResource,
+                                 const QString &AProperty,
+                                 const QString &AValor)
+{
+    auto acao = criarFormAcaoContrato<IFormCobrancaFilterReport>(AFormClassName, false);
+    TBaseFilterClass &filter = acao.Interface->ReportFilter();
+    const TMemberInfo *property = filter.ClassInfo().FindProperty(AProperty);
+    if (!property)
+        throw Exception(Format(QStringLiteral("ERROR:O filtro do relatório não possui %s."),
+                               { AProperty }));
+    property->SetValue(filter, TValue(AValor));
+    acao.Interface->PrintReportByResource(AResource);
+}
+
+void imprimirRelatorioCobranca(const QString &AResource,
+                               const QString &AProperty,
+                               const QString &AValor)
+{
+    imprimirRelatorioPorRecurso(
+        QStringLiteral("TFormCobrancaFilterReport"), AResource, AProperty, AValor);
+}
+
+} // namespace
+
+TContratoAcoesContexto TContratoAcoesContexto::FromRow(const TContratoFrameAdapter &ARow)
+{
+    TContratoAcoesContexto contexto;
+    contexto.IdContrato = StrToInt64(ARow.TagString);
+    contexto.NomeTitular = ARow.LabelTitular->text();
+    contexto.IdPessoaTitular = ARow.IdPessoaTitular;
+    std::int64_t numero = 0;
+    contexto.NumeroContrato = TryStrToInt64(ARow.LabelCodigo->text(), numero) ? numero : 0;
+    return contexto;
+}
+
+TFormMenuPrint &TContratoAcoes::MenuLateral() const
+{
+    const TContratoAcoesContexto c = m_contexto;
+    const auto acaoView = [c](void (*AAcao)(const TContratoAcoesContexto &)) {
+        return TNotifyEvent([c, AAcao](QObject *) { executarAcaoContrato([&] { AAcao(c); }); });
+    };
+    const auto impressao = [c](TImpressaoDependentes AImpressao) {
+        return TNotifyEvent([c, AImpressao](QObject *) { imprimirDependentes(c, AImpressao); });
+    };
+    const auto relatorio = [c](const char *AResource) {
+        return TNotifyEvent([c, AResource](QObject *) {
+            TContratoAcoes(c).ImprimirRelatorioContrato(QLatin1String(AResource));
+        });
+    };
+    const QString idContrato = QString::number(c.IdContrato);
+    const QString idPessoa = QString::number(c.IdPessoaTitular);
+
+    TFormMenuPrint &menu = TFormMenuPrint::New();
+    menu.TitleMenu(c.NomeTitular)
+        .AddButton(QStringLiteral("Cobrança"), true)
+        .AddButton(QStringLiteral("Gerador de Cobrança"), acaoView(gerarCobrancaContrato))
+        .AddButton(QStringLiteral("Recebimento de Contrato"), acaoView(recebimentoContrato))
+        .AddButton(QStringLiteral("Histórico de Recebimento"), acaoView(historicoRecebimento))
+        .AddButton(QStringLiteral("Histórico de Recebimento (Importação)"),
+                   acaoView(historicoRecebimentoImportacao))
+        .AddButton(QStringLiteral("Processamento Pós-Importação"),
+                   acaoView(processamentoImportacao))
+        .AddButton(QStringLiteral("Ocorrências"), true)
+        .AddButton(QStringLiteral("Ocorrência Manual"),
+                   TNotifyEvent([c](QObject *) {
+                       executarAcaoContrato([&] { ocorrenciaContrato(c, false); });
+                   }))
+        .AddButton(QStringLiteral("Visualizar Ocorrências"),
+                   TNotifyEvent([c](QObject *) {
+                       executarAcaoContrato([&] { ocorrenciaContrato(c, true); });
+                   }))
+        .AddButton(QStringLiteral("Alterar Motivo de Encerramento do Contrato"),
+                   acaoView(alterarMotivoEncerramento))
+        .AddButton(QStringLiteral("Títulos"), true)
+        .AddButton(QStringLiteral("Cancelamento do Financeiro"), acaoView(cancelamentoFinanceiro))
+        .AddButton(QStringLiteral("Impressões"), true)
+        .AddButton(QStringLiteral("Contrato Próprio"), impressao(contratoProprio()))
+        .AddButton(QStringLiteral("Proposta de Adesão"), impressao(propostaAdesao()))
+        .AddButton(QStringLiteral("Contrato LGPD"), impressao(contratoLgpd()));
+    for (int modelo = 1; modelo <= 4; ++modelo)
+        menu.AddButton(QStringLiteral("Cartão de Desconto Modelo %1").arg(modelo),
+                       impressao(cartaoDesconto(modelo)));
+    menu.AddButton(QStringLiteral("Listagem de Emissão de Cartão"), relatorio("emissao-cartao"))
+        .AddButton(QStringLiteral("Ficha Cadastral"), relatorio("ficha-cadastral"))
+        .AddButton(QStringLiteral("Certificado do Seguro"), impressao(certificadoSeguro()))
+        .AddButton(QStringLiteral("Histórico de Recebimento"),
+                   TNotifyEvent([idPessoa](QObject *) {
+                       imprimirRelatorioCobranca(QStringLiteral("historico-recebimento"),
+                                                 QStringLiteral("IdPessoa"),
+                                                 idPessoa + u'#' + idPessoa);
+                   }))
+        .AddButton(QStringLiteral("Histórico de Recebimento (Importação)"),
+                   TNotifyEvent([idContrato, nome = c.NomeTitular](QObject *) {
+                       imprimirRelatorioCobranca(QStringLiteral("historico-recebimento-selbra"),
+                                                 QStringLiteral("IdContrato"),
+                                                 idContrato + u'#' + nome);
+                   }))
+        .AddButton(QStringLiteral("Termo de Carência"), relatorio("termo-carencia"))
+        .AddButton(QStringLiteral("Termo de Suspensão"), relatorio("termo-suspensao"))
+        .AddButton(QStringLiteral("Termo de Alteração de Dependentes"),
+                   impressao(alteracaoDependentes()))
+        .AddButton(QStringLiteral("Termo de Cancelamento do Contrato"),
+                   relatorio("cancelamento-contrato"))
+        .AddButton(QStringLiteral("Emissão de Guia de Convenio"), impressao(guiaConvenio()))
+        .SetCloseAfterClick(true)
+        .Execute();
+    return menu;
+}
+
+TFormMenuPrint &TContratoAcoes::MenuOpcoesImpressao() const
+{
+    const TContratoAcoesContexto c = m_contexto;
+    const auto impressao = [c](TImpressaoDependentes AImpressao) {
+        return TNotifyEvent([c, AImpressao](QObject *) { imprimirDependentes(c, AImpressao); });
+    };
+    TFormMenuPrint &menu = TFormMenuPrint::New();
+    menu.TitleMenu(c.NomeTitular)
+        .AddButton(QStringLiteral("Contrato Próprio"), impressao(contratoProprio()))
+        .AddButton(QStringLiteral("Contrato LGPD"), impressao(contratoLgpd()));
+    for (int modelo = 1; modelo <= 4; ++modelo)
+        menu.AddButton(QStringLiteral("Cartão de Desconto Modelo %1").arg(modelo),
+                       impressao(cartaoDesconto(modelo)));
+    menu.AddButton(QStringLiteral("Proposta de Adesão"), impressao(propostaAdesao()))
+        .AddButton(QStringLiteral("Certificado do Seguro"), impressao(certificadoSeguro()))
+        .SetCloseAfterClick(false)
+        .Execute();
+    return menu;
+}
+
+void TContratoAcoes::ImprimirRelatorioContrato(const QString &AResource) const
+{
+    const QString id = QString::number(m_contexto.IdContrato);
+    imprimirRelatorioPorRecurso(
+        QStringLiteral("TFormContratoFilterReport"), AResource, QStringLiteral("IdContrato"),
+        id + u'#' + id);
+}
+
+QString TContratoAcoes::TextoAviso(const QString &AAviso, const QString &AInformacoesObito)
+{
+    if (AInformacoesObito.isEmpty())
+        return AAviso;
+    return AAviso + QStringLiteral("\r\n\r\nALERTA SOBRE ORDEM DE SERVIÇO VINCULADA:\r\n")
+        + AInformacoesObito;
+}
+
+void TContratoAcoes::MostrarAviso(TContratoPresenter &APresenter,
+                                  const QString &AAviso,
+                                  std::int64_t AIdContrato)
+{
+    const QString texto = TextoAviso(AAviso, APresenter.findInformacoesObito(AIdContrato));
+    std::unique_ptr<TFormAlert> alerta(TFormBase::Create<TFormAlert>());
+    alerta->MemoAviso->setPlainText(texto);
+    auto container = TFormContainer::New();
+    container->SetFormView(alerta.get());
+    container->Execute();
+}
+
+void TContratoAcoes::GerarNumerosSorteio(TContratoPresenter &APresenter, TAniIndicator *ALoading)
+{
+    if (TAppUtils::MessageSystem(
+            Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
+                   { QStringLiteral("geração de números de sorteio") }))
+        != mrYes)
+        return;
+    auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
+    const QPointer<TAniIndicator> loading(ALoading);
+    TContratoPresenter *presenter = &APresenter;
+    TUtils::CustomThread(
+        [overlay, loading] {
+            *overlay = TFormContainer::New();
+            (*overlay)->Execute();
+            if (loading) {
+                loading->raise();
+                loading->setEnabled(true);
+                loading->setVisible(true);
+            }
+        },
+        [presenter] { presenter->AtualizarNumerosSorteioFaltantes(); },
+        [overlay, loading](bool) {
+            if (loading) {
+                loading->setEnabled(false);
+                loading->setVisible(false);
+                loading->lower();
+            }
+            overlay->reset();
+        },
+        [](const TWorkerThread &sender) {
+            TAppUtils::HandleTerminateThread(sender.FatalException());
+        },
+        [](const QString &message) { TAppUtils::UtilsException(message); });
+}
