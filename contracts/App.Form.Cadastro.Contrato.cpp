@@ -131,8 +131,11 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     LabelValorTotalContrato
         = new TLabel(RectangleTotalizadorContrato, QStringLiteral("LabelValorTotalContrato"));
     LabelValorTotalContrato->setText(QStringLiteral("Valor total do Contrato"));
-    LabelValorTotalContrato->setFont(grande);
-    LabelValorTotalContrato->setGeometry(8, 4, 220, 24);
+    // The caption in a smaller size, so that it fits the menu's width beside the larger total.
+    QFont legenda = grande;
+    legenda.setPointSize(11);
+    LabelValorTotalContrato->setFont(legenda);
+    LabelValorTotalContrato->setGeometry(8, 4, 200, 24);
     LabelTotalizadorContrato
         = new TLabel(RectangleTotalizadorContrato, QStringLiteral("LabelTotalizadorContrato"));
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
