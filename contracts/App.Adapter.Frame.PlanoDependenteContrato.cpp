@@ -10,6 +10,8 @@
 #include "Edit.h"
 #include "Events.h"
 #include "Label.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
 #include "Shapes.h"
 
 #include <utility>
@@ -101,4 +103,68 @@ void TPlanoDependenteContratoFrameAdapter::CheckBoxIsAtivoChange()
     if (!NaoVerificarSelecao && ProcSelectParcela)
         ProcSelectParcela(this);
     NaoVerificarSelecao = false;
+}
+
+TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
+    QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao, TProcFrame ASelecionar)
+{
+    auto *row = new TPlanoDependenteContratoFrameAdapter(AParent);
+    const auto field = [&ADataSet](const QString &AColumn) { return ADataSet.FieldByName(AColumn); };
+    const TField *id = field(QStringLiteral("ID"));
+    row->Tag = id->AsLargeInt();
+    row->TagString = id->DisplayText();
+    row->LabelID->setText(id->DisplayText());
+    row->LabelDescricao->setText(field(ADescricao)->AsString());
+    row->ProcSelectParcela = std::move(ASelecionar);
+    row->IdPessoa = field(QStringLiteral("ID_PESSOA"))->AsLargeInt();
+    row->IdPlano = field(QStringLiteral("ID_PLANO"))->AsLargeInt();
+    row->PrimeiroVencimento = field(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
+    row->FindItemControl(QStringLiteral("DateEditDataInicial"))
+        ->SetValueControl(field(QStringLiteral("DATA_INICIAL"))->DisplayText());
+    row->FindItemControl(QStringLiteral("DateEditDataFinal"))
+        ->SetValueControl(field(QStringLiteral("DATA_FINAL"))->DisplayText());
+    const std::int64_t motivo = field(QStringLiteral("ID_MOTIVO"))->AsLargeInt();
+    if (motivo > 0)
+        row->FindItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QString::number(motivo));
+    if (field(QStringLiteral("IS_DESATIVADO"))->AsBoolean()) {
+        row->NaoVerificarSelecao = true;
+        row->CheckBoxIsAtivo->setChecked(false);
+    }
+    return row;
+}
+
+QList<TPlanoDependenteContratoFrameAdapter *>
+TPlanoDependenteContratoFrameAdapter::RowsOf(TVertScrollBox *ABox)
+{
+    QList<TPlanoDependenteContratoFrameAdapter *> linhas;
+    for (QWidget *control : ABox->controls())
+        if (auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(control))
+            linhas << row;
+    return linhas;
+}
+
+void TPlanoDependenteContratoFrameAdapter::aplicarSelecao(TMemTable &ATrabalho,
+                                                          const QString &AFiltro,
+                                                          QStringList *ARemovidos)
+{
+    const bool marcado = CheckBoxIsAtivo->isChecked();
+    if (ATrabalho.Active()) {
+        ATrabalho.SetFilter(AFiltro);
+        ATrabalho.SetFiltered(true);
+        if (ATrabalho.RecordCount() > 0) {
+            ATrabalho.First();
+            ATrabalho.Edit();
+            ATrabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!marcado);
+            ATrabalho.Post();
+        }
+        ATrabalho.SetFilter(QString());
+        ATrabalho.SetFiltered(false);
+    }
+    if (Tag <= 0 || !ARemovidos)
+        return;
+    const QString id = QString::number(Tag);
+    if (marcado)
+        ARemovidos->removeAll(id);
+    else if (!ARemovidos->contains(id))
+        ARemovidos->append(id);
 }

@@ -10,8 +10,10 @@
 class TCheckBox;
 class TDateEdit;
 class TEdit;
-class TManagerControl;
 class TItemControl;
+class TManagerControl;
+class TMemTable;
+class TVertScrollBox;
 
 // A row of a check-list of member-plan links (the members of a plan, or the plans of a member):
 // ticked, the link is on and its dates and end reason can be typed; unticked, they are cleared
@@ -44,6 +46,20 @@ public:
     std::int64_t IdPlano = 0;
     // Set before a change that must not reach ProcSelectParcela; the next change clears it.
     bool NaoVerificarSelecao = false;
+
+    // A row for the current link of ADataSet (the work table of member-plan links), its text
+    // taken from the column ADescricao (the plan, or the member); a switched-off link starts
+    // unticked without reaching ProcSelectParcela.
+    static TPlanoDependenteContratoFrameAdapter *New(QWidget *AParent,
+                                                     TMemTable &ADataSet,
+                                                     const QString &ADescricao,
+                                                     TProcFrame ASelecionar);
+    // The link rows of a scroll box, top to bottom.
+    static QList<TPlanoDependenteContratoFrameAdapter *> RowsOf(TVertScrollBox *ABox);
+    // A tick change of the row: the link the filter AFiltro finds in the work table is switched
+    // on or off, and a stored link switched off is added to ARemovidos once (taken out again when
+    // ticked back).
+    void aplicarSelecao(TMemTable &ATrabalho, const QString &AFiltro, QStringList *ARemovidos);
 
     // The row's own bindings of its date and reason controls.
     TManagerControl &ManagerControls() const { return *m_managerControls; }

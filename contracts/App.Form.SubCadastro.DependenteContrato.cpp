@@ -534,73 +534,27 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
     lista.SetDataSetToFrame(true);
 }
 
-void TFormSubCadastroDependenteContrato::fillFramePlanoDependente(TMemTable &ADataSet,
-                                                                  TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroDependenteContrato::fillFramePlanoDependente(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
-    auto *row = new TPlanoDependenteContratoFrameAdapter(VertScrollBoxPlanoDependenteContrato);
-    const auto field
-        = [&ADataSet](const char *AColumn) { return ADataSet.FieldByName(QLatin1String(AColumn)); };
-    row->Tag = field("ID")->AsLargeInt();
-    row->TagString = field("ID")->DisplayText();
-    row->LabelID->setText(field("ID")->DisplayText());
-    row->LabelDescricao->setText(field("PLANO")->AsString());
-    row->ProcSelectParcela
-        = [this](TFrameBaseAdapter *AFrame) { selecionarPlanoDependente(AFrame); };
-    row->IdPessoa = field("ID_PESSOA")->AsLargeInt();
-    row->IdPlano = field("ID_PLANO")->AsLargeInt();
-    row->PrimeiroVencimento = field("PRIMEIRO_VENCIMENTO")->AsDateTime();
-    row->FindItemControl(QStringLiteral("DateEditDataInicial"))
-        ->SetValueControl(field("DATA_INICIAL")->DisplayText());
-    row->FindItemControl(QStringLiteral("DateEditDataFinal"))
-        ->SetValueControl(field("DATA_FINAL")->DisplayText());
-    if (field("ID_MOTIVO")->AsLargeInt() > 0)
-        row->FindItemControl(QStringLiteral("EditMotivo"))
-            ->SetValueControl(QString::number(field("ID_MOTIVO")->AsLargeInt()));
-    if (field("IS_DESATIVADO")->AsBoolean()) {
-        row->NaoVerificarSelecao = true;
-        row->CheckBoxIsAtivo->setChecked(false);
-    }
-    AFrame = row;
+    AFrame = TPlanoDependenteContratoFrameAdapter::New(
+        VertScrollBoxPlanoDependenteContrato, ADataSet, QStringLiteral("PLANO"),
+        [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
 }
 
 void TFormSubCadastroDependenteContrato::selecionarPlanoDependente(TFrameBaseAdapter *AFrame)
 {
-    auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
-    if (!row)
-        return;
-    const bool marcado = row->CheckBoxIsAtivo->isChecked();
-    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
-    if (trabalho.Active()) {
-        trabalho.SetFilter(QStringLiteral(" ID_PLANO = ") + QString::number(row->IdPlano)
-                           + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
-                           + DateToStr(row->PrimeiroVencimento) + u'\'');
-        trabalho.SetFiltered(true);
-        if (trabalho.RecordCount() > 0) {
-            trabalho.First();
-            trabalho.Edit();
-            trabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!marcado);
-            trabalho.Post();
-        }
-        trabalho.SetFilter(QString());
-        trabalho.SetFiltered(false);
-    }
-    if (row->Tag <= 0 || !m_listPlanoDependenteContratoRemove)
-        return;
-    const QString id = QString::number(row->Tag);
-    if (marcado)
-        m_listPlanoDependenteContratoRemove->removeAll(id);
-    else if (!m_listPlanoDependenteContratoRemove->contains(id))
-        m_listPlanoDependenteContratoRemove->append(id);
+    if (auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame))
+        row->aplicarSelecao(m_planoDependenteContratoPresenter->DataSetInfo(),
+                            QStringLiteral(" ID_PLANO = ") + QString::number(row->IdPlano)
+                                + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
+                                + DateToStr(row->PrimeiroVencimento) + u'\'',
+                            m_listPlanoDependenteContratoRemove);
 }
 
 QList<TPlanoDependenteContratoFrameAdapter *>
 TFormSubCadastroDependenteContrato::linhasPlanoDependente() const
 {
-    QList<TPlanoDependenteContratoFrameAdapter *> linhas;
-    for (QWidget *control : VertScrollBoxPlanoDependenteContrato->controls())
-        if (auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(control))
-            linhas << row;
-    return linhas;
+    return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
 }
 
 void TFormSubCadastroDependenteContrato::marcarTodos(bool AMarcado)
