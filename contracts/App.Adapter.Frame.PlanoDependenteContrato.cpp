@@ -109,7 +109,8 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
     QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao, TProcFrame ASelecionar)
 {
     auto *row = new TPlanoDependenteContratoFrameAdapter(AParent);
-    const auto field = [&ADataSet](const QString &AColumn) { return ADataSet.FieldByName(AColumn); };
+    const auto field
+        = [&ADataSet](const QString &AColumn) { return ADataSet.FieldByName(AColumn); };
     const TField *id = field(QStringLiteral("ID"));
     row->Tag = id->AsLargeInt();
     row->TagString = id->DisplayText();
@@ -125,7 +126,8 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
         ->SetValueControl(field(QStringLiteral("DATA_FINAL"))->DisplayText());
     const std::int64_t motivo = field(QStringLiteral("ID_MOTIVO"))->AsLargeInt();
     if (motivo > 0)
-        row->FindItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QString::number(motivo));
+        row->FindItemControl(QStringLiteral("EditMotivo"))
+            ->SetValueControl(QString::number(motivo));
     if (field(QStringLiteral("IS_DESATIVADO"))->AsBoolean()) {
         row->NaoVerificarSelecao = true;
         row->CheckBoxIsAtivo->setChecked(false);
@@ -167,4 +169,19 @@ void TPlanoDependenteContratoFrameAdapter::aplicarSelecao(TMemTable &ATrabalho,
         ARemovidos->removeAll(id);
     else if (!ARemovidos->contains(id))
         ARemovidos->append(id);
+}
+
+void TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(TMemTable &ATrabalho,
+                                                              const TVinculoOferecido &AVinculo)
+{
+    ATrabalho.Append();
+    ATrabalho.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(AVinculo.IdPlano);
+    ATrabalho.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
+        ->SetAsDateTime(AVinculo.PrimeiroVencimento);
+    ATrabalho.FieldByName(AVinculo.ColunaDescricao)->SetAsString(AVinculo.Descricao);
+    ATrabalho.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AVinculo.IdPessoa);
+    ATrabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!AVinculo.Ativo);
+    if (AVinculo.Ativo)
+        ATrabalho.FieldByName(QStringLiteral("DATA_INICIAL"))->SetAsDateTime(Date());
+    ATrabalho.Post();
 }

@@ -50,10 +50,21 @@ public:
     // A row for the current link of ADataSet (the work table of member-plan links), its text
     // taken from the column ADescricao (the plan, or the member); a switched-off link starts
     // unticked without reaching ProcSelectParcela.
-    static TPlanoDependenteContratoFrameAdapter *New(QWidget *AParent,
-                                                     TMemTable &ADataSet,
-                                                     const QString &ADescricao,
-                                                     TProcFrame ASelecionar);
+    static TPlanoDependenteContratoFrameAdapter *
+    New(QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao, TProcFrame ASelecionar);
+    // A link offered in the check-list: the plan (and its first due date), the member, the
+    // text the row shows (in the column named) and whether it starts on (from today) or off.
+    struct TVinculoOferecido
+    {
+        std::int64_t IdPlano = 0;
+        TDateTime PrimeiroVencimento;
+        std::int64_t IdPessoa = 0;
+        QString ColunaDescricao;
+        QString Descricao;
+        bool Ativo = false;
+    };
+    // Appends the offered link to the work table of member-plan links.
+    static void AcrescentarVinculo(TMemTable &ATrabalho, const TVinculoOferecido &AVinculo);
     // The link rows of a scroll box, top to bottom.
     static QList<TPlanoDependenteContratoFrameAdapter *> RowsOf(TVertScrollBox *ABox);
     // A tick change of the row: the link the filter AFiltro finds in the work table is switched

@@ -61,7 +61,8 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     place.Control(CheckBoxIsEnviaEmail, u"IsEnviaEmail", 8, 120, 280);
     place.Control(CheckBoxIsPoliticamenteExposto, u"IsPoliticamenteExposto", 300, 120, 320);
     place.Field(LabelDataBaixa, DateEditDataBaixa, u"DataBaixa", 8, 160, 160);
-    place.Field(LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 180, 160, 440);
+    place.Field(
+        LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 180, 160, 440);
 
     VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
         LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));
@@ -72,13 +73,13 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     RectangleHeaderPlanoPeriodoContrato->setGeometry(420, 0, 296, 36);
     RectangleHeaderPlanoPeriodoContrato->setStrokeColor(TAlphaColors::Null);
     RectangleHeaderPlanoPeriodoContrato->setFillColor(TAlphaColors::Null);
-    ButtonMarcar = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato,
-                                    QStringLiteral("ButtonMarcar"));
+    ButtonMarcar
+        = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato, QStringLiteral("ButtonMarcar"));
     ButtonMarcar->setText(QStringLiteral("Selecionar Todos"));
     ButtonMarcar->setGeometry(0, 4, 140, 28);
     ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
-    ButtonDesmarcar = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato,
-                                       QStringLiteral("ButtonDesmarcar"));
+    ButtonDesmarcar
+        = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato, QStringLiteral("ButtonDesmarcar"));
     ButtonDesmarcar->setText(QStringLiteral("Desmarcar Todos"));
     ButtonDesmarcar->setGeometry(148, 4, 140, 28);
     ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
@@ -120,8 +121,7 @@ void TFormSubCadastroDependenteContrato::SetInfoPresenter()
 
 void TFormSubCadastroDependenteContrato::changeListMenuGrupo()
 {
-    const auto semBotoesPlanos
-        = [this] { RectangleHeaderPlanoPeriodoContrato->setVisible(false); };
+    const auto semBotoesPlanos = [this] { RectangleHeaderPlanoPeriodoContrato->setVisible(false); };
     AddMenuGrupo(QStringLiteral("Informações Iniciais"),
                  VertScrollBoxControls,
                  EditPessoa,
@@ -133,17 +133,21 @@ void TFormSubCadastroDependenteContrato::changeListMenuGrupo()
                    semBotoesPlanos,
                    false,
                    false);
-    AddSubCadastro(
-        QStringLiteral("Adicionais de Serviços"), FormServicoDependente, semBotoesPlanos, false, false);
-    AddMenuGrupo(QStringLiteral("Vincular Planos"),
-                 VertScrollBoxPlanoDependenteContrato,
-                 nullptr,
-                 [this] {
-                     RectangleHeaderPlanoPeriodoContrato->setVisible(true);
-                     prepararPlanoDependenteContrato();
-                 },
-                 nullptr,
-                 false);
+    AddSubCadastro(QStringLiteral("Adicionais de Serviços"),
+                   FormServicoDependente,
+                   semBotoesPlanos,
+                   false,
+                   false);
+    AddMenuGrupo(
+        QStringLiteral("Vincular Planos"),
+        VertScrollBoxPlanoDependenteContrato,
+        nullptr,
+        [this] {
+            RectangleHeaderPlanoPeriodoContrato->setVisible(true);
+            prepararPlanoDependenteContrato();
+        },
+        nullptr,
+        false);
 }
 
 void TFormSubCadastroDependenteContrato::fillListControl()
@@ -160,8 +164,11 @@ void TFormSubCadastroDependenteContrato::fillListControl()
             procPesquisaPessoa(ARecord, AEvent);
         })
         .Caption(LabelPessoa);
-    manager.Bind(EditIdade, QStringLiteral("Idade")).Upper().IgnoreSave().Disabled().Caption(
-        LabelIdade);
+    manager.Bind(EditIdade, QStringLiteral("Idade"))
+        .Upper()
+        .IgnoreSave()
+        .Disabled()
+        .Caption(LabelIdade);
     manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
         .Required()
         .Upper()
@@ -321,8 +328,9 @@ void TFormSubCadastroDependenteContrato::afterSave()
     m_reloadDadosSubCadastros = true;
     const auto done = qScopeGuard([this] { m_reloadDadosSubCadastros = false; });
     reloadDados();
-    for (const std::function<void()> *proc :
-         { &m_procChangeInfoEndereco, &m_procChangeInfoContato, &m_procChangeInfoPessoaIntegracaoApi })
+    for (const std::function<void()> *proc : { &m_procChangeInfoEndereco,
+                                               &m_procChangeInfoContato,
+                                               &m_procChangeInfoPessoaIntegracaoApi })
         if (*proc)
             (*proc)();
 }
@@ -357,9 +365,9 @@ void TFormSubCadastroDependenteContrato::procMenuLateral(TFrameBaseAdapter *AFra
 void TFormSubCadastroDependenteContrato::falecerPessoa()
 {
     TDravikHandleException::Guard([this] {
-        if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Confirma gerar %1?")
-                                         .arg(QStringLiteral(
-                                             "a alteração do dependente para falecido")))
+        if (TAppUtils::MessageSystem(
+                QStringLiteral("QUESTION:Confirma gerar %1?")
+                    .arg(QStringLiteral("a alteração do dependente para falecido")))
             != mrYes)
             return;
         TMemTable &table = DataSetSubCadastro();
@@ -503,17 +511,14 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
                 // A new member, or a plan added since the contract was opened, starts linked.
                 const bool novo = idDependente == 0
                     || planos->FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-                trabalho.Append();
-                trabalho.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(idPlano);
-                trabalho.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
-                    ->SetAsDateTime(vencimento);
-                trabalho.FieldByName(QStringLiteral("PLANO"))
-                    ->SetAsString(planos->FieldByName(QStringLiteral("PLANO"))->AsString());
-                trabalho.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(pessoa);
-                trabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!novo);
-                if (novo)
-                    trabalho.FieldByName(QStringLiteral("DATA_INICIAL"))->SetAsDateTime(Date());
-                trabalho.Post();
+                TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(
+                    trabalho,
+                    { idPlano,
+                      vencimento,
+                      pessoa,
+                      QStringLiteral("PLANO"),
+                      planos->FieldByName(QStringLiteral("PLANO"))->AsString(),
+                      novo });
             } catch (const std::exception &) {
                 // A plan that cannot be offered is left out; the others still are.
                 if (trabalho.State() != TDataSetState::Browse)
@@ -534,10 +539,13 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
     lista.SetDataSetToFrame(true);
 }
 
-void TFormSubCadastroDependenteContrato::fillFramePlanoDependente(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroDependenteContrato::fillFramePlanoDependente(TMemTable &ADataSet,
+                                                                  TFrameBaseAdapter *&AFrame)
 {
     AFrame = TPlanoDependenteContratoFrameAdapter::New(
-        VertScrollBoxPlanoDependenteContrato, ADataSet, QStringLiteral("PLANO"),
+        VertScrollBoxPlanoDependenteContrato,
+        ADataSet,
+        QStringLiteral("PLANO"),
         [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
 }
 

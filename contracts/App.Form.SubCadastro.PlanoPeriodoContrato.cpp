@@ -452,17 +452,14 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                 // A new plan, or a member added since the contract was opened, starts covered.
                 const bool novo = idPlanoPeriodo == 0
                     || dependentes->FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-                trabalho.Append();
-                trabalho.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(m_idPlano);
-                trabalho.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
-                    ->SetAsDateTime(DateEditPrimeiroVencimento->date());
-                trabalho.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(idPessoa);
-                trabalho.FieldByName(QStringLiteral("DEPENDENTE"))
-                    ->SetAsString(dependentes->FieldByName(QStringLiteral("PESSOA"))->AsString());
-                trabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!novo);
-                if (novo)
-                    trabalho.FieldByName(QStringLiteral("DATA_INICIAL"))->SetAsDateTime(Date());
-                trabalho.Post();
+                TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(
+                    trabalho,
+                    { m_idPlano,
+                      DateEditPrimeiroVencimento->date(),
+                      idPessoa,
+                      QStringLiteral("DEPENDENTE"),
+                      dependentes->FieldByName(QStringLiteral("PESSOA"))->AsString(),
+                      novo });
             } catch (const std::exception &) {
                 // A member that cannot be offered is left out; the others still are.
                 if (trabalho.State() != TDataSetState::Browse)
@@ -483,10 +480,13 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
     lista.SetDataSetToFrame(true);
 }
 
-void TFormSubCadastroPlanoPeriodoContrato::fillFramePlanoDependente(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroPlanoPeriodoContrato::fillFramePlanoDependente(TMemTable &ADataSet,
+                                                                    TFrameBaseAdapter *&AFrame)
 {
     AFrame = TPlanoDependenteContratoFrameAdapter::New(
-        VertScrollBoxPlanoDependenteContrato, ADataSet, QStringLiteral("DEPENDENTE"),
+        VertScrollBoxPlanoDependenteContrato,
+        ADataSet,
+        QStringLiteral("DEPENDENTE"),
         [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
 }
 
