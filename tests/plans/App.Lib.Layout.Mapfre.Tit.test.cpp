@@ -1,14 +1,17 @@
 #include "App.Lib.Layout.Mapfre.Tit.h"
 
 #include "App.Base.Service.h"
+#include "Common.Lib.Crypt.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Entity.h"
 #include "Windows1252.h"
 
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
+#include "support/SftpTestServer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -145,6 +148,71 @@ TEST_F(TitLayoutMapfreTest, ARefusedNumberFailsTheImport)
     EXPECT_TRUE(failure.startsWith(QStringLiteral("WARNING:Não foi possível importar o arquivo.")))
         << failure.toStdString();
     EXPECT_FALSE(tit->IsSuccess());
+}
+
+// The return file fetched from the insurer's outbox over SFTP, on a real server of its own.
+class TitLayoutMapfreSftpTest : public TitLayoutMapfreTest
+{
+protected:
+    void SetUp() override
+    {
+        const QString missing = TSftpTestServer::missing();
+        if (!missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        const QString failure = server.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        // Insurer 1 holds the access; its password in the credential encoding.
+        backend.on("GET",
+                   "/seguradora/1",
+                   FakeReply::json(QStringLiteral(R"({"id":1,"hostFtp":"127.0.0.1","portFtp":%1,)"
+                                                  R"("loginFtp":"%2","passwordFtp":"%3"})")
+                                       .arg(server.Port())
+                                       .arg(QLatin1String(TSftpTestServer::kUser),
+                                            EncodeText(QLatin1String(TSftpTestServer::kPassword)))
+                                       .toStdString()));
+        ASSERT_TRUE(server.writeRemote(kName,
+                                       (kHeader + "\r\n" + kDetail1 + "\r\n" + kDetail2 + "\r\nT")
+                                           .toLatin1()));
+    }
+
+    bool remoteExists() const { return QFileInfo::exists(server.Outbox() + u'/' + kName); }
+
+    QString import(std::unique_ptr<TTitLayoutMapfre> &ATit)
+    {
+        ATit = TTitLayoutMapfre::New();
+        ATit->KnownHostsFile = server.KnownHostsFile();
+        return FailureOf([&] { ATit->SetIsBaixarFTP(true).Execute(); });
+    }
+
+    const QString kName = QStringLiteral("MCAP_II_TIT_0012_101225.TXT");
+    TSftpTestServer server;
+};
+
+TEST_F(TitLayoutMapfreSftpTest, StoresEveryNumberThenRemovesTheInsurersFile)
+{
+    backend.on("POST", "/numero-sorteio", FakeReply::json("{}"));
+    std::unique_ptr<TTitLayoutMapfre> tit;
+    EXPECT_EQ(import(tit), QString());
+    EXPECT_TRUE(tit->IsSuccess());
+    EXPECT_EQ(backend.requests("GET", "/seguradora/1").size(), 1u);
+    const auto posts = backend.requests("POST", "/numero-sorteio");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_NE(posts[0].body.find("\"numero\":\"12345678\""), std::string::npos) << posts[0].body;
+    EXPECT_NE(posts[1].body.find("\"fileName\":\"" + kName.toStdString() + "\""),
+              std::string::npos)
+        << posts[1].body;
+    EXPECT_FALSE(remoteExists());
+}
+
+TEST_F(TitLayoutMapfreSftpTest, ARefusedNumberKeepsTheInsurersFileForAnotherTry)
+{
+    backend.on("POST", "/numero-sorteio", FakeReply::text("ERROR:Número já cadastrado.", 422));
+    std::unique_ptr<TTitLayoutMapfre> tit;
+    const QString failure = import(tit);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("WARNING:Não foi possível importar o arquivo.")))
+        << failure.toStdString();
+    EXPECT_FALSE(tit->IsSuccess());
+    EXPECT_TRUE(remoteExists());
 }
 
 } // namespace
