@@ -39,7 +39,8 @@ TFormSubCadastroPeriodoContrato::TFormSubCadastroPeriodoContrato(
                 160);
     place.Field(LabelParcelasPagas, EditParcelasPagas, u"ParcelasPagas", 180, 66, 160);
     place.Field(LabelFidelidade, EditFidelidade, u"Fidelidade", 352, 66, 160);
-    place.Control(VertScrollBoxPlano, u"VertScrollBoxPlano", 0, 124, 780, 560);
+    // Wide enough for the plan's record: its menu and its three columns of fields.
+    place.Control(VertScrollBoxPlano, u"VertScrollBoxPlano", 0, 124, 1010, 560);
     DateEditDataContrato->OnChange = [this](QObject *) { calcularParcelasPagas(); };
     DateEditDataContratoTransferencia->OnChange = [this](QObject *) { calcularParcelasPagas(); };
 }

@@ -77,6 +77,10 @@ public:
     int StatusCode() const { return m_statusCode; }
     int TotalRecords() const { return m_totalRecords; }
     int TotalPages() const { return m_totalPages; }
+    // The totals a list window shows after the last read: none when that read found no list
+    // (304), where TotalRecords and TotalPages still hold an earlier list's.
+    int ListedTotalRecords() const { return m_statusCode == 304 ? 0 : m_totalRecords; }
+    int ListedTotalPages() const { return m_statusCode == 304 ? 0 : m_totalPages; }
     // Stored only: no request sends it and no reply sets it.
     QString ETag;
 

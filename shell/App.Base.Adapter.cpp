@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -149,6 +150,42 @@ void TFrameBaseAdapter::FillRecord(const TMemTable &ADataSet)
         column.Label->setText(texts.join(QStringLiteral(" - ")));
     }
     fillRow(ADataSet);
+    fitValues();
+}
+
+void TFrameBaseAdapter::fitValues()
+{
+    // The fields of a line keep their order: a value longer than the room before the next field
+    // pushes that field, and the ones after it, to the right instead of running over its title.
+    constexpr int gap = 6;
+    if (FFieldHomes.empty())
+        for (auto [title, value] : FFields)
+            FFieldHomes.push_back({ title->x(), value->x() });
+    std::vector<std::size_t> order(FFields.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        const int lineA = FFields[a].first->y();
+        const int lineB = FFields[b].first->y();
+        return lineA != lineB ? lineA < lineB : FFieldHomes[a].first < FFieldHomes[b].first;
+    });
+    int line = std::numeric_limits<int>::min();
+    int shift = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t i = order[k];
+        auto [title, value] = FFields[i];
+        if (title->y() != line) {
+            line = title->y();
+            shift = 0;
+        }
+        title->setPositionX(FFieldHomes[i].first + shift);
+        value->setPositionX(FFieldHomes[i].second + shift);
+        if (k + 1 < order.size() && FFields[order[k + 1]].first->y() == line) {
+            const int next = FFieldHomes[order[k + 1]].first + shift;
+            const int right = std::max(value->x() + value->width(), title->x() + title->width());
+            shift += std::max(0, right + gap - next);
+        }
+    }
 }
 
 void TFrameBaseAdapter::SetupLabels()

@@ -78,7 +78,8 @@ public:
         return row;
     }
     // Each listed label takes the display text of its column in the table's current record,
-    // then fillRow runs. A listed column the table lacks raises.
+    // then fillRow runs; a value too long for the room before the next field of its line then
+    // pushes the fields after it to the right. A listed column the table lacks raises.
     void FillRecord(const TMemTable &ADataSet);
     const std::vector<TFrameColumn> &Columns() const { return FColumns; }
 
@@ -112,7 +113,11 @@ protected:
     void RectangleBackgroundMouseLeave(QObject *Sender);
 
 private:
+    void fitValues();
+
     std::vector<TFrameColumn> FColumns;
+    // Where each field's title and value stand when nothing pushes them (after SetupLabels).
+    std::vector<std::pair<int, int>> FFieldHomes;
     std::vector<std::pair<TLabel *, TLabel *>> FFields; // title and value
     TAlphaColor FOldColor = 0;
     std::int64_t FIdRegistro = 0;

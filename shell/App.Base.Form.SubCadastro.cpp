@@ -234,8 +234,8 @@ void TFormBaseSubCadastro::fillPaginate()
     if (Paginate.Limit == 0)
         Paginate.Limit = 100;
     if (const TBaseService *service = FPresenter->Service()) {
-        Paginate.TotalRegistros = service->TotalRecords();
-        Paginate.TotalPages = service->TotalPages();
+        Paginate.TotalRegistros = service->ListedTotalRecords();
+        Paginate.TotalPages = service->ListedTotalPages();
     }
     const TMemTable &table = FPresenter->DataSetInfo();
     Paginate.CountList = table.Active() ? table.RecordCount() : 0;

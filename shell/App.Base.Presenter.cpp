@@ -269,6 +269,9 @@ bool TBasePresenter::Delete(std::int64_t AId)
 
 bool TBasePresenter::deleteItems(const TListInt64 &)
 {
+    // The rows listed may hold what is removed now: the next read of the same search answers
+    // afresh, also when it finds nothing (304) and the rows would otherwise stay.
+    m_loadedRequestKey.clear();
     return false;
 }
 

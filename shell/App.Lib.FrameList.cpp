@@ -116,8 +116,8 @@ void TFrameList::fillDados(bool AIsFillForm,
                 table.SetFiltered(!filter.isEmpty());
             }
             if (TBaseService *service = presenter->Service()) {
-                presenter->Paginate.TotalPages = service->TotalPages();
-                presenter->Paginate.TotalRegistros = service->TotalRecords();
+                presenter->Paginate.TotalPages = service->ListedTotalPages();
+                presenter->Paginate.TotalRegistros = service->ListedTotalRecords();
                 presenter->ETag = service->ETag;
             }
             presenter->Paginate.CountList = table.RecordCount();

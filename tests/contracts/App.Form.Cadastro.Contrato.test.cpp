@@ -293,3 +293,25 @@ TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsAB
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormCadastroContratoTest, RemovingAListedContractTakesItOffTheList)
+{
+    search(QStringLiteral("MARIA"));
+    ASSERT_FALSE(frames().isEmpty());
+    TContratoFrameAdapter *row = frames().first();
+    const QString id = row->TagString;
+    dialogs.answerQuestion(kYes);
+    row->SpeedButtonRemove->click();
+    waitIdle();
+    const auto removal = demo.backend().last("DELETE", "/contrato");
+    ASSERT_TRUE(removal);
+    EXPECT_NE(removal->body.find(id.toStdString()), std::string::npos) << removal->body;
+    // Searched again, the back end finds nothing (304): the removed contract is not kept.
+    search(QStringLiteral("MARIA"));
+    for (TContratoFrameAdapter *frame : frames())
+        EXPECT_NE(frame->TagString, id);
+}
+
+} // namespace

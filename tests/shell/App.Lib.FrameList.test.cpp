@@ -168,6 +168,22 @@ TEST_F(FrameListTest, PageOfThreeRowsIsStripedNumberedAndStacked)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+TEST_F(FrameListTest, AReadWithoutAListShowsNoTotalsOfTheListBefore)
+{
+    backend.on("GET", "/frame-teste", FakeReply::json(threeRows));
+    fill(false);
+    ASSERT_EQ(presenter->Paginate.TotalRegistros, 3);
+
+    // Another parent without children: the back end answers that there is no list.
+    backend.on("GET", "/frame-teste", FakeReply::empty(304));
+    presenter->DataSetInfo().EmptyDataSet();
+    enabledCalls = 0;
+    fill(true);
+    EXPECT_EQ(presenter->Paginate.TotalRegistros, 0);
+    EXPECT_EQ(presenter->Paginate.TotalPages, 0);
+    EXPECT_EQ(presenter->Paginate.CountList, 0);
+}
+
 TEST_F(FrameListTest, EmptyResultWarnsUnlessFillingTheForm)
 {
     backend.on("GET", "/frame-teste", FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));

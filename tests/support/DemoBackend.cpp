@@ -353,8 +353,11 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
         if (!reply || reply->status != 200)
             return reply;
         return nomeados(std::move(*reply), [this](QJsonObject membro) {
-            if (const auto pessoa = row(QStringLiteral("/pessoa"), idMember(membro, "idPessoa")))
+            if (const auto pessoa = row(QStringLiteral("/pessoa"), idMember(membro, "idPessoa"))) {
                 membro.insert(QStringLiteral("pessoa"), text(*pessoa, "nome"));
+                membro.insert(QStringLiteral("dataNascimento"),
+                              pessoa->value(QStringLiteral("dataNascimento")));
+            }
             if (const auto parentesco = row(listaSistema, idMember(membro, "listaParentesco"))) {
                 membro.insert(QStringLiteral("parentesco"), text(*parentesco, "descricao"));
                 membro.insert(QStringLiteral("codigoParentesco"), text(*parentesco, "codigo"));
@@ -471,6 +474,7 @@ FakeReply DemoBackend::salvarContrato(const RecordedRequest &request)
             idTitular = idMember(membro, "idPessoa");
     }
     const auto pessoa = row(QStringLiteral("/pessoa"), idTitular);
+    resumirContrato(salvo, idTitular);
     salvo.insert(QStringLiteral("idTitular"), double(idTitular));
     salvo.insert(QStringLiteral("titular"), pessoa ? text(*pessoa, "nome") : QString());
     if (const auto carteira = row(QStringLiteral("/carteira"), idMember(salvo, "idCarteira")))
@@ -480,6 +484,54 @@ FakeReply DemoBackend::salvarContrato(const RecordedRequest &request)
     step.path = "/contrato";
     step.body = toJson(salvo);
     return m_store.answer(step).value_or(FakeReply::empty(500));
+}
+
+void DemoBackend::resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const
+{
+    // What the list row joins: the latest period's date and plan, the members still active and
+    // the holder's billing address.
+    const qint64 idContrato = idOf(AContrato);
+    QJsonObject periodo;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/periodo-contrato"))) {
+        const QJsonObject candidato = value.toObject();
+        if (idMember(candidato, "idContrato") == idContrato
+            && text(candidato, "dataContrato") >= text(periodo, "dataContrato"))
+            periodo = candidato;
+    }
+    if (!periodo.isEmpty()) {
+        AContrato.insert(QStringLiteral("dataContrato"), periodo.value(QStringLiteral("dataContrato")));
+        for (const QJsonValue &value : m_store.rows(QStringLiteral("/plano-periodo-contrato"))) {
+            const QJsonObject plano = value.toObject();
+            if (idMember(plano, "idPeriodoContrato") != idOf(periodo))
+                continue;
+            if (const auto cadastro = row(QStringLiteral("/plano"), idMember(plano, "idPlano")))
+                AContrato.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
+            if (const auto vendedor = row(QStringLiteral("/colaborador"),
+                                          idMember(plano, "idColaborador")))
+                AContrato.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
+        }
+    }
+    int ativos = 0;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/dependente-contrato"))) {
+        const QJsonObject membro = value.toObject();
+        if (idMember(membro, "idContrato") == idContrato
+            && idMember(membro, "listaBaixaContrato") == 0)
+            ++ativos;
+    }
+    AContrato.insert(QStringLiteral("quantidadeDependenteAtivo"), ativos);
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/endereco"))) {
+        const QJsonObject endereco = value.toObject();
+        if (idMember(endereco, "idPessoa") != AIdTitular
+            || !endereco.value(QStringLiteral("isCobranca")).toBool())
+            continue;
+        if (const auto rua = row(logradouro, idMember(endereco, "idLogradouro"))) {
+            const QJsonObject named = comNomes(logradouro, *rua);
+            for (const char *member : { "logradouro", "bairro", "municipio", "uf" })
+                AContrato.insert(QLatin1String(member), named.value(QLatin1String(member)));
+        }
+        AContrato.insert(QStringLiteral("numero"), endereco.value(QStringLiteral("numero")));
+        break;
+    }
 }
 
 std::optional<FakeReply> DemoBackend::carencia(const RecordedRequest &request,

@@ -82,6 +82,8 @@ private:
     // The addresses and contacts of a person ("/endereco/pessoa/<id>", "/contato/pessoa/<id>")
     // with the names of their street and list entries.
     std::optional<FakeReply> filhosPessoa(const RecordedRequest &request, const QStringList &path);
+    // Fills the contract's list row with what the back end joins for it.
+    void resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const;
     // A system-list entry by its code ("/lista-sistema/pesquisa/0", the code in "search", the
     // list in "fix-filter"), as the list lookups find the code typed or a default.
     std::optional<FakeReply> listaPorCodigo(const RecordedRequest &request,
