@@ -365,6 +365,34 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
             return membro;
         });
     }
+    if (path.size() == 3 && path.at(0) == QLatin1String("plano-periodo-contrato")
+        && path.at(1) == QLatin1String("contrato")) {
+        std::optional<FakeReply> reply = m_store.answer(request);
+        if (!reply || reply->status != 200)
+            return reply;
+        // The plan's name and latest prices, the seller's and the closing reason's names.
+        return nomeados(std::move(*reply), [this](QJsonObject plano) {
+            const qint64 idPlano = idMember(plano, "idPlano");
+            if (const auto cadastro = row(QStringLiteral("/plano"), idPlano))
+                plano.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
+            QString data;
+            for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
+                const QJsonObject preco = value.toObject();
+                if (idMember(preco, "idPlano") == idPlano && text(preco, "data") >= data) {
+                    data = text(preco, "data");
+                    plano.insert(QStringLiteral("valorPlano"), preco.value(QStringLiteral("valor")));
+                    plano.insert(QStringLiteral("valorParcela"),
+                                 preco.value(QStringLiteral("valorParcela")));
+                }
+            }
+            if (const auto vendedor
+                = row(QStringLiteral("/colaborador"), idMember(plano, "idColaborador")))
+                plano.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
+            if (const auto motivo = row(QStringLiteral("/motivo"), idMember(plano, "idMotivo")))
+                plano.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
+            return plano;
+        });
+    }
     if (path.size() == 1 && path.at(0) == QLatin1String("lista-sistema")
         && request.param("fix-filter")) {
         // One list's entries: the type in "fix-filter", the text in "search".
