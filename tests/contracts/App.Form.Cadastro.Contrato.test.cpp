@@ -143,6 +143,28 @@ TEST_F(FormCadastroContratoTest, OpenedContractReadsItsListsAndLocksItsNumber)
         << dialogs.messageTexts().join(u'|').toStdString();
 }
 
+TEST_F(FormCadastroContratoTest, AFailingChildOrLinkReadShowsNothing)
+{
+    // A group's list and the member-plan links both refused by the back end: the contract
+    // still opens, with nothing said and those lists empty.
+    demo.backend().on("GET", "/periodo-contrato/contrato/7",
+                      FakeReply::text("ERROR:Falha interna.", 500));
+    demo.backend().on("GET", "/plano-dependente-contrato/contrato/7",
+                      FakeReply::text("ERROR:Falha interna.", 500));
+    demo.backend().on("GET", "/contrato/7", FakeReply::json(R"({"id":7,"codigo":123})"));
+    form->SetIdRegistro(7);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(demo.backend().count("GET", "/periodo-contrato/contrato/7"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/contrato/7"), 1u);
+    EXPECT_EQ(form->FormPeriodoContrato->DataSetSubCadastro().RecordCount(), 0);
+    EXPECT_FALSE(form->EditCodigo->isEnabled());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
 } // namespace
 
 namespace {
