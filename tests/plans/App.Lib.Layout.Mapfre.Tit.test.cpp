@@ -156,11 +156,9 @@ class TitLayoutMapfreSftpTest : public TitLayoutMapfreTest
 protected:
     void SetUp() override
     {
-        const QString missing = TSftpTestServer::missing();
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-        const QString failure = server.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        StartSftpTestServer(server);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Insurer 1 holds the access; its password in the credential encoding.
         backend.on("GET",
                    "/seguradora/1",

@@ -23,11 +23,7 @@ class MapfreCapFTPTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString missing = TSftpTestServer::missing();
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-        const QString failure = server.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        StartSftpTestServer(server);
     }
 
     // A transfer into the test server, its host keys kept beside the server's configuration.

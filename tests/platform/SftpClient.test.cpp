@@ -23,11 +23,9 @@ class SftpClientTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString missing = TSftpTestServer::missing();
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-        const QString failure = server.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        StartSftpTestServer(server);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         client.HostName = QStringLiteral("127.0.0.1");
         client.Port = server.Port();
         client.UserName = QLatin1String(TSftpTestServer::kUser);

@@ -347,51 +347,54 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
         return salvarContrato(request);
     if (request.method != "GET")
         return std::nullopt;
-    if (path.size() == 3 && path.at(0) == QLatin1String("dependente-contrato")
-        && path.at(1) == QLatin1String("contrato")) {
-        std::optional<FakeReply> reply = m_store.answer(request);
-        if (!reply || reply->status != 200)
-            return reply;
-        return nomeados(std::move(*reply), [this](QJsonObject membro) {
-            if (const auto pessoa = row(QStringLiteral("/pessoa"), idMember(membro, "idPessoa"))) {
-                membro.insert(QStringLiteral("pessoa"), text(*pessoa, "nome"));
-                membro.insert(QStringLiteral("dataNascimento"),
-                              pessoa->value(QStringLiteral("dataNascimento")));
-            }
-            if (const auto parentesco = row(listaSistema, idMember(membro, "listaParentesco"))) {
-                membro.insert(QStringLiteral("parentesco"), text(*parentesco, "descricao"));
-                membro.insert(QStringLiteral("codigoParentesco"), text(*parentesco, "codigo"));
-            }
-            return membro;
-        });
-    }
-    if (path.size() == 3 && path.at(0) == QLatin1String("plano-periodo-contrato")
-        && path.at(1) == QLatin1String("contrato")) {
-        std::optional<FakeReply> reply = m_store.answer(request);
-        if (!reply || reply->status != 200)
-            return reply;
-        // The plan's name and latest prices, the seller's and the closing reason's names.
-        return nomeados(std::move(*reply), [this](QJsonObject plano) {
-            const qint64 idPlano = idMember(plano, "idPlano");
-            if (const auto cadastro = row(QStringLiteral("/plano"), idPlano))
-                plano.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
-            QString data;
-            for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
-                const QJsonObject preco = value.toObject();
-                if (idMember(preco, "idPlano") == idPlano && text(preco, "data") >= data) {
-                    data = text(preco, "data");
-                    plano.insert(QStringLiteral("valorPlano"), preco.value(QStringLiteral("valor")));
-                    plano.insert(QStringLiteral("valorParcela"),
-                                 preco.value(QStringLiteral("valorParcela")));
+    // A contract's child lists, with what the back end joins to each row.
+    std::function<QJsonObject(QJsonObject)> nomear;
+    if (path.size() == 3 && path.at(1) == QLatin1String("contrato")) {
+        if (path.at(0) == QLatin1String("dependente-contrato"))
+            nomear = [this](QJsonObject membro) {
+                if (const auto pessoa
+                    = row(QStringLiteral("/pessoa"), idMember(membro, "idPessoa"))) {
+                    membro.insert(QStringLiteral("pessoa"), text(*pessoa, "nome"));
+                    membro.insert(QStringLiteral("dataNascimento"),
+                                  pessoa->value(QStringLiteral("dataNascimento")));
                 }
-            }
-            if (const auto vendedor
-                = row(QStringLiteral("/colaborador"), idMember(plano, "idColaborador")))
-                plano.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
-            if (const auto motivo = row(QStringLiteral("/motivo"), idMember(plano, "idMotivo")))
-                plano.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
-            return plano;
-        });
+                if (const auto parentesco
+                    = row(listaSistema, idMember(membro, "listaParentesco"))) {
+                    membro.insert(QStringLiteral("parentesco"), text(*parentesco, "descricao"));
+                    membro.insert(QStringLiteral("codigoParentesco"), text(*parentesco, "codigo"));
+                }
+                return membro;
+            };
+        else if (path.at(0) == QLatin1String("plano-periodo-contrato"))
+            // The plan's name and latest prices, the seller's and the closing reason's names.
+            nomear = [this](QJsonObject plano) {
+                const qint64 idPlano = idMember(plano, "idPlano");
+                if (const auto cadastro = row(QStringLiteral("/plano"), idPlano))
+                    plano.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
+                QString data;
+                for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
+                    const QJsonObject preco = value.toObject();
+                    if (idMember(preco, "idPlano") == idPlano && text(preco, "data") >= data) {
+                        data = text(preco, "data");
+                        plano.insert(QStringLiteral("valorPlano"),
+                                     preco.value(QStringLiteral("valor")));
+                        plano.insert(QStringLiteral("valorParcela"),
+                                     preco.value(QStringLiteral("valorParcela")));
+                    }
+                }
+                if (const auto vendedor
+                    = row(QStringLiteral("/colaborador"), idMember(plano, "idColaborador")))
+                    plano.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
+                if (const auto motivo = row(QStringLiteral("/motivo"), idMember(plano, "idMotivo")))
+                    plano.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
+                return plano;
+            };
+    }
+    if (nomear) {
+        std::optional<FakeReply> reply = m_store.answer(request);
+        if (!reply || reply->status != 200)
+            return reply;
+        return nomeados(std::move(*reply), nomear);
     }
     if (path.size() == 1 && path.at(0) == QLatin1String("lista-sistema")
         && request.param("fix-filter")) {

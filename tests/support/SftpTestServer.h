@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <memory>
 #include <netinet/in.h>
@@ -234,3 +236,15 @@ private:
     QString m_fingerprint;
     int m_port = 0;
 };
+
+// For a fixture's SetUp: starts the server, or marks the test skipped where no server can run on
+// this machine and failed where one should start but does not. SetUp goes on only when
+// neither happened (check IsSkipped() and HasFatalFailure()).
+inline void StartSftpTestServer(TSftpTestServer &AServer)
+{
+    const QString missing = TSftpTestServer::missing();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    const QString failure = AServer.start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
