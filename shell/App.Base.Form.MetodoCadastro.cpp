@@ -215,7 +215,12 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
 TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
 {
     ReleasePrincipal();
-    // The list first: a fill still running reads through the presenter.
+    // A fill still running reads through the presenter: the list keeps it, cut off from this
+    // window, until that fill has ended.
+    if (FPresenter)
+        FPresenter->DetachWindowCallbacks();
+    if (FFrameList)
+        FFrameList->ReleasePresenter(std::move(FPresenter));
     FFrameList.reset();
     FPresenter.reset();
     FListMenuGrupo.clear();

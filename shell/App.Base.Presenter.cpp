@@ -259,6 +259,15 @@ void TBasePresenter::PostComplex()
         TUtils::CopyInfoObject(saved.get(), m_entity.get());
 }
 
+void TBasePresenter::DetachWindowCallbacks()
+{
+    ProcReloadDados = nullptr;
+    ProcAfterFillForm = nullptr;
+    ProcAfterControlsToEntity = nullptr;
+    ProcAfterFindByFilter = nullptr;
+    ProcChangeControlsFilter = nullptr;
+}
+
 bool TBasePresenter::Delete(std::int64_t AId)
 {
     if (AId == 0)

@@ -12,6 +12,11 @@
 
 #include <QJsonObject>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +60,36 @@ TEST_F(FormCadastroFuncaoTest, FunctionIsSavedListedAndRemoved)
     EXPECT_EQ(removal->header("name_class"), "TFuncaoEntity");
     search(QStringLiteral("SUPERVISOR"));
     EXPECT_TRUE(frames().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Closed while its list is still read: the read ends on its own and the rest of the load touches
+// neither the freed window nor its presenter.
+TEST_F(FormCadastroFuncaoTest, ClosingWhileTheListLoadsLeavesTheLoadToEndAlone)
+{
+    auto liberar = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> liberado = liberar->get_future().share();
+    auto chegou = std::make_shared<std::atomic<bool>>(false);
+    demo.backend().on("GET", "/funcao", [liberado, chegou](const RecordedRequest &) {
+        *chegou = true;
+        liberado.wait_for(std::chrono::seconds(10));
+        return FakeReply::json(
+            R"({"total":1,"pages":1,"listHelper":[{"id":5,"descricao":"SUPERVISOR"}]})");
+    });
+    form->EditPesquisar->setText(QStringLiteral("SUP"));
+    form->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([chegou] { return chegou->load(); }));
+
+    delete form;
+    form = nullptr;
+    liberar->set_value();
+
+    waitIdle();
+    for (const TMessageRequest &shown : dialogs.messages())
+        ADD_FAILURE() << shown.Message.toStdString();
 }
 
 } // namespace
