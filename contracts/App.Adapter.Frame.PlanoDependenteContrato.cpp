@@ -1,6 +1,8 @@
 #include "App.Adapter.Frame.PlanoDependenteContrato.h"
 
+#include "App.Base.Presenter.Of.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Theme.h"
@@ -169,6 +171,45 @@ void TPlanoDependenteContratoFrameAdapter::aplicarSelecao(TMemTable &ATrabalho,
         ARemovidos->removeAll(id);
     else if (!ARemovidos->contains(id))
         ARemovidos->append(id);
+}
+
+void TPlanoDependenteContratoFrameAdapter::OferecerVinculos(TMemTable &ATrabalho,
+                                                            TMemTable *AOrigem,
+                                                            const TOferta &AOferta)
+{
+    if (AOrigem && AOrigem->Active()) {
+        const TDataSetFilterKeeper keeper(*AOrigem);
+        for (AOrigem->First(); !AOrigem->Eof(); AOrigem->Next()) {
+            try {
+                const auto [filtro, vinculo] = AOferta(*AOrigem);
+                ATrabalho.SetFilter(filtro);
+                ATrabalho.SetFiltered(true);
+                if (ATrabalho.RecordCount() == 0)
+                    AcrescentarVinculo(ATrabalho, vinculo);
+            } catch (const std::exception &) {
+                if (ATrabalho.State() != TDataSetState::Browse)
+                    ATrabalho.Cancel();
+            }
+        }
+    }
+    ATrabalho.SetFilter(QString());
+    ATrabalho.SetFiltered(false);
+}
+
+void TPlanoDependenteContratoFrameAdapter::MostrarVinculos(TFrameList &ALista,
+                                                           TVertScrollBox *ABox,
+                                                           TBasePresenter *APresenter,
+                                                           const QString &ADescricao,
+                                                           TProcFrame ASelecionar)
+{
+    ALista.SetVertScroll(ABox);
+    ALista.SetPresenter(APresenter);
+    ALista.SetProcFillFrameItem(
+        [ABox, ADescricao, ASelecionar](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+            AFrame = New(ABox, ADataSet, ADescricao, ASelecionar);
+        });
+    ALista.ClearList();
+    ALista.SetDataSetToFrame(true);
 }
 
 void TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(TMemTable &ATrabalho,

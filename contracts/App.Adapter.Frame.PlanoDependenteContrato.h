@@ -5,11 +5,15 @@
 #include "DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
+class TBasePresenter;
 class TCheckBox;
 class TDateEdit;
 class TEdit;
+class TFrameList;
 class TItemControl;
 class TManagerControl;
 class TMemTable;
@@ -65,6 +69,20 @@ public:
     };
     // Appends the offered link to the work table of member-plan links.
     static void AcrescentarVinculo(TMemTable &ATrabalho, const TVinculoOferecido &AVinculo);
+    // What a row of the offering table offers: the filter that finds its link in the work
+    // table, and the link to append when there is none.
+    using TOferta = std::function<std::pair<QString, TVinculoOferecido>(TMemTable &AOrigem)>;
+    // Appends a link for every row of AOrigem (the contract's plans, or its members) that has
+    // none in the work table yet; a row that cannot be offered is left out, the others still
+    // are. The work table ends unfiltered; AOrigem keeps its filter and position.
+    static void OferecerVinculos(TMemTable &ATrabalho, TMemTable *AOrigem, const TOferta &AOferta);
+    // Shows the work table of APresenter in ABox through ALista, a row per link with its text
+    // from the column ADescricao and its tick handled by ASelecionar.
+    static void MostrarVinculos(TFrameList &ALista,
+                                TVertScrollBox *ABox,
+                                TBasePresenter *APresenter,
+                                const QString &ADescricao,
+                                TProcFrame ASelecionar);
     // The link rows of a scroll box, top to bottom.
     static QList<TPlanoDependenteContratoFrameAdapter *> RowsOf(TVertScrollBox *ABox);
     // A tick change of the row: the link the filter AFiltro finds in the work table is switched

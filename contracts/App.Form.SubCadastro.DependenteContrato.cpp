@@ -492,59 +492,33 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
         }
     }
 
-    TMemTable *planos
-        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoPeriodoContrato() : nullptr;
-    if (planos && planos->Active()) {
-        const TDataSetFilterKeeper keeper(*planos);
-        for (planos->First(); !planos->Eof(); planos->Next()) {
-            try {
-                const std::int64_t idPlano
-                    = planos->FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
-                const TDateTime vencimento
-                    = planos->FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
-                trabalho.SetFilter(QStringLiteral(" ID_PLANO = ") + QString::number(idPlano)
+    // A plan of the contract without a link yet is offered; a new member, or a plan added since
+    // the contract was opened, starts linked.
+    TPlanoDependenteContratoFrameAdapter::OferecerVinculos(
+        trabalho,
+        m_contratoPresenter ? m_contratoPresenter->DataSetPlanoPeriodoContrato() : nullptr,
+        [idDependente, pessoa](TMemTable &APlanos) {
+            const std::int64_t idPlano
+                = APlanos.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+            const TDateTime vencimento
+                = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
+            const bool novo = idDependente == 0
+                || APlanos.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
+            return std::pair { QStringLiteral(" ID_PLANO = ") + QString::number(idPlano)
                                    + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
-                                   + DateToStr(vencimento) + u'\'');
-                trabalho.SetFiltered(true);
-                if (trabalho.RecordCount() > 0)
-                    continue;
-                // A new member, or a plan added since the contract was opened, starts linked.
-                const bool novo = idDependente == 0
-                    || planos->FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-                TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(
-                    trabalho,
-                    { idPlano,
-                      vencimento,
-                      pessoa,
-                      QStringLiteral("PLANO"),
-                      planos->FieldByName(QStringLiteral("PLANO"))->AsString(),
-                      novo });
-            } catch (const std::exception &) {
-                // A plan that cannot be offered is left out; the others still are.
-                if (trabalho.State() != TDataSetState::Browse)
-                    trabalho.Cancel();
-            }
-        }
-    }
-    trabalho.SetFilter(QString());
-    trabalho.SetFiltered(false);
-
-    TFrameList &lista = *m_frameListPlanoDependenteContrato;
-    lista.SetVertScroll(VertScrollBoxPlanoDependenteContrato);
-    lista.SetPresenter(m_planoDependenteContratoPresenter.get());
-    lista.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
-        fillFramePlanoDependente(ADataSet, AFrame);
-    });
-    lista.ClearList();
-    lista.SetDataSetToFrame(true);
-}
-
-void TFormSubCadastroDependenteContrato::fillFramePlanoDependente(TMemTable &ADataSet,
-                                                                  TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TPlanoDependenteContratoFrameAdapter::New(
+                                   + DateToStr(vencimento) + u'\'',
+                               TPlanoDependenteContratoFrameAdapter::TVinculoOferecido {
+                                   idPlano,
+                                   vencimento,
+                                   pessoa,
+                                   QStringLiteral("PLANO"),
+                                   APlanos.FieldByName(QStringLiteral("PLANO"))->AsString(),
+                                   novo } };
+        });
+    TPlanoDependenteContratoFrameAdapter::MostrarVinculos(
+        *m_frameListPlanoDependenteContrato,
         VertScrollBoxPlanoDependenteContrato,
-        ADataSet,
+        m_planoDependenteContratoPresenter.get(),
         QStringLiteral("PLANO"),
         [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
 }

@@ -136,7 +136,6 @@ protected:
 
 private:
     void procPesquisaPessoa(TBaseDto *ARecord, TTypeEventProc AEvent);
-    void fillFramePlanoDependente(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame);
     void selecionarPlanoDependente(TFrameBaseAdapter *AFrame);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
     void marcarTodos(bool AMarcado);

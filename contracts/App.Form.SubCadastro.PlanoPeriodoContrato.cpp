@@ -437,55 +437,29 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
             links->SetFilter(QString());
     }
 
-    TMemTable *dependentes
-        = m_contratoPresenter ? m_contratoPresenter->DataSetDependenteContrato() : nullptr;
-    if (dependentes && dependentes->Active()) {
-        const TDataSetFilterKeeper keeper(*dependentes);
-        for (dependentes->First(); !dependentes->Eof(); dependentes->Next()) {
-            try {
-                const std::int64_t idPessoa
-                    = dependentes->FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt();
-                trabalho.SetFilter(QStringLiteral(" ID_PESSOA = ") + QString::number(idPessoa));
-                trabalho.SetFiltered(true);
-                if (trabalho.RecordCount() > 0)
-                    continue;
-                // A new plan, or a member added since the contract was opened, starts covered.
-                const bool novo = idPlanoPeriodo == 0
-                    || dependentes->FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-                TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(
-                    trabalho,
-                    { m_idPlano,
-                      DateEditPrimeiroVencimento->date(),
-                      idPessoa,
-                      QStringLiteral("DEPENDENTE"),
-                      dependentes->FieldByName(QStringLiteral("PESSOA"))->AsString(),
-                      novo });
-            } catch (const std::exception &) {
-                // A member that cannot be offered is left out; the others still are.
-                if (trabalho.State() != TDataSetState::Browse)
-                    trabalho.Cancel();
-            }
-        }
-    }
-    trabalho.SetFilter(QString());
-    trabalho.SetFiltered(false);
-
-    TFrameList &lista = *m_frameListPlanoDependenteContrato;
-    lista.SetVertScroll(VertScrollBoxPlanoDependenteContrato);
-    lista.SetPresenter(m_planoDependenteContratoPresenter.get());
-    lista.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
-        fillFramePlanoDependente(ADataSet, AFrame);
-    });
-    lista.ClearList();
-    lista.SetDataSetToFrame(true);
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::fillFramePlanoDependente(TMemTable &ADataSet,
-                                                                    TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TPlanoDependenteContratoFrameAdapter::New(
+    // A member of the contract without a link yet is offered; a new plan, or a member added
+    // since the contract was opened, starts covered.
+    TPlanoDependenteContratoFrameAdapter::OferecerVinculos(
+        trabalho,
+        m_contratoPresenter ? m_contratoPresenter->DataSetDependenteContrato() : nullptr,
+        [this, idPlanoPeriodo](TMemTable &ADependentes) {
+            const std::int64_t idPessoa
+                = ADependentes.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt();
+            const bool novo = idPlanoPeriodo == 0
+                || ADependentes.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
+            return std::pair { QStringLiteral(" ID_PESSOA = ") + QString::number(idPessoa),
+                               TPlanoDependenteContratoFrameAdapter::TVinculoOferecido {
+                                   m_idPlano,
+                                   DateEditPrimeiroVencimento->date(),
+                                   idPessoa,
+                                   QStringLiteral("DEPENDENTE"),
+                                   ADependentes.FieldByName(QStringLiteral("PESSOA"))->AsString(),
+                                   novo } };
+        });
+    TPlanoDependenteContratoFrameAdapter::MostrarVinculos(
+        *m_frameListPlanoDependenteContrato,
         VertScrollBoxPlanoDependenteContrato,
-        ADataSet,
+        m_planoDependenteContratoPresenter.get(),
         QStringLiteral("DEPENDENTE"),
         [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
 }

@@ -138,7 +138,6 @@ private:
     void procPesquisaPlano(TBaseDto *ARecord, TTypeEventProc AEvent);
     void resetMarcasContrato();
     void atualizarDataFinalDependentes();
-    void fillFramePlanoDependente(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame);
     void selecionarPlanoDependente(TFrameBaseAdapter *AFrame);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
     void marcarTodos(bool AMarcado);
