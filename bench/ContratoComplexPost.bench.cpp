@@ -16,7 +16,8 @@
 #include "DateTime.h"
 #include "MemTable.h"
 
-#include <QApplication>
+
+#include "BenchWidgets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,13 +151,5 @@ BENCHMARK(BM_SerializeFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

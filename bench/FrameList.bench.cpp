@@ -18,12 +18,14 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+
+#include "BenchWidgets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -292,14 +294,5 @@ ZUNTA_DEFINE_CLASS(TLinhaBenchEntity)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sharedEnvironment.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] { sharedEnvironment.reset(); });
 }

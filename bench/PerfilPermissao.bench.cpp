@@ -11,8 +11,10 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
+
+#include "BenchWidgets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,14 +117,5 @@ BENCHMARK(BM_MarcarTodas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sharedEnvironment.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] { sharedEnvironment.reset(); });
 }
