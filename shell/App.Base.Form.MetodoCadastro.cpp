@@ -217,8 +217,6 @@ TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
     ReleasePrincipal();
     // A fill still running reads through the presenter: the list keeps it, cut off from this
     // window, until that fill has ended.
-    if (FPresenter)
-        FPresenter->DetachWindowCallbacks();
     if (FFrameList)
         FFrameList->ReleasePresenter(std::move(FPresenter));
     FFrameList.reset();

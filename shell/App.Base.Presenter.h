@@ -111,7 +111,8 @@ public:
     // Handed to every filter control as its change handler by ClearFilters.
     TNotifyEvent ProcChangeControlsFilter;
     // Cuts the window callbacks above: a closing window leaves a read still running with its
-    // presenter, and nothing of that read may call back into the freed window.
+    // presenter (TFrameList::ReleasePresenter), and nothing of that read may call back into the
+    // freed window.
     void DetachWindowCallbacks();
     // Forwarded to the edit manager. Setting ProcFillListControl runs it at once, then prepares
     // the controls, then runs ProcAfterFillListControl: set that one first.

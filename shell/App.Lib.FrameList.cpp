@@ -61,6 +61,9 @@ TFrameList::~TFrameList()
 
 void TFrameList::ReleasePresenter(std::unique_ptr<TBasePresenter> APresenter)
 {
+    // Nothing of a fill still running may call back into the closing window.
+    if (APresenter)
+        APresenter->DetachWindowCallbacks();
     m_presenterKeep->Owned = std::move(APresenter);
 }
 

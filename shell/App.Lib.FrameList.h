@@ -53,8 +53,9 @@ public:
     void SetVertScroll(TVertScrollBox *value);
     TBasePresenter *Presenter() const { return FPresenter; }
     void SetPresenter(TBasePresenter *value) { FPresenter = value; }
-    // Takes the window's presenter as it closes: freed with the list when no fill runs, else on
-    // the main thread once the last running fill has ended. Main thread.
+    // Takes the window's presenter as it closes, cut off from the window's callbacks: freed with
+    // the list when no fill runs, else on the main thread once the last running fill has ended.
+    // Main thread.
     void ReleasePresenter(std::unique_ptr<TBasePresenter> APresenter);
     void SetProcFillFrameItem(TProcFillFrameItem value) { FProcFillFrameItem = std::move(value); }
     void SetProcFillPaginate(TProcList value) { FProcFillPaginate = std::move(value); }
