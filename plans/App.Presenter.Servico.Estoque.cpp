@@ -31,8 +31,8 @@ void TServicoEstoquePresenter::loadRows()
     TServicoEstoqueService &estoque = service();
     const auto rows = estoque.fillServicoEstoque(IdPrincipal, Paginate.Page, 100);
     fillDataSetInfo(rows ? &*rows : nullptr);
-    Paginate.TotalPages = estoque.TotalPages();
-    Paginate.TotalRegistros = estoque.TotalRecords();
+    Paginate.TotalPages = estoque.ListedTotalPages();
+    Paginate.TotalRegistros = estoque.ListedTotalRecords();
 }
 
 void TServicoEstoquePresenter::afterClear()
