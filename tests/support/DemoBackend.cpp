@@ -366,29 +366,7 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
                 return membro;
             };
         else if (path.at(0) == QLatin1String("plano-periodo-contrato"))
-            // The plan's name and latest prices, the seller's and the closing reason's names.
-            nomear = [this](QJsonObject plano) {
-                const qint64 idPlano = idMember(plano, "idPlano");
-                if (const auto cadastro = row(QStringLiteral("/plano"), idPlano))
-                    plano.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
-                QString data;
-                for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
-                    const QJsonObject preco = value.toObject();
-                    if (idMember(preco, "idPlano") == idPlano && text(preco, "data") >= data) {
-                        data = text(preco, "data");
-                        plano.insert(QStringLiteral("valorPlano"),
-                                     preco.value(QStringLiteral("valor")));
-                        plano.insert(QStringLiteral("valorParcela"),
-                                     preco.value(QStringLiteral("valorParcela")));
-                    }
-                }
-                if (const auto vendedor
-                    = row(QStringLiteral("/colaborador"), idMember(plano, "idColaborador")))
-                    plano.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
-                if (const auto motivo = row(QStringLiteral("/motivo"), idMember(plano, "idMotivo")))
-                    plano.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
-                return plano;
-            };
+            nomear = [this](QJsonObject plano) { return planoNomeado(std::move(plano)); };
     }
     if (nomear) {
         std::optional<FakeReply> reply = m_store.answer(request);
@@ -435,16 +413,8 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
         // The plan's latest price; members and extra services cost nothing here.
         const QJsonObject filtro
             = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
-        const qint64 idPlano = idMember(filtro, "idPlano");
-        double valor = 0;
-        QString data;
-        for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
-            const QJsonObject preco = value.toObject();
-            if (idMember(preco, "idPlano") == idPlano && text(preco, "data") >= data) {
-                data = text(preco, "data");
-                valor = preco.value(QStringLiteral("valor")).toDouble();
-            }
-        }
+        const QJsonObject preco = precoVigente(idMember(filtro, "idPlano"));
+        const double valor = preco.value(QStringLiteral("valor")).toDouble();
         return FakeReply::json(toJson({ { QStringLiteral("valorPlano"), valor },
                                         { QStringLiteral("valorDependentesAdicionais"), 0 },
                                         { QStringLiteral("valorServicosAdicionaisContrato"), 0 },
@@ -517,6 +487,35 @@ FakeReply DemoBackend::salvarContrato(const RecordedRequest &request)
     return m_store.answer(step).value_or(FakeReply::empty(500));
 }
 
+QJsonObject DemoBackend::precoVigente(qint64 AIdPlano) const
+{
+    QJsonObject vigente;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
+        const QJsonObject preco = value.toObject();
+        if (idMember(preco, "idPlano") == AIdPlano
+            && text(preco, "data") >= text(vigente, "data"))
+            vigente = preco;
+    }
+    return vigente;
+}
+
+QJsonObject DemoBackend::planoNomeado(QJsonObject APlano) const
+{
+    if (const auto cadastro = row(QStringLiteral("/plano"), idMember(APlano, "idPlano")))
+        APlano.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
+    const QJsonObject preco = precoVigente(idMember(APlano, "idPlano"));
+    if (!preco.isEmpty()) {
+        APlano.insert(QStringLiteral("valorPlano"), preco.value(QStringLiteral("valor")));
+        APlano.insert(QStringLiteral("valorParcela"), preco.value(QStringLiteral("valorParcela")));
+    }
+    if (const auto vendedor
+        = row(QStringLiteral("/colaborador"), idMember(APlano, "idColaborador")))
+        APlano.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
+    if (const auto motivo = row(QStringLiteral("/motivo"), idMember(APlano, "idMotivo")))
+        APlano.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
+    return APlano;
+}
+
 void DemoBackend::resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const
 {
     // What the list row joins: the latest period's date and plan, the members still active and
@@ -535,11 +534,10 @@ void DemoBackend::resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) con
             const QJsonObject plano = value.toObject();
             if (idMember(plano, "idPeriodoContrato") != idOf(periodo))
                 continue;
-            if (const auto cadastro = row(QStringLiteral("/plano"), idMember(plano, "idPlano")))
-                AContrato.insert(QStringLiteral("plano"), text(*cadastro, "descricao"));
-            if (const auto vendedor = row(QStringLiteral("/colaborador"),
-                                          idMember(plano, "idColaborador")))
-                AContrato.insert(QStringLiteral("vendedor"), text(*vendedor, "colaborador"));
+            const QJsonObject nomeado = planoNomeado(plano);
+            for (const char *member : { "plano", "vendedor" })
+                if (nomeado.contains(QLatin1String(member)))
+                    AContrato.insert(QLatin1String(member), nomeado.value(QLatin1String(member)));
         }
     }
     int ativos = 0;

@@ -84,6 +84,11 @@ private:
     std::optional<FakeReply> filhosPessoa(const RecordedRequest &request, const QStringList &path);
     // Fills the contract's list row with what the back end joins for it.
     void resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const;
+    // A plan's latest price row (by its date); empty when the plan has none.
+    QJsonObject precoVigente(qint64 AIdPlano) const;
+    // A plan of a contract's period with the plan's name and latest prices, the seller's and the
+    // closing reason's names, as the back end joins them.
+    QJsonObject planoNomeado(QJsonObject APlano) const;
     // A system-list entry by its code ("/lista-sistema/pesquisa/0", the code in "search", the
     // list in "fix-filter"), as the list lookups find the code typed or a default.
     std::optional<FakeReply> listaPorCodigo(const RecordedRequest &request,
