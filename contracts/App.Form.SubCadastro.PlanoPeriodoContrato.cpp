@@ -81,6 +81,8 @@ TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidg
 
     VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
         LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));
+    // Shown in the record area in place of the fields, as wide as they are.
+    VertScrollBoxPlanoDependenteContrato->setAlign(TAlignLayout::Client);
     VertScrollBoxPlanoDependenteContrato->setVisible(false);
     // The select buttons stand in the record tab's top strip while the group shows.
     ButtonMarcar = new TSpeedButton(RectangleTopEdicao, QStringLiteral("ButtonMarcar"));

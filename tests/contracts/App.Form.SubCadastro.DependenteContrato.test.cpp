@@ -501,6 +501,25 @@ TEST_F(DependenteContratoFormTest, NewMemberIsLinkedToEveryPlanFromTodayEvenWith
     tabela.SetFiltered(false);
 }
 
+TEST_F(DependenteContratoFormTest, LinkRowsShownInTheirGroupSpanTheRecordArea)
+{
+    form->resize(1100, 700);
+    addPlano(811, 700, QStringLiteral("PLANO FAMILIAR OURO"), false);
+    novo();
+    choose("EditPessoa", QStringLiteral("500"));
+    for (const auto &button : form->ListMenuGrupo())
+        if (button->Text() == QStringLiteral("Vincular Planos"))
+            button->Click();
+    waitIdle();
+    QApplication::processEvents();
+    ASSERT_EQ(linhasPlanos().size(), 1);
+    TVertScrollBox *box = form->VertScrollBoxPlanoDependenteContrato;
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->width(), form->LayoutControls->width());
+    EXPECT_GE(linhasPlanos().first()->width(), box->width() - 30)
+        << "a row as wide as its box, not its first size";
+}
+
 TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickingTakesItBack)
 {
     addPlano(811, 700, QStringLiteral("PLANO FAMILIAR OURO"), false);
