@@ -17,7 +17,7 @@
 #include "MemTable.h"
 
 
-#include "BenchWidgets.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 

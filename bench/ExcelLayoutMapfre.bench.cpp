@@ -5,9 +5,10 @@
 
 #include "App.Lib.Layout.Mapfre.Excel.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -155,11 +156,5 @@ BENCHMARK(BM_BareXlsxLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "BenchWidgets.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,8 @@
 
 #include "App.Lib.Layout.Mapfre.h"
 
-#include <QCoreApplication>
+
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,11 +78,5 @@ BENCHMARK(BM_BarePagLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -7,7 +7,8 @@
 #include "App.Presenter.OrdemContratoCarteira.h"
 #include "MemTable.h"
 
-#include <QCoreApplication>
+
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,11 +76,5 @@ BENCHMARK(BM_MoveToTypedPosition)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

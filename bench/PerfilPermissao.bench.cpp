@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "BenchWidgets.h"
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
