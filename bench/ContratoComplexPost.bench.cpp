@@ -16,7 +16,6 @@
 #include "DateTime.h"
 #include "MemTable.h"
 
-
 #include "BenchMain.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,6 @@
 
 #include "App.Lib.Layout.Mapfre.h"
 
-
 #include "BenchMain.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,6 @@
 #include "App.Presenter.OrdemContratoCarteira.h"
 #include "MemTable.h"
 
-
 #include "BenchMain.h"
 
 #include <benchmark/benchmark.h>

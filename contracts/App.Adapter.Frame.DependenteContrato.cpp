@@ -8,8 +8,8 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
-TAlphaColor TColorFinanceiroApp::*dependenteContratoCor(const TDependenteContratoSituacao &ASituacao,
-                                                        TDateTime AAgora)
+TAlphaColor TColorFinanceiroApp::*
+dependenteContratoCor(const TDependenteContratoSituacao &ASituacao, TDateTime AAgora)
 {
     TAlphaColor TColorFinanceiroApp::*cor = nullptr;
     if (ASituacao.IsEmCarencia)

@@ -25,8 +25,8 @@ struct TDependenteContratoSituacao
 // The theme colour of a member row's stripe at the moment AAgora, or none to keep the row's own:
 // the waiting period, then a leave date reached (today counts), then death, each later one
 // winning.
-TAlphaColor TColorFinanceiroApp::*dependenteContratoCor(const TDependenteContratoSituacao &ASituacao,
-                                                        TDateTime AAgora);
+TAlphaColor TColorFinanceiroApp::*
+dependenteContratoCor(const TDependenteContratoSituacao &ASituacao, TDateTime AAgora);
 
 // A row of the contract's members: the person, kinship, membership and leave dates, leave
 // reason, age and whether the member has additional services, the side-menu and contacts

@@ -16,14 +16,10 @@ TFrameBaseAdapterServicoAdicional::TFrameBaseAdapterServicoAdicional(
              LabelParcelas,
              { u"Parcelas", u"Parcelas:", 660, 760, 42, u"PARCELAS" });
     AddField(LabelTitleData, LabelData, { u"Data", u"Data Vigência:", 184, 290, 62, u"DATA" });
-    AddField(LabelTitlePrimeiroVencimento,
-             LabelPrimeiroVencimento,
-             { u"PrimeiroVencimento",
-               ATitlePrimeiroVencimento,
-               420,
-               560,
-               62,
-               u"PRIMEIRO_VENCIMENTO" });
+    AddField(
+        LabelTitlePrimeiroVencimento,
+        LabelPrimeiroVencimento,
+        { u"PrimeiroVencimento", ATitlePrimeiroVencimento, 420, 560, 62, u"PRIMEIRO_VENCIMENTO" });
     AddField(LabelTitleUtilizacao,
              LabelUtilizacao,
              { u"Utilizacao", u"Utilização:", 660, 760, 62, u"UTILIZACAO" });

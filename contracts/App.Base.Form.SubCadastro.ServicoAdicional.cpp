@@ -11,8 +11,8 @@
 #include "Label.h"
 #include "ScrollBox.h"
 
-TFormBaseSubCadastroServicoAdicional::TFormBaseSubCadastroServicoAdicional(const QString &AClassName,
-                                                                           QWidget *AParent)
+TFormBaseSubCadastroServicoAdicional::TFormBaseSubCadastroServicoAdicional(
+    const QString &AClassName, QWidget *AParent)
     : TFormBaseSubCadastroServicoPlano(AClassName, AParent)
 {
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);

@@ -14,7 +14,6 @@
 #include "Shapes.h"
 #include "SysUtils.h"
 
-
 TFormBaseViewOperacaoContrato::TFormBaseViewOperacaoContrato(const QString &AClassName,
                                                              QWidget *AParent)
     : TFormBaseView(AClassName, AParent)

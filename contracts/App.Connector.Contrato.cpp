@@ -156,7 +156,8 @@ void TContratoConnector::instalarCallbacks(IFormCadastroContrato *AJanela)
         m_forms.ServicoDependente->SetProcTotalizadorContrato(totalizar);
 }
 
-TContratoConnector &TContratoConnector::SetDataSetBeneficiarioDependenteContrato(TMemTable *ADataSet)
+TContratoConnector &
+TContratoConnector::SetDataSetBeneficiarioDependenteContrato(TMemTable *ADataSet)
 {
     if (!Presenter)
         return *this;

@@ -154,8 +154,8 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     RectangleGeradorNumeroSorteio->setCursor(Qt::PointingHandCursor);
     RectangleGeradorNumeroSorteio->OnClick
         = [this](QObject *) { RectangleGeradorNumeroSorteioClick(); };
-    LabelGeradorNumeroSorteio = new TLabel(RectangleGeradorNumeroSorteio,
-                                           QStringLiteral("LabelGeradorNumeroSorteio"));
+    LabelGeradorNumeroSorteio
+        = new TLabel(RectangleGeradorNumeroSorteio, QStringLiteral("LabelGeradorNumeroSorteio"));
     LabelGeradorNumeroSorteio->setAlign(TAlignLayout::Client);
     LabelGeradorNumeroSorteio->setHorzAlign(TTextAlign::Center);
     LabelGeradorNumeroSorteio->setFontColor(TAlphaColors::White);
@@ -185,8 +185,8 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
 
     VertScrollBoxOcorrencias
         = newGrupoContrato(TabControlCadastro, TabItemOcorrencias, u"Ocorrencias"_qs);
-    auto *tituloOcorrencias = new TLabel(VertScrollBoxOcorrencias->content(),
-                                         QStringLiteral("LabelTituloOcorrencias"));
+    auto *tituloOcorrencias
+        = new TLabel(VertScrollBoxOcorrencias->content(), QStringLiteral("LabelTituloOcorrencias"));
     tituloOcorrencias->setText(QStringLiteral("Ocorrências"));
     tituloOcorrencias->setFont(grande);
     tituloOcorrencias->setGeometry(8, 8, 400, 28);
@@ -284,8 +284,8 @@ void TFormCadastroContrato::FormCreate()
     FormDependenteContrato = TFormBase::Create<TFormSubCadastroDependenteContrato>(
         FormServicoDependente, FormBeneficiarioDependenteContrato);
     RegisterSubCadastro(FormDependenteContrato);
-    FormPeriodoContrato = TFormBase::Create<TFormSubCadastroPeriodoContrato>(
-        FormPlanoPeriodoContrato);
+    FormPeriodoContrato
+        = TFormBase::Create<TFormSubCadastroPeriodoContrato>(FormPlanoPeriodoContrato);
     RegisterSubCadastro(FormPeriodoContrato);
     FormServicoContrato = TFormBase::Create<TFormSubCadastroServicoContrato>();
     RegisterSubCadastro(FormServicoContrato);
@@ -321,7 +321,7 @@ void TFormCadastroContrato::FormCreate()
 bool TFormCadastroContrato::isListaPessoaTitular(const TFrameList *AFrameList) const
 {
     return AFrameList == FormEndereco->FrameList() || AFrameList == FormContato->FrameList()
-           || AFrameList == FormPessoaIntegracaoApi->FrameList();
+        || AFrameList == FormPessoaIntegracaoApi->FrameList();
 }
 
 void TFormCadastroContrato::SetInfoPresenter()
@@ -371,23 +371,18 @@ void TFormCadastroContrato::changeListMenuGrupo()
                  FormDependenteContrato,
                  true);
     AddSubCadastro(QStringLiteral("Planos Vigentes"), FormPeriodoContrato, nullptr, false, true);
-    AddSubCadastro(QStringLiteral("Endereços"),
-                   FormEndereco,
-                   [this] { changeInfoEndereco(); },
-                   false,
-                   false);
-    AddSubCadastro(QStringLiteral("Contatos"),
-                   FormContato,
-                   [this] { changeInfoContato(); },
-                   false,
-                   false);
+    AddSubCadastro(
+        QStringLiteral("Endereços"), FormEndereco, [this] { changeInfoEndereco(); }, false, false);
+    AddSubCadastro(
+        QStringLiteral("Contatos"), FormContato, [this] { changeInfoContato(); }, false, false);
     AddSubCadastro(
         QStringLiteral("Adicionais do Contrato"), FormServicoContrato, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Integração API"),
-                   FormPessoaIntegracaoApi,
-                   [this] { changeInfoPessoaIntegracaoApi(); },
-                   false,
-                   false);
+    AddSubCadastro(
+        QStringLiteral("Integração API"),
+        FormPessoaIntegracaoApi,
+        [this] { changeInfoPessoaIntegracaoApi(); },
+        false,
+        false);
     AddSubCadastro(QStringLiteral("Assinatura de Cartão"),
                    FormAssinaturaContratoIntegracao,
                    nullptr,
@@ -399,20 +394,20 @@ void TFormCadastroContrato::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddMenuGrupo(QStringLiteral("Resumo do Contrato"),
-                 VertScrollBoxResumoContrato,
-                 EditCodigo,
-                 [this] {
-                     TDravikHandleException::Guard([this] { FResumoContratoView->Execute(); });
-                 },
-                 nullptr,
-                 false);
-    AddMenuGrupo(QStringLiteral("Ocorrências"),
-                 VertScrollBoxOcorrencias,
-                 MemoOcorrencias,
-                 [this] { mostrarOcorrencias(); },
-                 nullptr,
-                 false);
+    AddMenuGrupo(
+        QStringLiteral("Resumo do Contrato"),
+        VertScrollBoxResumoContrato,
+        EditCodigo,
+        [this] { TDravikHandleException::Guard([this] { FResumoContratoView->Execute(); }); },
+        nullptr,
+        false);
+    AddMenuGrupo(
+        QStringLiteral("Ocorrências"),
+        VertScrollBoxOcorrencias,
+        MemoOcorrencias,
+        [this] { mostrarOcorrencias(); },
+        nullptr,
+        false);
 }
 
 void TFormCadastroContrato::fillListControl()
@@ -466,8 +461,11 @@ void TFormCadastroContrato::fillListFilterControl()
 {
     TFormBaseCadastro::fillListFilterControl();
     TManagerControl &filtros = FPresenter->ManagerFilterControls();
-    const auto lookup = [&filtros](QWidget *AControl, TLabel *ACaption, const QString &ATitle,
-                                   const QString &APesquisa, const QString &AFixFilter = {}) {
+    const auto lookup = [&filtros](QWidget *AControl,
+                                   TLabel *ACaption,
+                                   const QString &ATitle,
+                                   const QString &APesquisa,
+                                   const QString &AFixFilter = {}) {
         filtros.Bind(AControl, ATitle)
             .IgnoreSave()
             .Upper()
@@ -476,12 +474,19 @@ void TFormCadastroContrato::fillListFilterControl()
             .Lookup(APesquisa, AFixFilter);
     };
     lookup(EditFilterPlano, LabelFilterPlano, QStringLiteral("Plano"), u"TPesquisaPlano"_qs);
-    lookup(EditFilterCarteira, LabelFilterCarteira, QStringLiteral("Carteira"),
+    lookup(EditFilterCarteira,
+           LabelFilterCarteira,
+           QStringLiteral("Carteira"),
            u"TPesquisaCarteira"_qs);
-    lookup(EditFilterMotivo, LabelFilterMotivo, QStringLiteral("Motivo do Encerramento do Plano"),
-           u"TPesquisaMotivo"_qs, u"09"_qs);
-    lookup(EditFilterListaFormaRecebimento, LabelFilterListaFormaRecebimento,
-           QStringLiteral("Forma de Recebimento"), u"TPesquisaLista"_qs,
+    lookup(EditFilterMotivo,
+           LabelFilterMotivo,
+           QStringLiteral("Motivo do Encerramento do Plano"),
+           u"TPesquisaMotivo"_qs,
+           u"09"_qs);
+    lookup(EditFilterListaFormaRecebimento,
+           LabelFilterListaFormaRecebimento,
+           QStringLiteral("Forma de Recebimento"),
+           u"TPesquisaLista"_qs,
            u"FORMA_RECEBIMENTO"_qs);
     filtros.Bind(EditFilterDiaVencimentoInicial, QStringLiteral("Dia de Vencimento Inicial"))
         .IgnoreSave()
@@ -489,23 +494,26 @@ void TFormCadastroContrato::fillListFilterControl()
     filtros.Bind(EditFilterDiaVencimentoFinal, QStringLiteral("Dia de Vencimento Final"))
         .IgnoreSave()
         .Caption(LabelFilterDiaVencimentoFinal);
-    filtros.Bind(DateEditFilterPeriodoDataCadastroInicial,
-                 QStringLiteral("Dt. de Cadastro Inicial"))
+    filtros
+        .Bind(DateEditFilterPeriodoDataCadastroInicial, QStringLiteral("Dt. de Cadastro Inicial"))
         .IgnoreSave()
         .Caption(LabelFilterPeriodoDataCadastroInicial);
     filtros.Bind(DateEditFilterPeriodoDataCadastroFinal, QStringLiteral("Dt. de Cadastro Final"))
         .IgnoreSave()
         .Caption(LabelFilterPeriodoDataCadastroFinal);
-    filtros.Bind(CheckBoxFilterPesquisarPorDependentes,
-                 QStringLiteral("Pesquisar por dependentes (ou endereço)"))
+    filtros
+        .Bind(CheckBoxFilterPesquisarPorDependentes,
+              QStringLiteral("Pesquisar por dependentes (ou endereço)"))
         .IgnoreSave()
         .Default(QStringLiteral("FALSE"));
     filtros.Bind(CheckBoxFilterApenasContratosAtivos, QStringLiteral("Apenas contratos ativos"))
         .IgnoreSave()
         .Default(QStringLiteral("TRUE"));
-    lookup(EditFilterEmpresa, LabelFilterEmpresa, QStringLiteral("Empresa"),
-           u"TPesquisaEmpresa"_qs);
-    lookup(EditFilterVendedor, LabelFilterVendedor, QStringLiteral("Vendedor"),
+    lookup(
+        EditFilterEmpresa, LabelFilterEmpresa, QStringLiteral("Empresa"), u"TPesquisaEmpresa"_qs);
+    lookup(EditFilterVendedor,
+           LabelFilterVendedor,
+           QStringLiteral("Vendedor"),
            u"TPesquisaColaborador"_qs);
 }
 
@@ -526,8 +534,8 @@ void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter
         std::int64_t idContrato = 0;
         if (!TryStrToInt64(contrato->TagString, idContrato))
             idContrato = 0;
-        TContratoAcoes::MostrarAviso(*static_cast<TContratoPresenter *>(FPresenter.get()),
-                                     contrato->Aviso(), idContrato);
+        TContratoAcoes::MostrarAviso(
+            *static_cast<TContratoPresenter *>(FPresenter.get()), contrato->Aviso(), idContrato);
     };
     AFrame = row;
     TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
@@ -543,8 +551,7 @@ void TFormCadastroContrato::executeNovo(QObject *Sender)
 {
     FIsExecuteNew = true;
     // The due day proposed is today's, also in a window left open overnight.
-    if (TItemControl *dia = FPresenter->FindItemControl(
-            QStringLiteral("EditDiaVencimento")))
+    if (TItemControl *dia = FPresenter->FindItemControl(QStringLiteral("EditDiaVencimento")))
         dia->ValueDefault = QDate::currentDate().toString(QStringLiteral("dd"));
     TFormBaseCadastro::executeNovo(Sender);
     FValorContrato = 0;
@@ -581,8 +588,7 @@ void TFormCadastroContrato::afterFillForm()
         item->SetIdFK(isListaPessoaTitular(item->FrameList()) ? FIdPessoaTitular : idContrato);
         try {
             item->FillDados();
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
     }
     TFormBaseMetodoCadastro::afterFillForm();
     mostrarAlerta();
@@ -705,8 +711,8 @@ void TFormCadastroContrato::fillTopText()
 void TFormCadastroContrato::totalizarValorContrato()
 {
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
-    const double total = static_cast<TContratoPresenter *>(FPresenter.get())
-                             ->TotalizarValorContrato();
+    const double total
+        = static_cast<TContratoPresenter *>(FPresenter.get())->TotalizarValorContrato();
     if (FValorContrato == 0)
         FValorContrato = total;
     LabelTotalizadorContrato->setText(QStringLiteral("R$ ")
@@ -750,8 +756,7 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
             preenchida = true;
         }
         if (AIsEndereco && contratoNovo && ALista->Active() && !ALista->IsEmpty()) {
-            TItemControl *carteira
-                = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
+            TItemControl *carteira = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
             TField *idCarteira = ALista->FindField(QStringLiteral("ID_CARTEIRA"));
             if (carteira && carteira->Id == 0 && idCarteira && idCarteira->AsLargeInt() != 0)
                 carteira->SetValueControl(QString::number(idCarteira->AsLargeInt()));
@@ -820,9 +825,9 @@ void TFormCadastroContrato::beforeSave()
             container->Execute();
         }
         if (contrato->OcorrenciaManual.isEmpty())
-            throw Exception(Format(
-                QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
-                { QStringLiteral("ocorrência manual") }));
+            throw Exception(
+                Format(QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
+                       { QStringLiteral("ocorrência manual") }));
     }
 }
 
@@ -855,7 +860,8 @@ void TFormCadastroContrato::returnListSubForm()
     const TContratoAcoes acoes(FContratoSalvo);
     const QString pergunta = QStringLiteral("QUESTION:Deseja imprimir o %s?");
     if (FIsMotivoCancelamentoSalvo) {
-        if (TAppUtils::MessageSystem(Format(pergunta, { QStringLiteral("Cancelamento do Contrato") }))
+        if (TAppUtils::MessageSystem(
+                Format(pergunta, { QStringLiteral("Cancelamento do Contrato") }))
             == mrYes)
             acoes.ImprimirRelatorioContrato(QStringLiteral("cancelamento-contrato"));
     } else if (FIsMotivoSuspensaoSalvo) {

@@ -151,8 +151,8 @@ protected:
 private:
     // One of the three lists of the holder's person: takes the holder's rows into an empty list
     // and, after a member was saved, reads the list again.
-    void changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm, TMemTable *ALista,
-                                 bool AIsEndereco);
+    void
+    changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm, TMemTable *ALista, bool AIsEndereco);
     void RectangleGeradorNumeroSorteioClick();
     void mostrarAlerta();
     void mostrarTextoCarencia();

@@ -32,12 +32,14 @@ TFormSubCadastroAssinaturaContratoIntegracao::TFormSubCadastroAssinaturaContrato
     place.Field(
         LabelTokenCartaoCredito, EditTokenCartaoCredito, u"TokenCartaoCredito", 297, 66, 280);
 
-    GroupBoxCartaoCredito = new QGroupBox(QStringLiteral("Informações do Cartão de Crédito"), content);
+    GroupBoxCartaoCredito
+        = new QGroupBox(QStringLiteral("Informações do Cartão de Crédito"), content);
     GroupBoxCartaoCredito->setObjectName(QStringLiteral("GroupBoxCartaoCredito"));
     GroupBoxCartaoCredito->setGeometry(8, 124, 569, 140);
     const TPlacement card(GroupBoxCartaoCredito, 18, 30);
     card.Field(LabelNumeroCartao, EditNumeroCartao, u"NumeroCartao", 8, 24, 260);
-    card.Field(LabelNomeImpressoCartao, EditNomeImpressoCartao, u"NomeImpressoCartao", 280, 24, 280);
+    card.Field(
+        LabelNomeImpressoCartao, EditNomeImpressoCartao, u"NomeImpressoCartao", 280, 24, 280);
     card.Field(LabelMesExpiracaoCartao, EditMesExpiracaoCartao, u"MesExpiracaoCartao", 8, 82, 80);
     card.Field(LabelAnoExpiracaoCartao, EditAnoExpiracaoCartao, u"AnoExpiracaoCartao", 100, 82, 80);
     card.Field(LabelCodigoSegurancaCartao,
@@ -58,7 +60,8 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditCodigoAssinaturaIntegracao, QStringLiteral("Código da Assinatura da Integração"))
+    manager
+        .Bind(EditCodigoAssinaturaIntegracao, QStringLiteral("Código da Assinatura da Integração"))
         .Upper()
         .MaxLength(100)
         .Disabled()
@@ -101,7 +104,7 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillFrameItem(TMemTable &ADat
                                                                  TFrameBaseAdapter *&AFrame)
 {
     AFrame = TFrameBaseAdapter::New<TAssinaturaContratoIntegracaoFrameAdapter>(VertScrollBoxDados,
-                                                                                ADataSet);
+                                                                               ADataSet);
     TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
@@ -124,7 +127,7 @@ void TFormSubCadastroAssinaturaContratoIntegracao::afterSave()
 }
 
 void TFormSubCadastroAssinaturaContratoIntegracao::ProcPesquisaStatusGeral(TBaseDto *ARecord,
-                                                                          TTypeEventProc AEvent)
+                                                                           TTypeEventProc AEvent)
 {
     TDravikHandleException::Guard([ARecord, AEvent] {
         const auto *status = dynamic_cast<const TListaSistemaDto *>(ARecord);

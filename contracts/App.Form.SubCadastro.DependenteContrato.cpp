@@ -504,8 +504,8 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
                 = APlanos.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
             const TDateTime vencimento
                 = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
-            const bool novo = idDependente == 0
-                || APlanos.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
+            const bool novo
+                = idDependente == 0 || APlanos.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
             return std::pair { QStringLiteral(" ID_PLANO = ") + QString::number(idPlano)
                                    + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
                                    + DateToStr(vencimento) + u'\'',

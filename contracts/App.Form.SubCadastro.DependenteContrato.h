@@ -35,9 +35,10 @@ class TFormSubCadastroDependenteContrato final : public TFormBaseSubCadastro
 public:
     // AServicos, ABeneficiarios: the member-services and beneficiary windows the contract window
     // creates before this one (not owned); both are registered as this window's children.
-    TFormSubCadastroDependenteContrato(TFormSubCadastroServicoDependente *AServicos,
-                                       TFormSubCadastroBeneficiarioDependenteContrato *ABeneficiarios,
-                                       QWidget *AParent = nullptr);
+    TFormSubCadastroDependenteContrato(
+        TFormSubCadastroServicoDependente *AServicos,
+        TFormSubCadastroBeneficiarioDependenteContrato *ABeneficiarios,
+        QWidget *AParent = nullptr);
     ~TFormSubCadastroDependenteContrato() override;
 
     TLabel *LabelPessoa;

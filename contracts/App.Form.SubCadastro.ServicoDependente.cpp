@@ -34,7 +34,8 @@ void TFormSubCadastroServicoDependente::fillListControl()
 void TFormSubCadastroServicoDependente::fillFrameItem(TMemTable &ADataSet,
                                                       TFrameBaseAdapter *&AFrame)
 {
-    auto *row = TFrameBaseAdapter::New<TServicoDependenteFrameAdapter>(VertScrollBoxDados, ADataSet);
+    auto *row
+        = TFrameBaseAdapter::New<TServicoDependenteFrameAdapter>(VertScrollBoxDados, ADataSet);
     wireRow(row);
     AFrame = row;
     TFormBaseSubCadastroServicoAdicional::fillFrameItem(ADataSet, AFrame);

@@ -46,15 +46,14 @@ struct TFormAcaoContrato
 };
 
 template<class TInterface>
-TFormAcaoContrato<TInterface> criarFormAcaoContrato(const QString &AClassName,
-                                                    bool AIsView = true)
+TFormAcaoContrato<TInterface> criarFormAcaoContrato(const QString &AClassName, bool AIsView = true)
 {
     TFormAcaoContrato<TInterface> acao;
     acao.Form.reset(TFormBase::CreateForm(AClassName));
     acao.Interface = dynamic_cast<TInterface *>(acao.Form.get());
     if (!acao.Interface || (AIsView && !dynamic_cast<TFormBaseView *>(acao.Form.get())))
-        throw Exception(Format(QStringLiteral("WARNING:O formulário %s não está disponível."),
-                               { AClassName }));
+        throw Exception(
+            Format(QStringLiteral("WARNING:O formulário %s não está disponível."), { AClassName }));
     return acao;
 }
 
@@ -286,8 +285,8 @@ void imprimirRelatorioPorRecurso(const QString &AFormClassName,
     TBaseFilterClass &filter = acao.Interface->ReportFilter();
     const TMemberInfo *property = filter.ClassInfo().FindProperty(AProperty);
     if (!property)
-        throw Exception(Format(QStringLiteral("ERROR:O filtro do relatório não possui %s."),
-                               { AProperty }));
+        throw Exception(
+            Format(QStringLiteral("ERROR:O filtro do relatório não possui %s."), { AProperty }));
     property->SetValue(filter, TValue(AValor));
     acao.Interface->PrintReportByResource(AResource);
 }
@@ -341,12 +340,10 @@ TFormMenuPrint &TContratoAcoes::MenuLateral() const
         .AddButton(QStringLiteral("Processamento Pós-Importação"),
                    acaoView(processamentoImportacao))
         .AddButton(QStringLiteral("Ocorrências"), true)
-        .AddButton(QStringLiteral("Ocorrência Manual"),
-                   TNotifyEvent([c](QObject *) {
+        .AddButton(QStringLiteral("Ocorrência Manual"), TNotifyEvent([c](QObject *) {
                        executarAcaoContrato([&] { ocorrenciaContrato(c, false); });
                    }))
-        .AddButton(QStringLiteral("Visualizar Ocorrências"),
-                   TNotifyEvent([c](QObject *) {
+        .AddButton(QStringLiteral("Visualizar Ocorrências"), TNotifyEvent([c](QObject *) {
                        executarAcaoContrato([&] { ocorrenciaContrato(c, true); });
                    }))
         .AddButton(QStringLiteral("Alterar Motivo de Encerramento do Contrato"),
@@ -363,8 +360,7 @@ TFormMenuPrint &TContratoAcoes::MenuLateral() const
     menu.AddButton(QStringLiteral("Listagem de Emissão de Cartão"), relatorio("emissao-cartao"))
         .AddButton(QStringLiteral("Ficha Cadastral"), relatorio("ficha-cadastral"))
         .AddButton(QStringLiteral("Certificado do Seguro"), impressao(certificadoSeguro()))
-        .AddButton(QStringLiteral("Histórico de Recebimento"),
-                   TNotifyEvent([idPessoa](QObject *) {
+        .AddButton(QStringLiteral("Histórico de Recebimento"), TNotifyEvent([idPessoa](QObject *) {
                        imprimirRelatorioCobranca(QStringLiteral("historico-recebimento"),
                                                  QStringLiteral("IdPessoa"),
                                                  idPessoa + u'#' + idPessoa);
@@ -410,9 +406,10 @@ TFormMenuPrint &TContratoAcoes::MenuOpcoesImpressao() const
 void TContratoAcoes::ImprimirRelatorioContrato(const QString &AResource) const
 {
     const QString id = QString::number(m_contexto.IdContrato);
-    imprimirRelatorioPorRecurso(
-        QStringLiteral("TFormContratoFilterReport"), AResource, QStringLiteral("IdContrato"),
-        id + u'#' + id);
+    imprimirRelatorioPorRecurso(QStringLiteral("TFormContratoFilterReport"),
+                                AResource,
+                                QStringLiteral("IdContrato"),
+                                id + u'#' + id);
 }
 
 QString TContratoAcoes::TextoAviso(const QString &AAviso, const QString &AInformacoesObito)
@@ -437,9 +434,8 @@ void TContratoAcoes::MostrarAviso(TContratoPresenter &APresenter,
 
 void TContratoAcoes::GerarNumerosSorteio(TContratoPresenter &APresenter, TAniIndicator *ALoading)
 {
-    if (TAppUtils::MessageSystem(
-            Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
-                   { QStringLiteral("geração de números de sorteio") }))
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
+                                        { QStringLiteral("geração de números de sorteio") }))
         != mrYes)
         return;
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();

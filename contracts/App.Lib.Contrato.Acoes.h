@@ -52,9 +52,8 @@ public:
 
     // The row's warning with the death information of the contract's open service orders, in
     // the alert window. Main thread.
-    static void MostrarAviso(TContratoPresenter &APresenter,
-                             const QString &AAviso,
-                             std::int64_t AIdContrato);
+    static void
+    MostrarAviso(TContratoPresenter &APresenter, const QString &AAviso, std::int64_t AIdContrato);
     // The warning text followed, when there is any, by the death information.
     static QString TextoAviso(const QString &AAviso, const QString &AInformacoesObito);
 

@@ -17,7 +17,7 @@ bool TPrevisaoCobrancaContrato::Gerar(std::int64_t AIdContrato)
     *m_gerandoCobrancas = true;
     std::shared_ptr<bool> gerando = m_gerandoCobrancas;
     TUtils::CustomThread(
-        [] { },
+        [] {},
         [AIdContrato] {
             std::unique_ptr<TBaseService> service
                 = TBaseService::CreateService(QStringLiteral("TGeradorCobrancaService"));

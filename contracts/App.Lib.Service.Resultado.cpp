@@ -28,8 +28,8 @@ bool TServiceResultado::ShowResultado(const TBaseService &AService, bool AShowRe
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
         return true;
     }
-    TAppUtils::MessageSystem(AShowReply && !resultadoReplyIsEmpty(AService) ? AService.replyMessage()
-                                                                           : ProblemaText());
+    TAppUtils::MessageSystem(
+        AShowReply && !resultadoReplyIsEmpty(AService) ? AService.replyMessage() : ProblemaText());
     return false;
 }
 

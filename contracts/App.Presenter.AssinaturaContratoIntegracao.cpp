@@ -24,14 +24,11 @@ void TAssinaturaContratoIntegracaoPresenter::CreateExtraFields()
 {
     // The card typed for a subscription: no list row carries it.
     TMemTable &table = DataSetInfo();
-    const std::pair<const char *, int> columns[] = { { "TOKEN_INTEGRACAO_API", 100 },
-                                                     { "BASE_URL", 100 },
-                                                     { "CODIGO_API_FINANCEIRA", 100 },
-                                                     { "NOME_IMPRESSO_CARTAO", 200 },
-                                                     { "NUMERO_CARTAO", 100 },
-                                                     { "MES_EXPIRACAO_CARTAO", 100 },
-                                                     { "ANO_EXPIRACAO_CARTAO", 100 },
-                                                     { "CODIGO_SEGURANCA_CARTAO", 100 } };
+    const std::pair<const char *, int> columns[]
+        = { { "TOKEN_INTEGRACAO_API", 100 },  { "BASE_URL", 100 },
+            { "CODIGO_API_FINANCEIRA", 100 }, { "NOME_IMPRESSO_CARTAO", 200 },
+            { "NUMERO_CARTAO", 100 },         { "MES_EXPIRACAO_CARTAO", 100 },
+            { "ANO_EXPIRACAO_CARTAO", 100 },  { "CODIGO_SEGURANCA_CARTAO", 100 } };
     for (const auto &[name, size] : columns)
         table.AddField(QLatin1String(name), TFieldType::String, size);
 }

@@ -153,9 +153,10 @@ void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoCo
                 AppendRemoveIds(p.ListRemoveBeneficiarioDependenteContrato,
                                 *dependente.RemoveBeneficiarioDependenteContratos);
             }
-            AppendDataSetRowsOf(p.DataSetServicoDependente(), idRegistro,
-                                *dependente.ServicoDependentes);
-            AppendDataSetRowsOf(p.DataSetBeneficiarioDependenteContrato(), idRegistro,
+            AppendDataSetRowsOf(
+                p.DataSetServicoDependente(), idRegistro, *dependente.ServicoDependentes);
+            AppendDataSetRowsOf(p.DataSetBeneficiarioDependenteContrato(),
+                                idRegistro,
                                 *dependente.BeneficiarioDependenteContratos);
         });
     AppendDataSetRowsOf<TPeriodoContratoComplexPost>(
@@ -166,8 +167,8 @@ void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoCo
             if (ABody.PeriodoContratos->size() == 1)
                 AppendRemoveIds(p.ListRemovePlanoPeriodoContrato,
                                 *periodo.RemovePlanoPeriodoContratos);
-            AppendDataSetRowsOf(p.DataSetPlanoPeriodoContrato(), idRegistro,
-                                *periodo.PlanoPeriodoContratos);
+            AppendDataSetRowsOf(
+                p.DataSetPlanoPeriodoContrato(), idRegistro, *periodo.PlanoPeriodoContratos);
         });
     AppendDataSetRows(p.DataSetServicoContrato(), *ABody.ServicoContratos);
 
@@ -219,8 +220,8 @@ void MontarContratoComplexPost(const TContratoPresenter &APresenter, TContratoCo
     }
 
     if (!contemTitular(p.DataSetDependenteContrato()))
-        throw Exception(
-            Format(PreenchaParaGravar, { QStringLiteral("dependentes do contrato com algum titular") }));
+        throw Exception(Format(PreenchaParaGravar,
+                               { QStringLiteral("dependentes do contrato com algum titular") }));
     if (!contemLinhas(p.DataSetPeriodoContrato()))
         throw Exception(Format(PreenchaParaGravar, { QStringLiteral("período de vigência") }));
     // A holder row without joining date gives no person: the holder's addresses, contacts and

@@ -51,11 +51,13 @@ QString TServicoContratoPresenter::GetFieldsSearch()
 void TServicoContratoPresenter::afterUpdateInfoRegistroFK()
 {
     ServicoAdicional::fillValorFromServico(*this, DataSetInfo());
-    fillColumnFromControl(QStringLiteral("TIPO_UTILIZACAO"), QStringLiteral("EditListaTipoUtilizacao"));
+    fillColumnFromControl(QStringLiteral("TIPO_UTILIZACAO"),
+                          QStringLiteral("EditListaTipoUtilizacao"));
     fillColumnFromControl(
         QStringLiteral("CODIGO_TIPO_UTILIZACAO"), QStringLiteral("EditListaTipoUtilizacao"), true);
-    fillColumnFromControl(
-        QStringLiteral("CODIGO_COBRANCA_SERVICO"), QStringLiteral("EditListaCobrancaServico"), true);
+    fillColumnFromControl(QStringLiteral("CODIGO_COBRANCA_SERVICO"),
+                          QStringLiteral("EditListaCobrancaServico"),
+                          true);
     fillColumnFromControl(
         QStringLiteral("CODIGO_TIPO_COBRANCA"), QStringLiteral("EditListaTipoCobranca"), true);
 }
@@ -86,9 +88,8 @@ void TServicoContratoPresenter::adicionarServicosContrato(std::int64_t AIdPlano)
         if (adicional->DataFinal > 0 && agora > adicional->DataFinal)
             continue;
         table.Append();
-        const auto field = [&table](const char *AColumn) {
-            return table.FieldByName(QLatin1String(AColumn));
-        };
+        const auto field
+            = [&table](const char *AColumn) { return table.FieldByName(QLatin1String(AColumn)); };
         field("ID_SERVICO")->SetAsLargeInt(adicional->IdServico);
         field("DATA")->SetAsDateTime(hoje);
         field("INDICE")->SetAsFloat(adicional->Indice);

@@ -10,10 +10,9 @@
 // The contract's additional services, read per contract (IdPrincipal) and kept in the table until
 // the contract is saved. VALOR holds the service's base price; a row's amount is VALOR × INDICE.
 // Rows that came from a plan's add-ons carry ID_PLANO and ID_ADICIONAL_CONTRATO_PLANO.
-class TServicoContratoPresenter final
-    : public TSubCadastroPresenterOf<TServicoContratoEntity,
-                                     TServicoContratoDto,
-                                     TServicoContratoService>
+class TServicoContratoPresenter final : public TSubCadastroPresenterOf<TServicoContratoEntity,
+                                                                       TServicoContratoDto,
+                                                                       TServicoContratoService>
 {
 public:
     TServicoContratoPresenter();

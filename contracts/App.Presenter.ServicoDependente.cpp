@@ -42,11 +42,13 @@ QString TServicoDependentePresenter::GetFieldsSearch()
 void TServicoDependentePresenter::afterUpdateInfoRegistroFK()
 {
     ServicoAdicional::fillValorFromServico(*this, DataSetInfo());
-    fillColumnFromControl(QStringLiteral("TIPO_UTILIZACAO"), QStringLiteral("EditListaTipoUtilizacao"));
+    fillColumnFromControl(QStringLiteral("TIPO_UTILIZACAO"),
+                          QStringLiteral("EditListaTipoUtilizacao"));
     fillColumnFromControl(
         QStringLiteral("CODIGO_TIPO_UTILIZACAO"), QStringLiteral("EditListaTipoUtilizacao"), true);
-    fillColumnFromControl(
-        QStringLiteral("COBRANCA_SERVICO"), QStringLiteral("EditListaCobrancaServico"));
-    fillColumnFromControl(
-        QStringLiteral("CODIGO_COBRANCA_SERVICO"), QStringLiteral("EditListaCobrancaServico"), true);
+    fillColumnFromControl(QStringLiteral("COBRANCA_SERVICO"),
+                          QStringLiteral("EditListaCobrancaServico"));
+    fillColumnFromControl(QStringLiteral("CODIGO_COBRANCA_SERVICO"),
+                          QStringLiteral("EditListaCobrancaServico"),
+                          true);
 }

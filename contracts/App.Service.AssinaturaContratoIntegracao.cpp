@@ -8,7 +8,9 @@ TAssinaturaContratoIntegracaoService::TAssinaturaContratoIntegracaoService()
     : TBaseService(QStringLiteral("TAssinaturaContratoIntegracaoService"))
 { }
 
-std::optional<TObjectList<TAssinaturaContratoIntegracaoDto>> TAssinaturaContratoIntegracaoService::fillAssinaturaContratoIntegracao(std::int64_t AIdContrato)
+std::optional<TObjectList<TAssinaturaContratoIntegracaoDto>>
+TAssinaturaContratoIntegracaoService::fillAssinaturaContratoIntegracao(std::int64_t AIdContrato)
 {
-    return findListByParent<TAssinaturaContratoIntegracaoDto>(QStringLiteral("contrato"), AIdContrato);
+    return findListByParent<TAssinaturaContratoIntegracaoDto>(QStringLiteral("contrato"),
+                                                              AIdContrato);
 }

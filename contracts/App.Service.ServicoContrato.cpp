@@ -8,7 +8,8 @@ TServicoContratoService::TServicoContratoService()
     : TBaseService(QStringLiteral("TServicoContratoService"))
 { }
 
-std::optional<TObjectList<TServicoContratoDto>> TServicoContratoService::fillServicoContrato(std::int64_t AIdContrato)
+std::optional<TObjectList<TServicoContratoDto>>
+TServicoContratoService::fillServicoContrato(std::int64_t AIdContrato)
 {
     return findListByParent<TServicoContratoDto>(QStringLiteral("contrato"), AIdContrato);
 }

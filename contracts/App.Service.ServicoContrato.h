@@ -14,6 +14,7 @@ public:
     TServicoContratoService();
 
     // GET /servico-contrato/contrato/<id> (page 1 of 100):
-    // the additional services of the contract, saved with the contract; no list for a 304 reply or a reply without JSON.
+    // the additional services of the contract, saved with the contract; no list for a 304 reply or
+    // a reply without JSON.
     std::optional<TObjectList<TServicoContratoDto>> fillServicoContrato(std::int64_t AIdContrato);
 };

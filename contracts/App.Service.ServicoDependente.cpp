@@ -8,7 +8,8 @@ TServicoDependenteService::TServicoDependenteService()
     : TBaseService(QStringLiteral("TServicoDependenteService"))
 { }
 
-std::optional<TObjectList<TServicoDependenteDto>> TServicoDependenteService::fillServicoDependente(std::int64_t AIdContrato)
+std::optional<TObjectList<TServicoDependenteDto>>
+TServicoDependenteService::fillServicoDependente(std::int64_t AIdContrato)
 {
     return findListByParent<TServicoDependenteDto>(QStringLiteral("contrato"), AIdContrato);
 }

@@ -182,8 +182,8 @@ public:
     template<class T>
     std::optional<TObjectList<T>> findListByParent(const QString &AParent, std::int64_t AId)
     {
-        return downcastList<T>(findListOf(T::StaticClassInfo(),
-                                          u'/' + AParent + u'/' + QString::number(AId), true));
+        return downcastList<T>(
+            findListOf(T::StaticClassInfo(), u'/' + AParent + u'/' + QString::number(AId), true));
     }
     // POST resource (resource/complex) with the object's JSON; only 200 succeeds, giving the
     // saved record (read by readReplyObject).

@@ -45,9 +45,8 @@ TEstornoSemFinanceiroFrameAdapter::TEstornoSemFinanceiroFrameAdapter(QWidget *AO
     AddField(LabelTitleNumeroContrato,
              LabelNumeroContrato,
              { u"NumeroContrato", u"Contrato:", 700, 794, 74, u"NUMERO_CONTRATO" });
-    AddField(LabelTitleIsCancelada,
-             LabelIsCancelada,
-             { u"IsCancelada", u"Cancelada?", 920, 1014, 74 });
+    AddField(
+        LabelTitleIsCancelada, LabelIsCancelada, { u"IsCancelada", u"Cancelada?", 920, 1014, 74 });
     setSize(width(), 100);
     SetupLabels();
 }
@@ -67,8 +66,8 @@ void TEstornoSemFinanceiroFrameAdapter::fillRow(const TMemTable &ADataSet)
     fillParcelaMovimentacao(ADataSet, LabelDescricaoTitulo, LabelParcela);
 
     const TColorFinanceiroApp &cores = TThemeApp::Instance().ColorFinanceiro();
-    const TAlphaColor cor
-        = texto("CODIGO_TIPO_TITULO") == QStringLiteral("R") ? cores.TipoReceita : cores.TipoDespesa;
+    const TAlphaColor cor = texto("CODIGO_TIPO_TITULO") == QStringLiteral("R") ? cores.TipoReceita
+                                                                               : cores.TipoDespesa;
     RectangleColorStatus->setFillColor(cor);
     LabelValorBaixado->setFontColor(cor);
 

@@ -16,11 +16,10 @@ void fillParcelaMovimentacao(const TMemTable &ADataSet, TLabel *ADescricao, TLab
     if (temParcela)
         descricao += QStringLiteral(" - PARCELA ") + numero->DisplayText();
     ADescricao->setText(descricao);
-    AParcela->setText(temParcela
-                          ? numero->DisplayText() + u'/'
-                                + ADataSet.FieldByName(QStringLiteral("QUANTIDADE_PARCELAS"))
-                                      ->DisplayText()
-                          : QString());
+    AParcela->setText(
+        temParcela ? numero->DisplayText() + u'/'
+                + ADataSet.FieldByName(QStringLiteral("QUANTIDADE_PARCELAS"))->DisplayText()
+                   : QString());
 }
 
 TMovimentacaoFinanceiraFrameAdapter::TMovimentacaoFinanceiraFrameAdapter(QWidget *AOwner,
@@ -103,7 +102,8 @@ void TMovimentacaoFinanceiraFrameAdapter::fillRow(const TMemTable &ADataSet)
     else
         LabelInformacaoConta->setText(saida + QStringLiteral(" -> ") + entrada);
 
-    const bool temContrato = ADataSet.FieldByName(QStringLiteral("NUMERO_CONTRATO"))->AsInteger() != 0;
+    const bool temContrato
+        = ADataSet.FieldByName(QStringLiteral("NUMERO_CONTRATO"))->AsInteger() != 0;
     LabelTitleNumeroContrato->setVisible(temContrato);
     LabelNumeroContrato->setVisible(temContrato);
 }

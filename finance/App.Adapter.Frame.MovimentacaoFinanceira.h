@@ -12,7 +12,8 @@ class TMovimentacaoFinanceiraFrameAdapter final : public TFrameBaseAdapter
     Q_OBJECT
 
 public:
-    explicit TMovimentacaoFinanceiraFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    explicit TMovimentacaoFinanceiraFrameAdapter(QWidget *AOwner = nullptr,
+                                                 const QString &name = {});
 
     TSpeedButton *SpeedButtonEstornar;
     TLabel *LabelDocumento;

@@ -21,9 +21,8 @@ TReciboAvulsoFrameAdapter::TReciboAvulsoFrameAdapter(QWidget *AOwner, const QStr
 
     LabelPessoa = AddHeadline(u"LabelPessoa", u"PESSOA");
     AddField(LabelTitleData, LabelData, { u"Data", u"Data:", 16, 56, 42, u"DATA" });
-    AddField(LabelTitleEmpresa,
-             LabelEmpresa,
-             { u"Empresa", u"Empresa:", 236, 300, 42, u"EMPRESA" });
+    AddField(
+        LabelTitleEmpresa, LabelEmpresa, { u"Empresa", u"Empresa:", 236, 300, 42, u"EMPRESA" });
     AddField(LabelTitleMunicipio,
              LabelMunicipio,
              { u"Municipio", u"Município:", 16, 88, 62, u"MUNICIPIO" });

@@ -33,7 +33,8 @@ TStatusLogWebhookFrameAdapter::TStatusLogWebhookFrameAdapter(QWidget *AOwner, co
     AddField(LabelTitleValorCobranca,
              LabelValorCobranca,
              { u"ValorCobranca", u"Valor da Cobrança:", 300, 424, 42 });
-    AddField(LabelTitleVencimento, LabelVencimento, { u"Vencimento", u"Vencimento:", 620, 720, 42 });
+    AddField(
+        LabelTitleVencimento, LabelVencimento, { u"Vencimento", u"Vencimento:", 620, 720, 42 });
     AddField(LabelTitleMensagem, LabelMensagem, { u"Mensagem", u"Log:", 16, 100, 62, u"MENSAGEM" });
     AddField(LabelTitleCobrancaAPI,
              LabelCobrancaAPI,
@@ -42,26 +43,27 @@ TStatusLogWebhookFrameAdapter::TStatusLogWebhookFrameAdapter(QWidget *AOwner, co
              LabelContrato,
              { u"Contrato", u"Contrato:", 16, 100, 82, u"NOME_TITULAR" });
     AddField(LabelTitleTipoLog, LabelTipoLog, { u"TipoLog", u"Tipo:", 300, 424, 82, u"TIPO_LOG" });
-    AddField(LabelTitleDataBaixa, LabelDataBaixa, { u"DataBaixa", u"Data da Baixa:", 620, 720, 82 });
+    AddField(
+        LabelTitleDataBaixa, LabelDataBaixa, { u"DataBaixa", u"Data da Baixa:", 620, 720, 82 });
     AddField(LabelTitleValorPago, LabelValorPago, { u"ValorPago", u"Valor Pago:", 16, 100, 102 });
-    AddField(LabelTitleUsuario, LabelUsuario, { u"Usuario", u"Usuário:", 300, 424, 102, u"USUARIO" });
+    AddField(
+        LabelTitleUsuario, LabelUsuario, { u"Usuario", u"Usuário:", 300, 424, 102, u"USUARIO" });
 
     SpeedButtonEdit->setVisible(false);
     SpeedButtonRemove->setVisible(false);
     SpeedButtonView->setVisible(false);
-    SpeedButtonVisualizarPossivelSolucao = AddButton(
-        QStringLiteral("SpeedButtonVisualizarPossivelSolucao"),
-        QStringLiteral("infotoolbutton"),
-        [this] {
-            if (ProcVisualizarPossivelSolucao)
-                ProcVisualizarPossivelSolucao(this);
+    SpeedButtonVisualizarPossivelSolucao
+        = AddButton(QStringLiteral("SpeedButtonVisualizarPossivelSolucao"),
+                    QStringLiteral("infotoolbutton"),
+                    [this] {
+                        if (ProcVisualizarPossivelSolucao)
+                            ProcVisualizarPossivelSolucao(this);
+                    });
+    SpeedButtonExclusao = AddButton(
+        QStringLiteral("SpeedButtonExclusao"), QStringLiteral("stoptoolbutton"), [this] {
+            if (ProcExclusao)
+                ProcExclusao(this);
         });
-    SpeedButtonExclusao = AddButton(QStringLiteral("SpeedButtonExclusao"),
-                                    QStringLiteral("stoptoolbutton"),
-                                    [this] {
-                                        if (ProcExclusao)
-                                            ProcExclusao(this);
-                                    });
     setSize(width(), 140);
     SetupLabels();
 }

@@ -96,7 +96,10 @@ void TFormCadastroIntegracaoApiFinanceira::fillListControl()
         .Upper()
         .MaxLength(100)
         .Caption(LabelDescricao);
-    manager.Bind(EditBaseUrl, QStringLiteral("Url")).Required().MaxLength(200).Caption(LabelBaseUrl);
+    manager.Bind(EditBaseUrl, QStringLiteral("Url"))
+        .Required()
+        .MaxLength(200)
+        .Caption(LabelBaseUrl);
     manager.Bind(EditCodigoIntegracaoFinanceira, QStringLiteral("Código API"))
         .Upper()
         .MaxLength(300)
@@ -178,8 +181,8 @@ void TFormCadastroIntegracaoApiFinanceira::fillListControl()
 void TFormCadastroIntegracaoApiFinanceira::fillFrameItem(TMemTable &ADataSet,
                                                          TFrameBaseAdapter *&AFrame)
 {
-    auto *frame
-        = TFrameBaseAdapter::New<TIntegracaoApiFinanceiraFrameAdapter>(VertScrollBoxDados, ADataSet);
+    auto *frame = TFrameBaseAdapter::New<TIntegracaoApiFinanceiraFrameAdapter>(VertScrollBoxDados,
+                                                                               ADataSet);
     AFrame = frame;
     frame->ProcAtivarWebhook = [this](TFrameBaseAdapter *AItem) { AtivarWebhookFrame(AItem); };
     frame->ProcNotificacoes = [this](TFrameBaseAdapter *AItem) { NotificacoesFrame(AItem); };
@@ -310,9 +313,8 @@ void TFormCadastroIntegracaoApiFinanceira::RecuperarInformacoesFrame(TFrameBaseA
     auto configuracao = std::make_shared<std::unique_ptr<TConfiguracaoPagamentoEletronico>>();
     RunLongAction(
         [id, configuracao] {
-            *configuracao
-                = TBasePresenter::Create<TIntegracaoApiFinanceiraPresenter>()
-                      ->GetRecuperarConfiguracao(id);
+            *configuracao = TBasePresenter::Create<TIntegracaoApiFinanceiraPresenter>()
+                                ->GetRecuperarConfiguracao(id);
         },
         [configuracao] {
             const TConfiguracaoPagamentoEletronico *lida = configuracao->get();

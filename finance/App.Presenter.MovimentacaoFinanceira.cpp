@@ -70,8 +70,8 @@ TMovimentacaoFinanceiraPresenter::totalizar(const TSelecaoMovimentacaoFinanceira
 {
     TMovimentacaoFinanceiraService service;
     TTotaisMovimentacaoFinanceira totais;
-    const auto reply
-        = service.getTotalizadores(ASelecao.TextSearch, ASelecao.ValueFixFilter, ASelecao.Filtro.get());
+    const auto reply = service.getTotalizadores(
+        ASelecao.TextSearch, ASelecao.ValueFixFilter, ASelecao.Filtro.get());
     if (reply) {
         totais.Baixados = reply->TotalBaixados;
         totais.Entradas = reply->TotalEntradas;

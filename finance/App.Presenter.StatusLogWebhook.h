@@ -7,10 +7,9 @@
 
 // The webhook logs: the reprocessing window lists TStatusLogWebhookDto rows through it, cancels
 // one log's reprocessing, starts the reprocessing and reads the job's state.
-class TStatusLogWebhookPresenter final
-    : public TCadastroPresenterOf<TStatusLogWebhookEntity,
-                                  TStatusLogWebhookDto,
-                                  TStatusLogWebhookService>
+class TStatusLogWebhookPresenter final : public TCadastroPresenterOf<TStatusLogWebhookEntity,
+                                                                     TStatusLogWebhookDto,
+                                                                     TStatusLogWebhookService>
 {
 public:
     TStatusLogWebhookPresenter();

@@ -26,8 +26,10 @@ public:
     // The totals of the selection (search text, fixed filter and filter object as the last list
     // load used them), a new record. A status other than 200 raises the reply's text; a 200
     // without JSON the structure error.
-    std::unique_ptr<TTotalizadorMovimentacaoFinanceiraDto> getTotalizadores(
-        const QString &ATextSearch, const QString &AValueFixFilter, const TBaseFilterClass *AFilterClass);
+    std::unique_ptr<TTotalizadorMovimentacaoFinanceiraDto>
+    getTotalizadores(const QString &ATextSearch,
+                     const QString &AValueFixFilter,
+                     const TBaseFilterClass *AFilterClass);
     // Sends the transfer with a fresh token. A status other than 200 raises the reply's text;
     // on 200 the back end's text is shown as it stands (its prefix chooses the dialog). Any
     // thread: the message waits for the main thread.

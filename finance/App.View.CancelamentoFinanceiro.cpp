@@ -34,7 +34,6 @@ const QString CancelamentoFinanceiroTodos = QStringLiteral(
     "QUESTION:Nenhum contrato ou carteira informado: serão canceladas as parcelas de todos os "
     "contratos nas competências informadas. Confirma?");
 
-
 } // namespace
 
 TFormViewCancelamentoFinanceiro::TFormViewCancelamentoFinanceiro(QWidget *AParent)

@@ -91,8 +91,14 @@ TFormViewMovimentacaoFinanceira::TFormViewMovimentacaoFinanceira(QWidget *AParen
     setWindowTitle(QStringLiteral("Movimentação Financeira"));
     ToolBarFiltros->setHeight(124);
     const TPlacement filtros(ToolBarFiltros, 20, 30);
-    filtros.Field(LabelFilterListaTipoTitulo, EditFilterListaTipoTitulo, u"FilterListaTipoTitulo", 16, 8, 220);
-    filtros.Field(LabelFilterDataInicial, DateEditFilterDataInicial, u"FilterDataInicial", 246, 8, 140);
+    filtros.Field(LabelFilterListaTipoTitulo,
+                  EditFilterListaTipoTitulo,
+                  u"FilterListaTipoTitulo",
+                  16,
+                  8,
+                  220);
+    filtros.Field(
+        LabelFilterDataInicial, DateEditFilterDataInicial, u"FilterDataInicial", 246, 8, 140);
     filtros.Field(LabelFilterDataFinal, DateEditFilterDataFinal, u"FilterDataFinal", 396, 8, 140);
     filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 546, 8, 300);
     filtros.Field(LabelFilterConta, EditFilterConta, u"FilterConta", 16, 64, 220);
@@ -106,21 +112,35 @@ TFormViewMovimentacaoFinanceira::TFormViewMovimentacaoFinanceira(QWidget *AParen
     filtros.Field(LabelFilterUsuario, EditFilterUsuario, u"FilterUsuario", 776, 64, 220);
 
     // The page's totals above the paging strip, the selection's below it.
-    RectangleTotaisGerais = new TRectangle(TabItemPesquisa, QStringLiteral("RectangleTotaisGerais"));
+    RectangleTotaisGerais
+        = new TRectangle(TabItemPesquisa, QStringLiteral("RectangleTotaisGerais"));
     RectangleTotaisGerais->setAlign(TAlignLayout::Bottom);
     RectangleTotaisGerais->setHeight(56);
     RectangleTotaisGerais->setStrokeColor(TAlphaColors::Null);
-    totalField(RectangleTotaisGerais, LabelTitleTotalGeralBaixados, LabelTotalGeralBaixados,
-               QStringLiteral("TotalGeralBaixados"), QStringLiteral("Total Baixados:"), 16);
-    totalField(RectangleTotaisGerais, LabelTitleTotalGeralEntradas, LabelTotalGeralEntradas,
+    totalField(RectangleTotaisGerais,
+               LabelTitleTotalGeralBaixados,
+               LabelTotalGeralBaixados,
+               QStringLiteral("TotalGeralBaixados"),
+               QStringLiteral("Total Baixados:"),
+               16);
+    totalField(RectangleTotaisGerais,
+               LabelTitleTotalGeralEntradas,
+               LabelTotalGeralEntradas,
                QStringLiteral("TotalGeralEntradas"),
-               QStringLiteral("(Transferências)\r\nTotal Entradas:"), 316);
-    totalField(RectangleTotaisGerais, LabelTitleTotalGeralSaidas, LabelTotalGeralSaidas,
+               QStringLiteral("(Transferências)\r\nTotal Entradas:"),
+               316);
+    totalField(RectangleTotaisGerais,
+               LabelTitleTotalGeralSaidas,
+               LabelTotalGeralSaidas,
                QStringLiteral("TotalGeralSaidas"),
-               QStringLiteral("(Transferências)\r\nTotal Saídas:"), 616);
-    totalField(RectangleTotaisGerais, LabelTitleSubTotalGeralTransferencias,
-               LabelSubTotalGeralTransferencias, QStringLiteral("SubTotalGeralTransferencias"),
-               QStringLiteral("(Transferências)\r\nSub-Total:"), 916);
+               QStringLiteral("(Transferências)\r\nTotal Saídas:"),
+               616);
+    totalField(RectangleTotaisGerais,
+               LabelTitleSubTotalGeralTransferencias,
+               LabelSubTotalGeralTransferencias,
+               QStringLiteral("SubTotalGeralTransferencias"),
+               QStringLiteral("(Transferências)\r\nSub-Total:"),
+               916);
     RectangleTransferencia
         = new TRectangle(RectangleTotaisGerais, QStringLiteral("RectangleTransferencia"));
     RectangleTransferencia->setAlign(TAlignLayout::Right);
@@ -137,21 +157,35 @@ TFormViewMovimentacaoFinanceira::TFormViewMovimentacaoFinanceira(QWidget *AParen
     LabelTransferencia->setHitTest(false);
     RectangleTransferencia->OnClick = [this](QObject *) { RectangleTransferenciaClick(); };
 
-    RectangleTotaisPagina = new TRectangle(TabItemPesquisa, QStringLiteral("RectangleTotaisPagina"));
+    RectangleTotaisPagina
+        = new TRectangle(TabItemPesquisa, QStringLiteral("RectangleTotaisPagina"));
     RectangleTotaisPagina->setAlign(TAlignLayout::Bottom);
     RectangleTotaisPagina->setHeight(44);
     RectangleTotaisPagina->setStrokeColor(TAlphaColors::Null);
-    totalField(RectangleTotaisPagina, LabelTitleValorTotalBaixado, LabelValorTotalBaixado,
-               QStringLiteral("ValorTotalBaixado"), QStringLiteral("Baixados:"), 16);
-    totalField(RectangleTotaisPagina, LabelTitleValorTotalTransferenciaEntrada,
+    totalField(RectangleTotaisPagina,
+               LabelTitleValorTotalBaixado,
+               LabelValorTotalBaixado,
+               QStringLiteral("ValorTotalBaixado"),
+               QStringLiteral("Baixados:"),
+               16);
+    totalField(RectangleTotaisPagina,
+               LabelTitleValorTotalTransferenciaEntrada,
                LabelValorTotalTransferenciaEntrada,
                QStringLiteral("ValorTotalTransferenciaEntrada"),
-               QStringLiteral("Entradas (Transf.):"), 316);
-    totalField(RectangleTotaisPagina, LabelTitleValorTotalTransferenciaSaida,
-               LabelValorTotalTransferenciaSaida, QStringLiteral("ValorTotalTransferenciaSaida"),
-               QStringLiteral("Saídas (Transf.):"), 616);
-    totalField(RectangleTotaisPagina, LabelTitleSubTotalTransferencias, LabelSubTotalTransferencias,
-               QStringLiteral("SubTotalTransferencias"), QStringLiteral("Sub-Total (Transf.):"), 916);
+               QStringLiteral("Entradas (Transf.):"),
+               316);
+    totalField(RectangleTotaisPagina,
+               LabelTitleValorTotalTransferenciaSaida,
+               LabelValorTotalTransferenciaSaida,
+               QStringLiteral("ValorTotalTransferenciaSaida"),
+               QStringLiteral("Saídas (Transf.):"),
+               616);
+    totalField(RectangleTotaisPagina,
+               LabelTitleSubTotalTransferencias,
+               LabelSubTotalTransferencias,
+               QStringLiteral("SubTotalTransferencias"),
+               QStringLiteral("Sub-Total (Transf.):"),
+               916);
 }
 
 TFormViewMovimentacaoFinanceira::~TFormViewMovimentacaoFinanceira() = default;
@@ -190,20 +224,22 @@ void TFormViewMovimentacaoFinanceira::FormCreate()
                          EditFilterEmpresa,
                          EditFilterListaTipoPagamento,
                          EditFilterUsuario }) {
-        edit->OnKeyDown = [this, previous = edit->OnKeyDown](
-                              QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
-            if (previous)
-                previous(Sender, Key, KeyChar, Shift);
-            KeyRule(Key);
-        };
+        edit->OnKeyDown
+            = [this, previous = edit->OnKeyDown](
+                  QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
+                  if (previous)
+                      previous(Sender, Key, KeyChar, Shift);
+                  KeyRule(Key);
+              };
     }
     for (TDateEdit *edit : { DateEditFilterDataInicial, DateEditFilterDataFinal }) {
-        edit->OnKeyDown = [this, previous = edit->OnKeyDown](
-                              QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
-            if (previous)
-                previous(Sender, Key, KeyChar, Shift);
-            KeyRule(Key);
-        };
+        edit->OnKeyDown
+            = [this, previous = edit->OnKeyDown](
+                  QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
+                  if (previous)
+                      previous(Sender, Key, KeyChar, Shift);
+                  KeyRule(Key);
+              };
     }
 }
 
@@ -243,7 +279,8 @@ void TFormViewMovimentacaoFinanceira::fillListFilterControl()
 
 void TFormViewMovimentacaoFinanceira::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
-    auto *frame = TFrameBaseAdapter::New<TMovimentacaoFinanceiraFrameAdapter>(VertScrollBoxDados, ADataSet);
+    auto *frame
+        = TFrameBaseAdapter::New<TMovimentacaoFinanceiraFrameAdapter>(VertScrollBoxDados, ADataSet);
     frame->ProcEstornar = [this](TFrameBaseAdapter *ARow) { ProcEstornar(ARow); };
     AFrame = frame;
     TFormBaseViewEstornoMovimentacao::fillFrameItem(ADataSet, AFrame);
@@ -339,9 +376,9 @@ void TFormViewMovimentacaoFinanceira::ProcEstornar(TFrameBaseAdapter *AFrame)
             QStringLiteral("QUESTION:Ao estornar o lançamento, sua(s) forma(s) de baixa também "
                            "será(ão) removidas.\r\nDeseja estornar o lançamento?\r\n%s"),
             { outras ? QStringLiteral(
-                           "WARNING:Existe(m) mais baixa(s) vinculada(s) para a(s) forma(s) de "
-                           "baixa dessa movimentação. Se confirmar, esse(s) lançamento(s) também "
-                           "será(ão) estornados.")
+                  "WARNING:Existe(m) mais baixa(s) vinculada(s) para a(s) forma(s) de "
+                  "baixa dessa movimentação. Se confirmar, esse(s) lançamento(s) também "
+                  "será(ão) estornados.")
                      : QString() });
         if (TAppUtils::MessageSystem(pergunta) == mrNo)
             return;
@@ -358,7 +395,8 @@ void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
         if (!TryStrToFloat(EditPesquisar->text(), valor))
             valor = 0;
         transferencia->SetValorTransferenciaSugerida(valor);
-        const TItemControl *conta = FPresenter->FindItemFilterControl(QStringLiteral("EditFilterConta"));
+        const TItemControl *conta
+            = FPresenter->FindItemFilterControl(QStringLiteral("EditFilterConta"));
         transferencia->SetContaOrigemSugerida(conta ? conta->Id : 0);
         const std::unique_ptr<TFormContainer> container = TFormContainer::New();
         container->SetModifyBackgroundApoio(true);

@@ -92,7 +92,8 @@ void TFormViewReprocessaParcelasWebhook::reloadDados()
 void TFormViewReprocessaParcelasWebhook::fillFrameItem(TMemTable &ADataSet,
                                                        TFrameBaseAdapter *&AFrame)
 {
-    auto *frame = TFrameBaseAdapter::New<TStatusLogWebhookFrameAdapter>(VertScrollBoxDados, ADataSet);
+    auto *frame
+        = TFrameBaseAdapter::New<TStatusLogWebhookFrameAdapter>(VertScrollBoxDados, ADataSet);
     AFrame = frame;
     frame->ProcVisualizarPossivelSolucao
         = [this](TFrameBaseAdapter *AItem) { VisualizarPossivelSolucao(AItem); };
@@ -166,17 +167,18 @@ void TFormViewReprocessaParcelasWebhook::ExclusaoFrame(TFrameBaseAdapter *AFrame
 void TFormViewReprocessaParcelasWebhook::executeNovo(QObject *Sender)
 {
     (void)Sender;
-    if (TAppUtils::MessageSystem(
-            Format(QStringLiteral("QUESTION:Confirma gerar %s?"), { QStringLiteral("o reprocessamento") })
-            + QStringLiteral("\r\nATENÇÃO: ESSE PROCESSO PODE DEMORAR"))
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("o reprocessamento") })
+                                 + QStringLiteral("\r\nATENÇÃO: ESSE PROCESSO PODE DEMORAR"))
         != mrYes)
         return;
     const QPointer<TFormViewReprocessaParcelasWebhook> self(this);
-    RunLongAction([] { TBasePresenter::Create<TStatusLogWebhookPresenter>()->reprocessarParcelas(); },
-                  [self] {
-                      if (self)
-                          self->executePesquisa();
-                  });
+    RunLongAction(
+        [] { TBasePresenter::Create<TStatusLogWebhookPresenter>()->reprocessarParcelas(); },
+        [self] {
+            if (self)
+                self->executePesquisa();
+        });
 }
 
 void TFormViewReprocessaParcelasWebhook::StatusReprocessamento()

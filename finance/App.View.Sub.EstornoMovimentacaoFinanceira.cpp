@@ -38,8 +38,10 @@ TFormSubViewEstornoMovimentacaoFinanceira::TFormSubViewEstornoMovimentacaoFinanc
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 192, 12, 450);
     LabelObservacao = place.Caption(QStringLiteral("LabelObservacao"), 16, 72);
     place.Control(MemoObservacao, u"Observacao", 16, 90, 626, 120);
-    LabelTitleInformacao = place.Caption(
-        QStringLiteral("LabelTitleInformacao"), 16, 222, QStringLiteral("Informações da Movimentação"));
+    LabelTitleInformacao = place.Caption(QStringLiteral("LabelTitleInformacao"),
+                                         16,
+                                         222,
+                                         QStringLiteral("Informações da Movimentação"));
     LabelInformacao = place.Caption(QStringLiteral("LabelInformacao"), 16, 244);
     AniIndicatorLoading->raise();
     AniIndicatorLoading->setVisible(false);
@@ -111,10 +113,12 @@ void TFormSubViewEstornoMovimentacaoFinanceira::RectangleEstornarClick()
                                  QStringLiteral("MemoObservacao") }) {
         const TItemControl *item = FPresenter->FindItemControl(nome);
         if (item && item->IsEmpty())
-            throw Exception(Format(QStringLiteral("WARNING:Campo %s não preenchido."), { item->TitleControl }));
+            throw Exception(
+                Format(QStringLiteral("WARNING:Campo %s não preenchido."), { item->TitleControl }));
     }
-    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
-                                        { QStringLiteral("o(s) estorno(s) da(s) movimentação(ões)") }))
+    if (TAppUtils::MessageSystem(
+            Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                   { QStringLiteral("o(s) estorno(s) da(s) movimentação(ões)") }))
         == mrNo)
         return;
     FPresenter->SetInfoControlsToEntity();

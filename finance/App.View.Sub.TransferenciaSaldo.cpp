@@ -189,8 +189,9 @@ void TFormSubViewTransferenciaSaldo::SpeedButtonCloseClick()
         const bool vazio = atual.ContaOrigem == 0 && atual.ContaDestino == 0 && atual.Valor == 0
             && atual.Data == TDateTime() && atual.Observacao.isEmpty();
         if (!vazio
-            && TAppUtils::MessageSystem(Format(
-                   QStringLiteral("QUESTION:Você não salvou %s. Confirma sair?"), { kTransferencia }))
+            && TAppUtils::MessageSystem(
+                   Format(QStringLiteral("QUESTION:Você não salvou %s. Confirma sair?"),
+                          { kTransferencia }))
                 == mrNo)
             return;
     }

@@ -55,7 +55,8 @@ TFormViewVinculacaoApiFinanceira::TFormViewVinculacaoApiFinanceira(QWidget *APar
                 66,
                 569);
     place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 16, 124, 150);
-    place.Control(CheckBoxVincularClientesCadastrados, u"VincularClientesCadastrados", 182, 142, 403);
+    place.Control(
+        CheckBoxVincularClientesCadastrados, u"VincularClientesCadastrados", 182, 142, 403);
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 16, 182, 569);
 
     RectangleGravar = AddGravarButton(LabelGravar, [this] { RectangleGravarClick(); });
@@ -98,12 +99,14 @@ void TFormViewVinculacaoApiFinanceira::fillListControl()
         .MaxLength(10)
         .Required()
         .Caption(LabelDataInicial);
-    manager.Bind(CheckBoxVincularClientesCadastrados,
-                 QStringLiteral("Vincular Cliente(s) Cadastradado(s) na API"))
+    manager
+        .Bind(CheckBoxVincularClientesCadastrados,
+              QStringLiteral("Vincular Cliente(s) Cadastradado(s) na API"))
         .Default(QStringLiteral("FALSE"));
-    manager.Bind(EditMotivo,
-                 QStringLiteral("Caso haja um contrato que esteja inserido em uma integração, é "
-                                "necessário preencher o motivo."))
+    manager
+        .Bind(EditMotivo,
+              QStringLiteral("Caso haja um contrato que esteja inserido em uma integração, é "
+                             "necessário preencher o motivo."))
         .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("08"))
         .Upper()
         .MaxLength(100)
@@ -128,10 +131,10 @@ void TFormViewVinculacaoApiFinanceira::RectangleGravarClick()
 {
     if (CheckBoxVincularClientesCadastrados->isChecked())
         TAppUtils::MessageSystem(VinculacaoClientesCadastradosAviso);
-    if (TAppUtils::MessageSystem(Format(
-            QStringLiteral("QUESTION:Confirma gerar %s?"),
-            { QStringLiteral(
-                "a(s) integração(es) financeira(s) no(s) contrato(s) da(s) carteira(s)") }))
+    if (TAppUtils::MessageSystem(
+            Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                   { QStringLiteral(
+                       "a(s) integração(es) financeira(s) no(s) contrato(s) da(s) carteira(s)") }))
         != mrYes)
         return;
     TAppUtils::MessageSystem(

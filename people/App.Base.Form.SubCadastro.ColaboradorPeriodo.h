@@ -29,7 +29,8 @@ public:
     TEdit *EditMotivo;
 
 protected:
-    TFormBaseSubCadastroColaboradorPeriodo(const QString &AClassName, TTextos ATextos,
+    TFormBaseSubCadastroColaboradorPeriodo(const QString &AClassName,
+                                           TTextos ATextos,
                                            QWidget *AParent);
 
     void fillListControl() override;

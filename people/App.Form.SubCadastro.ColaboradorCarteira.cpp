@@ -21,7 +21,8 @@ void TFormSubCadastroColaboradorCarteira::SetInfoPresenter()
     TFormBaseSubCadastroColaboradorPeriodo::SetInfoPresenter();
 }
 
-void TFormSubCadastroColaboradorCarteira::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroColaboradorCarteira::fillFrameItem(TMemTable &ADataSet,
+                                                        TFrameBaseAdapter *&AFrame)
 {
     AFrame = TFrameBaseAdapter::New<TColaboradorCarteiraFrameAdapter>(VertScrollBoxDados, ADataSet);
     TFormBaseSubCadastroColaboradorPeriodo::fillFrameItem(ADataSet, AFrame);

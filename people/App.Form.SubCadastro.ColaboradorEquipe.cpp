@@ -21,7 +21,8 @@ void TFormSubCadastroColaboradorEquipe::SetInfoPresenter()
     TFormBaseSubCadastroColaboradorPeriodo::SetInfoPresenter();
 }
 
-void TFormSubCadastroColaboradorEquipe::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroColaboradorEquipe::fillFrameItem(TMemTable &ADataSet,
+                                                      TFrameBaseAdapter *&AFrame)
 {
     AFrame = TFrameBaseAdapter::New<TColaboradorEquipeFrameAdapter>(VertScrollBoxDados, ADataSet);
     TFormBaseSubCadastroColaboradorPeriodo::fillFrameItem(ADataSet, AFrame);

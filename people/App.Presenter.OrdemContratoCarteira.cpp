@@ -52,9 +52,8 @@ struct TOrdemNaPosicao
 };
 
 // The rows of the view whose order grows (or shrinks), with their places, first to last.
-std::vector<TOrdemNaPosicao> posicoes(TMemTable &ADataSet,
-                                      const std::unordered_map<std::int64_t, int> &ANovas,
-                                      bool ASobe)
+std::vector<TOrdemNaPosicao>
+posicoes(TMemTable &ADataSet, const std::unordered_map<std::int64_t, int> &ANovas, bool ASobe)
 {
     std::vector<TOrdemNaPosicao> list;
     const TField *id = ADataSet.FieldByName(kIdRegistro);

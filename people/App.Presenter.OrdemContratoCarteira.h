@@ -19,10 +19,10 @@ public:
     virtual ~IOrdemContratoCarteiraContratoPresenter() = default;
     // True lets the contract search take a search text of any length (the order view's search).
     virtual void SetOrdenacaoCarteira(bool AValue) = 0;
-    // Every row of the table (walked from the first; the cursor is left at the end) as a contract row (each column into the property of the same name,
-    // ORDEM_COBRANCA into OrdemCobranca) in one POST /contrato/atualizar-ordem-cobranca. Shows the
-    // back end's outcome itself and raises nothing for a refusal; returns whether it was stored.
-    // Runs on a worker thread.
+    // Every row of the table (walked from the first; the cursor is left at the end) as a contract
+    // row (each column into the property of the same name, ORDEM_COBRANCA into OrdemCobranca) in
+    // one POST /contrato/atualizar-ordem-cobranca. Shows the back end's outcome itself and raises
+    // nothing for a refusal; returns whether it was stored. Runs on a worker thread.
     virtual bool AtualizarOrdemContratos(TMemTable &ADataSet) = 0;
 };
 

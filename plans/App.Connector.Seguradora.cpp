@@ -10,14 +10,16 @@ TSeguradoraConnector::TSeguradoraConnector(TBaseSubCadastroPresenter *APresenter
 std::unique_ptr<TSeguradoraConnector>
 TSeguradoraConnector::New(TBaseSubCadastroPresenter *APresenterPlanoSeguradora)
 {
-    return std::unique_ptr<TSeguradoraConnector>(new TSeguradoraConnector(APresenterPlanoSeguradora));
+    return std::unique_ptr<TSeguradoraConnector>(
+        new TSeguradoraConnector(APresenterPlanoSeguradora));
 }
 
 TSeguradoraConnector &TSeguradoraConnector::SetPresenterSeguradora(TSeguradoraPresenter *APresenter)
 {
     m_presenterSeguradora = APresenter;
     if (m_presenterSeguradora && m_presenterPlanoSeguradora)
-        m_presenterPlanoSeguradora->SetListRemove(&m_presenterSeguradora->ListRemovePlanoSeguradora);
+        m_presenterPlanoSeguradora->SetListRemove(
+            &m_presenterSeguradora->ListRemovePlanoSeguradora);
     return *this;
 }
 

@@ -6,9 +6,9 @@ class TBaseSubCadastroPresenter;
 class TSeguradoraPresenter;
 class TMemTable;
 
-// Ties the insurer presenter to the insurer-plan window of the insurer window: the insurer-plan presenter records
-// removed stored insurer plans in the insurer presenter's remove list, and the insurer presenter saves the
-// insurer-plan window's table.
+// Ties the insurer presenter to the insurer-plan window of the insurer window: the insurer-plan
+// presenter records removed stored insurer plans in the insurer presenter's remove list, and the
+// insurer presenter saves the insurer-plan window's table.
 class TSeguradoraConnector final
 {
 public:
@@ -16,7 +16,8 @@ public:
     static std::unique_ptr<TSeguradoraConnector>
     New(TBaseSubCadastroPresenter *APresenterPlanoSeguradora);
 
-    // Keeps the presenter and, when there is one, makes its remove list the insurer-plan presenter's.
+    // Keeps the presenter and, when there is one, makes its remove list the insurer-plan
+    // presenter's.
     TSeguradoraConnector &SetPresenterSeguradora(TSeguradoraPresenter *APresenter);
     // Hands the table to the kept presenter; nothing without one.
     TSeguradoraConnector &SetDataSetPlanoSeguradora(TMemTable *ADataSet);

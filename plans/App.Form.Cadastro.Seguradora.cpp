@@ -164,7 +164,8 @@ void TFormCadastroSeguradora::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Planos da Seguradora"), m_planoSeguradora, nullptr, false, false);
+    AddSubCadastro(
+        QStringLiteral("Planos da Seguradora"), m_planoSeguradora, nullptr, false, false);
 }
 
 void TFormCadastroSeguradora::afterClearForm()

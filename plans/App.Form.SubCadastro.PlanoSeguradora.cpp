@@ -76,8 +76,7 @@ void TFormSubCadastroPlanoSeguradora::fillListControl()
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_SORTEIO"));
 }
 
-void TFormSubCadastroPlanoSeguradora::fillFrameItem(TMemTable &ADataSet,
-                                                    TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroPlanoSeguradora::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
     AFrame = TFrameBaseAdapter::New<TPlanoSeguradoraFrameAdapter>(VertScrollBoxDados, ADataSet);
     TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);

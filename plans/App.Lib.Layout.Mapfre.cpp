@@ -18,8 +18,8 @@
 QString TRegistroHeader::getHeader() const
 {
     return u'H' + TUtilLayout::fieldInteger(CodigoCliente, 4, QStringLiteral("CodigoCliente"))
-           + TUtilLayout::fieldInteger(CodigoPlano, 4, QStringLiteral("CodigoPlano"))
-           + TUtilLayout::resultDate(DataGeracao, 8) + TUtilLayout::resultString(NumeroRemessa, 10);
+        + TUtilLayout::fieldInteger(CodigoPlano, 4, QStringLiteral("CodigoPlano"))
+        + TUtilLayout::resultDate(DataGeracao, 8) + TUtilLayout::resultString(NumeroRemessa, 10);
 }
 
 void TRegistroHeader::Clear()
@@ -33,9 +33,9 @@ void TRegistroHeader::Clear()
 QString TRegistroHeaderPag::getHeader() const
 {
     return u'H' + TUtilLayout::fieldInteger(CodigoCliente, 4, QStringLiteral("CodigoCliente"))
-           + TUtilLayout::fieldInteger(CodigoPlano, 4, QStringLiteral("CodigoPlano"))
-           + TUtilLayout::fieldInteger(CodigoEstipulante, 4, QStringLiteral("CodigoEstipulante"))
-           + TUtilLayout::resultDate(DataGeracao, 8) + TUtilLayout::resultString(NumeroRemessa, 10);
+        + TUtilLayout::fieldInteger(CodigoPlano, 4, QStringLiteral("CodigoPlano"))
+        + TUtilLayout::fieldInteger(CodigoEstipulante, 4, QStringLiteral("CodigoEstipulante"))
+        + TUtilLayout::resultDate(DataGeracao, 8) + TUtilLayout::resultString(NumeroRemessa, 10);
 }
 
 void TRegistroHeaderPag::Clear()
@@ -48,11 +48,11 @@ void TRegistroDetailNew::getDetails(QStringList &AList) const
 {
     for (const TItemDeailNew &item : Details)
         AList << u'D'
-                     + TUtilLayout::fieldInteger(
-                         item.LoteEnvioCliente, 5, QStringLiteral("LoteEnvioCliente"))
-                     + TUtilLayout::fieldInteger(
-                         item.QuantidadeNumeroSorte, 7, QStringLiteral("QuantidadeNumeroSorte"))
-                     + TUtilLayout::resultString(item.ReservadoUsoCliente, 25);
+                + TUtilLayout::fieldInteger(
+                     item.LoteEnvioCliente, 5, QStringLiteral("LoteEnvioCliente"))
+                + TUtilLayout::fieldInteger(
+                     item.QuantidadeNumeroSorte, 7, QStringLiteral("QuantidadeNumeroSorte"))
+                + TUtilLayout::resultString(item.ReservadoUsoCliente, 25);
 }
 
 void TRegistroDetailPag::getDetails(QStringList &AList) const
@@ -78,9 +78,9 @@ void TRegistroDetailPag::getDetails(QStringList &AList) const
 QString TRegistroTrailerPag::getTrailer() const
 {
     return TRegistroTrailer::getTrailer()
-           + TUtilLayout::fieldInteger(
+        + TUtilLayout::fieldInteger(
                TotalRegistrosEnviados, 9, QStringLiteral("TotalRegistrosEnviados"))
-           + TUtilLayout::fieldFloat(TotalValorTitulo, 17, 8, QStringLiteral("TotalValorTitulo"));
+        + TUtilLayout::fieldFloat(TotalValorTitulo, 17, 8, QStringLiteral("TotalValorTitulo"));
 }
 
 void TRegistroTrailerPag::Clear()
@@ -121,23 +121,22 @@ TLayoutFile TLayoutMapfre::BuildFile()
 {
     CodigoPlano = TUtilLayout::resultInteger(Header->CodigoPlano, 4);
     static const char *const kinds[] = { "_NEW", "_PAG", "_SIT" };
-    const QString fileName = (QStringLiteral("MCAP_II") + QLatin1String(kinds[int(TypeLayout)])
-                              + u'_' + CodigoPlano + u'_'
-                              + FormatDateTime(QStringLiteral("ddmmyy"), DataGeracao) + u'_'
-                              + TUtilLayout::resultInteger(OrdemDia, 2) + QStringLiteral(".txt"))
-                                 .toUpper();
+    const QString fileName
+        = (QStringLiteral("MCAP_II") + QLatin1String(kinds[int(TypeLayout)]) + u'_' + CodigoPlano
+           + u'_' + FormatDateTime(QStringLiteral("ddmmyy"), DataGeracao) + u'_'
+           + TUtilLayout::resultInteger(OrdemDia, 2) + QStringLiteral(".txt"))
+              .toUpper();
     QStringList lines;
     lines << Header->getHeader();
     Detail->getDetails(lines);
     lines << Trailer->getTrailer();
     QByteArray bytes;
-    bytes.reserve((lines.isEmpty() ? 0 : lines.size() * (lines.constLast().size() + 2))
-                  + 4 * 80);
+    bytes.reserve((lines.isEmpty() ? 0 : lines.size() * (lines.constLast().size() + 2)) + 4 * 80);
     for (const QString &line : std::as_const(lines)) {
         // The records hold ASCII only, copied a byte a character; any other character goes
         // through the code page.
-        const bool ascii = std::all_of(
-            line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        const bool ascii
+            = std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x80; });
         if (ascii) {
             const qsizetype at = bytes.size();
             bytes.resize(at + line.size());
@@ -162,7 +161,9 @@ TLayoutMapfre &TLayoutMapfre::Execute()
             // The transfer object ends the connection when it goes.
             TMapfreCapFTP::New()
                 ->SetUploadFile(file.Lines, file.FileName)
-                .Execute(Seguradora.HostFtp, Seguradora.PortFtp, Seguradora.LoginFtp,
+                .Execute(Seguradora.HostFtp,
+                         Seguradora.PortFtp,
+                         Seguradora.LoginFtp,
                          DecodeText(Seguradora.PasswordFtp));
         } else {
             // Written whole or not at all: a failure never leaves half a file under the final
@@ -195,8 +196,8 @@ void TLayoutMapfre::fillFromFirstRow(const TRow &ARow)
     Header->DataGeracao = ARow.DataGeracao;
     DataGeracao = ARow.DataGeracao;
     OrdemDia = ARow.OrdemDia + 1;
-    Header->NumeroRemessa = TUtilLayout::resultInteger(ARow.Ano, 4)
-                            + TUtilLayout::resultInteger(ARow.Sequencial, 6);
+    Header->NumeroRemessa
+        = TUtilLayout::resultInteger(ARow.Ano, 4) + TUtilLayout::resultInteger(ARow.Sequencial, 6);
 }
 
 TNewLayoutMapfre::TNewLayoutMapfre()
@@ -213,9 +214,8 @@ void TNewLayoutMapfre::fillRows(const TObjectList<TLayoutMapfreNewDto> &ARows)
         return;
     fillFromFirstRow(*ARows.front());
     for (const auto &row : ARows)
-        m_detail.Details.push_back({ row->QuantidadeNumeroSorte,
-                                     row->LoteEnvioCliente,
-                                     QString(25, u'0') });
+        m_detail.Details.push_back(
+            { row->QuantidadeNumeroSorte, row->LoteEnvioCliente, QString(25, u'0') });
 }
 
 void TNewLayoutMapfre::fillLayout()

@@ -164,11 +164,8 @@ void TUtilLayout::appendField(QString &ALine, std::int64_t Value, int ASize, con
         raiseTooWide(QLatin1String(AField), ASize);
 }
 
-void TUtilLayout::appendField(QString &ALine,
-                              double Value,
-                              int ASize,
-                              int ADecimalSize,
-                              const char *AField)
+void TUtilLayout::appendField(
+    QString &ALine, double Value, int ASize, int ADecimalSize, const char *AField)
 {
     appendField(ALine, impliedDecimals(Value, ADecimalSize), ASize, AField);
 }

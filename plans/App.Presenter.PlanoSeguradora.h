@@ -8,10 +8,9 @@
 // The plans of an insurer in the insurer window: read per insurer (IdPrincipal), edited in the
 // insurer-plan table and saved with the insurer's aggregate. A row shows its own plan's name,
 // taken from the plan lookup's text when the row is saved.
-class TPlanoSeguradoraPresenter final
-    : public TSubCadastroPresenterOf<TPlanoSeguradoraEntity,
-                                     TPlanoSeguradoraDto,
-                                     TPlanoSeguradoraService>
+class TPlanoSeguradoraPresenter final : public TSubCadastroPresenterOf<TPlanoSeguradoraEntity,
+                                                                       TPlanoSeguradoraDto,
+                                                                       TPlanoSeguradoraService>
 {
 public:
     TPlanoSeguradoraPresenter();

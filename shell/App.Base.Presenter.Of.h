@@ -300,18 +300,17 @@ void AppendDataSetRowsOf(TMemTable *ADataSet,
     if (!TAggregateWalk::current())
         ownWalk.emplace();
     if (!AIdRegistroParent) {
-        forEachRowOf<TChild>(
-            *ADataSet,
-            [&AList, &AEach](std::unique_ptr<TChild> child,
-                             std::int64_t idRegistro,
-                             const std::exception_ptr &error) {
-                if (error)
-                    std::rethrow_exception(error);
-                TChild &added = *child;
-                AList.push_back(std::move(child));
-                if (AEach)
-                    AEach(added, idRegistro);
-            });
+        forEachRowOf<TChild>(*ADataSet,
+                             [&AList, &AEach](std::unique_ptr<TChild> child,
+                                              std::int64_t idRegistro,
+                                              const std::exception_ptr &error) {
+                                 if (error)
+                                     std::rethrow_exception(error);
+                                 TChild &added = *child;
+                                 AList.push_back(std::move(child));
+                                 if (AEach)
+                                     AEach(added, idRegistro);
+                             });
         return;
     }
     if (!ParentKeyField(*ADataSet)) {

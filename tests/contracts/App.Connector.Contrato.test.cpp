@@ -75,9 +75,7 @@ protected:
     void SetUp() override
     {
         fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        demo.backend().on("GET",
-                          "/simulador-calculo",
-                          FakeReply::json(R"({"valorPlano":100})"));
+        demo.backend().on("GET", "/simulador-calculo", FakeReply::json(R"({"valorPlano":100})"));
         servicosDependente.reset(TFormBase::Create<TFormSubCadastroServicoDependente>());
         beneficiarios.reset(TFormBase::Create<TFormSubCadastroBeneficiarioDependenteContrato>());
         dependentes.reset(TFormBase::Create<TFormSubCadastroDependenteContrato>(
@@ -117,10 +115,9 @@ protected:
 
     std::vector<TFormBaseSubCadastro *> subCadastros() const
     {
-        return { dependentes.get(), servicosDependente.get(), beneficiarios.get(),
-                 periodos.get(),    planos.get(),             servicosContrato.get(),
-                 assinaturas.get(), enderecos.get(),          contatos.get(),
-                 integracoes.get() };
+        return { dependentes.get(), servicosDependente.get(), beneficiarios.get(), periodos.get(),
+                 planos.get(),      servicosContrato.get(),   assinaturas.get(),   enderecos.get(),
+                 contatos.get(),    integracoes.get() };
     }
 
     // The wiring as the contract window makes it; the connector is gone on return.
@@ -188,7 +185,8 @@ protected:
     std::unique_ptr<TFormSubCadastroEndereco> enderecos;
     std::unique_ptr<TFormSubCadastroContato> contatos;
     std::unique_ptr<TFormSubCadastroPessoaIntegracaoApi> integracoes;
-    std::unique_ptr<TJanelaContratoTeste> janela = std::make_unique<TJanelaContratoTeste>(*contrato);
+    std::unique_ptr<TJanelaContratoTeste> janela
+        = std::make_unique<TJanelaContratoTeste>(*contrato);
 };
 
 TEST_F(ContratoConnectorTest, RemovalsInTheSubFormsReachTheNextBody)
@@ -219,8 +217,7 @@ TEST_F(ContratoConnectorTest, RemovalsInTheSubFormsReachTheNextBody)
     for (const auto &id : listOf(primeiro, "removeBeneficiarioDependenteContratos"))
         beneficiariosRemovidos << QString::number(id.toInteger());
     EXPECT_EQ(beneficiariosRemovidos, (QStringList { "41", "42" }));
-    EXPECT_EQ(listOf(primeiro, "removeServicoDependentes").toVariantList(),
-              QVariantList { 52 });
+    EXPECT_EQ(listOf(primeiro, "removeServicoDependentes").toVariantList(), QVariantList { 52 });
     EXPECT_EQ(listOf(body, "removeDependenteContratos").toVariantList(), QVariantList { 32 });
     EXPECT_EQ(listOf(primeiro, "beneficiarioDependenteContratos").size(), 0);
 }
@@ -285,14 +282,13 @@ TEST_F(ContratoConnectorTest, ALinkUntickedInThePlansWindowReachesTheNextBody)
         planos.get()->*permission = true;
         periodos.get()->*permission = true;
     }
-    demo.backend().on(
-        "GET",
-        "/plano-dependente-contrato/plano-periodo-contrato/811",
-        FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
-                        R"({"id":801,"idPlanoPeriodoContrato":811,"idPessoa":500,)"
-                        R"("dependente":"ANA","idPlano":700,)"
-                        R"("primeiroVencimento":"2024-04-15T00:00:00.000Z",)"
-                        R"("dataInicial":"2024-03-15T00:00:00.000Z"}]})"));
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/plano-periodo-contrato/811",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":801,"idPlanoPeriodoContrato":811,"idPessoa":500,)"
+                                      R"("dependente":"ANA","idPlano":700,)"
+                                      R"("primeiroVencimento":"2024-04-15T00:00:00.000Z",)"
+                                      R"("dataInicial":"2024-03-15T00:00:00.000Z"}]})"));
     TMemTable &membros = dependentes->DataSetSubCadastro();
     linha(membros, 31, 0, 500);
     membros.Edit();

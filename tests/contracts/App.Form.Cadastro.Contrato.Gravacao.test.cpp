@@ -95,12 +95,12 @@ protected:
     {
         precificar(AValor);
         // A validity period, without which a contract is not saved.
-        demo.store().seed(QStringLiteral("/periodo-contrato"),
-                          QJsonArray { QJsonObject { { "id", 1650 },
-                                                     { "idContrato", 750 },
-                                                     { "idPessoa", 2 },
-                                                     { "dataContrato",
-                                                       "2024-03-15T00:00:00.000Z" } } });
+        demo.store().seed(
+            QStringLiteral("/periodo-contrato"),
+            QJsonArray { QJsonObject { { "id", 1650 },
+                                       { "idContrato", 750 },
+                                       { "idPessoa", 2 },
+                                       { "dataContrato", "2024-03-15T00:00:00.000Z" } } });
         search(QStringLiteral("MARIA"));
         TContratoFrameAdapter *row
             = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
@@ -108,20 +108,21 @@ protected:
         row->SpeedButtonEdit->click();
         waitIdle();
         // The stand-in's contract lacks its portfolio and way of receipt.
-        form->Presenter()->FindItemControl(QStringLiteral("EditCarteira"))
+        form->Presenter()
+            ->FindItemControl(QStringLiteral("EditCarteira"))
             ->SetValueControl(QStringLiteral("650"));
-        form->Presenter()->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))
+        form->Presenter()
+            ->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))
             ->SetValueControl(QStringLiteral("559"));
         waitIdle();
         dialogs.clearMessages();
     }
     void precificar(double AValor)
     {
-        demo.backend().on("GET",
-                          "/simulador-calculo",
-                          FakeReply::json(QStringLiteral(R"({"valorPlano":%1})")
-                                              .arg(AValor)
-                                              .toStdString()));
+        demo.backend().on(
+            "GET",
+            "/simulador-calculo",
+            FakeReply::json(QStringLiteral(R"({"valorPlano":%1})").arg(AValor).toStdString()));
     }
     void salvar()
     {
@@ -148,7 +149,8 @@ void PrintTo(const TCasoValor &ACaso, std::ostream *AOut)
 
 class FormCadastroContratoValorTest : public FormCadastroContratoGravacaoTest,
                                       public ::testing::WithParamInterface<TCasoValor>
-{ };
+{
+};
 
 TEST_P(FormCadastroContratoValorTest, ValueChangeIsAskedOnceAndTheForecastFollowsTheSave)
 {
@@ -225,8 +227,9 @@ TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKee
     resposta = QStringLiteral("DESISTIU DO PLANO");
     salvar();
     EXPECT_EQ(titulos,
-              QStringList(2, QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
-                                            "MANUAL DO MOTIVO DE CANCELAMENTO DO PLANO")));
+              QStringList(2,
+                          QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA "
+                                         "MANUAL DO MOTIVO DE CANCELAMENTO DO PLANO")));
     EXPECT_EQ(dialogs.messageTexts().value(0), kSuccess);
     EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(),
               QStringLiteral("DESISTIU DO PLANO\r\n"));
@@ -246,7 +249,8 @@ TEST_F(FormCadastroContratoGravacaoTest, NewCancelledContractOffersItsPrintsAndF
         dependentes.Append();
         dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
         dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
-        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->SetAsString(QStringLiteral("01"));
+        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))
+            ->SetAsString(QStringLiteral("01"));
         dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))->SetAsLargeInt(1551);
         dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(Date());
         dependentes.Post();

@@ -29,11 +29,14 @@ class FormCadastroContratoTest
     : public RegistrationWindowFixture<TFormCadastroContrato, TContratoFrameAdapter>
 {
 protected:
-    FormCadastroContratoTest() : RegistrationWindowFixture("TFormCadastroContrato", "/contrato/complex")
+    FormCadastroContratoTest()
+        : RegistrationWindowFixture("TFormCadastroContrato", "/contrato/complex")
     { }
 
     // A member row typed into the members group: person, kinship code and joining date.
-    void membro(std::int64_t AIdPessoa, const QString &ANome, const QString &AParentesco,
+    void membro(std::int64_t AIdPessoa,
+                const QString &ANome,
+                const QString &AParentesco,
                 TDateTime AFiliacao = Date())
     {
         TMemTable &dependentes = form->FormDependenteContrato->DataSetSubCadastro();
@@ -106,8 +109,9 @@ TEST_F(FormCadastroContratoTest, NewContractProposesTodayAndRefusesASaveWithoutP
     form->SpeedButtonSalvar->click();
     waitIdle();
 
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("WARNING:O campo Carteira não possui um valor válido.\r\n") });
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Carteira não possui um valor válido.\r\n") });
     EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
 }
 
@@ -147,9 +151,10 @@ TEST_F(FormCadastroContratoTest, AFailingChildOrLinkReadShowsNothing)
 {
     // A group's list and the member-plan links both refused by the back end: the contract
     // still opens, with nothing said and those lists empty.
-    demo.backend().on("GET", "/periodo-contrato/contrato/7",
-                      FakeReply::text("ERROR:Falha interna.", 500));
-    demo.backend().on("GET", "/plano-dependente-contrato/contrato/7",
+    demo.backend().on(
+        "GET", "/periodo-contrato/contrato/7", FakeReply::text("ERROR:Falha interna.", 500));
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/contrato/7",
                       FakeReply::text("ERROR:Falha interna.", 500));
     demo.backend().on("GET", "/contrato/7", FakeReply::json(R"({"id":7,"codigo":123})"));
     form->SetIdRegistro(7);
@@ -191,7 +196,8 @@ TEST_F(FormCadastroContratoTest, OpeningShowsTheNoticeWithTheDeathInformationAnd
 
 TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
 {
-    demo.backend().on("GET", "/contrato/informacoes-obito/7", FakeReply::json(R"({"listHelper":[]})"));
+    demo.backend().on(
+        "GET", "/contrato/informacoes-obito/7", FakeReply::json(R"({"listHelper":[]})"));
 
     const QStringList alertas
         = alertasDurante([this] { abrirContrato7(R"({"id":7,"codigo":123,"aviso":""})"); });
@@ -205,11 +211,15 @@ TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
 TEST_F(FormCadastroContratoTest, NewContractTakesTheHoldersAddressesAndPortfolioNeverADependents)
 {
     demo.store().seed(QStringLiteral("/endereco"),
-                      QJsonArray { QJsonObject { { "id", 1600 }, { "idPessoa", 1561 },
-                                                 { "idLogradouro", 1 }, { "numero", "9" },
+                      QJsonArray { QJsonObject { { "id", 1600 },
+                                                 { "idPessoa", 1561 },
+                                                 { "idLogradouro", 1 },
+                                                 { "numero", "9" },
                                                  { "idCarteira", 650 } },
-                                   QJsonObject { { "id", 1601 }, { "idPessoa", 1560 },
-                                                 { "idLogradouro", 2 }, { "numero", "77" },
+                                   QJsonObject { { "id", 1601 },
+                                                 { "idPessoa", 1560 },
+                                                 { "idLogradouro", 2 },
+                                                 { "numero", "77" },
                                                  { "idCarteira", 651 } } });
     form->SpeedButtonNovo->click();
     waitIdle();
@@ -230,23 +240,25 @@ TEST_F(FormCadastroContratoTest, NewContractTakesTheHoldersAddressesAndPortfolio
 
 TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)
 {
-    demo.backend().on("GET",
-                      "/dependente-contrato/contrato/7",
-                      FakeReply::json(R"({"total":2,"pages":1,"listHelper":[)"
-                                      R"({"id":1,"idContrato":7,"idPessoa":21,"pessoa":"FILHA",)"
-                                      R"("codigoParentesco":"02","dataFiliacao":"2024-01-01T00:00:00.000Z"},)"
-                                      R"({"id":2,"idContrato":7,"idPessoa":20,"pessoa":"TITULAR ANA",)"
-                                      R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    demo.backend().on(
+        "GET",
+        "/dependente-contrato/contrato/7",
+        FakeReply::json(R"({"total":2,"pages":1,"listHelper":[)"
+                        R"({"id":1,"idContrato":7,"idPessoa":21,"pessoa":"FILHA",)"
+                        R"("codigoParentesco":"02","dataFiliacao":"2024-01-01T00:00:00.000Z"},)"
+                        R"({"id":2,"idContrato":7,"idPessoa":20,"pessoa":"TITULAR ANA",)"
+                        R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
     abrirContrato7(R"({"id":7,"codigo":123})");
     showGroup(form, QStringLiteral("Observações/Avisos"));
     EXPECT_EQ(form->LabelTopText->text(), QStringLiteral("123 - TITULAR ANA"));
     EXPECT_EQ(form->IdPessoaTitular(), 20);
 
-    demo.backend().on("GET",
-                      "/dependente-contrato/contrato/7",
-                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
-                                      R"({"id":1,"idContrato":7,"idPessoa":21,"pessoa":"FILHA",)"
-                                      R"("codigoParentesco":"02","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    demo.backend().on(
+        "GET",
+        "/dependente-contrato/contrato/7",
+        FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                        R"({"id":1,"idContrato":7,"idPessoa":21,"pessoa":"FILHA",)"
+                        R"("codigoParentesco":"02","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
     abrirContrato7(R"({"id":7,"codigo":123})");
     showGroup(form, QStringLiteral("Observações/Avisos"));
     EXPECT_EQ(form->LabelTopText->text(), QStringLiteral("123 - "));
@@ -255,11 +267,12 @@ TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)
 // An opened contract reads the holder's addresses once; showing them again reads nothing.
 TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
 {
-    demo.backend().on("GET",
-                      "/dependente-contrato/contrato/7",
-                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
-                                      R"({"id":2,"idContrato":7,"idPessoa":2,"pessoa":"MARIA",)"
-                                      R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
+    demo.backend().on(
+        "GET",
+        "/dependente-contrato/contrato/7",
+        FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                        R"({"id":2,"idContrato":7,"idPessoa":2,"pessoa":"MARIA",)"
+                        R"("codigoParentesco":"01","dataFiliacao":"2024-01-01T00:00:00.000Z"}]})"));
     abrirContrato7(R"({"id":7,"codigo":123})");
     ASSERT_EQ(form->IdPessoaTitular(), 2);
     EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), 1u);

@@ -191,7 +191,8 @@ TEST_F(AssinaturaContratoIntegracaoTest, ChosenStatusIsStoredWithItsCodeAndTheLi
     ASSERT_TRUE(locate(601));
     EXPECT_EQ(text("CODIGO_STATUS_GERAL"), QStringLiteral("I"));
     EXPECT_EQ(text("STATUS_GERAL"), QStringLiteral("INATIVO"));
-    EXPECT_EQ(presenter->DataSetInfo().FieldByName(QStringLiteral("ID_PESSOA_INTEGRACAO_API"))
+    EXPECT_EQ(presenter->DataSetInfo()
+                  .FieldByName(QStringLiteral("ID_PESSOA_INTEGRACAO_API"))
                   ->AsLargeInt(),
               31);
     EXPECT_EQ(text("CODIGO_ASSINATURA_INTEGRACAO"), QStringLiteral("SUB-1"));
@@ -199,9 +200,8 @@ TEST_F(AssinaturaContratoIntegracaoTest, ChosenStatusIsStoredWithItsCodeAndTheLi
 
 TEST_F(AssinaturaContratoIntegracaoTest, OnlyAnInactiveStatusWarns)
 {
-    const std::pair<const char *, bool> cases[] = {
-        { "A", false }, { "a", false }, { "", false }, { "c", true }, { "I", true }
-    };
+    const std::pair<const char *, bool> cases[]
+        = { { "A", false }, { "a", false }, { "", false }, { "c", true }, { "I", true } };
     for (const auto &[codigo, avisa] : cases) {
         dialogs.clearMessages();
         TListaSistemaDto status;

@@ -165,7 +165,8 @@ protected:
     void SetUp() override
     {
         ServicoAdicionalFixture::SetUp();
-        demo.backend().on("GET", "/servico-contrato/contrato/9", FakeReply::json(kServicosContrato9));
+        demo.backend().on(
+            "GET", "/servico-contrato/contrato/9", FakeReply::json(kServicosContrato9));
         demo.backend().on("GET",
                           "/adicional-contrato-plano/plano/25",
                           FakeReply::json(adicionaisPlano25().toStdString()));
@@ -211,9 +212,9 @@ TEST_F(ServicoContratoTest, PlanAddOnsInForceAreAppendedOnceAndLeaveWithThePlan)
     EXPECT_FALSE(locate("ID_SERVICO", 4));
     // The list shows the new row.
     ASSERT_TRUE(rowOf<TServicoContratoFrameAdapter>(QStringLiteral("SERVIÇO A")));
-    EXPECT_EQ(rowOf<TServicoContratoFrameAdapter>(QStringLiteral("SERVIÇO A"))
-                  ->LabelValorServico->text(),
-              QStringLiteral("75,00"));
+    EXPECT_EQ(
+        rowOf<TServicoContratoFrameAdapter>(QStringLiteral("SERVIÇO A"))->LabelValorServico->text(),
+        QStringLiteral("75,00"));
 
     form->adicionarServicosContrato(25);
     EXPECT_EQ(requestsOf("/adicional-contrato-plano/plano/25"), 1) << "a second call asks nothing";
@@ -426,11 +427,12 @@ TEST_P(ServicoContratoValorTest, ValueAndIndexFollowEachOther)
         << dialogs.messageTexts().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NewRow,
-    ServicoContratoValorTest,
-    ::testing::ValuesIn(kValorIndiceCases),
-    [](const ::testing::TestParamInfo<ValorIndiceCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(NewRow,
+                         ServicoContratoValorTest,
+                         ::testing::ValuesIn(kValorIndiceCases),
+                         [](const ::testing::TestParamInfo<ValorIndiceCase> &info) {
+                             return info.param.name;
+                         });
 
 class ServicoDependenteValorTest
     : public ServicoAdicionalFixture<TFormSubCadastroServicoDependente>,
@@ -446,11 +448,12 @@ TEST_P(ServicoDependenteValorTest, ValueAndIndexFollowEachOther)
         << dialogs.messageTexts().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NewRow,
-    ServicoDependenteValorTest,
-    ::testing::ValuesIn(kValorIndiceCases),
-    [](const ::testing::TestParamInfo<ValorIndiceCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(NewRow,
+                         ServicoDependenteValorTest,
+                         ::testing::ValuesIn(kValorIndiceCases),
+                         [](const ::testing::TestParamInfo<ValorIndiceCase> &info) {
+                             return info.param.name;
+                         });
 
 // A member's service row: stored under its member row, with the service's texts and price, the
 // charging method's default and the amount shown in its row; removing it recomputes the total.

@@ -159,16 +159,10 @@ public:
     I &SetIsCartaoPvcModelo4(bool v) override { return flag("SetIsCartaoPvcModelo4", v); }
     I &SetCertificadoSeguro(bool v) override { return flag("SetCertificadoSeguro", v); }
     I &SetIsCertificadoMapfre(bool v) override { return flag("SetIsCertificadoMapfre", v); }
-    I &SetIsPropostaOrCertificado(bool v) override
-    {
-        return flag("SetIsPropostaOrCertificado", v);
-    }
+    I &SetIsPropostaOrCertificado(bool v) override { return flag("SetIsPropostaOrCertificado", v); }
     I &SetIsFilterFaixaEtaria(bool v) override { return flag("SetIsFilterFaixaEtaria", v); }
     I &SetIsGuiaConvenio(bool v) override { return flag("SetIsGuiaConvenio", v); }
-    I &SetIsAlteracaoDependentes(bool v) override
-    {
-        return flag("SetIsAlteracaoDependentes", v);
-    }
+    I &SetIsAlteracaoDependentes(bool v) override { return flag("SetIsAlteracaoDependentes", v); }
     void Execute(const QString &ATitulo) override
     {
         anotar(QStringLiteral("Execute(%1)").arg(ATitulo));
@@ -372,7 +366,8 @@ void PrintTo(const TCasoMenu &ACaso, std::ostream *AOut)
 
 class ContratoAcoesMenuTest : public ContratoAcoesTest,
                               public ::testing::WithParamInterface<TCasoMenu>
-{ };
+{
+};
 
 TEST_P(ContratoAcoesMenuTest, EntryHandsTheContractToItsWindowAndClosesTheMenu)
 {
@@ -471,8 +466,8 @@ TEST_F(ContratoAcoesTest, ReceiptScreenStaysDockedAfterTheMenuCloses)
     FlushDeletes();
     EXPECT_EQ(registroAcoes(),
               QStringList { "TFormViewRecebimentoContrato.ExecuteAndDisableControl(7)" });
-    TFormBaseView *docked
-        = TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormViewRecebimentoContrato"));
+    TFormBaseView *docked = TApplicationZunta::GetInstance().FormOpened(
+        QStringLiteral("TFormViewRecebimentoContrato"));
     ASSERT_NE(docked, nullptr);
     EXPECT_TRUE(principal.LayoutPrincipal->isAncestorOf(docked->RectanglePrincipal));
 }

@@ -85,11 +85,10 @@ protected:
 
 TEST_F(PrevisaoCobrancaContratoTest, OneForecastAtATimeAndAFailureNeverStopsTheNext)
 {
-    const TClassRegistration servico(
-        QStringLiteral("TGeradorCobrancaService"),
-        TServiceFactory([]() -> std::unique_ptr<TBaseService> {
-            return std::make_unique<TGeradorCobrancaTesteService>();
-        }));
+    const TClassRegistration servico(QStringLiteral("TGeradorCobrancaService"),
+                                     TServiceFactory([]() -> std::unique_ptr<TBaseService> {
+                                         return std::make_unique<TGeradorCobrancaTesteService>();
+                                     }));
     TPrevisaoCobrancaContrato previsao;
 
     // A save while the forecast of an earlier one runs starts none.
@@ -113,11 +112,10 @@ TEST_F(PrevisaoCobrancaContratoTest, OneForecastAtATimeAndAFailureNeverStopsTheN
 
 TEST_F(PrevisaoCobrancaContratoTest, EndOfAForecastOutlivesItsWindow)
 {
-    const TClassRegistration servico(
-        QStringLiteral("TGeradorCobrancaService"),
-        TServiceFactory([]() -> std::unique_ptr<TBaseService> {
-            return std::make_unique<TGeradorCobrancaTesteService>();
-        }));
+    const TClassRegistration servico(QStringLiteral("TGeradorCobrancaService"),
+                                     TServiceFactory([]() -> std::unique_ptr<TBaseService> {
+                                         return std::make_unique<TGeradorCobrancaTesteService>();
+                                     }));
     gerador().Segurar = true;
     {
         TPrevisaoCobrancaContrato previsao;

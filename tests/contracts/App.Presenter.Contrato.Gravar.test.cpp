@@ -144,9 +144,9 @@ public:
                     { { "ID_REGISTRO_FK", terceiro }, { "ID_SERVICO", std::int64_t(300) } });
         linhaGravar(beneficiarios->DataSetInfo(),
                     { { "ID_REGISTRO_FK", terceiro }, { "ID", std::int64_t(41) } });
-        const std::int64_t periodo = linhaGravar(periodos->DataSetInfo(),
-                                                 { { "ID", std::int64_t(50) },
-                                                   { "DATA_CONTRATO", dataGravar(2020, 1, 1) } });
+        const std::int64_t periodo = linhaGravar(
+            periodos->DataSetInfo(),
+            { { "ID", std::int64_t(50) }, { "DATA_CONTRATO", dataGravar(2020, 1, 1) } });
         linhaGravar(planosPeriodo->DataSetInfo(),
                     { { "ID", std::int64_t(51) },
                       { "ID_REGISTRO_FK", periodo },
@@ -350,7 +350,8 @@ void PrintTo(const TitularCase &ACase, std::ostream *AOut)
 }
 
 class ContratoTitularTest : public ::testing::TestWithParam<TitularCase>
-{ };
+{
+};
 
 TEST_P(ContratoTitularTest, HolderIsTheLatestJoinedStillActiveRowOfCode01)
 {
@@ -373,7 +374,8 @@ TEST_P(ContratoTitularTest, HolderIsTheLatestJoinedStillActiveRowOfCode01)
 
 using TLinhaTitular = std::vector<std::pair<const char *, TFieldValue>>;
 
-TLinhaTitular titularRow(std::int64_t APessoa, TFieldValue AFiliacao, TFieldValue ABaixa = TDateTime())
+TLinhaTitular
+titularRow(std::int64_t APessoa, TFieldValue AFiliacao, TFieldValue ABaixa = TDateTime())
 {
     return { { "ID_PESSOA", APessoa },
              { "LISTA_PARENTESCO", std::int64_t(1) },
@@ -386,12 +388,14 @@ INSTANTIATE_TEST_SUITE_P(
     Casos,
     ContratoTitularTest,
     ::testing::Values(
-        TitularCase { "LaterJoiningWins",
-                      { titularRow(10, dataGravar(2020, 1, 1)), titularRow(20, dataGravar(2022, 5, 1)) },
-                      20 },
-        TitularCase { "SameDateTakesTheEarlierRow",
-                      { titularRow(10, dataGravar(2022, 5, 1)), titularRow(20, dataGravar(2022, 5, 1)) },
-                      10 },
+        TitularCase {
+            "LaterJoiningWins",
+            { titularRow(10, dataGravar(2020, 1, 1)), titularRow(20, dataGravar(2022, 5, 1)) },
+            20 },
+        TitularCase {
+            "SameDateTakesTheEarlierRow",
+            { titularRow(10, dataGravar(2022, 5, 1)), titularRow(20, dataGravar(2022, 5, 1)) },
+            10 },
         TitularCase { "LeavingTomorrowStillCounts",
                       { titularRow(10, dataGravar(2020, 1, 1), TDateTime(Date().Value() + 1)),
                         titularRow(20, dataGravar(2018, 1, 1)) },
@@ -406,13 +410,13 @@ INSTANTIATE_TEST_SUITE_P(
                       20 },
         TitularCase { "TheCodeCountsNotTheListId",
                       { TLinhaTitular { { "ID_PESSOA", std::int64_t(40) },
-                               { "LISTA_PARENTESCO", std::int64_t(1) },
-                               { "CODIGO_PARENTESCO", textoGravar("02") },
-                               { "DATA_FILIACAO", dataGravar(2023, 1, 1) } },
+                                        { "LISTA_PARENTESCO", std::int64_t(1) },
+                                        { "CODIGO_PARENTESCO", textoGravar("02") },
+                                        { "DATA_FILIACAO", dataGravar(2023, 1, 1) } },
                         TLinhaTitular { { "ID_PESSOA", std::int64_t(30) },
-                               { "LISTA_PARENTESCO", std::int64_t(9) },
-                               { "CODIGO_PARENTESCO", textoGravar("01") },
-                               { "DATA_FILIACAO", dataGravar(2020, 1, 1) } } },
+                                        { "LISTA_PARENTESCO", std::int64_t(9) },
+                                        { "CODIGO_PARENTESCO", textoGravar("01") },
+                                        { "DATA_FILIACAO", dataGravar(2020, 1, 1) } } },
                       30 },
         TitularCase { "NoJoiningDateNoHolder", { titularRow(10, TDateTime()) }, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -438,7 +442,8 @@ void PrintTo(const ChecagemCase &ACase, std::ostream *AOut)
 
 class ContratoChecagemTest : public ContratoGravarTest,
                              public ::testing::WithParamInterface<ChecagemCase>
-{ };
+{
+};
 
 TEST_P(ContratoChecagemTest, RefusesBeforeSendingAnything)
 {
@@ -463,34 +468,28 @@ INSTANTIATE_TEST_SUITE_P(
     ContratoChecagemTest,
     ::testing::Values(
         ChecagemCase { "NoMembers",
-                       [](ContratoGravarTest &ATest) {
-                           ATest.membros().EmptyDataSet();
-                       },
+                       [](ContratoGravarTest &ATest) { ATest.membros().EmptyDataSet(); },
                        &kSemTitular },
         ChecagemCase { "NoRowOfCode01", &semCodigo01, &kSemTitular },
         ChecagemCase { "TheMemberCheckComesFirst",
                        [](ContratoGravarTest &ATest) {
                            semCodigo01(ATest);
-                           ATest.periodos->DataSetInfo()
-                               .EmptyDataSet();
+                           ATest.periodos->DataSetInfo().EmptyDataSet();
                        },
                        &kSemTitular },
         ChecagemCase { "NoPeriod",
-                       [](ContratoGravarTest &ATest) {
-                           ATest.periodos->DataSetInfo()
-                               .Close();
-                       },
+                       [](ContratoGravarTest &ATest) { ATest.periodos->DataSetInfo().Close(); },
                        &kSemPeriodo },
-        ChecagemCase { "AHolderWithoutJoiningDateLeavesTheAddressesToNoOne",
-                       [](ContratoGravarTest &ATest) {
-                           TMemTable &membros = ATest.membros();
-                           membros.First();
-                           membros.Edit();
-                           membros.FieldByName(QStringLiteral("DATA_FILIACAO"))
-                               ->SetAsDateTime(TDateTime());
-                           membros.Post();
-                       },
-                       &kSemFiliacao }),
+        ChecagemCase {
+            "AHolderWithoutJoiningDateLeavesTheAddressesToNoOne",
+            [](ContratoGravarTest &ATest) {
+                TMemTable &membros = ATest.membros();
+                membros.First();
+                membros.Edit();
+                membros.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(TDateTime());
+                membros.Post();
+            },
+            &kSemFiliacao }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ContratoGravarTest, ADepartedHolderStillLetsTheContractBeSavedUnderHisPerson)
@@ -510,7 +509,8 @@ TEST_F(ContratoGravarTest, CardFieldsTravelEncodedAndReachNoLog)
 {
     CapturaLogGravar log;
     ASSERT_EQ(gravar(), QString());
-    const QJsonObject assinatura = listOf(corpoJson(), "assinaturaContratoIntegracaos")[0].toObject();
+    const QJsonObject assinatura
+        = listOf(corpoJson(), "assinaturaContratoIntegracaos")[0].toObject();
     EXPECT_EQ(assinatura.value("nomeImpressoCartao").toString(), QStringLiteral("GG"));
     EXPECT_EQ(assinatura.value("mesExpiracaoCartao").toString(), QStringLiteral("CJ8"));
     EXPECT_EQ(assinatura.value("anoExpiracaoCartao").toString(), QString());

@@ -19,8 +19,8 @@ TEST(EmissaoCartaoPresenterTest, ReadsTheValiditiesOfWholeNumberIdsAndRefusesAny
                                R"("idContrato":7}]})"));
     const auto presenter = TBasePresenter::Create<TEmissaoCartaoPresenter>();
 
-    const auto rows = presenter->findValidadeCartao({ QStringLiteral("5000000001"),
-                                                      QStringLiteral("12") });
+    const auto rows
+        = presenter->findValidadeCartao({ QStringLiteral("5000000001"), QStringLiteral("12") });
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->size(), 1U);
     const auto request = backend.last("GET", "/dependente-contrato/validade-cartao");

@@ -31,8 +31,8 @@
 namespace {
 
 const std::string kConfiguracao7 = "/integracao-api-financeira/configuracao/7";
-const QString kErroRequisicao
-    = QStringLiteral("ERROR:Houve um problema e não foi possível retornar a requisição solicitada.");
+const QString kErroRequisicao = QStringLiteral(
+    "ERROR:Houve um problema e não foi possível retornar a requisição solicitada.");
 
 // What a read-only text view showed before the test closed it.
 struct TViewMostrada
@@ -53,7 +53,8 @@ protected:
                                     "/integracao-api-financeira")
     { }
 
-    // Integration 7, beside the seeded ones, as the back end keeps it, its password and token encoded.
+    // Integration 7, beside the seeded ones, as the back end keeps it, its password and token
+    // encoded.
     void seedIntegracao(const QString &ASenha, const QString &AToken = QStringLiteral("U7bw"))
     {
         demo.store().seed(
@@ -134,10 +135,7 @@ protected:
         m_fechar.stop();
         RegistrationWindowFixture::TearDown();
     }
-    std::size_t posts(const std::string &APath)
-    {
-        return demo.backend().count("POST", APath);
-    }
+    std::size_t posts(const std::string &APath) { return demo.backend().count("POST", APath); }
 
     QTimer m_fechar;
     std::vector<TViewMostrada> m_views;
@@ -156,7 +154,8 @@ struct CredencialCase
 
 class CredencialTest : public FormCadastroIntegracaoApiFinanceiraTest,
                        public ::testing::WithParamInterface<CredencialCase>
-{ };
+{
+};
 
 TEST_P(CredencialTest, ShowsThePasswordDecodedAndSendsItEncoded)
 {
@@ -186,19 +185,29 @@ INSTANTIATE_TEST_SUITE_P(
     Senhas,
     CredencialTest,
     ::testing::Values(
-        CredencialCase { "Untouched", QStringLiteral("OM9Z"), QStringLiteral("abc"), {},
+        CredencialCase { "Untouched",
+                         QStringLiteral("OM9Z"),
+                         QStringLiteral("abc"),
+                         {},
                          QStringLiteral("OM9Z") },
-        CredencialCase { "TypedWithTheFocusStillThere", QStringLiteral("OM9Z"),
-                         QStringLiteral("abc"), QStringLiteral("xyz"), QStringLiteral("U7bw") },
+        CredencialCase { "TypedWithTheFocusStillThere",
+                         QStringLiteral("OM9Z"),
+                         QStringLiteral("abc"),
+                         QStringLiteral("xyz"),
+                         QStringLiteral("U7bw") },
         CredencialCase { "EmptyStaysEmpty", QString(), QString(), {}, QString() },
-        CredencialCase { "Emptied", QStringLiteral("OM9Z"), QStringLiteral("abc"), QString(),
-                         QString() },
+        CredencialCase {
+            "Emptied", QStringLiteral("OM9Z"), QStringLiteral("abc"), QString(), QString() },
         // The decoder stops at the "!": re-encoding what it gave would change the stored text.
-        CredencialCase { "StoredTextTheDecoderCannotRoundTrip", QStringLiteral("OM9Z!"),
-                         QStringLiteral("abc"), {}, QStringLiteral("OM9Z!") }),
+        CredencialCase { "StoredTextTheDecoderCannotRoundTrip",
+                         QStringLiteral("OM9Z!"),
+                         QStringLiteral("abc"),
+                         {},
+                         QStringLiteral("OM9Z!") }),
     [](const auto &info) { return std::string(info.param.Name); });
 
-TEST_F(FormCadastroIntegracaoApiFinanceiraTest, APasswordTypedIntoTheBlankRecordAfterASaveGoesEncoded)
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest,
+       APasswordTypedIntoTheBlankRecordAfterASaveGoesEncoded)
 {
     const auto preencher = [this](const QString &ADescricao) {
         typeText(form->EditDescricao, ADescricao);
@@ -269,8 +278,8 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, NotificationsAskFirstThenForActi
     TIntegracaoApiFinanceiraFrameAdapter *row = linha();
     ASSERT_NE(row, nullptr);
     const QString aviso = QStringLiteral("WARNING:ATENÇÃO: ESSE PROCESSO PODE DEMORAR UM POUCO.");
-    const QString confirma = QStringLiteral(
-        "QUESTION:Confirma gerar a atualização das notificações dos clientes?");
+    const QString confirma
+        = QStringLiteral("QUESTION:Confirma gerar a atualização das notificações dos clientes?");
 
     // "Não" to the first question ends it.
     dialogs.answerQuestions({ kNo });
@@ -287,11 +296,10 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, NotificationsAskFirstThenForActi
     EXPECT_EQ(demo.backend().requests().back().path,
               "/integracao-api-financeira/notificacao/7/0/0");
     EXPECT_EQ(posts("/integracao-api-financeira/notificacao/7/0/0"), 1u);
-    EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { aviso,
-                             confirma,
-                             QStringLiteral("QUESTION:Somente em clientes ativos?"),
-                             kSuccess }));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList {
+            aviso, confirma, QStringLiteral("QUESTION:Somente em clientes ativos?"), kSuccess }));
     // The reply's text is shown read-only.
     ASSERT_EQ(m_views.size(), 1u);
     EXPECT_EQ(m_views.front().Texto, QStringLiteral("SUCCESSOperação realizada com sucesso."));

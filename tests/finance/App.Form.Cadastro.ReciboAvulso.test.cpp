@@ -210,9 +210,8 @@ TEST_F(FormCadastroReciboAvulsoTest, ReceiptStaysSavedWhenThePrintIsDeclinedOrUn
     }
 }
 
-class ReciboAvulsoPropostaTest
-    : public FormCadastroReciboAvulsoTest
-    , public ::testing::WithParamInterface<qint64>
+class ReciboAvulsoPropostaTest : public FormCadastroReciboAvulsoTest,
+                                 public ::testing::WithParamInterface<qint64>
 {
 protected:
     ReciboAvulsoPropostaTest() { m_idEmpresa = GetParam(); }

@@ -70,7 +70,8 @@ std::ostream &operator<<(std::ostream &out, const LinhaCase &row)
 
 class MovimentacaoFinanceiraLinhaTest : public MovimentacaoFinanceiraServiceTest,
                                         public ::testing::WithParamInterface<LinhaCase>
-{ };
+{
+};
 
 TEST_P(MovimentacaoFinanceiraLinhaTest, ReadsTheFirstLineOfTheReply)
 {
@@ -106,10 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinhaCase { "One", FakeReply::text("1"), true, nullptr },
         LinhaCase { "TrueAnyCase", FakeReply::text("TRUE\r\n"), true, nullptr },
         LinhaCase { "Zero", FakeReply::text("0"), false, nullptr },
-        LinhaCase { "Empty",
-                    FakeReply::text(""),
-                    false,
-                    "ERROR:Houve um problema e não foi possível retornar a requisição solicitada." },
+        LinhaCase {
+            "Empty",
+            FakeReply::text(""),
+            false,
+            "ERROR:Houve um problema e não foi possível retornar a requisição solicitada." },
         // An error page's first line must not answer the question.
         LinhaCase { "ErrorStatus",
                     FakeReply::text("1\nWARNING:Movimentação não encontrada.", 500),
@@ -158,13 +160,15 @@ TEST_F(MovimentacaoFinanceiraServiceTest, TotalsOfACopiedSelectionIgnoreLaterSea
     presenter->ValueFixFilter = QStringLiteral("B");
     presenter->filter()->IdPessoa = QStringLiteral("8#8#BIA");
 
-    const TTotaisMovimentacaoFinanceira totais = TMovimentacaoFinanceiraPresenter::totalizar(selecao);
+    const TTotaisMovimentacaoFinanceira totais
+        = TMovimentacaoFinanceiraPresenter::totalizar(selecao);
 
     EXPECT_DOUBLE_EQ(totais.Baixados, 5);
     const auto request = backend.last("GET", kTotais);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->param("fix-filter"), "A");
-    EXPECT_EQ(bodyOf(*request).value(QStringLiteral("idPessoa")).toString(), QStringLiteral("7#7#ANA"));
+    EXPECT_EQ(bodyOf(*request).value(QStringLiteral("idPessoa")).toString(),
+              QStringLiteral("7#7#ANA"));
 }
 
 TEST_F(MovimentacaoFinanceiraServiceTest, TotalsFailuresRaiseAndLeaveTheValuesAtZero)

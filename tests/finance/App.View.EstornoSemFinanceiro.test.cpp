@@ -26,7 +26,8 @@
 namespace {
 
 class FormViewEstornoSemFinanceiroTest
-    : public RegistrationWindowFixture<TFormViewEstornoSemFinanceiro, TEstornoSemFinanceiroFrameAdapter>
+    : public RegistrationWindowFixture<TFormViewEstornoSemFinanceiro,
+                                       TEstornoSemFinanceiroFrameAdapter>
 {
 protected:
     FormViewEstornoSemFinanceiroTest()
@@ -57,11 +58,15 @@ TEST_F(FormViewEstornoSemFinanceiroTest, ListsTheMonthAndNamesCancellationBefore
     const QJsonObject filtro
         = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
     const QDate hoje = QDate::currentDate();
-    EXPECT_TRUE(filtro.value("dataInicial").toString().startsWith(
-        QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("MM-dd-yyyy"))))
+    EXPECT_TRUE(
+        filtro.value("dataInicial")
+            .toString()
+            .startsWith(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("MM-dd-yyyy"))))
         << filtro.value("dataInicial").toString().toStdString();
-    EXPECT_TRUE(filtro.value("dataFinal").toString().startsWith(
-        QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("MM-dd-yyyy"))))
+    EXPECT_TRUE(filtro.value("dataFinal")
+                    .toString()
+                    .startsWith(QDate(hoje.year(), hoje.month(), hoje.daysInMonth())
+                                    .toString(QStringLiteral("MM-dd-yyyy"))))
         << filtro.value("dataFinal").toString().toStdString();
     EXPECT_EQ(filtro.value("idConta").toString(), QString());
 
@@ -83,7 +88,8 @@ TEST_F(FormViewEstornoSemFinanceiroTest, ListsTheMonthAndNamesCancellationBefore
     EXPECT_EQ(despesa->LabelValorBaixado->fontColor(),
               TThemeApp::Instance().ColorFinanceiro().TipoDespesa);
     EXPECT_EQ(despesa->LabelNumeroContrato->text(), QStringLiteral("0"));
-    EXPECT_EQ(rowOf(QStringLiteral("BOL 2001"))->LabelParcela->text(), QStringLiteral("0000000004/012"));
+    EXPECT_EQ(rowOf(QStringLiteral("BOL 2001"))->LabelParcela->text(),
+              QStringLiteral("0000000004/012"));
 }
 
 TEST_F(FormViewEstornoSemFinanceiroTest, RowWithoutCancellationOrBonusHidesTheMark)
@@ -123,11 +129,13 @@ TEST_F(FormViewEstornoSemFinanceiroTest, ReversalGoesStraightToTheDialogAndReloa
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     waitIdle();
 
-    EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { QStringLiteral(
-                                 "QUESTION:Confirma gerar o(s) estorno(s) da(s) movimentação(ões)?"),
-                             kSuccess }));
-    EXPECT_FALSE(demo.backend().last("GET", "/movimentacao-financeira/movimentacao-forma-baixa/1260"));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList {
+            QStringLiteral("QUESTION:Confirma gerar o(s) estorno(s) da(s) movimentação(ões)?"),
+            kSuccess }));
+    EXPECT_FALSE(
+        demo.backend().last("GET", "/movimentacao-financeira/movimentacao-forma-baixa/1260"));
     EXPECT_EQ(lastPost().value("idMovimentacaoFinanceira").toInteger(), 1260);
     EXPECT_EQ(frames().size(), 2);
     EXPECT_EQ(rowOf(QStringLiteral("BOL 2001")), nullptr);

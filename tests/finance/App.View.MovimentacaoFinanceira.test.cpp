@@ -63,7 +63,8 @@ std::ostream &operator<<(std::ostream &out, const PaginaCase &row)
 }
 
 class TotaisPaginaMovimentacaoTest : public ::testing::TestWithParam<PaginaCase>
-{ };
+{
+};
 
 TEST_P(TotaisPaginaMovimentacaoTest, SumsSettlementsAndTransfersApart)
 {
@@ -76,7 +77,8 @@ TEST_P(TotaisPaginaMovimentacaoTest, SumsSettlementsAndTransfersApart)
         table.FieldByName(QStringLiteral("CODIGO_TIPO_TITULO"))
             ->SetAsString(QString::fromLatin1(linha.codigo));
         table.FieldByName(QStringLiteral("VALOR_BAIXA"))->SetAsFloat(linha.valor);
-        table.FieldByName(QStringLiteral("IS_TRANSFERENCIA_SALDO"))->SetAsBoolean(linha.transferencia);
+        table.FieldByName(QStringLiteral("IS_TRANSFERENCIA_SALDO"))
+            ->SetAsBoolean(linha.transferencia);
         table.Post();
     }
 
@@ -181,11 +183,9 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, RowsAndBothTotalsFollowTheSearch)
     searchAll();
 
     ASSERT_EQ(frames().size(), 5);
-    EXPECT_EQ(totaisPagina(),
-              (QStringList { "R$ 120,00", "R$ 200,00", "R$ 200,00", kZero }));
+    EXPECT_EQ(totaisPagina(), (QStringList { "R$ 120,00", "R$ 200,00", "R$ 200,00", kZero }));
     // The stand-in sums the same movements for the selection.
-    EXPECT_EQ(totaisGerais(),
-              (QStringList { "R$ 120,00", "R$ 200,00", "R$ 200,00", kZero }));
+    EXPECT_EQ(totaisGerais(), (QStringList { "R$ 120,00", "R$ 200,00", "R$ 200,00", kZero }));
     EXPECT_EQ(form->LabelTotalGeralBaixados->fontColor(), TAlphaColor(0xFF0000FF));
 
     const TColorFinanceiroApp &cores = TThemeApp::Instance().ColorFinanceiro();
@@ -197,7 +197,8 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, RowsAndBothTotalsFollowTheSearch)
               QStringLiteral("MENSALIDADE CONTRATO - PARCELA 0000000003"));
     EXPECT_EQ(receita->LabelParcela->text(), QStringLiteral("0000000003/012"));
     EXPECT_FALSE(receita->LabelNumeroContrato->isHidden());
-    EXPECT_EQ(receita->LabelInformacaoConta->text(), QStringLiteral("ENTRADA NA CONTA: CAIXA GERAL"));
+    EXPECT_EQ(receita->LabelInformacaoConta->text(),
+              QStringLiteral("ENTRADA NA CONTA: CAIXA GERAL"));
 
     TMovimentacaoFinanceiraFrameAdapter *despesa = rowOf(QStringLiteral("NF 778"));
     ASSERT_NE(despesa, nullptr);
@@ -222,7 +223,8 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, FailedSelectionTotalsShowInTheLabelsW
 
     EXPECT_EQ(totaisGerais(), QStringList(4, kNaoCarregado));
     EXPECT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"));
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(FormViewMovimentacaoFinanceiraTest, ClosingBeforeTheTotalsReplyIsHarmless)
@@ -261,7 +263,8 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, TypingInAFilterOrTheSearchBlanksTheTo
         searchAll();
         ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"));
         pressKey(widget, Qt::Key_Left);
-        EXPECT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00")) << widget->objectName().toStdString();
+        EXPECT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"))
+            << widget->objectName().toStdString();
         typeText(widget, QStringLiteral("a"));
         EXPECT_EQ(totaisPagina() + totaisGerais(), QStringList(8, kZero))
             << widget->objectName().toStdString();
@@ -289,7 +292,9 @@ protected:
     // Fills the reversal dialog and confirms it.
     void estornar(TFormSubViewEstornoMovimentacaoFinanceira &ADialog)
     {
-        ADialog.Presenter()->FindItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QStringLiteral("2"));
+        ADialog.Presenter()
+            ->FindItemControl(QStringLiteral("EditMotivo"))
+            ->SetValueControl(QStringLiteral("2"));
         typeText(ADialog.MemoObservacao, QStringLiteral("lançado em dobro"));
         ADialog.RectangleEstornar->OnClick(ADialog.RectangleEstornar);
     }
@@ -335,7 +340,8 @@ TEST_F(FormViewMovimentacaoEstornoTest, ConfirmedReversalPostsTheWholeIdAndSearc
 
 TEST_F(FormViewMovimentacaoEstornoTest, RefusedReversalShowsItsTextAndKeepsTheList)
 {
-    demo.backend().on("POST", kEstorno, FakeReply::text("WARNING:Movimentação já conciliada.", 400));
+    demo.backend().on(
+        "POST", kEstorno, FakeReply::text("WARNING:Movimentação já conciliada.", 400));
     search();
     const size_t buscas = demo.backend().count("GET", "/movimentacao-financeira");
     dialogs.answerQuestions({ kYes, kYes });
@@ -345,7 +351,8 @@ TEST_F(FormViewMovimentacaoEstornoTest, RefusedReversalShowsItsTextAndKeepsTheLi
     frames().first()->SpeedButtonEstornar->click();
     waitThreads();
 
-    EXPECT_EQ(dialogs.messageTexts().value(2), QStringLiteral("WARNING:Movimentação já conciliada."));
+    EXPECT_EQ(dialogs.messageTexts().value(2),
+              QStringLiteral("WARNING:Movimentação já conciliada."));
     EXPECT_EQ(dialogs.messageTexts().size(), 3);
     EXPECT_EQ(demo.backend().count("GET", "/movimentacao-financeira"), buscas);
 }
@@ -402,9 +409,11 @@ TEST_F(FormViewMovimentacaoSemPermissaoTest, WithoutMovimentarTheRowRefuses)
     search();
     frames().first()->SpeedButtonEstornar->click();
     waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.") });
-    EXPECT_FALSE(demo.backend().last("GET", "/movimentacao-financeira/movimentacao-forma-baixa/3000000000"));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.") });
+    EXPECT_FALSE(
+        demo.backend().last("GET", "/movimentacao-financeira/movimentacao-forma-baixa/3000000000"));
 }
 
 // --- The transfer --------------------------------------------------------------------------
@@ -420,16 +429,15 @@ class TransferenciaSaldoTest : public FormViewMovimentacaoFinanceiraTest
 protected:
     void SetUp() override
     {
-        demo.store().seed(QStringLiteral("/conta"),
-                          QJsonArray { QJsonObject { { "id", 12 },
-                                                     { "descricao", "CAIXA LOJA" },
-                                                     { "saldo", 100.0 } },
-                                       QJsonObject { { "id", 13 },
-                                                     { "descricao", "COFRE" },
-                                                     { "saldo", 0.0 } } });
+        demo.store().seed(
+            QStringLiteral("/conta"),
+            QJsonArray {
+                QJsonObject { { "id", 12 }, { "descricao", "CAIXA LOJA" }, { "saldo", 100.0 } },
+                QJsonObject { { "id", 13 }, { "descricao", "COFRE" }, { "saldo", 0.0 } } });
         FormViewMovimentacaoFinanceiraTest::SetUp();
     }
-    static void escolher(TFormSubViewTransferenciaSaldo &ADialog, const char *AControl, const QString &AValue)
+    static void
+    escolher(TFormSubViewTransferenciaSaldo &ADialog, const char *AControl, const QString &AValue)
     {
         ADialog.Presenter().FindItemControl(QLatin1String(AControl))->SetValueControl(AValue);
     }
@@ -459,7 +467,9 @@ protected:
 
 TEST_F(TransferenciaSaldoTest, ProposesTheTypedValueAndTheFilteredAccount)
 {
-    form->Presenter()->FindItemFilterControl(QStringLiteral("EditFilterConta"))->SetValueControl(QStringLiteral("12"));
+    form->Presenter()
+        ->FindItemFilterControl(QStringLiteral("EditFilterConta"))
+        ->SetValueControl(QStringLiteral("12"));
     form->EditPesquisar->setText(QStringLiteral("150,50"));
     QString valor;
     std::int64_t origem = 0;
@@ -500,12 +510,15 @@ TEST_F(TransferenciaSaldoTest, AboveTheBalanceAsksThenPostsAndClosesOnTheBackEnd
 
     EXPECT_TRUE(fechou);
     EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { kSaldoNegativo, kConfirmaTransferencia, QStringLiteral("WARNING:Saldo negativo") }));
+              (QStringList { kSaldoNegativo,
+                             kConfirmaTransferencia,
+                             QStringLiteral("WARNING:Saldo negativo") }));
     const auto requests = demo.backend().requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/auth");
     EXPECT_EQ(requests[1].path, kRotaTransferencia);
-    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(requests[1].body)).object();
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(requests[1].body)).object();
     EXPECT_DOUBLE_EQ(body.value("valor").toDouble(), 150.0);
     EXPECT_EQ(body.value("observacao").toString(), QStringLiteral("L1\r\nL2\r\n"));
     EXPECT_EQ(body.value("contaOrigem").toInteger(), 12);
@@ -531,9 +544,10 @@ TEST_F(TransferenciaSaldoTest, RefusalKeepsTheDialogOpenWithItsValues)
     EXPECT_EQ(valor, QStringLiteral("100,00"));
     // Equal to the balance: no negative-balance question.
     EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { kConfirmaTransferencia,
-                             QStringLiteral("WARNING:Conta bloqueada."),
-                             QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?") }));
+              (QStringList {
+                  kConfirmaTransferencia,
+                  QStringLiteral("WARNING:Conta bloqueada."),
+                  QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?") }));
 }
 
 // Checked before any question; nothing is sent.
@@ -552,7 +566,8 @@ std::ostream &operator<<(std::ostream &out, const ChecagemCase &row)
 
 class TransferenciaSaldoChecagemTest : public TransferenciaSaldoTest,
                                        public ::testing::WithParamInterface<ChecagemCase>
-{ };
+{
+};
 
 TEST_P(TransferenciaSaldoChecagemTest, RefusesBeforeAnyQuestion)
 {
@@ -578,11 +593,17 @@ INSTANTIATE_TEST_SUITE_P(
     Checagens,
     TransferenciaSaldoChecagemTest,
     ::testing::Values(
-        ChecagemCase { "ZeroValue", "0,00", "13",
+        ChecagemCase { "ZeroValue",
+                       "0,00",
+                       "13",
                        "WARNING:Não é permitido valor negativo ou zerado no campo valor." },
-        ChecagemCase { "SameAccount", "10,00", "12",
+        ChecagemCase { "SameAccount",
+                       "10,00",
+                       "12",
                        "WARNING:A conta de destino deve ser diferente da conta de origem." },
-        ChecagemCase { "NoDestination", "10,00", "0",
+        ChecagemCase { "NoDestination",
+                       "10,00",
+                       "0",
                        "WARNING:O campo Conta de Destino não possui um valor válido." }));
 
 TEST_F(TransferenciaSaldoTest, UntouchedDialogAsksBeforeClosing)
@@ -596,8 +617,9 @@ TEST_F(TransferenciaSaldoTest, UntouchedDialogAsksBeforeClosing)
         fechar(dialog);
     });
     EXPECT_TRUE(aberto);
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList(2, QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?")));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList(2, QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?")));
 }
 
 } // namespace

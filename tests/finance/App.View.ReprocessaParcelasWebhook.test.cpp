@@ -59,8 +59,8 @@ public:
     QString getMensagemStatusReprocessamento() override
     {
         ClearRequest();
-        ExecuteGet(ResourceName() + QStringLiteral("/status-reprocessamento"),
-                   {}, {}, false, 0, 0, {});
+        ExecuteGet(
+            ResourceName() + QStringLiteral("/status-reprocessamento"), {}, {}, false, 0, 0, {});
         return ResponseContent();
     }
 };
@@ -80,16 +80,16 @@ protected:
             QStringLiteral("/status-log-webhook"),
             QJsonArray {
                 logWebhook(45,
-                    "01",
-                    QStringLiteral(R"({"valorCobranca":150.5,"valorBaixado":150.5,)"
-                                   R"("idCobrancaEletronica":"pay_1",)"
-                                   R"("vencimento":"2024-05-10T00:00:00.000Z",)"
-                                   R"("dataBaixa":"2024-05-11T00:00:00.000Z"})")),
+                           "01",
+                           QStringLiteral(R"({"valorCobranca":150.5,"valorBaixado":150.5,)"
+                                          R"("idCobrancaEletronica":"pay_1",)"
+                                          R"("vencimento":"2024-05-10T00:00:00.000Z",)"
+                                          R"("dataBaixa":"2024-05-11T00:00:00.000Z"})")),
                 logWebhook(46,
-                    "02",
-                    QStringLiteral(R"({"valorParcela":89.9,"valorPago":80,)"
-                                   R"("dataVencimento":"2024-06-05T00:00:00.000Z",)"
-                                   R"("dataPagamento":"2024-06-04T00:00:00.000Z"})")),
+                           "02",
+                           QStringLiteral(R"({"valorParcela":89.9,"valorPago":80,)"
+                                          R"("dataVencimento":"2024-06-05T00:00:00.000Z",)"
+                                          R"("dataPagamento":"2024-06-04T00:00:00.000Z"})")),
                 logWebhook(47, "01", QStringLiteral(R"([{"valorCobranca":1}])")),
                 logWebhook(48, "01", QStringLiteral(R"({"valorCobranca":15)")),
                 logWebhook(49, "01", QStringLiteral("null")),
@@ -159,7 +159,8 @@ struct LogLinhaCase
 
 class LinhaTest : public ViewReprocessaParcelasWebhookTest,
                   public ::testing::WithParamInterface<LogLinhaCase>
-{ };
+{
+};
 
 TEST_P(LinhaTest, ShowsTheNotificationsAmountsByItsLogType)
 {
@@ -186,14 +187,25 @@ INSTANTIATE_TEST_SUITE_P(
     Logs,
     LinhaTest,
     ::testing::Values(
-        LogLinhaCase { "PaymentApiCharge", 45, kTituloCobrancaLog, QStringLiteral("150,50"),
-                    QStringLiteral("150,50"), QStringLiteral("10/05/2024"),
-                    QStringLiteral("11/05/2024"), QStringLiteral("pay_1") },
-        LogLinhaCase { "CollectorAppInstalment", 46, QStringLiteral("Valor da Parcela"),
-                    QStringLiteral("89,90"), QStringLiteral("80,00"), QStringLiteral("05/06/2024"),
-                    QStringLiteral("04/06/2024"), QString() },
+        LogLinhaCase { "PaymentApiCharge",
+                       45,
+                       kTituloCobrancaLog,
+                       QStringLiteral("150,50"),
+                       QStringLiteral("150,50"),
+                       QStringLiteral("10/05/2024"),
+                       QStringLiteral("11/05/2024"),
+                       QStringLiteral("pay_1") },
+        LogLinhaCase { "CollectorAppInstalment",
+                       46,
+                       QStringLiteral("Valor da Parcela"),
+                       QStringLiteral("89,90"),
+                       QStringLiteral("80,00"),
+                       QStringLiteral("05/06/2024"),
+                       QStringLiteral("04/06/2024"),
+                       QString() },
         LogLinhaCase { "ArrayWrapperBlanksOnlyItsRow", 47, kTituloCobrancaLog, {}, {}, {}, {}, {} },
-        LogLinhaCase { "TruncatedWrapperBlanksOnlyItsRow", 48, kTituloCobrancaLog, {}, {}, {}, {}, {} },
+        LogLinhaCase {
+            "TruncatedWrapperBlanksOnlyItsRow", 48, kTituloCobrancaLog, {}, {}, {}, {}, {} },
         LogLinhaCase { "NullWrapper", 49, kTituloCobrancaLog, {}, {}, {}, {}, {} },
         LogLinhaCase { "EmptyWrapper", 50, kTituloCobrancaLog, {}, {}, {}, {}, {} }),
     [](const auto &info) { return std::string(info.param.Name); });
@@ -215,7 +227,8 @@ TEST_F(ViewReprocessaParcelasWebhookTest, CancellingALogAsksForTheReasonAndLists
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirmaCancelamento, kSuccess }));
     const auto post = demo.backend().last("POST", kCancelamento);
     ASSERT_TRUE(post);
-    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object();
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object();
     EXPECT_EQ(body.value(QStringLiteral("id")).toInteger(), 45);
     EXPECT_EQ(body.value(QStringLiteral("mensagem")).toString(),
               QStringLiteral("cliente pagou em dinheiro\r\n"));
@@ -253,8 +266,9 @@ TEST_F(ViewReprocessaParcelasWebhookTest, ARefusedCancellationShowsTheReplyAndKe
     linha(45)->SpeedButtonExclusao->click();
     ASSERT_TRUE(waitFor([&] { return dialogs.messageTexts().size() >= 2; }));
     waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { kConfirmaCancelamento, QStringLiteral("WARNING:Log já reprocessado.") }));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { kConfirmaCancelamento, QStringLiteral("WARNING:Log já reprocessado.") }));
     EXPECT_EQ(listas(), antes);
 }
 

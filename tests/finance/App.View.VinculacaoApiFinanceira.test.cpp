@@ -24,7 +24,8 @@ const std::string kVinculacao = "/pessoa-integracao-api/vinculacao";
 const QString kConfirmaVinculacao = QStringLiteral(
     "QUESTION:Confirma gerar a(s) integração(es) financeira(s) no(s) contrato(s) da(s) "
     "carteira(s)?");
-const QString kDemoraVinculacao = QStringLiteral("WARNING:ATENÇÃO: ESSE PROCESSO PODE DEMORAR UM POUCO.");
+const QString kDemoraVinculacao
+    = QStringLiteral("WARNING:ATENÇÃO: ESSE PROCESSO PODE DEMORAR UM POUCO.");
 
 class ViewVinculacaoApiFinanceiraTest
     : public RegistrationWindowFixture<TFormViewVinculacaoApiFinanceira, QWidget>
@@ -40,11 +41,10 @@ protected:
                           QJsonArray { QJsonObject { { QStringLiteral("id"), 3 },
                                                      { QStringLiteral("descricao"),
                                                        QStringLiteral("CARTEIRA NORTE") } } });
-        demo.store().seed(
-            QStringLiteral("/integracao-api-financeira"),
-            QJsonArray { QJsonObject { { QStringLiteral("id"), 7 },
-                                       { QStringLiteral("descricao"),
-                                         QStringLiteral("BANCO DIGITAL") } } });
+        demo.store().seed(QStringLiteral("/integracao-api-financeira"),
+                          QJsonArray { QJsonObject {
+                              { QStringLiteral("id"), 7 },
+                              { QStringLiteral("descricao"), QStringLiteral("BANCO DIGITAL") } } });
         demo.store().seed(QStringLiteral("/motivo"),
                           QJsonArray { QJsonObject {
                               { QStringLiteral("id"), 12 },
@@ -93,7 +93,8 @@ TEST_F(ViewVinculacaoApiFinanceiraTest, SendsTheFiveValuesAfterTheQuestionAndCle
     preencher();
     dialogs.answerQuestion(kYes);
     gravar(3);
-    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirmaVinculacao, kDemoraVinculacao, kSuccess }));
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirmaVinculacao, kDemoraVinculacao, kSuccess }));
     ASSERT_EQ(demo.backend().count("POST", kVinculacao), 1u);
     const QJsonObject body = lastPost();
     EXPECT_EQ(body.value(QStringLiteral("idCarteira")).toInteger(), 3);
@@ -119,7 +120,9 @@ TEST_F(ViewVinculacaoApiFinanceiraTest, ARefusalIsShownAndTheValuesStay)
     EXPECT_TRUE(dialogs.messageTexts().front().startsWith(
         QStringLiteral("WARNING:Ao selecionar a opção para vincular os clientes cadastrados")));
     EXPECT_EQ(dialogs.messageTexts().mid(1),
-              (QStringList { kConfirmaVinculacao, kDemoraVinculacao, QStringLiteral("WARNING:Carteira sem contratos.") }));
+              (QStringList { kConfirmaVinculacao,
+                             kDemoraVinculacao,
+                             QStringLiteral("WARNING:Carteira sem contratos.") }));
     EXPECT_EQ(lastPost().value(QStringLiteral("vincularClientesCadastrados")).toBool(), true);
     EXPECT_TRUE(preenchido());
     EXPECT_TRUE(form->CheckBoxVincularClientesCadastrados->isChecked());

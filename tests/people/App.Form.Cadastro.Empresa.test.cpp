@@ -29,7 +29,6 @@
 
 namespace {
 
-
 // A picture of noise, which PNG cannot shrink, about AKB kilobytes as PNG.
 QImage ruido(int AKB)
 {

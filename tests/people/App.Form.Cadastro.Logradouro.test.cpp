@@ -27,7 +27,6 @@ namespace {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Logradouro, PresenterContract, TLogradouroPresenter);
 
-
 // The public service's reply for a street of Belo Horizonte, none of whose levels the seed has.
 const char *const kAfonsoPena
     = R"({"cep":"30130-010","logradouro":"Avenida Afonso Pena","complemento":"",)"

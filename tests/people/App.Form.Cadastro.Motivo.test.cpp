@@ -21,7 +21,6 @@ namespace {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Motivo, PresenterContract, TMotivoPresenter);
 
-
 class FormCadastroMotivoTest
     : public RegistrationWindowFixture<TFormCadastroMotivo, TMotivoFrameAdapter>
 {

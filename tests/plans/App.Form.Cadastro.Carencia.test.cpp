@@ -24,7 +24,6 @@
 
 namespace {
 
-
 // The stand-in back end's seed: rule 1 "CARÊNCIA PADRÃO" with items 1 (CÔNJUGE, 0 years, 90 days,
 // 100 %) and 2 (FILHO(A), 18 years, 180 days, 50 %); rule 2 without items.
 class FormCadastroCarenciaTest

@@ -69,7 +69,6 @@ protected:
     }
 };
 
-
 TEST_F(FormCadastroSeguradoraTest, StoredPasswordShowsPlainAndAPassThroughKeepsItExactly)
 {
     openInsurer();
@@ -101,7 +100,9 @@ TEST_F(FormCadastroSeguradoraTest, ANewInsurerNamesTheFourRequiredTitlesAndSends
             QStringLiteral("O campo %1 não possui um valor válido.").arg(QString::fromUtf8(title))))
             << text.toStdString();
 
-    form->Presenter()->FindItemControl(QStringLiteral("EditPessoa"))->SetValueControl(QStringLiteral("950"));
+    form->Presenter()
+        ->FindItemControl(QStringLiteral("EditPessoa"))
+        ->SetValueControl(QStringLiteral("950"));
     waitIdle();
     typeText(form->EditCodigoContrato, QStringLiteral("ctr-9"));
     typeText(form->EditCodigoClienteCapitalizacao, QStringLiteral("77"));

@@ -29,7 +29,6 @@
 
 namespace {
 
-
 // Service 401 of the seed, a kit: a value, no waiting-period rule, the members 402 (index 1 of
 // 300,00) and 403 (index 1,5 of 100,00), and the stock of two companies.
 const char *const kValores = R"({"total":1,"pages":1,"listHelper":[{"id":401,)"

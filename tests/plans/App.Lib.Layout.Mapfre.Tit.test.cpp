@@ -168,9 +168,8 @@ protected:
                                        .arg(QLatin1String(TSftpTestServer::kUser),
                                             EncodeText(QLatin1String(TSftpTestServer::kPassword)))
                                        .toStdString()));
-        ASSERT_TRUE(server.writeRemote(kName,
-                                       (kHeader + "\r\n" + kDetail1 + "\r\n" + kDetail2 + "\r\nT")
-                                           .toLatin1()));
+        ASSERT_TRUE(server.writeRemote(
+            kName, (kHeader + "\r\n" + kDetail1 + "\r\n" + kDetail2 + "\r\nT").toLatin1()));
     }
 
     bool remoteExists() const { return QFileInfo::exists(server.Outbox() + u'/' + kName); }
@@ -196,8 +195,7 @@ TEST_F(TitLayoutMapfreSftpTest, StoresEveryNumberThenRemovesTheInsurersFile)
     const auto posts = backend.requests("POST", "/numero-sorteio");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_NE(posts[0].body.find("\"numero\":\"12345678\""), std::string::npos) << posts[0].body;
-    EXPECT_NE(posts[1].body.find("\"fileName\":\"" + kName.toStdString() + "\""),
-              std::string::npos)
+    EXPECT_NE(posts[1].body.find("\"fileName\":\"" + kName.toStdString() + "\""), std::string::npos)
         << posts[1].body;
     EXPECT_FALSE(remoteExists());
 }

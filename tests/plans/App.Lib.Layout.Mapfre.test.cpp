@@ -33,27 +33,29 @@ QByteArray fileBytes(const QString &APath)
 // The failure text the call raised; empty when it raised nothing.
 // Two rows of a NEW batch: plan 12, generated 10/12/2025, first of the day. The second row
 // carries other header and access values, which must not reach the file.
-const char *const kNewRows = R"({"listHelper":[)"
-    R"({"codigoCliente":123,"codigoPlano":12,"dataGeracao":"2025-12-10T00:00:00.000Z",)"
-    R"("ano":2025,"sequencial":7,"loteEnvioCliente":1,"quantidadeNumeroSorte":500,)"
-    R"("reservadoUsoCliente":"XYZ","ordemDia":0,"hostFtp":"sftp.seguradora","portFtp":22,)"
-    R"("loginFtp":"zunta","passwordFtp":"abc"},)"
-    R"({"codigoCliente":999,"codigoPlano":77,"dataGeracao":"2030-01-01T00:00:00.000Z",)"
-    R"("ano":2030,"sequencial":9,"loteEnvioCliente":2,"quantidadeNumeroSorte":1500,)"
-    R"("reservadoUsoCliente":"","ordemDia":5,"hostFtp":"outro","portFtp":2222,)"
-    R"("loginFtp":"outro","passwordFtp":"xyz"}]})";
+const char *const kNewRows
+    = R"({"listHelper":[)"
+      R"({"codigoCliente":123,"codigoPlano":12,"dataGeracao":"2025-12-10T00:00:00.000Z",)"
+      R"("ano":2025,"sequencial":7,"loteEnvioCliente":1,"quantidadeNumeroSorte":500,)"
+      R"("reservadoUsoCliente":"XYZ","ordemDia":0,"hostFtp":"sftp.seguradora","portFtp":22,)"
+      R"("loginFtp":"zunta","passwordFtp":"abc"},)"
+      R"({"codigoCliente":999,"codigoPlano":77,"dataGeracao":"2030-01-01T00:00:00.000Z",)"
+      R"("ano":2030,"sequencial":9,"loteEnvioCliente":2,"quantidadeNumeroSorte":1500,)"
+      R"("reservadoUsoCliente":"","ordemDia":5,"hostFtp":"outro","portFtp":2222,)"
+      R"("loginFtp":"outro","passwordFtp":"xyz"}]})";
 
 // Two rows of a PAG batch; each detail takes its month from its own row, the second CPF has
 // blanks around it; the rows' own title values and the second row's header values are not used.
-const char *const kPagRows = R"({"listHelper":[)"
-    R"({"codigoCliente":123,"codigoPlano":12,"codigoEstipulante":45,)"
-    R"("dataGeracao":"2025-12-10T00:00:00.000Z","ano":2025,"sequencial":8,)"
-    R"("numeroSerieDistribuicao":1,"numeroSorte":12345,"valorTitulo":9.99,)"
-    R"("dataVigenciaSorteio":"2026-01-15T00:00:00.000Z","cpf":"12345678901","ordemDia":0},)"
-    R"({"codigoCliente":999,"codigoPlano":77,"codigoEstipulante":99,)"
-    R"("dataGeracao":"2030-01-01T00:00:00.000Z","ano":2030,"sequencial":1,)"
-    R"("numeroSerieDistribuicao":2,"numeroSorte":67890,"valorTitulo":1.5,)"
-    R"("dataVigenciaSorteio":"2026-01-15T00:00:00.000Z","cpf":" 98765432100 ","ordemDia":3}]})";
+const char *const kPagRows
+    = R"({"listHelper":[)"
+      R"({"codigoCliente":123,"codigoPlano":12,"codigoEstipulante":45,)"
+      R"("dataGeracao":"2025-12-10T00:00:00.000Z","ano":2025,"sequencial":8,)"
+      R"("numeroSerieDistribuicao":1,"numeroSorte":12345,"valorTitulo":9.99,)"
+      R"("dataVigenciaSorteio":"2026-01-15T00:00:00.000Z","cpf":"12345678901","ordemDia":0},)"
+      R"({"codigoCliente":999,"codigoPlano":77,"codigoEstipulante":99,)"
+      R"("dataGeracao":"2030-01-01T00:00:00.000Z","ano":2030,"sequencial":1,)"
+      R"("numeroSerieDistribuicao":2,"numeroSorte":67890,"valorTitulo":1.5,)"
+      R"("dataVigenciaSorteio":"2026-01-15T00:00:00.000Z","cpf":" 98765432100 ","ordemDia":3}]})";
 
 class LayoutMapfreTest : public ::testing::Test
 {
@@ -108,11 +110,11 @@ TEST(UtilLayoutTest, ImpliedDecimalsTruncateAtFifteenDigits)
 
 TEST(UtilLayoutTest, ANumberWiderThanItsFieldIsRefusedWithTheFieldsName)
 {
-    const QString message = FailureOf(
-        [] { TUtilLayout::fieldInteger(12345, 4, QStringLiteral("CodigoCliente")); });
+    const QString message
+        = FailureOf([] { TUtilLayout::fieldInteger(12345, 4, QStringLiteral("CodigoCliente")); });
     EXPECT_TRUE(message.contains(QStringLiteral("CodigoCliente"))) << message.toStdString();
-    EXPECT_FALSE(FailureOf([] { TUtilLayout::fieldFloat(123.0, 4, 2, QStringLiteral("Valor")); })
-                     .isEmpty());
+    EXPECT_FALSE(
+        FailureOf([] { TUtilLayout::fieldFloat(123.0, 4, 2, QStringLiteral("Valor")); }).isEmpty());
     EXPECT_EQ(TUtilLayout::fieldInteger(1234, 4, QStringLiteral("CodigoCliente")), "1234");
 }
 
@@ -157,14 +159,16 @@ TEST_F(LayoutMapfreTest, ABatchWithoutRowsWritesTheClearedHeaderAndTheTrailer)
 
     auto layoutNew = TNewLayoutMapfre::New();
     EXPECT_EQ(run(*layoutNew), QString());
-    EXPECT_EQ(fileBytes(QDir(folder.path()).filePath(
-                  QStringLiteral("MCAP_II_NEW_0000_301299_00.TXT"))),
-              QByteArray("H00000000" "18991230" "          \r\nT\r\n"));
+    EXPECT_EQ(
+        fileBytes(QDir(folder.path()).filePath(QStringLiteral("MCAP_II_NEW_0000_301299_00.TXT"))),
+        QByteArray("H00000000"
+                   "18991230"
+                   "          \r\nT\r\n"));
 
     auto layoutPag = TPagLayoutMapfre::New();
     EXPECT_EQ(run(*layoutPag), QString());
-    const QByteArray pag = fileBytes(
-        QDir(folder.path()).filePath(QStringLiteral("MCAP_II_PAG_0000_301299_00.TXT")));
+    const QByteArray pag
+        = fileBytes(QDir(folder.path()).filePath(QStringLiteral("MCAP_II_PAG_0000_301299_00.TXT")));
     EXPECT_TRUE(pag.endsWith("\r\nT" + QByteArray(26, '0') + "\r\n")) << pag.toStdString();
 }
 
@@ -221,8 +225,8 @@ TEST_F(LayoutMapfreTest, FailuresGiveNoFileAndTheGenerationText)
         QString path = dir.path();
         row.setUp(backendOfCase, path);
         auto layout = TPagLayoutMapfre::New();
-        const QString message = FailureOf(
-            [&] { layout->Clear().SetIdLote(41).SetPath(path).Execute(); });
+        const QString message
+            = FailureOf([&] { layout->Clear().SetIdLote(41).SetPath(path).Execute(); });
         EXPECT_TRUE(message.startsWith(prefix)) << row.name << ": " << message.toStdString();
         EXPECT_GT(message.size(), prefix.size()) << row.name;
         EXPECT_FALSE(layout->IsSuccess()) << row.name;

@@ -21,10 +21,7 @@ namespace {
 class MapfreCapFTPTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        StartSftpTestServer(server);
-    }
+    void SetUp() override { StartSftpTestServer(server); }
 
     // A transfer into the test server, its host keys kept beside the server's configuration.
     std::unique_ptr<TMapfreCapFTP> transfer() const
@@ -149,8 +146,7 @@ TEST_F(MapfreCapFTPTest, AWrongPasswordOrAClosedPortStopsTheTransfer)
     const QStringList lines { QStringLiteral("H") };
     auto wrong = transfer();
     wrong->SetUploadFile(lines, QStringLiteral("ARQ.TXT"));
-    const QString refused
-        = FailureOf([&] { execute(*wrong, QStringLiteral("errada")); });
+    const QString refused = FailureOf([&] { execute(*wrong, QStringLiteral("errada")); });
     EXPECT_TRUE(refused.contains(QStringLiteral("Authentication failed"))) << refused.toStdString();
     EXPECT_TRUE(QDir(server.Outbox()).entryList(QDir::Files).isEmpty());
 

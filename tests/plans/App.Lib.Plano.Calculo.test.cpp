@@ -15,26 +15,26 @@ struct ValorCase
 };
 
 class PlanoValorServicoTest : public ::testing::TestWithParam<ValorCase>
-{ };
+{
+};
 
 TEST_P(PlanoValorServicoTest, PriceTimesIndexInCentsHalfToEven)
 {
-    EXPECT_DOUBLE_EQ(PlanoCalculo::ValorServico(QString::fromUtf8(GetParam().indice),
-                                                GetParam().preco),
-                     GetParam().valor);
+    EXPECT_DOUBLE_EQ(
+        PlanoCalculo::ValorServico(QString::fromUtf8(GetParam().indice), GetParam().preco),
+        GetParam().valor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases,
-    PlanoValorServicoTest,
-    ::testing::Values(ValorCase { "OneAndAHalf", "1,5", 100, 150 },
-                      ValorCase { "HalfCentDown", "1", 0.125, 0.12 },
-                      ValorCase { "HalfCentUp", "1", 0.375, 0.38 },
-                      ValorCase { "ThousandsSeparator", "1.000,5", 2, 2001 },
-                      ValorCase { "FourDecimals", "0,3333", 90, 30 },
-                      ValorCase { "EmptyIndex", "", 100, 0 },
-                      ValorCase { "UnreadableIndex", "1,2x", 100, 0 }),
-    [](const auto &AInfo) { return std::string(AInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         PlanoValorServicoTest,
+                         ::testing::Values(ValorCase { "OneAndAHalf", "1,5", 100, 150 },
+                                           ValorCase { "HalfCentDown", "1", 0.125, 0.12 },
+                                           ValorCase { "HalfCentUp", "1", 0.375, 0.38 },
+                                           ValorCase { "ThousandsSeparator", "1.000,5", 2, 2001 },
+                                           ValorCase { "FourDecimals", "0,3333", 90, 30 },
+                                           ValorCase { "EmptyIndex", "", 100, 0 },
+                                           ValorCase { "UnreadableIndex", "1,2x", 100, 0 }),
+                         [](const auto &AInfo) { return std::string(AInfo.param.name); });
 
 TEST(PlanoIndiceTest, TypedValueGivesTheIndexUnroundedAndNothingWithoutAPrice)
 {

@@ -101,10 +101,10 @@ TEST(FakeStoreTest, AggregateSaveKeepsChildListsInTheirOwnResources)
         = getObject(request, QStringLiteral("profissional-convenio/convenio/%1").arg(id));
     ASSERT_EQ(idsOf(professionals).size(), 1);
     const qint64 professional = idsOf(professionals).first();
-    const QJsonObject specialties = getObject(
-        request,
-        QStringLiteral("especialidade-profissional-convenio/profissional-convenio/%1")
-            .arg(professional));
+    const QJsonObject specialties
+        = getObject(request,
+                    QStringLiteral("especialidade-profissional-convenio/profissional-convenio/%1")
+                        .arg(professional));
     EXPECT_EQ(idsOf(specialties, "idConvenio"), (QList<qint64> { id, id }));
 
     // A link already set is kept; "funcoes" is "/funcao"; the removed address is gone.

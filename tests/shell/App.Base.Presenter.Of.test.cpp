@@ -256,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "TKitTesteDto.ListId, que guarda um objeto ou uma lista." }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A sub-form's table: ID_REGISTRO, ID_REGISTRO_FK and NOME, one row per (id registro, parent, name).
+// A sub-form's table: ID_REGISTRO, ID_REGISTRO_FK and NOME, one row per (id registro, parent,
+// name).
 void fillTable(TMemTable &ATable, std::initializer_list<std::tuple<int, int, const char *>> ARows)
 {
     ATable.AddField(QStringLiteral("ID_REGISTRO"), TFieldType::LargeInt);

@@ -23,8 +23,6 @@
 
 namespace {
 
-
-
 // Qt's focus-out, as when the person leaves the control with Tab.
 void leave(QWidget *widget)
 {

@@ -400,14 +400,16 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
         const int limit = std::max(1, std::atoi(request.param("limit").value_or("100").c_str()));
         const int page = std::max(1, std::atoi(request.param("page").value_or("1").c_str()));
         QJsonArray pagina;
-        for (qsizetype i = qsizetype(page - 1) * limit; i < rows.size() && i < qsizetype(page) * limit;
+        for (qsizetype i = qsizetype(page - 1) * limit;
+             i < rows.size() && i < qsizetype(page) * limit;
              ++i)
             pagina.append(rows.at(i));
         if (pagina.isEmpty())
             return FakeReply::empty(304);
-        return FakeReply::json(toJson({ { QStringLiteral("total"), rows.size() },
-                                        { QStringLiteral("pages"), (rows.size() + limit - 1) / limit },
-                                        { QStringLiteral("listHelper"), pagina } }));
+        return FakeReply::json(
+            toJson({ { QStringLiteral("total"), rows.size() },
+                     { QStringLiteral("pages"), (rows.size() + limit - 1) / limit },
+                     { QStringLiteral("listHelper"), pagina } }));
     }
     if (path.size() == 1 && path.at(0) == QLatin1String("simulador-calculo")) {
         // The plan's latest price; members and extra services cost nothing here.
@@ -415,11 +417,11 @@ std::optional<FakeReply> DemoBackend::contratos(const RecordedRequest &request,
             = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
         const QJsonObject preco = precoVigente(idMember(filtro, "idPlano"));
         const double valor = preco.value(QStringLiteral("valor")).toDouble();
-        return FakeReply::json(toJson({ { QStringLiteral("valorPlano"), valor },
-                                        { QStringLiteral("valorDependentesAdicionais"), 0 },
-                                        { QStringLiteral("valorServicosAdicionaisContrato"), 0 },
-                                        { QStringLiteral("valorServicosAdicionaisDependentesContrato"),
-                                          0 } }));
+        return FakeReply::json(
+            toJson({ { QStringLiteral("valorPlano"), valor },
+                     { QStringLiteral("valorDependentesAdicionais"), 0 },
+                     { QStringLiteral("valorServicosAdicionaisContrato"), 0 },
+                     { QStringLiteral("valorServicosAdicionaisDependentesContrato"), 0 } }));
     }
     return std::nullopt;
 }
@@ -438,8 +440,11 @@ FakeReply DemoBackend::salvarContrato(const RecordedRequest &request)
     QJsonArray semCartao;
     for (const QJsonValue &value : lista.value(QStringLiteral("listHelper")).toArray()) {
         QJsonObject assinatura = value.toObject();
-        for (const char *campo : { "nomeImpressoCartao", "numeroCartao", "mesExpiracaoCartao",
-                                   "anoExpiracaoCartao", "codigoSegurancaCartao" })
+        for (const char *campo : { "nomeImpressoCartao",
+                                   "numeroCartao",
+                                   "mesExpiracaoCartao",
+                                   "anoExpiracaoCartao",
+                                   "codigoSegurancaCartao" })
             assinatura.remove(QLatin1String(campo));
         semCartao.append(assinatura);
     }
@@ -492,8 +497,7 @@ QJsonObject DemoBackend::precoVigente(qint64 AIdPlano) const
     QJsonObject vigente;
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/valor-plano"))) {
         const QJsonObject preco = value.toObject();
-        if (idMember(preco, "idPlano") == AIdPlano
-            && text(preco, "data") >= text(vigente, "data"))
+        if (idMember(preco, "idPlano") == AIdPlano && text(preco, "data") >= text(vigente, "data"))
             vigente = preco;
     }
     return vigente;
@@ -529,7 +533,8 @@ void DemoBackend::resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) con
             periodo = candidato;
     }
     if (!periodo.isEmpty()) {
-        AContrato.insert(QStringLiteral("dataContrato"), periodo.value(QStringLiteral("dataContrato")));
+        AContrato.insert(QStringLiteral("dataContrato"),
+                         periodo.value(QStringLiteral("dataContrato")));
         for (const QJsonValue &value : m_store.rows(QStringLiteral("/plano-periodo-contrato"))) {
             const QJsonObject plano = value.toObject();
             if (idMember(plano, "idPeriodoContrato") != idOf(periodo))
@@ -786,8 +791,9 @@ std::optional<FakeReply> DemoBackend::servicos(const RecordedRequest &request,
 
 FakeReply DemoBackend::comNomes(const QString &resource, FakeReply reply) const
 {
-    return nomeados(std::move(reply),
-                    [this, &resource](QJsonObject row) { return comNomes(resource, std::move(row)); });
+    return nomeados(std::move(reply), [this, &resource](QJsonObject row) {
+        return comNomes(resource, std::move(row));
+    });
 }
 
 FakeReply DemoBackend::nomeados(FakeReply reply,
@@ -1059,8 +1065,8 @@ std::optional<FakeReply> DemoBackend::colaboradores(const RecordedRequest &reque
         && resource != QLatin1String("/colaborador-empresa")
         && resource != QLatin1String("/funcao-colaborador-empresa")
         && resource != QLatin1String("/equipe-colaborador-empresa")
-        && resource != QLatin1String("/colaborador-equipe")
-        && resource != QLatin1String("/motivo") && resource != QLatin1String("/carteira")
+        && resource != QLatin1String("/colaborador-equipe") && resource != QLatin1String("/motivo")
+        && resource != QLatin1String("/carteira")
         && resource != QLatin1String("/colaborador-carteira")
         && resource != QLatin1String("/bairro-carteira"))
         return std::nullopt;
@@ -1266,12 +1272,16 @@ QJsonObject DemoBackend::convenioComNomes(const QString &resource, QJsonObject r
 std::optional<FakeReply> DemoBackend::planos(const RecordedRequest &request,
                                              const QStringList &path)
 {
-    static const QStringList recursos
-        = { QStringLiteral("/plano"),           QStringLiteral("/valor-plano"),
-            QStringLiteral("/dependente-plano"), QStringLiteral("/servico-dependente-plano"),
-            QStringLiteral("/carencia-plano"),   QStringLiteral("/servico-plano"),
-            QStringLiteral("/faixa-etaria-plano"), QStringLiteral("/adicional-contrato-plano"),
-            QStringLiteral("/convenio-plano"),   QStringLiteral("/vendedor-plano") };
+    static const QStringList recursos = { QStringLiteral("/plano"),
+                                          QStringLiteral("/valor-plano"),
+                                          QStringLiteral("/dependente-plano"),
+                                          QStringLiteral("/servico-dependente-plano"),
+                                          QStringLiteral("/carencia-plano"),
+                                          QStringLiteral("/servico-plano"),
+                                          QStringLiteral("/faixa-etaria-plano"),
+                                          QStringLiteral("/adicional-contrato-plano"),
+                                          QStringLiteral("/convenio-plano"),
+                                          QStringLiteral("/vendedor-plano") };
     if (request.method != "GET" || path.isEmpty() || !recursos.contains(u'/' + path.first()))
         return std::nullopt;
     const QString resource = u'/' + path.first();
@@ -1322,10 +1332,9 @@ std::optional<FakeReply> DemoBackend::atualizacaoValores(const RecordedRequest &
         return std::nullopt;
     // A plan's current values are its latest price; a service's its own value and update date.
     const auto linha = [this, dePlanos](const QJsonObject &registro) {
-        QJsonObject row {
-            { QStringLiteral("id"), registro.value(QStringLiteral("id")) },
-            { QStringLiteral("descricao"), registro.value(QStringLiteral("descricao")) }
-        };
+        QJsonObject row { { QStringLiteral("id"), registro.value(QStringLiteral("id")) },
+                          { QStringLiteral("descricao"),
+                            registro.value(QStringLiteral("descricao")) } };
         if (!dePlanos) {
             row.insert(QStringLiteral("valorAtual"), registro.value(QStringLiteral("valor")));
             row.insert(QStringLiteral("vigenciaAtual"),
@@ -1403,7 +1412,8 @@ QJsonObject DemoBackend::planoComNomes(const QString &resource, QJsonObject row)
                || resource == QLatin1String("/faixa-etaria-plano")) {
         lista("listaParentesco", "parentesco", "codigoParentesco");
     } else if (resource == QLatin1String("/carencia-plano")) {
-        if (const auto carencia = this->row(QStringLiteral("/carencia"), idMember(row, "idCarencia"))) {
+        if (const auto carencia
+            = this->row(QStringLiteral("/carencia"), idMember(row, "idCarencia"))) {
             row.insert(QStringLiteral("carencia"), text(*carencia, "descricao"));
             row.insert(QStringLiteral("tipo"), text(*carencia, "tipo"));
         }
@@ -1495,7 +1505,9 @@ std::optional<FakeReply> DemoBackend::recibosAvulsos(const RecordedRequest &requ
     if (!reply || reply->status != 200)
         return reply;
     return nomeados(std::move(*reply), [this](QJsonObject row) {
-        const auto nome = [this, &row](const char *AResource, const char *AMember, const char *ANome,
+        const auto nome = [this, &row](const char *AResource,
+                                       const char *AMember,
+                                       const char *ANome,
                                        const char *AColumn) {
             if (const auto found = this->row(QLatin1String(AResource), idMember(row, AMember)))
                 row.insert(QLatin1String(ANome), text(*found, AColumn));
@@ -1584,7 +1596,8 @@ std::optional<FakeReply> DemoBackend::movimentacoes(const RecordedRequest &reque
                                                     const QStringList &path)
 {
     const QString movimentacao = QStringLiteral("/movimentacao-financeira");
-    const bool naMovimentacao = !path.isEmpty() && path.first() == QLatin1String("movimentacao-financeira");
+    const bool naMovimentacao
+        = !path.isEmpty() && path.first() == QLatin1String("movimentacao-financeira");
     if (request.method == "GET" && naMovimentacao && path.size() == 2
         && path.at(1) == QLatin1String("totalizadores")) {
         double baixados = 0, entradas = 0, saidas = 0;
@@ -1615,14 +1628,16 @@ std::optional<FakeReply> DemoBackend::movimentacoes(const RecordedRequest &reque
         qint64 id = 1250;
         for (const QJsonValue &value : m_store.rows(movimentacao))
             id = std::max(id, idOf(value) + 1);
-        const QJsonObject comum { { QStringLiteral("data"), corpo.value(QStringLiteral("data")) },
-                                  { QStringLiteral("dataCadastro"), corpo.value(QStringLiteral("data")) },
-                                  { QStringLiteral("valorBaixa"), corpo.value(QStringLiteral("valor")) },
-                                  { QStringLiteral("isTransferenciaSaldo"), true },
-                                  { QStringLiteral("siglaTipoDocumento"), QStringLiteral("TRF") },
-                                  { QStringLiteral("descricaoTitulo"), QStringLiteral("TRANSFERÊNCIA DE SALDO") },
-                                  { QStringLiteral("observacao"), corpo.value(QStringLiteral("observacao")) },
-                                  { QStringLiteral("usuario"), QStringLiteral("DEMO") } };
+        const QJsonObject comum {
+            { QStringLiteral("data"), corpo.value(QStringLiteral("data")) },
+            { QStringLiteral("dataCadastro"), corpo.value(QStringLiteral("data")) },
+            { QStringLiteral("valorBaixa"), corpo.value(QStringLiteral("valor")) },
+            { QStringLiteral("isTransferenciaSaldo"), true },
+            { QStringLiteral("siglaTipoDocumento"), QStringLiteral("TRF") },
+            { QStringLiteral("descricaoTitulo"), QStringLiteral("TRANSFERÊNCIA DE SALDO") },
+            { QStringLiteral("observacao"), corpo.value(QStringLiteral("observacao")) },
+            { QStringLiteral("usuario"), QStringLiteral("DEMO") }
+        };
         QJsonObject saida = comum;
         saida.insert(QStringLiteral("id"), id);
         saida.insert(QStringLiteral("codigoTipoTitulo"), QStringLiteral("D"));
@@ -1640,8 +1655,9 @@ std::optional<FakeReply> DemoBackend::movimentacoes(const RecordedRequest &reque
         auto reply = m_store.answer(request);
         if (!reply || reply->status != 200)
             return reply;
-        const qint64 id = idMember(QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object(),
-                                   "idMovimentacaoFinanceira");
+        const qint64 id
+            = idMember(QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object(),
+                       "idMovimentacaoFinanceira");
         // The reversed movement leaves the lists it was in.
         for (const char *resource : { "movimentacao-financeira", "estorno-sem-financeiro" }) {
             RecordedRequest remover;

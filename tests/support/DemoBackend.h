@@ -145,7 +145,8 @@ private:
     FakeReply comNomes(const QString &resource, FakeReply reply) const;
     // A list or record reply with each row (or the record) passed through nomear; any other
     // reply as it came.
-    static FakeReply nomeados(FakeReply reply, const std::function<QJsonObject(QJsonObject)> &nomear);
+    static FakeReply nomeados(FakeReply reply,
+                              const std::function<QJsonObject(QJsonObject)> &nomear);
     QJsonObject comNomes(const QString &resource, QJsonObject row) const;
     std::optional<QJsonObject> row(const QString &resource, qint64 id) const;
     // POST "/empresa": the settings saved over the stored company, whose other members stay.

@@ -123,8 +123,8 @@ std::optional<FakeReply> FakeStore::answer(const RecordedRequest &request,
         if (segments.size() == 3 && segments.at(1) != QStringLiteral("pesquisa")) {
             const qint64 parentId = segments.at(2).toLongLong(&numeric);
             if (numeric)
-                return listWhere(resource, QStringLiteral("id") + camelOf(segments.at(1)),
-                                 parentId, request);
+                return listWhere(
+                    resource, QStringLiteral("id") + camelOf(segments.at(1)), parentId, request);
         }
         const QString idText = segments.size() == 3 && segments.at(1) == QStringLiteral("pesquisa")
             ? segments.at(2)
@@ -184,7 +184,9 @@ FakeReply FakeStore::list(const QString &resource, const RecordedRequest &reques
     return page(matching, request);
 }
 
-FakeReply FakeStore::listWhere(const QString &resource, const QString &link, qint64 id,
+FakeReply FakeStore::listWhere(const QString &resource,
+                               const QString &link,
+                               qint64 id,
                                const RecordedRequest &request)
 {
     QJsonArray matching;
@@ -227,8 +229,8 @@ FakeReply FakeStore::save(const QString &resource, const std::string &body, bool
         if (listOf(row.value(member)))
             parent.remove(member);
     parent = store(resource, parent);
-    storeChildren(row, { { QStringLiteral("id") + camelOf(resource.mid(1)),
-                                     double(idOf(parent)) } });
+    storeChildren(row,
+                  { { QStringLiteral("id") + camelOf(resource.mid(1)), double(idOf(parent)) } });
     return FakeReply::json(toJson(parent));
 }
 
@@ -275,8 +277,7 @@ void FakeStore::storeChildren(const QJsonObject &row, const QJsonObject &parentI
                     flat.remove(key);
             flat = store(childResource, flat);
             QJsonObject below = parentIds;
-            below.insert(QStringLiteral("id") + camelOf(childResource.mid(1)),
-                         double(idOf(flat)));
+            below.insert(QStringLiteral("id") + camelOf(childResource.mid(1)), double(idOf(flat)));
             storeChildren(child, below);
         }
     }

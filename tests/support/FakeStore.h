@@ -32,7 +32,9 @@ public:
     void install(FakeBackend &backend, const std::string &baseUri = "/");
     // A page of the rows of the resource whose member holds the id (the children of a record),
     // by the request's "page" and "limit"; 304 when there is none.
-    FakeReply listWhere(const QString &resource, const QString &member, qint64 id,
+    FakeReply listWhere(const QString &resource,
+                        const QString &member,
+                        qint64 id,
                         const RecordedRequest &request);
     // Every resource exists, empty until something is saved to it (the stand-in back end, where
     // any registration window may be tried); otherwise GET on an unseeded resource is left to
