@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the packages, builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test, after a short fuzzing run of the JSON reader.
+# Installs the packages, checks the formatting, builds the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test, after a short fuzzing run of the JSON reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+# Every C++ file as the project's .clang-format has it.
+bash tools/check-format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=ON >/dev/null
 cmake --build build/test
 # A short fuzzing run of the JSON reader (its own clang build in build/fuzz).
