@@ -22,8 +22,21 @@ function(zunta_unity target)
     endif()
 endfunction()
 
-# One static library per source directory: every .cpp of the directory belongs to it, so adding a
-# unit needs no edit here.
+# One static library per source directory: every .cpp of the directory and of its family folders
+# belongs to it, so adding a unit needs no edit here. A unit includes another by its file name alone,
+# wherever its folder: each folder holding a header is on the include path.
+function(zunta_source_folders out)
+    set(folders)
+    foreach(file ${ARGN})
+        if(file MATCHES "\\.h$")
+            get_filename_component(folder ${file} DIRECTORY)
+            list(APPEND folders ${folder})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
 set(ZUNTA_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QMap> <QDateTime> <QObject> <QByteArray>
     <memory> <vector> <functional> <string>)
@@ -31,8 +44,8 @@ set(ZUNTA_WIDGET_PCH_HEADERS ${ZUNTA_PCH_HEADERS} <QWidget> <QLabel> <QLayout>)
 
 function(zunta_library name)
     cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     if(NOT sources)
         # A directory whose units have not been written yet.
         add_library(${name} INTERFACE)
@@ -41,7 +54,8 @@ function(zunta_library name)
         return()
     endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+    zunta_source_folders(folders ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${folders} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zunta_unity(${name})
     if(ARG_WIDGETS)
@@ -54,7 +68,7 @@ endfunction()
 # One test executable per source directory: tests/<dir>/*.test.cpp.
 function(zunta_test_dir dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
     if(NOT sources)
         return()
@@ -62,6 +76,8 @@ function(zunta_test_dir dir)
     set(target tests_${dir})
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE zunta_test_support)
+    zunta_source_folders(folders ${sources})
+    target_include_directories(${target} PRIVATE ${folders})
     zunta_link_whole(${target} ${ARG_DEPS})
     zunta_unity(${target})
     target_precompile_headers(${target} PRIVATE ${ZUNTA_WIDGET_PCH_HEADERS} <gtest/gtest.h>
