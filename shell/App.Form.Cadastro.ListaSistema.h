@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ListaSistema.h"
+#include "App.Adapter.Frame.ListaSistema.h"
 
 class TCheckBox;
 class TEdit;
@@ -11,7 +14,8 @@ class TLabel;
 // its controls and its row is the main registration window's; the rule that only one item of a
 // list may be general is the back end's, the window only states it in the check box's text.
 // Opened from a menu by class name.
-class TFormCadastroListaSistema final : public TFormBaseCadastro
+class TFormCadastroListaSistema final
+    : public TFormOf<TFormBaseCadastro, TListaSistemaPresenter, TListaSistemaFrameAdapter>
 {
 public:
     explicit TFormCadastroListaSistema(QWidget *AParent = nullptr);
@@ -25,8 +29,5 @@ public:
     TCheckBox *CheckBoxIsGeral;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

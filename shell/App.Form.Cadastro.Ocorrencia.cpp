@@ -1,10 +1,8 @@
 #include "App.Form.Cadastro.Ocorrencia.h"
 
-#include "App.Adapter.Frame.Ocorrencia.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Ocorrencia.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 
 #include "CheckBox.h"
@@ -20,7 +18,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroOcorrencia)
 
 TFormCadastroOcorrencia::TFormCadastroOcorrencia(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroOcorrencia"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroOcorrencia"), AParent)
 {
     setWindowTitle(QStringLiteral("OCORRÊNCIAS"));
 
@@ -51,12 +49,6 @@ void TFormCadastroOcorrencia::FormCreate()
     TFormBaseCadastro::FormCreate();
     FEnabledPanelFilter = true;
     SpeedButtonNovo->setVisible(false);
-}
-
-void TFormCadastroOcorrencia::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TOcorrenciaPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
 }
 
 void TFormCadastroOcorrencia::enablePanelFilter()
@@ -98,13 +90,10 @@ void TFormCadastroOcorrencia::fillListFilterControl()
         .Lookup(QStringLiteral("TPesquisaUsuario"));
 }
 
-void TFormCadastroOcorrencia::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormCadastroOcorrencia::connectRow(TOcorrenciaFrameAdapter &ARow, TMemTable &)
 {
-    auto *frame = TFrameBaseAdapter::New<TOcorrenciaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    frame->SetProcVisualizarAlteracoes(
+    ARow.SetProcVisualizarAlteracoes(
         [this](TFrameBaseAdapter *AItem) { visualizarAlteracoes(AItem); });
-    AFrame = frame;
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
 void TFormCadastroOcorrencia::visualizarAlteracoes(TFrameBaseAdapter *AFrame)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Ocorrencia.h"
+#include "App.Adapter.Frame.Ocorrencia.h"
 
 class TCheckBox;
 class TDateEdit;
@@ -11,7 +14,8 @@ class TLabel;
 // typed before removals and cancellations, filtered by kind of record, record id, user, period
 // and removals only. Occurrences are only read: the window has no new record and its rows offer
 // only a button that shows the occurrence's full text.
-class TFormCadastroOcorrencia final : public TFormBaseCadastro
+class TFormCadastroOcorrencia final
+    : public TFormOf<TFormBaseCadastro, TOcorrenciaPresenter, TOcorrenciaFrameAdapter>
 {
 public:
     explicit TFormCadastroOcorrencia(QWidget *AParent = nullptr);
@@ -27,11 +31,9 @@ public:
     TEdit *EditFilterIdObjeto;
     TLabel *LabelFilterUsuario;
     TEdit *EditFilterUsuario;
-
-    void SetInfoPresenter() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
+    void connectRow(TOcorrenciaFrameAdapter &ARow, TMemTable &ADataSet) override;
 
 protected:
     void FormCreate() override;

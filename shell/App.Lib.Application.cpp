@@ -2,6 +2,7 @@
 
 #include "App.Base.Form.View.h"
 #include "App.Base.Form.h"
+#include "App.Lib.CreateView.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Top.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString UnknownFormWarning = QStringLiteral("WARNING:O formulário %s não está disponível.");
 const QString ChangeUserQuestion = QStringLiteral("QUESTION:Deseja alterar o usuário logado?");
 const QString CloseFormsWarning = QStringLiteral(
     "WARNING:É necessário fechar os formulários abertos antes de efetuar essa ação.");
@@ -216,7 +216,7 @@ void TApplicationZunta::OpenForm(QObject *Sender,
         std::unique_ptr<TFormBase> created(TFormBase::CreateForm(className));
         form = dynamic_cast<TFormBaseView *>(created.get());
         if (!form) {
-            TAppUtils::MessageSystem(Format(UnknownFormWarning, { className }));
+            TAppUtils::MessageSystem(ViewUnavailableText(className));
             return;
         }
         created.release();

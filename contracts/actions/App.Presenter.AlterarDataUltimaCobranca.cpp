@@ -5,7 +5,7 @@
 ZUNTA_REGISTER_PRESENTER(TAlterarDataUltimaCobrancaPresenter)
 
 TAlterarDataUltimaCobrancaPresenter::TAlterarDataUltimaCobrancaPresenter()
-    : TBasePresenter(QStringLiteral("TAlterarDataUltimaCobrancaPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TAlterarDataUltimaCobrancaPresenter"))
 { }
 
 void TAlterarDataUltimaCobrancaPresenter::AlterarDataUltimaCobrancaImportacao(
@@ -13,14 +13,4 @@ void TAlterarDataUltimaCobrancaPresenter::AlterarDataUltimaCobrancaImportacao(
 {
     TContratoService contratos;
     contratos.AlterarDataUltimaCobrancaImportacao(ADto);
-}
-
-std::unique_ptr<TBaseEntity> TAlterarDataUltimaCobrancaPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TAlterarDataUltimaCobrancaPresenter::CreateService()
-{
-    return nullptr;
 }

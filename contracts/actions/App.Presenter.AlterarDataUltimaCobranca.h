@@ -1,11 +1,12 @@
 #pragma once
 
+#include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.h"
 
 class TAlterarDataUltimaCobrancaImportacaoContratoDto;
 
 // The bindings of the last-billing-date view and its one action; it edits no record.
-class TAlterarDataUltimaCobrancaPresenter final : public TBasePresenter
+class TAlterarDataUltimaCobrancaPresenter final : public TAcaoPresenterOf<TBasePresenter>
 {
 public:
     TAlterarDataUltimaCobrancaPresenter();
@@ -14,8 +15,4 @@ public:
     // text, no reply the connection's.
     void AlterarDataUltimaCobrancaImportacao(
         const TAlterarDataUltimaCobrancaImportacaoContratoDto &ADto);
-
-protected:
-    std::unique_ptr<TBaseEntity> CreateEntity() override;
-    std::unique_ptr<TBaseService> CreateService() override;
 };

@@ -3,15 +3,5 @@
 ZUNTA_REGISTER_PRESENTER(TAtualizacaoTitularPresenter)
 
 TAtualizacaoTitularPresenter::TAtualizacaoTitularPresenter()
-    : TBaseCadastroPresenter(QStringLiteral("TAtualizacaoTitularPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TAtualizacaoTitularPresenter"))
 { }
-
-std::unique_ptr<TBaseEntity> TAtualizacaoTitularPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TAtualizacaoTitularPresenter::CreateService()
-{
-    return nullptr;
-}

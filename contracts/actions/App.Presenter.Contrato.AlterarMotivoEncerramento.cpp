@@ -3,15 +3,5 @@
 ZUNTA_REGISTER_PRESENTER(TAlterarMotivoEncerramentoContratoPresenter)
 
 TAlterarMotivoEncerramentoContratoPresenter::TAlterarMotivoEncerramentoContratoPresenter()
-    : TBaseCadastroPresenter(QStringLiteral("TAlterarMotivoEncerramentoContratoPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TAlterarMotivoEncerramentoContratoPresenter"))
 { }
-
-std::unique_ptr<TBaseEntity> TAlterarMotivoEncerramentoContratoPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TAlterarMotivoEncerramentoContratoPresenter::CreateService()
-{
-    return nullptr;
-}

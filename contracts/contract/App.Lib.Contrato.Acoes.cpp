@@ -11,6 +11,7 @@
 
 #include "App.Base.Form.View.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.CreateView.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
@@ -35,37 +36,6 @@ namespace {
 
 const QString kAcoesContratoClasse = QStringLiteral("TContratoComplexPost");
 
-// A window of another subsystem created by class name, seen through its interface.
-template<class TInterface>
-struct TFormAcaoContrato
-{
-    std::unique_ptr<TFormBase> Form;
-    TInterface *Interface = nullptr;
-
-    TFormBaseView *View() const { return static_cast<TFormBaseView *>(Form.get()); }
-};
-
-template<class TInterface>
-TFormAcaoContrato<TInterface> criarFormAcaoContrato(const QString &AClassName, bool AIsView = true)
-{
-    TFormAcaoContrato<TInterface> acao;
-    acao.Form.reset(TFormBase::CreateForm(AClassName));
-    acao.Interface = dynamic_cast<TInterface *>(acao.Form.get());
-    if (!acao.Interface || (AIsView && !dynamic_cast<TFormBaseView *>(acao.Form.get())))
-        throw Exception(
-            Format(QStringLiteral("WARNING:O formulário %s não está disponível."), { AClassName }));
-    return acao;
-}
-
-// Shows the view modally; container and view are freed by the caller's scope.
-void hospedarViewContrato(TFormBaseView *AView, bool AMoverApoio)
-{
-    auto container = TFormContainer::New();
-    container->SetModifyBackgroundApoio(AMoverApoio);
-    container->SetFormView(AView);
-    container->Execute();
-}
-
 QString textoTitularContrato(const TContratoAcoesContexto &AContexto)
 {
     return QString::number(AContexto.NumeroContrato) + QStringLiteral(" - ")
@@ -84,48 +54,46 @@ void executarAcaoContrato(const std::function<void()> &AAcao)
 
 void gerarCobrancaContrato(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = criarFormAcaoContrato<IViewContrato>(QStringLiteral("TFormViewGeradorCobranca"));
-    acao.Interface->ExecuteAndDisableControl(AContexto.IdContrato);
-    hospedarViewContrato(acao.View(), false);
+    auto acao = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewGeradorCobranca"));
+    acao->ExecuteAndDisableControl(AContexto.IdContrato);
+    acao.ShowModal();
 }
 
 void recebimentoContrato(const TContratoAcoesContexto &AContexto)
 {
     auto acao
-        = criarFormAcaoContrato<IViewContrato>(QStringLiteral("TFormViewRecebimentoContrato"));
-    acao.Interface->ExecuteAndDisableControl(AContexto.IdContrato);
+        = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewRecebimentoContrato"));
+    acao->ExecuteAndDisableControl(AContexto.IdContrato);
     // Docked into the main window, where it stays once the menu is gone.
-    std::unique_ptr<TFormBaseView> view(acao.View());
-    acao.Form.release();
-    TApplicationZunta::GetInstance().OpenFormAssigned(std::move(view));
+    acao.Dock();
 }
 
 void historicoRecebimento(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = criarFormAcaoContrato<IFormSubViewHistoricoRecebimento>(
+    auto acao = CreateViewByClassName<IFormSubViewHistoricoRecebimento>(
         QStringLiteral("TFormSubViewHistoricoRecebimento"));
-    acao.Interface->SetIdContrato(AContexto.IdContrato);
-    acao.Interface->SetNomeTitular(textoTitularContrato(AContexto));
-    acao.Interface->Execute();
-    hospedarViewContrato(acao.View(), false);
+    acao->SetIdContrato(AContexto.IdContrato);
+    acao->SetNomeTitular(textoTitularContrato(AContexto));
+    acao->Execute();
+    acao.ShowModal();
 }
 
 void historicoRecebimentoImportacao(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = criarFormAcaoContrato<IFormSubViewHistoricoRecebimentoSelbra>(
+    auto acao = CreateViewByClassName<IFormSubViewHistoricoRecebimentoSelbra>(
         QStringLiteral("TFormSubViewHistoricoRecebimentoSelbra"));
-    acao.Interface->SetIdCliente(AContexto.IdContrato);
-    acao.Interface->SetNomeTitular(textoTitularContrato(AContexto));
-    acao.Interface->Execute();
-    hospedarViewContrato(acao.View(), false);
+    acao->SetIdCliente(AContexto.IdContrato);
+    acao->SetNomeTitular(textoTitularContrato(AContexto));
+    acao->Execute();
+    acao.ShowModal();
 }
 
 void processamentoImportacao(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = criarFormAcaoContrato<IFormViewProcessamentoImportacao>(
+    auto acao = CreateViewByClassName<IFormViewProcessamentoImportacao>(
         QStringLiteral("TFormViewProcessamentoImportacao"));
-    acao.Interface->SetIdContrato(AContexto.IdContrato);
-    hospedarViewContrato(acao.View(), true);
+    acao->SetIdContrato(AContexto.IdContrato);
+    acao.ShowModal(false, true);
 }
 
 void ocorrenciaContrato(const TContratoAcoesContexto &AContexto, bool ASomenteLeitura)
@@ -137,7 +105,7 @@ void ocorrenciaContrato(const TContratoAcoesContexto &AContexto, bool ASomenteLe
     view->SetNomeClasse(kAcoesContratoClasse);
     if (ASomenteLeitura)
         view->pesquisarOcorrencias();
-    hospedarViewContrato(view.get(), false);
+    ShowViewModal(*view);
 }
 
 void alterarMotivoEncerramento(const TContratoAcoesContexto &AContexto)
@@ -145,16 +113,16 @@ void alterarMotivoEncerramento(const TContratoAcoesContexto &AContexto)
     std::unique_ptr<TFormSubViewContratoAlterarMotivoEncerramento> view(
         TFormBase::Create<TFormSubViewContratoAlterarMotivoEncerramento>());
     view->SetIdContrato(AContexto.IdContrato);
-    hospedarViewContrato(view.get(), false);
+    ShowViewModal(*view);
 }
 
 void cancelamentoFinanceiro(const TContratoAcoesContexto &AContexto)
 {
     auto acao
-        = criarFormAcaoContrato<IViewContrato>(QStringLiteral("TFormViewCancelamentoFinanceiro"));
-    acao.Interface->ExecuteAndDisableControl(AContexto.IdContrato);
-    acao.Interface->SetIsViewModal(true);
-    hospedarViewContrato(acao.View(), false);
+        = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewCancelamentoFinanceiro"));
+    acao->ExecuteAndDisableControl(AContexto.IdContrato);
+    acao->SetIsViewModal(true);
+    acao.ShowModal();
 }
 
 // One print of the members print window: its flags, its title and whether the side area moves
@@ -169,12 +137,12 @@ struct TImpressaoDependentes
 void imprimirDependentes(const TContratoAcoesContexto &AContexto,
                          const TImpressaoDependentes &AImpressao)
 {
-    auto acao = criarFormAcaoContrato<IFormReportFilterDependenteContrato>(
+    auto acao = CreateViewByClassName<IFormReportFilterDependenteContrato>(
         QStringLiteral("TFormReportFilterDependenteContrato"));
-    acao.Interface->SetIdContrato(AContexto.IdContrato);
-    AImpressao.Flags(*acao.Interface);
-    acao.Interface->Execute(AImpressao.Titulo);
-    hospedarViewContrato(acao.View(), AImpressao.MoverApoio);
+    acao->SetIdContrato(AContexto.IdContrato);
+    AImpressao.Flags(*acao);
+    acao->Execute(AImpressao.Titulo);
+    acao.ShowModal(false, AImpressao.MoverApoio);
 }
 
 TImpressaoDependentes contratoProprio()
@@ -281,14 +249,14 @@ void imprimirRelatorioPorRecurso(const QString &AFormClassName,
                                  const QString &AProperty,
                                  const QString &AValor)
 {
-    auto acao = criarFormAcaoContrato<IFormCobrancaFilterReport>(AFormClassName, false);
-    TBaseFilterClass &filter = acao.Interface->ReportFilter();
+    auto acao = CreateViewByClassName<IFormCobrancaFilterReport>(AFormClassName, false);
+    TBaseFilterClass &filter = acao->ReportFilter();
     const TMemberInfo *property = filter.ClassInfo().FindProperty(AProperty);
     if (!property)
         throw Exception(
             Format(QStringLiteral("ERROR:O filtro do relatório não possui %s."), { AProperty }));
     property->SetValue(filter, TValue(AValor));
-    acao.Interface->PrintReportByResource(AResource);
+    acao->PrintReportByResource(AResource);
 }
 
 void imprimirRelatorioCobranca(const QString &AResource,

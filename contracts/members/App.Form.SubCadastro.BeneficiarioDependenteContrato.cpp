@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
 
-#include "App.Adapter.Frame.BeneficiarioDependenteContrato.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.BeneficiarioDependenteContrato.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -15,8 +13,7 @@ ZUNTA_REGISTER_FORM(TFormSubCadastroBeneficiarioDependenteContrato)
 
 TFormSubCadastroBeneficiarioDependenteContrato::TFormSubCadastroBeneficiarioDependenteContrato(
     QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroBeneficiarioDependenteContrato"),
-                           AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroBeneficiarioDependenteContrato"), AParent)
 {
     setWindowTitle(QStringLiteral("Beneficiários do Segurado"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -31,12 +28,7 @@ TFormSubCadastroBeneficiarioDependenteContrato::TFormSubCadastroBeneficiarioDepe
     place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 124, 160);
     place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 180, 124, 160);
     place.Field(LabelListaMotivo, EditListaMotivo, u"ListaMotivo", 8, 182, 460);
-}
-
-void TFormSubCadastroBeneficiarioDependenteContrato::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TBeneficiarioDependenteContratoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditPessoa);
 }
 
 void TFormSubCadastroBeneficiarioDependenteContrato::fillListControl()
@@ -75,18 +67,4 @@ void TFormSubCadastroBeneficiarioDependenteContrato::fillListControl()
         .MaxLength(100)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_MOTIVO"))
         .Caption(LabelListaMotivo);
-}
-
-void TFormSubCadastroBeneficiarioDependenteContrato::fillFrameItem(TMemTable &ADataSet,
-                                                                   TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TBeneficiarioDependenteContratoFrameAdapter>(VertScrollBoxDados,
-                                                                                 ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroBeneficiarioDependenteContrato::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }

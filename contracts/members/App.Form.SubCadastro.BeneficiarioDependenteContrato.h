@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.BeneficiarioDependenteContrato.h"
+#include "App.Adapter.Frame.BeneficiarioDependenteContrato.h"
 
 class TDateEdit;
 class TEdit;
@@ -9,7 +12,10 @@ class TLabel;
 // "Beneficiários do Segurado": the beneficiaries of the member open in the contract window, each
 // with a kinship, a share in percent (four decimals, not checked against the other shares) and
 // a period; saved with the contract.
-class TFormSubCadastroBeneficiarioDependenteContrato final : public TFormBaseSubCadastro
+class TFormSubCadastroBeneficiarioDependenteContrato final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TBeneficiarioDependenteContratoPresenter,
+                     TBeneficiarioDependenteContratoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroBeneficiarioDependenteContrato(QWidget *AParent = nullptr);
@@ -28,8 +34,5 @@ public:
     TEdit *EditListaMotivo;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,6 +1,5 @@
 #include "App.Form.SubCadastro.DependenteContrato.h"
 
-#include "App.Adapter.Frame.DependenteContrato.h"
 #include "App.Adapter.Frame.PlanoDependenteContrato.h"
 #include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
 #include "App.Form.SubCadastro.ServicoDependente.h"
@@ -14,9 +13,9 @@
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Contrato.h"
-#include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
 #include "App.View.Sub.DependenteContratoContato.h"
+#include "App.Lib.CreateView.h"
 #include "Common.Dto.Pessoa.h"
 #include "Common.Lib.Utils.h"
 
@@ -46,7 +45,7 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     TFormSubCadastroServicoDependente *AServicos,
     TFormSubCadastroBeneficiarioDependenteContrato *ABeneficiarios,
     QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroDependenteContrato"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroDependenteContrato"), AParent)
     , FormServicoDependente(AServicos)
     , FormBeneficiarioDependenteContrato(ABeneficiarios)
 {
@@ -86,6 +85,7 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     ButtonDesmarcar->setGeometry(148, 4, 140, 28);
     ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
     RectangleHeaderPlanoPeriodoContrato->setVisible(false);
+    SetControlFocus(EditPessoa);
 }
 
 TFormSubCadastroDependenteContrato::~TFormSubCadastroDependenteContrato()
@@ -113,12 +113,6 @@ void TFormSubCadastroDependenteContrato::FormCreate()
     SetExecuteNewOnlyInThis(true);
     m_reloadDadosSubCadastros = false;
     m_contratoPresenter = nullptr;
-}
-
-void TFormSubCadastroDependenteContrato::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TDependenteContratoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroDependenteContrato::changeListMenuGrupo()
@@ -224,32 +218,22 @@ void TFormSubCadastroDependenteContrato::procPesquisaPessoa(TBaseDto *ARecord,
                            : QString());
 }
 
-void TFormSubCadastroDependenteContrato::fillFrameItem(TMemTable &ADataSet,
-                                                       TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroDependenteContrato::connectRow(TDependenteContratoFrameAdapter &ARow,
+                                                    TMemTable &)
 {
-    auto *row
-        = TFrameBaseAdapter::New<TDependenteContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    // The procedure as it is when the row asks for it.
-    row->ProcTotalizadorContrato = [this] {
+    // The procedure as it is when the &ARow asks for it.
+    ARow.ProcTotalizadorContrato = [this] {
         if (m_procTotalizadorContrato)
             m_procTotalizadorContrato();
     };
-    row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { procMenuLateral(AFrame); };
-    row->ProcAbrirContatos = [this](TFrameBaseAdapter *AFrame) { procAbrirContatosFrame(AFrame); };
-    AFrame = row;
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { procMenuLateral(AFrame); };
+    ARow.ProcAbrirContatos = [this](TFrameBaseAdapter *AFrame) { procAbrirContatosFrame(AFrame); };
 }
 
 void TFormSubCadastroDependenteContrato::fillTopText()
 {
     TFormBaseSubCadastro::fillTopText();
     LabelTopText->setText(EditPessoa->text());
-}
-
-void TFormSubCadastroDependenteContrato::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormSubCadastroDependenteContrato::fillPaginate()
@@ -402,11 +386,8 @@ void TFormSubCadastroDependenteContrato::falecerPessoa()
 void TFormSubCadastroDependenteContrato::imprimirTermoAlteracao()
 {
     TDravikHandleException::Guard([this] {
-        const std::unique_ptr<TFormBase> form(TFormBase::CreateForm(kFormContratoFilterReport));
-        auto *report = dynamic_cast<IFormCobrancaFilterReport *>(form.get());
-        if (!report)
-            throw Exception(QStringLiteral("WARNING:O formulário %1 não está disponível.")
-                                .arg(kFormContratoFilterReport));
+        const auto report
+            = CreateViewByClassName<IFormCobrancaFilterReport>(kFormContratoFilterReport, false);
         TBaseFilterClass &filter = report->ReportFilter();
         const TMemberInfo *member = filter.ClassInfo().FindProperty(u"IdDependenteContrato");
         if (!member)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.DependenteContrato.h"
+#include "App.Adapter.Frame.DependenteContrato.h"
 
 #include <QStringList>
 
@@ -30,7 +33,9 @@ enum class TTypeEventProc;
 // that cover it. Members are kept in the member table and reach the back end with the contract
 // save. From a row the clerk opens the member's contacts, marks the member deceased or prints the
 // term of change or inclusion of members.
-class TFormSubCadastroDependenteContrato final : public TFormBaseSubCadastro
+class TFormSubCadastroDependenteContrato final : public TFormOf<TFormBaseSubCadastro,
+                                                                TDependenteContratoPresenter,
+                                                                TDependenteContratoFrameAdapter>
 {
 public:
     // AServicos, ABeneficiarios: the member-services and beneficiary windows the contract window
@@ -127,11 +132,9 @@ public:
     void fillPaginate() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
+    void connectRow(TDependenteContratoFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
     void FormCreate() override;
 

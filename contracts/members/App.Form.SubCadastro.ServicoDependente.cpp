@@ -1,8 +1,6 @@
 #include "App.Form.SubCadastro.ServicoDependente.h"
 
-#include "App.Adapter.Frame.ServicoDependente.h"
 #include "App.Lib.ManagerControls.h"
-#include "App.Presenter.ServicoDependente.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -10,16 +8,10 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroServicoDependente)
 
 TFormSubCadastroServicoDependente::TFormSubCadastroServicoDependente(QWidget *AParent)
-    : TFormBaseSubCadastroServicoAdicional(QStringLiteral("TFormSubCadastroServicoDependente"),
-                                           AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoDependente"), AParent)
 {
     setWindowTitle(QStringLiteral("ADICIONAIS DE SERVIÇOS"));
-}
-
-void TFormSubCadastroServicoDependente::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoDependentePresenter>());
-    TFormBaseSubCadastroServicoAdicional::SetInfoPresenter();
+    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroServicoDependente::fillListControl()
@@ -31,18 +23,8 @@ void TFormSubCadastroServicoDependente::fillListControl()
     bindFinalizacao(manager);
 }
 
-void TFormSubCadastroServicoDependente::fillFrameItem(TMemTable &ADataSet,
-                                                      TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroServicoDependente::connectRow(TServicoDependenteFrameAdapter &ARow,
+                                                   TMemTable &)
 {
-    auto *row
-        = TFrameBaseAdapter::New<TServicoDependenteFrameAdapter>(VertScrollBoxDados, ADataSet);
-    wireRow(row);
-    AFrame = row;
-    TFormBaseSubCadastroServicoAdicional::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroServicoDependente::afterFormCreate()
-{
-    TFormBaseSubCadastroServicoAdicional::afterFormCreate();
-    SetControlFocus(EditServico);
+    wireRow(&ARow);
 }

@@ -9,18 +9,8 @@
 ZUNTA_REGISTER_PRESENTER(TEmissaoCartaoPresenter)
 
 TEmissaoCartaoPresenter::TEmissaoCartaoPresenter()
-    : TBaseCadastroPresenter(QStringLiteral("TEmissaoCartaoPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TEmissaoCartaoPresenter"))
 { }
-
-std::unique_ptr<TBaseEntity> TEmissaoCartaoPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TEmissaoCartaoPresenter::CreateService()
-{
-    return nullptr;
-}
 
 std::optional<TObjectList<TValidadeCartaoDependenteContratoDto>>
 TEmissaoCartaoPresenter::findValidadeCartao(const QStringList &AList)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.Cadastro.h"
 #include "Common.Base.Types.h"
 
@@ -12,7 +13,7 @@ class TValidadeCartaoDependenteContratoDto;
 
 // Reads and renews the membership-card validity of selected members through the member
 // service; it edits no record of its own and only binds the renewal view's controls.
-class TEmissaoCartaoPresenter final : public TBaseCadastroPresenter
+class TEmissaoCartaoPresenter final : public TAcaoPresenterOf<TBaseCadastroPresenter>
 {
 public:
     TEmissaoCartaoPresenter();
@@ -23,8 +24,4 @@ public:
     findValidadeCartao(const QStringList &AList);
     // Raises the back end's refusal text (or the generic problem text for an empty reply).
     void postValidadeCartao(const TValidadeCartaoDependenteContratoComplexPost &AComplexPost);
-
-protected:
-    std::unique_ptr<TBaseEntity> CreateEntity() override;
-    std::unique_ptr<TBaseService> CreateService() override;
 };

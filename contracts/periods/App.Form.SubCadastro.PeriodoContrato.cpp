@@ -1,11 +1,9 @@
 #include "App.Form.SubCadastro.PeriodoContrato.h"
 
-#include "App.Adapter.Frame.PeriodoContrato.h"
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.PeriodoContrato.h"
 #include "Common.Lib.Utils.h"
 
 #include "DateEdit.h"
@@ -24,7 +22,7 @@
 
 TFormSubCadastroPeriodoContrato::TFormSubCadastroPeriodoContrato(
     TFormSubCadastroPlanoPeriodoContrato *APlanos, QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroPeriodoContrato"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroPeriodoContrato"), AParent)
     , FormPlanoPeriodoContrato(APlanos)
 {
     setWindowTitle(QStringLiteral("Períodos de Vigência"));
@@ -43,12 +41,7 @@ TFormSubCadastroPeriodoContrato::TFormSubCadastroPeriodoContrato(
     place.Control(VertScrollBoxPlano, u"VertScrollBoxPlano", 0, 124, 1010, 560);
     DateEditDataContrato->OnChange = [this](QObject *) { calcularParcelasPagas(); };
     DateEditDataContratoTransferencia->OnChange = [this](QObject *) { calcularParcelasPagas(); };
-}
-
-void TFormSubCadastroPeriodoContrato::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPeriodoContratoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(DateEditDataContrato);
 }
 
 void TFormSubCadastroPeriodoContrato::fillListControl()
@@ -76,18 +69,6 @@ void TFormSubCadastroPeriodoContrato::fillListControl()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))
         .MaxLength(3)
         .Caption(LabelFidelidade);
-}
-
-void TFormSubCadastroPeriodoContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPeriodoContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroPeriodoContrato::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(DateEditDataContrato);
 }
 
 void TFormSubCadastroPeriodoContrato::FormCreate()

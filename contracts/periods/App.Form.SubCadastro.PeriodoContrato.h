@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.PeriodoContrato.h"
+#include "App.Adapter.Frame.PeriodoContrato.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +19,8 @@ class TFormSubCadastroPlanoPeriodoContrato;
 // (the plan window, embedded in the period's record tab and saved with it). A contract brought
 // over from another company records that company, its contract date there and the instalments
 // already paid there.
-class TFormSubCadastroPeriodoContrato final : public TFormBaseSubCadastro
+class TFormSubCadastroPeriodoContrato final
+    : public TFormOf<TFormBaseSubCadastro, TPeriodoContratoPresenter, TPeriodoContratoFrameAdapter>
 {
 public:
     // APlanos: the plan window the contract window creates (not owned).
@@ -57,10 +61,7 @@ public:
     void afterFillForm() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void FormCreate() override;
     void changeListMenuGrupo() override;
     void fillTopText() override;

@@ -1,7 +1,6 @@
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 
 #include "App.Adapter.Frame.PlanoDependenteContrato.h"
-#include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.FrameList.h"
@@ -16,7 +15,6 @@
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
-#include "App.Presenter.PlanoPeriodoContrato.h"
 #include "Common.Dto.Plano.h"
 #include "Common.Dto.Usuario.h"
 
@@ -58,7 +56,7 @@ TItemControl *periodoItem(const TPlanoPeriodoContratoPresenter &APlanos, const Q
 } // namespace
 
 TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroPlanoPeriodoContrato"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroPlanoPeriodoContrato"), AParent)
 {
     setWindowTitle(QStringLiteral("Planos do Contrato"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -99,6 +97,7 @@ TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidg
     m_planoDependenteContratoPresenter
         = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
     m_frameListPlanoDependenteContrato = std::make_unique<TFrameList>();
+    SetControlFocus(EditPlano);
 }
 
 TFormSubCadastroPlanoPeriodoContrato::~TFormSubCadastroPlanoPeriodoContrato()
@@ -112,12 +111,6 @@ TFormSubCadastroPlanoPeriodoContrato::~TFormSubCadastroPlanoPeriodoContrato()
 TPlanoPeriodoContratoPresenter *TFormSubCadastroPlanoPeriodoContrato::PresenterPlano() const
 {
     return static_cast<TPlanoPeriodoContratoPresenter *>(PresenterSubCadastro());
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPlanoPeriodoContratoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::fillListControl()
@@ -184,26 +177,16 @@ void TFormSubCadastroPlanoPeriodoContrato::fillListControl()
         vendedor.Default(QString::number(usuario->IdColaborador));
 }
 
-void TFormSubCadastroPlanoPeriodoContrato::fillFrameItem(TMemTable &ADataSet,
-                                                         TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroPlanoPeriodoContrato::connectRow(TPlanoPeriodoContratoFrameAdapter &ARow,
+                                                      TMemTable &ADataSet)
 {
-    auto *row
-        = TFrameBaseAdapter::New<TPlanoPeriodoContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    row->IdPlano = ADataSet.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
-    // The procedure as it is when the row asks for it.
-    row->SetProcTotalizadorContrato([this] {
+    ARow.IdPlano = ADataSet.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+    // The procedure as it is when the &ARow asks for it.
+    ARow.SetProcTotalizadorContrato([this] {
         if (m_procTotalizadorContrato)
             m_procTotalizadorContrato();
     });
-    row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { abrirMenuAssinatura(AFrame); };
-    AFrame = row;
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditPlano);
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { abrirMenuAssinatura(AFrame); };
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::changeListMenuGrupo()

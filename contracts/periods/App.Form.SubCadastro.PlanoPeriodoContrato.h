@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.PlanoPeriodoContrato.h"
+#include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +30,9 @@ enum class TTypeEventProc;
 // cancellation or suspension, and offers the plan's end date to the contract's members. Its
 // second group, "Vincular Dependentes", ticks the contract's members the plan covers; the choices
 // reach the contract's member-plan links when the plan is saved.
-class TFormSubCadastroPlanoPeriodoContrato final : public TFormBaseSubCadastro
+class TFormSubCadastroPlanoPeriodoContrato final : public TFormOf<TFormBaseSubCadastro,
+                                                                  TPlanoPeriodoContratoPresenter,
+                                                                  TPlanoPeriodoContratoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroPlanoPeriodoContrato(QWidget *AParent = nullptr);
@@ -127,10 +132,8 @@ public:
     void afterFillForm() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TPlanoPeriodoContratoFrameAdapter &ARow, TMemTable &ADataSet) override;
     void changeListMenuGrupo() override;
     void afterClearForm() override;
 

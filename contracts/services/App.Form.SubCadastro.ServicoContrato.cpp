@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ServicoContrato.h"
 
-#include "App.Adapter.Frame.ServicoContrato.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ServicoContrato.h"
 
 #include "CheckBox.h"
 #include "Edit.h"
@@ -12,20 +10,14 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroServicoContrato)
 
 TFormSubCadastroServicoContrato::TFormSubCadastroServicoContrato(QWidget *AParent)
-    : TFormBaseSubCadastroServicoAdicional(QStringLiteral("TFormSubCadastroServicoContrato"),
-                                           AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoContrato"), AParent)
 {
     setWindowTitle(QStringLiteral("Serviços Adicionais ao Contrato"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Control(CheckBoxIsServicoBonificado, u"IsServicoBonificado", 440, 34, 160, 19);
     CheckBoxIsServicoBonificado->setText(QStringLiteral("Serviço Bonificado?"));
     place.Field(LabelListaTipoCobranca, EditListaTipoCobranca, u"ListaTipoCobranca", 297, 240, 280);
-}
-
-void TFormSubCadastroServicoContrato::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoContratoPresenter>());
-    TFormBaseSubCadastroServicoAdicional::SetInfoPresenter();
+    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroServicoContrato::fillListControl()
@@ -45,18 +37,9 @@ void TFormSubCadastroServicoContrato::fillListControl()
     bindFinalizacao(manager);
 }
 
-void TFormSubCadastroServicoContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormSubCadastroServicoContrato::connectRow(TServicoContratoFrameAdapter &ARow, TMemTable &)
 {
-    auto *row = TFrameBaseAdapter::New<TServicoContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    wireRow(row);
-    AFrame = row;
-    TFormBaseSubCadastroServicoAdicional::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroServicoContrato::afterFormCreate()
-{
-    TFormBaseSubCadastroServicoAdicional::afterFormCreate();
-    SetControlFocus(EditServico);
+    wireRow(&ARow);
 }
 
 void TFormSubCadastroServicoContrato::executeRemover(QObject *Sender)

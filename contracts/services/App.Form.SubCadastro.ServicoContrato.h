@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.ServicoAdicional.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ServicoContrato.h"
+#include "App.Adapter.Frame.ServicoContrato.h"
 
 #include <cstdint>
 
@@ -10,7 +13,9 @@ class TCheckBox;
 // an index over the service's price. A plan entering the contract brings its add-ons
 // (adicionarServicosContrato) and takes them away when it leaves
 // (excluirServicosComPlanoVinculado); rows stay in memory until the contract is saved.
-class TFormSubCadastroServicoContrato final : public TFormBaseSubCadastroServicoAdicional
+class TFormSubCadastroServicoContrato final : public TFormOf<TFormBaseSubCadastroServicoAdicional,
+                                                             TServicoContratoPresenter,
+                                                             TServicoContratoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroServicoContrato(QWidget *AParent = nullptr);
@@ -30,8 +35,6 @@ public:
     void executeRemover(QObject *Sender) override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TServicoContratoFrameAdapter &ARow, TMemTable &ADataSet) override;
 };

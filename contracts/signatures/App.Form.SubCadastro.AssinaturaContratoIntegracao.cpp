@@ -1,11 +1,9 @@
 #include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
 
-#include "App.Adapter.Frame.AssinaturaContratoIntegracao.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.AssinaturaContratoIntegracao.h"
 #include "Common.Dto.ListaSistema.h"
 
 #include "Edit.h"
@@ -17,7 +15,7 @@ ZUNTA_REGISTER_FORM(TFormSubCadastroAssinaturaContratoIntegracao)
 
 TFormSubCadastroAssinaturaContratoIntegracao::TFormSubCadastroAssinaturaContratoIntegracao(
     QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroAssinaturaContratoIntegracao"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroAssinaturaContratoIntegracao"), AParent)
 {
     setWindowTitle(QStringLiteral("Assinaturas do Contrato"));
     QWidget *content = VertScrollBoxControls->content();
@@ -48,12 +46,7 @@ TFormSubCadastroAssinaturaContratoIntegracao::TFormSubCadastroAssinaturaContrato
                192,
                82,
                80);
-}
-
-void TFormSubCadastroAssinaturaContratoIntegracao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TAssinaturaContratoIntegracaoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditListaStatusGeral);
 }
 
 void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
@@ -63,12 +56,10 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
     manager
         .Bind(EditCodigoAssinaturaIntegracao, QStringLiteral("Código da Assinatura da Integração"))
         .Upper()
-        .MaxLength(100)
         .Disabled()
         .Caption(LabelCodigoAssinaturaIntegracao);
     manager.Bind(EditTokenCartaoCredito, QStringLiteral("Token do Cartão de Crédito"))
         .Upper()
-        .MaxLength(100)
         .Disabled()
         .Caption(LabelTokenCartaoCredito);
     manager.Bind(EditListaStatusGeral, QStringLiteral("Status da Assinatura"))
@@ -98,20 +89,6 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
         .Format(TFormatterEdit::Personalizado)
         .MaxLength(4)
         .Caption(LabelCodigoSegurancaCartao);
-}
-
-void TFormSubCadastroAssinaturaContratoIntegracao::fillFrameItem(TMemTable &ADataSet,
-                                                                 TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TAssinaturaContratoIntegracaoFrameAdapter>(VertScrollBoxDados,
-                                                                               ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroAssinaturaContratoIntegracao::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaStatusGeral);
 }
 
 void TFormSubCadastroAssinaturaContratoIntegracao::afterFillForm()

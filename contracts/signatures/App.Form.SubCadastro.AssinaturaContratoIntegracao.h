@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.AssinaturaContratoIntegracao.h"
+#include "App.Adapter.Frame.AssinaturaContratoIntegracao.h"
 #include "App.Lib.ItemControl.h"
 
 class QGroupBox;
@@ -11,7 +14,10 @@ class TLabel;
 // card token come from the back end and are never typed; the office chooses the status and,
 // while the API holds no token for the card, types the card. A card the API tokenised cannot be
 // typed again.
-class TFormSubCadastroAssinaturaContratoIntegracao final : public TFormBaseSubCadastro
+class TFormSubCadastroAssinaturaContratoIntegracao final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TAssinaturaContratoIntegracaoPresenter,
+                     TAssinaturaContratoIntegracaoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroAssinaturaContratoIntegracao(QWidget *AParent = nullptr);
@@ -41,10 +47,7 @@ public:
     void afterSave() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 
 private:
     // The card edits are disabled, and stay so, while the token holds more than blanks.

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Agencia.h"
+#include "App.Adapter.Frame.Agencia.h"
 
 class TEdit;
 class TLabel;
 
 // "Cadastro de Agências": lists, creates, edits and removes the branches of the registered banks.
 // Opened from a menu by class name.
-class TFormCadastroAgencia final : public TFormBaseCadastro
+class TFormCadastroAgencia final
+    : public TFormOf<TFormBaseCadastro, TAgenciaPresenter, TAgenciaFrameAdapter>
 {
 public:
     explicit TFormCadastroAgencia(QWidget *AParent = nullptr);
@@ -22,8 +26,5 @@ public:
     TEdit *EditDigito;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

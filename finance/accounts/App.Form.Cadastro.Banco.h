@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Banco.h"
+#include "App.Adapter.Frame.Banco.h"
 
 class TEdit;
 class TLabel;
 
 // "Cadastro de Bancos": lists, creates, edits and removes the banks, each a three-digit code and
 // a name. Opened from a menu by class name.
-class TFormCadastroBanco final : public TFormBaseCadastro
+class TFormCadastroBanco final
+    : public TFormOf<TFormBaseCadastro, TBancoPresenter, TBancoFrameAdapter>
 {
 public:
     explicit TFormCadastroBanco(QWidget *AParent = nullptr);
@@ -18,8 +22,5 @@ public:
     TEdit *EditNome;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

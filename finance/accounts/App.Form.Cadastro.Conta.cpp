@@ -1,9 +1,7 @@
 #include "App.Form.Cadastro.Conta.h"
 
-#include "App.Adapter.Frame.Conta.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Conta.h"
 #include "App.Lib.ItemControl.h"
 #include "Common.Dto.ListaSistema.h"
 
@@ -15,7 +13,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroConta)
 
 TFormCadastroConta::TFormCadastroConta(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroConta"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroConta"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Contas"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -33,12 +31,12 @@ TFormCadastroConta::TFormCadastroConta(QWidget *AParent)
                 298,
                 182,
                 279);
+    SetControlFocus(EditListaTipoConta);
 }
 
 void TFormCadastroConta::SetInfoPresenter()
 {
-    SetPresenter(TBasePresenter::Create<TContaPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
+    TFormOf::SetInfoPresenter();
     // Loading a record enables every control it fills, so the type's rule is applied again
     // once the whole account is in the window.
     FPresenter->ProcAfterFillForm = [this] {
@@ -67,7 +65,6 @@ void TFormCadastroConta::fillListControl()
     manager.Bind(EditDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
     manager.Bind(EditAgencia, QStringLiteral("Agência"))
         .Upper()
@@ -76,11 +73,8 @@ void TFormCadastroConta::fillListControl()
         .Lookup(QStringLiteral("TPesquisaAgencia"))
         .Cadastro(QStringLiteral("TFormCadastroAgencia"));
     manager.Bind(EditNumero, QStringLiteral("Número")).Upper().Caption(LabelNumero);
-    manager.Bind(EditDigito, QStringLiteral("Dígito")).Upper().MaxLength(2).Caption(LabelDigito);
-    manager.Bind(EditOperacao, QStringLiteral("Operação"))
-        .Upper()
-        .MaxLength(3)
-        .Caption(LabelOperacao);
+    manager.Bind(EditDigito, QStringLiteral("Dígito")).Upper().Caption(LabelDigito);
+    manager.Bind(EditOperacao, QStringLiteral("Operação")).Upper().Caption(LabelOperacao);
     manager.Bind(EditPessoa, QStringLiteral("Empresa"))
         .Required()
         .Upper()
@@ -93,18 +87,6 @@ void TFormCadastroConta::fillListControl()
         .MaxLength(100)
         .Caption(LabelIntegracaoApiFinanceira)
         .Lookup(QStringLiteral("TPesquisaIntegracaoApiFinanceira"));
-}
-
-void TFormCadastroConta::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TContaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroConta::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditListaTipoConta);
 }
 
 void TFormCadastroConta::ApplyTipoConta(const std::optional<QString> &ACodigo)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Conta.h"
+#include "App.Adapter.Frame.Conta.h"
 
 #include <optional>
 
@@ -10,7 +13,8 @@ class TLabel;
 // "Cadastro de Contas": lists, creates, edits and removes the bank and cash accounts of the
 // companies. The account type decides which bank data the account needs (ApplyTipoConta).
 // Opened from a menu by class name.
-class TFormCadastroConta final : public TFormBaseCadastro
+class TFormCadastroConta final
+    : public TFormOf<TFormBaseCadastro, TContaPresenter, TContaFrameAdapter>
 {
 public:
     explicit TFormCadastroConta(QWidget *AParent = nullptr);
@@ -35,8 +39,6 @@ public:
 protected:
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 
 public:
     // The account-type rule, run after each lookup of the type with the chosen row's code, or

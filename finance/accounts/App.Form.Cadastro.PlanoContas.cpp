@@ -1,9 +1,7 @@
 #include "App.Form.Cadastro.PlanoContas.h"
 
-#include "App.Adapter.Frame.PlanoContas.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.PlanoContas.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -11,7 +9,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroPlanoContas)
 
 TFormCadastroPlanoContas::TFormCadastroPlanoContas(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroPlanoContas"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroPlanoContas"), AParent)
 {
     setWindowTitle(QStringLiteral("Plano de Contas"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -19,12 +17,7 @@ TFormCadastroPlanoContas::TFormCadastroPlanoContas(QWidget *AParent)
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 298, 8, 279);
     place.Field(
         LabelListaTipoPlanoContas, EditListaTipoPlanoContas, u"ListaTipoPlanoContas", 8, 66, 279);
-}
-
-void TFormCadastroPlanoContas::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPlanoContasPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
+    SetControlFocus(EditCodigo);
 }
 
 void TFormCadastroPlanoContas::fillListControl()
@@ -34,12 +27,10 @@ void TFormCadastroPlanoContas::fillListControl()
     manager.Bind(EditCodigo, QStringLiteral("Código Plano de Contas"))
         .Required()
         .Upper()
-        .MaxLength(20)
         .Caption(LabelCodigo);
     manager.Bind(EditDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
     manager.Bind(EditListaTipoPlanoContas, QStringLiteral("Tipo Plano de Contas"))
         .Required()
@@ -47,16 +38,4 @@ void TFormCadastroPlanoContas::fillListControl()
         .MaxLength(100)
         .Caption(LabelListaTipoPlanoContas)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_PLANO_CONTAS"));
-}
-
-void TFormCadastroPlanoContas::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPlanoContasFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroPlanoContas::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditCodigo);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.TipoDocumento.h"
+#include "App.Adapter.Frame.TipoDocumento.h"
 
 class TEdit;
 class TLabel;
 
 // "Tipo de Documentos": lists, creates, edits and removes the document types chosen on financial
 // titles. Opened from a menu by class name.
-class TFormCadastroTipoDocumento final : public TFormBaseCadastro
+class TFormCadastroTipoDocumento final
+    : public TFormOf<TFormBaseCadastro, TTipoDocumentoPresenter, TTipoDocumentoFrameAdapter>
 {
 public:
     explicit TFormCadastroTipoDocumento(QWidget *AParent = nullptr);
@@ -18,8 +22,5 @@ public:
     TEdit *EditSigla;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

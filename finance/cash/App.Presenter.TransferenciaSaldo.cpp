@@ -7,18 +7,8 @@
 ZUNTA_REGISTER_PRESENTER(TTransferenciaSaldoPresenter)
 
 TTransferenciaSaldoPresenter::TTransferenciaSaldoPresenter()
-    : TBasePresenter(QStringLiteral("TTransferenciaSaldoPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TTransferenciaSaldoPresenter"))
 { }
-
-std::unique_ptr<TBaseEntity> TTransferenciaSaldoPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TTransferenciaSaldoPresenter::CreateService()
-{
-    return nullptr;
-}
 
 void TTransferenciaSaldoPresenter::ValidarTransferencia(const TTransferenciaSaldoDto &ADto)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.h"
 #include "Common.Dto.TransferenciaSaldo.h"
 
@@ -7,7 +8,7 @@
 
 // A balance transfer between two accounts: the dialog fills TransferenciaSaldoDto and sends it
 // through the movement service. No record, no list and no service of its own.
-class TTransferenciaSaldoPresenter final : public TBasePresenter
+class TTransferenciaSaldoPresenter final : public TAcaoPresenterOf<TBasePresenter>
 {
 public:
     TTransferenciaSaldoPresenter();
@@ -23,10 +24,6 @@ public:
     // other than 200 raises the reply's text; on 200 the back end's message is shown. Any
     // thread.
     void postTransferenciaSaldo();
-
-protected:
-    std::unique_ptr<TBaseEntity> CreateEntity() override;
-    std::unique_ptr<TBaseService> CreateService() override;
 
 private:
     std::unique_ptr<TTransferenciaSaldoDto> m_transferenciaSaldoDto

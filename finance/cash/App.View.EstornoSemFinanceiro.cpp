@@ -1,10 +1,8 @@
 #include "App.View.EstornoSemFinanceiro.h"
 
-#include "App.Adapter.Frame.EstornoSemFinanceiro.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.EstornoSemFinanceiro.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -20,7 +18,7 @@
 ZUNTA_REGISTER_FORM(TFormViewEstornoSemFinanceiro)
 
 TFormViewEstornoSemFinanceiro::TFormViewEstornoSemFinanceiro(QWidget *AParent)
-    : TFormBaseViewEstornoMovimentacao(QStringLiteral("TFormViewEstornoSemFinanceiro"), AParent)
+    : TFormOf(QStringLiteral("TFormViewEstornoSemFinanceiro"), AParent)
 {
     setWindowTitle(QStringLiteral("ESTORNAR PARCELAS BONIFICADAS/CANCELADAS"));
     ToolBarFiltros->setHeight(72);
@@ -40,12 +38,6 @@ TFormViewEstornoSemFinanceiro::TFormViewEstornoSemFinanceiro(QWidget *AParent)
 
 TFormViewEstornoSemFinanceiro::~TFormViewEstornoSemFinanceiro() = default;
 
-void TFormViewEstornoSemFinanceiro::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TEstornoSemFinanceiroPresenter>());
-    TFormBaseViewEstornoMovimentacao::SetInfoPresenter();
-}
-
 void TFormViewEstornoSemFinanceiro::fillListFilterControl()
 {
     TFormBaseViewEstornoMovimentacao::fillListFilterControl();
@@ -54,13 +46,9 @@ void TFormViewEstornoSemFinanceiro::fillListFilterControl()
     bindFiltroEmpresa();
 }
 
-void TFormViewEstornoSemFinanceiro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormViewEstornoSemFinanceiro::connectRow(TEstornoSemFinanceiroFrameAdapter &ARow, TMemTable &)
 {
-    auto *frame
-        = TFrameBaseAdapter::New<TEstornoSemFinanceiroFrameAdapter>(VertScrollBoxDados, ADataSet);
-    frame->ProcEstornar = [this](TFrameBaseAdapter *ARow) { ProcEstornar(ARow); };
-    AFrame = frame;
-    TFormBaseViewEstornoMovimentacao::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcEstornar = [this](TFrameBaseAdapter *ARow) { ProcEstornar(ARow); };
 }
 
 void TFormViewEstornoSemFinanceiro::ProcEstornar(TFrameBaseAdapter *AFrame)

@@ -1,6 +1,5 @@
 #include "App.View.MovimentacaoFinanceira.h"
 
-#include "App.Adapter.Frame.MovimentacaoFinanceira.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
@@ -8,7 +7,6 @@
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.MovimentacaoFinanceira.h"
 #include "App.View.Sub.TransferenciaSaldo.h"
 #include "Common.Lib.Utils.h"
 
@@ -86,7 +84,7 @@ QString textoTotalMovimentacao(double AValor)
 }
 
 TFormViewMovimentacaoFinanceira::TFormViewMovimentacaoFinanceira(QWidget *AParent)
-    : TFormBaseViewEstornoMovimentacao(QStringLiteral("TFormViewMovimentacaoFinanceira"), AParent)
+    : TFormOf(QStringLiteral("TFormViewMovimentacaoFinanceira"), AParent)
 {
     setWindowTitle(QStringLiteral("Movimentação Financeira"));
     ToolBarFiltros->setHeight(124);
@@ -195,12 +193,6 @@ TMovimentacaoFinanceiraPresenter &TFormViewMovimentacaoFinanceira::MovimentacaoP
     return static_cast<TMovimentacaoFinanceiraPresenter &>(*FPresenter);
 }
 
-void TFormViewMovimentacaoFinanceira::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TMovimentacaoFinanceiraPresenter>());
-    TFormBaseViewEstornoMovimentacao::SetInfoPresenter();
-}
-
 void TFormViewMovimentacaoFinanceira::FormCreate()
 {
     TFormBaseViewEstornoMovimentacao::FormCreate();
@@ -277,13 +269,10 @@ void TFormViewMovimentacaoFinanceira::fillListFilterControl()
         .Lookup(QStringLiteral("TPesquisaUsuario"));
 }
 
-void TFormViewMovimentacaoFinanceira::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormViewMovimentacaoFinanceira::connectRow(TMovimentacaoFinanceiraFrameAdapter &ARow,
+                                                 TMemTable &)
 {
-    auto *frame
-        = TFrameBaseAdapter::New<TMovimentacaoFinanceiraFrameAdapter>(VertScrollBoxDados, ADataSet);
-    frame->ProcEstornar = [this](TFrameBaseAdapter *ARow) { ProcEstornar(ARow); };
-    AFrame = frame;
-    TFormBaseViewEstornoMovimentacao::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcEstornar = [this](TFrameBaseAdapter *ARow) { ProcEstornar(ARow); };
 }
 
 void TFormViewMovimentacaoFinanceira::fillPaginate()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.View.EstornoMovimentacao.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.MovimentacaoFinanceira.h"
+#include "App.Adapter.Frame.MovimentacaoFinanceira.h"
 
 #include <QStringList>
 
@@ -34,7 +37,9 @@ QString textoTotalMovimentacao(double AValor);
 // page load. A row reverses its movement (after the payment-line question); "Transferência"
 // opens the balance transfer. Typing in the search or any filter blanks all eight totals until
 // the next page load.
-class TFormViewMovimentacaoFinanceira final : public TFormBaseViewEstornoMovimentacao
+class TFormViewMovimentacaoFinanceira final : public TFormOf<TFormBaseViewEstornoMovimentacao,
+                                                             TMovimentacaoFinanceiraPresenter,
+                                                             TMovimentacaoFinanceiraFrameAdapter>
 {
 public:
     explicit TFormViewMovimentacaoFinanceira(QWidget *AParent = nullptr);
@@ -84,9 +89,8 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void fillListFilterControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
+    void connectRow(TMovimentacaoFinanceiraFrameAdapter &ARow, TMemTable &ADataSet) override;
 
 private:
     void zerarTotais();

@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.IntegracaoApiFinanceira.h"
 
-#include "App.Adapter.Frame.IntegracaoApiFinanceira.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
@@ -8,7 +7,6 @@
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.IntegracaoApiFinanceira.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 #include "Common.Entity.IntegracaoApiFinanceira.h"
 #include "Common.Lib.Crypt.h"
@@ -27,7 +25,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroIntegracaoApiFinanceira)
 
 TFormCadastroIntegracaoApiFinanceira::TFormCadastroIntegracaoApiFinanceira(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroIntegracaoApiFinanceira"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroIntegracaoApiFinanceira"), AParent)
 {
     setWindowTitle(QStringLiteral("Integração API Financeira"));
     QWidget *content = VertScrollBoxControls->content();
@@ -78,12 +76,12 @@ TFormCadastroIntegracaoApiFinanceira::TFormCadastroIntegracaoApiFinanceira(QWidg
         edit->addButton(TEditButtonKind::Password,
                         QStringLiteral("PasswordEditButton") + edit->objectName().mid(4));
     }
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroIntegracaoApiFinanceira::SetInfoPresenter()
 {
-    SetPresenter(TBasePresenter::Create<TIntegracaoApiFinanceiraPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
+    TFormOf::SetInfoPresenter();
     FPresenter->ProcAfterControlsToEntity = [this] { encodeCredenciais(); };
 }
 
@@ -94,19 +92,14 @@ void TFormCadastroIntegracaoApiFinanceira::fillListControl()
     manager.Bind(EditDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
-    manager.Bind(EditBaseUrl, QStringLiteral("Url"))
-        .Required()
-        .MaxLength(200)
-        .Caption(LabelBaseUrl);
+    manager.Bind(EditBaseUrl, QStringLiteral("Url")).Required().Caption(LabelBaseUrl);
     manager.Bind(EditCodigoIntegracaoFinanceira, QStringLiteral("Código API"))
         .Upper()
-        .MaxLength(300)
         .Disabled()
         .Caption(LabelCodigoIntegracaoFinanceira);
-    manager.Bind(EditLogin, QStringLiteral("Login")).MaxLength(50).Caption(LabelLogin);
-    manager.Bind(EditSenha, QStringLiteral("Senha")).MaxLength(50).Caption(LabelSenha);
+    manager.Bind(EditLogin, QStringLiteral("Login")).Caption(LabelLogin);
+    manager.Bind(EditSenha, QStringLiteral("Senha")).Caption(LabelSenha);
     manager.Bind(EditToken, QStringLiteral("Token")).MaxLength(350).Caption(LabelToken);
     manager.Bind(EditListaStatusGeral, QStringLiteral("Status"))
         .Required()
@@ -168,33 +161,20 @@ void TFormCadastroIntegracaoApiFinanceira::fillListControl()
             .Caption(valor.LabelValor);
     }
     manager.Bind(EditVersaoApiWebhook, QStringLiteral("Versão da API do Webhook"))
-        .MaxLength(10)
         .Caption(LabelVersaoApiWebhook);
-    manager.Bind(EditUrlWebhook, QStringLiteral("Url do Webhook"))
-        .MaxLength(1000)
-        .Caption(LabelUrlWebhook);
+    manager.Bind(EditUrlWebhook, QStringLiteral("Url do Webhook")).Caption(LabelUrlWebhook);
     manager.Bind(EditTokenWebhook, QStringLiteral("Token de acesso do Webhook"))
-        .MaxLength(1000)
         .Caption(LabelTokenWebhook);
 }
 
-void TFormCadastroIntegracaoApiFinanceira::fillFrameItem(TMemTable &ADataSet,
-                                                         TFrameBaseAdapter *&AFrame)
+void TFormCadastroIntegracaoApiFinanceira::connectRow(TIntegracaoApiFinanceiraFrameAdapter &ARow,
+                                                      TMemTable &)
 {
-    auto *frame = TFrameBaseAdapter::New<TIntegracaoApiFinanceiraFrameAdapter>(VertScrollBoxDados,
-                                                                               ADataSet);
-    AFrame = frame;
-    frame->ProcAtivarWebhook = [this](TFrameBaseAdapter *AItem) { AtivarWebhookFrame(AItem); };
-    frame->ProcNotificacoes = [this](TFrameBaseAdapter *AItem) { NotificacoesFrame(AItem); };
-    frame->ProcRecuperarInformacoes
-        = [this](TFrameBaseAdapter *AItem) { RecuperarInformacoesFrame(AItem); };
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
 
-void TFormCadastroIntegracaoApiFinanceira::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
+    ARow.ProcAtivarWebhook = [this](TFrameBaseAdapter *AItem) { AtivarWebhookFrame(AItem); };
+    ARow.ProcNotificacoes = [this](TFrameBaseAdapter *AItem) { NotificacoesFrame(AItem); };
+    ARow.ProcRecuperarInformacoes
+        = [this](TFrameBaseAdapter *AItem) { RecuperarInformacoesFrame(AItem); };
 }
 
 // --- Credentials -------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.IntegracaoApiFinanceira.h"
+#include "App.Adapter.Frame.IntegracaoApiFinanceira.h"
 
 #include <cstdint>
 
@@ -14,7 +17,10 @@ class TIntegracaoApiFinanceiraFrameAdapter;
 // window always shows them decoded and sends them encoded. Each row switches the API's webhook
 // or its customer notifications and shows the webhook configuration the API holds. Opened from a
 // menu by class name.
-class TFormCadastroIntegracaoApiFinanceira final : public TFormBaseCadastro
+class TFormCadastroIntegracaoApiFinanceira final
+    : public TFormOf<TFormBaseCadastro,
+                     TIntegracaoApiFinanceiraPresenter,
+                     TIntegracaoApiFinanceiraFrameAdapter>
 {
 public:
     explicit TFormCadastroIntegracaoApiFinanceira(QWidget *AParent = nullptr);
@@ -71,8 +77,7 @@ public:
 protected:
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TIntegracaoApiFinanceiraFrameAdapter &ARow, TMemTable &ADataSet) override;
     void afterFillForm() override;
     void afterClearForm() override;
 

@@ -7,7 +7,7 @@
 ZUNTA_REGISTER_PRESENTER(TVinculacaoApiFinanceiraPresenter)
 
 TVinculacaoApiFinanceiraPresenter::TVinculacaoApiFinanceiraPresenter()
-    : TBaseCadastroPresenter(QStringLiteral("TVinculacaoApiFinanceiraPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TVinculacaoApiFinanceiraPresenter"))
 { }
 
 void TVinculacaoApiFinanceiraPresenter::GravarVinculacaoApiFinanceira(
@@ -25,16 +25,6 @@ void TVinculacaoApiFinanceiraPresenter::GravarVinculacaoApiFinanceira(
     body.DataInicial = ADataInicial;
     // A service of the call's own: the linking may run on any worker.
     TPessoaIntegracaoApiService().GravarVinculacaoApiFinanceira(body);
-}
-
-std::unique_ptr<TBaseEntity> TVinculacaoApiFinanceiraPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TVinculacaoApiFinanceiraPresenter::CreateService()
-{
-    return std::make_unique<TPessoaIntegracaoApiService>();
 }
 
 void TVinculacaoApiFinanceiraPresenter::CreateFieldsDataSet()

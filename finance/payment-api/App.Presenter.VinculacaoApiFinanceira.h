@@ -1,6 +1,8 @@
 #pragma once
 
+#include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.Cadastro.h"
+#include "App.Service.PessoaIntegracaoApi.h"
 
 #include "DateTime.h"
 
@@ -8,7 +10,8 @@
 
 // The bindings of the linking view and its one action, the bulk linking of a portfolio's people
 // to a payment-API integration. It edits no record and never loads a list.
-class TVinculacaoApiFinanceiraPresenter final : public TBaseCadastroPresenter
+class TVinculacaoApiFinanceiraPresenter final
+    : public TAcaoPresenterOf<TBaseCadastroPresenter, TPessoaIntegracaoApiService>
 {
 public:
     TVinculacaoApiFinanceiraPresenter();
@@ -22,7 +25,5 @@ public:
                                        bool AVincularClientesCadastrados);
 
 protected:
-    std::unique_ptr<TBaseEntity> CreateEntity() override;
-    std::unique_ptr<TBaseService> CreateService() override;
     void CreateFieldsDataSet() override;
 };

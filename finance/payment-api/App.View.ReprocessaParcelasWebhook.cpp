@@ -1,12 +1,10 @@
 #include "App.View.ReprocessaParcelasWebhook.h"
 
-#include "App.Adapter.Frame.StatusLogWebhook.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.StatusLogWebhook.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 #include "Common.Lib.Utils.h"
 
@@ -34,7 +32,7 @@ const QString ReprocessamentoOcorrenciaTitulo = QStringLiteral(
 } // namespace
 
 TFormViewReprocessaParcelasWebhook::TFormViewReprocessaParcelasWebhook(QWidget *AParent)
-    : TFormBaseMetodoCadastro(QStringLiteral("TFormViewReprocessaParcelasWebhook"), AParent)
+    : TFormOf(QStringLiteral("TFormViewReprocessaParcelasWebhook"), AParent)
 {
     setWindowTitle(QStringLiteral("REPROCESSAMENTO WEBHOOK"));
     SpeedButtonNovo->setStyleLookup(QStringLiteral("refreshtoolbuttonbordered"));
@@ -44,24 +42,13 @@ TFormViewReprocessaParcelasWebhook::TFormViewReprocessaParcelasWebhook(QWidget *
     SpeedButtonStatusReprocessamento->setAlign(TAlignLayout::Right);
     SpeedButtonStatusReprocessamento->setStyleLookup(QStringLiteral("infotoolbutton"));
     SpeedButtonStatusReprocessamento->OnClick = [this](QObject *) { StatusReprocessamento(); };
-}
-
-void TFormViewReprocessaParcelasWebhook::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TStatusLogWebhookPresenter>());
-    TFormBaseMetodoCadastro::SetInfoPresenter();
+    SetControlFocus(EditPesquisar);
 }
 
 void TFormViewReprocessaParcelasWebhook::ApplyThemeApp()
 {
     TFormBaseMetodoCadastro::ApplyThemeApp();
     AddPermissionMovimentar(SpeedButtonNovo);
-}
-
-void TFormViewReprocessaParcelasWebhook::afterFormCreate()
-{
-    TFormBaseMetodoCadastro::afterFormCreate();
-    SetControlFocus(EditPesquisar);
 }
 
 void TFormViewReprocessaParcelasWebhook::SetFocusedPrincipalComponent()
@@ -89,16 +76,13 @@ void TFormViewReprocessaParcelasWebhook::reloadDados()
         QString());
 }
 
-void TFormViewReprocessaParcelasWebhook::fillFrameItem(TMemTable &ADataSet,
-                                                       TFrameBaseAdapter *&AFrame)
+void TFormViewReprocessaParcelasWebhook::connectRow(TStatusLogWebhookFrameAdapter &ARow,
+                                                    TMemTable &)
 {
-    auto *frame
-        = TFrameBaseAdapter::New<TStatusLogWebhookFrameAdapter>(VertScrollBoxDados, ADataSet);
-    AFrame = frame;
-    frame->ProcVisualizarPossivelSolucao
+
+    ARow.ProcVisualizarPossivelSolucao
         = [this](TFrameBaseAdapter *AItem) { VisualizarPossivelSolucao(AItem); };
-    frame->ProcExclusao = [this](TFrameBaseAdapter *AItem) { ExclusaoFrame(AItem); };
-    TFormBaseMetodoCadastro::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcExclusao = [this](TFrameBaseAdapter *AItem) { ExclusaoFrame(AItem); };
 }
 
 void TFormViewReprocessaParcelasWebhook::VisualizarPossivelSolucao(TFrameBaseAdapter *AFrame)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.StatusLogWebhook.h"
+#include "App.Adapter.Frame.StatusLogWebhook.h"
 
 class TSpeedButton;
 class TStatusLogWebhookPresenter;
@@ -10,7 +13,9 @@ class TStatusLogWebhookPresenter;
 // reprocessing of the notified instalments (SpeedButtonNovo) and shows the job's state. Only the
 // list side of a registration window: no record is ever opened. Opened from a menu by class
 // name.
-class TFormViewReprocessaParcelasWebhook final : public TFormBaseMetodoCadastro
+class TFormViewReprocessaParcelasWebhook final : public TFormOf<TFormBaseMetodoCadastro,
+                                                                TStatusLogWebhookPresenter,
+                                                                TStatusLogWebhookFrameAdapter>
 {
 public:
     explicit TFormViewReprocessaParcelasWebhook(QWidget *AParent = nullptr);
@@ -25,9 +30,7 @@ public:
     void SetFocusedPrincipalComponent() override;
 
 protected:
-    void SetInfoPresenter() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TStatusLogWebhookFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillPaginate() override;
     void reloadDados() override;
     // The reprocessing.

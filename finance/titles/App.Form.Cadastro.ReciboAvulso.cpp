@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.ReciboAvulso.h"
 
-#include "App.Adapter.Frame.ReciboAvulso.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
@@ -10,7 +9,6 @@
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
-#include "App.Presenter.ReciboAvulso.h"
 #include "Common.Dto.Empresa.h"
 
 #include "DateEdit.h"
@@ -27,7 +25,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroReciboAvulso)
 
 TFormCadastroReciboAvulso::TFormCadastroReciboAvulso(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroReciboAvulso"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroReciboAvulso"), AParent)
 {
     setWindowTitle(QStringLiteral("RECIBO AVULSO"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -39,17 +37,12 @@ TFormCadastroReciboAvulso::TFormCadastroReciboAvulso(QWidget *AParent)
     place.Field(LabelMunicipio, EditMunicipio, u"Municipio", 298, 124, 279);
     LabelDescricao = place.Caption(QStringLiteral("LabelDescricao"), 8, 182);
     place.Control(MemoDescricao, u"Descricao", 8, 200, 569, 100);
+    SetControlFocus(EditPessoa);
 }
 
 TReciboAvulsoPresenter &TFormCadastroReciboAvulso::presenter() const
 {
     return static_cast<TReciboAvulsoPresenter &>(*FPresenter);
-}
-
-void TFormCadastroReciboAvulso::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TReciboAvulsoPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
 }
 
 void TFormCadastroReciboAvulso::fillListControl()
@@ -104,17 +97,14 @@ void TFormCadastroReciboAvulso::fillListControl()
     manager.Bind(MemoDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(200)
         .Caption(LabelDescricao);
 }
 
-void TFormCadastroReciboAvulso::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormCadastroReciboAvulso::connectRow(TReciboAvulsoFrameAdapter &ARow, TMemTable &)
 {
-    auto *frame = TFrameBaseAdapter::New<TReciboAvulsoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    AFrame = frame;
-    frame->SpeedButtonEdit->setVisible(false);
-    frame->ProcMenuLateral = [this](TFrameBaseAdapter *AItem) { MenuLateralFrame(AItem); };
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
+
+    ARow.SpeedButtonEdit->setVisible(false);
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AItem) { MenuLateralFrame(AItem); };
 }
 
 void TFormCadastroReciboAvulso::MenuLateralFrame(TFrameBaseAdapter *AFrame)
@@ -135,12 +125,6 @@ void TFormCadastroReciboAvulso::MenuLateralFrame(TFrameBaseAdapter *AFrame)
                    })
         .SetCloseAfterClick(true)
         .Execute();
-}
-
-void TFormCadastroReciboAvulso::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroReciboAvulso::afterClearForm()

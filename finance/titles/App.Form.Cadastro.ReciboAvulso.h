@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ReciboAvulso.h"
+#include "App.Adapter.Frame.ReciboAvulso.h"
 
 #include <cstdint>
 
@@ -14,7 +17,8 @@ class TReciboAvulsoPresenter;
 // with no title behind it) and prints them through the billing report window, after a save when
 // the clerk wants it, or later from a row's side menu. A new receipt proposes today, the company
 // chosen at login and that company's town. Opened from a menu by class name.
-class TFormCadastroReciboAvulso final : public TFormBaseCadastro
+class TFormCadastroReciboAvulso final
+    : public TFormOf<TFormBaseCadastro, TReciboAvulsoPresenter, TReciboAvulsoFrameAdapter>
 {
 public:
     explicit TFormCadastroReciboAvulso(QWidget *AParent = nullptr);
@@ -39,10 +43,8 @@ public:
     void MenuLateralFrame(TFrameBaseAdapter *AFrame);
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TReciboAvulsoFrameAdapter &ARow, TMemTable &ADataSet) override;
     // Offers to print the receipt just saved. A failed print is shown by the save's handler; the
     // receipt stays saved.
     void afterSave() override;

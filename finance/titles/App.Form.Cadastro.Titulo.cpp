@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Titulo.h"
 
-#include "App.Adapter.Frame.Titulo.h"
 #include "App.Connector.Titulo.h"
 #include "App.Form.SubCadastro.EmpresaTitulo.h"
 #include "App.Form.SubCadastro.ParcelaTitulo.h"
@@ -11,6 +10,7 @@
 #include "App.Interf.Form.CobrancaSimplificada.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.CreateView.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
@@ -20,7 +20,6 @@
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.Titulo.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 
 #include "CheckBox.h"
@@ -45,27 +44,6 @@ ZUNTA_REGISTER_FORM(TFormCadastroTitulo)
 
 namespace {
 
-const QString TituloFormIndisponivel
-    = QStringLiteral("WARNING:O formulário %s não está disponível.");
-
-// A window of the settlement side, created by class name; a missing one raises the warning.
-template<class TInterface>
-std::pair<std::unique_ptr<TFormBase>, TInterface *> criarFormTitulo(const QString &AClassName)
-{
-    std::unique_ptr<TFormBase> form(TFormBase::CreateForm(AClassName));
-    auto *interface = dynamic_cast<TInterface *>(form.get());
-    if (!interface || !dynamic_cast<TFormBaseView *>(form.get()))
-        throw Exception(Format(TituloFormIndisponivel, { AClassName }));
-    return { std::move(form), interface };
-}
-
-void hospedarFormTitulo(TFormBase &AForm, bool AMaximizar)
-{
-    auto container = TFormContainer::New();
-    container->SetFormView(static_cast<TFormBaseView *>(&AForm), AMaximizar);
-    container->Execute();
-}
-
 TDateTime ultimoDiaDoMes(TDateTime AData)
 {
     int ano = 0;
@@ -87,7 +65,7 @@ TLayout *linhaTitulo(QWidget *AParent, const QString &AName, int y)
 } // namespace
 
 TFormCadastroTitulo::TFormCadastroTitulo(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroTitulo"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroTitulo"), AParent)
 {
     setWindowTitle(QStringLiteral("Título"));
 
@@ -168,6 +146,7 @@ TFormCadastroTitulo::TFormCadastroTitulo(QWidget *AParent)
     LayoutLinha7 = linhaTitulo(page, QStringLiteral("LayoutLinha7"), 414);
     const TPlacement linha7(LayoutLinha7, 18, 30);
     linha7.Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 0, 569);
+    SetControlFocus(EditListaTipoTitulo);
 }
 
 TFormCadastroTitulo::~TFormCadastroTitulo() = default;
@@ -284,7 +263,6 @@ void TFormCadastroTitulo::fillListControl()
     manager.Bind(EditNumeroDocumento, QStringLiteral("Número Documento"))
         .Required()
         .Upper()
-        .MaxLength(30)
         .Default(QStringLiteral("DOC-") + FormatDateTime(QStringLiteral("yyyymmdd"), agora) + u'.'
                  + FormatDateTime(QStringLiteral("hhss"), agora))
         .Caption(LabelNumeroDocumento);
@@ -393,10 +371,10 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
         && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar %s?"),
                                            { QStringLiteral("o parcelamento do título") }))
             == mrYes) {
-        auto [form, cobranca] = criarFormTitulo<IFormSubViewCobrancaSimplificada>(
+        auto cobranca = CreateViewByClassName<IFormSubViewCobrancaSimplificada>(
             QStringLiteral("TFormSubViewCobrancaSimplificada"));
         cobranca->SetApenasQuantidadeParcelas(true);
-        hospedarFormTitulo(*form, false);
+        cobranca.ShowModal(false, true);
         const int quantidade = cobranca->QuantidadeParcelas();
         const std::vector<double> valores = TTituloPresenter::DividirValor(valor, quantidade);
         if (!ADataSet.Active())
@@ -417,14 +395,11 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
         AForm->SpeedButtonNovoClick(nullptr);
 }
 
-void TFormCadastroTitulo::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormCadastroTitulo::connectRow(TTituloFrameAdapter &ARow, TMemTable &)
 {
-    auto *frame = TFrameBaseAdapter::New<TTituloFrameAdapter>(VertScrollBoxDados, ADataSet);
-    frame->ProcCheckBoxMarcar = [this](TFrameBaseAdapter *AItem) { marcarParcela(AItem); };
-    frame->ProcMenuLateral = [this](TFrameBaseAdapter *AItem) { menuLateral(AItem); };
-    frame->ProcExcluir = [this](TFrameBaseAdapter *AItem) { procExcluirFrame(AItem); };
-    AFrame = frame;
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcCheckBoxMarcar = [this](TFrameBaseAdapter *AItem) { marcarParcela(AItem); };
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AItem) { menuLateral(AItem); };
+    ARow.ProcExcluir = [this](TFrameBaseAdapter *AItem) { procExcluirFrame(AItem); };
 }
 
 void TFormCadastroTitulo::marcarParcela(TFrameBaseAdapter *AFrame)
@@ -457,13 +432,15 @@ void TFormCadastroTitulo::RectangleBaixaFinanceiraClick()
             tipo = codigo;
             ids.push_back(id);
         }
-        auto [form, baixa] = criarFormTitulo<IFormSubViewBaixaFinanceira>(
-            QStringLiteral("TFormSubViewBaixaFinanceira"));
-        baixa->SetParcelasBaixa(ids, tipo);
-        baixa->PrepararBaixa();
-        hospedarFormTitulo(*form, true);
-        const bool baixou = baixa->BaixaRealizada();
-        form.reset();
+        bool baixou = false;
+        {
+            auto baixa = CreateViewByClassName<IFormSubViewBaixaFinanceira>(
+                QStringLiteral("TFormSubViewBaixaFinanceira"));
+            baixa->SetParcelasBaixa(ids, tipo);
+            baixa->PrepararBaixa();
+            baixa.ShowModal(true, true);
+            baixou = baixa->BaixaRealizada();
+        }
         if (baixou)
             SearchEditButtonPesquisarClick(nullptr);
     });
@@ -491,10 +468,10 @@ void TFormCadastroTitulo::menuLateral(TFrameBaseAdapter *AFrame)
 void TFormCadastroTitulo::clickVisualizarBoleto()
 {
     TDravikHandleException::Guard([this] {
-        auto [form, cobranca] = criarFormTitulo<IFormSubViewCobrancaEletronica>(
+        auto cobranca = CreateViewByClassName<IFormSubViewCobrancaEletronica>(
             QStringLiteral("TFormSubViewCobrancaEletronica"));
         cobranca->SetIdParcelaTitulo(FIdParcelaTitulo);
-        hospedarFormTitulo(*form, false);
+        cobranca.ShowModal(false, true);
     });
 }
 
@@ -553,12 +530,6 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
                           QStringLiteral("SUCCESSOperação realizada com sucesso."));
                       SearchEditButtonPesquisarClick(nullptr);
                   });
-}
-
-void TFormCadastroTitulo::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditListaTipoTitulo);
 }
 
 void TFormCadastroTitulo::fillTopText()
@@ -680,10 +651,10 @@ void TFormCadastroTitulo::afterSave()
             != mrYes)
         return;
     TDravikHandleException::Guard([this] {
-        auto [form, baixa] = criarFormTitulo<IFormViewBaixaSimplificada>(
+        auto baixa = CreateViewByClassName<IFormViewBaixaSimplificada>(
             QStringLiteral("TFormViewBaixaSimplificada"));
         baixa->SetTituloSimplificado(FIdTituloSalvo);
-        hospedarFormTitulo(*form, false);
+        baixa.ShowModal(false, true);
     });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Titulo.h"
+#include "App.Adapter.Frame.Titulo.h"
 
 #include <QString>
 
@@ -26,7 +29,8 @@ class TTituloPresenter;
 // children; marks instalments for settlement and hands them to the settlement dialog; and asks
 // for an instalment's boleto from the row's side menu. A title is removed as a batch
 // cancellation with the reason the user gives. Opened from a menu by class name.
-class TFormCadastroTitulo final : public TFormBaseCadastro
+class TFormCadastroTitulo final
+    : public TFormOf<TFormBaseCadastro, TTituloPresenter, TTituloFrameAdapter>
 {
 public:
     explicit TFormCadastroTitulo(QWidget *AParent = nullptr);
@@ -108,8 +112,7 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TTituloFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillTopText() override;
     void afterClearForm() override;
     void fillPaginate() override;

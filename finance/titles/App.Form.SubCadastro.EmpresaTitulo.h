@@ -1,10 +1,15 @@
 #pragma once
 
 #include "App.Form.SubCadastro.Base.Titulo.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.EmpresaTitulo.h"
+#include "App.Adapter.Frame.EmpresaTitulo.h"
 
 // "Empresa de Título": the shares per company of the title being edited. A new row proposes the
 // company the user is working in.
-class TFormSubCadastroEmpresaTitulo final : public TFormBaseSubCadastroTitulo
+class TFormSubCadastroEmpresaTitulo final : public TFormOf<TFormBaseSubCadastroTitulo,
+                                                           TEmpresaTituloPresenter,
+                                                           TEmpresaTituloFrameAdapter>
 {
 public:
     explicit TFormSubCadastroEmpresaTitulo(QWidget *AParent = nullptr);
@@ -14,9 +19,6 @@ public:
 
 protected:
     double findValorInDataSet() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void afterClearForm() override;
 };

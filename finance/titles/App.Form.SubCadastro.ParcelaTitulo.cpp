@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ParcelaTitulo.h"
 
-#include "App.Adapter.Frame.ParcelaTitulo.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ParcelaTitulo.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -12,7 +10,7 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroParcelaTitulo::TFormSubCadastroParcelaTitulo(QWidget *AParent)
-    : TFormBaseSubCadastroTitulo(QStringLiteral("TFormSubCadastroParcelaTitulo"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroParcelaTitulo"), AParent)
 {
     setWindowTitle(QStringLiteral("Parcelas"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -20,17 +18,12 @@ TFormSubCadastroParcelaTitulo::TFormSubCadastroParcelaTitulo(QWidget *AParent)
     place.Field(LabelValor, EditValor, u"Valor", 180, 8, 180);
     place.Field(LabelCodigoBarras, EditCodigoBarras, u"CodigoBarras", 8, 66, 352);
     place.Field(LabelNumeroDocumento, EditNumeroDocumento, u"NumeroDocumento", 8, 124, 352);
+    SetControlFocus(DateEditVencimento);
 }
 
 double TFormSubCadastroParcelaTitulo::findValorInDataSet()
 {
     return static_cast<TParcelaTituloPresenter *>(FPresenter.get())->findValorInDataSet();
-}
-
-void TFormSubCadastroParcelaTitulo::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TParcelaTituloPresenter>());
-    TFormBaseSubCadastroTitulo::SetInfoPresenter();
 }
 
 void TFormSubCadastroParcelaTitulo::fillListControl()
@@ -45,22 +38,8 @@ void TFormSubCadastroParcelaTitulo::fillListControl()
     bindValor();
     manager.Bind(EditCodigoBarras, QStringLiteral("Código de Barras"))
         .Upper()
-        .MaxLength(50)
         .Caption(LabelCodigoBarras);
     manager.Bind(EditNumeroDocumento, QStringLiteral("Número Documento"))
         .Upper()
-        .MaxLength(30)
         .Caption(LabelNumeroDocumento);
-}
-
-void TFormSubCadastroParcelaTitulo::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TParcelaTituloFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastroTitulo::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroParcelaTitulo::afterFormCreate()
-{
-    TFormBaseSubCadastroTitulo::afterFormCreate();
-    SetControlFocus(DateEditVencimento);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "App.Form.SubCadastro.Base.Titulo.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ParcelaTitulo.h"
+#include "App.Adapter.Frame.ParcelaTitulo.h"
 
 class TDateEdit;
 
 // "Parcelas": the instalments of the title being edited.
-class TFormSubCadastroParcelaTitulo final : public TFormBaseSubCadastroTitulo
+class TFormSubCadastroParcelaTitulo final : public TFormOf<TFormBaseSubCadastroTitulo,
+                                                           TParcelaTituloPresenter,
+                                                           TParcelaTituloFrameAdapter>
 {
 public:
     explicit TFormSubCadastroParcelaTitulo(QWidget *AParent = nullptr);
@@ -19,8 +24,5 @@ public:
 
 protected:
     double findValorInDataSet() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "App.Form.SubCadastro.Base.Titulo.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.PlanoContasTitulo.h"
+#include "App.Adapter.Frame.PlanoContasTitulo.h"
 
 // "Plano Contas": the shares per chart-of-accounts entry of the title being edited. A revenue
 // title ("R") chooses among the entries of type "C", every other among those of type "D".
-class TFormSubCadastroPlanoContasTitulo final : public TFormBaseSubCadastroTitulo
+class TFormSubCadastroPlanoContasTitulo final : public TFormOf<TFormBaseSubCadastroTitulo,
+                                                               TPlanoContasTituloPresenter,
+                                                               TPlanoContasTituloFrameAdapter>
 {
 public:
     explicit TFormSubCadastroPlanoContasTitulo(QWidget *AParent = nullptr);
@@ -20,10 +25,7 @@ public:
 
 protected:
     double findValorInDataSet() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 
 private:
     QString m_tipoTitulo;

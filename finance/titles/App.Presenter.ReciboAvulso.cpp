@@ -4,6 +4,7 @@
 #include "App.Interf.Form.CobrancaFilterReport.h"
 #include "App.Lib.Application.h"
 #include "App.Service.Municipio.h"
+#include "App.Lib.CreateView.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.FilterClass.h"
 #include "Common.Dto.Empresa.h"
@@ -53,11 +54,8 @@ std::int64_t TReciboAvulsoPresenter::GetIdMunicipioEmpresaLogado()
 
 void TReciboAvulsoPresenter::PrintReportReciboAvulso(std::int64_t AId)
 {
-    const std::unique_ptr<TFormBase> form(TFormBase::CreateForm(kReportFormReciboAvulso));
-    auto *report = dynamic_cast<IFormCobrancaFilterReport *>(form.get());
-    if (!report)
-        throw Exception(QStringLiteral("WARNING:O formulário %1 não está disponível.")
-                            .arg(kReportFormReciboAvulso));
+    const auto report
+        = CreateViewByClassName<IFormCobrancaFilterReport>(kReportFormReciboAvulso, false);
     TBaseFilterClass &filter = report->ReportFilter();
     const TMemberInfo *idRecibo = filter.ClassInfo().FindProperty(u"IdReciboAvulso");
     if (!idRecibo)

@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Comissao.h"
 
-#include "App.Adapter.Frame.Comissao.h"
 #include "App.Connector.Comissao.h"
 #include "App.Form.SubCadastro.FaixaComissao.h"
 #include "App.Form.SubCadastro.FaixaHorarioComissao.h"
@@ -8,7 +7,6 @@
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Comissao.h"
 #include "App.Presenter.FaixaComissao.h"
 #include "App.Presenter.FaixaHorarioComissao.h"
 
@@ -19,11 +17,12 @@
 ZUNTA_REGISTER_FORM(TFormCadastroComissao)
 
 TFormCadastroComissao::TFormCadastroComissao(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroComissao"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroComissao"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Comissões e Faixas de Comissões"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroComissao::FormCreate()
@@ -73,20 +72,7 @@ void TFormCadastroComissao::fillListControl()
         .Bind(EditDescricao, QStringLiteral("Comissão"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
-}
-
-void TFormCadastroComissao::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TComissaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroComissao::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroComissao::fillTopText()

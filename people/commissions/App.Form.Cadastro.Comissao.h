@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Comissao.h"
+#include "App.Adapter.Frame.Comissao.h"
 
 class TEdit;
 class TFormSubCadastroFaixaHorarioComissao;
@@ -10,7 +13,8 @@ class TLabel;
 // tables. The record tab holds the table's description and its time bands, each with its
 // commission bands; opening a table loads the time bands and then all their bands, and saving
 // posts the table with both levels as one aggregate.
-class TFormCadastroComissao final : public TFormBaseCadastro
+class TFormCadastroComissao final
+    : public TFormOf<TFormBaseCadastro, TComissaoPresenter, TComissaoFrameAdapter>
 {
 public:
     explicit TFormCadastroComissao(QWidget *AParent = nullptr);
@@ -26,8 +30,6 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void fillTopText() override;
     void afterClearForm() override;
 };

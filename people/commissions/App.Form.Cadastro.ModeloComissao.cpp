@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.ModeloComissao.h"
 
-#include "App.Adapter.Frame.ModeloComissao.h"
 #include "App.Connector.ModeloComissao.h"
 #include "App.Form.SubCadastro.ComissaoFuncao.h"
 #include "App.Form.SubCadastro.FaixaParcelaTipoComissao.h"
@@ -11,7 +10,6 @@
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ComissaoFuncao.h"
 #include "App.Presenter.FaixaParcelaTipoComissao.h"
-#include "App.Presenter.ModeloComissao.h"
 #include "App.Presenter.TipoComissaoFuncao.h"
 
 #include "Edit.h"
@@ -21,11 +19,12 @@
 ZUNTA_REGISTER_FORM(TFormCadastroModeloComissao)
 
 TFormCadastroModeloComissao::TFormCadastroModeloComissao(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroModeloComissao"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroModeloComissao"), AParent)
 {
     setWindowTitle(QStringLiteral("Modelo Comissão"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroModeloComissao::FormCreate()
@@ -76,20 +75,7 @@ void TFormCadastroModeloComissao::fillListControl()
         .Bind(EditDescricao, QStringLiteral("Comissão Função"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
-}
-
-void TFormCadastroModeloComissao::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TModeloComissaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroModeloComissao::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroModeloComissao::fillTopText()

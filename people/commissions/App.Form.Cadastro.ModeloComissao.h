@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ModeloComissao.h"
+#include "App.Adapter.Frame.ModeloComissao.h"
 
 class TEdit;
 class TFormSubCadastroComissaoFuncao;
@@ -10,7 +13,8 @@ class TLabel;
 // the model's description and its functions; each function holds its commission types and each
 // type its instalment bands, in nested sub-forms. Opening a model loads the three levels in that
 // order; saving posts the model with all of them as one aggregate.
-class TFormCadastroModeloComissao final : public TFormBaseCadastro
+class TFormCadastroModeloComissao final
+    : public TFormOf<TFormBaseCadastro, TModeloComissaoPresenter, TModeloComissaoFrameAdapter>
 {
 public:
     explicit TFormCadastroModeloComissao(QWidget *AParent = nullptr);
@@ -26,8 +30,6 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void fillTopText() override;
     void afterClearForm() override;
 };

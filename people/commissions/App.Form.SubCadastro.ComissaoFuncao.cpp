@@ -1,21 +1,20 @@
 #include "App.Form.SubCadastro.ComissaoFuncao.h"
 
-#include "App.Adapter.Frame.ComissaoFuncao.h"
 #include "App.Form.SubCadastro.TipoComissaoFuncao.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ComissaoFuncao.h"
 
 #include "Edit.h"
 #include "Label.h"
 #include "ScrollBox.h"
 
 TFormSubCadastroComissaoFuncao::TFormSubCadastroComissaoFuncao(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroComissaoFuncao"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroComissaoFuncao"), AParent)
 {
     setWindowTitle(QStringLiteral("Comissão Função"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelFuncao, EditFuncao, u"Funcao", 8, 8, 569);
+    SetControlFocus(EditFuncao);
 }
 
 void TFormSubCadastroComissaoFuncao::FormCreate()
@@ -23,12 +22,6 @@ void TFormSubCadastroComissaoFuncao::FormCreate()
     FormTipoComissaoFuncao = TFormBase::Create<TFormSubCadastroTipoComissaoFuncao>(this);
     RegisterSubCadastro(FormTipoComissaoFuncao);
     TFormBaseSubCadastro::FormCreate();
-}
-
-void TFormSubCadastroComissaoFuncao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TComissaoFuncaoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroComissaoFuncao::changeListMenuGrupo()
@@ -55,19 +48,7 @@ void TFormSubCadastroComissaoFuncao::fillListControl()
         .Lookup(QStringLiteral("TPesquisaFuncao"));
 }
 
-void TFormSubCadastroComissaoFuncao::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TComissaoFuncaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormSubCadastroComissaoFuncao::fillTopText()
 {
     LabelTopText->setText(EditFuncao->text());
-}
-
-void TFormSubCadastroComissaoFuncao::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditFuncao);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ComissaoFuncao.h"
+#include "App.Adapter.Frame.ComissaoFuncao.h"
 
 class TEdit;
 class TFormSubCadastroTipoComissaoFuncao;
@@ -8,7 +11,8 @@ class TLabel;
 
 // "Comissão Função": the staff functions of the commission model being edited, each with its
 // commission types in a sub-form of its own.
-class TFormSubCadastroComissaoFuncao final : public TFormBaseSubCadastro
+class TFormSubCadastroComissaoFuncao final
+    : public TFormOf<TFormBaseSubCadastro, TComissaoFuncaoPresenter, TComissaoFuncaoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroComissaoFuncao(QWidget *AParent = nullptr);
@@ -21,10 +25,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
 };

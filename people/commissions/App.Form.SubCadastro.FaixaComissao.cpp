@@ -1,15 +1,13 @@
 #include "App.Form.SubCadastro.FaixaComissao.h"
 
-#include "App.Adapter.Frame.FaixaComissao.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.FaixaComissao.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
 
 TFormSubCadastroFaixaComissao::TFormSubCadastroFaixaComissao(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroFaixaComissao"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroFaixaComissao"), AParent)
 {
     setWindowTitle(QStringLiteral("Faixas de Comissões"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -17,12 +15,7 @@ TFormSubCadastroFaixaComissao::TFormSubCadastroFaixaComissao(QWidget *AParent)
     place.Field(LabelQuantidade, EditQuantidade, u"Quantidade", 8, 66, 180);
     place.Field(LabelPercentual, EditPercentual, u"Percentual", 197, 66, 180);
     place.Field(LabelValor, EditValor, u"Valor", 386, 66, 191);
-}
-
-void TFormSubCadastroFaixaComissao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TFaixaComissaoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditListaTipoComissao);
 }
 
 void TFormSubCadastroFaixaComissao::fillListControl()
@@ -46,16 +39,4 @@ void TFormSubCadastroFaixaComissao::fillListControl()
     number(EditQuantidade, "Quantidade", LabelQuantidade, 4);
     number(EditPercentual, "Percentual", LabelPercentual, 4);
     number(EditValor, "Valor", LabelValor, 2);
-}
-
-void TFormSubCadastroFaixaComissao::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TFaixaComissaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroFaixaComissao::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaTipoComissao);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.FaixaComissao.h"
+#include "App.Adapter.Frame.FaixaComissao.h"
 
 class TEdit;
 class TLabel;
 
 // "Faixas de Comissões": the commission bands of the time band open in the commission-table
 // window, each a commission type with its quantity, percentage and value.
-class TFormSubCadastroFaixaComissao final : public TFormBaseSubCadastro
+class TFormSubCadastroFaixaComissao final
+    : public TFormOf<TFormBaseSubCadastro, TFaixaComissaoPresenter, TFaixaComissaoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroFaixaComissao(QWidget *AParent = nullptr);
@@ -22,8 +26,5 @@ public:
     TEdit *EditValor;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

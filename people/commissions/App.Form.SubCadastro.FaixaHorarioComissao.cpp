@@ -1,22 +1,21 @@
 #include "App.Form.SubCadastro.FaixaHorarioComissao.h"
 
-#include "App.Adapter.Frame.FaixaHorarioComissao.h"
 #include "App.Form.SubCadastro.FaixaComissao.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.FaixaHorarioComissao.h"
 
 #include "Edit.h"
 #include "Label.h"
 #include "ScrollBox.h"
 
 TFormSubCadastroFaixaHorarioComissao::TFormSubCadastroFaixaHorarioComissao(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroFaixaHorarioComissao"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroFaixaHorarioComissao"), AParent)
 {
     setWindowTitle(QStringLiteral("Faixa Horário de Comissão"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelHoraInicial, EditHoraInicial, u"HoraInicial", 8, 8, 120);
     place.Field(LabelHoraFinal, EditHoraFinal, u"HoraFinal", 137, 8, 120);
+    SetControlFocus(EditHoraInicial);
 }
 
 void TFormSubCadastroFaixaHorarioComissao::FormCreate()
@@ -24,12 +23,6 @@ void TFormSubCadastroFaixaHorarioComissao::FormCreate()
     FormFaixaComissao = TFormBase::Create<TFormSubCadastroFaixaComissao>(this);
     RegisterSubCadastro(FormFaixaComissao);
     TFormBaseSubCadastro::FormCreate();
-}
-
-void TFormSubCadastroFaixaHorarioComissao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TFaixaHorarioComissaoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroFaixaHorarioComissao::changeListMenuGrupo()
@@ -59,22 +52,8 @@ void TFormSubCadastroFaixaHorarioComissao::fillListControl()
         .Caption(LabelHoraFinal);
 }
 
-void TFormSubCadastroFaixaHorarioComissao::fillFrameItem(TMemTable &ADataSet,
-                                                         TFrameBaseAdapter *&AFrame)
-{
-    AFrame
-        = TFrameBaseAdapter::New<TFaixaHorarioComissaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormSubCadastroFaixaHorarioComissao::fillTopText()
 {
     LabelTopText->setText(QStringLiteral("H.I.: ") + EditHoraInicial->text() + QStringLiteral(" - ")
                           + QStringLiteral("H.F.: ") + EditHoraFinal->text());
-}
-
-void TFormSubCadastroFaixaHorarioComissao::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditHoraInicial);
 }

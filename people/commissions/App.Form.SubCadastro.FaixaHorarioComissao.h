@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.FaixaHorarioComissao.h"
+#include "App.Adapter.Frame.FaixaHorarioComissao.h"
 
 class TEdit;
 class TFormSubCadastroFaixaComissao;
@@ -8,7 +11,9 @@ class TLabel;
 
 // "Faixa Horário de Comissão": the time bands of the commission table being edited, each a start
 // and an end hour ("hh:mm") with its commission bands in a sub-form of its own.
-class TFormSubCadastroFaixaHorarioComissao final : public TFormBaseSubCadastro
+class TFormSubCadastroFaixaHorarioComissao final : public TFormOf<TFormBaseSubCadastro,
+                                                                  TFaixaHorarioComissaoPresenter,
+                                                                  TFaixaHorarioComissaoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroFaixaHorarioComissao(QWidget *AParent = nullptr);
@@ -23,10 +28,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
 };

@@ -1,15 +1,13 @@
 #include "App.Form.SubCadastro.FaixaParcelaTipoComissao.h"
 
-#include "App.Adapter.Frame.FaixaParcelaTipoComissao.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.FaixaParcelaTipoComissao.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
 
 TFormSubCadastroFaixaParcelaTipoComissao::TFormSubCadastroFaixaParcelaTipoComissao(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroFaixaParcelaTipoComissao"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroFaixaParcelaTipoComissao"), AParent)
 {
     setWindowTitle(QStringLiteral("Faixa Parcela"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -21,12 +19,7 @@ TFormSubCadastroFaixaParcelaTipoComissao::TFormSubCadastroFaixaParcelaTipoComiss
                 66,
                 380);
     place.Field(LabelFaixaParcela, EditFaixaParcela, u"FaixaParcela", 397, 66, 180);
-}
-
-void TFormSubCadastroFaixaParcelaTipoComissao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TFaixaParcelaTipoComissaoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditListaFormaRecebimento);
 }
 
 void TFormSubCadastroFaixaParcelaTipoComissao::fillListControl()
@@ -50,18 +43,4 @@ void TFormSubCadastroFaixaParcelaTipoComissao::fillListControl()
         .MaxLength(15)
         .Decimals(4)
         .Caption(LabelFaixaParcela);
-}
-
-void TFormSubCadastroFaixaParcelaTipoComissao::fillFrameItem(TMemTable &ADataSet,
-                                                             TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TFaixaParcelaTipoComissaoFrameAdapter>(VertScrollBoxDados,
-                                                                           ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroFaixaParcelaTipoComissao::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaFormaRecebimento);
 }

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.FaixaParcelaTipoComissao.h"
+#include "App.Adapter.Frame.FaixaParcelaTipoComissao.h"
 
 class TEdit;
 class TLabel;
 
 // "Faixa Parcela": the instalment bands of the commission type open in the commission-model
 // window, each a receipt method, an instalment band and the commission table that applies.
-class TFormSubCadastroFaixaParcelaTipoComissao final : public TFormBaseSubCadastro
+class TFormSubCadastroFaixaParcelaTipoComissao final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TFaixaParcelaTipoComissaoPresenter,
+                     TFaixaParcelaTipoComissaoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroFaixaParcelaTipoComissao(QWidget *AParent = nullptr);
@@ -20,8 +26,5 @@ public:
     TEdit *EditFaixaParcela;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,17 +1,15 @@
 #include "App.Form.SubCadastro.TipoComissaoFuncao.h"
 
-#include "App.Adapter.Frame.TipoComissaoFuncao.h"
 #include "App.Form.SubCadastro.FaixaParcelaTipoComissao.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.TipoComissaoFuncao.h"
 
 #include "Edit.h"
 #include "Label.h"
 #include "ScrollBox.h"
 
 TFormSubCadastroTipoComissaoFuncao::TFormSubCadastroTipoComissaoFuncao(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroTipoComissaoFuncao"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroTipoComissaoFuncao"), AParent)
 {
     setWindowTitle(QStringLiteral("Tipo de Comissão Função"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -29,6 +27,7 @@ TFormSubCadastroTipoComissaoFuncao::TFormSubCadastroTipoComissaoFuncao(QWidget *
                 124,
                 569);
     place.Field(LabelListaBaseComissao, EditListaBaseComissao, u"ListaBaseComissao", 8, 182, 569);
+    SetControlFocus(EditListaTipoComissao);
 }
 
 void TFormSubCadastroTipoComissaoFuncao::FormCreate()
@@ -37,12 +36,6 @@ void TFormSubCadastroTipoComissaoFuncao::FormCreate()
         = TFormBase::Create<TFormSubCadastroFaixaParcelaTipoComissao>(this);
     RegisterSubCadastro(FormFaixaParcelaTipoComissao);
     TFormBaseSubCadastro::FormCreate();
-}
-
-void TFormSubCadastroTipoComissaoFuncao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TTipoComissaoFuncaoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroTipoComissaoFuncao::changeListMenuGrupo()
@@ -82,20 +75,7 @@ void TFormSubCadastroTipoComissaoFuncao::fillListControl()
     lista(EditListaBaseComissao, "Tipo Base de Comissão", LabelListaBaseComissao, "BASE_COMISSAO");
 }
 
-void TFormSubCadastroTipoComissaoFuncao::fillFrameItem(TMemTable &ADataSet,
-                                                       TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TTipoComissaoFuncaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormSubCadastroTipoComissaoFuncao::fillTopText()
 {
     LabelTopText->setText(EditListaTipoComissao->text());
-}
-
-void TFormSubCadastroTipoComissaoFuncao::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaTipoComissao);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.TipoComissaoFuncao.h"
+#include "App.Adapter.Frame.TipoComissaoFuncao.h"
 
 class TEdit;
 class TFormSubCadastroFaixaParcelaTipoComissao;
@@ -9,7 +12,9 @@ class TLabel;
 // "Tipo de Comissão Função": the commission types of the function open in the commission-model
 // window, each four classifications from their system lists, with its instalment bands in a
 // sub-form of its own.
-class TFormSubCadastroTipoComissaoFuncao final : public TFormBaseSubCadastro
+class TFormSubCadastroTipoComissaoFuncao final : public TFormOf<TFormBaseSubCadastro,
+                                                                TTipoComissaoFuncaoPresenter,
+                                                                TTipoComissaoFuncaoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroTipoComissaoFuncao(QWidget *AParent = nullptr);
@@ -28,10 +33,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
 };

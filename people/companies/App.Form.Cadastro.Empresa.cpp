@@ -1,10 +1,8 @@
 #include "App.Form.Cadastro.Empresa.h"
 
-#include "App.Adapter.Frame.Empresa.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
-#include "App.Presenter.Empresa.h"
 #include "Common.Lib.PictureText.h"
 #include "Common.Lib.Utils.h"
 
@@ -34,7 +32,7 @@ constexpr int kImagemKB = 500;
 const QString TFormCadastroEmpresa::CorPadrao = QStringLiteral("1D144B");
 
 TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroEmpresa"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroEmpresa"), AParent)
 {
     setWindowTitle(QStringLiteral("CADASTRO DE EMPRESAS"));
     QWidget *content = VertScrollBoxControls->content();
@@ -121,17 +119,12 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *AParent)
     ColorPanelCorBarra->OnChange = [this](QObject *Sender) { ColorPanelCorBarraChange(Sender); };
     EditCorTelaInicial->OnChange = [this](QObject *Sender) { EditCorTelaInicialChange(Sender); };
     EditCorBarra->OnChange = [this](QObject *Sender) { EditCorBarraChange(Sender); };
+    SetControlFocus(EditPessoa);
 }
 
 TEmpresaPresenter &TFormCadastroEmpresa::presenter() const
 {
     return static_cast<TEmpresaPresenter &>(*FPresenter);
-}
-
-void TFormCadastroEmpresa::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TEmpresaPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
 }
 
 void TFormCadastroEmpresa::fillListControl()
@@ -156,18 +149,6 @@ void TFormCadastroEmpresa::fillListControl()
         .MaxLength(9)
         .Caption(LabelCorBarra)
         .Default(CorPadrao);
-}
-
-void TFormCadastroEmpresa::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TEmpresaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroEmpresa::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroEmpresa::limparImagens()

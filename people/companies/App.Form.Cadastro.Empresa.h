@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Empresa.h"
+#include "App.Adapter.Frame.Empresa.h"
 
 class TColorButton;
 class TColorPanel;
@@ -15,7 +18,8 @@ class TEmpresaPresenter;
 // picture of the discount-card layout, the colour of the start screen and that of the upper and
 // lower bars (each typed as six hexadecimal digits or picked). The company's person is shown
 // and never changed here, and companies are not removed here. Saves with the plain POST.
-class TFormCadastroEmpresa final : public TFormBaseCadastro
+class TFormCadastroEmpresa final
+    : public TFormOf<TFormBaseCadastro, TEmpresaPresenter, TEmpresaFrameAdapter>
 {
 public:
     // The colour of a new record and of every colour text that is not one.
@@ -59,10 +63,7 @@ public:
     void afterFillForm() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void afterClearForm() override;
     void afterSave() override;
     void beforeSave() override;

@@ -1,11 +1,9 @@
 #include "App.Form.Cadastro.Bairro.h"
 
-#include "App.Adapter.Frame.Bairro.h"
 #include "App.Form.Cadastro.Municipio.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Bairro.h"
 #include "Common.Dto.Municipio.h"
 
 #include "Edit.h"
@@ -14,13 +12,14 @@
 ZUNTA_REGISTER_FORM(TFormCadastroBairro)
 
 TFormCadastroBairro::TFormCadastroBairro(QWidget *AParent)
-    : TFormBaseCascataCEP(QStringLiteral("TFormCadastroBairro"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroBairro"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Bairros"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 66, 531);
     place.Field(LabelUf, EditUf, u"Uf", 8, 124, 60);
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroBairro::findMunicipio(const TCEP &ACep)
@@ -46,12 +45,6 @@ void TFormCadastroBairro::findMunicipio(const TCEP &ACep)
         });
 }
 
-void TFormCadastroBairro::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TBairroPresenter>());
-    TFormBaseCascataCEP::SetInfoPresenter();
-}
-
 void TFormCadastroBairro::fillListControl()
 {
     TFormBaseCascataCEP::fillListControl();
@@ -75,16 +68,4 @@ void TFormCadastroBairro::fillListControl()
             EditUf->setText(municipio ? municipio->Uf : QString());
         });
     manager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
-}
-
-void TFormCadastroBairro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TBairroFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCascataCEP::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroBairro::afterFormCreate()
-{
-    TFormBaseCascataCEP::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }

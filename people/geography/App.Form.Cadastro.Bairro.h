@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.CascataCEP.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Bairro.h"
+#include "App.Adapter.Frame.Bairro.h"
 
 class TEdit;
 class TLabel;
@@ -9,7 +12,8 @@ class TLabel;
 // Opened from a menu, or from a street window's neighbourhood edit, which the postal-code cascade
 // fills from the public reply (findMunicipio): a city the back end does not know opens the city
 // window in turn.
-class TFormCadastroBairro final : public TFormBaseCascataCEP
+class TFormCadastroBairro final
+    : public TFormOf<TFormBaseCascataCEP, TBairroPresenter, TBairroFrameAdapter>
 {
 public:
     explicit TFormCadastroBairro(QWidget *AParent = nullptr);
@@ -26,8 +30,5 @@ public:
     void findMunicipio(const TCEP &ACep);
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

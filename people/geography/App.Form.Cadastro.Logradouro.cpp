@@ -1,12 +1,10 @@
 #include "App.Form.Cadastro.Logradouro.h"
 
-#include "App.Adapter.Frame.Logradouro.h"
 #include "App.Form.Cadastro.Bairro.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Logradouro.h"
 #include "Common.Dto.Bairro.h"
 
 #include "Edit.h"
@@ -19,7 +17,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroLogradouro)
 
 TFormCadastroLogradouro::TFormCadastroLogradouro(QWidget *AParent)
-    : TFormBaseCascataCEP(QStringLiteral("TFormCadastroLogradouro"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroLogradouro"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Logradouros"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -29,6 +27,7 @@ TFormCadastroLogradouro::TFormCadastroLogradouro(QWidget *AParent)
     place.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 182, 400);
     place.Field(LabelUf, EditUf, u"Uf", 420, 182, 60);
     EditCep->OnExit = [this](QObject *Sender) { EditCepExit(Sender); };
+    SetControlFocus(EditCep);
 }
 
 TFormCadastroLogradouro::~TFormCadastroLogradouro()
@@ -91,12 +90,6 @@ void TFormCadastroLogradouro::buscarCep()
         });
 }
 
-void TFormCadastroLogradouro::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TLogradouroPresenter>());
-    TFormBaseCascataCEP::SetInfoPresenter();
-}
-
 void TFormCadastroLogradouro::fillListControl()
 {
     TFormBaseCascataCEP::fillListControl();
@@ -131,16 +124,4 @@ void TFormCadastroLogradouro::fillListControl()
         .Disabled()
         .Caption(LabelMunicipio);
     manager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
-}
-
-void TFormCadastroLogradouro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TLogradouroFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCascataCEP::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroLogradouro::afterFormCreate()
-{
-    TFormBaseCascataCEP::afterFormCreate();
-    SetControlFocus(EditCep);
 }

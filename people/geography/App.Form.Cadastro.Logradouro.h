@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.CascataCEP.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Logradouro.h"
+#include "App.Adapter.Frame.Logradouro.h"
 
 class TEdit;
 class TLabel;
@@ -11,7 +14,8 @@ class TLabel;
 // are found on the back end or registered on the spot, one window after the other, each filled
 // from the reply; saving each window fills the one before, up to this one. Opened from a menu,
 // or from an address's street edit (findCep).
-class TFormCadastroLogradouro final : public TFormBaseCascataCEP
+class TFormCadastroLogradouro final
+    : public TFormOf<TFormBaseCascataCEP, TLogradouroPresenter, TLogradouroFrameAdapter>
 {
 public:
     explicit TFormCadastroLogradouro(QWidget *AParent = nullptr);
@@ -39,10 +43,7 @@ public:
     void EditCepExit(QObject *Sender);
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 
 private:
     // A lookup is running, or the code is being set by findCep: leaving the edit meanwhile

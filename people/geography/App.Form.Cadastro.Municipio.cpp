@@ -1,11 +1,9 @@
 #include "App.Form.Cadastro.Municipio.h"
 
-#include "App.Adapter.Frame.Municipio.h"
 #include "App.Form.Cadastro.UnidadeFederativa.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Municipio.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -13,7 +11,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroMunicipio)
 
 TFormCadastroMunicipio::TFormCadastroMunicipio(QWidget *AParent)
-    : TFormBaseCascataCEP(QStringLiteral("TFormCadastroMunicipio"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroMunicipio"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Municípios"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -21,6 +19,7 @@ TFormCadastroMunicipio::TFormCadastroMunicipio(QWidget *AParent)
     place.Field(LabelUnidadeFederativa, EditUnidadeFederativa, u"UnidadeFederativa", 8, 66, 531);
     place.Field(LabelCodigoIbge, EditCodigoIbge, u"CodigoIbge", 8, 124, 150);
     place.Field(LabelDdd, EditDdd, u"Ddd", 170, 124, 80);
+    SetControlFocus(EditNome);
 }
 
 void TFormCadastroMunicipio::findUnidadeFederativa(const TCEP &ACep)
@@ -47,12 +46,6 @@ void TFormCadastroMunicipio::findUnidadeFederativa(const TCEP &ACep)
         });
 }
 
-void TFormCadastroMunicipio::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TMunicipioPresenter>());
-    TFormBaseCascataCEP::SetInfoPresenter();
-}
-
 void TFormCadastroMunicipio::fillListControl()
 {
     TFormBaseCascataCEP::fillListControl();
@@ -73,16 +66,4 @@ void TFormCadastroMunicipio::fillListControl()
         .MaxLength(3)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))
         .Caption(LabelDdd);
-}
-
-void TFormCadastroMunicipio::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TMunicipioFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCascataCEP::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroMunicipio::afterFormCreate()
-{
-    TFormBaseCascataCEP::afterFormCreate();
-    SetControlFocus(EditNome);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.CascataCEP.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Municipio.h"
+#include "App.Adapter.Frame.Municipio.h"
 
 class TEdit;
 class TLabel;
@@ -9,7 +12,8 @@ class TLabel;
 // and telephone area code). Opened from a menu, or from a neighbourhood window's city edit, which
 // the postal-code cascade fills from the public reply (findUnidadeFederativa): a state the back
 // end does not know opens the state window in turn.
-class TFormCadastroMunicipio final : public TFormBaseCascataCEP
+class TFormCadastroMunicipio final
+    : public TFormOf<TFormBaseCascataCEP, TMunicipioPresenter, TMunicipioFrameAdapter>
 {
 public:
     explicit TFormCadastroMunicipio(QWidget *AParent = nullptr);
@@ -29,8 +33,5 @@ public:
     void findUnidadeFederativa(const TCEP &ACep);
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

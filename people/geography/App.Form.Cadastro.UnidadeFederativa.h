@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.UnidadeFederativa.h"
+#include "App.Adapter.Frame.UnidadeFederativa.h"
 
 class TEdit;
 class TLabel;
@@ -8,7 +11,8 @@ class TLabel;
 // "Cadastro de Unidades Federativas": lists, creates, edits and removes the states (name and
 // abbreviation). Opened from a menu, or from a city window's state edit, which the postal-code
 // cascade fills with the abbreviation only: the person types the name and saves.
-class TFormCadastroUnidadeFederativa final : public TFormBaseCadastro
+class TFormCadastroUnidadeFederativa final
+    : public TFormOf<TFormBaseCadastro, TUnidadeFederativaPresenter, TUnidadeFederativaFrameAdapter>
 {
 public:
     explicit TFormCadastroUnidadeFederativa(QWidget *AParent = nullptr);
@@ -22,8 +26,5 @@ public:
     void fillSigla(const QString &ASigla);
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Pessoa.h"
 
-#include "App.Adapter.Frame.Pessoa.h"
 #include "App.Connector.Pessoa.h"
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -9,7 +8,6 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.Pessoa.h"
 #include "Common.Lib.PictureText.h"
 #include "Common.Lib.Utils.h"
 
@@ -38,7 +36,7 @@ constexpr int RespostaNao = 7;
 } // namespace
 
 TFormCadastroPessoa::TFormCadastroPessoa(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroPessoa"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroPessoa"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Pessoas (Clientes / Fornecedores / Parceiros)"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -77,6 +75,7 @@ TFormCadastroPessoa::TFormCadastroPessoa(QWidget *AParent)
                   16,
                   8,
                   280);
+    SetControlFocus(EditNome);
 }
 
 TFormCadastroPessoa::~TFormCadastroPessoa() = default;
@@ -127,12 +126,6 @@ void TFormCadastroPessoa::changeListMenuGrupo()
     AddSubCadastro(QStringLiteral("Endereços"), m_endereco, nullptr, false, false);
     AddSubCadastro(QStringLiteral("Contatos"), m_contato, nullptr, false, false);
     AddSubCadastro(QStringLiteral("Integração API"), m_integracao, nullptr, false, false);
-}
-
-void TFormCadastroPessoa::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditNome);
 }
 
 void TFormCadastroPessoa::enablePanelFilter()
@@ -196,12 +189,6 @@ void TFormCadastroPessoa::fillListControl()
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_PESSOA"))
         .Default(QStringLiteral("01"))
         .Caption(LabelListaTipoPessoa);
-}
-
-void TFormCadastroPessoa::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPessoaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
 void TFormCadastroPessoa::fillTopText()

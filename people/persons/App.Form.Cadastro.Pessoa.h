@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Pessoa.h"
+#include "App.Adapter.Frame.Pessoa.h"
 
 class TDateEdit;
 class TEdit;
@@ -17,7 +20,8 @@ class TSpeedButton;
 // the persons. A person is saved as one aggregate with the addresses, contacts and payment-API
 // links of the three embedded windows, and with a photo, reduced before it is sent. Opened from
 // a menu by class name or from the person lookups of other windows.
-class TFormCadastroPessoa final : public TFormBaseCadastro
+class TFormCadastroPessoa final
+    : public TFormOf<TFormBaseCadastro, TPessoaPresenter, TPessoaFrameAdapter>
 {
 public:
     explicit TFormCadastroPessoa(QWidget *AParent = nullptr);
@@ -63,11 +67,9 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
-    void afterFormCreate() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
     void executeNovo(QObject *Sender) override;
     void afterClearForm() override;

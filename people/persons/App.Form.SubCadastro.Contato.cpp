@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.Contato.h"
 
-#include "App.Adapter.Frame.Contato.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Contato.h"
 #include "Common.Lib.Utils.h"
 
 #include "CheckBox.h"
@@ -13,7 +11,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroContato)
 
 TFormSubCadastroContato::TFormSubCadastroContato(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroContato"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroContato"), AParent)
 {
     setWindowTitle(QStringLiteral("Contatos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -25,18 +23,13 @@ TFormSubCadastroContato::TFormSubCadastroContato(QWidget *AParent)
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 124, 564);
     place.Control(CheckBoxIsCobranca, u"IsCobranca", 8, 182, 250, 19);
     CheckBoxIsCobranca->setText(QStringLiteral("Contato de Cobrança?"));
+    SetControlFocus(EditListaTipoContato);
 }
 
 void TFormSubCadastroContato::FormCreate()
 {
     TFormBaseSubCadastro::FormCreate();
     m_primeiroRegistroContrato = false;
-}
-
-void TFormSubCadastroContato::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TContatoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroContato::fillListControl()
@@ -52,27 +45,12 @@ void TFormSubCadastroContato::fillListControl()
     // No mask: the phone keeps its digits alone, shown and stored alike.
     manager.Bind(EditTelefone, QStringLiteral("Telefone"))
         .Upper()
-        .MaxLength(20)
         .Format(TFormatterEdit::Personalizado)
         .Caption(LabelTelefone);
     manager.Bind(CheckBoxIsMensageiro, QStringLiteral("Whatsapp/Telegram/Outros"));
-    manager.Bind(EditInternet, QStringLiteral("E-mail / URL"))
-        .MaxLength(150)
-        .Caption(LabelInternet);
-    manager.Bind(EditDescricao, QStringLiteral("Descrição")).MaxLength(150).Caption(LabelDescricao);
+    manager.Bind(EditInternet, QStringLiteral("E-mail / URL")).Caption(LabelInternet);
+    manager.Bind(EditDescricao, QStringLiteral("Descrição")).Caption(LabelDescricao);
     manager.Bind(CheckBoxIsCobranca, QStringLiteral("Contato de Cobrança?"));
-}
-
-void TFormSubCadastroContato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TContatoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroContato::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaTipoContato);
 }
 
 void TFormSubCadastroContato::executeNovo(QObject *Sender)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Contato.h"
+#include "App.Adapter.Frame.Contato.h"
 
 class TCheckBox;
 class TEdit;
@@ -10,7 +13,8 @@ class TLabel;
 // the contract window), saved with the parent's aggregate. A phone is kept as digits only. One
 // contact of the list at most is the billing contact, and the first contact of an empty list
 // starts as the billing one.
-class TFormSubCadastroContato final : public TFormBaseSubCadastro
+class TFormSubCadastroContato final
+    : public TFormOf<TFormBaseSubCadastro, TContatoPresenter, TContatoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroContato(QWidget *AParent = nullptr);
@@ -31,10 +35,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void executeNovo(QObject *Sender) override;
     void beforeSave() override;
 

@@ -1,12 +1,10 @@
 #include "App.Form.SubCadastro.Endereco.h"
 
-#include "App.Adapter.Frame.Endereco.h"
 #include "App.Form.Cadastro.Logradouro.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Endereco.h"
 #include "Common.Dto.Logradouro.h"
 #include "Common.Lib.Utils.h"
 
@@ -19,7 +17,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroEndereco)
 
 TFormSubCadastroEndereco::TFormSubCadastroEndereco(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroEndereco"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroEndereco"), AParent)
 {
     setWindowTitle(QStringLiteral("Endereços"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -39,6 +37,7 @@ TFormSubCadastroEndereco::TFormSubCadastroEndereco(QWidget *AParent)
     EditCep->setMaxLength(10);
     EditCep->OnTyping = [this](QObject *Sender) { EditCepTyping(Sender); };
     EditCep->OnExit = [this](QObject *Sender) { EditCepExit(Sender); };
+    SetControlFocus(EditCep);
 }
 
 TFormSubCadastroEndereco::~TFormSubCadastroEndereco()
@@ -52,12 +51,6 @@ void TFormSubCadastroEndereco::FormCreate()
 {
     TFormBaseSubCadastro::FormCreate();
     m_primeiroRegistroContrato = false;
-}
-
-void TFormSubCadastroEndereco::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TEnderecoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroEndereco::fillListControl()
@@ -93,21 +86,9 @@ void TFormSubCadastroEndereco::fillListControl()
         .IgnoreSave()
         .Disabled()
         .Caption(LabelMunicipio);
-    manager.Bind(EditUF, QStringLiteral("UF"))
-        .Upper()
-        .MaxLength(2)
-        .IgnoreSave()
-        .Disabled()
-        .Caption(LabelUF);
-    manager.Bind(EditNumero, QStringLiteral("Número"))
-        .Required()
-        .Upper()
-        .MaxLength(20)
-        .Caption(LabelNumero);
-    manager.Bind(EditComplemento, QStringLiteral("Complemento"))
-        .Upper()
-        .MaxLength(50)
-        .Caption(LabelComplemento);
+    manager.Bind(EditUF, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUF);
+    manager.Bind(EditNumero, QStringLiteral("Número")).Required().Upper().Caption(LabelNumero);
+    manager.Bind(EditComplemento, QStringLiteral("Complemento")).Upper().Caption(LabelComplemento);
     manager.Bind(EditListaEndereco, QStringLiteral("Tipo do Endereço"))
         .Required()
         .Upper()
@@ -129,20 +110,7 @@ void TFormSubCadastroEndereco::fillListControl()
     manager.Bind(CheckBoxIsCobranca, QStringLiteral("Endereço de Cobrança?"));
     manager.Bind(EditPontoReferencia, QStringLiteral("Ponto de Referência"))
         .Upper()
-        .MaxLength(100)
         .Caption(LabelPontoReferencia);
-}
-
-void TFormSubCadastroEndereco::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TEnderecoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroEndereco::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditCep);
 }
 
 void TFormSubCadastroEndereco::executeNovo(QObject *Sender)

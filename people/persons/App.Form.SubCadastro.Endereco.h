@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Endereco.h"
+#include "App.Adapter.Frame.Endereco.h"
 
 class TCheckBox;
 class TEdit;
@@ -11,7 +14,8 @@ class TLabel;
 // the spot in the street window when the back end does not know the code; the street brings its
 // neighbourhood, city and state. One address of the list at most is the billing address, and the
 // first address of an empty list starts as the billing one.
-class TFormSubCadastroEndereco final : public TFormBaseSubCadastro
+class TFormSubCadastroEndereco final
+    : public TFormOf<TFormBaseSubCadastro, TEnderecoPresenter, TEnderecoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroEndereco(QWidget *AParent = nullptr);
@@ -55,10 +59,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void executeNovo(QObject *Sender) override;
     void beforeSave() override;
     void afterClearForm() override;

@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
 
-#include "App.Adapter.Frame.PessoaIntegracaoApi.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.PessoaIntegracaoApi.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -15,7 +13,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroPessoaIntegracaoApi)
 
 TFormSubCadastroPessoaIntegracaoApi::TFormSubCadastroPessoaIntegracaoApi(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroPessoaIntegracaoApi"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroPessoaIntegracaoApi"), AParent)
     , m_dataCriacao(DateToStr(Date()))
 {
     setWindowTitle(QStringLiteral("INTEGRAÇÃO FINANCEIRA DO CLIENTE"));
@@ -35,12 +33,7 @@ TFormSubCadastroPessoaIntegracaoApi::TFormSubCadastroPessoaIntegracaoApi(QWidget
     place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 124, 140);
     place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 160, 124, 140);
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 182, 531);
-}
-
-void TFormSubCadastroPessoaIntegracaoApi::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPessoaIntegracaoApiPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditIntegracaoApiFinanceira);
 }
 
 void TFormSubCadastroPessoaIntegracaoApi::fillListControl()
@@ -55,7 +48,6 @@ void TFormSubCadastroPessoaIntegracaoApi::fillListControl()
         .Caption(LabelIntegracaoApiFinanceira);
     manager.Bind(EditCodigoClienteIntegracaoApi, QStringLiteral("Código do Cliente na API"))
         .Upper()
-        .MaxLength(100)
         .Disabled()
         .Caption(LabelCodigoClienteIntegracaoApi);
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
@@ -73,21 +65,8 @@ void TFormSubCadastroPessoaIntegracaoApi::fillListControl()
         .Caption(LabelMotivo);
 }
 
-void TFormSubCadastroPessoaIntegracaoApi::fillFrameItem(TMemTable &ADataSet,
-                                                        TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPessoaIntegracaoApiFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormSubCadastroPessoaIntegracaoApi::fillTopText()
 {
     TFormBaseSubCadastro::fillTopText();
     LabelTopText->setText(EditIntegracaoApiFinanceira->text());
-}
-
-void TFormSubCadastroPessoaIntegracaoApi::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditIntegracaoApiFinanceira);
 }

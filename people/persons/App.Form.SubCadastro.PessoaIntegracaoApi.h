@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.PessoaIntegracaoApi.h"
+#include "App.Adapter.Frame.PessoaIntegracaoApi.h"
 
 class TDateEdit;
 class TEdit;
@@ -10,7 +13,9 @@ class TLabel;
 // inside the person window (and the contract window), saved with the parent's aggregate. The
 // customer code comes from the back end and is only shown; a new link starts on the day the
 // window was created.
-class TFormSubCadastroPessoaIntegracaoApi final : public TFormBaseSubCadastro
+class TFormSubCadastroPessoaIntegracaoApi final : public TFormOf<TFormBaseSubCadastro,
+                                                                 TPessoaIntegracaoApiPresenter,
+                                                                 TPessoaIntegracaoApiFrameAdapter>
 {
 public:
     explicit TFormSubCadastroPessoaIntegracaoApi(QWidget *AParent = nullptr);
@@ -27,11 +32,8 @@ public:
     TEdit *EditMotivo;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
 
 private:
     // The day the window was created, as the start date of every new link.

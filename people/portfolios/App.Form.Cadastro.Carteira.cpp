@@ -1,13 +1,11 @@
 #include "App.Form.Cadastro.Carteira.h"
 
-#include "App.Adapter.Frame.Carteira.h"
 #include "App.Connector.Carteira.h"
 #include "App.Form.SubCadastro.BairroCarteira.h"
 #include "App.Form.SubCadastro.ColaboradorCarteira.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Carteira.h"
 #include "Common.Lib.Formatter.Edit.h"
 
 #include "Edit.h"
@@ -17,7 +15,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroCarteira)
 
 TFormCadastroCarteira::TFormCadastroCarteira(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroCarteira"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroCarteira"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Carteiras"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -28,6 +26,7 @@ TFormCadastroCarteira::TFormCadastroCarteira(QWidget *AParent)
                 8,
                 66,
                 200);
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCarteira::FormCreate()
@@ -61,7 +60,6 @@ void TFormCadastroCarteira::fillListControl()
     manager.Bind(EditDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
     manager.Bind(EditPrevisaoCalculoFinanceiro, QStringLiteral("Previsão de Cálculos Financeiros"))
         .Upper()
@@ -70,21 +68,9 @@ void TFormCadastroCarteira::fillListControl()
         .Caption(LabelPrevisaoCalculoFinanceiro);
 }
 
-void TFormCadastroCarteira::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TCarteiraFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormCadastroCarteira::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroCarteira::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCarteira::changeListMenuGrupo()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Carteira.h"
+#include "App.Adapter.Frame.Carteira.h"
 
 class TEdit;
 class TFormSubCadastroBairroCarteira;
@@ -11,7 +14,8 @@ class TLabel;
 // portfolio (its description and forecast) is saved as one aggregate with its collector history
 // (group "Colaborador") and its neighbourhood history (group "Bairros"), each edited in its
 // sub-form. Opened from a menu by class name or from the portfolio lookup.
-class TFormCadastroCarteira final : public TFormBaseCadastro
+class TFormCadastroCarteira final
+    : public TFormOf<TFormBaseCadastro, TCarteiraPresenter, TCarteiraFrameAdapter>
 {
 public:
     explicit TFormCadastroCarteira(QWidget *AParent = nullptr);
@@ -29,9 +33,7 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
     void afterClearForm() override;
 };

@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.BairroCarteira.h"
 
-#include "App.Adapter.Frame.BairroCarteira.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.BairroCarteira.h"
 #include "Common.Dto.Bairro.h"
 
 #include "DateEdit.h"
@@ -13,7 +11,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroBairroCarteira)
 
 TFormSubCadastroBairroCarteira::TFormSubCadastroBairroCarteira(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroBairroCarteira"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroBairroCarteira"), AParent)
 {
     setWindowTitle(QStringLiteral("Bairros"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -23,12 +21,7 @@ TFormSubCadastroBairroCarteira::TFormSubCadastroBairroCarteira(QWidget *AParent)
     place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 124, 140);
     place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 160, 124, 140);
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 182, 569);
-}
-
-void TFormSubCadastroBairroCarteira::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TBairroCarteiraPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditBairro);
 }
 
 void TFormSubCadastroBairroCarteira::fillListControl()
@@ -50,16 +43,10 @@ void TFormSubCadastroBairroCarteira::fillListControl()
         });
     manager.Bind(EditMunicipio, QStringLiteral("Município"))
         .Upper()
-        .MaxLength(100)
         .IgnoreSave()
         .Disabled()
         .Caption(LabelMunicipio);
-    manager.Bind(EditUf, QStringLiteral("UF"))
-        .Upper()
-        .MaxLength(2)
-        .IgnoreSave()
-        .Disabled()
-        .Caption(LabelUf);
+    manager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
         .Required()
         .MaxLength(10)
@@ -72,16 +59,4 @@ void TFormSubCadastroBairroCarteira::fillListControl()
         .MaxLength(100)
         .Caption(LabelMotivo)
         .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("02"));
-}
-
-void TFormSubCadastroBairroCarteira::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TBairroCarteiraFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroBairroCarteira::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditBairro);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.BairroCarteira.h"
+#include "App.Adapter.Frame.BairroCarteira.h"
 
 class TDateEdit;
 class TEdit;
 class TLabel;
 
 // "Bairros": the neighbourhood history of the portfolio open in the portfolio window.
-class TFormSubCadastroBairroCarteira final : public TFormBaseSubCadastro
+class TFormSubCadastroBairroCarteira final
+    : public TFormOf<TFormBaseSubCadastro, TBairroCarteiraPresenter, TBairroCarteiraFrameAdapter>
 {
 public:
     explicit TFormSubCadastroBairroCarteira(QWidget *AParent = nullptr);
@@ -26,8 +30,5 @@ public:
     TEdit *EditMotivo;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -195,18 +195,8 @@ AlterarOrdemContratoCarteira(TMemTable &ADataSet, std::int64_t AIdRegistro, int 
 }
 
 TOrdemContratoCarteiraPresenter::TOrdemContratoCarteiraPresenter()
-    : TBaseCadastroPresenter(QStringLiteral("TOrdemContratoCarteiraPresenter"))
+    : TAcaoPresenterOf(QStringLiteral("TOrdemContratoCarteiraPresenter"))
 { }
-
-std::unique_ptr<TBaseEntity> TOrdemContratoCarteiraPresenter::CreateEntity()
-{
-    return nullptr;
-}
-
-std::unique_ptr<TBaseService> TOrdemContratoCarteiraPresenter::CreateService()
-{
-    return nullptr;
-}
 
 bool TOrdemContratoCarteiraPresenter::AtualizarOrdemContratos()
 {

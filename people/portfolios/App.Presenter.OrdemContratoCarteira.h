@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.Cadastro.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ AlterarOrdemContratoCarteira(TMemTable &ADataSet, std::int64_t AIdRegistro, int 
 
 // Edits the collection order of the contracts listed in the contract-order view: the frame
 // events renumber the contract table, and the update sends it back.
-class TOrdemContratoCarteiraPresenter final : public TBaseCadastroPresenter
+class TOrdemContratoCarteiraPresenter final : public TAcaoPresenterOf<TBaseCadastroPresenter>
 {
 public:
     TOrdemContratoCarteiraPresenter();
@@ -70,10 +71,6 @@ public:
     void ProcMoveDownClick(TFrameBaseAdapter *AFrame);
     // Leaving the order edit: a typed value not confirmed with Enter gives way to the table's.
     void ProcResetOrdem(TFrameBaseAdapter *AFrame);
-
-protected:
-    std::unique_ptr<TBaseEntity> CreateEntity() override;
-    std::unique_ptr<TBaseService> CreateService() override;
 
 private:
     void moveStep(TFrameBaseAdapter *AFrame, int ADelta);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Motivo.h"
+#include "App.Adapter.Frame.Motivo.h"
 
 class TEdit;
 class TLabel;
@@ -8,7 +11,8 @@ class TLabel;
 // "Cadastro de Motivos no Sistema": lists, creates, edits and removes the reasons, each a
 // description and a reason type chosen from the system list "TIPO_MOTIVO". Opened from a menu by
 // class name.
-class TFormCadastroMotivo final : public TFormBaseCadastro
+class TFormCadastroMotivo final
+    : public TFormOf<TFormBaseCadastro, TMotivoPresenter, TMotivoFrameAdapter>
 {
 public:
     explicit TFormCadastroMotivo(QWidget *AParent = nullptr);
@@ -19,8 +23,5 @@ public:
     TEdit *EditListaTipoMotivo;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

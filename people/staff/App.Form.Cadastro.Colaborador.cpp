@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Colaborador.h"
 
-#include "App.Adapter.Frame.Colaborador.h"
 #include "App.Connector.Colaborador.h"
 #include "App.Form.SubCadastro.ColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
@@ -8,7 +7,6 @@
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Colaborador.h"
 #include "App.Presenter.ColaboradorEmpresa.h"
 #include "Common.Dto.Pessoa.h"
 
@@ -20,7 +18,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroColaborador)
 
 TFormCadastroColaborador::TFormCadastroColaborador(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroColaborador"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroColaborador"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Colaboradores"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -28,6 +26,7 @@ TFormCadastroColaborador::TFormCadastroColaborador(QWidget *AParent)
     place.Field(LabelCpf, EditCpf, u"Cpf", 8, 66, 180);
     place.Field(LabelDataNascimento, EditDataNascimento, u"DataNascimento", 200, 66, 140);
     place.Field(LabelCtps, EditCtps, u"Ctps", 352, 66, 225);
+    SetControlFocus(EditPessoa);
 }
 
 TFormSubCadastroFuncaoColaboradorEmpresa *
@@ -109,21 +108,9 @@ void TFormCadastroColaborador::fillListControl()
     manager.Bind(EditCtps, QStringLiteral("CTPS")).Upper().MaxLength(50).Caption(LabelCtps);
 }
 
-void TFormCadastroColaborador::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TColaboradorFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormCadastroColaborador::fillTopText()
 {
     LabelTopText->setText(EditPessoa->text());
-}
-
-void TFormCadastroColaborador::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroColaborador::changeListMenuGrupo()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Colaborador.h"
+#include "App.Adapter.Frame.Colaborador.h"
 
 class TEdit;
 class TFormSubCadastroColaboradorEmpresa;
@@ -13,7 +16,8 @@ class TLabel;
 // of the employment sub-form (group "Empresas"), which holds per employment the function and
 // salary history and the team history. Opening a staff member reads the employments, then the
 // function rows and the team rows of all employments, each tied to its employment.
-class TFormCadastroColaborador final : public TFormBaseCadastro
+class TFormCadastroColaborador final
+    : public TFormOf<TFormBaseCadastro, TColaboradorPresenter, TColaboradorFrameAdapter>
 {
 public:
     explicit TFormCadastroColaborador(QWidget *AParent = nullptr);
@@ -37,9 +41,7 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
     void afterClearForm() override;
 };

@@ -1,12 +1,10 @@
 #include "App.Form.Cadastro.Equipe.h"
 
-#include "App.Adapter.Frame.Equipe.h"
 #include "App.Connector.Equipe.h"
 #include "App.Form.SubCadastro.ColaboradorEquipe.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Equipe.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -15,11 +13,12 @@
 ZUNTA_REGISTER_FORM(TFormCadastroEquipe)
 
 TFormCadastroEquipe::TFormCadastroEquipe(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroEquipe"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroEquipe"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Equipes de Colaboradores"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroEquipe::FormCreate()
@@ -48,25 +47,12 @@ void TFormCadastroEquipe::fillListControl()
         .Bind(EditDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
-}
-
-void TFormCadastroEquipe::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TEquipeFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
 void TFormCadastroEquipe::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroEquipe::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroEquipe::changeListMenuGrupo()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Equipe.h"
+#include "App.Adapter.Frame.Equipe.h"
 
 class TEdit;
 class TFormSubCadastroColaboradorEquipe;
@@ -9,7 +12,8 @@ class TLabel;
 // "Cadastro de Equipes de Colaboradores": lists, creates, edits and removes the teams. A team
 // (its description) is saved as one aggregate with its member history, edited in the member
 // sub-form (group "Colaboradores"). Opened from a menu by class name or from the team lookup.
-class TFormCadastroEquipe final : public TFormBaseCadastro
+class TFormCadastroEquipe final
+    : public TFormOf<TFormBaseCadastro, TEquipePresenter, TEquipeFrameAdapter>
 {
 public:
     explicit TFormCadastroEquipe(QWidget *AParent = nullptr);
@@ -24,9 +28,7 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
     void afterClearForm() override;
 };

@@ -1,9 +1,7 @@
 #include "App.Form.Cadastro.Funcao.h"
 
-#include "App.Adapter.Frame.Funcao.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Funcao.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -11,17 +9,12 @@
 ZUNTA_REGISTER_FORM(TFormCadastroFuncao)
 
 TFormCadastroFuncao::TFormCadastroFuncao(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroFuncao"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroFuncao"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Funções de Colaboradores"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
-}
-
-void TFormCadastroFuncao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TFuncaoPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroFuncao::fillListControl()
@@ -32,16 +25,4 @@ void TFormCadastroFuncao::fillListControl()
         .Required()
         .Upper()
         .Caption(LabelDescricao);
-}
-
-void TFormCadastroFuncao::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TFuncaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroFuncao::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Funcao.h"
+#include "App.Adapter.Frame.Funcao.h"
 
 class TEdit;
 class TLabel;
 
 // "Cadastro de Funções de Colaboradores": lists, creates, edits and removes the job functions
 // of staff members (a description only). Opened from a menu by class name.
-class TFormCadastroFuncao final : public TFormBaseCadastro
+class TFormCadastroFuncao final
+    : public TFormOf<TFormBaseCadastro, TFuncaoPresenter, TFuncaoFrameAdapter>
 {
 public:
     explicit TFormCadastroFuncao(QWidget *AParent = nullptr);
@@ -16,8 +20,5 @@ public:
     TEdit *EditDescricao;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,11 +1,9 @@
 #include "App.Form.SubCadastro.ColaboradorEmpresa.h"
 
-#include "App.Adapter.Frame.ColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.FuncaoColaboradorEmpresa.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ColaboradorEmpresa.h"
 
 #include "DateEdit.h"
 #include "Edit.h"
@@ -16,7 +14,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroColaboradorEmpresa)
 
 TFormSubCadastroColaboradorEmpresa::TFormSubCadastroColaboradorEmpresa(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroColaboradorEmpresa"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroColaboradorEmpresa"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Colaboradores na Empresa"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -25,6 +23,7 @@ TFormSubCadastroColaboradorEmpresa::TFormSubCadastroColaboradorEmpresa(QWidget *
     place.Field(LabelDataAdmissao, DateEditDataAdmissao, u"DataAdmissao", 8, 66, 140);
     place.Field(LabelDataDemissao, DateEditDataDemissao, u"DataDemissao", 160, 66, 140);
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 124, 569);
+    SetControlFocus(EditEmpresa);
 }
 
 void TFormSubCadastroColaboradorEmpresa::FormCreate()
@@ -36,12 +35,6 @@ void TFormSubCadastroColaboradorEmpresa::FormCreate()
     RegisterSubCadastro(FormFuncaoColaboradorEmpresa);
     RegisterSubCadastro(FormEquipeColaboradorEmpresa);
     TFormBaseSubCadastro::FormCreate();
-}
-
-void TFormSubCadastroColaboradorEmpresa::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TColaboradorEmpresaPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroColaboradorEmpresa::fillListControl()
@@ -56,7 +49,6 @@ void TFormSubCadastroColaboradorEmpresa::fillListControl()
         .Lookup(QStringLiteral("TPesquisaEmpresa"));
     manager.Bind(EditCodigoRegistro, QStringLiteral("Código de Registro"))
         .Upper()
-        .MaxLength(20)
         .Caption(LabelCodigoRegistro);
     manager.Bind(DateEditDataAdmissao, QStringLiteral("Data Admissão"))
         .Required()
@@ -72,13 +64,6 @@ void TFormSubCadastroColaboradorEmpresa::fillListControl()
         .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("01"));
 }
 
-void TFormSubCadastroColaboradorEmpresa::fillFrameItem(TMemTable &ADataSet,
-                                                       TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TColaboradorEmpresaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormSubCadastroColaboradorEmpresa::fillTopText()
 {
     // An employment without its admission date yet shows no date (not the empty date's day).
@@ -86,12 +71,6 @@ void TFormSubCadastroColaboradorEmpresa::fillTopText()
     LabelTopText->setText(admissao == TDateTime() ? EditEmpresa->text()
                                                   : EditEmpresa->text() + QStringLiteral(" - ")
                                   + FormatDateTime(QStringLiteral("dd/mm/yyyy"), admissao));
-}
-
-void TFormSubCadastroColaboradorEmpresa::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditEmpresa);
 }
 
 void TFormSubCadastroColaboradorEmpresa::changeListMenuGrupo()

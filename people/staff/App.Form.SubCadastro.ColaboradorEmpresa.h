@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ColaboradorEmpresa.h"
+#include "App.Adapter.Frame.ColaboradorEmpresa.h"
 
 class TDateEdit;
 class TEdit;
@@ -11,7 +14,9 @@ class TLabel;
 // "Cadastro de Colaboradores na Empresa": the employments of the staff member open in the staff
 // window. An employment holds two sub-forms of its own, its function and salary history and its
 // team history, whose rows follow the employment that is open.
-class TFormSubCadastroColaboradorEmpresa final : public TFormBaseSubCadastro
+class TFormSubCadastroColaboradorEmpresa final : public TFormOf<TFormBaseSubCadastro,
+                                                                TColaboradorEmpresaPresenter,
+                                                                TColaboradorEmpresaFrameAdapter>
 {
 public:
     explicit TFormSubCadastroColaboradorEmpresa(QWidget *AParent = nullptr);
@@ -33,10 +38,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
 };

@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
 
-#include "App.Adapter.Frame.EquipeColaboradorEmpresa.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.EquipeColaboradorEmpresa.h"
 
 #include "DateEdit.h"
 #include "Edit.h"
@@ -12,7 +10,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroEquipeColaboradorEmpresa)
 
 TFormSubCadastroEquipeColaboradorEmpresa::TFormSubCadastroEquipeColaboradorEmpresa(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroEquipeColaboradorEmpresa"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroEquipeColaboradorEmpresa"), AParent)
 {
     setWindowTitle(QStringLiteral("Equipes"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -20,12 +18,7 @@ TFormSubCadastroEquipeColaboradorEmpresa::TFormSubCadastroEquipeColaboradorEmpre
     place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 66, 140);
     place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 160, 66, 140);
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 124, 569);
-}
-
-void TFormSubCadastroEquipeColaboradorEmpresa::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TEquipeColaboradorEmpresaPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditEquipe);
 }
 
 void TFormSubCadastroEquipeColaboradorEmpresa::fillListControl()
@@ -50,18 +43,4 @@ void TFormSubCadastroEquipeColaboradorEmpresa::fillListControl()
         .MaxLength(100)
         .Caption(LabelMotivo)
         .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("06"));
-}
-
-void TFormSubCadastroEquipeColaboradorEmpresa::fillFrameItem(TMemTable &ADataSet,
-                                                             TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TEquipeColaboradorEmpresaFrameAdapter>(VertScrollBoxDados,
-                                                                           ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroEquipeColaboradorEmpresa::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditEquipe);
 }

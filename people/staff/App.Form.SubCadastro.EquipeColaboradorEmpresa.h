@@ -1,13 +1,19 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.EquipeColaboradorEmpresa.h"
+#include "App.Adapter.Frame.EquipeColaboradorEmpresa.h"
 
 class TDateEdit;
 class TEdit;
 class TLabel;
 
 // "Equipes": the teams the employee belonged to during the employment open in the staff window.
-class TFormSubCadastroEquipeColaboradorEmpresa final : public TFormBaseSubCadastro
+class TFormSubCadastroEquipeColaboradorEmpresa final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TEquipeColaboradorEmpresaPresenter,
+                     TEquipeColaboradorEmpresaFrameAdapter>
 {
 public:
     explicit TFormSubCadastroEquipeColaboradorEmpresa(QWidget *AParent = nullptr);
@@ -22,8 +28,5 @@ public:
     TEdit *EditMotivo;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

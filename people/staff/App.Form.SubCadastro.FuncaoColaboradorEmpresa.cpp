@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.FuncaoColaboradorEmpresa.h"
 
-#include "App.Adapter.Frame.FuncaoColaboradorEmpresa.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.FuncaoColaboradorEmpresa.h"
 
 #include "DateEdit.h"
 #include "Edit.h"
@@ -12,7 +10,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroFuncaoColaboradorEmpresa)
 
 TFormSubCadastroFuncaoColaboradorEmpresa::TFormSubCadastroFuncaoColaboradorEmpresa(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroFuncaoColaboradorEmpresa"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroFuncaoColaboradorEmpresa"), AParent)
 {
     setWindowTitle(QStringLiteral("Funções/Salários"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -21,12 +19,7 @@ TFormSubCadastroFuncaoColaboradorEmpresa::TFormSubCadastroFuncaoColaboradorEmpre
     place.Field(LabelSalario, EditSalario, u"Salario", 160, 66, 140);
     place.Field(LabelListaSalario, EditListaSalario, u"ListaSalario", 312, 66, 265);
     place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 124, 569);
-}
-
-void TFormSubCadastroFuncaoColaboradorEmpresa::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TFuncaoColaboradorEmpresaPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditFuncao);
 }
 
 void TFormSubCadastroFuncaoColaboradorEmpresa::fillListControl()
@@ -61,18 +54,4 @@ void TFormSubCadastroFuncaoColaboradorEmpresa::fillListControl()
         .MaxLength(100)
         .Caption(LabelMotivo)
         .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("03"));
-}
-
-void TFormSubCadastroFuncaoColaboradorEmpresa::fillFrameItem(TMemTable &ADataSet,
-                                                             TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TFuncaoColaboradorEmpresaFrameAdapter>(VertScrollBoxDados,
-                                                                           ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroFuncaoColaboradorEmpresa::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditFuncao);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.FuncaoColaboradorEmpresa.h"
+#include "App.Adapter.Frame.FuncaoColaboradorEmpresa.h"
 
 class TDateEdit;
 class TEdit;
@@ -8,7 +11,10 @@ class TLabel;
 
 // "Funções/Salários": the function and salary history of the employment open in the staff
 // window.
-class TFormSubCadastroFuncaoColaboradorEmpresa final : public TFormBaseSubCadastro
+class TFormSubCadastroFuncaoColaboradorEmpresa final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TFuncaoColaboradorEmpresaPresenter,
+                     TFuncaoColaboradorEmpresaFrameAdapter>
 {
 public:
     explicit TFormSubCadastroFuncaoColaboradorEmpresa(QWidget *AParent = nullptr);
@@ -25,8 +31,5 @@ public:
     TEdit *EditMotivo;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

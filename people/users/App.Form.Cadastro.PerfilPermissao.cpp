@@ -1,13 +1,11 @@
 #include "App.Form.Cadastro.PerfilPermissao.h"
 
 #include "App.Adapter.Frame.FormularioPerfilPermissao.h"
-#include "App.Adapter.Frame.PerfilPermissao.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Presenter.MenuSistema.h"
 #include "App.Presenter.FormularioPerfilPermissao.h"
-#include "App.Presenter.PerfilPermissao.h"
 #include "Common.Dto.MenuSistema.h"
 #include "Common.Lib.Utils.h"
 
@@ -30,7 +28,7 @@ constexpr int kKeyEnter = 13;
 } // namespace
 
 TFormCadastroPerfilPermissao::TFormCadastroPerfilPermissao(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroPerfilPermissao"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroPerfilPermissao"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Perfils de Permissionamentos do Sistema"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -85,6 +83,7 @@ TFormCadastroPerfilPermissao::TFormCadastroPerfilPermissao(QWidget *AParent)
     ClearEditButtonFormulario->OnClick
         = [this](QObject *Sender) { ClearEditButtonFormularioClick(Sender); };
     ButtonMarcarTodas->OnClick = [this](QObject *Sender) { ButtonMarcarTodasClick(Sender); };
+    SetControlFocus(EditDescricao);
 }
 
 TFormCadastroPerfilPermissao::~TFormCadastroPerfilPermissao()
@@ -136,14 +135,7 @@ void TFormCadastroPerfilPermissao::fillListControl()
         .Bind(EditDescricao, QStringLiteral("Nome do Perfil"))
         .Required()
         .Upper()
-        .MaxLength(50)
         .Caption(LabelDescricao);
-}
-
-void TFormCadastroPerfilPermissao::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroPerfilPermissao::changeListMenuGrupo()
@@ -161,12 +153,6 @@ void TFormCadastroPerfilPermissao::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-}
-
-void TFormCadastroPerfilPermissao::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPerfilPermissaoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
 }
 
 void TFormCadastroPerfilPermissao::fillTopText()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.PerfilPermissao.h"
+#include "App.Adapter.Frame.PerfilPermissao.h"
 
 #include <QStringList>
 
@@ -22,7 +25,8 @@ class TVertScrollBox;
 // ("Permissões"). The windows are read again from the back end after every change of tab and then
 // only filtered here, by top menu and window name, when the person starts the search; the profile
 // is saved as an aggregate with every ticked or stored row of every window.
-class TFormCadastroPerfilPermissao final : public TFormBaseCadastro
+class TFormCadastroPerfilPermissao final
+    : public TFormOf<TFormBaseCadastro, TPerfilPermissaoPresenter, TPerfilPermissaoFrameAdapter>
 {
 public:
     explicit TFormCadastroPerfilPermissao(QWidget *AParent = nullptr);
@@ -61,9 +65,7 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
     void afterChangeTab() override;
     void afterClearForm() override;

@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Usuario.h"
 
-#include "App.Adapter.Frame.Usuario.h"
 #include "App.Adapter.Frame.UsuarioConta.h"
 #include "App.Adapter.Frame.UsuarioEmpresa.h"
 #include "App.Adapter.Frame.UsuarioEmpresaPerfilPermissao.h"
@@ -13,7 +12,6 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.Usuario.h"
 #include "App.Presenter.UsuarioConta.h"
 #include "App.Presenter.UsuarioEmpresa.h"
 #include "App.Presenter.UsuarioEmpresaPerfilPermissao.h"
@@ -72,7 +70,7 @@ TVertScrollBox *newDados(TVertScrollBox *AGrupo, const QString &AName)
 } // namespace
 
 TFormCadastroUsuario::TFormCadastroUsuario(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroUsuario"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroUsuario"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Usuários"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -119,6 +117,7 @@ TFormCadastroUsuario::TFormCadastroUsuario(QWidget *AParent)
     SpeedButtonAddUsuarioConta->OnClick = [this](QObject *) { SpeedButtonAddUsuarioContaClick(); };
     VertScrollBoxDadosUsuarioConta
         = newDados(VertScrollBoxUsuarioConta, QStringLiteral("UsuarioConta"));
+    SetControlFocus(EditPessoa);
 }
 
 TFormCadastroUsuario::~TFormCadastroUsuario() = default;
@@ -166,10 +165,7 @@ void TFormCadastroUsuario::fillListControl()
         .Caption(LabelPessoa)
         .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("CBL"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
-    manager.Bind(EditLogin, QStringLiteral("Login de Acesso"))
-        .Required()
-        .MaxLength(50)
-        .Caption(LabelLogin);
+    manager.Bind(EditLogin, QStringLiteral("Login de Acesso")).Required().Caption(LabelLogin);
     manager.Bind(EditPerfilPermissao, QStringLiteral("Perfil de Acesso"))
         .IgnoreSave()
         .Upper()
@@ -182,12 +178,6 @@ void TFormCadastroUsuario::fillListControl()
         .MaxLength(100)
         .Caption(LabelConta)
         .Lookup(QStringLiteral("TPesquisaConta"));
-}
-
-void TFormCadastroUsuario::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroUsuario::changeListMenuGrupo()
@@ -212,12 +202,9 @@ void TFormCadastroUsuario::changeListMenuGrupo()
     AddSubCadastro(QStringLiteral("Formas de Baixa"), m_formaBaixa, nullptr, false, false);
 }
 
-void TFormCadastroUsuario::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormCadastroUsuario::connectRow(TUsuarioFrameAdapter &ARow, TMemTable &)
 {
-    auto *frame = TFrameBaseAdapter::New<TUsuarioFrameAdapter>(VertScrollBoxDados, ADataSet);
-    frame->ProcResetSenha = [this](TFrameBaseAdapter *AItem) { resetSenha(AItem); };
-    AFrame = frame;
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcResetSenha = [this](TFrameBaseAdapter *AItem) { resetSenha(AItem); };
 }
 
 void TFormCadastroUsuario::fillTopText()

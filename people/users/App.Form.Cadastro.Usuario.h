@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Usuario.h"
+#include "App.Adapter.Frame.Usuario.h"
 
 #include "Common.Base.Types.h"
 
@@ -25,7 +28,8 @@ class TUsuarioPresenter;
 // it may enter, the access profiles it holds per company, its accounts and its settlement
 // methods, saved together as one aggregate. A user row resets that user's password; a new user is
 // shown the default access password of "zunta_conf.ini".
-class TFormCadastroUsuario final : public TFormBaseCadastro
+class TFormCadastroUsuario final
+    : public TFormOf<TFormBaseCadastro, TUsuarioPresenter, TUsuarioFrameAdapter>
 {
 public:
     explicit TFormCadastroUsuario(QWidget *AParent = nullptr);
@@ -76,14 +80,13 @@ public:
 
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
+    void connectRow(TUsuarioFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillTopText() override;
     void executeNovo(QObject *Sender) override;
     void afterFillForm() override;
     void afterChangeTab() override;
     void afterClearForm() override;
     void changeListMenuGrupo() override;
-    void afterFormCreate() override;
 
 protected:
     void FormCreate() override;

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.UsuarioFormaBaixaConta.h"
+#include "App.Adapter.Frame.UsuarioFormaBaixaConta.h"
 
 class TEdit;
 class TLabel;
 
 // "FORMAS DE BAIXA": the settlement methods a user may use, each with the account it settles
 // into, inside the user window. Its rows stay in its table until the user is saved.
-class TFormSubCadastroUsuarioFormaBaixaConta final : public TFormBaseSubCadastro
+class TFormSubCadastroUsuarioFormaBaixaConta final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TUsuarioFormaBaixaContaPresenter,
+                     TUsuarioFormaBaixaContaFrameAdapter>
 {
 public:
     explicit TFormSubCadastroUsuarioFormaBaixaConta(QWidget *AParent = nullptr);
@@ -18,8 +24,5 @@ public:
     TEdit *EditConta;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Convenio.h"
 
-#include "App.Adapter.Frame.Convenio.h"
 #include "App.Connector.Convenio.h"
 #include "App.Form.SubCadastro.EspecialidadeProfissionalConvenio.h"
 #include "App.Form.SubCadastro.ProfissionalConvenio.h"
@@ -9,7 +8,6 @@
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Convenio.h"
 #include "App.Presenter.ProfissionalConvenio.h"
 
 #include "Edit.h"
@@ -20,7 +18,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroConvenio)
 
 TFormCadastroConvenio::TFormCadastroConvenio(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroConvenio"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroConvenio"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Convênios"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -38,6 +36,7 @@ TFormCadastroConvenio::TFormCadastroConvenio(QWidget *AParent)
         LabelFilterEspecialidade, EditFilterEspecialidade, u"FilterEspecialidade", 266, 8, 240);
     filtros.Field(
         LabelFilterProfissional, EditFilterProfissional, u"FilterProfissional", 516, 8, 280);
+    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroConvenio::FormCreate()
@@ -136,18 +135,6 @@ void TFormCadastroConvenio::fillListFilterControl()
         .MaxLength(100)
         .Caption(LabelFilterProfissional)
         .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"));
-}
-
-void TFormCadastroConvenio::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TConvenioFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroConvenio::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroConvenio::fillTopText()

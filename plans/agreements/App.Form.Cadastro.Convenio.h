@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Convenio.h"
+#include "App.Adapter.Frame.Convenio.h"
 
 class TEdit;
 class TLabel;
@@ -14,7 +17,8 @@ class TFormSubCadastroServicoConvenio;
 // (each with a sub-form of his or her specialties) and its services. Opening an agreement loads
 // its professionals, services and specialties in that order and links each specialty to its
 // professional; saving posts the agreement with every child as one aggregate.
-class TFormCadastroConvenio final : public TFormBaseCadastro
+class TFormCadastroConvenio final
+    : public TFormOf<TFormBaseCadastro, TConvenioPresenter, TConvenioFrameAdapter>
 {
 public:
     explicit TFormCadastroConvenio(QWidget *AParent = nullptr);
@@ -50,8 +54,6 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void fillTopText() override;
     void afterClearForm() override;
 };

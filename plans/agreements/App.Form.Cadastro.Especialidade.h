@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Especialidade.h"
+#include "App.Adapter.Frame.Especialidade.h"
 
 class TEdit;
 class TLabel;
 
 // "Cadastro de Especialidades": lists, creates, edits and removes the specialties the
 // professionals of an agreement offer. Opened from a menu by class name.
-class TFormCadastroEspecialidade final : public TFormBaseCadastro
+class TFormCadastroEspecialidade final
+    : public TFormOf<TFormBaseCadastro, TEspecialidadePresenter, TEspecialidadeFrameAdapter>
 {
 public:
     explicit TFormCadastroEspecialidade(QWidget *AParent = nullptr);
@@ -16,8 +20,5 @@ public:
     TEdit *EditDescricao;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

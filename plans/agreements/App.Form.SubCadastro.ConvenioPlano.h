@@ -1,12 +1,16 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ConvenioPlano.h"
+#include "App.Adapter.Frame.ConvenioPlano.h"
 
 class TEdit;
 class TLabel;
 
 // "CONVÊNIOS": the agreements linked to the plan being edited.
-class TFormSubCadastroConvenioPlano final : public TFormBaseSubCadastro
+class TFormSubCadastroConvenioPlano final
+    : public TFormOf<TFormBaseSubCadastro, TConvenioPlanoPresenter, TConvenioPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroConvenioPlano(QWidget *AParent = nullptr);
@@ -15,8 +19,5 @@ public:
     TEdit *EditConvenio;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

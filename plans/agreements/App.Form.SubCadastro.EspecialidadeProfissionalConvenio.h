@@ -1,13 +1,19 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.EspecialidadeProfissionalConvenio.h"
+#include "App.Adapter.Frame.EspecialidadeProfissionalConvenio.h"
 
 class TEdit;
 class TLabel;
 
 // "Especialidades do Profissional": the specialties of the professional open in the
 // professional sub-form, saved, filled and cleared with that professional.
-class TFormSubCadastroEspecialidadeProfissionalConvenio final : public TFormBaseSubCadastro
+class TFormSubCadastroEspecialidadeProfissionalConvenio final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TEspecialidadeProfissionalConvenioPresenter,
+                     TEspecialidadeProfissionalConvenioFrameAdapter>
 {
 public:
     explicit TFormSubCadastroEspecialidadeProfissionalConvenio(QWidget *AParent = nullptr);
@@ -16,8 +22,5 @@ public:
     TEdit *EditEspecialidade;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,10 +1,8 @@
 #include "App.Form.SubCadastro.ProfissionalConvenio.h"
 
-#include "App.Adapter.Frame.ProfissionalConvenio.h"
 #include "App.Form.SubCadastro.EspecialidadeProfissionalConvenio.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ProfissionalConvenio.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -12,24 +10,19 @@
 
 TFormSubCadastroProfissionalConvenio::TFormSubCadastroProfissionalConvenio(
     TFormSubCadastroEspecialidadeProfissionalConvenio *AEspecialidade, QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroProfissionalConvenio"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroProfissionalConvenio"), AParent)
     , m_especialidade(AEspecialidade)
 {
     setWindowTitle(QStringLiteral("Profissionais"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 8, 569);
+    SetControlFocus(EditPessoa);
 }
 
 void TFormSubCadastroProfissionalConvenio::FormCreate()
 {
     TFormBaseSubCadastro::FormCreate();
     RegisterSubCadastro(m_especialidade);
-}
-
-void TFormSubCadastroProfissionalConvenio::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TProfissionalConvenioPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
 }
 
 void TFormSubCadastroProfissionalConvenio::changeListMenuGrupo()
@@ -54,20 +47,6 @@ void TFormSubCadastroProfissionalConvenio::fillListControl()
         .Caption(LabelPessoa)
         .Lookup(QStringLiteral("TPesquisaPessoa"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
-}
-
-void TFormSubCadastroProfissionalConvenio::fillFrameItem(TMemTable &ADataSet,
-                                                         TFrameBaseAdapter *&AFrame)
-{
-    AFrame
-        = TFrameBaseAdapter::New<TProfissionalConvenioFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroProfissionalConvenio::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormSubCadastroProfissionalConvenio::fillTopText()

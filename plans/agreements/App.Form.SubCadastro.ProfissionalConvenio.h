@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ProfissionalConvenio.h"
+#include "App.Adapter.Frame.ProfissionalConvenio.h"
 
 class TEdit;
 class TLabel;
@@ -9,7 +12,9 @@ class TFormSubCadastroEspecialidadeProfissionalConvenio;
 // "Profissionais": the professionals of the agreement being edited. Each professional's record
 // tab holds, besides the person, the sub-form of his or her specialties, registered here as this
 // window's own sub-form.
-class TFormSubCadastroProfissionalConvenio final : public TFormBaseSubCadastro
+class TFormSubCadastroProfissionalConvenio final : public TFormOf<TFormBaseSubCadastro,
+                                                                  TProfissionalConvenioPresenter,
+                                                                  TProfissionalConvenioFrameAdapter>
 {
 public:
     // AEspecialidade: the specialty sub-form (not owned).
@@ -22,11 +27,8 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void fillTopText() override;
 
 private:

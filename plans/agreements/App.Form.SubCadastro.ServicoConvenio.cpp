@@ -1,10 +1,8 @@
 #include "App.Form.SubCadastro.ServicoConvenio.h"
 
-#include "App.Adapter.Frame.ServicoConvenio.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ServicoConvenio.h"
 #include "Common.Dto.Servico.h"
 
 #include "Edit.h"
@@ -12,18 +10,13 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroServicoConvenio::TFormSubCadastroServicoConvenio(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroServicoConvenio"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoConvenio"), AParent)
 {
     setWindowTitle(QStringLiteral("Serviços"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelServico, EditServico, u"Servico", 8, 8, 569);
     place.Field(LabelValorServico, EditValorServico, u"ValorServico", 8, 66, 180);
-}
-
-void TFormSubCadastroServicoConvenio::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoConvenioPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroServicoConvenio::fillListControl()
@@ -46,18 +39,6 @@ void TFormSubCadastroServicoConvenio::fillListControl()
         .MaxLength(15)
         .Disabled()
         .Caption(LabelValorServico);
-}
-
-void TFormSubCadastroServicoConvenio::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TServicoConvenioFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroServicoConvenio::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroServicoConvenio::afterSave()

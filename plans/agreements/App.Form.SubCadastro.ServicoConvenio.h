@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ServicoConvenio.h"
+#include "App.Adapter.Frame.ServicoConvenio.h"
 #include "App.Lib.ItemControl.h"
 
 class TEdit;
@@ -8,7 +11,8 @@ class TLabel;
 
 // "Serviços": the services of the agreement being edited. "Valor" only shows the chosen
 // service's current value and is never saved.
-class TFormSubCadastroServicoConvenio final : public TFormBaseSubCadastro
+class TFormSubCadastroServicoConvenio final
+    : public TFormOf<TFormBaseSubCadastro, TServicoConvenioPresenter, TServicoConvenioFrameAdapter>
 {
 public:
     explicit TFormSubCadastroServicoConvenio(QWidget *AParent = nullptr);
@@ -21,10 +25,7 @@ public:
     void afterSave() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 
 private:
     // The service lookup found a service (its value shows) or was cleared (0,00 shows).

@@ -1,17 +1,15 @@
 #include "App.Form.Cadastro.LoteEnvioSeguradora.h"
 
-#include "App.Adapter.Frame.LoteEnvioSeguradora.h"
 #include "App.Interf.Form.LayoutMapfre.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
-#include "App.Lib.FormContainer.h"
+#include "App.Lib.CreateView.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
-#include "App.Presenter.LoteEnvioSeguradora.h"
 #include "App.Service.LayoutMapfre.h"
 #include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.LoteEnvioSeguradora.h"
@@ -39,7 +37,7 @@ const QString LayoutMapfreFormClass = QStringLiteral("TFormLayoutMapfre");
 } // namespace
 
 TFormCadastroLoteEnvioSeguradora::TFormCadastroLoteEnvioSeguradora(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroLoteEnvioSeguradora"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroLoteEnvioSeguradora"), AParent)
 {
     setWindowTitle(QStringLiteral("Gerador de Layouts MAPFRE"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -69,6 +67,7 @@ TFormCadastroLoteEnvioSeguradora::TFormCadastroLoteEnvioSeguradora(QWidget *APar
                                                   LabelNumerosDisponiveis);
     RectangleNumerosDisponiveis->OnClick
         = [this](QObject *) { RectangleNumerosDisponiveisClick(); };
+    SetControlFocus(EditSeguradora);
 }
 
 TFormCadastroLoteEnvioSeguradora::~TFormCadastroLoteEnvioSeguradora() = default;
@@ -156,25 +155,15 @@ void TFormCadastroLoteEnvioSeguradora::aplicarTipoLoteEnvio(const QString &ACodi
         quantidade->Clear();
 }
 
-void TFormCadastroLoteEnvioSeguradora::fillFrameItem(TMemTable &ADataSet,
-                                                     TFrameBaseAdapter *&AFrame)
+void TFormCadastroLoteEnvioSeguradora::connectRow(TLoteEnvioSeguradoraFrameAdapter &ARow,
+                                                  TMemTable &)
 {
-    auto *frame
-        = TFrameBaseAdapter::New<TLoteEnvioSeguradoraFrameAdapter>(VertScrollBoxDados, ADataSet);
-    frame->ProcGerarLayout = [this](std::int64_t ID) { GerarLayout(ID); };
-    AFrame = frame;
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
+    ARow.ProcGerarLayout = [this](std::int64_t ID) { GerarLayout(ID); };
 }
 
 void TFormCadastroLoteEnvioSeguradora::fillTopText()
 {
     LabelTopText->setText(EditListaTipoLoteEnvio->text());
-}
-
-void TFormCadastroLoteEnvioSeguradora::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditSeguradora);
 }
 
 void TFormCadastroLoteEnvioSeguradora::afterFillForm()
@@ -224,19 +213,11 @@ void TFormCadastroLoteEnvioSeguradora::abrirLayoutMapfre(
 {
     // A failure to open it is shown here: the batch itself was saved.
     TDravikHandleException::Guard([this, &AConfigurar] {
-        std::unique_ptr<TFormBase> form(TFormBase::CreateForm(LayoutMapfreFormClass));
-        auto *layout = dynamic_cast<IFormLayoutMapfre *>(form.get());
-        auto *view = dynamic_cast<TFormBaseView *>(form.get());
-        if (!layout || !view)
-            throw Exception(Format(QStringLiteral("WARNING:O formulário %s não está disponível."),
-                                   { LayoutMapfreFormClass }));
-        AConfigurar(*layout);
         {
-            auto container = TFormContainer::New();
-            container->SetFormView(view, false);
-            container->Execute();
+            auto layout = CreateViewByClassName<IFormLayoutMapfre>(LayoutMapfreFormClass);
+            AConfigurar(*layout);
+            layout.ShowModal(false, true);
         }
-        form.reset();
         if (IsListTabActive()
             && TAppUtils::MessageSystem(
                    QStringLiteral("QUESTION:Deseja atualizar as informações da listagem?"))

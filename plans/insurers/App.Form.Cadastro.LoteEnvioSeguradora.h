@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.LoteEnvioSeguradora.h"
+#include "App.Adapter.Frame.LoteEnvioSeguradora.h"
 
 #include <QString>
 
@@ -20,7 +23,9 @@ class TLoteEnvioSeguradoraPresenter;
 // insurers. A NEW batch asks the insurer for a quantity of draw numbers, a PAG batch reports
 // titles. The window is also the entry to the insurer file window (the file of one batch, the
 // import of a return file, the billing workbook) and counts the draw numbers still available.
-class TFormCadastroLoteEnvioSeguradora final : public TFormBaseCadastro
+class TFormCadastroLoteEnvioSeguradora final : public TFormOf<TFormBaseCadastro,
+                                                              TLoteEnvioSeguradoraPresenter,
+                                                              TLoteEnvioSeguradoraFrameAdapter>
 {
 public:
     explicit TFormCadastroLoteEnvioSeguradora(QWidget *AParent = nullptr);
@@ -66,9 +71,8 @@ public:
 protected:
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
+    void connectRow(TLoteEnvioSeguradoraFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void afterFillForm() override;
     void afterClearForm() override;
     void beforeSave() override;

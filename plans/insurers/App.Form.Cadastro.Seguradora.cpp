@@ -1,12 +1,10 @@
 #include "App.Form.Cadastro.Seguradora.h"
 
-#include "App.Adapter.Frame.Seguradora.h"
 #include "App.Connector.Seguradora.h"
 #include "App.Form.SubCadastro.PlanoSeguradora.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Seguradora.h"
 #include "Common.Lib.Crypt.h"
 
 #include "DateEdit.h"
@@ -19,7 +17,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroSeguradora)
 
 TFormCadastroSeguradora::TFormCadastroSeguradora(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroSeguradora"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroSeguradora"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Seguradoras"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -54,6 +52,7 @@ TFormCadastroSeguradora::TFormCadastroSeguradora(QWidget *AParent)
         m_isInPasswordFtp = false;
         encodePasswordFtp();
     };
+    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroSeguradora::decodePasswordFtp()
@@ -108,7 +107,6 @@ void TFormCadastroSeguradora::fillListControl()
     manager.Bind(EditCodigoContrato, QStringLiteral("Código do Contrato"))
         .Required()
         .Upper()
-        .MaxLength(30)
         .Caption(LabelCodigoContrato);
     manager.Bind(EditCodigoClienteCapitalizacao, QStringLiteral("Cód. Cliente Cap."))
         .Required()
@@ -139,21 +137,9 @@ void TFormCadastroSeguradora::fillListControl()
         .Caption(LabelDataUltimaTroca);
 }
 
-void TFormCadastroSeguradora::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TSeguradoraFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormCadastroSeguradora::fillTopText()
 {
     LabelTopText->setText(EditPessoa->text());
-}
-
-void TFormCadastroSeguradora::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditPessoa);
 }
 
 void TFormCadastroSeguradora::changeListMenuGrupo()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Seguradora.h"
+#include "App.Adapter.Frame.Seguradora.h"
 
 class TDateEdit;
 class TEdit;
@@ -12,7 +15,8 @@ class TLabel;
 // person of the registry with its contract data and SFTP access) is saved as one aggregate with
 // its insurer plans, edited in the embedded insurer-plan window (group "Planos da
 // Seguradora"). The SFTP password is shown plain and travels encoded.
-class TFormCadastroSeguradora final : public TFormBaseCadastro
+class TFormCadastroSeguradora final
+    : public TFormOf<TFormBaseCadastro, TSeguradoraPresenter, TSeguradoraFrameAdapter>
 {
 public:
     explicit TFormCadastroSeguradora(QWidget *AParent = nullptr);
@@ -51,9 +55,7 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
     void afterClearForm() override;
     void afterFillForm() override;

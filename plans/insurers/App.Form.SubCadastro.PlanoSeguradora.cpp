@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.PlanoSeguradora.h"
 
-#include "App.Adapter.Frame.PlanoSeguradora.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.PlanoSeguradora.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -11,7 +9,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroPlanoSeguradora)
 
 TFormSubCadastroPlanoSeguradora::TFormSubCadastroPlanoSeguradora(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroPlanoSeguradora"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroPlanoSeguradora"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Planos da Seguradora"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -28,12 +26,7 @@ TFormSubCadastroPlanoSeguradora::TFormSubCadastroPlanoSeguradora(QWidget *AParen
     place.Field(LabelApoliceDecesso, EditApoliceDecesso, u"ApoliceDecesso", 300, 124, 277);
     place.Field(LabelListaTipoPlano, EditListaTipoPlano, u"ListaTipoPlano", 8, 182, 277);
     place.Field(LabelListaTipoSorteio, EditListaTipoSorteio, u"ListaTipoSorteio", 300, 182, 277);
-}
-
-void TFormSubCadastroPlanoSeguradora::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPlanoSeguradoraPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditPlano);
 }
 
 void TFormSubCadastroPlanoSeguradora::fillListControl()
@@ -46,7 +39,6 @@ void TFormSubCadastroPlanoSeguradora::fillListControl()
     manager.Bind(EditCodigoPlano, QStringLiteral("Código do Plano"))
         .Required()
         .Upper()
-        .MaxLength(30)
         .Caption(LabelCodigoPlano);
     manager.Bind(EditCodigoPlanoCapitalizacao, QStringLiteral("Cód. Plano Cap."))
         .Format(TFormatterEdit::Personalizado, QStringLiteral("####"))
@@ -61,12 +53,10 @@ void TFormSubCadastroPlanoSeguradora::fillListControl()
     manager.Bind(EditApoliceAcidente, QStringLiteral("Apólice sobre Acidentes"))
         .Required()
         .Upper()
-        .MaxLength(50)
         .Caption(LabelApoliceAcidente);
     manager.Bind(EditApoliceDecesso, QStringLiteral("Apólice sobre Decesso"))
         .Required()
         .Upper()
-        .MaxLength(50)
         .Caption(LabelApoliceDecesso);
     manager.Bind(EditListaTipoPlano, QStringLiteral("Tipo do Plano"))
         .Caption(LabelListaTipoPlano)
@@ -74,16 +64,4 @@ void TFormSubCadastroPlanoSeguradora::fillListControl()
     manager.Bind(EditListaTipoSorteio, QStringLiteral("Tipo de Sorteio"))
         .Caption(LabelListaTipoSorteio)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_SORTEIO"));
-}
-
-void TFormSubCadastroPlanoSeguradora::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPlanoSeguradoraFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroPlanoSeguradora::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditPlano);
 }

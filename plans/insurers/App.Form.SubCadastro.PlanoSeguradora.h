@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.PlanoSeguradora.h"
+#include "App.Adapter.Frame.PlanoSeguradora.h"
 
 class TEdit;
 class TLabel;
 
 // "Cadastro de Planos da Seguradora": the plans of an insurer inside the insurer window, each
 // one of the company's plans with the insurer's codes, IOF percentage and policies.
-class TFormSubCadastroPlanoSeguradora final : public TFormBaseSubCadastro
+class TFormSubCadastroPlanoSeguradora final
+    : public TFormOf<TFormBaseSubCadastro, TPlanoSeguradoraPresenter, TPlanoSeguradoraFrameAdapter>
 {
 public:
     explicit TFormSubCadastroPlanoSeguradora(QWidget *AParent = nullptr);
@@ -30,8 +34,5 @@ public:
     TEdit *EditListaTipoSorteio;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Plano.h"
 
-#include "App.Adapter.Frame.Plano.h"
 #include "App.Connector.Plano.h"
 #include "App.Form.SubCadastro.AdicionalContratoPlano.h"
 #include "App.Form.SubCadastro.CarenciaPlano.h"
@@ -18,7 +17,6 @@
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Convenio.h"
 #include "App.Presenter.DependentePlano.h"
-#include "App.Presenter.Plano.h"
 
 #include "CheckBox.h"
 #include "DateEdit.h"
@@ -31,7 +29,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroPlano)
 
 TFormCadastroPlano::TFormCadastroPlano(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroPlano"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroPlano"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Planos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -60,6 +58,7 @@ TFormCadastroPlano::TFormCadastroPlano(QWidget *AParent)
     const TPlacement filtros(ToolBarFiltros, 24, 32);
     filtros.Control(CheckBoxFilterSomenteAtivos, u"FilterSomenteAtivos", 16, 12, 200, 22);
     CheckBoxFilterSomenteAtivos->setText(QStringLiteral("Somente Ativos"));
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroPlano::FormCreate()
@@ -193,7 +192,6 @@ void TFormCadastroPlano::fillListControl()
     manager.Bind(EditDescricao, QStringLiteral("Descrição do Plano"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
     manager.Bind(EditListaTipoPlano, QStringLiteral("Tipo do Plano"))
         .Required()
@@ -253,18 +251,6 @@ void TFormCadastroPlano::fillListFilterControl()
     FPresenter->ManagerFilterControls()
         .Bind(CheckBoxFilterSomenteAtivos, QStringLiteral("Somente Ativos"))
         .Default(QStringLiteral("TRUE"));
-}
-
-void TFormCadastroPlano::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TPlanoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroPlano::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroPlano::fillTopText()

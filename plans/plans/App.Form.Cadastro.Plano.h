@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Plano.h"
+#include "App.Adapter.Frame.Plano.h"
 
 class TCheckBox;
 class TDateEdit;
@@ -22,7 +25,8 @@ class TFormSubCadastroVendedorPlano;
 // contract add-ons, agreements and sellers. Opening a plan loads the child lists in that order,
 // the dependents' services last, linked to their dependent rows; saving posts the plan with every
 // child as one aggregate.
-class TFormCadastroPlano final : public TFormBaseCadastro
+class TFormCadastroPlano final
+    : public TFormOf<TFormBaseCadastro, TPlanoPresenter, TPlanoFrameAdapter>
 {
 public:
     explicit TFormCadastroPlano(QWidget *AParent = nullptr);
@@ -73,8 +77,6 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void fillTopText() override;
     void afterClearForm() override;
 };

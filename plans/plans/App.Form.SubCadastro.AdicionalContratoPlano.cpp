@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.AdicionalContratoPlano.h"
 
-#include "App.Adapter.Frame.AdicionalContratoPlano.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.AdicionalContratoPlano.h"
 
 #include "DateEdit.h"
 #include "Edit.h"
@@ -11,8 +9,7 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroAdicionalContratoPlano::TFormSubCadastroAdicionalContratoPlano(QWidget *AParent)
-    : TFormBaseSubCadastroServicoPlano(QStringLiteral("TFormSubCadastroAdicionalContratoPlano"),
-                                       AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroAdicionalContratoPlano"), AParent)
 {
     setWindowTitle(QStringLiteral("ADICIONAIS DE CONTRATO"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -29,12 +26,7 @@ TFormSubCadastroAdicionalContratoPlano::TFormSubCadastroAdicionalContratoPlano(Q
     place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 8, 240, 160);
     place.Field(
         LabelListaBaixaAdicional, EditListaBaixaAdicional, u"ListaBaixaAdicional", 180, 240, 397);
-}
-
-void TFormSubCadastroAdicionalContratoPlano::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TAdicionalContratoPlanoPresenter>());
-    TFormBaseSubCadastroServicoPlano::SetInfoPresenter();
+    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroAdicionalContratoPlano::fillListControl()
@@ -69,18 +61,4 @@ void TFormSubCadastroAdicionalContratoPlano::fillListControl()
         .MaxLength(100)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("BAIXA_ADICIONAL"))
         .Caption(LabelListaBaixaAdicional);
-}
-
-void TFormSubCadastroAdicionalContratoPlano::fillFrameItem(TMemTable &ADataSet,
-                                                           TFrameBaseAdapter *&AFrame)
-{
-    AFrame
-        = TFrameBaseAdapter::New<TAdicionalContratoPlanoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastroServicoPlano::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroAdicionalContratoPlano::afterFormCreate()
-{
-    TFormBaseSubCadastroServicoPlano::afterFormCreate();
-    SetControlFocus(EditServico);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Form.SubCadastro.Base.ServicoPlano.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.AdicionalContratoPlano.h"
+#include "App.Adapter.Frame.AdicionalContratoPlano.h"
 
 class TDateEdit;
 class TEdit;
@@ -8,7 +11,10 @@ class TLabel;
 
 // "ADICIONAIS DE CONTRATO": the add-ons a contract of the plan being edited may carry; "Valor do
 // Serviço" shows the service's price × the index when a row is opened.
-class TFormSubCadastroAdicionalContratoPlano final : public TFormBaseSubCadastroServicoPlano
+class TFormSubCadastroAdicionalContratoPlano final
+    : public TFormOf<TFormBaseSubCadastroServicoPlano,
+                     TAdicionalContratoPlanoPresenter,
+                     TAdicionalContratoPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroAdicionalContratoPlano(QWidget *AParent = nullptr);
@@ -25,8 +31,5 @@ public:
     TEdit *EditListaBaixaAdicional;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

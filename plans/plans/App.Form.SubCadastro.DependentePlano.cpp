@@ -1,10 +1,8 @@
 #include "App.Form.SubCadastro.DependentePlano.h"
 
-#include "App.Adapter.Frame.DependentePlano.h"
 #include "App.Form.SubCadastro.ServicoDependentePlano.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.DependentePlano.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -12,19 +10,14 @@
 
 TFormSubCadastroDependentePlano::TFormSubCadastroDependentePlano(
     TFormSubCadastroServicoDependentePlano *AServicos, QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroDependentePlano"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroDependentePlano"), AParent)
     , FormServicoDependentePlano(AServicos)
 {
     setWindowTitle(QStringLiteral("Dependentes do Plano"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelListaParentesco, EditListaParentesco, u"ListaParentesco", 8, 8, 569);
     place.Field(LabelFaixaEtaria, EditFaixaEtaria, u"FaixaEtaria", 8, 66, 180);
-}
-
-void TFormSubCadastroDependentePlano::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TDependentePlanoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditListaParentesco);
 }
 
 void TFormSubCadastroDependentePlano::fillListControl()
@@ -42,18 +35,6 @@ void TFormSubCadastroDependentePlano::fillListControl()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))
         .MaxLength(3)
         .Caption(LabelFaixaEtaria);
-}
-
-void TFormSubCadastroDependentePlano::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TDependentePlanoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroDependentePlano::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaParentesco);
 }
 
 void TFormSubCadastroDependentePlano::FormCreate()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.DependentePlano.h"
+#include "App.Adapter.Frame.DependentePlano.h"
 
 class TEdit;
 class TLabel;
@@ -8,7 +11,8 @@ class TFormSubCadastroServicoDependentePlano;
 
 // "Dependentes do Plano": the kinships that may join the plan being edited, each with its extra
 // services.
-class TFormSubCadastroDependentePlano final : public TFormBaseSubCadastro
+class TFormSubCadastroDependentePlano final
+    : public TFormOf<TFormBaseSubCadastro, TDependentePlanoPresenter, TDependentePlanoFrameAdapter>
 {
 public:
     // AServicos: the extra services' sub-form (not owned).
@@ -24,10 +28,7 @@ public:
     TFormSubCadastroServicoDependentePlano *const FormServicoDependentePlano;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void FormCreate() override;
     void changeListMenuGrupo() override;
     void fillTopText() override;

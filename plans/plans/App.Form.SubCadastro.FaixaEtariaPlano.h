@@ -1,12 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.FaixaEtariaPlano.h"
+#include "App.Adapter.Frame.FaixaEtariaPlano.h"
 
 class TEdit;
 class TLabel;
 
 // "FormSubCadastroFaixaEtariaPlano": the age bands the plan being edited covers per kinship.
-class TFormSubCadastroFaixaEtariaPlano final : public TFormBaseSubCadastro
+class TFormSubCadastroFaixaEtariaPlano final : public TFormOf<TFormBaseSubCadastro,
+                                                              TFaixaEtariaPlanoPresenter,
+                                                              TFaixaEtariaPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroFaixaEtariaPlano(QWidget *AParent = nullptr);
@@ -19,8 +24,5 @@ public:
     TEdit *EditFaixaEtariaFinal;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

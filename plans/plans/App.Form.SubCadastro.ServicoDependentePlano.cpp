@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ServicoDependentePlano.h"
 
-#include "App.Adapter.Frame.ServicoDependentePlano.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ServicoDependentePlano.h"
 
 #include "CheckBox.h"
 #include "Edit.h"
@@ -11,8 +9,7 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroServicoDependentePlano::TFormSubCadastroServicoDependentePlano(QWidget *AParent)
-    : TFormBaseSubCadastroServicoPlano(QStringLiteral("TFormSubCadastroServicoDependentePlano"),
-                                       AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoDependentePlano"), AParent)
 {
     setWindowTitle(QStringLiteral("Serviços Dependentes"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -28,12 +25,7 @@ TFormSubCadastroServicoDependentePlano::TFormSubCadastroServicoDependentePlano(Q
     place.Control(CheckBoxCalculaFalecido, u"CalculaFalecido", 8, 240, 280, 19);
     CheckBoxCalculaFalecido->setText(QStringLiteral("Calcular Falecido?"));
     trackValorIndice();
-}
-
-void TFormSubCadastroServicoDependentePlano::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoDependentePlanoPresenter>());
-    TFormBaseSubCadastroServicoPlano::SetInfoPresenter();
+    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroServicoDependentePlano::fillListControl()
@@ -59,18 +51,4 @@ void TFormSubCadastroServicoDependentePlano::fillListControl()
         .Caption(LabelListaTipoCobranca);
     manager.Bind(CheckBoxCalculaFalecido, QStringLiteral("Calcular Falecido?"))
         .Default(QStringLiteral("False"));
-}
-
-void TFormSubCadastroServicoDependentePlano::fillFrameItem(TMemTable &ADataSet,
-                                                           TFrameBaseAdapter *&AFrame)
-{
-    AFrame
-        = TFrameBaseAdapter::New<TServicoDependentePlanoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastroServicoPlano::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroServicoDependentePlano::afterFormCreate()
-{
-    TFormBaseSubCadastroServicoPlano::afterFormCreate();
-    SetControlFocus(EditServico);
 }

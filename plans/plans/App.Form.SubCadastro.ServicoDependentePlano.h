@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Form.SubCadastro.Base.ServicoPlano.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ServicoDependentePlano.h"
+#include "App.Adapter.Frame.ServicoDependentePlano.h"
 
 class TCheckBox;
 class TEdit;
@@ -8,7 +11,10 @@ class TLabel;
 
 // "Serviços Dependentes": the extra services of the dependent row open; "Valor do Serviço" shows
 // the service's price × the index and typing it sets the index.
-class TFormSubCadastroServicoDependentePlano final : public TFormBaseSubCadastroServicoPlano
+class TFormSubCadastroServicoDependentePlano final
+    : public TFormOf<TFormBaseSubCadastroServicoPlano,
+                     TServicoDependentePlanoPresenter,
+                     TServicoDependentePlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroServicoDependentePlano(QWidget *AParent = nullptr);
@@ -20,8 +26,5 @@ public:
     TCheckBox *CheckBoxCalculaFalecido;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

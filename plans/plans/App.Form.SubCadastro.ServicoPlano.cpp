@@ -1,16 +1,14 @@
 #include "App.Form.SubCadastro.ServicoPlano.h"
 
-#include "App.Adapter.Frame.ServicoPlano.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ServicoPlano.h"
 
 #include "Edit.h"
 #include "Label.h"
 #include "ScrollBox.h"
 
 TFormSubCadastroServicoPlano::TFormSubCadastroServicoPlano(QWidget *AParent)
-    : TFormBaseSubCadastroServicoPlano(QStringLiteral("TFormSubCadastroServicoPlano"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoPlano"), AParent)
 {
     setWindowTitle(QStringLiteral("Serviços Ofertados pelo Plano"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -21,12 +19,7 @@ TFormSubCadastroServicoPlano::TFormSubCadastroServicoPlano(QWidget *AParent)
     place.Field(
         LabelListaTipoUtilizacao, EditListaTipoUtilizacao, u"ListaTipoUtilizacao", 8, 124, 569);
     trackValorIndice();
-}
-
-void TFormSubCadastroServicoPlano::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoPlanoPresenter>());
-    TFormBaseSubCadastroServicoPlano::SetInfoPresenter();
+    SetControlFocus(EditServico);
 }
 
 void TFormSubCadastroServicoPlano::fillListControl()
@@ -36,16 +29,4 @@ void TFormSubCadastroServicoPlano::fillListControl()
     bindServicoValor(manager, QStringLiteral("03"));
     bindIndice(manager, QStringLiteral("Índice pra cálculo"));
     bindUtilizacao(manager, QStringLiteral("####"));
-}
-
-void TFormSubCadastroServicoPlano::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TServicoPlanoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastroServicoPlano::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroServicoPlano::afterFormCreate()
-{
-    TFormBaseSubCadastroServicoPlano::afterFormCreate();
-    SetControlFocus(EditServico);
 }

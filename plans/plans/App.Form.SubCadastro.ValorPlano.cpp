@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ValorPlano.h"
 
-#include "App.Adapter.Frame.ValorPlano.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ValorPlano.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -13,19 +11,14 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroValorPlano::TFormSubCadastroValorPlano(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroValorPlano"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroValorPlano"), AParent)
 {
     setWindowTitle(QStringLiteral("Valores do Plano"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelData, DateEditData, u"Data", 8, 8, 160);
     place.Field(LabelValor, EditValor, u"Valor", 180, 8, 200);
     place.Field(LabelValorParcela, EditValorParcela, u"ValorParcela", 392, 8, 185);
-}
-
-void TFormSubCadastroValorPlano::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TValorPlanoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(DateEditData);
 }
 
 void TFormSubCadastroValorPlano::fillListControl()
@@ -48,16 +41,4 @@ void TFormSubCadastroValorPlano::fillListControl()
         .Decimals(2)
         .MaxLength(15)
         .Caption(LabelValorParcela);
-}
-
-void TFormSubCadastroValorPlano::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TValorPlanoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroValorPlano::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(DateEditData);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ValorPlano.h"
+#include "App.Adapter.Frame.ValorPlano.h"
 
 class TDateEdit;
 class TEdit;
 class TLabel;
 
 // "Valores do Plano": the price history of the plan being edited.
-class TFormSubCadastroValorPlano final : public TFormBaseSubCadastro
+class TFormSubCadastroValorPlano final
+    : public TFormOf<TFormBaseSubCadastro, TValorPlanoPresenter, TValorPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroValorPlano(QWidget *AParent = nullptr);
@@ -20,8 +24,5 @@ public:
     TEdit *EditValorParcela;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

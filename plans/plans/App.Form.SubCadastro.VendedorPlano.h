@@ -1,12 +1,16 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.VendedorPlano.h"
+#include "App.Adapter.Frame.VendedorPlano.h"
 
 class TEdit;
 class TLabel;
 
 // "VENDEDORES NO PLANO": the staff members allowed to sell the plan being edited.
-class TFormSubCadastroVendedorPlano final : public TFormBaseSubCadastro
+class TFormSubCadastroVendedorPlano final
+    : public TFormOf<TFormBaseSubCadastro, TVendedorPlanoPresenter, TVendedorPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroVendedorPlano(QWidget *AParent = nullptr);
@@ -15,8 +19,5 @@ public:
     TEdit *EditColaborador;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

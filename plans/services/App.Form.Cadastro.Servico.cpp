@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.Servico.h"
 
-#include "App.Adapter.Frame.Servico.h"
 #include "App.Connector.Servico.h"
 #include "App.Form.SubCadastro.CarenciaServico.h"
 #include "App.Form.SubCadastro.ItemKitServico.h"
@@ -10,7 +9,6 @@
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Servico.h"
 
 #include "CheckBox.h"
 #include "Edit.h"
@@ -20,7 +18,7 @@
 ZUNTA_REGISTER_FORM(TFormCadastroServico)
 
 TFormCadastroServico::TFormCadastroServico(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroServico"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroServico"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Serviços e Produtos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -33,6 +31,7 @@ TFormCadastroServico::TFormCadastroServico(QWidget *AParent)
     place.Control(CheckBoxIsUsoTelemedicina, u"IsUsoTelemedicina", 297, 186, 280, 19);
     CheckBoxIncluirOrdemServico->setText(QStringLiteral("Incluir em Ordens de Serviços?"));
     CheckBoxIsUsoTelemedicina->setText(QStringLiteral("Uso em Telemedicina?"));
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroServico::FormCreate()
@@ -89,7 +88,6 @@ void TFormCadastroServico::fillListControl()
     manager.Bind(EditDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()
-        .MaxLength(100)
         .Caption(LabelDescricao);
     manager.Bind(EditListaServico, QStringLiteral("Filtros Serviços"))
         .Required()
@@ -113,18 +111,6 @@ void TFormCadastroServico::fillListControl()
         .Default(QStringLiteral("FALSE"));
     manager.Bind(CheckBoxIsUsoTelemedicina, QStringLiteral("Uso em Telemedicina?"))
         .Default(QStringLiteral("FALSE"));
-}
-
-void TFormCadastroServico::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TServicoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroServico::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroServico::fillTopText()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Servico.h"
+#include "App.Adapter.Frame.Servico.h"
 
 class TCheckBox;
 class TEdit;
@@ -14,7 +17,8 @@ class TFormSubCadastroValorServico;
 // holds the service's own fields and four sub-forms: its values, its kit members, its
 // waiting-period rules and its stock per company (only shown). Opening a service loads the four
 // child lists in that order; saving posts the service with its children as one aggregate.
-class TFormCadastroServico final : public TFormBaseCadastro
+class TFormCadastroServico final
+    : public TFormOf<TFormBaseCadastro, TServicoPresenter, TServicoFrameAdapter>
 {
 public:
     explicit TFormCadastroServico(QWidget *AParent = nullptr);
@@ -41,8 +45,6 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
     void fillTopText() override;
     void afterClearForm() override;
 };

@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ItemKitServico.h"
 
-#include "App.Adapter.Frame.ItemKitServico.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ItemKitServico.h"
 #include "Common.Dto.Servico.h"
 #include "Common.Lib.Utils.h"
 
@@ -13,7 +11,7 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroItemKitServico::TFormSubCadastroItemKitServico(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroItemKitServico"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroItemKitServico"), AParent)
 {
     setWindowTitle(QStringLiteral("Serviços do Kit"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -25,12 +23,7 @@ TFormSubCadastroItemKitServico::TFormSubCadastroItemKitServico(QWidget *AParent)
     // The edits' own handlers: the bindings keep them and run them after their own.
     EditIndice->OnTyping = [this](QObject *) { EditIndiceChangeTracking(); };
     EditValor->OnTyping = [this](QObject *) { EditValorChangeTracking(); };
-}
-
-void TFormSubCadastroItemKitServico::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TItemKitServicoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditServicoKit);
 }
 
 void TFormSubCadastroItemKitServico::fillListControl()
@@ -74,18 +67,6 @@ void TFormSubCadastroItemKitServico::fillListControl()
         .Default(QStringLiteral("A"))
         .Caption(LabelListaStatus)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("STATUS_GERAL"));
-}
-
-void TFormSubCadastroItemKitServico::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TItemKitServicoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroItemKitServico::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditServicoKit);
 }
 
 void TFormSubCadastroItemKitServico::afterFillForm()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ItemKitServico.h"
+#include "App.Adapter.Frame.ItemKitServico.h"
 #include "App.Lib.ItemControl.h"
 
 class TEdit;
@@ -9,7 +12,8 @@ class TLabel;
 // "Serviços do Kit": the members of the kit being edited. "Valor do Serviço" is the member's
 // value in the kit and is never saved: it follows the index (base value × index) and typing it
 // sets the index (value ÷ base value); only the index is kept in the row.
-class TFormSubCadastroItemKitServico final : public TFormBaseSubCadastro
+class TFormSubCadastroItemKitServico final
+    : public TFormOf<TFormBaseSubCadastro, TItemKitServicoPresenter, TItemKitServicoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroItemKitServico(QWidget *AParent = nullptr);
@@ -33,10 +37,7 @@ public:
     void afterFillForm() override;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 
 private:
     // The member lookup found a service (also when a row is opened) or was cleared.

@@ -1,13 +1,10 @@
 #include "App.Form.SubCadastro.Servico.Estoque.h"
 
-#include "App.Adapter.Frame.Servico.Estoque.h"
-#include "App.Presenter.Servico.Estoque.h"
-
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
 TFormSubCadastroServicoEstoque::TFormSubCadastroServicoEstoque(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroServicoEstoque"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoEstoque"), AParent)
 {
     setWindowTitle(QStringLiteral("Estoque"));
 }
@@ -29,16 +26,4 @@ void TFormSubCadastroServicoEstoque::executeNovo(QObject *Sender)
 void TFormSubCadastroServicoEstoque::executeEditar(QObject *Sender)
 {
     (void)Sender;
-}
-
-void TFormSubCadastroServicoEstoque::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoEstoquePresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
-}
-
-void TFormSubCadastroServicoEstoque::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TServicoEstoqueFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
 }

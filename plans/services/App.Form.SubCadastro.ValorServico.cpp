@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ValorServico.h"
 
-#include "App.Adapter.Frame.ValorServico.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ValorServico.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -12,7 +10,7 @@
 #include "ScrollBox.h"
 
 TFormSubCadastroValorServico::TFormSubCadastroValorServico(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroValorServico"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroValorServico"), AParent)
 {
     setWindowTitle(QStringLiteral("Valores"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -22,12 +20,7 @@ TFormSubCadastroValorServico::TFormSubCadastroValorServico(QWidget *AParent)
         LabelValorCapitalSegurado, EditValorCapitalSegurado, u"ValorCapitalSegurado", 8, 66, 180);
     place.Field(LabelFranquia, EditFranquia, u"Franquia", 200, 66, 160);
     place.Field(LabelListaTipoFranquia, EditListaTipoFranquia, u"ListaTipoFranquia", 8, 124, 352);
-}
-
-void TFormSubCadastroValorServico::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TValorServicoPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(DateEditData);
 }
 
 void TFormSubCadastroValorServico::fillListControl()
@@ -53,16 +46,4 @@ void TFormSubCadastroValorServico::fillListControl()
         .MaxLength(100)
         .Caption(LabelListaTipoFranquia)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_FRANQUIA"));
-}
-
-void TFormSubCadastroValorServico::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TValorServicoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroValorServico::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(DateEditData);
 }

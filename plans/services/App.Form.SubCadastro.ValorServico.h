@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ValorServico.h"
+#include "App.Adapter.Frame.ValorServico.h"
 
 class TDateEdit;
 class TEdit;
@@ -8,7 +11,8 @@ class TLabel;
 
 // "Valores": the value history of the service being edited (value, insured capital and
 // deductible from a date on).
-class TFormSubCadastroValorServico final : public TFormBaseSubCadastro
+class TFormSubCadastroValorServico final
+    : public TFormOf<TFormBaseSubCadastro, TValorServicoPresenter, TValorServicoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroValorServico(QWidget *AParent = nullptr);
@@ -25,8 +29,5 @@ public:
     TEdit *EditListaTipoFranquia;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,12 +1,10 @@
 #include "App.Form.Cadastro.Carencia.h"
 
-#include "App.Adapter.Frame.Carencia.h"
 #include "App.Connector.Carencia.h"
 #include "App.Form.SubCadastro.ItemCarencia.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.Carencia.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -15,12 +13,13 @@
 ZUNTA_REGISTER_FORM(TFormCadastroCarencia)
 
 TFormCadastroCarencia::TFormCadastroCarencia(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroCarencia"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroCarencia"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Carências"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelListaCarencia, EditListaCarencia, u"ListaCarencia", 8, 66, 569);
+    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCarencia::FormCreate()
@@ -58,21 +57,9 @@ void TFormCadastroCarencia::fillListControl()
         .Caption(LabelListaCarencia);
 }
 
-void TFormCadastroCarencia::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TCarenciaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
 void TFormCadastroCarencia::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroCarencia::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCarencia::changeListMenuGrupo()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Carencia.h"
+#include "App.Adapter.Frame.Carencia.h"
 
 class TEdit;
 class TFormSubCadastroItemCarencia;
@@ -9,7 +12,8 @@ class TLabel;
 // "Cadastro de Carências": lists, creates, edits and removes the waiting-period rules. A rule
 // (description and type) is saved as one aggregate with its items, edited in the embedded item
 // window (group "Parentescos"). Opened from a menu by class name or from the rule lookup.
-class TFormCadastroCarencia final : public TFormBaseCadastro
+class TFormCadastroCarencia final
+    : public TFormOf<TFormBaseCadastro, TCarenciaPresenter, TCarenciaFrameAdapter>
 {
 public:
     explicit TFormCadastroCarencia(QWidget *AParent = nullptr);
@@ -25,9 +29,7 @@ protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void fillTopText() override;
-    void afterFormCreate() override;
     void changeListMenuGrupo() override;
     void afterClearForm() override;
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.CarenciaServico.h"
+#include "App.Adapter.Frame.CarenciaServico.h"
 
 class TEdit;
 class TLabel;
 
 // "Carências": the waiting-period rules of the service being edited, one per waiting-period
 // type.
-class TFormSubCadastroCarenciaServico final : public TFormBaseSubCadastro
+class TFormSubCadastroCarenciaServico final
+    : public TFormOf<TFormBaseSubCadastro, TCarenciaServicoPresenter, TCarenciaServicoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroCarenciaServico(QWidget *AParent = nullptr);
@@ -16,8 +20,5 @@ public:
     TEdit *EditCarencia;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };

@@ -1,9 +1,7 @@
 #include "App.Form.SubCadastro.ItemCarencia.h"
 
-#include "App.Adapter.Frame.ItemCarencia.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Presenter.ItemCarencia.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -11,7 +9,7 @@
 ZUNTA_REGISTER_FORM(TFormSubCadastroItemCarencia)
 
 TFormSubCadastroItemCarencia::TFormSubCadastroItemCarencia(QWidget *AParent)
-    : TFormBaseSubCadastro(QStringLiteral("TFormSubCadastroItemCarencia"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroItemCarencia"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Parentescos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -19,12 +17,7 @@ TFormSubCadastroItemCarencia::TFormSubCadastroItemCarencia(QWidget *AParent)
     place.Field(LabelFaixaEtaria, EditFaixaEtaria, u"FaixaEtaria", 8, 66, 120);
     place.Field(LabelDiasCarencia, EditDiasCarencia, u"DiasCarencia", 140, 66, 120);
     place.Field(LabelPercentual, EditPercentual, u"Percentual", 272, 66, 120);
-}
-
-void TFormSubCadastroItemCarencia::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TItemCarenciaPresenter>());
-    TFormBaseSubCadastro::SetInfoPresenter();
+    SetControlFocus(EditListaParentesco);
 }
 
 void TFormSubCadastroItemCarencia::fillListControl()
@@ -53,16 +46,4 @@ void TFormSubCadastroItemCarencia::fillListControl()
         .Decimals(2)
         .MaxLength(5)
         .Caption(LabelPercentual);
-}
-
-void TFormSubCadastroItemCarencia::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
-{
-    AFrame = TFrameBaseAdapter::New<TItemCarenciaFrameAdapter>(VertScrollBoxDados, ADataSet);
-    TFormBaseSubCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormSubCadastroItemCarencia::afterFormCreate()
-{
-    TFormBaseSubCadastro::afterFormCreate();
-    SetControlFocus(EditListaParentesco);
 }

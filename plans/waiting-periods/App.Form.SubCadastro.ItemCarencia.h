@@ -1,13 +1,17 @@
 #pragma once
 
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ItemCarencia.h"
+#include "App.Adapter.Frame.ItemCarencia.h"
 
 class TEdit;
 class TLabel;
 
 // "Cadastro de Parentescos": the items of a waiting-period rule inside the rule window, one per
 // kinship and age, with the days of waiting and the percentage of the contract.
-class TFormSubCadastroItemCarencia final : public TFormBaseSubCadastro
+class TFormSubCadastroItemCarencia final
+    : public TFormOf<TFormBaseSubCadastro, TItemCarenciaPresenter, TItemCarenciaFrameAdapter>
 {
 public:
     explicit TFormSubCadastroItemCarencia(QWidget *AParent = nullptr);
@@ -22,8 +26,5 @@ public:
     TEdit *EditPercentual;
 
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
 };
