@@ -247,6 +247,24 @@ TEST_F(LayoutMapfreWindowTest, AMissingLocalFolderIsRefusedWhileTheSftpRouteNeed
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// Nothing to send: locally no file, over SFTP no connection (its port is closed, which would
+// say "Sem resposta do servidor."), and the batch stays unmarked either way.
+TEST_F(LayoutMapfreWindowTest, ABatchWithoutRowsIsRefusedBeforeWritingUploadingOrMarking)
+{
+    backend.on("GET", "/layout-mapfre/pag/41", FakeReply::json(R"({"listHelper":[]})"));
+    abrirLote("PAG", false);
+    form->LabelCaminho->setText(folder.path());
+    const QString refused
+        = kJanelaNaoGerou + QStringLiteral("\r\nWARNING:Informações não localizadas.");
+    form->RadioButtonLocal->click();
+    EXPECT_EQ(gerar(), refused);
+    form->RadioButtonFTP->click();
+    EXPECT_EQ(gerar(), refused);
+    EXPECT_TRUE(arquivos().isEmpty());
+    EXPECT_EQ(marcacoes(), 0u);
+    EXPECT_EQ(backend.count("GET", "/lote-envio-seguradora/41"), 0u);
+}
+
 TEST_F(LayoutMapfreWindowTest, AnEmptyPathOrAnInvalidCompetenceIsRefusedBeforeAnyJob)
 {
     abrirLote("NEW", false);
