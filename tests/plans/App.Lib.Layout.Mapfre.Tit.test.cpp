@@ -378,6 +378,25 @@ TEST_F(TitLayoutMapfreSftpTest, TheInsurersFileStaysUntilARetryHasStoredEveryNum
     EXPECT_FALSE(remoteExists());
 }
 
+// A file with lines that gave no number stays in the outbox, to be seen to; its valid numbers
+// are stored.
+TEST_F(TitLayoutMapfreSftpTest, AFileWithBadLinesStaysInTheOutboxAfterItsNumbersAreStored)
+{
+    ASSERT_TRUE(server.writeRemote(
+        kName, arquivoTit({ detalhe("007", "12345678"), detalhe("007", "1234") })));
+    std::unique_ptr<TTitLayoutMapfre> tit;
+    EXPECT_EQ(import(tit), QString());
+    EXPECT_EQ(numerosGuardados(store),
+              (std::map<QString, int> { { QStringLiteral("12345678"), 1 } }));
+    EXPECT_TRUE(remoteExists());
+    EXPECT_EQ(tit->Mensagem(),
+              QStringLiteral("WARNING:Números de sorte gravados: 1; já gravados antes, não "
+                             "enviados de novo: 0.\r\nLinhas sem um número de sorte válido, não "
+                             "importadas: 3.\r\nO arquivo /SAÍDA/MCAP_II_TIT_0012_101225.TXT foi "
+                             "mantido na pasta da seguradora: remova-o depois de conferir as "
+                             "linhas não importadas."));
+}
+
 // Every number stored but the outbox refuses the removal: the import succeeded, and the message
 // says so and warns that the file is still there.
 TEST_F(TitLayoutMapfreSftpTest, AFileThatCannotBeRemovedAfterAFullStoreIsAWarningNotAFailure)
