@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -129,6 +130,12 @@ void TServiceConnection::LoadConfiguration()
         m_baseUrlApiCep = readBaseUrl(ini, QStringLiteral("API-CEP"));
     m_senhaPadraoAcesso
         = ini.ReadString(QStringLiteral("USUARIO"), QStringLiteral("Senha_Padrao")).trimmed();
+    // A prefix of another shape would show a password the back end never makes.
+    static const QRegularExpression twelveLetters(QStringLiteral("^[A-Za-z]{12}$"));
+    const QString prefixo
+        = ini.ReadString(QStringLiteral("ASSOCIADO"), QStringLiteral("Prefixo_Senha_Web"))
+              .trimmed();
+    m_prefixoSenhaWeb = twelveLetters.match(prefixo).hasMatch() ? prefixo : QString();
 }
 
 TDateTime TServiceConnection::now() const

@@ -75,6 +75,10 @@ public:
     // The default access password of new users as the file keeps it, encoded (EncodeText):
     // section "USUARIO", key "Senha_Padrao"; empty when the file has none.
     const QString &SenhaPadraoAcesso() const { return m_senhaPadraoAcesso; }
+    // The twelve letters the back end puts before a contract's code in a member's reset web
+    // password: section "ASSOCIADO", key "Prefixo_Senha_Web"; empty when the file has none or
+    // the value is not twelve letters.
+    const QString &PrefixoSenhaWeb() const { return m_prefixoSenhaWeb; }
 
     // Tests: the local clock the token's validity is judged by (Now by default).
     void SetClock(TClock AClock);
@@ -94,6 +98,7 @@ private:
     QString m_baseUrlApiAuth;
     QString m_baseUrlApiCep;
     QString m_senhaPadraoAcesso;
+    QString m_prefixoSenhaWeb;
 
     // Guards the credentials, the company, the password-change flag, the token and its expiry,
     // so that every reader sees them whole. Never held across a request.

@@ -267,8 +267,11 @@ void TSftpClient::checkHostKey()
     QSaveFile out(KnownHostsFile);
     if (!out.open(QIODevice::WriteOnly) || out.write((lines.join(u'\n') + u'\n').toUtf8()) < 0
         || !out.commit())
-        throw Exception(QStringLiteral("The server's host key could not be kept in %1: %2")
-                            .arg(QDir::toNativeSeparators(KnownHostsFile), out.errorString()));
+        throw Exception(
+            QStringLiteral("ERROR:Não foi possível gravar a identificação do servidor SFTP %1 no "
+                           "arquivo %2; a conexão foi recusada e a senha não foi enviada.\r\n"
+                           "Verifique se o arquivo e a sua pasta permitem gravação.")
+                .arg(server, QDir::toNativeSeparators(KnownHostsFile)));
 }
 
 void TSftpClient::authenticate()

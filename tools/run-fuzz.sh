@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build/fuzz and runs the JSON reader target from the seed pages of tests/fuzz/corpus.
+# build/fuzz and runs them one after the other: the JSON reader from the seed pages of
+# tests/fuzz/corpus, then the insurer's return-file reader from the seed files of
+# tests/fuzz/corpus-tit. The options apply to each run.
 #
-#   tools/run-fuzz.sh                         20000 inputs (what CI runs)
-#   tools/run-fuzz.sh -max_total_time=600     ten minutes
+#   tools/run-fuzz.sh                         20000 inputs each (what CI runs)
+#   tools/run-fuzz.sh -max_total_time=600     ten minutes each
 #   tools/run-fuzz.sh -runs=1000000 -jobs=4   any other libFuzzer options
 #
-# New inputs the fuzzer keeps go to build/fuzz/corpus, never into the repository; a crashing
-# input is written to build/fuzz/artifacts and the script fails.
+# New inputs the fuzzer keeps go to build/fuzz/corpus and build/fuzz/corpus-tit, never into the
+# repository; a crashing input is written to build/fuzz/artifacts and the script fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZUNTA_FUZZ_BUILD:-$root/build/fuzz}"
@@ -24,13 +26,13 @@ CC="$cc" CXX="$cxx" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
     -DZUNTA_FUZZ=ON -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=OFF -DZUNTA_BENCHMARKS=OFF \
     -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
     "${launcher[@]}" >/dev/null
-cmake --build "$build" --target fuzz_JsonReader
+cmake --build "$build" --target fuzz_JsonReader fuzz_TitReader
 
 options=("$@")
 if [ ${#options[@]} -eq 0 ]; then
     options=(-runs=20000)
 fi
-mkdir -p "$build/corpus" "$build/artifacts"
+mkdir -p "$build/corpus" "$build/corpus-tit" "$build/artifacts"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/support/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -38,3 +40,6 @@ export QT_QPA_PLATFORM=offscreen
 "$build/tests/fuzz/fuzz_JsonReader" "$build/corpus" "$root/tests/fuzz/corpus" \
     -dict="$root/tests/fuzz/json.dict" -max_len=16384 -timeout=10 \
     -artifact_prefix="$build/artifacts/" "${options[@]}"
+"$build/tests/fuzz/fuzz_TitReader" "$build/corpus-tit" "$root/tests/fuzz/corpus-tit" \
+    -dict="$root/tests/fuzz/tit.dict" -max_len=16384 -timeout=10 \
+    -artifact_prefix="$build/artifacts/tit-" "${options[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages, checks the formatting, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test, after a short fuzzing run of the JSON reader.
+# UndefinedBehaviorSanitizer and runs every test, after a short fuzzing run of the JSON reader
+# and of the insurer's return-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -8,7 +9,7 @@ bash tools/install-deps.sh
 bash tools/check-format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=ON >/dev/null
 cmake --build build/test
-# A short fuzzing run of the JSON reader (its own clang build in build/fuzz).
+# A short fuzzing run of the two readers (their own clang build in build/fuzz).
 bash tools/run-fuzz.sh -runs=20000
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

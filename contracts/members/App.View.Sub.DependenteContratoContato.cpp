@@ -34,9 +34,6 @@ namespace {
 const QString kNaoLocalizadas = QStringLiteral("WARNING:Informações não localizadas.");
 const QString kCopiado = QStringLiteral("Copiado para área de transferência");
 
-// What the back end puts before the contract's code in a reset web password.
-const QString kPrefixoSenhaWeb = QStringLiteral("ZUNTAACESSOS");
-
 std::int64_t propriedadeInt64(const TSerializeObject &AObjeto, const char *ANome)
 {
     const TMemberInfo *membro = AObjeto.ClassInfo().FindProperty(QString::fromLatin1(ANome));
@@ -117,7 +114,9 @@ void TFormSubViewDependenteContratoContato::carregarContatos()
 
 QString TFormSubViewDependenteContratoContato::SenhaWebPadrao() const
 {
-    return kPrefixoSenhaWeb + FCodigoContrato;
+    // The back end's prefix comes from the configuration; without it no password is guessed.
+    const QString &prefixo = TServiceConnection::GetInstance().PrefixoSenhaWeb();
+    return prefixo.isEmpty() ? QString() : prefixo + FCodigoContrato;
 }
 
 void TFormSubViewDependenteContratoContato::ProcResetarSenhaFrame(TFrameBaseAdapter *AFrame)
@@ -132,10 +131,12 @@ void TFormSubViewDependenteContratoContato::ProcResetarSenhaFrame(TFrameBaseAdap
         return;
     }
     // Only shown: the password is neither logged nor kept.
+    const QString senha = SenhaWebPadrao();
+    const QString aviso = QStringLiteral(
+        "WARNING:ATENÇÃO: Para efetuar o reset da senha, é necessário salvar o contrato.\r\n");
     TAppUtils::MessageSystem(
-        Format(QStringLiteral("WARNING:ATENÇÃO: Para efetuar o reset da senha, é necessário "
-                              "salvar o contrato.\r\nSenha que será gerada: %s"),
-               { SenhaWebPadrao() }));
+        senha.isEmpty() ? aviso + QStringLiteral("A nova senha será gerada pelo servidor.")
+                        : aviso + Format(QStringLiteral("Senha que será gerada: %s"), { senha }));
     FListContatos.push_back(idContato);
     if (FProcAddContato)
         FProcAddContato();

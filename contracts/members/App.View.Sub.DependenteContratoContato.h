@@ -78,7 +78,8 @@ public:
     // not registered.
     static std::unique_ptr<ITokenAcessoPresenter> createTokenAcessoPresenter();
 
-    // The password the back end gives a contact whose web password is reset.
+    // The password the back end gives a contact whose web password is reset: the configured
+    // prefix and the contract's code; empty when the configuration names no prefix.
     QString SenhaWebPadrao() const;
 
 private:

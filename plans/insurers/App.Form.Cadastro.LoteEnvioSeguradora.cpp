@@ -33,6 +33,8 @@ ZUNTA_REGISTER_FORM(TFormCadastroLoteEnvioSeguradora)
 namespace {
 
 const QString LayoutMapfreFormClass = QStringLiteral("TFormLayoutMapfre");
+// The most draw numbers one request may ask for: the NEW file's seven-digit field.
+constexpr qint64 kQuantidadeNumeroSorteMaxima = 9999999;
 
 } // namespace
 
@@ -189,8 +191,18 @@ void TFormCadastroLoteEnvioSeguradora::afterClearForm()
 void TFormCadastroLoteEnvioSeguradora::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
+    // The NEW file's detail holds seven digits: a wider quantity is refused here, not at the
+    // generation (nor read as 0 past the integer's range).
+    const QString quantidade = EditQuantidade->text().trimmed();
+    bool ok = quantidade.isEmpty();
+    const qint64 valor = ok ? 0 : quantidade.toLongLong(&ok);
+    if (!ok || valor < 0 || valor > kQuantidadeNumeroSorteMaxima)
+        throw Exception(Format(
+            QStringLiteral("WARNING:A informação %s é inválida.\r\nO máximo "
+                           "é %s."),
+            { QStringLiteral("Qtde. Núm. Sorte"), QString::number(kQuantidadeNumeroSorteMaxima) }));
     TLoteEnvioSeguradoraPresenter &lote = presenter();
-    lote.QuantidadeNumeroSorte = EditQuantidade->text().trimmed().toInt();
+    lote.QuantidadeNumeroSorte = int(valor);
     lote.TipoLoteEnvio = m_tipoLoteEnvio;
     lote.IdRequisicaoNumeroSorteio = m_loteEnvioDto ? m_loteEnvioDto->IdRequisicaoNumeroSorteio : 0;
 }

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 ZUNTA_REGISTER_FORM(TFormLayoutMapfre)
@@ -80,12 +81,18 @@ void gerarLayoutMapfre(const TJobLayoutMapfre &AJob)
     service.postComplex(*lote);
 }
 
-void executarLayoutMapfre(const TJobLayoutMapfre &AJob)
+// Runs the mode's job; returns the message it ends with. AProgresso hears how far an import
+// got, on the worker.
+QString executarLayoutMapfre(const TJobLayoutMapfre &AJob,
+                             const std::function<void(int, int)> &AProgresso)
 {
     switch (AJob.Modo) {
-    case TModoLayoutMapfre::Importar:
-        TTitLayoutMapfre::New()->SetFileName(AJob.Caminho).SetIsBaixarFTP(AJob.ViaFTP).Execute();
-        break;
+    case TModoLayoutMapfre::Importar: {
+        const auto tit = TTitLayoutMapfre::New();
+        tit->OnProgresso = AProgresso;
+        tit->SetFileName(AJob.Caminho).SetIsBaixarFTP(AJob.ViaFTP).Execute();
+        return tit->Mensagem();
+    }
     case TModoLayoutMapfre::Excel:
         TExcelLayoutMapFre::New()->SetData(AJob.Data).SetPath(AJob.Caminho).Execute();
         break;
@@ -93,6 +100,7 @@ void executarLayoutMapfre(const TJobLayoutMapfre &AJob)
         gerarLayoutMapfre(AJob);
         break;
     }
+    return QStringLiteral("SUCCESSOperação realizada com sucesso.");
 }
 
 // A line of the dialog: a layout across it at the top.
@@ -183,6 +191,12 @@ TFormLayoutMapfre::TFormLayoutMapfre(QWidget *AParent)
         KeyChar = QChar();
     };
 
+    LabelProgresso = new TLabel(LayoutControlsForm, QStringLiteral("LabelProgresso"));
+    LabelProgresso->setAlign(TAlignLayout::Bottom);
+    LabelProgresso->setHeight(24);
+    LabelProgresso->setHorzAlign(TTextAlign::Center);
+    LabelProgresso->setVisible(false);
+
     // The files go to the user's own folder unless another is chosen.
     LabelCaminho->setText(QDir::homePath());
     RectangleInfo->setVisible(false);
@@ -246,6 +260,13 @@ void TFormLayoutMapfre::SetImportar(bool AValue)
     LabelButton->setText(QStringLiteral("Importar"));
     LabelCaptionCaminho->setText(QStringLiteral("Arquivo para importar"));
     LabelLote->setText(QStringLiteral("LAYOUT IMPORTAÇÃO DE NÚMEROS DE SORTE - TIT"));
+}
+
+void TFormLayoutMapfre::mostrarProgresso(int AAtual, int ATotal)
+{
+    LabelProgresso->setText(QStringLiteral("%1 de %2").arg(AAtual).arg(ATotal));
+    LabelProgresso->setVisible(true);
+    LabelProgresso->raise();
 }
 
 void TFormLayoutMapfre::refreshCompetencia()
@@ -326,7 +347,7 @@ void TFormLayoutMapfre::RectangleGerarClick()
         self->RectangleTitle->setEnabled(AAtivos);
         for (QObject *child : self->LayoutControlsForm->children())
             if (auto *widget = qobject_cast<QWidget *>(child);
-                widget && widget != self->AniIndicatorLoading)
+                widget && widget != self->AniIndicatorLoading && widget != self->LabelProgresso)
                 widget->setEnabled(AAtivos);
     };
     TUtils::CustomThread(
@@ -338,16 +359,22 @@ void TFormLayoutMapfre::RectangleGerarClick()
                 self->AniIndicatorLoading->raise();
             }
         },
-        [job] {
-            executarLayoutMapfre(*job);
-            TAppUtils::DelayedCurrentThreadExecute([] {
-                TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+        [job, self] {
+            const QString mensagem = executarLayoutMapfre(*job, [self](int AAtual, int ATotal) {
+                TAppUtils::DelayedQueueExecute([self, AAtual, ATotal] {
+                    if (self)
+                        self->mostrarProgresso(AAtual, ATotal);
+                });
             });
+            TAppUtils::DelayedCurrentThreadExecute(
+                [mensagem] { TAppUtils::MessageSystem(mensagem); });
         },
         [self, setControlesAtivos](bool) {
             if (self) {
                 self->AniIndicatorLoading->setEnabled(false);
                 self->AniIndicatorLoading->setVisible(false);
+                self->LabelProgresso->setVisible(false);
+                self->LabelProgresso->setText(QString());
             }
             setControlesAtivos(true);
         },

@@ -36,6 +36,8 @@ public:
     TRadioButton *RadioButtonFTP;
     TLabel *LabelCompetencia;
     TEdit *EditCompetencia;
+    // Below the busy indicator while a long import runs: "n de N" numbers stored.
+    TLabel *LabelProgresso;
 
     // The batch whose file is generated: reads its list row (GET …/pesquisa/<id>).
     void SetID(std::int64_t AValue) override;
@@ -54,6 +56,7 @@ public:
     static TDateTime dataReferencia(const QString &ACompetencia);
 
 private:
+    void mostrarProgresso(int AAtual, int ATotal);
     void refreshCompetencia();
     void refreshInfo();
 

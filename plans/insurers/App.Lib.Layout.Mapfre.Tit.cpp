@@ -1,52 +1,68 @@
 #include "App.Lib.Layout.Mapfre.Tit.h"
 
-#include "App.Base.Service.h"
 #include "App.Lib.MapfreCapFTP.h"
+#include "App.Service.NumeroSorteio.h"
 #include "App.Service.Seguradora.h"
-#include "Common.Base.ClassInfo.h"
-#include "Common.Base.Serialize.h"
+#include "Common.Dto.NumeroSorteio.h"
+#include "Common.Entity.NumeroSorteio.h"
 #include "Common.Lib.Crypt.h"
 #include "SysUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <set>
 
 namespace {
 
 const QString kTitMarker = QStringLiteral("MCAP_II_TIT");
+// Rows per page when the numbers held already are read.
+constexpr int kTitLimitePagina = 1000;
+// Lines a message names before it only counts the rest.
+constexpr int kTitLinhasNomeadas = 20;
 
-// The file's text with blanks and control characters removed at both ends, split again: blank
-// lines before the first and after the last line vanish.
-QStringList trimmedLines(const QStringList &ALines)
+QString chaveNumeroTit(int ALote, const QString &ANumero)
 {
-    const QString text = ALines.join(QStringLiteral("\r\n"));
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= u' ')
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= u' ')
-        --last;
-    if (first == last)
-        return {};
-    return text.mid(first, last - first).split(QStringLiteral("\r\n"));
+    return QString::number(ALote) + u'/' + ANumero;
 }
 
-// Stores one draw number on the draw-number resource; both classes are reached by name, as the
-// send-batch units register them.
-void storeNumero(TBaseService &AService, const TClassInfo &AClass, const TTitNumeroSorteio &ANumero)
+// The numbers the back end holds for the batches: each batch's rows are searched by its number
+// and kept only when they belong to it.
+QSet<QString> numerosExistentesTit(TNumeroSorteioService &AService, const std::set<int> &ALotes)
 {
-    const std::unique_ptr<TSerializeObject> entity = AClass.Create();
-    const auto set = [&](const char *AName, const TValue &AValue) {
-        const TMemberInfo *member = AClass.FindProperty(QString::fromLatin1(AName));
-        if (!member)
-            throw Exception(QStringLiteral("ERROR:%1 sem o campo %2.")
-                                .arg(AClass.Name(), QLatin1String(AName)));
-        member->SetValue(*entity, AValue);
-    };
-    set("Numero", ANumero.Numero);
-    set("LoteDistribuicao", std::int32_t(ANumero.LoteDistribuicao));
-    set("FileName", ANumero.FileName);
-    AService.postObject(AClass, *entity, false);
+    QSet<QString> existentes;
+    for (const int lote : ALotes) {
+        for (int page = 1;; ++page) {
+            const auto rows = AService.findByFilter<TNumeroSorteioDto>(
+                QString::number(lote), QString(), page, kTitLimitePagina);
+            if (!rows || rows->empty())
+                break;
+            for (const auto &row : *rows)
+                if (row->LoteDistribuicao == lote)
+                    existentes.insert(chaveNumeroTit(lote, row->Numero));
+            if (page >= AService.TotalPages())
+                break;
+        }
+    }
+    return existentes;
+}
+
+QString linhasTit(const QList<int> &ALinhas)
+{
+    QStringList nomeadas;
+    for (qsizetype i = 0; i < ALinhas.size() && i < kTitLinhasNomeadas; ++i)
+        nomeadas << QString::number(ALinhas.at(i));
+    QString text = nomeadas.join(QStringLiteral(", "));
+    if (ALinhas.size() > kTitLinhasNomeadas)
+        text += QStringLiteral(" e mais %1").arg(ALinhas.size() - kTitLinhasNomeadas);
+    return text;
+}
+
+QString linhasIgnoradasTit(const QList<int> &ALinhas)
+{
+    return QStringLiteral("Linhas sem um número de sorte válido, não importadas: %1.")
+        .arg(linhasTit(ALinhas));
 }
 
 } // namespace
@@ -63,42 +79,50 @@ TTitLayoutMapfre &TTitLayoutMapfre::SetIsBaixarFTP(bool Value)
     return *this;
 }
 
-std::vector<TTitNumeroSorteio> TTitLayoutMapfre::readNumeros(const QStringList &ALines,
-                                                             const QString &AFileName)
-{
-    const qsizetype marker = AFileName.indexOf(kTitMarker);
-    const QString fileName = marker < 0 ? AFileName : AFileName.mid(marker);
-    std::vector<TTitNumeroSorteio> result;
-    for (const QString &line : ALines) {
-        if (!line.startsWith(u'D'))
-            continue;
-        TTitNumeroSorteio numero;
-        // Positions 32-34: the distribution batch; 35-42: the draw number as it stands.
-        bool ok = false;
-        const int lote = line.mid(31, 3).trimmed().toInt(&ok);
-        numero.LoteDistribuicao = ok ? lote : 0;
-        numero.Numero = line.mid(34, 8);
-        numero.FileName = fileName;
-        result.push_back(std::move(numero));
-    }
-    return result;
-}
-
 TTitLayoutMapfre &TTitLayoutMapfre::Execute()
 {
     m_isSuccess = false;
     Numeros.clear();
+    QuantidadeGravados = 0;
+    QuantidadeExistentes = 0;
+    LinhasIgnoradas.clear();
+    FalhaRemocao.clear();
+    const auto falha = [this](const QString &AMessage) {
+        QString text
+            = QStringLiteral("WARNING:Não foi possível importar o arquivo.\r\n") + AMessage;
+        if (QuantidadeGravados > 0)
+            text += QStringLiteral("\r\nNúmeros de sorte gravados antes da falha: %1. Importe o "
+                                   "arquivo de novo para gravar os demais: os já gravados não "
+                                   "são enviados outra vez.")
+                        .arg(QuantidadeGravados);
+        return Exception(text);
+    };
     try {
         importar();
     } catch (const Exception &failure) {
-        throw Exception(QStringLiteral("WARNING:Não foi possível importar o arquivo.\r\n")
-                        + failure.Message());
+        throw falha(failure.Message());
     } catch (const std::exception &failure) {
-        throw Exception(QStringLiteral("WARNING:Não foi possível importar o arquivo.\r\n")
-                        + QString::fromLocal8Bit(failure.what()));
+        throw falha(QString::fromLocal8Bit(failure.what()));
     }
     m_isSuccess = true;
     return *this;
+}
+
+QString TTitLayoutMapfre::Mensagem() const
+{
+    const QString gravados
+        = QStringLiteral(
+              "Números de sorte gravados: %1; já gravados antes, não enviados de novo: %2.")
+              .arg(QuantidadeGravados)
+              .arg(QuantidadeExistentes);
+    if (LinhasIgnoradas.isEmpty() && FalhaRemocao.isEmpty())
+        return QStringLiteral("SUCCESSOperação realizada com sucesso.\r\n") + gravados;
+    QString text = QStringLiteral("WARNING:") + gravados;
+    if (!LinhasIgnoradas.isEmpty())
+        text += QStringLiteral("\r\n") + linhasIgnoradasTit(LinhasIgnoradas);
+    if (!FalhaRemocao.isEmpty())
+        text += QStringLiteral("\r\n") + FalhaRemocao;
+    return text;
 }
 
 void TTitLayoutMapfre::importar()
@@ -130,28 +154,73 @@ void TTitLayoutMapfre::importar()
     if (!FileName.toUpper().contains(kTitMarker))
         throw Exception(QStringLiteral("WARNING:O arquivo não não possui um nome válido."));
 
-    lines = trimmedLines(lines);
     // A file without draw numbers is reported instead of passing for a finished import; the
     // remote file stays for a later try.
-    std::vector<TTitNumeroSorteio> numeros;
-    if (lines.size() >= 3)
-        numeros = readNumeros(lines, FileName);
-    if (numeros.empty())
-        throw Exception(
-            QStringLiteral("WARNING:O arquivo não possui números de sorte para importar."));
+    TTitLeitura leitura = LerArquivoTit(lines, FileName);
+    if (leitura.QuantidadeLinhas < 3)
+        leitura.Numeros.clear();
+    if (leitura.Numeros.empty()) {
+        QString text
+            = QStringLiteral("WARNING:O arquivo não possui números de sorte para importar.");
+        if (leitura.QuantidadeLinhas >= 3 && !leitura.LinhasIgnoradas.isEmpty())
+            text += QStringLiteral("\r\n") + linhasIgnoradasTit(leitura.LinhasIgnoradas);
+        throw Exception(text);
+    }
+    LinhasIgnoradas = leitura.LinhasIgnoradas;
 
-    const TClassInfo *entityClass
-        = TClassRegistry::FindClass(QStringLiteral("TNumeroSorteioEntity"));
-    const std::unique_ptr<TBaseService> service
-        = TBaseService::CreateService(QStringLiteral("TNumeroSorteioService"));
-    if (!entityClass || !service)
-        throw Exception(
-            QStringLiteral("ERROR:O cadastro de números de sorte não está disponível."));
-    for (const TTitNumeroSorteio &numero : numeros)
-        storeNumero(*service, *entityClass, numero);
+    // What an earlier try stored is not sent again, nor a number the file repeats.
+    TNumeroSorteioService service;
+    std::set<int> lotes;
+    for (const TTitNumeroSorteio &numero : leitura.Numeros)
+        lotes.insert(numero.LoteDistribuicao);
+    QSet<QString> gravados = numerosExistentesTit(service, lotes);
+    std::vector<const TTitNumeroSorteio *> novos;
+    novos.reserve(leitura.Numeros.size());
+    for (const TTitNumeroSorteio &numero : leitura.Numeros) {
+        const QString chave = chaveNumeroTit(numero.LoteDistribuicao, numero.Numero);
+        if (gravados.contains(chave)) {
+            ++QuantidadeExistentes;
+            continue;
+        }
+        gravados.insert(chave);
+        novos.push_back(&numero);
+    }
 
-    // Only now that every number is stored may the insurer's copy go.
-    if (transfer)
-        transfer->RemoveFile().Disconnect();
-    Numeros = std::move(numeros);
+    const int total = int(novos.size());
+    if (OnProgresso)
+        OnProgresso(0, total);
+    for (const TTitNumeroSorteio *numero : novos) {
+        TNumeroSorteioEntity entity;
+        entity.Numero = numero->Numero;
+        entity.LoteDistribuicao = numero->LoteDistribuicao;
+        entity.FileName = numero->FileName;
+        service.post(entity);
+        ++QuantidadeGravados;
+        // Reported now and then: a file may hold a few hundred thousand numbers.
+        if (OnProgresso && (QuantidadeGravados % 50 == 0 || QuantidadeGravados == total))
+            OnProgresso(QuantidadeGravados, total);
+    }
+
+    // Only now that every number of the file is stored may the insurer's copy go. A file with
+    // lines that gave no number stays there, to be seen to.
+    if (transfer) {
+        const QString remoto = transfer->GetPathFileName();
+        if (!LinhasIgnoradas.isEmpty()) {
+            FalhaRemocao = QStringLiteral("O arquivo %1 foi mantido na pasta da seguradora: "
+                                          "remova-o depois de conferir as linhas não importadas.")
+                               .arg(remoto);
+        } else {
+            try {
+                transfer->RemoveFile();
+            } catch (const Exception &failure) {
+                FalhaRemocao
+                    = QStringLiteral("Não foi possível remover o arquivo %1 da pasta da "
+                                     "seguradora: %2\r\nRemova-o antes da próxima importação, que "
+                                     "só aceita um arquivo na pasta.")
+                          .arg(remoto, failure.Message());
+            }
+        }
+        transfer->Disconnect();
+    }
+    Numeros = std::move(leitura.Numeros);
 }

@@ -13,6 +13,13 @@
 #include <QDir>
 #include <QSaveFile>
 
+namespace {
+
+// A batch without rows has nothing to send: no file is written, uploaded or marked.
+const QString kLayoutMapfreSemLinhas = QStringLiteral("WARNING:Informações não localizadas.");
+
+} // namespace
+
 // --- Records -----------------------------------------------------------------------------------
 
 QString TRegistroHeader::getHeader() const
@@ -80,13 +87,13 @@ QString TRegistroTrailerPag::getTrailer() const
     return TRegistroTrailer::getTrailer()
         + TUtilLayout::fieldInteger(
                TotalRegistrosEnviados, 9, QStringLiteral("TotalRegistrosEnviados"))
-        + TUtilLayout::fieldFloat(TotalValorTitulo, 17, 8, QStringLiteral("TotalValorTitulo"));
+        + TUtilLayout::fieldInteger(TotalValorTitulo, 17, QStringLiteral("TotalValorTitulo"));
 }
 
 void TRegistroTrailerPag::Clear()
 {
     TotalRegistrosEnviados = 0;
-    TotalValorTitulo = 0.0;
+    TotalValorTitulo = 0;
 }
 
 // --- The file ----------------------------------------------------------------------------------
@@ -196,8 +203,9 @@ void TLayoutMapfre::fillFromFirstRow(const TRow &ARow)
     Header->DataGeracao = ARow.DataGeracao;
     DataGeracao = ARow.DataGeracao;
     OrdemDia = ARow.OrdemDia + 1;
-    Header->NumeroRemessa
-        = TUtilLayout::resultInteger(ARow.Ano, 4) + TUtilLayout::resultInteger(ARow.Sequencial, 6);
+    // A year or sequence wider than its part would be cut from the shipment number.
+    Header->NumeroRemessa = TUtilLayout::fieldInteger(ARow.Ano, 4, QStringLiteral("Ano"))
+        + TUtilLayout::fieldInteger(ARow.Sequencial, 6, QStringLiteral("Sequencial"));
 }
 
 TNewLayoutMapfre::TNewLayoutMapfre()
@@ -221,8 +229,10 @@ void TNewLayoutMapfre::fillRows(const TObjectList<TLayoutMapfreNewDto> &ARows)
 void TNewLayoutMapfre::fillLayout()
 {
     TLayoutMapfreService service;
-    if (const auto rows = service.fillLayoutMapfreNew(IdLote))
-        fillRows(*rows);
+    const auto rows = service.fillLayoutMapfreNew(IdLote);
+    if (!rows || rows->empty())
+        throw Exception(kLayoutMapfreSemLinhas);
+    fillRows(*rows);
 }
 
 TPagLayoutMapfre::TPagLayoutMapfre()
@@ -249,7 +259,7 @@ void TPagLayoutMapfre::fillRows(const TObjectList<TLayoutMapfrePagDto> &ARows)
         item.ValorTitulo = ValorTituloFixo;
         item.IdentificacaoCliente = TUtilLayout::resultStringZero(row->Cpf, 25);
         item.NumeroSequencialRegistro = ++sequencial;
-        m_trailer.TotalValorTitulo += item.ValorTitulo;
+        m_trailer.TotalValorTitulo += TUtilLayout::unidadesDecimais(item.ValorTitulo, 8);
         m_detail.Details.push_back(std::move(item));
     }
     m_trailer.TotalRegistrosEnviados = int(ARows.size());
@@ -258,6 +268,8 @@ void TPagLayoutMapfre::fillRows(const TObjectList<TLayoutMapfrePagDto> &ARows)
 void TPagLayoutMapfre::fillLayout()
 {
     TLayoutMapfreService service;
-    if (const auto rows = service.fillLayoutMapfrePag(IdLote))
-        fillRows(*rows);
+    const auto rows = service.fillLayoutMapfrePag(IdLote);
+    if (!rows || rows->empty())
+        throw Exception(kLayoutMapfreSemLinhas);
+    fillRows(*rows);
 }

@@ -102,7 +102,9 @@ public:
     void Clear() override;
 
     int TotalRegistrosEnviados = 0;
-    double TotalValorTitulo = 0.0;
+    // The sum of the details' title values in whole units of the field's eighth decimal, so
+    // that it equals the sum of the values the details write.
+    std::int64_t TotalValorTitulo = 0;
 };
 
 // A generated file: its name and its bytes (Windows-1252, CR LF after every record, no BOM).
@@ -149,7 +151,8 @@ public:
 
 protected:
     TLayoutMapfre() = default;
-    // Reads the batch's rows and fills the records.
+    // Reads the batch's rows and fills the records; a batch without rows is refused with
+    // "WARNING:Informações não localizadas.".
     virtual void fillLayout() = 0;
 
     // What the first row of a batch gives: the SFTP access, the header's codes and dates, the

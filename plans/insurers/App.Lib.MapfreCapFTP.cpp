@@ -5,35 +5,11 @@
 #include "SysUtils.h"
 #include "Windows1252.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
-
 namespace {
 
 const QString kMapfreCapFTPFolder = QStringLiteral("/SAÍDA");
 
-// The text of a downloaded file: a byte-order mark selects its encoding, otherwise Windows-1252.
-QString mapfreCapFTPText(const QByteArray &ABytes)
-{
-    if (ABytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(ABytes.mid(3));
-    if (ABytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(ABytes.mid(2));
-    if (ABytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(ABytes.mid(2));
-    return FromWindows1252(ABytes);
-}
-
 } // namespace
-
-QStringList MapfreFileLines(const QByteArray &ABytes)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = mapfreCapFTPText(ABytes).split(lineBreak);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 TMapfreCapFTP::TMapfreCapFTP()
     : SFTP(std::make_unique<TSftpClient>())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App.Lib.Layout.Mapfre.Tit.Leitura.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,10 +9,6 @@
 
 class QByteArray;
 class TSftpClient;
-
-// The lines of an insurer text file: a byte-order mark selects its encoding, otherwise
-// Windows-1252; line breaks of any kind, and a break after the last line opens no empty line.
-QStringList MapfreFileLines(const QByteArray &ABytes);
 
 // Moves one insurer file between the system and the insurer's SFTP folder "/SAÍDA": uploads a
 // generated file or downloads the single file waiting there. The connection stays open after

@@ -156,6 +156,12 @@ QString TUtilLayout::resultFloat(double Value, int ASize, int ADecimalSize, bool
     return resultInteger(Value < 0 ? -number : number, ASize);
 }
 
+std::int64_t TUtilLayout::unidadesDecimais(double Value, int ADecimalSize)
+{
+    const std::int64_t number = impliedDecimals(Value, ADecimalSize);
+    return Value < 0 ? -number : number;
+}
+
 void TUtilLayout::appendField(QString &ALine, std::int64_t Value, int ASize, const char *AField)
 {
     const qsizetype before = ALine.size();

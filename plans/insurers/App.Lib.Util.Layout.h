@@ -23,6 +23,10 @@ public:
     // AIsRound first rounds to two decimals, half to even.
     static QString resultFloat(double Value, int ASize, int ADecimalSize, bool AIsRound);
 
+    // The value in whole units of its last implied decimal (as resultFloat writes its digits):
+    // sums of such fields are taken in these units, never in floating point.
+    static std::int64_t unidadesDecimais(double Value, int ADecimalSize);
+
     // The same as the two above for a record's number field, refusing a value wider than the
     // field (it would shift every field after it): raises an Exception naming AField.
     static QString fieldInteger(std::int64_t Value, int ASize, const QString &AField);

@@ -176,15 +176,21 @@ void DemoBackend::writeConfig(const QString &folder) const
     if (!file.open(QIODevice::Append))
         return;
     file.write(QStringLiteral("[API-CEP]\nHost=http://127.0.0.1\nPort=%1\nBase_URI=/\n\n"
-                              "[USUARIO]\nSenha_Padrao=%2\n")
+                              "[USUARIO]\nSenha_Padrao=%2\n\n"
+                              "[ASSOCIADO]\nPrefixo_Senha_Web=%3\n")
                    .arg(m_backend.port())
-                   .arg(EncodeText(DefaultPassword()))
+                   .arg(EncodeText(DefaultPassword()), WebPasswordPrefix())
                    .toUtf8());
 }
 
 QString DemoBackend::DefaultPassword()
 {
     return QStringLiteral("Acesso@Zunta123");
+}
+
+QString DemoBackend::WebPasswordPrefix()
+{
+    return QStringLiteral("ZUNTAACESSOS");
 }
 
 std::optional<FakeReply> DemoBackend::route(const RecordedRequest &request)

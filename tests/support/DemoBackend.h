@@ -53,10 +53,13 @@ public:
     FakeBackend &backend() { return m_backend; }
     // Writes "zunta_conf.ini" into the folder: every base address, the postal-code service's
     // ("API-CEP") included, pointing here, and the default access password of new users
-    // (DefaultPassword, encoded, under "USUARIO" "Senha_Padrao").
+    // (DefaultPassword, encoded, under "USUARIO" "Senha_Padrao") and the prefix of a member's
+    // reset web password (WebPasswordPrefix, under "ASSOCIADO" "Prefixo_Senha_Web").
     void writeConfig(const QString &folder) const;
     // What a new user is told to log in with, and what a password reset gives back.
     static QString DefaultPassword();
+    // The twelve letters before a contract's code in a member's reset web password.
+    static QString WebPasswordPrefix();
     FakeStore &store() { return m_store; }
     unsigned short port() const { return m_backend.port(); }
 

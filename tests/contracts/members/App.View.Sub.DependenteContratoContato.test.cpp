@@ -7,6 +7,7 @@
 #include "App.Base.Service.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.Service.Connection.h"
 #include "App.Lib.Utils.h"
 #include "AniIndicator.h"
 #include "RestRequest.h"
@@ -29,6 +30,7 @@
 #include "support/WaitIdle.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -236,13 +238,36 @@ TEST_F(DependenteContratoContatoTest, ClosingWhileTheContactsLoadLeavesTheLoadTo
         ADD_FAILURE() << shown.Message.toStdString();
 }
 
-// Each contact is marked once per opening and reaches the contract's list through the opener;
-// the password is shown to the clerk and written to no log.
-TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
+struct PrefixoSenhaWeb
 {
-    const QString aviso = QStringLiteral(
-        "WARNING:ATENÇÃO: Para efetuar o reset da senha, é necessário salvar o contrato.\r\n"
-        "Senha que será gerada: %1");
+    const char *name;
+    const char *ini; // the configuration's line, nullptr: none
+    const char *senha; // the password shown, nullptr: none
+};
+
+class DependenteContratoContatoResetTest : public DependenteContratoContatoTest,
+                                           public ::testing::WithParamInterface<PrefixoSenhaWeb>
+{
+};
+
+// Each contact is marked once per opening and reaches the contract's list through the opener.
+// The password shown is the configured prefix and the contract's code, shown to the clerk and
+// written to no log; without a prefix of twelve letters none is guessed.
+TEST_P(DependenteContratoContatoResetTest, MarksEachContactForAPasswordResetOnce)
+{
+    const PrefixoSenhaWeb &row = GetParam();
+    if (row.ini) {
+        QFile ini(fake.folder() + QStringLiteral("/zunta_conf.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("\n[ASSOCIADO]\n") + row.ini + '\n');
+    }
+    // The configuration is read again at the next use of the connection.
+    TServiceConnection::ResetInstance();
+    const QString aviso
+        = QStringLiteral("WARNING:ATENÇÃO: Para efetuar o reset da senha, é necessário "
+                         "salvar o contrato.\r\n")
+        + (row.senha ? QStringLiteral("Senha que será gerada: ") + QLatin1String(row.senha)
+                     : QStringLiteral("A nova senha será gerada pelo servidor."));
     ContatoLogCapture log;
     ContatoLogCapture::lines().clear();
 
@@ -253,22 +278,29 @@ TEST_F(DependenteContratoContatoTest, MarksEachContactForAPasswordResetOnce)
     linha(0).ButtonResetarSenha->click();
     linha(1).ButtonResetarSenha->click();
 
-    const QString senha = view->SenhaWebPadrao();
-    EXPECT_TRUE(senha.endsWith(QStringLiteral("1234")));
-    EXPECT_EQ(senha.size(), 12 + 4);
+    EXPECT_EQ(view->SenhaWebPadrao(), row.senha ? QLatin1String(row.senha) : QString());
     EXPECT_EQ(dialogs.messageTexts(),
               (QStringList { kPerguntaReset,
                              kPerguntaReset,
-                             aviso.arg(senha),
+                             aviso,
                              kPerguntaReset,
                              QStringLiteral("WARNING:A informação não pode ser duplicada."),
                              kPerguntaReset,
-                             aviso.arg(senha) }));
+                             aviso }));
     EXPECT_EQ(view->ListContatos(), (TListInt64 { 31, 32 }));
     EXPECT_EQ(adicionados, 2);
     for (const QString &line : ContatoLogCapture::lines())
-        EXPECT_FALSE(line.contains(senha)) << line.toStdString();
+        EXPECT_TRUE(!row.senha || !line.contains(QLatin1String(row.senha))) << line.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefixos,
+    DependenteContratoContatoResetTest,
+    ::testing::Values(
+        PrefixoSenhaWeb { "Configured", "Prefixo_Senha_Web=ACESSOWEBZUN", "ACESSOWEBZUN1234" },
+        PrefixoSenhaWeb { "Missing", nullptr, nullptr },
+        PrefixoSenhaWeb { "NotTwelveLetters", "Prefixo_Senha_Web=ZUNTA2024", nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DependenteContratoContatoTest, CopiesTheDeviceReleaseTextOfTheContact)
 {

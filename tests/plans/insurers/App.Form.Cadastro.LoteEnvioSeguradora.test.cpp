@@ -179,6 +179,35 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, LoadedNewBatchKeepsItsRequestAndAnot
     EXPECT_EQ(lastPost().value("listaTipoLoteEnvio").toInteger(), 1351);
 }
 
+// The NEW file gives the quantity seven digits: a wider one is refused at the save, nothing
+// posted, instead of failing at the generation or, past the integer's range, saving as 0.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest, AQuantityWiderThanTheFilesFieldIsRefusedAtTheSave)
+{
+    const QString refused = QStringLiteral(
+        "WARNING:A informação Qtde. Núm. Sorte é inválida.\r\nO máximo é 9999999.");
+    const struct
+    {
+        const char *quantidade;
+        bool saved;
+    } cases[] = { { "9999999", true }, { "10000000", false }, { "2147483648", false } };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.quantidade);
+        openBatch(1357);
+        form->EditQuantidade->setText(QLatin1String(row.quantidade));
+        const std::size_t saves = demo.backend().count("POST", "/lote-envio-seguradora/complex");
+        save();
+        EXPECT_EQ(demo.backend().count("POST", "/lote-envio-seguradora/complex"),
+                  saves + (row.saved ? 1 : 0));
+        if (row.saved) {
+            ASSERT_EQ(requisicoes().size(), 1);
+            EXPECT_EQ(requisicoes().at(0).toObject().value("quantidade").toInt(), 9999999);
+        } else {
+            EXPECT_EQ(dialogs.messageTexts(), QStringList { refused });
+            EXPECT_TRUE(recordTabActive());
+        }
+    }
+}
+
 TEST_F(FormCadastroLoteEnvioSeguradoraTest, ClearingTheTypeEmptiesTheQuantity)
 {
     form->SpeedButtonNovo->click();

@@ -17,6 +17,7 @@
 #include "SpeedButton.h"
 
 #include "support/FakeConnection.h"
+#include "support/FakeStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -247,6 +248,24 @@ TEST_F(LayoutMapfreWindowTest, AMissingLocalFolderIsRefusedWhileTheSftpRouteNeed
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// Nothing to send: locally no file, over SFTP no connection (its port is closed, which would
+// say "Sem resposta do servidor."), and the batch stays unmarked either way.
+TEST_F(LayoutMapfreWindowTest, ABatchWithoutRowsIsRefusedBeforeWritingUploadingOrMarking)
+{
+    backend.on("GET", "/layout-mapfre/pag/41", FakeReply::json(R"({"listHelper":[]})"));
+    abrirLote("PAG", false);
+    form->LabelCaminho->setText(folder.path());
+    const QString refused
+        = kJanelaNaoGerou + QStringLiteral("\r\nWARNING:Informações não localizadas.");
+    form->RadioButtonLocal->click();
+    EXPECT_EQ(gerar(), refused);
+    form->RadioButtonFTP->click();
+    EXPECT_EQ(gerar(), refused);
+    EXPECT_TRUE(arquivos().isEmpty());
+    EXPECT_EQ(marcacoes(), 0u);
+    EXPECT_EQ(backend.count("GET", "/lote-envio-seguradora/41"), 0u);
+}
+
 TEST_F(LayoutMapfreWindowTest, AnEmptyPathOrAnInvalidCompetenceIsRefusedBeforeAnyJob)
 {
     abrirLote("NEW", false);
@@ -326,9 +345,29 @@ TEST_F(LayoutMapfreWindowTest, ImportModeReadsTheChosenFileAndStoresItsNumbers)
     EXPECT_EQ(dialogs.fileDialogs().front().Kind, "open");
     EXPECT_EQ(form->LabelCaminho->text(), path);
 
-    backend.on("POST", "/numero-sorteio", FakeReply::json(R"({"id":1})"));
-    EXPECT_EQ(gerar(), kSuccess);
-    EXPECT_EQ(backend.count("POST", "/numero-sorteio"), 2u);
+    // The draw numbers kept in memory; each one takes a while, so the import's count shows.
+    FakeStore store;
+    store.setOpenResources(true);
+    store.install(backend);
+    backend.on("POST", "/numero-sorteio", [&store](const RecordedRequest &request) {
+        FakeReply reply = *store.answer(request);
+        reply.delay = std::chrono::milliseconds(150);
+        return reply;
+    });
+    dialogs.clearMessages();
+    form->RectangleGerar->click();
+    EXPECT_TRUE(waitFor([this] {
+        return form->LabelProgresso->isVisibleTo(form.get())
+            && form->LabelProgresso->text().endsWith(QStringLiteral(" de 2"));
+    }));
+    waitIdle();
+    EXPECT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("SUCCESSOperação realizada com sucesso.\r\nNúmeros de "
+                                           "sorte gravados: 2; já gravados antes, não enviados "
+                                           "de novo: 0.") });
+    EXPECT_FALSE(form->LabelProgresso->isVisibleTo(form.get()));
+    EXPECT_EQ(store.rows(QStringLiteral("/numero-sorteio")).size(), 2);
 }
 
 } // namespace

@@ -152,27 +152,51 @@ TEST_F(LayoutMapfreTest, NewAndPagFilesEqualTheirFixturesByteForByte)
     EXPECT_EQ(request->header("X-Paginate"), "false");
 }
 
-TEST_F(LayoutMapfreTest, ABatchWithoutRowsWritesTheClearedHeaderAndTheTrailer)
+// A batch with nothing to send writes no file; a reply without a list is the same.
+TEST_F(LayoutMapfreTest, ABatchWithoutRowsIsRefusedBeforeAnyFileIsWritten)
 {
     backend.on("GET", "/layout-mapfre/new/41", FakeReply::json(R"({"listHelper":[]})"));
-    backend.on("GET", "/layout-mapfre/pag/41", FakeReply::json(R"({"listHelper":[]})"));
+    backend.on("GET", "/layout-mapfre/pag/41", FakeReply::empty(304));
+    const QString refused = QStringLiteral(
+        "WARNING:Não foi possível gerar o arquivo.\r\nWARNING:Informações não localizadas.");
 
     auto layoutNew = TNewLayoutMapfre::New();
-    EXPECT_EQ(run(*layoutNew), QString());
-    EXPECT_EQ(
-        fileBytes(QDir(folder.path()).filePath(QStringLiteral("MCAP_II_NEW_0000_301299_00.TXT"))),
-        QByteArray("H00000000"
-                   "18991230"
-                   "          \r\nT\r\n"));
-
+    EXPECT_EQ(run(*layoutNew), refused);
+    EXPECT_FALSE(layoutNew->IsSuccess());
     auto layoutPag = TPagLayoutMapfre::New();
-    EXPECT_EQ(run(*layoutPag), QString());
-    const QByteArray pag
-        = fileBytes(QDir(folder.path()).filePath(QStringLiteral("MCAP_II_PAG_0000_301299_00.TXT")));
-    EXPECT_TRUE(pag.endsWith("\r\nT" + QByteArray(26, '0') + "\r\n")) << pag.toStdString();
+    EXPECT_EQ(run(*layoutPag), refused);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST(PagTrailerTest, CountsAndSumsItsDetails)
+class PagTrailerTest : public ::testing::TestWithParam<int>
+{
+};
+
+// The trailer counts the details and sums their title values as the details write them: a sum
+// taken in floating point falls one unit short from 99 details on.
+TEST_P(PagTrailerTest, CountsAndSumsItsDetailsToTheLastUnit)
+{
+    const int count = GetParam();
+    TObjectList<TLayoutMapfrePagDto> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back(std::make_unique<TLayoutMapfrePagDto>());
+    TPagLayoutMapfre layout;
+    layout.fillRows(rows);
+    const QStringList lines = layout.BuildFile().Lines;
+    ASSERT_EQ(lines.size(), count + 2);
+    std::int64_t soma = 0;
+    for (int i = 1; i <= count; ++i)
+        soma += lines.at(i).mid(18, 17).toLongLong();
+    const QString trailer = lines.constLast();
+    EXPECT_EQ(trailer.size(), 27);
+    EXPECT_EQ(trailer.mid(1, 9).toInt(), count);
+    EXPECT_EQ(trailer.mid(10, 17).toLongLong(), soma) << trailer.toStdString();
+    EXPECT_EQ(soma, std::int64_t(count) * 53333333);
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, PagTrailerTest, ::testing::Values(1, 2, 3, 99, 20000));
+
+TEST(PagTrailerFixedTest, OneTwoAndThreeDetailsGiveTheKnownTrailers)
 {
     const char *const expected[] = { "T00000000100000000053333333",
                                      "T00000000200000000106666666",
@@ -183,8 +207,8 @@ TEST(PagTrailerTest, CountsAndSumsItsDetails)
             rows.push_back(std::make_unique<TLayoutMapfrePagDto>());
         TPagLayoutMapfre layout;
         layout.fillRows(rows);
-        const QByteArray bytes = layout.BuildFile().Bytes;
-        EXPECT_EQ(bytes.split('\n').at(count + 1).trimmed(), expected[count - 1]) << count;
+        EXPECT_EQ(layout.BuildFile().Lines.constLast(), QLatin1String(expected[count - 1]))
+            << count;
     }
 }
 
@@ -195,6 +219,7 @@ TEST_F(LayoutMapfreTest, FailuresGiveNoFileAndTheGenerationText)
     {
         const char *name;
         std::function<void(FakeBackend &, QString &)> setUp;
+        const char *field = nullptr; // the refused field the message names
     } const cases[] = {
         { "server error",
           [](FakeBackend &b, QString &) {
@@ -217,6 +242,13 @@ TEST_F(LayoutMapfreTest, FailuresGiveNoFileAndTheGenerationText)
                    "/layout-mapfre/pag/41",
                    FakeReply::json(R"({"listHelper":[{"codigoCliente":12345,"codigoPlano":12}]})"));
           } },
+        { "sequence too wide for the shipment number",
+          [](FakeBackend &b, QString &) {
+              b.on("GET",
+                   "/layout-mapfre/pag/41",
+                   FakeReply::json(R"({"listHelper":[{"ano":2025,"sequencial":1000000}]})"));
+          },
+          "Sequencial" },
     };
     for (const Case &row : cases) {
         FakeBackend backendOfCase;
@@ -229,6 +261,9 @@ TEST_F(LayoutMapfreTest, FailuresGiveNoFileAndTheGenerationText)
             = FailureOf([&] { layout->Clear().SetIdLote(41).SetPath(path).Execute(); });
         EXPECT_TRUE(message.startsWith(prefix)) << row.name << ": " << message.toStdString();
         EXPECT_GT(message.size(), prefix.size()) << row.name;
+        if (row.field) {
+            EXPECT_TRUE(message.contains(QLatin1String(row.field))) << message.toStdString();
+        }
         EXPECT_FALSE(layout->IsSuccess()) << row.name;
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << row.name;
     }

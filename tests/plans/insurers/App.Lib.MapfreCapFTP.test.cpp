@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,31 @@ TEST_F(MapfreCapFTPTest, AChangedHostKeyIsRefusedBeforeAnythingMoves)
     const QString refused = FailureOf([&] { execute(*upload); });
     EXPECT_TRUE(refused.startsWith(QStringLiteral("ERROR:A identificação do servidor SFTP")))
         << refused.toStdString();
+    EXPECT_TRUE(QDir(server.Outbox()).entryList(QDir::Files).isEmpty());
+}
+
+// The first connection keeps the server's key; where it cannot (the file's folder is a file,
+// which stops root as well), the connection is refused in the system's words, naming the file.
+TEST_F(MapfreCapFTPTest, AHostKeyFileThatCannotBeWrittenStopsTheFirstConnectionNamingIt)
+{
+    QTemporaryDir dir;
+    {
+        QFile notAFolder(dir.filePath(QStringLiteral("pasta")));
+        ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    }
+    const QString knownHosts = dir.filePath(QStringLiteral("pasta/zunta_known_hosts"));
+    const QStringList lines { QStringLiteral("H") };
+    auto upload = transfer();
+    upload->KnownHostsFile = knownHosts;
+    upload->SetUploadFile(lines, QStringLiteral("ARQ.TXT"));
+    const QString refused = FailureOf([&] { execute(*upload); });
+    EXPECT_EQ(refused,
+              QStringLiteral("ERROR:Não foi possível gravar a identificação do servidor SFTP "
+                             "[127.0.0.1]:%1 no arquivo %2; a conexão foi recusada e a senha não "
+                             "foi enviada.\r\nVerifique se o arquivo e a sua pasta permitem "
+                             "gravação.")
+                  .arg(server.Port())
+                  .arg(knownHosts));
     EXPECT_TRUE(QDir(server.Outbox()).entryList(QDir::Files).isEmpty());
 }
 
