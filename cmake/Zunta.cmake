@@ -110,27 +110,14 @@ function(zunta_link_whole target)
 endfunction()
 
 # The fake REST back end (the only translation unit that includes Boost.Beast), for the tests and
-# for the benchmarks that reach the network; defined once, by whichever directory asks first.
+# for the benchmarks that reach the network; defined once, by whichever directory asks first. The
+# stand-in back end's logic (fake-backend/) is a library of its own built on it.
 function(zunta_fake_backend_library)
     if(TARGET zunta_fake_backend)
         return()
     endif()
     set(dir ${PROJECT_SOURCE_DIR}/tests/support)
-    add_library(zunta_fake_backend STATIC ${dir}/FakeBackend.cpp ${dir}/FakeBackend.h
-        ${dir}/FakeStore.cpp ${dir}/FakeStore.h)
+    add_library(zunta_fake_backend STATIC ${dir}/FakeBackend.cpp ${dir}/FakeBackend.h)
     target_include_directories(zunta_fake_backend PUBLIC ${dir})
     target_link_libraries(zunta_fake_backend PUBLIC Qt6::Core Boost::headers ZLIB::ZLIB)
-endfunction()
-
-# The stand-in back end served from a seed file (tests/support/DemoBackend), for the fake-backend
-# executable and the end-to-end tests.
-function(zunta_demo_backend_library)
-    if(TARGET zunta_demo_backend)
-        return()
-    endif()
-    zunta_fake_backend_library()
-    set(dir ${PROJECT_SOURCE_DIR}/tests/support)
-    add_library(zunta_demo_backend STATIC ${dir}/DemoBackend.cpp ${dir}/DemoBackend.h)
-    target_include_directories(zunta_demo_backend PUBLIC ${dir})
-    target_link_libraries(zunta_demo_backend PUBLIC zunta_fake_backend zunta_core)
 endfunction()

@@ -10,11 +10,15 @@
 #include "RestRequest.h"
 #include "SysUtils.h"
 
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,478 @@ TEST_F(DemoBackendTest, AnyResourceIsKeptInMemory)
     const QJsonObject usuario = QJsonDocument::fromJson(request.Get()->RawBytes).object();
     EXPECT_EQ(usuario.value(QStringLiteral("login")).toString(), QStringLiteral("demo"));
     EXPECT_FALSE(usuario.contains(QStringLiteral("senha")));
+}
+
+// The seed's resources whose list a route of their own answers (the rest the generic store
+// does), as the route's "Demo-Route" header names it.
+struct DemoListRoute
+{
+    const char *resource;
+    const char *route;
+};
+
+const DemoListRoute kDemoListRoutes[] = {
+    { "/unidade-federativa", "GET /unidade-federativa/**" },
+    { "/municipio", "GET /municipio/**" },
+    { "/bairro", "GET /bairro/**" },
+    { "/logradouro", "GET /logradouro/**" },
+    { "/usuario", "GET /usuario/**" },
+    { "/colaborador", "GET /colaborador/**" },
+    { "/colaborador-empresa", "GET /colaborador-empresa/**" },
+    { "/funcao-colaborador-empresa", "GET /funcao-colaborador-empresa/**" },
+    { "/equipe-colaborador-empresa", "GET /equipe-colaborador-empresa/**" },
+    { "/colaborador-equipe", "GET /colaborador-equipe/**" },
+    { "/motivo", "GET /motivo/**" },
+    { "/carteira", "GET /carteira/**" },
+    { "/colaborador-carteira", "GET /colaborador-carteira/**" },
+    { "/bairro-carteira", "GET /bairro-carteira/**" },
+    { "/faixa-comissao", "GET /faixa-comissao/**" },
+    { "/comissao-funcao", "GET /comissao-funcao/**" },
+    { "/tipo-comissao-funcao", "GET /tipo-comissao-funcao/**" },
+    { "/faixa-parcela-tipo-comissao", "GET /faixa-parcela-tipo-comissao/**" },
+    { "/servico", "GET /servico/**" },
+    { "/valor-servico", "GET /valor-servico/**" },
+    { "/item-kit-servico", "GET /item-kit-servico/**" },
+    { "/convenio", "GET /convenio" },
+    { "/profissional-convenio", "GET /profissional-convenio/**" },
+    { "/especialidade-profissional-convenio", "GET /especialidade-profissional-convenio/**" },
+    { "/servico-convenio", "GET /servico-convenio/**" },
+    { "/plano", "GET /plano" },
+    { "/valor-plano", "GET /valor-plano/**" },
+    { "/dependente-plano", "GET /dependente-plano/**" },
+    { "/servico-dependente-plano", "GET /servico-dependente-plano/**" },
+    { "/carencia-plano", "GET /carencia-plano/**" },
+    { "/servico-plano", "GET /servico-plano/**" },
+    { "/faixa-etaria-plano", "GET /faixa-etaria-plano/**" },
+    { "/adicional-contrato-plano", "GET /adicional-contrato-plano/**" },
+    { "/convenio-plano", "GET /convenio-plano/**" },
+    { "/vendedor-plano", "GET /vendedor-plano/**" },
+    { "/lote-envio-seguradora", "GET /lote-envio-seguradora/**" },
+    { "/recibo-avulso", "GET /recibo-avulso/**" },
+    { "/titulo", "GET /titulo" },
+};
+
+// One request that only its route answers as asked.
+struct DemoRouteCase
+{
+    const char *name;
+    const char *method;
+    const char *path;
+    const char *query; // "name=value&name=value"
+    const char *body;
+    int status;
+    const char *route; // as its "Demo-Route" header names it
+};
+
+const DemoRouteCase kDemoRouteCases[] = {
+    { "CallersAccess", "GET", "/acesso", "", "", 200, "GET /acesso" },
+    { "CallersCompanies", "GET", "/acesso/1/empresa", "", "", 200, "GET /acesso/*/empresa" },
+    { "TopMenus",
+      "GET",
+      "/menu-sistema/menu-superior",
+      "",
+      "",
+      200,
+      "GET /menu-sistema/menu-superior" },
+    { "WindowPermission",
+      "GET",
+      "/form-permission",
+      "form-class=TFormQualquer",
+      "",
+      200,
+      "GET /form-permission" },
+    { "ProfileWindows",
+      "GET",
+      "/formulario-perfil-permissao/perfil-permissao/1",
+      "",
+      "",
+      200,
+      "GET /formulario-perfil-permissao/perfil-permissao/*" },
+    { "PasswordChange",
+      "POST",
+      "/usuario/modify-password/2",
+      "senha=abc",
+      "",
+      200,
+      "POST /usuario/modify-password/*" },
+    { "SystemListEntryByCode",
+      "GET",
+      "/lista-sistema/pesquisa/0",
+      "search=01&fix-filter=PARENTESCO",
+      "",
+      200,
+      "GET /lista-sistema/pesquisa/0" },
+    { "SystemListOfOneType",
+      "GET",
+      "/lista-sistema",
+      "fix-filter=PARENTESCO",
+      "",
+      200,
+      "GET /lista-sistema" },
+    { "PostalCode", "GET", "/ws/30130010/json/", "", "", 200, "GET /ws/*/json" },
+    { "StateBySign",
+      "GET",
+      "/unidade-federativa/pesquisa-sigla/",
+      "search=SP",
+      "",
+      200,
+      "GET /unidade-federativa/pesquisa-sigla" },
+    { "CityByName",
+      "GET",
+      "/municipio/pesquisa-municipio/",
+      "search=CAMPINAS,SP",
+      "",
+      200,
+      "GET /municipio/pesquisa-municipio" },
+    { "NeighbourhoodByName",
+      "GET",
+      "/bairro/pesquisa-bairro/",
+      "search=BELA VISTA,SÃO PAULO,SP",
+      "",
+      200,
+      "GET /bairro/pesquisa-bairro" },
+    { "StreetByPostalCode",
+      "GET",
+      "/logradouro/pesquisa-logradouro/",
+      "search=01310100",
+      "",
+      200,
+      "GET /logradouro/pesquisa-logradouro" },
+    { "CityOfCompany", "GET", "/municipio/empresa/1", "", "", 200, "GET /municipio/empresa/*" },
+    { "CityOfPerson", "GET", "/municipio/pessoa/2", "", "", 200, "GET /municipio/pessoa/*" },
+    { "AddressesOfPerson", "GET", "/endereco/pessoa/1", "", "", 200, "GET /endereco/pessoa/*" },
+    { "ContactsOfPerson", "GET", "/contato/pessoa/1", "", "", 200, "GET /contato/pessoa/*" },
+    { "CompanySettings",
+      "POST",
+      "/empresa",
+      "",
+      R"({"id":1,"observacao":"DEMO"})",
+      200,
+      "POST /empresa" },
+    { "PasswordReset", "POST", "/usuario/reset/3", "", "", 200, "POST /usuario/reset/*" },
+    { "UsersCompanies",
+      "GET",
+      "/usuario-empresa/usuario/1",
+      "",
+      "",
+      200,
+      "GET /usuario-empresa/usuario/*" },
+    { "UsersProfiles",
+      "GET",
+      "/usuario-empresa-perfil-permissao",
+      "",
+      "",
+      304,
+      "GET /usuario-empresa-perfil-permissao/**" },
+    { "UsersAccounts", "GET", "/usuario-conta", "", "", 304, "GET /usuario-conta/**" },
+    { "UsersSettlementAccounts",
+      "GET",
+      "/usuario-forma-baixa-conta",
+      "",
+      "",
+      304,
+      "GET /usuario-forma-baixa-conta/**" },
+    { "WaitingPeriodItems",
+      "GET",
+      "/item-carencia/carencia/1",
+      "",
+      "",
+      200,
+      "GET /item-carencia/carencia/*" },
+    { "WaitingPeriodSave",
+      "POST",
+      "/carencia/complex",
+      "",
+      R"({"id":0,"descricao":"NOVA","itemCarencias":{"listHelper":[]}})",
+      200,
+      "POST /carencia/complex" },
+    { "ServiceStock", "GET", "/servico-estoque/404", "", "", 200, "GET /servico-estoque/*" },
+    { "ServiceWaitingPeriods",
+      "GET",
+      "/carencia-servico",
+      "",
+      "",
+      304,
+      "GET /carencia-servico/**" },
+    { "AgreementRecord", "GET", "/convenio/600", "", "", 200, "GET /convenio/**" },
+    { "PlanRecord", "GET", "/plano/700", "", "", 200, "GET /plano/**" },
+    { "PlansCurrentValues",
+      "GET",
+      "/atualizacao-valores/planos",
+      "",
+      "",
+      200,
+      "GET /atualizacao-valores/planos" },
+    { "PlanCurrentValues",
+      "GET",
+      "/atualizacao-valores/planos/700",
+      "",
+      "",
+      200,
+      "GET /atualizacao-valores/planos/*" },
+    { "ServicesCurrentValues",
+      "GET",
+      "/atualizacao-valores/servicos",
+      "",
+      "",
+      200,
+      "GET /atualizacao-valores/servicos" },
+    { "ServiceCurrentValues",
+      "GET",
+      "/atualizacao-valores/servicos/401",
+      "",
+      "",
+      200,
+      "GET /atualizacao-valores/servicos/*" },
+    { "PlansPriceUpdate",
+      "POST",
+      "/atualizacao-valores/planos",
+      "",
+      R"({"listHelper":[{"id":700}]})",
+      200,
+      "POST /atualizacao-valores/planos" },
+    { "ServicesPriceUpdateWithoutRows",
+      "POST",
+      "/atualizacao-valores/servicos",
+      "",
+      R"({"listHelper":[]})",
+      400,
+      "POST /atualizacao-valores/servicos" },
+    { "SendBatchSave",
+      "POST",
+      "/lote-envio-seguradora/complex",
+      "",
+      R"({"id":0,"ano":2026,"sequencial":0})",
+      200,
+      "POST /lote-envio-seguradora/complex" },
+    { "FreeDrawNumbers",
+      "GET",
+      "/layout-mapfre/quantidade-numeros-sorteio",
+      "",
+      "",
+      200,
+      "GET /layout-mapfre/quantidade-numeros-sorteio" },
+    { "BillingWorkbook",
+      "GET",
+      "/layout-mapfre/excel/01/12/2026",
+      "",
+      "",
+      200,
+      "GET /layout-mapfre/excel/*/*/*" },
+    { "InsurerFileOfBatch",
+      "GET",
+      "/layout-mapfre/new/1357",
+      "",
+      "",
+      200,
+      "GET /layout-mapfre/*/*" },
+    { "ContractSave",
+      "POST",
+      "/contrato/complex",
+      "",
+      R"({"id":0,"codigo":0})",
+      200,
+      "POST /contrato/complex" },
+    { "ContractAction", "POST", "/contrato/motivo", "", "{}", 200, "POST /contrato/*" },
+    { "ActiveMembers",
+      "GET",
+      "/dependente-contrato/ativo/750",
+      "",
+      "",
+      200,
+      "GET /dependente-contrato/ativo/*" },
+    { "MembersOfContract",
+      "GET",
+      "/dependente-contrato/contrato/750",
+      "",
+      "",
+      200,
+      "GET /dependente-contrato/contrato/*" },
+    { "PlansOfContract",
+      "GET",
+      "/plano-periodo-contrato/contrato/750",
+      "",
+      "",
+      200,
+      "GET /plano-periodo-contrato/contrato/*" },
+    { "PriceSimulation",
+      "GET",
+      "/simulador-calculo",
+      "",
+      R"({"idPlano":700})",
+      200,
+      "GET /simulador-calculo" },
+    { "BoletoIssue",
+      "POST",
+      "/titulo/gerar-boleto/1202",
+      "",
+      "",
+      200,
+      "POST /titulo/gerar-boleto/*" },
+    { "BoletoLink", "GET", "/titulo/link-boleto/1202", "", "", 200, "GET /titulo/link-boleto/*" },
+    { "BatchCancellation",
+      "POST",
+      "/cancelamento-financeiro/complex",
+      "",
+      "{}",
+      200,
+      "POST /cancelamento-financeiro/complex" },
+    { "MovementTotals",
+      "GET",
+      "/movimentacao-financeira/totalizadores",
+      "",
+      "",
+      200,
+      "GET /movimentacao-financeira/totalizadores" },
+    { "PaymentLineCheck",
+      "GET",
+      "/movimentacao-financeira/movimentacao-forma-baixa/1",
+      "",
+      "",
+      200,
+      "GET /movimentacao-financeira/movimentacao-forma-baixa/*" },
+    { "BalanceTransfer",
+      "POST",
+      "/movimentacao-financeira/transferencia-saldo",
+      "",
+      R"({"contaOrigem":1050,"contaDestino":1051,"valor":10})",
+      200,
+      "POST /movimentacao-financeira/transferencia-saldo" },
+    { "MovementReversal",
+      "POST",
+      "/estorno-movimentacao-financeira/complex",
+      "",
+      R"({"id":0,"idMovimentacaoFinanceira":1250})",
+      200,
+      "POST /estorno-movimentacao-financeira/complex" },
+    { "PaymentApiSettings",
+      "GET",
+      "/integracao-api-financeira/configuracao/1050",
+      "",
+      "",
+      200,
+      "GET /integracao-api-financeira/configuracao/*" },
+    { "PaymentApiSettingsSave",
+      "POST",
+      "/integracao-api-financeira/configuracao/1050/1",
+      "",
+      "{}",
+      200,
+      "POST /integracao-api-financeira/configuracao/*/*" },
+    { "PaymentApiNotification",
+      "POST",
+      "/integracao-api-financeira/notificacao/1050/1/2",
+      "",
+      "{}",
+      200,
+      "POST /integracao-api-financeira/notificacao/*/*/*" },
+    { "WebhookCancellation",
+      "POST",
+      "/status-log-webhook/cancelamento",
+      "",
+      "{}",
+      200,
+      "POST /status-log-webhook/cancelamento" },
+    { "WebhookReprocessing",
+      "POST",
+      "/status-log-webhook/reprocessa-webhook",
+      "",
+      "{}",
+      200,
+      "POST /status-log-webhook/reprocessa-webhook" },
+    { "PaymentApiLinking",
+      "POST",
+      "/pessoa-integracao-api/vinculacao",
+      "",
+      "{}",
+      200,
+      "POST /pessoa-integracao-api/vinculacao" },
+};
+
+void PrintTo(const DemoRouteCase &c, std::ostream *os)
+{
+    *os << c.method << ' ' << c.path;
+}
+
+class DemoRouteTest : public DemoBackendTest, public ::testing::WithParamInterface<DemoRouteCase>
+{
+};
+
+TEST_P(DemoRouteTest, IsAnsweredByItsRoute)
+{
+    const DemoRouteCase &c = GetParam();
+    logar();
+    TRestRequest request;
+    fake.connection().SetInfoRequest(request);
+    request.SetResource(QString::fromUtf8(c.path));
+    for (const QString &pair : QString::fromUtf8(c.query).split(u'&', Qt::SkipEmptyParts))
+        request.AddParameter(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    if (*c.body)
+        request.AddBody(QString::fromUtf8(c.body));
+    const auto response
+        = request.Execute(QByteArray(c.method) == "POST" ? TRestMethod::Post : TRestMethod::Get);
+    EXPECT_EQ(response->StatusCode, c.status) << response->RawBytes.toStdString();
+    EXPECT_EQ(response->Header(QStringLiteral("Demo-Route")), QString::fromUtf8(c.route));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes,
+                         DemoRouteTest,
+                         ::testing::ValuesIn(kDemoRouteCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A merge that drops a route fails here: each seed resource lists every seeded row, through its
+// own route where it has one.
+TEST_F(DemoBackendTest, EverySeedResourceListsItsRowsThroughItsRoute)
+{
+    QFile file(QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject seed = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject recursos = seed.value(QStringLiteral("recursos")).toObject();
+    recursos.insert(QStringLiteral("/usuario"), seed.value(QStringLiteral("usuarios")));
+    recursos.insert(QStringLiteral("/empresa"), seed.value(QStringLiteral("empresas")));
+    recursos.insert(QStringLiteral("/menu-sistema"), seed.value(QStringLiteral("menus")));
+    QMap<QString, QString> routes;
+    for (const DemoListRoute &list : kDemoListRoutes)
+        routes.insert(QString::fromUtf8(list.resource), QString::fromUtf8(list.route));
+    for (auto it = routes.begin(); it != routes.end(); ++it)
+        EXPECT_TRUE(recursos.contains(it.key())) << it.key().toStdString() << " is not seeded";
+
+    logar();
+    for (auto it = recursos.begin(); it != recursos.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        TRestRequest request;
+        fake.connection().SetInfoRequest(request);
+        request.SetResource(it.key())
+            .AddParameter(QStringLiteral("page"), QStringLiteral("1"))
+            .AddParameter(QStringLiteral("limit"), QStringLiteral("10000"));
+        const auto response = request.Get();
+        const QJsonArray seeded = it.value().toArray();
+        ASSERT_EQ(response->StatusCode, seeded.isEmpty() ? 304 : 200);
+        if (routes.contains(it.key()))
+            EXPECT_EQ(response->Header(QStringLiteral("Demo-Route")), routes.value(it.key()));
+        QSet<qint64> listed;
+        for (const QJsonValue &row : QJsonDocument::fromJson(response->RawBytes)
+                                         .object()
+                                         .value(QStringLiteral("listHelper"))
+                                         .toArray())
+            listed.insert(qint64(row.toObject().value(QStringLiteral("id")).toDouble()));
+        for (const QJsonValue &row : seeded) {
+            const qint64 id = qint64(row.toObject().value(QStringLiteral("id")).toDouble());
+            EXPECT_TRUE(listed.contains(id)) << "row " << id << " is not listed";
+        }
+    }
+}
+
+// Each route is asked by a case above, so that dropping it fails one of them.
+TEST_F(DemoBackendTest, EveryRouteIsAskedByACase)
+{
+    QSet<QString> asked;
+    for (const DemoListRoute &list : kDemoListRoutes)
+        asked.insert(QString::fromUtf8(list.route));
+    for (const DemoRouteCase &c : kDemoRouteCases)
+        asked.insert(QString::fromUtf8(c.route));
+    for (const QString &route : demo.routes())
+        EXPECT_TRUE(asked.contains(route)) << route.toStdString() << " is asked by no case";
 }
 
 } // namespace

@@ -23,7 +23,7 @@
 #include "ScrollBox.h"
 
 #include "support/ApplicationGuard.h"
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"

@@ -35,9 +35,9 @@
 #include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
-#include "support/FakeStore.h"
+#include "FakeStore.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"

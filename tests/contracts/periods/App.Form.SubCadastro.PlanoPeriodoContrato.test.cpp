@@ -24,9 +24,9 @@
 #include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
-#include "support/FakeStore.h"
+#include "FakeStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"

@@ -18,7 +18,7 @@
 #include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"

@@ -16,7 +16,7 @@
 #include "RestRequest.h"
 #include "SysUtils.h"
 
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "Edit.h"
 #include "Shapes.h"
 
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"

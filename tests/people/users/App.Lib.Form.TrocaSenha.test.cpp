@@ -8,7 +8,7 @@
 #include "Label.h"
 #include "SpeedButton.h"
 
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/LoginSteps.h"
 #include "support/ModalScript.h"

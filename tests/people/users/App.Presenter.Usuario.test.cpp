@@ -13,7 +13,7 @@
 #include "SysUtils.h"
 
 #include "support/TestTexts.h"
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/PresenterContract.h"
 

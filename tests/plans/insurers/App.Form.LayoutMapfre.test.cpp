@@ -17,7 +17,7 @@
 #include "SpeedButton.h"
 
 #include "support/FakeConnection.h"
-#include "support/FakeStore.h"
+#include "FakeStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"

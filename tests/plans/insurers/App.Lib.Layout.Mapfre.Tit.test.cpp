@@ -4,7 +4,7 @@
 
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
-#include "support/FakeStore.h"
+#include "FakeStore.h"
 #include "support/SftpTestServer.h"
 
 #include <QFile>

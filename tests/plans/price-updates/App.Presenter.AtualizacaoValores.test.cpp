@@ -19,7 +19,7 @@
 #include "Common.Dto.Empresa.h"
 #include "App.Lib.Service.Connection.h"
 
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"

@@ -24,7 +24,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
-#include "support/DemoBackend.h"
+#include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"

@@ -1,15 +1,12 @@
 #include "FakeStore.h"
 
+#include "DemoRows.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
 
 namespace {
-
-std::string toJson(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
 
 bool matchesSearch(const QJsonObject &row, const QString &search)
 {
@@ -23,11 +20,6 @@ bool matchesSearch(const QJsonObject &row, const QString &search)
             return true;
     }
     return false;
-}
-
-qint64 idOf(const QJsonObject &row)
-{
-    return qint64(row.value(QStringLiteral("id")).toDouble());
 }
 
 // "pessoa-integracao-api" -> "PessoaIntegracaoApi"
