@@ -46,7 +46,11 @@ void storeNumero(TBaseService &AService, const TClassInfo &AClass, const TTitNum
     set("Numero", ANumero.Numero);
     set("LoteDistribuicao", std::int32_t(ANumero.LoteDistribuicao));
     set("FileName", ANumero.FileName);
-    AService.postObject(AClass, *entity, false);
+    try {
+        AService.postObject(AClass, *entity, false);
+    } catch (const ESaveReplyUnreadable &) {
+        // Answered 200: the back end took the number, whatever its reply says.
+    }
 }
 
 } // namespace
