@@ -57,6 +57,11 @@ QString resourceNameOf(const QString &className)
 
 } // namespace
 
+ESaveReplyUnreadable::ESaveReplyUnreadable()
+    : Exception(QStringLiteral(
+        "WARNING:O registro foi enviado, mas a resposta do servidor não pôde ser lida."))
+{ }
+
 TBaseService::TBaseService(const QString &AClassName)
     : m_className(AClassName)
     , m_resourceName(resourceNameOf(AClassName))
@@ -307,7 +312,23 @@ TBaseService::postObject(const TClassInfo &AClass, const TSerializeObject &AObje
     ExecutePost(AComplex ? m_resourceName + QStringLiteral("/complex") : m_resourceName);
     if (m_statusCode != 200)
         raiseReply();
-    return readReplyObject(AClass);
+    const TJsonValue &reply = ResponseJson();
+    bool readable = reply.IsObject();
+    if (readable && AClass.FindProperty(u"Id")) {
+        const TJsonValue id = reply[std::string_view("id")];
+        readable = id.IsNumber() && id.AsDouble() >= 1;
+    }
+    if (!readable) {
+        // A refusal in the back end's own words ("ERROR:…", "WARNING:…") is shown as it stands;
+        // anything else leaves the record's fate unknown.
+        const QString message = replyMessage();
+        if (message != noReplyText() && message != invalidReplyText(m_statusCode)
+            && (message.startsWith(QLatin1String("ERROR:"))
+                || message.startsWith(QLatin1String("WARNING:"))))
+            throw Exception(message);
+        throw ESaveReplyUnreadable();
+    }
+    return TDravikJson::JsonToObject(AClass, reply);
 }
 
 bool TBaseService::deleteItems(const TListInt64 &AListRemove, const QString &ANameClass)

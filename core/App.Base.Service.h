@@ -3,6 +3,7 @@
 #include "Common.Base.Serialize.h"
 #include "Common.Base.Types.h"
 #include "JsonValue.h"
+#include "SysUtils.h"
 
 #include <QString>
 
@@ -13,6 +14,15 @@
 
 class TRestRequest;
 class TRestResponse;
+
+// A save the back end answered 200 without giving back a record the client can read (an empty
+// body, a plain text, a page, a cut JSON, null, a list, an object without the record's id): the
+// record was sent and most likely stored, under an id the client does not know.
+class ESaveReplyUnreadable final : public Exception
+{
+public:
+    ESaveReplyUnreadable();
+};
 
 // Base of every per-resource service. The resource path comes from the class name given to the
 // constructor ("TUnidadeFederativaService" talks to "/unidade-federativa"); the service owns one
@@ -186,7 +196,9 @@ public:
             findListOf(T::StaticClassInfo(), u'/' + AParent + u'/' + QString::number(AId), true));
     }
     // POST resource (resource/complex) with the object's JSON; only 200 succeeds, giving the
-    // saved record (read by readReplyObject).
+    // saved record. A 200 that does not carry the saved record (a JSON object with an id above 0
+    // when the class has an id) raises the back end's own "ERROR:" or "WARNING:" text when it
+    // gives one, and ESaveReplyUnreadable otherwise.
     template<class T>
     std::unique_ptr<T> post(const T &AObject)
     {

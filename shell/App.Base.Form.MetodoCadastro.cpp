@@ -550,7 +550,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
         return;
     beforeSave();
     FIsNewRecord = isNew;
-    {
+    try {
         // The request runs off the main thread; meanwhile the window paints under the overlay.
         struct TWaiting
         {
@@ -568,6 +568,9 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
             FPresenter->IdRegistro = FIdRegistro;
             FPresenter->Post();
         }
+    } catch (const ESaveReplyUnreadable &unreadable) {
+        afterUnreadableSave(unreadable.Message(), previousId);
+        return;
     }
     EditID->setText(QString::number(FPresenter->Entity()->Id));
     if (!FIsSavedSubForm)
@@ -603,6 +606,24 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
         fillCadastroOfBuscarRegistro(previousId >= 0, nullptr);
     }
     returnListSubForm();
+}
+
+void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, std::int64_t APreviousId)
+{
+    TAppUtils::MessageSystem(AMessage);
+    // A stored record keeps what was typed: saved again it is updated under its own id.
+    if (APreviousId != 0)
+        return;
+    // A new record whose id is unknown: posted again it would be stored twice. The form leaves
+    // it, and the list shows it as the back end stored it.
+    FIsSaved = true;
+    if (FItemControlPesquisa) {
+        ExecuteProcCloseForm();
+        return;
+    }
+    clearForm(false);
+    changeTab(0);
+    SearchEditButtonPesquisarClick(nullptr);
 }
 
 void TFormBaseMetodoCadastro::returnListSubForm()

@@ -268,5 +268,8 @@ protected:
 private:
     // The save procedure's steps 1 to 12; SpeedButtonSalvarClick wraps its failures.
     void saveRecord(QObject *Sender);
+    // A save answered without a readable record: the warning; an existing record stays as it is,
+    // a new one is left for the list, searched again.
+    void afterUnreadableSave(const QString &AMessage, std::int64_t APreviousId);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;
 };

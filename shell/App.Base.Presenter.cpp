@@ -43,6 +43,20 @@ std::optional<std::int64_t> idOfRecord(const TSerializeObject &ARecord)
     return std::nullopt;
 }
 
+// The plain members of a record read back into a body of the same name rules: no nested object,
+// no list and not the whole JSON, so a body's child lists stay the ones its save builds.
+void copyPlainMembers(const TSerializeObject &ASource, TSerializeObject &ADest)
+{
+    const TClassInfo &source = ASource.ClassInfo();
+    for (const TMemberInfo *property : ADest.ClassInfo().Properties()) {
+        if (property->IsObject() || !property->IsField() || !property->CanWrite())
+            continue;
+        const TMemberInfo *from = source.FindProperty(property->Name());
+        if (from && !from->IsObject())
+            property->SetValue(ADest, from->GetValue(ASource));
+    }
+}
+
 // The message a reply carries in its "message" member, when it has one.
 QString replyMessage(const TBaseService *AService)
 {
@@ -195,17 +209,33 @@ void TBasePresenter::SetInfoControlsToEntity()
 {
     m_entity.reset();
     m_entity = CreateEntity();
-    if (m_entity)
+    if (!m_entity)
+        return;
+    // An edited record starts from the record as it was read, so that what no control carries
+    // (an order set elsewhere, a link made by the back end) is sent back as it was.
+    if (m_loaded) {
+        copyPlainMembers(*m_loaded, *m_entity);
         m_managerControls->SetObjectFromValueControl(*m_entity);
-    if (m_entity && ProcAfterControlsToEntity)
+        const std::optional<std::int64_t> id = idOfRecord(*m_entity);
+        if (!id || id == idOfRecord(*m_loaded)) {
+            if (ProcAfterControlsToEntity)
+                ProcAfterControlsToEntity();
+            return;
+        }
+        // The controls hold another record than the one read: it starts blank.
+        m_entity = CreateEntity();
+    }
+    m_managerControls->SetObjectFromValueControl(*m_entity);
+    if (ProcAfterControlsToEntity)
         ProcAfterControlsToEntity();
 }
 
 void TBasePresenter::findById(std::int64_t AId)
 {
+    m_loaded.reset();
     m_entity.reset();
     m_entity = CreateEntity();
-    const std::unique_ptr<TSerializeObject> found = getById(AId);
+    std::unique_ptr<TSerializeObject> found = getById(AId);
     if (found) {
         // A JSON error object converts into a record without id; shown and saved it would be
         // posted as a new record.
@@ -215,6 +245,7 @@ void TBasePresenter::findById(std::int64_t AId)
             throw Exception(message.isEmpty() ? NotFoundMessage : message);
         }
         TUtils::CopyInfoObject(found.get(), m_entity.get());
+        m_loaded = std::move(found);
     }
     if (!m_entity)
         throw Exception(QStringLiteral("WARNING:Não foi possível carregar as informações."));
@@ -302,6 +333,7 @@ void TBasePresenter::Clear(bool AClearDataSet, bool AClearManagerControls, bool)
     if (AClearManagerControls)
         m_managerControls->Clear();
     IdRegistro = 0;
+    m_loaded.reset();
     afterClear();
 }
 

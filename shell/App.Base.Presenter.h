@@ -131,7 +131,9 @@ public:
     bool ValidControls();
     TItemControl *FindItemControl(const QString &AComponentName) const;
     TItemControl *FindItemFilterControl(const QString &AComponentName) const;
-    // A fresh entity, filled from the bound edit controls by property name.
+    // A fresh entity, filled from the bound edit controls by property name. When the controls
+    // hold the record findById read (the same id), the entity first takes that record's plain
+    // members, so a save sends back unchanged what no control carries; a new record starts blank.
     void SetInfoControlsToEntity();
 
     // --- Records ---------------------------------------------------------------------------
@@ -264,6 +266,8 @@ private:
     std::unique_ptr<TManagerControl> m_managerControls;
     std::unique_ptr<TManagerControl> m_managerFilterControls;
     std::unique_ptr<TBaseEntity> m_entity;
+    // The record as findById read it; none for a new record (Clear drops it).
+    std::unique_ptr<TSerializeObject> m_loaded;
     std::unique_ptr<TBaseService> m_service;
     std::unique_ptr<TBaseFilterClass> m_filterClass;
     std::unique_ptr<TMemTable> m_dataSetInfo;

@@ -13,12 +13,4 @@ public:
 
 protected:
     void CreateExtraFields() override;
-    // An edited account starts from the record loaded into the window, so that the members no
-    // control carries (the account's code at the payment API) are saved as they were.
-    std::unique_ptr<TBaseEntity> CreateEntity() override;
-    std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
-    void afterClear() override;
-
-private:
-    std::unique_ptr<TContaEntity> m_loaded;
 };

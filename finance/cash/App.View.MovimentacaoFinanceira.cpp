@@ -291,6 +291,8 @@ QList<TLabel *> TFormViewMovimentacaoFinanceira::totaisGerais() const
 
 void TFormViewMovimentacaoFinanceira::zerarTotais()
 {
+    // Blank until the next load: a reply still on its way is dropped.
+    ++m_cargaTotais;
     for (TLabel *label : { LabelValorTotalBaixado,
                            LabelValorTotalTransferenciaEntrada,
                            LabelValorTotalTransferenciaSaida,
@@ -323,8 +325,11 @@ void TFormViewMovimentacaoFinanceira::CalcularValorTotalBaixado()
     auto totais = std::make_shared<TTotaisMovimentacaoFinanceira>();
     auto falhou = std::make_shared<bool>(false);
     const QPointer<TFormViewMovimentacaoFinanceira> self(this);
-    const auto mostrar = [self](const std::function<QString(int)> &ATexto) {
-        if (!self)
+    // Each load is numbered: the reply of an older one (a slow wide search answered after a
+    // narrow one) never writes over the labels.
+    const int carga = ++m_cargaTotais;
+    const auto mostrar = [self, carga](const std::function<QString(int)> &ATexto) {
+        if (!self || self->m_cargaTotais != carga)
             return;
         const QList<TLabel *> labels = self->totaisGerais();
         for (int index = 0; index < labels.size(); ++index)

@@ -95,4 +95,7 @@ protected:
 private:
     void zerarTotais();
     QList<TLabel *> totaisGerais() const;
+
+    // The number of the latest selection-totals load; only its reply fills the labels.
+    int m_cargaTotais = 0;
 };

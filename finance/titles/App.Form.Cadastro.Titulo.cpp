@@ -584,14 +584,29 @@ void TFormCadastroTitulo::executeEditar(QObject *Sender)
 {
     sairModoSimplificado();
     TFormBaseCadastro::executeEditar(Sender);
-    if (auto *frame = qobject_cast<TTituloFrameAdapter *>(Sender))
-        presenter().SetIsBaixadoTotal(frame->IsBaixadoTotal);
+    presenter().SetIsBaixadoTotal(tituloBaixadoTotal(Sender));
 }
 
 void TFormCadastroTitulo::executeVisualizar(QObject *Sender)
 {
     sairModoSimplificado();
     TFormBaseCadastro::executeVisualizar(Sender);
+    presenter().SetIsBaixadoTotal(tituloBaixadoTotal(Sender));
+}
+
+bool TFormCadastroTitulo::tituloBaixadoTotal(QObject *Sender)
+{
+    if (const auto *frame = qobject_cast<TTituloFrameAdapter *>(Sender))
+        return frame->IsBaixadoTotal;
+    // Opened otherwise (the tool bar's "Editar" over a title being viewed, a lookup): a listed
+    // row of that title.
+    const QString id = QString::number(FIdRegistro);
+    for (const TTituloFrameAdapter *frame :
+         VertScrollBoxDados->findChildren<TTituloFrameAdapter *>())
+        if (frame->TagString == id)
+            return frame->IsBaixadoTotal;
+    // Not listed: the flag its opening gave the title, when "Editar" goes on from its view.
+    return Sender ? presenter().IsBaixadoTotal : false;
 }
 
 void TFormCadastroTitulo::SpeedButtonNovoTituloClick(QObject *Sender)

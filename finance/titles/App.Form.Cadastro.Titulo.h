@@ -127,6 +127,9 @@ private:
     double valorTitulo() const;
     void aplicarLayoutModo();
     void sairModoSimplificado();
+    // The opened title is fully settled: the flag of the row that opened it, or of a listed row
+    // of that title when no row did.
+    bool tituloBaixadoTotal(QObject *Sender);
     // A group shown: proposes the first row of an empty child list.
     void OpenNewRecord(TMemTable &ADataSet, TFormBaseMetodoCadastro *AForm, bool AIsParcela);
     void marcarParcela(TFrameBaseAdapter *AFrame);

@@ -59,23 +59,11 @@ std::vector<double> TTituloPresenter::DividirValor(double AValor, int AQuantidad
 
 std::unique_ptr<TSerializeObject> TTituloPresenter::getById(std::int64_t AId)
 {
-    auto found = service().findById<TTituloEntity>(AId);
-    m_loaded.reset();
-    if (found) {
-        m_loaded = std::make_unique<TTituloEntity>();
-        TUtils::CopyInfoObject(found.get(), m_loaded.get());
-    }
-    return found;
+    return service().findById<TTituloEntity>(AId);
 }
 
 std::unique_ptr<TSerializeObject> TTituloPresenter::PostComplexService()
 {
-    if (m_loaded && m_loaded->Id != 0 && entity()->Id == m_loaded->Id) {
-        auto body = std::make_unique<TTituloComplexPost>();
-        TUtils::CopyInfoObject(m_loaded.get(), body.get());
-        ManagerControls().SetObjectFromValueControl(*body);
-        SetEntity(std::move(body));
-    }
     TTituloComplexPost &body = *entity();
     if (m_valorSimplificado)
         body.Valor = *m_valorSimplificado;
@@ -99,7 +87,6 @@ void TTituloPresenter::afterClear()
     ListRemoveEmpresaTitulo.clear();
     ListRemoveParcelaTitulo.clear();
     ListRemovePlanoContasTitulo.clear();
-    m_loaded.reset();
     m_valorSimplificado.reset();
 }
 

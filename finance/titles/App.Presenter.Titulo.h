@@ -73,6 +73,7 @@ public:
     static std::vector<double> DividirValor(double AValor, int AQuantidade);
 
 protected:
+    // The title alone, without its children (those are read by the sub-forms' lists).
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
     // The body: the controls' values over the title as it was read (its links to a contract,
     // plan, service, service order or portfolio have no control), the removed ids, then every
@@ -85,8 +86,6 @@ private:
     TMemTable *m_dataSetEmpresaTitulo = nullptr;
     TMemTable *m_dataSetParcelaTitulo = nullptr;
     TMemTable *m_dataSetPlanoContasTitulo = nullptr;
-    // The title as the back end gave it when it was opened; none for a new title.
-    std::unique_ptr<TTituloEntity> m_loaded;
     // The value of the simplified title filled for the next save.
     std::optional<double> m_valorSimplificado;
 };

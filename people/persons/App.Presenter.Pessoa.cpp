@@ -114,6 +114,9 @@ std::unique_ptr<TSerializeObject> TPessoaPresenter::PostComplexService()
     appendRows(*this, DataSetPessoaIntegracaoApi, *pessoa.PessoaIntegracaoApis);
     if (!Foto.isEmpty())
         pessoa.Foto = TPictureText::Encode(Foto);
+    else if (RemoverFoto)
+        // The body started from the person as read: a removed photo must not travel back.
+        pessoa.Foto = TSString();
     pessoa.RemoverFoto = RemoverFoto;
 
     std::unique_ptr<TPessoaComplexPost> saved;

@@ -411,11 +411,37 @@ TEST_F(BaseServiceTest, PostSendsTheBodyAndAcceptsOnly200)
 
     backend.on("POST", "/api/unidade-federativa", FakeReply::text("ERROR:Registro bloqueado."));
     EXPECT_EQ(messageOf([&] { service.post(entity); }), text("ERROR:Registro bloqueado."));
-    backend.on("POST", "/api/unidade-federativa", FakeReply::empty(200));
-    EXPECT_EQ(messageOf([&] { service.post(entity); }), text("ERROR:Sem resposta do servidor."));
-    backend.on("POST", "/api/unidade-federativa", FakeReply::json("[1,2]"));
-    EXPECT_EQ(messageOf([&] { service.post(entity); }),
-              text("ERROR:Estrutura do JSON não obedece os requisitos."));
+    backend.on("POST",
+               "/api/unidade-federativa",
+               FakeReply::json(R"({"message":"WARNING:Código já usado."})"));
+    EXPECT_EQ(messageOf([&] { service.post(entity); }), text("WARNING:Código já usado."));
+}
+
+// A 200 that gives no saved record back: the record went, its id is unknown, and the caller
+// must not take it for a failure it may send again.
+TEST_F(BaseServiceTest, PostAnswered200WithoutARecordIsTheUnreadableSave)
+{
+    TListaSistemaEntity entity;
+    for (const FakeReply &reply : { FakeReply::empty(200),
+                                    FakeReply::text("OK"),
+                                    html(200),
+                                    FakeReply::json(R"({"id":88,"codigo":"0)"),
+                                    FakeReply::json("null"),
+                                    FakeReply::json("[1,2]"),
+                                    FakeReply::json("{}"),
+                                    FakeReply::json(R"({"id":0})") }) {
+        backend.on("POST", "/api/unidade-federativa", reply);
+        try {
+            service.post(entity);
+            ADD_FAILURE() << "no failure for " << reply.body;
+        } catch (const ESaveReplyUnreadable &failure) {
+            EXPECT_EQ(failure.Message(),
+                      text("WARNING:O registro foi enviado, mas a resposta do servidor não pôde "
+                           "ser lida."));
+        } catch (const Exception &failure) {
+            ADD_FAILURE() << reply.body << ": " << failure.Message().toStdString();
+        }
+    }
 }
 
 TEST_F(BaseServiceTest, PostComplexGoesToTheComplexPath)

@@ -186,23 +186,9 @@ protected:
         });
     }
     // The list request as the row list makes it: on a worker, the main thread serving it.
-    void loadListOnWorker()
+    void loadListOnWorker(int ATimeoutMs = 5000)
     {
-        std::atomic<bool> done = false;
-        std::exception_ptr failure;
-        std::thread worker([&] {
-            try {
-                presenter->findByFilterToDataSet();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-        });
-        const bool finished = waitFor([&] { return done.load(); });
-        worker.join();
-        ASSERT_TRUE(finished);
-        if (failure)
-            std::rethrow_exception(failure);
+        runOnWorker([this] { presenter->findByFilterToDataSet(); }, ATimeoutMs);
     }
     QStringList codes()
     {
@@ -525,13 +511,7 @@ TEST_F(BasePresenterTest, EditLoadsTheRecordIntoTheControlsFromAWorker)
     presenter->ProcAfterFillForm = [&] { ++filled; };
     backend.on(
         "GET", "/lista-teste/9", FakeReply::json(R"({"id":9,"codigo":"N","descricao":"Nove"})"));
-    std::atomic<bool> done = false;
-    std::thread worker([&] {
-        presenter->Edit(9);
-        done = true;
-    });
-    ASSERT_TRUE(waitFor([&] { return done.load(); }));
-    worker.join();
+    runOnWorker([&] { presenter->Edit(9); });
     EXPECT_EQ(presenter->IdRegistro, 9);
     EXPECT_FALSE(presenter->IsViewForm);
     EXPECT_EQ(editDescricao->text(), QStringLiteral("Nove"));
@@ -598,7 +578,8 @@ TEST_F(BasePresenterTest, AVeryLargePageGoesIntoTheTableInSlices)
     });
     timer.start();
 
-    loadListOnWorker();
+    // Fifty thousand rows take a while under the sanitizers on a busy machine.
+    loadListOnWorker(60000);
     timer.stop();
 
     EXPECT_GT(partlyFilled, 0) << "the event loop turned between slices";

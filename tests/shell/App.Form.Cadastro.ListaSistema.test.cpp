@@ -263,4 +263,69 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          ::testing::ValuesIn(kSaveCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The back end stores the new item and answers 200 with a body that gives no record back: the
+// clerk is told, the form lets the item go and the list, searched again, shows it stored. The
+// item is never offered for a second POST, which would store it twice.
+struct UnreadableReplyCase
+{
+    const char *name;
+    FakeReply reply;
+};
+
+std::ostream &operator<<(std::ostream &out, const UnreadableReplyCase &row)
+{
+    return out << row.name;
+}
+
+class UnreadableSaveReplyTest : public FormCadastroListaSistemaTest,
+                                public ::testing::WithParamInterface<UnreadableReplyCase>
+{
+};
+
+TEST_P(UnreadableSaveReplyTest, NewItemIsLeftForTheListAndNeverPostedTwice)
+{
+    const FakeReply reply = GetParam().reply;
+    demo.backend().on("POST", "/lista-sistema", [this, reply](const RecordedRequest &ARequest) {
+        demo.store().answer(ARequest);
+        return reply;
+    });
+    form->SpeedButtonNovo->click();
+    typeText(form->EditCodigo, QStringLiteral("bn"));
+    typeText(form->EditDescricao, QStringLiteral("bisneto(a)"));
+    typeText(form->EditTipo, QStringLiteral("parentesco"));
+    form->EditPesquisar->setText(QStringLiteral("BISNETO"));
+
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O registro foi enviado, mas a resposta do "
+                                           "servidor não pôde ser lida.") });
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_TRUE(form->EditCodigo->text().isEmpty());
+    EXPECT_EQ(rows(), QStringList { QStringLiteral("BN|BISNETO(A)|PARENTESCO") });
+
+    // Saving again finds nothing to send.
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/lista-sistema"), 1u);
+}
+
+const UnreadableReplyCase kUnreadableReplies[] = {
+    { "Empty", FakeReply::empty(200) },
+    { "PlainOk", FakeReply::text("OK") },
+    { "HtmlPage",
+      FakeReply { 200, "<html><body>Gravado</body></html>", "text/html;charset=UTF-8" } },
+    { "TruncatedJson", FakeReply::json(R"({"id":5001,"codigo":"B)") },
+    { "Null", FakeReply::json("null") },
+    { "EmptyArray", FakeReply::json("[]") },
+    { "EmptyObject", FakeReply::json("{}") },
+};
+
+INSTANTIATE_TEST_SUITE_P(Replies,
+                         UnreadableSaveReplyTest,
+                         ::testing::ValuesIn(kUnreadableReplies),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

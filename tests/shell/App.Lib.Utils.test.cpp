@@ -178,9 +178,7 @@ TEST(MessageSystemTest, FromAWorkerWaitsForTheMainThread)
         shownOn = QThread::currentThreadId();
         return 0;
     });
-    std::thread worker([&] { answer = TAppUtils::MessageSystem(QStringLiteral("QUESTION:ok?")); });
-    EXPECT_TRUE(waitFor([&] { return answer.load() != 0; }));
-    worker.join();
+    runOnWorker([&] { answer = TAppUtils::MessageSystem(QStringLiteral("QUESTION:ok?")); });
     EXPECT_EQ(answer.load(), mrYes);
     EXPECT_EQ(shownOn, QThread::currentThreadId());
 }

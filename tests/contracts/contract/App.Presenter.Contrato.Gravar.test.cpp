@@ -285,6 +285,31 @@ TEST_F(ContratoGravarTest, TheWholeContractTravelsAsTheGoldenBody)
     EXPECT_TRUE(presenter->EntityAs<TContratoComplexPost>()->DependenteContratos->empty());
 }
 
+// An opened contract saved: what no control of the window carries (the company, the collection
+// orders set in the portfolio's order view, the charge hour, the owner and the creation date)
+// travels as it was read; the one bound control, the remark, as it is shown.
+TEST_F(ContratoGravarTest, ALoadedContractTravelsAsTheGoldenBody)
+{
+    backend.on("GET",
+               "/contrato/750",
+               FakeReply::json(R"({"id":750,"idCarteira":650,"codigo":1001,"diaVencimento":10,)"
+                               R"("listaFormaRecebimento":559,"aviso":"LIGAR ANTES DAS 18H",)"
+                               R"("observacao":"cliente antigo","idEmpresa":2,)"
+                               R"("ordemCobranca":14,"ordemColaborador":3,)"
+                               R"("horarioCobranca":"1899-12-30T09:30:00.000Z","idOwner":5,)"
+                               R"("dataCadastro":"2024-03-15T10:20:30.000Z"})"));
+    presenter->Edit(750);
+    ASSERT_EQ(editObservacao->text(), QStringLiteral("cliente antigo"));
+    editObservacao->setText(QStringLiteral("CLIENTE DESDE 2020"));
+
+    ASSERT_EQ(gravar(), QString());
+    const QString golden
+        = QStringLiteral(ZUNTA_SOURCE_DIR "/tests/contracts/data/contrato-complex-carregado.json");
+    QFile file(golden);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(corpo(), file.readAll().trimmed().toStdString());
+}
+
 TEST_F(ContratoGravarTest, ChildrenGoUnderTheirParentAndRemovedIdsInTheFirstBodyOnly)
 {
     // A second service, of the holder, and the services table left filtered by the window.

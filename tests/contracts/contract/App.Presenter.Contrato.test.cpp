@@ -318,6 +318,17 @@ TEST_F(ContratoTotalTest, AContractWhosePlansAllEndedIsPricedWithoutPlan)
     EXPECT_EQ(planos.RecordCount(), 2);
 }
 
+TEST_F(ContratoTotalTest, APlanEndingTodayStillPricesTheContract)
+{
+    backend.on("GET", "/simulador-calculo", FakeReply::json(R"({"valorPlano":50})"));
+    plano(1, 5, TDateTime(Date().Value() - 1));
+    plano(2, 8, Date());
+
+    EXPECT_DOUBLE_EQ(presenter->TotalizarValorContrato(), 50.0);
+
+    EXPECT_EQ(simulacao().value("idPlano").toInteger(), 8);
+}
+
 TEST_F(ContratoTotalTest, ARefusedPriceCountsZero)
 {
     plano(2, 7, TDateTime());

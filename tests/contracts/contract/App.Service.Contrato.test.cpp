@@ -435,10 +435,11 @@ TEST_F(ContratoServiceTest, BadRepliesRaiseTheirTexts)
     // A list reply that is not JSON is no page.
     backend.on("GET", "/contrato", FakeReply::text("<html>proxy</html>"));
     EXPECT_FALSE(failureOf([&] { service.findByFilter<TContratoDto>({}, {}, 1, 20); }).isEmpty());
-    // An array where the saved contract is due.
+    // An array where the saved contract is due: sent, but its reply gives no contract back.
     backend.on("POST", "/contrato/complex", FakeReply::json("[1,2]"));
     EXPECT_EQ(failureOf([&] { service.postComplex(TContratoComplexPost()); }),
-              QStringLiteral("ERROR:Estrutura do JSON não obedece os requisitos."));
+              QStringLiteral(
+                  "WARNING:O registro foi enviado, mas a resposta do servidor não pôde ser lida."));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 

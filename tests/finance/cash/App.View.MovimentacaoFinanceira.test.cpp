@@ -26,10 +26,13 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -227,16 +230,65 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, FailedSelectionTotalsShowInTheLabelsW
         << dialogs.messageTexts().join(u'|').toStdString();
 }
 
+// The window is gone before the selection totals come back: their reply writes nowhere.
 TEST_F(FormViewMovimentacaoFinanceiraTest, ClosingBeforeTheTotalsReplyIsHarmless)
 {
     FakeReply lenta = FakeReply::json(R"({"totalBaixados":1})");
     lenta.delay = std::chrono::milliseconds(300);
     demo.backend().on("GET", kRotaTotais, lenta);
-    search();
+    form->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([this] { return demo.backend().count("GET", kRotaTotais) == 1; }));
+    const QPointer<TFormViewMovimentacaoFinanceira> janela(form);
     form->CloseForm();
     form = nullptr;
+    FlushDeletes();
+    ASSERT_TRUE(janela.isNull());
     waitThreads();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// A wide search's totals answered after a narrow search's: the labels keep the narrow ones.
+TEST_F(FormViewMovimentacaoFinanceiraTest, ALateReplyOfAnEarlierSearchIsDropped)
+{
+    auto pedidos = std::make_shared<std::atomic<int>>(0);
+    demo.backend().on("GET", kRotaTotais, [pedidos](const RecordedRequest &) {
+        if (++*pedidos == 1) {
+            FakeReply larga = FakeReply::json(R"({"totalBaixados":9999,"totalEntradas":9999})");
+            larga.delay = std::chrono::milliseconds(1000);
+            return larga;
+        }
+        return FakeReply::json(R"({"totalBaixados":120,"totalEntradas":200,"totalSaidas":200})");
+    });
+    form->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([pedidos] { return pedidos->load() == 1; }));
+    form->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([this] { return totaisGerais().value(0) == QStringLiteral("R$ 120,00"); }));
+
+    waitThreads();
+
+    EXPECT_EQ(pedidos->load(), 2);
+    EXPECT_EQ(totaisGerais(), (QStringList { "R$ 120,00", "R$ 200,00", "R$ 200,00", kZero }));
+}
+
+// Both subtotals are the transfers' entries less their exits.
+TEST_F(FormViewMovimentacaoFinanceiraTest, SubtotalsAreEntriesLessExits)
+{
+    demo.backend().on(
+        "GET",
+        "/movimentacao-financeira",
+        FakeReply::json(
+            R"({"total":2,"pages":1,"listHelper":[)"
+            R"({"id":1,"codigoTipoTitulo":"R","valorBaixa":300,"isTransferenciaSaldo":true},)"
+            R"({"id":2,"codigoTipoTitulo":"D","valorBaixa":100,"isTransferenciaSaldo":true}]})"));
+    demo.backend().on(
+        "GET",
+        kRotaTotais,
+        FakeReply::json(R"({"totalBaixados":0,"totalEntradas":1000,"totalSaidas":250})"));
+
+    searchAll();
+
+    EXPECT_EQ(totaisPagina(), (QStringList { kZero, "R$ 300,00", "R$ 100,00", "R$ 200,00" }));
+    EXPECT_EQ(totaisGerais(), (QStringList { kZero, "R$ 1.000,00", "R$ 250,00", "R$ 750,00" }));
 }
 
 // Typed characters (key 0) and other keys blank all eight totals; Enter, Backspace, Shift,

@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // What the stand-ins of the settlement side were given and answer.
@@ -387,6 +390,40 @@ TEST_F(FormCadastroTituloTest, BoletoIsAskedOnlyForAnOpenRevenueInstalment)
     gerar(1203);
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { pergunta, kSuccess }));
     EXPECT_EQ(demo.backend().count("POST", "/titulo/gerar-boleto/1203"), 1u);
+}
+
+// A fully settled title (instalment 1211) cannot be changed, whichever way it was opened.
+TEST_F(FormCadastroTituloTest, ASettledTitleIsRefusedWhateverOpensIt)
+{
+    const QString recusa
+        = QStringLiteral("WARNING:O título possui baixa total e não pode ser alterado.");
+    const std::vector<std::function<void(TTituloFrameAdapter *)>> aberturas = {
+        [](TTituloFrameAdapter *AFrame) { AFrame->SpeedButtonEdit->click(); },
+        [this](TTituloFrameAdapter *AFrame) {
+            AFrame->SpeedButtonView->click();
+            waitIdle();
+            form->SpeedButtonEditar->click();
+        },
+    };
+    for (std::size_t vez = 0; vez < aberturas.size(); ++vez) {
+        // A new title first, so that nothing of a former opening decides.
+        form->changeTab(0);
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        form->changeTab(0);
+        search();
+        TTituloFrameAdapter *frame = linha(1211);
+        ASSERT_NE(frame, nullptr);
+        aberturas[vez](frame);
+        waitIdle();
+        ASSERT_TRUE(recordTabActive()) << vez;
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kNo);
+        salvar();
+        EXPECT_TRUE(dialogs.messageTexts().join(QString()).contains(recusa))
+            << vez << ": " << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(demo.backend().count("POST", "/titulo/complex"), 0u) << vez;
+    }
 }
 
 TEST_F(FormCadastroTituloTest, RemovalSendsTheReasonAsABatchCancellation)

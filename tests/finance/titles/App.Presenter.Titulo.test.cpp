@@ -276,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase { "Empty", "", 200, false },
                       LinkCase { "ErrorText", "ERROR:x", 200, false },
                       LinkCase { "LocalFile", "file:///etc/passwd", 200, false },
+                      LinkCase { "OtherSchemeWithHost", "smb://host/x", 200, false },
                       LinkCase { "Refused", "https://boletos.example/b/31", 404, false }),
     [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 

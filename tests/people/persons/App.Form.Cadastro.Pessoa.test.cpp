@@ -529,7 +529,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          400,
                                          R"({"message":"WARNING:CPF/CNPJ já cadastrado."})",
                                          "CPF/CNPJ já cadastrado." },
-                      PessoaRecusaCase { "NotJson", false, 200, "<html>proxy</html>", "" }),
+                      // Sent, but unreadable: the stored person keeps what was typed.
+                      PessoaRecusaCase { "NotJson",
+                                         false,
+                                         200,
+                                         "<html>proxy</html>",
+                                         "O registro foi enviado, mas a resposta do servidor não "
+                                         "pôde ser lida." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

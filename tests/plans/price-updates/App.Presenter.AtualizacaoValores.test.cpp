@@ -89,6 +89,15 @@ TEST(AtualizacaoValoresCalculo, EachDirectionGivesBackTheOthersInput)
               std::optional<QString>(QStringLiteral("12,50")));
 }
 
+// A percentage that would bring the value to 0 or below keeps the current value.
+TEST(AtualizacaoValoresCalculo, APercentageIsAppliedInCentsAndNeverZeroesTheValue)
+{
+    EXPECT_EQ(TAtualizacaoValoresAplicarPercentual(100, 10), 110);
+    EXPECT_EQ(TAtualizacaoValoresAplicarPercentual(19.99, 5), 20.99);
+    EXPECT_EQ(TAtualizacaoValoresAplicarPercentual(100, -100), 100);
+    EXPECT_EQ(TAtualizacaoValoresAplicarPercentual(100, -150), 100);
+}
+
 // --- The presenters against the fake back end -------------------------------------------------
 
 QJsonObject bodyOf(const RecordedRequest &ARequest)

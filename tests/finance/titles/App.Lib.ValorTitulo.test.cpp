@@ -1,0 +1,65 @@
+#include "App.Lib.ValorTitulo.h"
+
+#include "MemTable.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// The rows of a title's child table, the local filter the sub-form left on it, and the sum.
+struct SomaCase
+{
+    const char *name;
+    std::vector<double> valores;
+    const char *filtro;
+    double soma;
+};
+
+std::ostream &operator<<(std::ostream &out, const SomaCase &row)
+{
+    return out << row.name;
+}
+
+class SomaValorTituloTest : public ::testing::TestWithParam<SomaCase>
+{
+};
+
+TEST_P(SomaValorTituloTest, AddsEveryRowInWholeCents)
+{
+    TMemTable table;
+    table.AddField(QStringLiteral("VALOR"), TFieldType::Float);
+    table.CreateDataSet();
+    for (double valor : GetParam().valores) {
+        table.Append();
+        table.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(valor);
+        table.Post();
+    }
+    const QString filtro = QString::fromLatin1(GetParam().filtro);
+    table.SetFilter(filtro);
+    table.SetFiltered(!filtro.isEmpty());
+
+    EXPECT_EQ(SomaValorTitulo(table), GetParam().soma);
+    EXPECT_EQ(table.Filter(), filtro);
+    EXPECT_EQ(table.Filtered(), !filtro.isEmpty());
+}
+
+// Values whose cents are no exact binary fraction (19,99 × 100 is 1998,9999…) are rounded, never
+// cut; the sum is of the whole table, whatever its filter shows.
+INSTANTIATE_TEST_SUITE_P(
+    Valores,
+    SomaValorTituloTest,
+    ::testing::Values(SomaCase { "NineteenNinetyNine", { 19.99 }, "", 19.99 },
+                      SomaCase { "OneFifteen", { 1.15 }, "", 1.15 },
+                      SomaCase { "TwentyNineCents", { 0.29 }, "", 0.29 },
+                      SomaCase { "FourThirtyFive", { 4.35 }, "", 4.35 },
+                      SomaCase { "TwoThirty", { 2.30 }, "", 2.30 },
+                      SomaCase { "AllTogether", { 19.99, 1.15, 0.29, 4.35, 2.30 }, "", 28.08 },
+                      SomaCase {
+                          "RowsTheFilterHides", { 33.33, 33.33, 33.34 }, "VALOR > 33.33", 100 },
+                      SomaCase { "Empty", {}, "", 0 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
