@@ -7,6 +7,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Presenter.OrdemContratoCarteira.h"
 #include "Common.Base.ClassInfo.Build.h"
+#include "Common.Base.Dto.h"
 #include "Common.Base.Entity.h"
 #include "Common.Base.FilterClass.h"
 #include "Common.Lib.JSON.h"
