@@ -7,6 +7,7 @@
 #include "App.Lib.Utils.h"
 #include "App.Presenter.EstornoMovimentacaoFinanceira.h"
 
+#include "AniIndicator.h"
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
