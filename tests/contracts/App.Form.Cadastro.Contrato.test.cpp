@@ -44,9 +44,9 @@ protected:
         dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
         dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
         dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->SetAsString(AParentesco);
-        // The seed's kinship rows: 1 the holder ("01"), 1551 the spouse ("03").
+        // The seed's kinship rows: 124 the holder ("01"), 1551 the spouse ("03").
         dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))
-            ->SetAsLargeInt(AParentesco == QStringLiteral("01") ? 1 : 1551);
+            ->SetAsLargeInt(AParentesco == QStringLiteral("01") ? 124 : 1551);
         dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(AFiliacao);
         dependentes.Post();
     }
