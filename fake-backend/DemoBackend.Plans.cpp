@@ -302,6 +302,11 @@ QJsonObject DemoBackend::planoComNomes(const QString &resource, QJsonObject row)
                            valor.value(QStringLiteral("valorParcela")));
             }
         }
+        // A plan with an add-on row sells contract add-ons with it.
+        bool adicional = false;
+        for (const QJsonValue &value : m_store.rows(QStringLiteral("/adicional-contrato-plano")))
+            adicional = adicional || idMember(value.toObject(), "idPlano") == idOf(row);
+        row.insert(QStringLiteral("contemAdicionalContrato"), adicional);
         const QString fim = text(row, "dataFinal");
         row.insert(QStringLiteral("isCancelado"),
                    !fim.isEmpty() && !fim.startsWith(QStringLiteral("1899"))

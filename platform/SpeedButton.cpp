@@ -4,6 +4,7 @@
 #include "StyleIcons.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -16,8 +17,12 @@ TSpeedButton::TSpeedButton(QWidget *parent, const QString &name)
     setCursor(Qt::PointingHandCursor);
     resize(40, 40);
     connect(this, &QToolButton::clicked, this, [this] {
-        RunEvent(OnClick, this);
-        if (m_modalResult != 0) {
+        // A click may free its own button (a row's remove button rebuilds the list): the
+        // handler runs from a copy, and nothing of the button is touched after it then.
+        const QPointer<TSpeedButton> self(this);
+        const TNotifyEvent click = OnClick;
+        RunEvent(click, this);
+        if (self && m_modalResult != 0) {
             if (auto *dialog = qobject_cast<QDialog *>(window()))
                 dialog->done(m_modalResult);
         }

@@ -70,6 +70,7 @@ const QHash<QString, TStyle> &styles()
         { QStringLiteral("stoptoolbutton"), { TGlyph::Close, false } },
         { QStringLiteral("stoptoolbuttonbordered"), { TGlyph::Close, true } },
         { QStringLiteral("composetoolbutton"), { TGlyph::Edit, false } },
+        { QStringLiteral("contactstoolbutton"), { TGlyph::Contacts, false } },
         { QStringLiteral("trashtoolbutton"), { TGlyph::Delete, false } },
         { QStringLiteral("searchtoolbutton"), { TGlyph::Search, false } },
         { QStringLiteral("refreshtoolbutton"), { TGlyph::Refresh, false } },
@@ -88,6 +89,8 @@ const QHash<QString, TStyle> &styles()
         { QStringLiteral("priortoolbutton"), { TGlyph::NavigateBefore, false } },
         { QStringLiteral("nexttoolbutton"), { TGlyph::NavigateNext, false } },
         { QStringLiteral("detailstoolbutton"), { TGlyph::MoreHoriz, false } },
+        { QStringLiteral("webhooktoolbutton"), { TGlyph::Webhook, false } },
+        { QStringLiteral("notificationstoolbutton"), { TGlyph::Notifications, false } },
         { QStringLiteral("cleareditbutton"), { TGlyph::Clear, false } },
         { QStringLiteral("searcheditbutton"), { TGlyph::Search, false } },
     };

@@ -394,6 +394,20 @@ void TItemControl::SetValueControl(const QString &AValue)
     }
 }
 
+void TItemControl::SetValueTyped(const QString &AValue)
+{
+    auto *edit = qobject_cast<TEdit *>(m_control.data());
+    if (!edit || !IsPesquisa()) {
+        SetValueControl(AValue);
+        return;
+    }
+    edit->setText(AValue);
+    // An unchanged text sends no change: the earlier choice is dropped here instead.
+    resetPesquisa();
+    ClickSearch();
+    ProcExit(edit);
+}
+
 QString TItemControl::GetRttiPropName(bool AContainFilter) const
 {
     if (!m_control)

@@ -123,6 +123,10 @@ public:
     // checked as the text reads as a boolean; a memo takes the text. A date or boolean that does
     // not read raises EConvertError.
     void SetValueControl(const QString &AValue);
+    // A default as a person types it: a lookup edit takes the text and looks it up as typed (a
+    // system list reads a short text as a row's code, never as an id), then it is left as on
+    // exit. Any other control takes the value as SetValueControl does.
+    void SetValueTyped(const QString &AValue);
 
     // The property name: the control's object name without its class name less the "T"
     // (EditNome gives Nome), without "Filter" for a filter control, with "Id" in front for a

@@ -243,8 +243,19 @@ TContratoConnector &TContratoConnector::SetDataSetServicoContrato(TMemTable *ADa
 
 TContratoConnector &TContratoConnector::SetDataSetPlanoDependenteContrato(TMemTable *ADataSet)
 {
-    if (Presenter)
-        Presenter->SetDataSetPlanoDependenteContrato(ADataSet);
+    if (!Presenter)
+        return *this;
+    Presenter->SetDataSetPlanoDependenteContrato(ADataSet);
+    // Members, periods and plans removed take their links from this table.
+    const TVinculosPlanoDependenteContrato vinculos {
+        ADataSet, &Presenter->ListRemovePlanoDependenteContrato
+    };
+    if (TDependenteContratoPresenter *dependente = presenterDependente(m_forms.Dependente))
+        dependente->VinculosPlanoDependente = vinculos;
+    if (TPeriodoContratoPresenter *periodo = presenterPeriodo(m_forms.PeriodoContrato))
+        periodo->VinculosPlanoDependente = vinculos;
+    if (TPlanoPeriodoContratoPresenter *plano = presenterPlano(m_forms.PlanoPeriodoContrato))
+        plano->VinculosPlanoDependente = vinculos;
     return *this;
 }
 

@@ -719,7 +719,13 @@ void TFormCadastroContrato::totalizarValorContrato()
                                       + FormatFloat(QStringLiteral(",0.00"), total));
 }
 
-void TFormCadastroContrato::adicionarServicosContrato() { }
+void TFormCadastroContrato::adicionarServicosContrato()
+{
+    // The add-ons of the plan just chosen in the period's plan window join the contract's
+    // additional services.
+    if (FormServicoContrato && FormPlanoPeriodoContrato)
+        FormServicoContrato->adicionarServicosContrato(FormPlanoPeriodoContrato->IdPlano());
+}
 
 void TFormCadastroContrato::changeInfoEndereco()
 {

@@ -46,7 +46,7 @@ TDependenteContratoFrameAdapter::TDependenteContratoFrameAdapter(QWidget *AOwner
                                        QStringLiteral("infotoolbutton"),
                                        [this] { SpeedButtonMenuLateralClick(); });
     SpeedButtonAbrirContatos = AddButton(QStringLiteral("SpeedButtonAbrirContatos"),
-                                         QStringLiteral("composetoolbutton"),
+                                         QStringLiteral("contactstoolbutton"),
                                          [this] { SpeedButtonAbrirContatosClick(); });
     SpeedButtonAbrirContatos->setToolTip(QStringLiteral("Contatos"));
     LayoutButtons->setWidth(LayoutButtons->width() + 68);

@@ -295,7 +295,7 @@ void TFormSubCadastroDependenteContrato::afterClearForm()
     const TMemTable &dependentes = DataSetSubCadastro();
     if (!dependentes.Active() || dependentes.RecordCount() == 0)
         FPresenter->FindItemControl(QStringLiteral("EditListaParentesco"))
-            ->SetValueControl(QStringLiteral("01"));
+            ->SetValueTyped(QStringLiteral("01"));
 }
 
 void TFormSubCadastroDependenteContrato::beforeSave()

@@ -79,6 +79,7 @@ void TDependenteContratoPresenter::afterClear()
 void TDependenteContratoPresenter::deleteChildRecords(std::int64_t AId)
 {
     TSubCadastroPresenterOf::deleteChildRecords(AId);
+    VinculosPlanoDependente.removerDoDependente(DataSetInfo());
     if (DataSetServicoDependente)
         deleteRecordsRegistroFK(AId, *DataSetServicoDependente, ListRemoveServicoDependente);
     if (DataSetBeneficiarioDependenteContrato) {

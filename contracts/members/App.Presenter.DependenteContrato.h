@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Of.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
 #include "App.Service.DependenteContrato.h"
 #include "Common.ComplexPost.DependenteContrato.h"
 #include "Common.Dto.DependenteContrato.h"
@@ -42,6 +43,8 @@ public:
     TMemTable *DataSetBeneficiarioDependenteContrato = nullptr;
     TBaseSubCadastroPresenter *PeriodoContratoPresenter = nullptr;
     TListInt64 *ListResetarSenhasWebContatos = nullptr;
+    // A removed member's plan links go with it.
+    TVinculosPlanoDependenteContrato VinculosPlanoDependente;
 
     void SetIsFilterFaixaEtaria(bool AValue) override { IsFilterFaixaEtaria = AValue; }
     void SetIsFilterDependenteAtivo(bool AValue) override { IsFilterDependenteAtivo = AValue; }

@@ -1,7 +1,10 @@
 #include "App.Presenter.PlanoDependenteContrato.h"
 
+#include "App.Lib.Exception.h"
 #include "MemTable.h"
 
+#include <cmath>
+#include <functional>
 #include <utility>
 
 ZUNTA_REGISTER_PRESENTER(TPlanoDependenteContratoPresenter)
@@ -34,4 +37,75 @@ void TPlanoDependenteContratoPresenter::CreateExtraFields()
 {
     // The window's mark of a link switched off; the back end knows no such field.
     DataSetInfo().AddField(QStringLiteral("IS_DESATIVADO"), TFieldType::Boolean);
+}
+
+namespace {
+
+// Takes the links APertence accepts out of the table; saved ones leave their id in AListRemove.
+// Without a list a saved link refuses the removal before any row goes.
+void removerVinculos(TMemTable &ALinks,
+                     QStringList *AListRemove,
+                     const std::function<bool(const TMemTable &)> &APertence)
+{
+    if (!ALinks.Active())
+        return;
+    const TDataSetFilterKeeper keeper(ALinks);
+    ALinks.SetFiltered(false);
+    const TField *id = ALinks.FieldByName(QStringLiteral("ID"));
+    if (!AListRemove)
+        for (ALinks.First(); !ALinks.Eof(); ALinks.Next())
+            if (APertence(ALinks) && id->AsLargeInt() > 0)
+                throw Exception(QStringLiteral("Lista de remoção não informada"));
+    ALinks.First();
+    while (!ALinks.Eof()) {
+        if (!APertence(ALinks)) {
+            ALinks.Next();
+            continue;
+        }
+        // A link switched off in a check-list is in the list already.
+        const QString removido = QString::number(id->AsLargeInt());
+        if (id->AsLargeInt() > 0 && !AListRemove->contains(removido))
+            AListRemove->append(removido);
+        ALinks.Delete();
+    }
+}
+
+std::int64_t inteiro(const TMemTable &ATable, const char *AColumn)
+{
+    return ATable.FieldByName(QLatin1String(AColumn))->AsLargeInt();
+}
+
+double dia(const TMemTable &ATable, const char *AColumn)
+{
+    return std::floor(double(ATable.FieldByName(QLatin1String(AColumn))->AsDateTime()));
+}
+
+} // namespace
+
+void TVinculosPlanoDependenteContrato::removerDoDependente(const TMemTable &ADependentes) const
+{
+    if (!DataSet)
+        return;
+    const std::int64_t id = inteiro(ADependentes, "ID");
+    const std::int64_t pessoa = inteiro(ADependentes, "ID_PESSOA");
+    removerVinculos(*DataSet, ListRemove, [id, pessoa](const TMemTable &ALink) {
+        const std::int64_t dependente = inteiro(ALink, "ID_DEPENDENTE_CONTRATO");
+        return id > 0 && dependente > 0 ? dependente == id : inteiro(ALink, "ID_PESSOA") == pessoa;
+    });
+}
+
+void TVinculosPlanoDependenteContrato::removerDoPlano(const TMemTable &APlanos) const
+{
+    if (!DataSet)
+        return;
+    const std::int64_t id = inteiro(APlanos, "ID");
+    const std::int64_t plano = inteiro(APlanos, "ID_PLANO");
+    const double vencimento = dia(APlanos, "PRIMEIRO_VENCIMENTO");
+    removerVinculos(*DataSet, ListRemove, [id, plano, vencimento](const TMemTable &ALink) {
+        const std::int64_t planoPeriodo = inteiro(ALink, "ID_PLANO_PERIODO_CONTRATO");
+        if (id > 0 && planoPeriodo > 0)
+            return planoPeriodo == id;
+        return inteiro(ALink, "ID_PLANO") == plano
+            && dia(ALink, "PRIMEIRO_VENCIMENTO") == vencimento;
+    });
 }

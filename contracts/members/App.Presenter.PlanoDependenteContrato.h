@@ -5,6 +5,10 @@
 #include "Common.Dto.PlanoDependenteContrato.h"
 #include "Common.Entity.PlanoDependenteContrato.h"
 
+#include <QStringList>
+
+class TMemTable;
+
 // The member-plan links of a contract (FilterIdContrato), of one plan of a period
 // (FilterIdPlanoPeriodo) or of one member (neither), IdPrincipal naming which. IS_DESATIVADO
 // marks a link switched off in the window. Both route flags fall back to false after every
@@ -23,4 +27,21 @@ public:
 protected:
     void loadRows() override;
     void CreateExtraFields() override;
+};
+
+// The contract's member-plan links as its members, periods and plans of a period see them: a
+// removed member or plan takes its links along, and the ids of saved links go to the contract's
+// list of removed links. Both handed in by the contract connector, neither owned; without the
+// table nothing is taken.
+struct TVinculosPlanoDependenteContrato
+{
+    TMemTable *DataSet = nullptr;
+    QStringList *ListRemove = nullptr;
+
+    // The links of the member row the members' table stands on: by its saved id where both the
+    // link and the member have one, else by its person.
+    void removerDoDependente(const TMemTable &ADependentes) const;
+    // The links of the plan-of-a-period row the plans' table stands on: by its saved id where
+    // both have one, else by its plan and first due date.
+    void removerDoPlano(const TMemTable &APlanos) const;
 };

@@ -6,6 +6,7 @@
 #include "App.Lib.Placement.h"
 #include "Common.Lib.Utils.h"
 
+#include "Align.h"
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
@@ -37,8 +38,11 @@ TFormSubCadastroPeriodoContrato::TFormSubCadastroPeriodoContrato(
                 160);
     place.Field(LabelParcelasPagas, EditParcelasPagas, u"ParcelasPagas", 180, 66, 160);
     place.Field(LabelFidelidade, EditFidelidade, u"Fidelidade", 352, 66, 160);
-    // Wide enough for the plan's record: its menu and its three columns of fields.
+    // Below the period's fields and as wide as the record area, so that the plans' rows keep
+    // their buttons in sight on a small screen.
     place.Control(VertScrollBoxPlano, u"VertScrollBoxPlano", 0, 124, 1010, 560);
+    VertScrollBoxPlano->setAlign(TAlignLayout::Top);
+    VertScrollBoxPlano->setMargins(0, 124, 0, 0);
     DateEditDataContrato->OnChange = [this](QObject *) { calcularParcelasPagas(); };
     DateEditDataContratoTransferencia->OnChange = [this](QObject *) { calcularParcelasPagas(); };
     SetControlFocus(DateEditDataContrato);

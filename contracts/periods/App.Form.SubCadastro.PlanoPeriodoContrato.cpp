@@ -60,22 +60,24 @@ TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidg
 {
     setWindowTitle(QStringLiteral("Planos do Contrato"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelPlano, EditPlano, u"Plano", 8, 8, 460);
-    place.Field(LabelValorPlano, EditValorPlano, u"ValorPlano", 480, 8, 140);
-    place.Field(LabelValorParcela, EditValorParcela, u"ValorParcela", 632, 8, 140);
+    // Inside a period inside the contract, the fields have about 690 pixels on a 1366-pixel
+    // screen: four rows of at most 672.
+    place.Field(LabelPlano, EditPlano, u"Plano", 8, 8, 380);
+    place.Field(LabelValorPlano, EditValorPlano, u"ValorPlano", 400, 8, 130);
+    place.Field(LabelValorParcela, EditValorParcela, u"ValorParcela", 542, 8, 130);
     place.Field(
-        LabelPrimeiroVencimento, DateEditPrimeiroVencimento, u"PrimeiroVencimento", 8, 66, 160);
-    place.Field(LabelParcelaInicial, EditParcelaInicial, u"ParcelaInicial", 180, 66, 120);
+        LabelPrimeiroVencimento, DateEditPrimeiroVencimento, u"PrimeiroVencimento", 8, 66, 150);
+    place.Field(LabelParcelaInicial, EditParcelaInicial, u"ParcelaInicial", 170, 66, 110);
     place.Field(LabelUltimaCobrancaImportacao,
                 DateEditUltimaCobrancaImportacao,
                 u"UltimaCobrancaImportacao",
-                312,
+                292,
                 66,
-                160);
-    place.Field(LabelSaldoImportado, EditSaldoImportado, u"SaldoImportado", 484, 66, 288);
-    place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 8, 124, 160);
-    place.Field(LabelMotivo, EditMotivo, u"Motivo", 180, 124, 592);
-    place.Field(LabelColaborador, EditColaborador, u"Colaborador", 8, 182, 460);
+                150);
+    place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 8, 124, 150);
+    place.Field(LabelMotivo, EditMotivo, u"Motivo", 170, 124, 502);
+    place.Field(LabelColaborador, EditColaborador, u"Colaborador", 8, 182, 330);
+    place.Field(LabelSaldoImportado, EditSaldoImportado, u"SaldoImportado", 350, 182, 322);
 
     VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
         LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));

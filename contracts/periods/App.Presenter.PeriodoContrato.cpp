@@ -1,5 +1,7 @@
 #include "App.Presenter.PeriodoContrato.h"
 
+#include "MemTable.h"
+
 ZUNTA_REGISTER_PRESENTER(TPeriodoContratoPresenter)
 
 TPeriodoContratoPresenter::TPeriodoContratoPresenter()
@@ -27,7 +29,16 @@ QString TPeriodoContratoPresenter::GetFieldsSearch()
 
 void TPeriodoContratoPresenter::deleteChildRecords(std::int64_t AId)
 {
-    if (m_dataSetPlanoPeriodoContrato)
-        deleteRecordsRegistroFK(
-            AId, *m_dataSetPlanoPeriodoContrato, m_listRemovePlanoPeriodoContrato);
+    if (!m_dataSetPlanoPeriodoContrato)
+        return;
+    TMemTable &planos = *m_dataSetPlanoPeriodoContrato;
+    if (planos.Active()) {
+        const TDataSetFilterKeeper keeper(planos);
+        planos.SetFiltered(false);
+        planos.SetFilter(QStringLiteral("ID_REGISTRO_FK = ") + QString::number(AId));
+        planos.SetFiltered(true);
+        for (planos.First(); !planos.Eof(); planos.Next())
+            VinculosPlanoDependente.removerDoPlano(planos);
+    }
+    deleteRecordsRegistroFK(AId, planos, m_listRemovePlanoPeriodoContrato);
 }

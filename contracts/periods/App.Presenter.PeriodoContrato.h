@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
 #include "App.Service.PeriodoContrato.h"
 #include "Common.ComplexPost.PeriodoContrato.h"
 #include "Common.Dto.PeriodoContrato.h"
@@ -29,10 +30,14 @@ public:
         m_listRemovePlanoPeriodoContrato = AValue;
     }
 
+    // A removed period's plans take their member links along.
+    TVinculosPlanoDependenteContrato VinculosPlanoDependente;
+
 protected:
     void loadRows() override;
     QString GetFieldsSearch() override;
-    // The plan rows of the period row AId; saved ones go to the contract's list of removed plans.
+    // The plan rows of the period row AId, each with its member links; saved ones go to the
+    // contract's lists of removed plans and links.
     void deleteChildRecords(std::int64_t AId) override;
 
 private:

@@ -99,3 +99,9 @@ std::int64_t TPlanoPeriodoContratoPresenter::findIdMotivoFinalContrato()
     }
     return id;
 }
+
+void TPlanoPeriodoContratoPresenter::deleteChildRecords(std::int64_t AId)
+{
+    TSubCadastroPresenterOf::deleteChildRecords(AId);
+    VinculosPlanoDependente.removerDoPlano(DataSetInfo());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
 #include "App.Service.PlanoPeriodoContrato.h"
 #include "Common.Dto.PlanoPeriodoContrato.h"
 #include "Common.Entity.PlanoPeriodoContrato.h"
@@ -23,6 +24,8 @@ public:
     // Set by the contract window; not owned.
     TBaseSubCadastroPresenter *PeriodoContratoPresenter = nullptr;
     TBaseSubCadastroPresenter *DependenteContratoPresenter = nullptr;
+    // A removed plan's member links go with it.
+    TVinculosPlanoDependenteContrato VinculosPlanoDependente;
 
     // The id of the reason "FINAL DE CONTRATO": the first reason the search finds; 0 (no
     // reason) when it finds none, answers 304 or fails, and the failure is not shown.
@@ -39,4 +42,5 @@ protected:
     void loadRows() override;
     QString GetFieldsSearch() override;
     void afterUpdateInfoRegistroFK() override;
+    void deleteChildRecords(std::int64_t AId) override;
 };

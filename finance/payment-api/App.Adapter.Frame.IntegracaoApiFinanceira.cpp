@@ -16,7 +16,7 @@ TIntegracaoApiFinanceiraFrameAdapter::TIntegracaoApiFinanceiraFrameAdapter(QWidg
     };
     SpeedButtonAtivarWebhook
         = AddButton(QStringLiteral("SpeedButtonAtivarWebhook"),
-                    QStringLiteral("arrowrighttoolbutton"),
+                    QStringLiteral("webhooktoolbutton"),
                     runs(&TIntegracaoApiFinanceiraFrameAdapter::ProcAtivarWebhook));
     SpeedButtonRecuperarInformacoes
         = AddButton(QStringLiteral("SpeedButtonRecuperarInformacoes"),
@@ -24,7 +24,7 @@ TIntegracaoApiFinanceiraFrameAdapter::TIntegracaoApiFinanceiraFrameAdapter(QWidg
                     runs(&TIntegracaoApiFinanceiraFrameAdapter::ProcRecuperarInformacoes));
     SpeedButtonNotificacoes
         = AddButton(QStringLiteral("SpeedButtonNotificacoes"),
-                    QStringLiteral("arrowrighttoolbutton"),
+                    QStringLiteral("notificationstoolbutton"),
                     runs(&TIntegracaoApiFinanceiraFrameAdapter::ProcNotificacoes));
     // Room for the three buttons beside the usual ones; without it they are cut off.
     LayoutButtons->setWidth(LayoutButtons->width() + 3 * 34);

@@ -126,7 +126,8 @@ TFormCadastroTitulo::TFormCadastroTitulo(QWidget *AParent)
     linha2.Field(LabelTipoDocumento, EditTipoDocumento, u"TipoDocumento", 8, 0, 569);
     LayoutLinha3 = linhaTitulo(page, QStringLiteral("LayoutLinha3"), 124);
     const TPlacement linha3(LayoutLinha3, 18, 30);
-    linha3.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 0, 569);
+    // The person's registration button goes beside the edit, within the row.
+    linha3.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 0, 531);
     LayoutLinha4 = linhaTitulo(page, QStringLiteral("LayoutLinha4"), 182);
     const TPlacement linha4(LayoutLinha4, 18, 30);
     linha4.Field(LabelNumeroDocumento, EditNumeroDocumento, u"NumeroDocumento", 8, 0, 170);

@@ -1,6 +1,9 @@
 #include "App.Form.Cadastro.Contrato.h"
 
 #include "App.Adapter.Frame.Contrato.h"
+#include "App.Adapter.Frame.DependenteContrato.h"
+#include "App.Adapter.Frame.PeriodoContrato.h"
+#include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 #include "App.Interf.Service.GeradorCobranca.h"
 
 #include "App.Base.Service.h"
@@ -35,6 +38,7 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -90,17 +94,19 @@ protected:
         previsoesPedidas().clear();
     }
 
-    // Opens contract 750 from its row, with the back end pricing it at AValor.
-    void abrir750(double AValor)
+    // Opens contract 750 from its row, with the back end pricing it at AValor. Its validity
+    // periods are APeriodos, or one period, without which a contract is not saved.
+    void abrir750(double AValor, const QJsonArray &APeriodos = {})
     {
         precificar(AValor);
-        // A validity period, without which a contract is not saved.
         demo.store().seed(
             QStringLiteral("/periodo-contrato"),
-            QJsonArray { QJsonObject { { "id", 1650 },
-                                       { "idContrato", 750 },
-                                       { "idPessoa", 2 },
-                                       { "dataContrato", "2024-03-15T00:00:00.000Z" } } });
+            !APeriodos.isEmpty()
+                ? APeriodos
+                : QJsonArray { QJsonObject { { "id", 1650 },
+                                             { "idContrato", 750 },
+                                             { "idPessoa", 2 },
+                                             { "dataContrato", "2024-03-15T00:00:00.000Z" } } });
         search(QStringLiteral("MARIA"));
         TContratoFrameAdapter *row
             = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
@@ -312,6 +318,150 @@ TEST_F(FormCadastroContratoGravacaoTest, NewCancelledContractOffersItsPrintsAndF
     EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(QStringLiteral("absent")), QString());
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kPerguntaOpcoes }));
 }
+
+// What the clerk removes from an opened contract whose two members are linked to the plans of
+// its two periods, and the member-plan links that go with it.
+enum class TRemocao { Membro, Plano, Periodo };
+
+struct TCasoVinculos
+{
+    const char *Nome;
+    TRemocao Remocao;
+    QList<qint64> LinksRemovidos;
+    QList<qint64> LinksEnviados;
+};
+
+void PrintTo(const TCasoVinculos &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoVinculosTest : public FormCadastroContratoGravacaoTest,
+                                         public ::testing::WithParamInterface<TCasoVinculos>
+{
+protected:
+    // Contract 750: period 1650 with plan 700 (row 1660), period 1651 with plan 701 (row 1661);
+    // members 1100 (person 2) and 1101 (person 4) linked to both plans.
+    void abrirComVinculos()
+    {
+        const auto plano = [](int AId, int APeriodo, int APlano, const char *AVencimento) {
+            return QJsonObject { { "id", AId },
+                                 { "idContrato", 750 },
+                                 { "idPeriodoContrato", APeriodo },
+                                 { "idPlano", APlano },
+                                 { "primeiroVencimento", AVencimento },
+                                 { "parcelaInicial", 1 },
+                                 { "idColaborador", 500 } };
+        };
+        demo.store().seed(QStringLiteral("/plano-periodo-contrato"),
+                          QJsonArray { plano(1660, 1650, 700, "2024-04-15T00:00:00.000Z"),
+                                       plano(1661, 1651, 701, "2025-04-15T00:00:00.000Z") });
+        const auto link = [](int AId,
+                             int APlanoPeriodo,
+                             int ADependente,
+                             int APessoa,
+                             int APlano,
+                             const char *AVencimento) {
+            return QJsonObject { { "id", AId },
+                                 { "idContrato", 750 },
+                                 { "idPlanoPeriodoContrato", APlanoPeriodo },
+                                 { "idDependenteContrato", ADependente },
+                                 { "idPessoa", APessoa },
+                                 { "idPlano", APlano },
+                                 { "primeiroVencimento", AVencimento },
+                                 { "dataInicial", "2024-03-15T00:00:00.000Z" } };
+        };
+        demo.store().seed(
+            QStringLiteral("/plano-dependente-contrato"),
+            QJsonArray { link(1670, 1660, 1100, 2, 700, "2024-04-15T00:00:00.000Z"),
+                         link(1671, 1660, 1101, 4, 700, "2024-04-15T00:00:00.000Z"),
+                         link(1672, 1661, 1101, 4, 701, "2025-04-15T00:00:00.000Z"),
+                         link(1673, 1661, 1100, 2, 701, "2025-04-15T00:00:00.000Z") });
+        const auto periodo = [](int AId, const char *AData) {
+            return QJsonObject {
+                { "id", AId }, { "idContrato", 750 }, { "idPessoa", 2 }, { "dataContrato", AData }
+            };
+        };
+        abrir750(100,
+                 QJsonArray { periodo(1650, "2024-03-15T00:00:00.000Z"),
+                              periodo(1651, "2025-03-15T00:00:00.000Z") });
+    }
+    // The listed row of the sub-form whose tag text is the id.
+    template<class TAnyRow>
+    TAnyRow *linha(const TFormBaseMetodoCadastro *AForm, const QString &AId)
+    {
+        for (TAnyRow *row : rowsOf<TAnyRow>(AForm))
+            if (row->TagString == AId)
+                return row;
+        return nullptr;
+    }
+    static QList<qint64> ids(const QJsonValue &ALista, const char *AMember = nullptr)
+    {
+        QList<qint64> lista;
+        for (const QJsonValue &item : ALista.toObject().value("listHelper").toArray())
+            lista << (AMember ? item.toObject().value(QLatin1String(AMember)) : item).toInteger();
+        std::sort(lista.begin(), lista.end());
+        return lista;
+    }
+};
+
+TEST_P(FormCadastroContratoVinculosTest, RemovedRowsTakeTheirMemberPlanLinksToTheRemoveList)
+{
+    abrirComVinculos();
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 4);
+
+    dialogs.answerQuestion(kYes);
+    switch (GetParam().Remocao) {
+    case TRemocao::Membro: {
+        auto *row = linha<TDependenteContratoFrameAdapter>(form->FormDependenteContrato, "1101");
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonRemove->click();
+        break;
+    }
+    case TRemocao::Plano: {
+        showGroup(form, QStringLiteral("Planos Vigentes"));
+        auto *periodo = linha<TPeriodoContratoFrameAdapter>(form->FormPeriodoContrato, "1651");
+        ASSERT_NE(periodo, nullptr);
+        periodo->SpeedButtonEdit->click();
+        waitIdle();
+        auto *row
+            = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, "1661");
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonRemove->click();
+        waitIdle();
+        form->FormPeriodoContrato->SpeedButtonRetornar->click();
+        break;
+    }
+    case TRemocao::Periodo: {
+        showGroup(form, QStringLiteral("Planos Vigentes"));
+        auto *row = linha<TPeriodoContratoFrameAdapter>(form->FormPeriodoContrato, "1651");
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonRemove->click();
+        break;
+    }
+    }
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("QUESTION:Remover registro?") });
+
+    dialogs.clearMessages();
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removePlanoDependenteContratos")), GetParam().LinksRemovidos);
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"), GetParam().LinksEnviados);
+}
+
+const TCasoVinculos kCasosVinculos[] = {
+    { "Member", TRemocao::Membro, { 1671, 1672 }, { 1670, 1673 } },
+    { "PlanOfAPeriod", TRemocao::Plano, { 1672, 1673 }, { 1670, 1671 } },
+    { "Period", TRemocao::Periodo, { 1672, 1673 }, { 1670, 1671 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Remocoes,
+                         FormCadastroContratoVinculosTest,
+                         ::testing::ValuesIn(kCasosVinculos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The draw-number button stays hidden; its click asks and, on yes, reaches the back end.
 TEST_F(FormCadastroContratoGravacaoTest, HiddenDrawNumberButtonAsksTheBackEnd)

@@ -3,6 +3,11 @@
 #include "App.Adapter.Frame.Contrato.h"
 #include "App.Form.SubCadastro.DependenteContrato.h"
 #include "App.Form.SubCadastro.PeriodoContrato.h"
+#include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
+#include "App.Form.SubCadastro.ServicoContrato.h"
+#include "App.Adapter.Frame.ServicoContrato.h"
+#include "App.Lib.ItemControl.h"
+#include "DateEdit.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -44,9 +49,9 @@ protected:
         dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
         dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
         dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->SetAsString(AParentesco);
-        // The seed's kinship rows: 1 the holder ("01"), 1551 the spouse ("03").
+        // The seed's kinship rows: 124 the holder ("01"), 1551 the spouse ("03").
         dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))
-            ->SetAsLargeInt(AParentesco == QStringLiteral("01") ? 1 : 1551);
+            ->SetAsLargeInt(AParentesco == QStringLiteral("01") ? 124 : 1551);
         dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(AFiliacao);
         dependentes.Post();
     }
@@ -330,6 +335,56 @@ TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsAB
 } // namespace
 
 namespace {
+
+// The seed's plan 700 sells the add-on "TELEMEDICINA FAMILIAR" (service 405) with the contract.
+TEST_F(FormCadastroContratoTest, ChoosingAPlanWithAddOnsAddsThemToTheContractAndItsSave)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+    deixarMembroEmBranco();
+    showGroup(form, QStringLiteral("Planos Vigentes"));
+    TFormSubCadastroPeriodoContrato *periodos = form->FormPeriodoContrato;
+    periodos->SpeedButtonNovo->click();
+    waitIdle();
+    periodos->DateEditDataContrato->setDate(Date());
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    planos->SpeedButtonNovo->click();
+    waitIdle();
+    TBasePresenter *presenterPlanos = planos->PresenterSubCadastro();
+    presenterPlanos->FindItemControl(QStringLiteral("EditPlano"))
+        ->SetValueControl(QStringLiteral("700"));
+    presenterPlanos->FindItemControl(QStringLiteral("EditColaborador"))
+        ->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    ASSERT_EQ(planos->EditPlano->text(), QStringLiteral("PLANO FAMILIAR OURO"));
+    dialogs.answerQuestions({ kNo, kNo });
+    planos->SpeedButtonSalvar->click();
+    waitIdle();
+    periodos->SpeedButtonSalvar->click();
+    waitIdle();
+
+    showGroup(form, QStringLiteral("Adicionais do Contrato"));
+    const auto adicionais = rowsOf<TServicoContratoFrameAdapter>(form->FormServicoContrato);
+    ASSERT_EQ(adicionais.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(adicionais.first()->LabelServico->text(), QStringLiteral("TELEMEDICINA FAMILIAR"));
+
+    typeText(form->EditCarteira, QStringLiteral("650"));
+    pressKey(form->EditCarteira, Qt::Key_Return);
+    waitIdle();
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo, kNo });
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    ASSERT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray servicos
+        = lastPost().value("servicoContratos").toObject().value("listHelper").toArray();
+    ASSERT_EQ(servicos.size(), 1);
+    EXPECT_EQ(servicos.first().toObject().value("idServico").toInteger(), 405);
+    EXPECT_EQ(servicos.first().toObject().value("idAdicionalContratoPlano").toInteger(), 700);
+}
 
 TEST_F(FormCadastroContratoTest, RemovingAListedContractTakesItOffTheList)
 {

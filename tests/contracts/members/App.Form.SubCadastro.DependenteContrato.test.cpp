@@ -270,8 +270,13 @@ protected:
 
 TEST_F(DependenteContratoFormTest, FirstMemberIsProposedAsHolderAndTheSecondIsNot)
 {
+    // The seed's kinship "01" is row 124, not row 1: the default is looked up by its code.
     novo();
-    EXPECT_EQ(item("EditListaParentesco").Id, 1) << "the kinship row of code 01";
+    EXPECT_EQ(item("EditListaParentesco").Id, 124);
+    EXPECT_EQ(form->EditListaParentesco->text(), QStringLiteral("TITULAR"));
+    EXPECT_FALSE(form->LabelListaParentesco->text().contains(QStringLiteral("NÃO LOCALIZADA")));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(form->DateEditDataBaixa->text().trimmed().isEmpty()) << "a new contract";
 
     addDependente(31, 500, QStringLiteral("CARLOS EDUARDO LIMA"));
