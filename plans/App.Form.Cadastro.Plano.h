@@ -51,7 +51,7 @@ public:
     // The filter bar.
     TCheckBox *CheckBoxFilterSomenteAtivos;
 
-    // The sub-forms, children of the window, in creation order.
+    // The sub-forms, children of the window.
     TFormSubCadastroServicoDependentePlano *FormServicoDependentePlano = nullptr;
     TFormSubCadastroCarenciaPlano *FormCarenciaPlano = nullptr;
     TFormSubCadastroDependentePlano *FormDependentePlano = nullptr;
@@ -76,5 +76,4 @@ protected:
     void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void afterFormCreate() override;
     void fillTopText() override;
-    void afterClearForm() override;
 };
