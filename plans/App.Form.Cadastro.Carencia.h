@@ -29,7 +29,6 @@ protected:
     void fillTopText() override;
     void afterFormCreate() override;
     void changeListMenuGrupo() override;
-    void afterClearForm() override;
 
 private:
     // A child of this window, created in FormCreate.
