@@ -4,12 +4,10 @@
 #include "App.Adapter.Frame.UsuarioConta.h"
 #include "App.Adapter.Frame.UsuarioEmpresa.h"
 #include "App.Adapter.Frame.UsuarioEmpresaPerfilPermissao.h"
-#include "App.Connector.Usuario.h"
 #include "App.Form.SubCadastro.UsuarioFormaBaixaConta.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
@@ -125,8 +123,8 @@ TFormCadastroUsuario::~TFormCadastroUsuario() = default;
 
 void TFormCadastroUsuario::FormCreate()
 {
-    m_formaBaixa = TFormBase::Create<TFormSubCadastroUsuarioFormaBaixaConta>(this);
-    RegisterSubCadastro(m_formaBaixa);
+    m_formaBaixa
+        = AddChildForm<TFormSubCadastroUsuarioFormaBaixaConta>(QStringLiteral("Formas de Baixa"));
     FEmpresaPresenter = TBasePresenter::Create<TUsuarioEmpresaPresenter>();
     FEmpresaPermissaoPresenter = TBasePresenter::Create<TUsuarioEmpresaPerfilPermissaoPresenter>();
     FUsuarioContaPresenter = TBasePresenter::Create<TUsuarioContaPresenter>();
@@ -134,7 +132,6 @@ void TFormCadastroUsuario::FormCreate()
     FFrameListEmpresaPermissao = std::make_unique<TFrameList>();
     FFrameListUsuarioConta = std::make_unique<TFrameList>();
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(m_formaBaixa->FrameList());
     showSenhaDefault(false);
     fillComboEmpresa();
 }
@@ -146,12 +143,7 @@ TUsuarioPresenter &TFormCadastroUsuario::presenterUsuario() const
 
 void TFormCadastroUsuario::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TUsuarioPresenter>();
-    TUsuarioConnector::New(m_formaBaixa)
-        ->SetPresenterUsuario(presenter.get())
-        .SetDataSetUsuarioFormaBaixaConta(&m_formaBaixa->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TUsuarioPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -209,7 +201,6 @@ void TFormCadastroUsuario::changeListMenuGrupo()
                  false);
     AddMenuGrupo(
         QStringLiteral("Conta"), VertScrollBoxUsuarioConta, EditConta, nullptr, nullptr, false);
-    AddSubCadastro(QStringLiteral("Formas de Baixa"), m_formaBaixa, nullptr, false, false);
 }
 
 void TFormCadastroUsuario::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
@@ -308,7 +299,6 @@ void TFormCadastroUsuario::afterClearForm()
                               FFrameListUsuarioConta.get() })
         list->ClearList();
     ComboBoxEmpresa->setItemIndex(0);
-    m_formaBaixa->ClearSubForm(true, true);
 }
 
 void TFormCadastroUsuario::showSenhaDefault(bool AShow)
