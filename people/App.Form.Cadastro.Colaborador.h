@@ -41,5 +41,4 @@ protected:
     void fillTopText() override;
     void afterFormCreate() override;
     void changeListMenuGrupo() override;
-    void afterClearForm() override;
 };
