@@ -29,5 +29,4 @@ protected:
     void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void afterFormCreate() override;
     void fillTopText() override;
-    void afterClearForm() override;
 };
