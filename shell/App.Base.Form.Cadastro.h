@@ -20,7 +20,8 @@ class TListFillDados;
 // once, in FormCreate before the inherited one, with AddChildForm (a grandchild window, which
 // its parent child window registers and shows, with AddNestedChildForm); the base then connects
 // their presenters to the presenter's declared children, loads their rows with the record,
-// shows each as a group after the window's own groups and clears them with the record.
+// shows each as a group after the window's own groups and clears them with the record. The
+// presenter declares the same children once (TBaseAggregatePresenter::Child).
 //
 // A window with a filter bar sets FEnabledPanelFilter in its enablePanelFilter override and
 // registers its filter controls (placed on ToolBarFiltros) in fillListFilterControl; any change
@@ -67,12 +68,6 @@ public:
     bool IsLoadingRegistro() const { return m_loadingRegistro; }
 
     // --- Virtual operations ------------------------------------------------------------------
-    // An aggregate window (whose presenter is a TBaseAggregatePresenter) declares each child window
-    // once, in FormCreate before the inherited one, with AddChildForm (a grandchild window, which
-    // its parent child window registers and shows, with AddNestedChildForm); the base then connects
-    // their presenters to the presenter's declared children, loads their rows with the record,
-    // shows each as a group after the window's own groups and clears them with the record.
-    //
     // A window with a filter bar sets FEnabledPanelFilter here.
     virtual void enablePanelFilter() { }
     // Registers the filter controls in the presenter's filter list; runs only with a filter bar.
