@@ -1,6 +1,8 @@
 #include "App.Base.Form.Cadastro.h"
 
 #include "App.Base.Adapter.h"
+#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
@@ -19,6 +21,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -70,6 +73,20 @@ void TFormBaseCadastro::FormCreate()
 {
     TFormBaseMetodoCadastro::FormCreate();
     FListFillDados = std::make_unique<TListFillDados>();
+    // Grandchildren after every child: their rows are tied to the child rows read before them.
+    if (m_childLoadOrder.empty()) {
+        for (const TChildForm &child : m_childForms) {
+            if (!child.ParentForm)
+                m_childLoadOrder.push_back(child.Form);
+        }
+    }
+    for (TFormBaseSubCadastro *form : m_childLoadOrder)
+        FListFillDados->AddFrameList(form->FrameList());
+    for (const TChildForm &child : m_childForms) {
+        if (child.ParentForm)
+            FListFillDados->AddFrameList(child.Form->FrameList(),
+                                         &child.ParentForm->DataSetSubCadastro());
+    }
     FEnabledPanelFilter = false;
     ToolBarFiltros->setAlign(TAlignLayout::Top);
     ToolBarFiltros->setPositionY(0);
@@ -264,4 +281,76 @@ void TFormBaseCadastro::fillPaginate()
     Paginate.TotalPages = FPresenter->Paginate.TotalPages;
     Paginate.CountList = FPresenter->Paginate.CountList;
     TFormBaseMetodoCadastro::fillPaginate();
+}
+
+void TFormBaseCadastro::addChildForm(TFormBaseSubCadastro *AForm,
+                                     const QString &ACaption,
+                                     TFormBaseSubCadastro *AParentForm)
+{
+    m_childForms.push_back({ AForm, ACaption, AParentForm, nullptr });
+    if (!AParentForm)
+        RegisterSubCadastro(AForm);
+}
+
+void TFormBaseCadastro::AddNestedChildForm(TFormBaseSubCadastro *AForm,
+                                           TFormBaseSubCadastro *AParentForm)
+{
+    addChildForm(AForm, QString(), AParentForm);
+}
+
+void TFormBaseCadastro::SetChildFormShow(TFormBaseSubCadastro *AForm,
+                                         std::function<void()> AProcShow)
+{
+    for (TChildForm &child : m_childForms) {
+        if (child.Form == AForm)
+            child.ProcShow = std::move(AProcShow);
+    }
+}
+
+void TFormBaseCadastro::SetChildFormsLoadOrder(std::vector<TFormBaseSubCadastro *> AForms)
+{
+    Q_ASSERT(std::all_of(AForms.begin(), AForms.end(), [this](TFormBaseSubCadastro *AForm) {
+        return std::any_of(
+            m_childForms.begin(), m_childForms.end(), [AForm](const TChildForm &AChild) {
+                return AChild.Form == AForm && !AChild.ParentForm;
+            });
+    }));
+    m_childLoadOrder = std::move(AForms);
+}
+
+void TFormBaseCadastro::SetInfoPresenter()
+{
+    TFormBaseMetodoCadastro::SetInfoPresenter();
+    if (m_childForms.empty())
+        return;
+    SetIsComplexPost(true);
+    auto *aggregate = dynamic_cast<TBaseAggregatePresenter *>(FPresenter.get());
+    Q_ASSERT(aggregate);
+    if (!aggregate)
+        return;
+    std::vector<TBaseSubCadastroPresenter *> presenters;
+    for (const TChildForm &child : m_childForms)
+        presenters.push_back(child.Form->PresenterSubCadastro());
+    aggregate->ConnectChildren(presenters);
+}
+
+void TFormBaseCadastro::addChildFormGroups()
+{
+    for (const TChildForm &child : m_childForms) {
+        if (!child.ParentForm)
+            AddSubCadastro(child.Caption, child.Form, child.ProcShow, false, false);
+    }
+}
+
+void TFormBaseCadastro::afterClearForm()
+{
+    TFormBaseMetodoCadastro::afterClearForm();
+    for (auto child = m_childForms.rbegin(); child != m_childForms.rend(); ++child) {
+        if (child->ParentForm)
+            child->Form->ClearSubForm(true, true);
+    }
+    for (const TChildForm &child : m_childForms) {
+        if (!child.ParentForm)
+            child.Form->ClearSubForm(true, true);
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "App.Base.Form.MetodoCadastro.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class TFormBaseSubCadastro;
 class TListFillDados;
 
 // Base of every main registration window: opened from a menu by class name or from a lookup
@@ -12,6 +15,13 @@ class TListFillDados;
 // permission of the window. The record's child lists are loaded by FListFillDados once the
 // record is in the controls; descendants add them with AddFrameList after the inherited
 // FormCreate.
+//
+// An aggregate window (whose presenter is a TBaseAggregatePresenter) declares each child window
+// once, in FormCreate before the inherited one, with AddChildForm (a grandchild window, which
+// its parent child window registers and shows, with AddNestedChildForm); the base then connects
+// their presenters to the presenter's declared children, loads their rows with the record,
+// shows each as a group after the window's own groups and clears them with the record. The
+// presenter declares the same children once (TBaseAggregatePresenter::Child).
 //
 // A window with a filter bar sets FEnabledPanelFilter in its enablePanelFilter override and
 // registers its filter controls (placed on ToolBarFiltros) in fillListFilterControl; any change
@@ -49,6 +59,11 @@ public:
     void afterFillForm() override;
     void reloadDados() override;
     void fillPaginate() override;
+    // The presenter's children connected to the child windows' presenters, and the aggregate
+    // save on, when the window has child windows.
+    void SetInfoPresenter() override;
+    // Every child window cleared with its rows and its row list, grandchildren first.
+    void afterClearForm() override;
     // A record read is running.
     bool IsLoadingRegistro() const { return m_loadingRegistro; }
 
@@ -62,13 +77,49 @@ protected:
     explicit TFormBaseCadastro(const QString &AClassName, QWidget *AParent = nullptr);
 
     void FormCreate() override;
+    void addChildFormGroups() override;
     // For list-only windows: the record tab and every button that leads to it are hidden.
     void HideEdicao();
+
+    // A child window of the aggregate, created with the arguments given and this window as its
+    // parent: registered (saved first with this one), its presenter connected, its rows loaded
+    // with the record, shown as the group ACaption and cleared with the record, all in the order
+    // of declaration.
+    template<class TForm, class... TArgs>
+    TForm *AddChildForm(const QString &ACaption, TArgs &&...AArgs)
+    {
+        TForm *form = TFormBase::Create<TForm>(std::forward<TArgs>(AArgs)..., this);
+        addChildForm(form, ACaption, nullptr);
+        return form;
+    }
+    // A grandchild window, which AParentForm registers and shows: its presenter connected, its
+    // rows loaded after every child window's, tied to AParentForm's rows, and cleared with the
+    // record before the child windows.
+    void AddNestedChildForm(TFormBaseSubCadastro *AForm, TFormBaseSubCadastro *AParentForm);
+    // What runs when the group of that child window is shown.
+    void SetChildFormShow(TFormBaseSubCadastro *AForm, std::function<void()> AProcShow);
+    // For a window whose child lists are read in another order than their groups show: the
+    // child windows in the order their rows load (grandchildren still load last).
+    void SetChildFormsLoadOrder(std::vector<TFormBaseSubCadastro *> AForms);
 
     std::unique_ptr<TListFillDados> FListFillDados;
     bool FEnabledPanelFilter = false;
 
 private:
+    struct TChildForm
+    {
+        TFormBaseSubCadastro *Form;
+        QString Caption;
+        // Null for a child window, the child window for a grandchild.
+        TFormBaseSubCadastro *ParentForm;
+        std::function<void()> ProcShow;
+    };
+    void addChildForm(TFormBaseSubCadastro *AForm,
+                      const QString &ACaption,
+                      TFormBaseSubCadastro *AParentForm);
+
+    std::vector<TChildForm> m_childForms;
+    std::vector<TFormBaseSubCadastro *> m_childLoadOrder;
     // The id carried by a row frame (its tag text); 0 for no sender.
     static std::int64_t idOfSender(QObject *Sender);
     // After a failed record read: back to the list, or closed in lookup mode. Nothing of the

@@ -244,6 +244,7 @@ void TFormBaseMetodoCadastro::FormCreate()
     SetInfoFrameList();
     afterFormCreate();
     changeListMenuGrupo();
+    addChildFormGroups();
     setLinesMenuGrupo();
     if (FListMenuGrupo.empty())
         LayoutGrupos->setVisible(false);

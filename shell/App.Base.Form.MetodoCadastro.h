@@ -214,6 +214,8 @@ protected:
 
     void FormCreate() override;
 
+    // The groups the base adds after changeListMenuGrupo's (an aggregate's child windows).
+    virtual void addChildFormGroups() { }
     // Runs a search with the current page and limit.
     void executePesquisa();
     // Clears the record tab: first group, a fresh entity, the controls emptied.

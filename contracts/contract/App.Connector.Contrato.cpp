@@ -11,6 +11,7 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PeriodoContrato.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
 #include "App.Presenter.PlanoPeriodoContrato.h"
 
 #include <QPointer>
@@ -25,12 +26,6 @@ namespace {
 TBaseSubCadastroPresenter *presenterOf(const TFormBaseSubCadastro *AForm)
 {
     return AForm ? AForm->PresenterSubCadastro() : nullptr;
-}
-
-void entregarListRemove(const TFormBaseSubCadastro *AForm, QStringList *AList)
-{
-    if (TBaseSubCadastroPresenter *presenter = presenterOf(AForm))
-        presenter->SetListRemove(AList);
 }
 
 TDependenteContratoPresenter *presenterDependente(const TFormSubCadastroDependenteContrato *AForm)
@@ -60,67 +55,82 @@ std::function<void()> passoJanela(IFormCadastroContrato *AJanela,
 
 } // namespace
 
-TContratoConnector TContratoConnector::New(const TContratoSubCadastros &ASubCadastros)
+void TContratoConnector::Connect(const TContratoSubCadastros &ASubCadastros,
+                                 TContratoPresenter *APresenter,
+                                 TMemTable *APlanoDependenteContrato,
+                                 IFormCadastroContrato *AFormCadastroContrato)
 {
-    TContratoConnector connector;
-    connector.m_forms = ASubCadastros;
-    return connector;
-}
+    if (!APresenter)
+        return;
+    TContratoPresenter &contrato = *APresenter;
+    const TContratoSubCadastros &forms = ASubCadastros;
+    std::vector<TBaseSubCadastroPresenter *> children;
+    for (const TFormBaseSubCadastro *form :
+         std::initializer_list<const TFormBaseSubCadastro *> { forms.Endereco,
+                                                               forms.Contato,
+                                                               forms.PessoaIntegracaoApi,
+                                                               forms.Dependente,
+                                                               forms.ServicoDependente,
+                                                               forms.BeneficiarioDependenteContrato,
+                                                               forms.PeriodoContrato,
+                                                               forms.PlanoPeriodoContrato,
+                                                               forms.ServicoContrato,
+                                                               forms.AssinaturaContratoIntegracao })
+        children.push_back(presenterOf(form));
+    contrato.ConnectChildren(children);
+    contrato.SetChildDataSet<TPlanoDependenteContratoPresenter>(APlanoDependenteContrato);
 
-TContratoConnector &
-TContratoConnector::SetPresenterContrato(TContratoPresenter *AValue,
-                                         TFormBaseSubCadastro *AFormEndereco,
-                                         TFormBaseSubCadastro *AFormContato,
-                                         TFormBaseSubCadastro *AFormPessoaIntegracaoApi,
-                                         IFormCadastroContrato *AFormCadastroContrato)
-{
-    Presenter = AValue;
-    if (!Presenter)
-        return *this;
-    TContratoPresenter &contrato = *Presenter;
-    TDependenteContratoPresenter *dependente = presenterDependente(m_forms.Dependente);
-    TPeriodoContratoPresenter *periodo = presenterPeriodo(m_forms.PeriodoContrato);
-
-    if (dependente)
+    TDependenteContratoPresenter *dependente = presenterDependente(forms.Dependente);
+    TPeriodoContratoPresenter *periodo = presenterPeriodo(forms.PeriodoContrato);
+    if (dependente) {
         dependente->ListRemoveBeneficiarioDependenteContrato
             = &contrato.ListRemoveBeneficiarioDependenteContrato;
-    entregarListRemove(m_forms.BeneficiarioDependenteContrato,
-                       &contrato.ListRemoveBeneficiarioDependenteContrato);
-    entregarListRemove(m_forms.ServicoDependente, &contrato.ListRemoveServicoDependente);
-    if (dependente)
         dependente->ListRemoveServicoDependente = &contrato.ListRemoveServicoDependente;
-    entregarListRemove(m_forms.PlanoPeriodoContrato, &contrato.ListRemovePlanoPeriodoContrato);
-    if (periodo)
-        periodo->SetListRemovePlanoPeriodoContrato(&contrato.ListRemovePlanoPeriodoContrato);
-    entregarListRemove(AFormEndereco, &contrato.ListRemoveEndereco);
-    entregarListRemove(AFormContato, &contrato.ListRemoveContato);
-    entregarListRemove(AFormPessoaIntegracaoApi, &contrato.ListRemovePessoaIntegracaoApi);
-    entregarListRemove(m_forms.Dependente, &contrato.ListRemoveDependenteContrato);
-    if (dependente)
         dependente->ListResetarSenhasWebContatos = &contrato.ListResetarSenhasWebContatos;
-    entregarListRemove(m_forms.PeriodoContrato, &contrato.ListRemovePeriodoContrato);
-    entregarListRemove(m_forms.ServicoContrato, &contrato.ListRemoveServicoContrato);
-    entregarListRemove(m_forms.AssinaturaContratoIntegracao,
-                       &contrato.ListRemoveAssinaturaContratoIntegracao);
-    if (m_forms.Dependente)
-        m_forms.Dependente->SetListPlanoDependenteContratoRemove(
+        dependente->DataSetBeneficiarioDependenteContrato
+            = contrato.DataSetBeneficiarioDependenteContrato();
+        dependente->DataSetServicoDependente = contrato.DataSetServicoDependente();
+        dependente->PeriodoContratoPresenter = periodo;
+    }
+    if (periodo) {
+        periodo->SetListRemovePlanoPeriodoContrato(&contrato.ListRemovePlanoPeriodoContrato);
+        periodo->SetDataSetPlanoPeriodoContrato(contrato.DataSetPlanoPeriodoContrato());
+    }
+    // Members, periods and plans removed take their links from the member-plan table.
+    const TVinculosPlanoDependenteContrato vinculos { APlanoDependenteContrato,
+                                                      &contrato.ListRemovePlanoDependenteContrato };
+    if (dependente)
+        dependente->VinculosPlanoDependente = vinculos;
+    if (periodo)
+        periodo->VinculosPlanoDependente = vinculos;
+    if (TPlanoPeriodoContratoPresenter *plano = presenterPlano(forms.PlanoPeriodoContrato)) {
+        plano->PeriodoContratoPresenter = periodo;
+        plano->DependenteContratoPresenter = dependente;
+        plano->VinculosPlanoDependente = vinculos;
+    }
+    if (forms.Dependente) {
+        forms.Dependente->SetListPlanoDependenteContratoRemove(
             &contrato.ListRemovePlanoDependenteContrato);
-    if (m_forms.PlanoPeriodoContrato)
-        m_forms.PlanoPeriodoContrato->SetListPlanoDependenteContratoRemove(
+        forms.Dependente->SetContratoPresenter(&contrato);
+    }
+    if (forms.PlanoPeriodoContrato) {
+        forms.PlanoPeriodoContrato->SetListPlanoDependenteContratoRemove(
             &contrato.ListRemovePlanoDependenteContrato);
+        forms.PlanoPeriodoContrato->SetContratoPresenter(&contrato);
+    }
 
     if (AFormCadastroContrato)
-        instalarCallbacks(AFormCadastroContrato);
-    return *this;
+        instalarCallbacks(forms, AFormCadastroContrato);
 }
 
-void TContratoConnector::instalarCallbacks(IFormCadastroContrato *AJanela)
+void TContratoConnector::instalarCallbacks(const TContratoSubCadastros &AForms,
+                                           IFormCadastroContrato *AJanela)
 {
     const std::function<void()> totalizar
         = passoJanela(AJanela, &IFormCadastroContrato::totalizarValorContrato);
-    const QPointer<TFormSubCadastroServicoContrato> servicos = m_forms.ServicoContrato;
+    const QPointer<TFormSubCadastroServicoContrato> servicos = AForms.ServicoContrato;
 
-    if (TFormSubCadastroPlanoPeriodoContrato *planos = m_forms.PlanoPeriodoContrato) {
+    if (TFormSubCadastroPlanoPeriodoContrato *planos = AForms.PlanoPeriodoContrato) {
         planos->SetProcTotalizadorContrato(totalizar);
         planos->SetProcAdicionarServicosContrato(
             passoJanela(AJanela, &IFormCadastroContrato::adicionarServicosContrato));
@@ -131,7 +141,7 @@ void TContratoConnector::instalarCallbacks(IFormCadastroContrato *AJanela)
                         servicos->excluirServicosComPlanoVinculado(planos->IdPlano());
                 });
     }
-    if (TFormSubCadastroPeriodoContrato *periodos = m_forms.PeriodoContrato; periodos && servicos)
+    if (TFormSubCadastroPeriodoContrato *periodos = AForms.PeriodoContrato; periodos && servicos)
         periodos->SetProcExcluirServicosContrato(
             [servicos, periodos = QPointer<TFormSubCadastroPeriodoContrato>(periodos)] {
                 if (!servicos || !periodos)
@@ -141,7 +151,7 @@ void TContratoConnector::instalarCallbacks(IFormCadastroContrato *AJanela)
                 for (const std::int64_t idPlano : idsPlanos)
                     servicos->excluirServicosComPlanoVinculado(idPlano);
             });
-    if (TFormSubCadastroDependenteContrato *dependentes = m_forms.Dependente) {
+    if (TFormSubCadastroDependenteContrato *dependentes = AForms.Dependente) {
         dependentes->SetProcTotalizadorContrato(totalizar);
         dependentes->SetProcChangeInfoEndereco(
             passoJanela(AJanela, &IFormCadastroContrato::changeInfoEndereco));
@@ -152,116 +162,6 @@ void TContratoConnector::instalarCallbacks(IFormCadastroContrato *AJanela)
     }
     if (servicos)
         servicos->SetProcTotalizadorContrato(totalizar);
-    if (m_forms.ServicoDependente)
-        m_forms.ServicoDependente->SetProcTotalizadorContrato(totalizar);
-}
-
-TContratoConnector &
-TContratoConnector::SetDataSetBeneficiarioDependenteContrato(TMemTable *ADataSet)
-{
-    if (!Presenter)
-        return *this;
-    if (TDependenteContratoPresenter *dependente = presenterDependente(m_forms.Dependente))
-        dependente->DataSetBeneficiarioDependenteContrato = ADataSet;
-    Presenter->SetDataSetBeneficiarioDependenteContrato(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetServicoDependente(TMemTable *ADataSet)
-{
-    if (!Presenter)
-        return *this;
-    if (TDependenteContratoPresenter *dependente = presenterDependente(m_forms.Dependente))
-        dependente->DataSetServicoDependente = ADataSet;
-    Presenter->SetDataSetServicoDependente(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetPlanoPeriodoContrato(TMemTable *ADataSet)
-{
-    if (!Presenter)
-        return *this;
-    TPeriodoContratoPresenter *periodo = presenterPeriodo(m_forms.PeriodoContrato);
-    if (periodo)
-        periodo->SetDataSetPlanoPeriodoContrato(ADataSet);
-    if (TPlanoPeriodoContratoPresenter *plano = presenterPlano(m_forms.PlanoPeriodoContrato)) {
-        plano->PeriodoContratoPresenter = periodo;
-        plano->DependenteContratoPresenter = presenterDependente(m_forms.Dependente);
-    }
-    Presenter->SetDataSetPlanoPeriodoContrato(ADataSet);
-    if (m_forms.PlanoPeriodoContrato)
-        m_forms.PlanoPeriodoContrato->SetContratoPresenter(Presenter);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetDependenteContrato(TMemTable *ADataSet)
-{
-    if (!Presenter)
-        return *this;
-    if (TDependenteContratoPresenter *dependente = presenterDependente(m_forms.Dependente))
-        dependente->PeriodoContratoPresenter = presenterPeriodo(m_forms.PeriodoContrato);
-    Presenter->SetDataSetDependenteContrato(ADataSet);
-    if (m_forms.Dependente)
-        m_forms.Dependente->SetContratoPresenter(Presenter);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetEndereco(TMemTable *ADataSet)
-{
-    if (Presenter)
-        Presenter->SetDataSetEndereco(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetContato(TMemTable *ADataSet)
-{
-    if (Presenter)
-        Presenter->SetDataSetContato(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetPessoaIntegracaoApi(TMemTable *ADataSet)
-{
-    if (Presenter)
-        Presenter->SetDataSetPessoaIntegracaoApi(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetPeriodoContrato(TMemTable *ADataSet)
-{
-    if (Presenter)
-        Presenter->SetDataSetPeriodoContrato(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetServicoContrato(TMemTable *ADataSet)
-{
-    if (Presenter)
-        Presenter->SetDataSetServicoContrato(ADataSet);
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetPlanoDependenteContrato(TMemTable *ADataSet)
-{
-    if (!Presenter)
-        return *this;
-    Presenter->SetDataSetPlanoDependenteContrato(ADataSet);
-    // Members, periods and plans removed take their links from this table.
-    const TVinculosPlanoDependenteContrato vinculos {
-        ADataSet, &Presenter->ListRemovePlanoDependenteContrato
-    };
-    if (TDependenteContratoPresenter *dependente = presenterDependente(m_forms.Dependente))
-        dependente->VinculosPlanoDependente = vinculos;
-    if (TPeriodoContratoPresenter *periodo = presenterPeriodo(m_forms.PeriodoContrato))
-        periodo->VinculosPlanoDependente = vinculos;
-    if (TPlanoPeriodoContratoPresenter *plano = presenterPlano(m_forms.PlanoPeriodoContrato))
-        plano->VinculosPlanoDependente = vinculos;
-    return *this;
-}
-
-TContratoConnector &TContratoConnector::SetDataSetAssinaturaContratoIntegracao(TMemTable *ADataSet)
-{
-    if (Presenter)
-        Presenter->SetDataSetAssinaturaContratoIntegracao(ADataSet);
-    return *this;
+    if (AForms.ServicoDependente)
+        AForms.ServicoDependente->SetProcTotalizadorContrato(totalizar);
 }

@@ -335,22 +335,11 @@ void TFormCadastroContrato::SetInfoPresenter()
     subCadastros.PlanoPeriodoContrato = FormPlanoPeriodoContrato;
     subCadastros.ServicoContrato = FormServicoContrato;
     subCadastros.AssinaturaContratoIntegracao = FormAssinaturaContratoIntegracao;
-    TContratoConnector::New(subCadastros)
-        .SetPresenterContrato(
-            presenter.get(), FormEndereco, FormContato, FormPessoaIntegracaoApi, this)
-        .SetDataSetBeneficiarioDependenteContrato(
-            &FormBeneficiarioDependenteContrato->DataSetSubCadastro())
-        .SetDataSetServicoDependente(&FormServicoDependente->DataSetSubCadastro())
-        .SetDataSetPlanoPeriodoContrato(&FormPlanoPeriodoContrato->DataSetSubCadastro())
-        .SetDataSetEndereco(&FormEndereco->DataSetSubCadastro())
-        .SetDataSetContato(&FormContato->DataSetSubCadastro())
-        .SetDataSetPessoaIntegracaoApi(&FormPessoaIntegracaoApi->DataSetSubCadastro())
-        .SetDataSetDependenteContrato(&FormDependenteContrato->DataSetSubCadastro())
-        .SetDataSetPeriodoContrato(&FormPeriodoContrato->DataSetSubCadastro())
-        .SetDataSetServicoContrato(&FormServicoContrato->DataSetSubCadastro())
-        .SetDataSetPlanoDependenteContrato(&FPlanoDependentePresenter->DataSetInfo())
-        .SetDataSetAssinaturaContratoIntegracao(
-            &FormAssinaturaContratoIntegracao->DataSetSubCadastro());
+    subCadastros.Endereco = FormEndereco;
+    subCadastros.Contato = FormContato;
+    subCadastros.PessoaIntegracaoApi = FormPessoaIntegracaoApi;
+    TContratoConnector::Connect(
+        subCadastros, presenter.get(), &FPlanoDependentePresenter->DataSetInfo(), this);
     FResumoContratoView = TResumoContratoView::New();
     FResumoContratoView->SetVertScroll(VertScrollBoxResumoContrato)
         .SetContratoPresenter(presenter.get());

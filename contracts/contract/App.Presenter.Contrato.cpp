@@ -2,6 +2,17 @@
 
 #include "App.Lib.Contrato.Titular.h"
 #include "App.Lib.Utils.h"
+#include "App.Presenter.AssinaturaContratoIntegracao.h"
+#include "App.Presenter.BeneficiarioDependenteContrato.h"
+#include "App.Presenter.Contato.h"
+#include "App.Presenter.DependenteContrato.h"
+#include "App.Presenter.Endereco.h"
+#include "App.Presenter.PeriodoContrato.h"
+#include "App.Presenter.PessoaIntegracaoApi.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
+#include "App.Presenter.PlanoPeriodoContrato.h"
+#include "App.Presenter.ServicoContrato.h"
+#include "App.Presenter.ServicoDependente.h"
 #include "App.Presenter.SimuladorCalculo.h"
 #include "App.Service.DependenteContrato.h"
 #include "Common.Dto.InformacoesObitoContrato.h"
@@ -23,44 +34,113 @@ constexpr int ContratoMinimoLetrasPesquisa = 3;
 } // namespace
 
 TContratoPresenter::TContratoPresenter()
-    : TCadastroPresenterOf(QStringLiteral("TContratoPresenter"),
-                           { { "ID_TITULAR", 0, "0000000000" },
-                             { "ID_PLANO_SEGURADORA", 0, "0000000000" },
-                             { "LISTA_FORMA_RECEBIMENTO", 0, "0000000000" },
-                             { "TIPO_PLANO_SEGURADORA", 10 },
-                             { "TITULAR", 100 },
-                             { "CODIGO", 0, "0000000000" },
-                             { "DIA_VENCIMENTO", 0, "00" },
-                             { "HORARIO_COBRANCA", 0, "hh:mm" },
-                             { "PLANO", 100 },
-                             { "CARTEIRA", 100 },
-                             { "FORMA_RECEBIMENTO", 100 },
-                             { "DATA_CONTRATO", 0, "dd/mm/yyyy" },
-                             { "DATA_FINAL_CONTRATO", 0, "dd/mm/yyyy" },
-                             { "TELEFONE", 20 },
-                             { "AVISO", 1000 },
-                             { "QUANTIDADE_DEPENDENTE_ATIVO", 0, "000" },
-                             { "IS_QUITADO" },
-                             { "IS_SUSPENSO" },
-                             { "IS_CANCELADO" },
-                             { "CONTEM_INTEGRACAO" },
-                             { "IS_EM_CARENCIA" },
-                             { "IS_TITULAR_FALECIDO" },
-                             { "DIAS_PARCELAS_EM_ABERTO" },
-                             { "ID_PLANO_PERIODO_CONTRATO", 0, "0000000000" },
-                             { "ID_CARTEIRA", 0, "0000000000" },
-                             { "ID_EMPRESA", 0, "0000000000" },
-                             { "OBSERVACAO", 100 },
-                             { "VENDEDOR", 100 },
-                             { "ULTIMA_DATA_RECEBIDA", 0, "dd/mm/yyyy" },
-                             { "ORDEM_COLABORADOR", 0, "000" },
-                             { "ORDEM_COBRANCA", 0, "000" },
-                             { "LOGRADOURO", 100 },
-                             { "NUMERO", 50 },
-                             { "BAIRRO", 100 },
-                             { "MUNICIPIO", 100 },
-                             { "UF", 100 } })
-{ }
+    : TAggregatePresenterOf(QStringLiteral("TContratoPresenter"),
+                            { { "ID_TITULAR", 0, "0000000000" },
+                              { "ID_PLANO_SEGURADORA", 0, "0000000000" },
+                              { "LISTA_FORMA_RECEBIMENTO", 0, "0000000000" },
+                              { "TIPO_PLANO_SEGURADORA", 10 },
+                              { "TITULAR", 100 },
+                              { "CODIGO", 0, "0000000000" },
+                              { "DIA_VENCIMENTO", 0, "00" },
+                              { "HORARIO_COBRANCA", 0, "hh:mm" },
+                              { "PLANO", 100 },
+                              { "CARTEIRA", 100 },
+                              { "FORMA_RECEBIMENTO", 100 },
+                              { "DATA_CONTRATO", 0, "dd/mm/yyyy" },
+                              { "DATA_FINAL_CONTRATO", 0, "dd/mm/yyyy" },
+                              { "TELEFONE", 20 },
+                              { "AVISO", 1000 },
+                              { "QUANTIDADE_DEPENDENTE_ATIVO", 0, "000" },
+                              { "IS_QUITADO" },
+                              { "IS_SUSPENSO" },
+                              { "IS_CANCELADO" },
+                              { "CONTEM_INTEGRACAO" },
+                              { "IS_EM_CARENCIA" },
+                              { "IS_TITULAR_FALECIDO" },
+                              { "DIAS_PARCELAS_EM_ABERTO" },
+                              { "ID_PLANO_PERIODO_CONTRATO", 0, "0000000000" },
+                              { "ID_CARTEIRA", 0, "0000000000" },
+                              { "ID_EMPRESA", 0, "0000000000" },
+                              { "OBSERVACAO", 100 },
+                              { "VENDEDOR", 100 },
+                              { "ULTIMA_DATA_RECEBIDA", 0, "dd/mm/yyyy" },
+                              { "ORDEM_COLABORADOR", 0, "000" },
+                              { "ORDEM_COBRANCA", 0, "000" },
+                              { "LOGRADOURO", 100 },
+                              { "NUMERO", 50 },
+                              { "BAIRRO", 100 },
+                              { "MUNICIPIO", 100 },
+                              { "UF", 100 } })
+{
+    // The body is built by MontarContratoComplexPost from the children's tables and lists.
+    Child<TEnderecoPresenter>(ListRemoveEndereco);
+    Child<TContatoPresenter>(ListRemoveContato);
+    Child<TPessoaIntegracaoApiPresenter>(ListRemovePessoaIntegracaoApi);
+    Child<TDependenteContratoPresenter>(ListRemoveDependenteContrato);
+    Child<TServicoDependentePresenter>(ListRemoveServicoDependente);
+    Child<TBeneficiarioDependenteContratoPresenter>(ListRemoveBeneficiarioDependenteContrato);
+    Child<TPeriodoContratoPresenter>(ListRemovePeriodoContrato);
+    Child<TPlanoPeriodoContratoPresenter>(ListRemovePlanoPeriodoContrato);
+    Child<TServicoContratoPresenter>(ListRemoveServicoContrato);
+    Child<TAssinaturaContratoIntegracaoPresenter>(ListRemoveAssinaturaContratoIntegracao);
+    // The member-plan links are no sub-form's: the window hands their table (SetChildDataSet).
+    Child<TPlanoDependenteContratoPresenter>(ListRemovePlanoDependenteContrato);
+}
+
+TMemTable *TContratoPresenter::DataSetDependenteContrato() const
+{
+    return ChildDataSet<TDependenteContratoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetPeriodoContrato() const
+{
+    return ChildDataSet<TPeriodoContratoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetServicoContrato() const
+{
+    return ChildDataSet<TServicoContratoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetPlanoPeriodoContrato() const
+{
+    return ChildDataSet<TPlanoPeriodoContratoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetServicoDependente() const
+{
+    return ChildDataSet<TServicoDependentePresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetBeneficiarioDependenteContrato() const
+{
+    return ChildDataSet<TBeneficiarioDependenteContratoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetEndereco() const
+{
+    return ChildDataSet<TEnderecoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetContato() const
+{
+    return ChildDataSet<TContatoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetPessoaIntegracaoApi() const
+{
+    return ChildDataSet<TPessoaIntegracaoApiPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetAssinaturaContratoIntegracao() const
+{
+    return ChildDataSet<TAssinaturaContratoIntegracaoPresenter>();
+}
+
+TMemTable *TContratoPresenter::DataSetPlanoDependenteContrato() const
+{
+    return ChildDataSet<TPlanoDependenteContratoPresenter>();
+}
 
 void TContratoPresenter::SetFiltrarApenasAtivo(bool AValue)
 {
@@ -248,20 +328,8 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
     return saved;
 }
 
-void TContratoPresenter::afterClear()
+void TContratoPresenter::afterClearAggregate()
 {
-    for (QStringList *list : { &ListRemoveEndereco,
-                               &ListRemoveContato,
-                               &ListRemovePessoaIntegracaoApi,
-                               &ListRemoveDependenteContrato,
-                               &ListRemoveServicoContrato,
-                               &ListRemovePeriodoContrato,
-                               &ListRemovePlanoPeriodoContrato,
-                               &ListRemoveServicoDependente,
-                               &ListRemoveBeneficiarioDependenteContrato,
-                               &ListRemoveAssinaturaContratoIntegracao,
-                               &ListRemovePlanoDependenteContrato })
-        list->clear();
     ListResetarSenhasWebContatos.clear();
     OcorrenciaManual.clear();
 }
@@ -352,7 +420,7 @@ double TContratoPresenter::TotalizarValorContrato()
 {
     const auto simulador = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     TSimuladorCalculoFilterClass &calculo = simulador->SimuladorCalculoFilterClass();
-    if (TMemTable *planos = m_dataSetPlanoPeriodoContrato) {
+    if (TMemTable *planos = DataSetPlanoPeriodoContrato()) {
         // Only the plans still running today: without an end or ending today or later.
         const TDataSetFilterKeeper keeper(*planos);
         planos->SetFiltered(false);
@@ -385,8 +453,8 @@ TContratoPresenter::findIdPlanoPeriodoContratoVigenteByContrato(std::int64_t AId
 
 std::int64_t TContratoPresenter::getLastIdPlanoPeriodoContrato(std::int64_t AIdContrato) const
 {
-    TMemTable *periodos = m_dataSetPeriodoContrato;
-    TMemTable *planos = m_dataSetPlanoPeriodoContrato;
+    TMemTable *periodos = DataSetPeriodoContrato();
+    TMemTable *planos = DataSetPlanoPeriodoContrato();
     if (!periodos || !planos || !periodos->Active() || !planos->Active())
         return 0;
     if (!periodos->Locate(QStringLiteral("ID_CONTRATO"), TFieldValue(AIdContrato)))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Presenter.OrdemContratoCarteira.h"
 #include "App.Service.Contrato.h"
@@ -22,10 +22,10 @@ class TMemTable;
 // sub-forms (not owned) and, per child kind, the ids of stored children removed in the window.
 // It also offers the contract's side actions: the death information, the total the back end
 // prices, the change of the closing reason and of the holder, the missing draw numbers.
-class TContratoPresenter final : public TCadastroPresenterOf<TContratoComplexPost,
-                                                             TContratoDto,
-                                                             TContratoService,
-                                                             TContratoFilterClass>,
+class TContratoPresenter final : public TAggregatePresenterOf<TContratoComplexPost,
+                                                              TContratoDto,
+                                                              TContratoService,
+                                                              TContratoFilterClass>,
                                  public IPesquisaContratoPresenter,
                                  public IOrdemContratoCarteiraContratoPresenter
 {
@@ -58,47 +58,19 @@ public:
     void SetOrdenacaoCarteira(bool AValue) override { OrdenacaoCarteira = AValue; }
     bool AtualizarOrdemContratos(TMemTable &ADataSet) override;
 
-    // The sub-forms' tables (not owned).
-    TMemTable *DataSetDependenteContrato() const { return m_dataSetDependenteContrato; }
-    void SetDataSetDependenteContrato(TMemTable *AValue) { m_dataSetDependenteContrato = AValue; }
-    TMemTable *DataSetPeriodoContrato() const { return m_dataSetPeriodoContrato; }
-    void SetDataSetPeriodoContrato(TMemTable *AValue) { m_dataSetPeriodoContrato = AValue; }
-    TMemTable *DataSetServicoContrato() const { return m_dataSetServicoContrato; }
-    void SetDataSetServicoContrato(TMemTable *AValue) { m_dataSetServicoContrato = AValue; }
-    TMemTable *DataSetPlanoPeriodoContrato() const { return m_dataSetPlanoPeriodoContrato; }
-    void SetDataSetPlanoPeriodoContrato(TMemTable *AValue)
-    {
-        m_dataSetPlanoPeriodoContrato = AValue;
-    }
-    TMemTable *DataSetServicoDependente() const { return m_dataSetServicoDependente; }
-    void SetDataSetServicoDependente(TMemTable *AValue) { m_dataSetServicoDependente = AValue; }
-    TMemTable *DataSetBeneficiarioDependenteContrato() const
-    {
-        return m_dataSetBeneficiarioDependenteContrato;
-    }
-    void SetDataSetBeneficiarioDependenteContrato(TMemTable *AValue)
-    {
-        m_dataSetBeneficiarioDependenteContrato = AValue;
-    }
-    TMemTable *DataSetEndereco() const { return m_dataSetEndereco; }
-    void SetDataSetEndereco(TMemTable *AValue) { m_dataSetEndereco = AValue; }
-    TMemTable *DataSetContato() const { return m_dataSetContato; }
-    void SetDataSetContato(TMemTable *AValue) { m_dataSetContato = AValue; }
-    TMemTable *DataSetPessoaIntegracaoApi() const { return m_dataSetPessoaIntegracaoApi; }
-    void SetDataSetPessoaIntegracaoApi(TMemTable *AValue) { m_dataSetPessoaIntegracaoApi = AValue; }
-    TMemTable *DataSetAssinaturaContratoIntegracao() const
-    {
-        return m_dataSetAssinaturaContratoIntegracao;
-    }
-    void SetDataSetAssinaturaContratoIntegracao(TMemTable *AValue)
-    {
-        m_dataSetAssinaturaContratoIntegracao = AValue;
-    }
-    TMemTable *DataSetPlanoDependenteContrato() const { return m_dataSetPlanoDependenteContrato; }
-    void SetDataSetPlanoDependenteContrato(TMemTable *AValue)
-    {
-        m_dataSetPlanoDependenteContrato = AValue;
-    }
+    // The sub-forms' tables (not owned): those of the declared children, connected by the
+    // window; null while the child has none.
+    TMemTable *DataSetDependenteContrato() const;
+    TMemTable *DataSetPeriodoContrato() const;
+    TMemTable *DataSetServicoContrato() const;
+    TMemTable *DataSetPlanoPeriodoContrato() const;
+    TMemTable *DataSetServicoDependente() const;
+    TMemTable *DataSetBeneficiarioDependenteContrato() const;
+    TMemTable *DataSetEndereco() const;
+    TMemTable *DataSetContato() const;
+    TMemTable *DataSetPessoaIntegracaoApi() const;
+    TMemTable *DataSetAssinaturaContratoIntegracao() const;
+    TMemTable *DataSetPlanoDependenteContrato() const;
 
     // Copied into the body by the save; they keep their values until set again.
     void SetIsAtualizaValoresContrato(bool AValue) { m_isAtualizaValoresContrato = AValue; }
@@ -143,7 +115,7 @@ protected:
     // The aggregate body (MontarContratoComplexPost) sent to /contrato/complex off the main
     // thread. The base saves into a fresh entity each time, so a retry sends each child once.
     std::unique_ptr<TSerializeObject> PostComplexService() override;
-    void afterClear() override;
+    void afterClearAggregate() override;
     // The search guard: fewer than 3 characters that are no number are refused unless a filter
     // criterion is set or the collection order searches.
     void beforeFindByFilter() override;
@@ -153,18 +125,6 @@ protected:
 private:
     // A filter criterion other than the two check boxes is set.
     bool filtroPreenchido() const;
-
-    TMemTable *m_dataSetDependenteContrato = nullptr;
-    TMemTable *m_dataSetPeriodoContrato = nullptr;
-    TMemTable *m_dataSetServicoContrato = nullptr;
-    TMemTable *m_dataSetPlanoPeriodoContrato = nullptr;
-    TMemTable *m_dataSetServicoDependente = nullptr;
-    TMemTable *m_dataSetBeneficiarioDependenteContrato = nullptr;
-    TMemTable *m_dataSetEndereco = nullptr;
-    TMemTable *m_dataSetContato = nullptr;
-    TMemTable *m_dataSetPessoaIntegracaoApi = nullptr;
-    TMemTable *m_dataSetAssinaturaContratoIntegracao = nullptr;
-    TMemTable *m_dataSetPlanoDependenteContrato = nullptr;
 
     bool m_isAtualizaValoresContrato = false;
     bool m_isAtualizaDataFinalDependentes = false;

@@ -1,6 +1,6 @@
 #include "App.Form.Cadastro.Titulo.h"
 
-#include "App.Connector.Titulo.h"
+#include "App.Adapter.Frame.Titulo.h"
 #include "App.Form.SubCadastro.EmpresaTitulo.h"
 #include "App.Form.SubCadastro.ParcelaTitulo.h"
 #include "App.Form.SubCadastro.PlanoContasTitulo.h"
@@ -14,7 +14,6 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
@@ -159,30 +158,30 @@ TTituloPresenter &TFormCadastroTitulo::presenter() const
 
 void TFormCadastroTitulo::FormCreate()
 {
-    FormEmpresaTitulo = TFormBase::Create<TFormSubCadastroEmpresaTitulo>(this);
-    FormParcelaTitulo = TFormBase::Create<TFormSubCadastroParcelaTitulo>(this);
-    FormPlanoContasTitulo = TFormBase::Create<TFormSubCadastroPlanoContasTitulo>(this);
-    RegisterSubCadastro(FormEmpresaTitulo);
-    RegisterSubCadastro(FormParcelaTitulo);
-    RegisterSubCadastro(FormPlanoContasTitulo);
+    FormParcelaTitulo = AddChildForm<TFormSubCadastroParcelaTitulo>(QStringLiteral("Parcelas"));
+    SetChildFormShow(FormParcelaTitulo, [this] {
+        FormParcelaTitulo->SetValorTitulo(valorTitulo());
+        OpenNewRecord(FormParcelaTitulo->DataSetSubCadastro(), FormParcelaTitulo, true);
+    });
+    FormEmpresaTitulo = AddChildForm<TFormSubCadastroEmpresaTitulo>(QStringLiteral("Empresas"));
+    SetChildFormShow(FormEmpresaTitulo, [this] {
+        FormEmpresaTitulo->SetValorTitulo(valorTitulo());
+        OpenNewRecord(FormEmpresaTitulo->DataSetSubCadastro(), FormEmpresaTitulo, false);
+    });
+    FormPlanoContasTitulo
+        = AddChildForm<TFormSubCadastroPlanoContasTitulo>(QStringLiteral("Plano Contas"));
+    SetChildFormShow(FormPlanoContasTitulo, [this] {
+        FormPlanoContasTitulo->SetTipoTitulo(codigoTipoTitulo());
+        FormPlanoContasTitulo->SetValorTitulo(valorTitulo());
+        OpenNewRecord(FormPlanoContasTitulo->DataSetSubCadastro(), FormPlanoContasTitulo, false);
+    });
+    SetChildFormsLoadOrder({ FormEmpresaTitulo, FormParcelaTitulo, FormPlanoContasTitulo });
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(FormEmpresaTitulo->FrameList())
-        .AddFrameList(FormParcelaTitulo->FrameList())
-        .AddFrameList(FormPlanoContasTitulo->FrameList());
 }
 
 void TFormCadastroTitulo::SetInfoPresenter()
 {
-    auto titulo = TBasePresenter::Create<TTituloPresenter>();
-    TTituloConnector::New(FormEmpresaTitulo->PresenterSubCadastro(),
-                          FormParcelaTitulo->PresenterSubCadastro(),
-                          FormPlanoContasTitulo->PresenterSubCadastro())
-        .SetPresenterTitulo(titulo.get())
-        .SetDataSetEmpresaTitulo(&FormEmpresaTitulo->DataSetSubCadastro())
-        .SetDataSetParcelaTitulo(&FormParcelaTitulo->DataSetSubCadastro())
-        .SetDataSetPlanoContasTitulo(&FormPlanoContasTitulo->DataSetSubCadastro());
-    SetPresenter(std::move(titulo));
-    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TTituloPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -319,35 +318,6 @@ void TFormCadastroTitulo::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(
-        QStringLiteral("Parcelas"),
-        FormParcelaTitulo,
-        [this] {
-            FormParcelaTitulo->SetValorTitulo(valorTitulo());
-            OpenNewRecord(FormParcelaTitulo->DataSetSubCadastro(), FormParcelaTitulo, true);
-        },
-        false,
-        false);
-    AddSubCadastro(
-        QStringLiteral("Empresas"),
-        FormEmpresaTitulo,
-        [this] {
-            FormEmpresaTitulo->SetValorTitulo(valorTitulo());
-            OpenNewRecord(FormEmpresaTitulo->DataSetSubCadastro(), FormEmpresaTitulo, false);
-        },
-        false,
-        false);
-    AddSubCadastro(
-        QStringLiteral("Plano Contas"),
-        FormPlanoContasTitulo,
-        [this] {
-            FormPlanoContasTitulo->SetTipoTitulo(codigoTipoTitulo());
-            FormPlanoContasTitulo->SetValorTitulo(valorTitulo());
-            OpenNewRecord(
-                FormPlanoContasTitulo->DataSetSubCadastro(), FormPlanoContasTitulo, false);
-        },
-        false,
-        false);
 }
 
 QString TFormCadastroTitulo::codigoTipoTitulo() const
@@ -541,9 +511,6 @@ void TFormCadastroTitulo::fillTopText()
 void TFormCadastroTitulo::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
-    FormEmpresaTitulo->ClearSubForm(true, true);
-    FormParcelaTitulo->ClearSubForm(true, true);
-    FormPlanoContasTitulo->ClearSubForm(true, true);
     aplicarLayoutModo();
 }
 

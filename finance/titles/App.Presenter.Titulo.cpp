@@ -3,6 +3,9 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.CancelamentoFinanceiro.h"
+#include "App.Presenter.EmpresaTitulo.h"
+#include "App.Presenter.ParcelaTitulo.h"
+#include "App.Presenter.PlanoContasTitulo.h"
 
 #include "DateUtils.h"
 #include "Desktop.h"
@@ -16,25 +19,32 @@
 ZUNTA_REGISTER_PRESENTER(TTituloPresenter)
 
 TTituloPresenter::TTituloPresenter()
-    : TCadastroPresenterOf(QStringLiteral("TTituloPresenter"),
-                           { { "FAVORECIDO", 100 },
-                             { "LISTA_TIPO_TITULO", 0, "0000000000" },
-                             { "TIPO_DOCUMENTO", 100 },
-                             { "CODIGO_TIPO_TITULO", 10 },
-                             { "TIPO_TITULO", 100 },
-                             { "DATA", 0, "dd/mm/yyyy" },
-                             { "NUMERO_DOCUMENTO", 30 },
-                             { "DESCRICAO", 300 },
-                             { "VALOR", 0, ",0.00" },
-                             { "VALOR_PARCELA", 0, ",0.00" },
-                             { "VENCIMENTO", 0, "dd/mm/yyyy" },
-                             { "VALOR_BAIXA", 0, ",0.00" },
-                             { "DATA_BAIXA", 0, "dd/mm/yyyy" },
-                             { "PARCELA_TITULO", 20 },
-                             { "EMPRESA", 300 },
-                             { "ID_PARCELA_TITULO", 0, "0000000000" },
-                             { "POSSUI_BAIXA_TOTAL" } })
+    : TAggregatePresenterOf(QStringLiteral("TTituloPresenter"),
+                            { { "FAVORECIDO", 100 },
+                              { "LISTA_TIPO_TITULO", 0, "0000000000" },
+                              { "TIPO_DOCUMENTO", 100 },
+                              { "CODIGO_TIPO_TITULO", 10 },
+                              { "TIPO_TITULO", 100 },
+                              { "DATA", 0, "dd/mm/yyyy" },
+                              { "NUMERO_DOCUMENTO", 30 },
+                              { "DESCRICAO", 300 },
+                              { "VALOR", 0, ",0.00" },
+                              { "VALOR_PARCELA", 0, ",0.00" },
+                              { "VENCIMENTO", 0, "dd/mm/yyyy" },
+                              { "VALOR_BAIXA", 0, ",0.00" },
+                              { "DATA_BAIXA", 0, "dd/mm/yyyy" },
+                              { "PARCELA_TITULO", 20 },
+                              { "EMPRESA", 300 },
+                              { "ID_PARCELA_TITULO", 0, "0000000000" },
+                              { "POSSUI_BAIXA_TOTAL" } })
 {
+    using P = TTituloComplexPost;
+    Child<TEmpresaTituloPresenter>(
+        ListRemoveEmpresaTitulo, &P::EmpresaTitulos, &P::RemoveEmpresaTitulos);
+    Child<TParcelaTituloPresenter>(
+        ListRemoveParcelaTitulo, &P::ParcelaTitulos, &P::RemoveParcelaTitulos);
+    Child<TPlanoContasTituloPresenter>(
+        ListRemovePlanoContasTitulo, &P::PlanoContasTitulos, &P::RemovePlanoContasTitulos);
     ManagerControls().ProcConsistSave = [this](QStringList &AErrors) {
         if (IsBaixadoTotal)
             AErrors.append(
@@ -69,24 +79,15 @@ std::unique_ptr<TSerializeObject> TTituloPresenter::PostComplexService()
         body.Valor = *m_valorSimplificado;
     m_valorSimplificado.reset();
     body.GerarBoletos = m_gerarBoletos;
-    AppendRemoveIds(ListRemoveEmpresaTitulo, *body.RemoveEmpresaTitulos);
-    AppendRemoveIds(ListRemoveParcelaTitulo, *body.RemoveParcelaTitulos);
-    AppendRemoveIds(ListRemovePlanoContasTitulo, *body.RemovePlanoContasTitulos);
-    AppendDataSetRows(m_dataSetEmpresaTitulo, *body.EmpresaTitulos);
-    if (m_dataSetParcelaTitulo && m_dataSetParcelaTitulo->Active())
-        m_dataSetParcelaTitulo->SetIndexFieldNames(QStringLiteral("VENCIMENTO"));
-    AppendDataSetRows(m_dataSetParcelaTitulo, *body.ParcelaTitulos);
-    AppendDataSetRows(m_dataSetPlanoContasTitulo, *body.PlanoContasTitulos);
-    std::unique_ptr<TSerializeObject> saved;
-    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
-    return saved;
+    TMemTable *parcelas = ChildDataSet<TParcelaTituloPresenter>();
+    if (parcelas && parcelas->Active())
+        parcelas->SetIndexFieldNames(QStringLiteral("VENCIMENTO"));
+    AppendChildren(body);
+    return postComplex(body);
 }
 
-void TTituloPresenter::afterClear()
+void TTituloPresenter::afterClearAggregate()
 {
-    ListRemoveEmpresaTitulo.clear();
-    ListRemoveParcelaTitulo.clear();
-    ListRemovePlanoContasTitulo.clear();
     m_valorSimplificado.reset();
 }
 
@@ -126,12 +127,16 @@ void TTituloPresenter::AddInformationTituloSimplificado(std::int64_t AIdEmpresa,
 {
     Clear(true, false);
     m_valorSimplificado = AValor;
-    appendRateio(m_dataSetEmpresaTitulo, QStringLiteral("ID_EMPRESA"), AIdEmpresa, AValor);
     appendRateio(
-        m_dataSetPlanoContasTitulo, QStringLiteral("ID_PLANO_CONTAS"), AIdPlanoContas, AValor);
-    if (!m_dataSetParcelaTitulo)
+        ChildDataSet<TEmpresaTituloPresenter>(), QStringLiteral("ID_EMPRESA"), AIdEmpresa, AValor);
+    appendRateio(ChildDataSet<TPlanoContasTituloPresenter>(),
+                 QStringLiteral("ID_PLANO_CONTAS"),
+                 AIdPlanoContas,
+                 AValor);
+    TMemTable *tabelaParcelas = ChildDataSet<TParcelaTituloPresenter>();
+    if (!tabelaParcelas)
         return;
-    TMemTable &parcelas = *m_dataSetParcelaTitulo;
+    TMemTable &parcelas = *tabelaParcelas;
     esvaziarTabela(parcelas);
     const std::vector<double> valores = DividirValor(AValor, AQuantidadeParcelas);
     for (int i = 1; i <= AQuantidadeParcelas; ++i) {

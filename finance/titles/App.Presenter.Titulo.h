@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Service.Titulo.h"
 #include "Common.ComplexPost.Titulo.h"
 #include "Common.Dto.Titulo.h"
@@ -19,10 +19,10 @@ class TMemTable;
 // company shares and chart-of-accounts shares as one aggregate built from the title window's
 // child tables, fills the children of a simplified title in one step, asks for an instalment's
 // boleto and removes a title as a batch cancellation of that title.
-class TTituloPresenter final : public TCadastroPresenterOf<TTituloComplexPost,
-                                                           TTituloDto,
-                                                           TTituloService,
-                                                           TTituloFilterClass>
+class TTituloPresenter final : public TAggregatePresenterOf<TTituloComplexPost,
+                                                            TTituloDto,
+                                                            TTituloService,
+                                                            TTituloFilterClass>
 {
 public:
     TTituloPresenter();
@@ -38,11 +38,6 @@ public:
     QStringList ListRemoveEmpresaTitulo;
     QStringList ListRemoveParcelaTitulo;
     QStringList ListRemovePlanoContasTitulo;
-
-    // The child presenters' tables (not owned).
-    void SetDataSetEmpresaTitulo(TMemTable *AValue) { m_dataSetEmpresaTitulo = AValue; }
-    void SetDataSetParcelaTitulo(TMemTable *AValue) { m_dataSetParcelaTitulo = AValue; }
-    void SetDataSetPlanoContasTitulo(TMemTable *AValue) { m_dataSetPlanoContasTitulo = AValue; }
 
     // A simplified title: the entity starts afresh (the controls keep their values), the company
     // and chart-of-accounts tables get one row of AValor each, and the instalment table gets
@@ -79,13 +74,10 @@ protected:
     // plan, service, service order or portfolio have no control), the removed ids, then every
     // row of the three child tables, instalments by due date; sent off the main thread.
     std::unique_ptr<TSerializeObject> PostComplexService() override;
-    void afterClear() override;
+    void afterClearAggregate() override;
 
 private:
     bool m_gerarBoletos = false;
-    TMemTable *m_dataSetEmpresaTitulo = nullptr;
-    TMemTable *m_dataSetParcelaTitulo = nullptr;
-    TMemTable *m_dataSetPlanoContasTitulo = nullptr;
     // The value of the simplified title filled for the next save.
     std::optional<double> m_valorSimplificado;
 };

@@ -1,14 +1,13 @@
 #include "App.Form.Cadastro.Comissao.h"
 
-#include "App.Connector.Comissao.h"
+#include "App.Adapter.Frame.Comissao.h"
 #include "App.Form.SubCadastro.FaixaComissao.h"
 #include "App.Form.SubCadastro.FaixaHorarioComissao.h"
-#include "App.Lib.FrameList.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.FaixaComissao.h"
 #include "App.Presenter.FaixaHorarioComissao.h"
+#include "App.Presenter.Comissao.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -27,26 +26,15 @@ TFormCadastroComissao::TFormCadastroComissao(QWidget *AParent)
 
 void TFormCadastroComissao::FormCreate()
 {
-    FormFaixaHorarioComissao = TFormBase::Create<TFormSubCadastroFaixaHorarioComissao>(this);
-    RegisterSubCadastro(FormFaixaHorarioComissao);
+    FormFaixaHorarioComissao = AddChildForm<TFormSubCadastroFaixaHorarioComissao>(
+        QStringLiteral("Faixa Horário de Comissão"));
+    AddNestedChildForm(FormFaixaHorarioComissao->FormFaixaComissao, FormFaixaHorarioComissao);
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(FormFaixaHorarioComissao->FrameList())
-        .AddFrameList(FormFaixaHorarioComissao->FormFaixaComissao->FrameList(),
-                      &FormFaixaHorarioComissao->DataSetSubCadastro());
 }
 
 void TFormCadastroComissao::SetInfoPresenter()
 {
-    TFormSubCadastroFaixaComissao *faixas = FormFaixaHorarioComissao->FormFaixaComissao;
-    auto presenter = TBasePresenter::Create<TComissaoPresenter>();
-    TComissaoConnector::New(static_cast<TFaixaHorarioComissaoPresenter *>(
-                                FormFaixaHorarioComissao->PresenterSubCadastro()),
-                            static_cast<TFaixaComissaoPresenter *>(faixas->PresenterSubCadastro()))
-        .SetPresenterComissao(presenter.get())
-        .SetDataSetFaixaComissao(&faixas->DataSetSubCadastro())
-        .SetDataSetFaixaHorarioComissao(&FormFaixaHorarioComissao->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
-    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TComissaoPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -58,11 +46,6 @@ void TFormCadastroComissao::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Faixa Horário de Comissão"),
-                   FormFaixaHorarioComissao,
-                   nullptr,
-                   false,
-                   false);
 }
 
 void TFormCadastroComissao::fillListControl()
@@ -78,11 +61,4 @@ void TFormCadastroComissao::fillListControl()
 void TFormCadastroComissao::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroComissao::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    FormFaixaHorarioComissao->FormFaixaComissao->ClearSubForm(true, true);
-    FormFaixaHorarioComissao->ClearSubForm(true, true);
 }

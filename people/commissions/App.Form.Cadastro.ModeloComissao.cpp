@@ -1,16 +1,15 @@
 #include "App.Form.Cadastro.ModeloComissao.h"
 
-#include "App.Connector.ModeloComissao.h"
+#include "App.Adapter.Frame.ModeloComissao.h"
 #include "App.Form.SubCadastro.ComissaoFuncao.h"
 #include "App.Form.SubCadastro.FaixaParcelaTipoComissao.h"
 #include "App.Form.SubCadastro.TipoComissaoFuncao.h"
-#include "App.Lib.FrameList.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ComissaoFuncao.h"
 #include "App.Presenter.FaixaParcelaTipoComissao.h"
 #include "App.Presenter.TipoComissaoFuncao.h"
+#include "App.Presenter.ModeloComissao.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -29,31 +28,17 @@ TFormCadastroModeloComissao::TFormCadastroModeloComissao(QWidget *AParent)
 
 void TFormCadastroModeloComissao::FormCreate()
 {
-    FormComissaoFuncao = TFormBase::Create<TFormSubCadastroComissaoFuncao>(this);
-    RegisterSubCadastro(FormComissaoFuncao);
-    TFormBaseCadastro::FormCreate();
+    FormComissaoFuncao
+        = AddChildForm<TFormSubCadastroComissaoFuncao>(QStringLiteral("Comissão Função"));
     TFormSubCadastroTipoComissaoFuncao *tipos = FormComissaoFuncao->FormTipoComissaoFuncao;
-    FListFillDados->AddFrameList(FormComissaoFuncao->FrameList())
-        .AddFrameList(tipos->FrameList(), &FormComissaoFuncao->DataSetSubCadastro())
-        .AddFrameList(tipos->FormFaixaParcelaTipoComissao->FrameList(),
-                      &tipos->DataSetSubCadastro());
+    AddNestedChildForm(tipos, FormComissaoFuncao);
+    AddNestedChildForm(tipos->FormFaixaParcelaTipoComissao, tipos);
+    TFormBaseCadastro::FormCreate();
 }
 
 void TFormCadastroModeloComissao::SetInfoPresenter()
 {
-    TFormSubCadastroTipoComissaoFuncao *tipos = FormComissaoFuncao->FormTipoComissaoFuncao;
-    TFormSubCadastroFaixaParcelaTipoComissao *faixas = tipos->FormFaixaParcelaTipoComissao;
-    auto presenter = TBasePresenter::Create<TModeloComissaoPresenter>();
-    TModeloComissaoConnector::New(
-        static_cast<TComissaoFuncaoPresenter *>(FormComissaoFuncao->PresenterSubCadastro()),
-        static_cast<TTipoComissaoFuncaoPresenter *>(tipos->PresenterSubCadastro()),
-        static_cast<TFaixaParcelaTipoComissaoPresenter *>(faixas->PresenterSubCadastro()))
-        .SetPresenterModeloComissao(presenter.get())
-        .SetDataSetComissaoFuncao(&FormComissaoFuncao->DataSetSubCadastro())
-        .SetDataSetTipoComissaoFuncao(&tipos->DataSetSubCadastro())
-        .SetDataSetFaixaParcelaTipoComissao(&faixas->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
-    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TModeloComissaoPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -65,7 +50,6 @@ void TFormCadastroModeloComissao::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Comissão Função"), FormComissaoFuncao, nullptr, false, false);
 }
 
 void TFormCadastroModeloComissao::fillListControl()
@@ -81,13 +65,4 @@ void TFormCadastroModeloComissao::fillListControl()
 void TFormCadastroModeloComissao::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroModeloComissao::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    TFormSubCadastroTipoComissaoFuncao *tipos = FormComissaoFuncao->FormTipoComissaoFuncao;
-    tipos->FormFaixaParcelaTipoComissao->ClearSubForm(true, true);
-    tipos->ClearSubForm(true, true);
-    FormComissaoFuncao->ClearSubForm(true, true);
 }

@@ -1,36 +1,30 @@
 #include "App.Presenter.Comissao.h"
 
+#include "App.Presenter.FaixaComissao.h"
+#include "App.Presenter.FaixaHorarioComissao.h"
+
 ZUNTA_REGISTER_PRESENTER(TComissaoPresenter)
 
 TComissaoPresenter::TComissaoPresenter()
-    : TCadastroPresenterOf(QStringLiteral("TComissaoPresenter"), { { "DESCRICAO", 100 } })
-{ }
+    : TAggregatePresenterOf(QStringLiteral("TComissaoPresenter"), { { "DESCRICAO", 100 } })
+{
+    Child<TFaixaHorarioComissaoPresenter>(ListRemoveFaixaHorarioComissao,
+                                          &TComissaoComplexPost::FaixaHorarioComissaos,
+                                          &TComissaoComplexPost::RemoveFaixaHorarioComissaos)
+        .Child<TFaixaComissaoPresenter>(ListRemoveFaixaComissao,
+                                        &TFaixaHorarioComissaoComplexPost::FaixaComissaos,
+                                        &TFaixaHorarioComissaoComplexPost::RemoveFaixaComissaos);
+}
 
 std::unique_ptr<TSerializeObject> TComissaoPresenter::getById(std::int64_t AId)
 {
     return service().findById<TComissaoEntity>(AId);
 }
 
-std::unique_ptr<TSerializeObject> TComissaoPresenter::PostComplexService()
+void TComissaoPresenter::afterConnectChildren()
 {
-    TComissaoComplexPost &body = *entity();
-    AppendRemoveIds(ListRemoveFaixaHorarioComissao, *body.RemoveFaixaHorarioComissaos);
-    AppendDataSetRowsOf<TFaixaHorarioComissaoComplexPost>(
-        m_dataSetFaixaHorarioComissao,
-        std::nullopt,
-        *body.FaixaHorarioComissaos,
-        [this, &body](TFaixaHorarioComissaoComplexPost &AFaixaHorario, std::int64_t AIdRegistro) {
-            if (body.FaixaHorarioComissaos->size() == 1)
-                AppendRemoveIds(ListRemoveFaixaComissao, *AFaixaHorario.RemoveFaixaComissaos);
-            AppendDataSetRowsOf(m_dataSetFaixaComissao, AIdRegistro, *AFaixaHorario.FaixaComissaos);
-        });
-    std::unique_ptr<TSerializeObject> saved;
-    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
-    return saved;
-}
-
-void TComissaoPresenter::afterClear()
-{
-    ListRemoveFaixaHorarioComissao.clear();
-    ListRemoveFaixaComissao.clear();
+    if (auto *horarios = ChildPresenter<TFaixaHorarioComissaoPresenter>()) {
+        horarios->SetListRemoveFaixaComissao(&ListRemoveFaixaComissao);
+        horarios->SetDataSetFaixaComissao(ChildDataSet<TFaixaComissaoPresenter>());
+    }
 }

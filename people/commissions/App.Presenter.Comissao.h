@@ -1,19 +1,18 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Service.Comissao.h"
 #include "Common.ComplexPost.Comissao.h"
 #include "Common.Dto.Comissao.h"
 
 #include <QStringList>
 
-class TMemTable;
-
 // The commission tables: lists them (also for the commission-table lookup) and saves a table
 // with its time bands and their bands as one aggregate, built from the tables of the window's
-// two nested sub-forms.
+// two nested sub-forms: every time band with the bands hanging under it, every removed band in
+// the first time band.
 class TComissaoPresenter final
-    : public TCadastroPresenterOf<TComissaoComplexPost, TComissaoDto, TComissaoService>
+    : public TAggregatePresenterOf<TComissaoComplexPost, TComissaoDto, TComissaoService>
 {
 public:
     TComissaoPresenter();
@@ -23,23 +22,9 @@ public:
     QStringList ListRemoveFaixaHorarioComissao;
     QStringList ListRemoveFaixaComissao;
 
-    // The sub-forms' tables (not owned).
-    void SetDataSetFaixaHorarioComissao(TMemTable *AValue)
-    {
-        m_dataSetFaixaHorarioComissao = AValue;
-    }
-    void SetDataSetFaixaComissao(TMemTable *AValue) { m_dataSetFaixaComissao = AValue; }
-
 protected:
     // The table alone; its time bands and bands are read by the sub-forms.
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
-    // The body: the controls' values (already in the entity), the removed time bands, then every
-    // time band with the bands hanging under it. Every removed band travels in the first time
-    // band. Sent off the main thread.
-    std::unique_ptr<TSerializeObject> PostComplexService() override;
-    void afterClear() override;
-
-private:
-    TMemTable *m_dataSetFaixaHorarioComissao = nullptr;
-    TMemTable *m_dataSetFaixaComissao = nullptr;
+    // The time bands' presenter removes a time band's bands with it.
+    void afterConnectChildren() override;
 };

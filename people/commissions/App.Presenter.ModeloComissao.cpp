@@ -1,53 +1,43 @@
 #include "App.Presenter.ModeloComissao.h"
 
+#include "App.Presenter.ComissaoFuncao.h"
+#include "App.Presenter.FaixaParcelaTipoComissao.h"
+#include "App.Presenter.TipoComissaoFuncao.h"
+
 ZUNTA_REGISTER_PRESENTER(TModeloComissaoPresenter)
 
 TModeloComissaoPresenter::TModeloComissaoPresenter()
-    : TCadastroPresenterOf(QStringLiteral("TModeloComissaoPresenter"), { { "DESCRICAO", 100 } })
-{ }
+    : TAggregatePresenterOf(QStringLiteral("TModeloComissaoPresenter"), { { "DESCRICAO", 100 } })
+{
+    Child<TComissaoFuncaoPresenter>(ListRemoveComissaoFuncao,
+                                    &TModeloComissaoComplexPost::ComissaoFuncaos,
+                                    &TModeloComissaoComplexPost::RemoveComissaoFuncaos)
+        .Child<TTipoComissaoFuncaoPresenter>(ListRemoveTipoComissaoFuncao,
+                                             &TComissaoFuncaoComplexPost::TipoComissaoFuncaos,
+                                             &TComissaoFuncaoComplexPost::RemoveTipoComissaoFuncaos)
+        .Child<TFaixaParcelaTipoComissaoPresenter>(
+            ListRemoveFaixaParcelaTipoComissao,
+            &TTipoComissaoFuncaoComplexPost::FaixaParcelaTipoComissaos,
+            &TTipoComissaoFuncaoComplexPost::RemoveFaixaParcelaTipoComissaos);
+}
 
 std::unique_ptr<TSerializeObject> TModeloComissaoPresenter::getById(std::int64_t AId)
 {
     return service().findById<TModeloComissaoEntity>(AId);
 }
 
-std::unique_ptr<TSerializeObject> TModeloComissaoPresenter::PostComplexService()
+void TModeloComissaoPresenter::afterConnectChildren()
 {
-    TModeloComissaoComplexPost &body = *entity();
-    AppendRemoveIds(ListRemoveComissaoFuncao, *body.RemoveComissaoFuncaos);
-    // The back end removes types and instalment bands by id, whatever row of the body carries
-    // them; the first function without types must not take the removed bands with it.
-    bool faixasRemovidasEnviadas = false;
-    AppendDataSetRowsOf<TComissaoFuncaoComplexPost>(
-        m_dataSetComissaoFuncao,
-        std::nullopt,
-        *body.ComissaoFuncaos,
-        [&](TComissaoFuncaoComplexPost &AFuncao, std::int64_t AIdRegistroFuncao) {
-            if (body.ComissaoFuncaos->size() == 1)
-                AppendRemoveIds(ListRemoveTipoComissaoFuncao, *AFuncao.RemoveTipoComissaoFuncaos);
-            AppendDataSetRowsOf<TTipoComissaoFuncaoComplexPost>(
-                m_dataSetTipoComissaoFuncao,
-                AIdRegistroFuncao,
-                *AFuncao.TipoComissaoFuncaos,
-                [&](TTipoComissaoFuncaoComplexPost &ATipo, std::int64_t AIdRegistroTipo) {
-                    if (!faixasRemovidasEnviadas) {
-                        AppendRemoveIds(ListRemoveFaixaParcelaTipoComissao,
-                                        *ATipo.RemoveFaixaParcelaTipoComissaos);
-                        faixasRemovidasEnviadas = true;
-                    }
-                    AppendDataSetRowsOf(m_dataSetFaixaParcelaTipoComissao,
-                                        AIdRegistroTipo,
-                                        *ATipo.FaixaParcelaTipoComissaos);
-                });
-        });
-    std::unique_ptr<TSerializeObject> saved;
-    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
-    return saved;
-}
-
-void TModeloComissaoPresenter::afterClear()
-{
-    ListRemoveComissaoFuncao.clear();
-    ListRemoveTipoComissaoFuncao.clear();
-    ListRemoveFaixaParcelaTipoComissao.clear();
+    TMemTable *tipos = ChildDataSet<TTipoComissaoFuncaoPresenter>();
+    TMemTable *faixas = ChildDataSet<TFaixaParcelaTipoComissaoPresenter>();
+    if (auto *funcoes = ChildPresenter<TComissaoFuncaoPresenter>()) {
+        funcoes->SetListRemoveTipoComissaoFuncao(&ListRemoveTipoComissaoFuncao);
+        funcoes->SetDataSetTipoComissaoFuncao(tipos);
+        funcoes->SetListRemoveFaixaParcelaTipoComissao(&ListRemoveFaixaParcelaTipoComissao);
+        funcoes->SetDataSetFaixaParcelaTipoComissao(faixas);
+    }
+    if (auto *tiposPresenter = ChildPresenter<TTipoComissaoFuncaoPresenter>()) {
+        tiposPresenter->SetListRemoveFaixaParcelaTipoComissao(&ListRemoveFaixaParcelaTipoComissao);
+        tiposPresenter->SetDataSetFaixaParcelaTipoComissao(faixas);
+    }
 }

@@ -1,10 +1,9 @@
 #include "App.Form.Cadastro.Pessoa.h"
 
-#include "App.Connector.Pessoa.h"
+#include "App.Adapter.Frame.Pessoa.h"
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
 #include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
@@ -87,30 +86,16 @@ TPessoaPresenter &TFormCadastroPessoa::presenter() const
 
 void TFormCadastroPessoa::FormCreate()
 {
-    m_endereco = TFormBase::Create<TFormSubCadastroEndereco>(this);
-    m_contato = TFormBase::Create<TFormSubCadastroContato>(this);
-    m_integracao = TFormBase::Create<TFormSubCadastroPessoaIntegracaoApi>(this);
-    RegisterSubCadastro(m_endereco);
-    RegisterSubCadastro(m_contato);
-    RegisterSubCadastro(m_integracao);
+    m_endereco = AddChildForm<TFormSubCadastroEndereco>(QStringLiteral("Endereços"));
+    m_contato = AddChildForm<TFormSubCadastroContato>(QStringLiteral("Contatos"));
+    m_integracao
+        = AddChildForm<TFormSubCadastroPessoaIntegracaoApi>(QStringLiteral("Integração API"));
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(m_endereco->FrameList());
-    FListFillDados->AddFrameList(m_contato->FrameList());
-    FListFillDados->AddFrameList(m_integracao->FrameList());
 }
 
 void TFormCadastroPessoa::SetInfoPresenter()
 {
-    auto pessoa = TBasePresenter::Create<TPessoaPresenter>();
-    SetIsComplexPost(true);
-    TPessoaConnector::New(m_endereco->PresenterSubCadastro(),
-                          m_contato->PresenterSubCadastro(),
-                          m_integracao->PresenterSubCadastro())
-        ->SetPresenterPessoa(pessoa.get())
-        .SetDataSetEndereco(&m_endereco->DataSetSubCadastro())
-        .SetDataSetContato(&m_contato->DataSetSubCadastro())
-        .SetDataSetPessoaIntegracaoApi(&m_integracao->DataSetSubCadastro());
-    SetPresenter(std::move(pessoa));
+    SetPresenter(TBasePresenter::Create<TPessoaPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -123,9 +108,6 @@ void TFormCadastroPessoa::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Endereços"), m_endereco, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Contatos"), m_contato, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Integração API"), m_integracao, nullptr, false, false);
 }
 
 void TFormCadastroPessoa::enablePanelFilter()
@@ -212,9 +194,6 @@ void TFormCadastroPessoa::executeNovo(QObject *Sender)
 void TFormCadastroPessoa::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
-    m_endereco->ClearSubForm(true, true);
-    m_contato->ClearSubForm(true, true);
-    m_integracao->ClearSubForm(true, true);
     clearFoto();
 }
 

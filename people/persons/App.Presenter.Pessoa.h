@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Service.Pessoa.h"
 #include "Common.ComplexPost.Pessoa.h"
 #include "Common.Dto.Pessoa.h"
@@ -12,17 +12,14 @@
 #include <cstdint>
 #include <memory>
 
-class TMemTable;
-
 // The persons: the person window and the person lookups list TPessoaDto rows through it. The
 // window saves a person with its addresses, contacts and payment-API links as one aggregate
-// (PostComplex); before that it hands the presenter the three child tables of its sub-forms and
-// gives each sub-form's presenter one of the remove lists (SetListRemove). A search needs three
-// characters at least, unless the text is a number.
-class TPessoaPresenter final : public TCadastroPresenterOf<TPessoaComplexPost,
-                                                           TPessoaDto,
-                                                           TPessoaService,
-                                                           TPessoaFilterClass>
+// (PostComplex), the three children declared once here. A search needs three characters at
+// least, unless the text is a number.
+class TPessoaPresenter final : public TAggregatePresenterOf<TPessoaComplexPost,
+                                                            TPessoaDto,
+                                                            TPessoaService,
+                                                            TPessoaFilterClass>
 {
 public:
     TPessoaPresenter();
@@ -32,11 +29,6 @@ public:
     QString Foto;
     // Sent with every aggregate save: true asks the back end to delete the stored photo.
     bool RemoverFoto = false;
-    // The child tables of the address, contact and payment-API link sub-forms; not owned. A
-    // table that is unset or closed adds no rows to the aggregate.
-    TMemTable *DataSetEndereco = nullptr;
-    TMemTable *DataSetContato = nullptr;
-    TMemTable *DataSetPessoaIntegracaoApi = nullptr;
 
     // One id of a removed stored child per line; the sub-forms' presenters append to them, and
     // they are emptied whenever the presenter is cleared.
@@ -50,7 +42,6 @@ public:
 
 protected:
     void loadRows() override;
-    void afterClear() override;
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
     std::unique_ptr<TSerializeObject> PostService() override;
     std::unique_ptr<TSerializeObject> PostComplexService() override;

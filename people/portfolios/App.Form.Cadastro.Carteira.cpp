@@ -1,9 +1,8 @@
 #include "App.Form.Cadastro.Carteira.h"
 
-#include "App.Connector.Carteira.h"
+#include "App.Adapter.Frame.Carteira.h"
 #include "App.Form.SubCadastro.BairroCarteira.h"
 #include "App.Form.SubCadastro.ColaboradorCarteira.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Lib.Formatter.Edit.h"
@@ -31,25 +30,16 @@ TFormCadastroCarteira::TFormCadastroCarteira(QWidget *AParent)
 
 void TFormCadastroCarteira::FormCreate()
 {
-    FormBairroCarteira = TFormBase::Create<TFormSubCadastroBairroCarteira>(this);
-    RegisterSubCadastro(FormBairroCarteira);
-    FormColaboradorCarteira = TFormBase::Create<TFormSubCadastroColaboradorCarteira>(this);
-    RegisterSubCadastro(FormColaboradorCarteira);
+    FormColaboradorCarteira
+        = AddChildForm<TFormSubCadastroColaboradorCarteira>(QStringLiteral("Colaborador"));
+    FormBairroCarteira = AddChildForm<TFormSubCadastroBairroCarteira>(QStringLiteral("Bairros"));
+    SetChildFormsLoadOrder({ FormBairroCarteira, FormColaboradorCarteira });
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(FormBairroCarteira->FrameList());
-    FListFillDados->AddFrameList(FormColaboradorCarteira->FrameList());
 }
 
 void TFormCadastroCarteira::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TCarteiraPresenter>();
-    TCarteiraConnector::New(FormColaboradorCarteira->PresenterSubCadastro(),
-                            FormBairroCarteira->PresenterSubCadastro())
-        .SetPresenterCarteira(presenter.get())
-        .SetDataSetColaboradorCarteira(&FormColaboradorCarteira->DataSetSubCadastro())
-        .SetDataSetBairroCarteira(&FormBairroCarteira->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TCarteiraPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -81,13 +71,4 @@ void TFormCadastroCarteira::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Colaborador"), FormColaboradorCarteira, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Bairros"), FormBairroCarteira, nullptr, false, false);
-}
-
-void TFormCadastroCarteira::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    FormBairroCarteira->ClearSubForm(true, true);
-    FormColaboradorCarteira->ClearSubForm(true, true);
 }

@@ -1,13 +1,13 @@
 #include "App.Form.Cadastro.Colaborador.h"
 
-#include "App.Connector.Colaborador.h"
+#include "App.Adapter.Frame.Colaborador.h"
 #include "App.Form.SubCadastro.ColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.FuncaoColaboradorEmpresa.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ColaboradorEmpresa.h"
+#include "App.Presenter.Colaborador.h"
 #include "Common.Dto.Pessoa.h"
 
 #include "Edit.h"
@@ -43,29 +43,16 @@ TFormCadastroColaborador::FormEquipeColaboradorEmpresa() const
 
 void TFormCadastroColaborador::FormCreate()
 {
-    FormColaboradorEmpresa = TFormBase::Create<TFormSubCadastroColaboradorEmpresa>(this);
-    RegisterSubCadastro(FormColaboradorEmpresa);
+    FormColaboradorEmpresa
+        = AddChildForm<TFormSubCadastroColaboradorEmpresa>(QStringLiteral("Empresas"));
+    AddNestedChildForm(FormFuncaoColaboradorEmpresa(), FormColaboradorEmpresa);
+    AddNestedChildForm(FormEquipeColaboradorEmpresa(), FormColaboradorEmpresa);
     TFormBaseCadastro::FormCreate();
-    // The function and team rows are tied to their employment row, so they load after it.
-    TMemTable *empresas = &FormColaboradorEmpresa->DataSetSubCadastro();
-    FListFillDados->AddFrameList(FormColaboradorEmpresa->FrameList())
-        .AddFrameList(FormFuncaoColaboradorEmpresa()->FrameList(), empresas)
-        .AddFrameList(FormEquipeColaboradorEmpresa()->FrameList(), empresas);
 }
 
 void TFormCadastroColaborador::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TColaboradorPresenter>();
-    TColaboradorConnector::New(
-        static_cast<TColaboradorEmpresaPresenter *>(FormColaboradorEmpresa->PresenterSubCadastro()),
-        FormFuncaoColaboradorEmpresa()->PresenterSubCadastro(),
-        FormEquipeColaboradorEmpresa()->PresenterSubCadastro())
-        .SetPresenterColaborador(presenter.get())
-        .SetDataSetColaboradorEmpresa(&FormColaboradorEmpresa->DataSetSubCadastro())
-        .SetDataSetFuncaoColaboradorEmpresa(&FormFuncaoColaboradorEmpresa()->DataSetSubCadastro())
-        .SetDataSetEquipeColaboradorEmpresa(&FormEquipeColaboradorEmpresa()->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TColaboradorPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -121,13 +108,4 @@ void TFormCadastroColaborador::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Empresas"), FormColaboradorEmpresa, nullptr, false, false);
-}
-
-void TFormCadastroColaborador::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    FormFuncaoColaboradorEmpresa()->ClearSubForm(true, true);
-    FormEquipeColaboradorEmpresa()->ClearSubForm(true, true);
-    FormColaboradorEmpresa->ClearSubForm(true, true);
 }

@@ -43,5 +43,4 @@ protected:
     void fillListControl() override;
     void fillTopText() override;
     void changeListMenuGrupo() override;
-    void afterClearForm() override;
 };

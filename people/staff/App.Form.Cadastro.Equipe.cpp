@@ -1,8 +1,7 @@
 #include "App.Form.Cadastro.Equipe.h"
 
-#include "App.Connector.Equipe.h"
+#include "App.Adapter.Frame.Equipe.h"
 #include "App.Form.SubCadastro.ColaboradorEquipe.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -23,20 +22,14 @@ TFormCadastroEquipe::TFormCadastroEquipe(QWidget *AParent)
 
 void TFormCadastroEquipe::FormCreate()
 {
-    FormColaboradorEquipe = TFormBase::Create<TFormSubCadastroColaboradorEquipe>(this);
-    RegisterSubCadastro(FormColaboradorEquipe);
+    FormColaboradorEquipe
+        = AddChildForm<TFormSubCadastroColaboradorEquipe>(QStringLiteral("Colaboradores"));
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(FormColaboradorEquipe->FrameList());
 }
 
 void TFormCadastroEquipe::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TEquipePresenter>();
-    TEquipeConnector::New(FormColaboradorEquipe->PresenterSubCadastro())
-        .SetPresenterEquipe(presenter.get())
-        .SetDataSetColaboradorEquipe(&FormColaboradorEquipe->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TEquipePresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -63,11 +56,4 @@ void TFormCadastroEquipe::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Colaboradores"), FormColaboradorEquipe, nullptr, false, false);
-}
-
-void TFormCadastroEquipe::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    FormColaboradorEquipe->ClearSubForm(true, true);
 }

@@ -1,53 +1,46 @@
 #include "App.Presenter.Colaborador.h"
 
+#include "App.Presenter.ColaboradorEmpresa.h"
+#include "App.Presenter.EquipeColaboradorEmpresa.h"
+#include "App.Presenter.FuncaoColaboradorEmpresa.h"
 #include "Common.Entity.Colaborador.h"
 
 ZUNTA_REGISTER_PRESENTER(TColaboradorPresenter)
 
 TColaboradorPresenter::TColaboradorPresenter()
-    : TCadastroPresenterOf(QStringLiteral("TColaboradorPresenter"),
-                           { { "COLABORADOR", 100 },
-                             { "FUNCAO", 100 },
-                             { "EMPRESA", 100 },
-                             { "DATA_ADMISSAO", 0, "dd/mm/yyyy" },
-                             { "DATA_DEMISSAO", 0, "dd/mm/yyyy" } })
-{ }
+    : TAggregatePresenterOf(QStringLiteral("TColaboradorPresenter"),
+                            { { "COLABORADOR", 100 },
+                              { "FUNCAO", 100 },
+                              { "EMPRESA", 100 },
+                              { "DATA_ADMISSAO", 0, "dd/mm/yyyy" },
+                              { "DATA_DEMISSAO", 0, "dd/mm/yyyy" } })
+{
+    using E = TColaboradorEmpresaComplexPost;
+    auto &empresas
+        = Child<TColaboradorEmpresaPresenter>(ListRemoveColaboradorEmpresa,
+                                              &TColaboradorComplexPost::ColaboradorEmpresas,
+                                              &TColaboradorComplexPost::RemoveColaboradorEmpresas);
+    empresas.Child<TFuncaoColaboradorEmpresaPresenter>(ListRemoveFuncaoColaboradorEmpresa,
+                                                       &E::FuncaoColaboradorEmpresas,
+                                                       &E::RemoveFuncaoColaboradorEmpresas);
+    empresas.Child<TEquipeColaboradorEmpresaPresenter>(ListRemoveEquipeColaboradorEmpresa,
+                                                       &E::EquipeColaboradorEmpresas,
+                                                       &E::RemoveEquipeColaboradorEmpresas);
+}
 
 std::unique_ptr<TSerializeObject> TColaboradorPresenter::getById(std::int64_t AId)
 {
     return service().findById<TColaboradorEntity>(AId);
 }
 
-std::unique_ptr<TSerializeObject> TColaboradorPresenter::PostComplexService()
+void TColaboradorPresenter::afterConnectChildren()
 {
-    TColaboradorComplexPost &body = *entity();
-    AppendRemoveIds(ListRemoveColaboradorEmpresa, *body.RemoveColaboradorEmpresas);
-    AppendDataSetRowsOf<TColaboradorEmpresaComplexPost>(
-        DataSetColaboradorEmpresa,
-        std::nullopt,
-        *body.ColaboradorEmpresas,
-        [this, &body](TColaboradorEmpresaComplexPost &AEmpresa, std::int64_t AIdRegistro) {
-            // The back end removes history rows by id, whatever employment they belonged to.
-            if (body.ColaboradorEmpresas->front().get() == &AEmpresa) {
-                AppendRemoveIds(ListRemoveFuncaoColaboradorEmpresa,
-                                *AEmpresa.RemoveFuncaoColaboradorEmpresas);
-                AppendRemoveIds(ListRemoveEquipeColaboradorEmpresa,
-                                *AEmpresa.RemoveEquipeColaboradorEmpresas);
-            }
-            AppendDataSetRowsOf(
-                DataSetFuncaoColaboradorEmpresa, AIdRegistro, *AEmpresa.FuncaoColaboradorEmpresas);
-            AppendDataSetRowsOf(
-                DataSetEquipeColaboradorEmpresa, AIdRegistro, *AEmpresa.EquipeColaboradorEmpresas);
-        });
-    std::unique_ptr<TSerializeObject> saved;
-    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
-    return saved;
-}
-
-void TColaboradorPresenter::afterClear()
-{
-    TCadastroPresenterOf::afterClear();
-    ListRemoveColaboradorEmpresa.clear();
-    ListRemoveFuncaoColaboradorEmpresa.clear();
-    ListRemoveEquipeColaboradorEmpresa.clear();
+    if (auto *empresas = ChildPresenter<TColaboradorEmpresaPresenter>()) {
+        empresas->ListRemoveFuncaoColaboradorEmpresa = &ListRemoveFuncaoColaboradorEmpresa;
+        empresas->ListRemoveEquipeColaboradorEmpresa = &ListRemoveEquipeColaboradorEmpresa;
+        empresas->DataSetFuncaoColaboradorEmpresa
+            = ChildDataSet<TFuncaoColaboradorEmpresaPresenter>();
+        empresas->DataSetEquipeColaboradorEmpresa
+            = ChildDataSet<TEquipeColaboradorEmpresaPresenter>();
+    }
 }

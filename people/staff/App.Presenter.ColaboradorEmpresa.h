@@ -19,8 +19,8 @@ class TColaboradorEmpresaPresenter final
 public:
     TColaboradorEmpresaPresenter();
 
-    // The tables and remove lists of the employments' histories, set by the connector; not
-    // owned. A null table has no rows to take along.
+    // The tables and remove lists of the employments' histories, set by the staff presenter
+    // once its children are connected; not owned. A null table has no rows to take along.
     TMemTable *DataSetFuncaoColaboradorEmpresa = nullptr;
     TMemTable *DataSetEquipeColaboradorEmpresa = nullptr;
     QStringList *ListRemoveFuncaoColaboradorEmpresa = nullptr;

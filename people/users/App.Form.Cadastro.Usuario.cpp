@@ -3,12 +3,10 @@
 #include "App.Adapter.Frame.UsuarioConta.h"
 #include "App.Adapter.Frame.UsuarioEmpresa.h"
 #include "App.Adapter.Frame.UsuarioEmpresaPerfilPermissao.h"
-#include "App.Connector.Usuario.h"
 #include "App.Form.SubCadastro.UsuarioFormaBaixaConta.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
@@ -124,8 +122,8 @@ TFormCadastroUsuario::~TFormCadastroUsuario() = default;
 
 void TFormCadastroUsuario::FormCreate()
 {
-    m_formaBaixa = TFormBase::Create<TFormSubCadastroUsuarioFormaBaixaConta>(this);
-    RegisterSubCadastro(m_formaBaixa);
+    m_formaBaixa
+        = AddChildForm<TFormSubCadastroUsuarioFormaBaixaConta>(QStringLiteral("Formas de Baixa"));
     FEmpresaPresenter = TBasePresenter::Create<TUsuarioEmpresaPresenter>();
     FEmpresaPermissaoPresenter = TBasePresenter::Create<TUsuarioEmpresaPerfilPermissaoPresenter>();
     FUsuarioContaPresenter = TBasePresenter::Create<TUsuarioContaPresenter>();
@@ -133,7 +131,6 @@ void TFormCadastroUsuario::FormCreate()
     FFrameListEmpresaPermissao = std::make_unique<TFrameList>();
     FFrameListUsuarioConta = std::make_unique<TFrameList>();
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(m_formaBaixa->FrameList());
     showSenhaDefault(false);
     fillComboEmpresa();
 }
@@ -145,12 +142,7 @@ TUsuarioPresenter &TFormCadastroUsuario::presenterUsuario() const
 
 void TFormCadastroUsuario::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TUsuarioPresenter>();
-    TUsuarioConnector::New(m_formaBaixa)
-        ->SetPresenterUsuario(presenter.get())
-        .SetDataSetUsuarioFormaBaixaConta(&m_formaBaixa->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TUsuarioPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -199,7 +191,6 @@ void TFormCadastroUsuario::changeListMenuGrupo()
                  false);
     AddMenuGrupo(
         QStringLiteral("Conta"), VertScrollBoxUsuarioConta, EditConta, nullptr, nullptr, false);
-    AddSubCadastro(QStringLiteral("Formas de Baixa"), m_formaBaixa, nullptr, false, false);
 }
 
 void TFormCadastroUsuario::connectRow(TUsuarioFrameAdapter &ARow, TMemTable &)
@@ -295,7 +286,6 @@ void TFormCadastroUsuario::afterClearForm()
                               FFrameListUsuarioConta.get() })
         list->ClearList();
     ComboBoxEmpresa->setItemIndex(0);
-    m_formaBaixa->ClearSubForm(true, true);
 }
 
 void TFormCadastroUsuario::showSenhaDefault(bool AShow)

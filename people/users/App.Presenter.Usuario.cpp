@@ -1,6 +1,7 @@
 #include "App.Presenter.Usuario.h"
 
 #include "App.Lib.ForcaSenha.h"
+#include "App.Presenter.UsuarioFormaBaixaConta.h"
 
 #include "MemTable.h"
 
@@ -26,9 +27,13 @@ void appendIds(TListInt64 &ATarget, const QStringList *ALines)
 } // namespace
 
 TUsuarioPresenter::TUsuarioPresenter()
-    : TCadastroPresenterOf(QStringLiteral("TUsuarioPresenter"),
-                           { { "NOME", 100 }, { "LOGIN", 50 }, { "EMAIL", 100 } })
-{ }
+    : TAggregatePresenterOf(QStringLiteral("TUsuarioPresenter"),
+                            { { "NOME", 100 }, { "LOGIN", 50 }, { "EMAIL", 100 } })
+{
+    Child<TUsuarioFormaBaixaContaPresenter>(m_listRemoveUsuarioFormaBaixaConta,
+                                            &TUsuarioComplexPost::UsuarioFormaBaixaContas,
+                                            &TUsuarioComplexPost::RemoveUsuarioFormaBaixaContas);
+}
 
 void TUsuarioPresenter::ModifyPassword(std::int64_t AIdUsuario, const QString &ASenha)
 {
@@ -45,20 +50,13 @@ std::unique_ptr<TSerializeObject> TUsuarioPresenter::getById(std::int64_t AId)
     return service().findById<TUsuarioEntity>(AId);
 }
 
-void TUsuarioPresenter::afterClear()
-{
-    m_listRemoveUsuarioFormaBaixaConta.clear();
-}
-
 std::unique_ptr<TSerializeObject> TUsuarioPresenter::PostComplexService()
 {
     TUsuarioComplexPost &body = *entity();
     addEmpresas(body);
     addContas(body);
-    addFormasBaixa(body);
-    std::unique_ptr<TUsuarioComplexPost> saved;
-    runOffMainThread([this, &body, &saved] { saved = service().postComplex(body); });
-    return saved;
+    AppendChildren(body);
+    return postComplex(body);
 }
 
 void TUsuarioPresenter::addEmpresas(TUsuarioComplexPost &ABody)
@@ -106,19 +104,5 @@ void TUsuarioPresenter::addContas(TUsuarioComplexPost &ABody)
         auto conta = std::make_unique<TUsuarioContaEntity>();
         SetObjectFromDataSet(conta.get(), &contas);
         ABody.UsuarioContas->push_back(std::move(conta));
-    }
-}
-
-void TUsuarioPresenter::addFormasBaixa(TUsuarioComplexPost &ABody)
-{
-    appendIds(*ABody.RemoveUsuarioFormaBaixaContas, &m_listRemoveUsuarioFormaBaixaConta);
-    if (!m_dataSetUsuarioFormaBaixaConta || !m_dataSetUsuarioFormaBaixaConta->Active())
-        return;
-    TMemTable &formas = *m_dataSetUsuarioFormaBaixaConta;
-    formas.SetFiltered(false);
-    for (formas.First(); !formas.Eof(); formas.Next()) {
-        auto forma = std::make_unique<TUsuarioFormaBaixaContaEntity>();
-        SetObjectFromDataSet(forma.get(), &formas);
-        ABody.UsuarioFormaBaixaContas->push_back(std::move(forma));
     }
 }

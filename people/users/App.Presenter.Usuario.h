@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Service.Usuario.h"
 #include "Common.ComplexPost.Usuario.h"
 #include "Common.Dto.Usuario.h"
@@ -13,12 +13,12 @@ class TMemTable;
 
 // The presenter of the users' registration: lists users (TUsuarioDto rows; the user lookup lists
 // them through it too) and saves a user as one aggregate with its company links, the profiles
-// held per company, its accounts and its settlement methods. The child tables and three of the
-// remove lists belong to the user window, which hands them in whenever it clears its record tab;
-// the settlement methods' remove list is the presenter's own. The password-change window reaches
-// it by the name "TUsuarioPresenter.ModifyPassword" (see ModificarSenha).
+// held per company, its accounts and its settlement methods. The tables and remove lists of the
+// companies, profiles and accounts belong to the user window, which hands them in whenever it
+// clears its record tab; the settlement methods are a declared child. The password-change window
+// reaches it by the name "TUsuarioPresenter.ModifyPassword" (see ModificarSenha).
 class TUsuarioPresenter final
-    : public TCadastroPresenterOf<TUsuarioComplexPost, TUsuarioDto, TUsuarioService>
+    : public TAggregatePresenterOf<TUsuarioComplexPost, TUsuarioDto, TUsuarioService>
 {
 public:
     TUsuarioPresenter();
@@ -39,10 +39,6 @@ public:
     }
     void SetDataSetUsuarioConta(TMemTable *AValue) { m_dataSetUsuarioConta = AValue; }
     void SetListRemoveUsuarioConta(QStringList *AValue) { m_listRemoveUsuarioConta = AValue; }
-    void SetDataSetUsuarioFormaBaixaConta(TMemTable *AValue)
-    {
-        m_dataSetUsuarioFormaBaixaConta = AValue;
-    }
     // The settlement methods' remove list, emptied by every Clear; the settlement sub-form's
     // presenter records its removals here.
     QStringList &ListRemoveUsuarioFormaBaixaConta() { return m_listRemoveUsuarioFormaBaixaConta; }
@@ -54,12 +50,10 @@ protected:
     std::unique_ptr<TSerializeObject> PostComplexService() override;
     // The user alone (TUsuarioEntity): the child lists are read by the window's row lists.
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
-    void afterClear() override;
 
 private:
     void addEmpresas(TUsuarioComplexPost &ABody);
     void addContas(TUsuarioComplexPost &ABody);
-    void addFormasBaixa(TUsuarioComplexPost &ABody);
 
     TMemTable *m_dataSetEmpresa = nullptr;
     QStringList *m_listRemoveEmpresa = nullptr;
@@ -67,6 +61,5 @@ private:
     QStringList *m_listRemoveEmpresaPermissao = nullptr;
     TMemTable *m_dataSetUsuarioConta = nullptr;
     QStringList *m_listRemoveUsuarioConta = nullptr;
-    TMemTable *m_dataSetUsuarioFormaBaixaConta = nullptr;
     QStringList m_listRemoveUsuarioFormaBaixaConta;
 };

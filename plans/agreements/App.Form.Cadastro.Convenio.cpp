@@ -1,14 +1,13 @@
 #include "App.Form.Cadastro.Convenio.h"
 
-#include "App.Connector.Convenio.h"
+#include "App.Adapter.Frame.Convenio.h"
 #include "App.Form.SubCadastro.EspecialidadeProfissionalConvenio.h"
 #include "App.Form.SubCadastro.ProfissionalConvenio.h"
 #include "App.Form.SubCadastro.ServicoConvenio.h"
-#include "App.Lib.FrameList.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ProfissionalConvenio.h"
+#include "App.Presenter.Convenio.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -42,31 +41,16 @@ TFormCadastroConvenio::TFormCadastroConvenio(QWidget *AParent)
 void TFormCadastroConvenio::FormCreate()
 {
     FormEspecialidade = TFormBase::Create<TFormSubCadastroEspecialidadeProfissionalConvenio>(this);
-    FormProfissional
-        = TFormBase::Create<TFormSubCadastroProfissionalConvenio>(FormEspecialidade, this);
-    RegisterSubCadastro(FormProfissional);
-    FormServico = TFormBase::Create<TFormSubCadastroServicoConvenio>(this);
-    RegisterSubCadastro(FormServico);
+    FormProfissional = AddChildForm<TFormSubCadastroProfissionalConvenio>(
+        QStringLiteral("Profissionais"), FormEspecialidade);
+    AddNestedChildForm(FormEspecialidade, FormProfissional);
+    FormServico = AddChildForm<TFormSubCadastroServicoConvenio>(QStringLiteral("Serviços"));
     TFormBaseCadastro::FormCreate();
-    // The specialties last: they are linked to the professional rows read before them.
-    FListFillDados->AddFrameList(FormProfissional->FrameList())
-        .AddFrameList(FormServico->FrameList())
-        .AddFrameList(FormEspecialidade->FrameList(), &FormProfissional->DataSetSubCadastro());
 }
 
 void TFormCadastroConvenio::SetInfoPresenter()
 {
-    auto presenter = TBasePresenter::Create<TConvenioPresenter>();
-    TConvenioConnector::New(
-        dynamic_cast<TProfissionalConvenioPresenter *>(FormProfissional->PresenterSubCadastro()),
-        FormEspecialidade->PresenterSubCadastro(),
-        FormServico->PresenterSubCadastro())
-        .SetPresenterConvenio(presenter.get())
-        .SetDataSetEspecialidadeProfissionalConvenio(&FormEspecialidade->DataSetSubCadastro())
-        .SetDataSetProfissionalConvenio(&FormProfissional->DataSetSubCadastro())
-        .SetDataSetServicoConvenio(&FormServico->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
-    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TConvenioPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -78,8 +62,6 @@ void TFormCadastroConvenio::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Profissionais"), FormProfissional, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Serviços"), FormServico, nullptr, false, false);
 }
 
 void TFormCadastroConvenio::fillListControl()
@@ -156,7 +138,4 @@ void TFormCadastroConvenio::afterClearForm()
     // saved must not stay over the blank record.
     if (EditPessoa->text().isEmpty())
         LabelTopText->setText(QString());
-    FormEspecialidade->ClearSubForm(true, true);
-    FormProfissional->ClearSubForm(true, true);
-    FormServico->ClearSubForm(true, true);
 }

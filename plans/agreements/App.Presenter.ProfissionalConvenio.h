@@ -20,7 +20,7 @@ public:
     TProfissionalConvenioPresenter();
 
     // The specialty table and the agreement presenter's list of removed specialty ids (neither
-    // owned), set by the agreement window's connector.
+    // owned), set by the agreement presenter once its children are connected.
     void SetDataSetEspecialidadeProfissionalConvenio(TMemTable *AValue)
     {
         m_dataSetEspecialidade = AValue;

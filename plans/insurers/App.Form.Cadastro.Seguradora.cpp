@@ -1,8 +1,7 @@
 #include "App.Form.Cadastro.Seguradora.h"
 
-#include "App.Connector.Seguradora.h"
+#include "App.Adapter.Frame.Seguradora.h"
 #include "App.Form.SubCadastro.PlanoSeguradora.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Lib.Crypt.h"
@@ -76,20 +75,14 @@ void TFormCadastroSeguradora::encodePasswordFtp()
 
 void TFormCadastroSeguradora::FormCreate()
 {
-    m_planoSeguradora = TFormBase::Create<TFormSubCadastroPlanoSeguradora>(this);
-    RegisterSubCadastro(m_planoSeguradora);
+    m_planoSeguradora
+        = AddChildForm<TFormSubCadastroPlanoSeguradora>(QStringLiteral("Planos da Seguradora"));
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(m_planoSeguradora->FrameList());
 }
 
 void TFormCadastroSeguradora::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TSeguradoraPresenter>();
-    TSeguradoraConnector::New(m_planoSeguradora->PresenterSubCadastro())
-        ->SetPresenterSeguradora(presenter.get())
-        .SetDataSetPlanoSeguradora(&m_planoSeguradora->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TSeguradoraPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -150,14 +143,11 @@ void TFormCadastroSeguradora::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(
-        QStringLiteral("Planos da Seguradora"), m_planoSeguradora, nullptr, false, false);
 }
 
 void TFormCadastroSeguradora::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
-    m_planoSeguradora->ClearSubForm(true, true);
     IsCryptPasswordFtp = false;
 }
 

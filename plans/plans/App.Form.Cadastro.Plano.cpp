@@ -1,6 +1,6 @@
 #include "App.Form.Cadastro.Plano.h"
 
-#include "App.Connector.Plano.h"
+#include "App.Adapter.Frame.Plano.h"
 #include "App.Form.SubCadastro.AdicionalContratoPlano.h"
 #include "App.Form.SubCadastro.CarenciaPlano.h"
 #include "App.Form.SubCadastro.ConvenioPlano.h"
@@ -10,13 +10,13 @@
 #include "App.Form.SubCadastro.ServicoPlano.h"
 #include "App.Form.SubCadastro.ValorPlano.h"
 #include "App.Form.SubCadastro.VendedorPlano.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Convenio.h"
 #include "App.Presenter.DependentePlano.h"
+#include "App.Presenter.Plano.h"
 
 #include "CheckBox.h"
 #include "DateEdit.h"
@@ -64,62 +64,33 @@ TFormCadastroPlano::TFormCadastroPlano(QWidget *AParent)
 void TFormCadastroPlano::FormCreate()
 {
     FormServicoDependentePlano = TFormBase::Create<TFormSubCadastroServicoDependentePlano>(this);
-    FormCarenciaPlano = TFormBase::Create<TFormSubCadastroCarenciaPlano>(this);
-    FormDependentePlano
-        = TFormBase::Create<TFormSubCadastroDependentePlano>(FormServicoDependentePlano, this);
-    FormServicoPlano = TFormBase::Create<TFormSubCadastroServicoPlano>(this);
-    FormValorPlano = TFormBase::Create<TFormSubCadastroValorPlano>(this);
-    FormFaixaEtariaPlano = TFormBase::Create<TFormSubCadastroFaixaEtariaPlano>(this);
-    FormAdicionalContratoPlano = TFormBase::Create<TFormSubCadastroAdicionalContratoPlano>(this);
-    FormConvenioPlano = TFormBase::Create<TFormSubCadastroConvenioPlano>(this);
-    FormVendedorPlano = TFormBase::Create<TFormSubCadastroVendedorPlano>(this);
-    RegisterSubCadastro(FormCarenciaPlano);
-    RegisterSubCadastro(FormDependentePlano);
-    RegisterSubCadastro(FormServicoPlano);
-    RegisterSubCadastro(FormValorPlano);
-    RegisterSubCadastro(FormFaixaEtariaPlano);
-    RegisterSubCadastro(FormAdicionalContratoPlano);
-    RegisterSubCadastro(FormConvenioPlano);
-    RegisterSubCadastro(FormVendedorPlano);
+    FormValorPlano = AddChildForm<TFormSubCadastroValorPlano>(QStringLiteral("Valores"));
+    FormDependentePlano = AddChildForm<TFormSubCadastroDependentePlano>(
+        QStringLiteral("Dependentes"), FormServicoDependentePlano);
+    AddNestedChildForm(FormServicoDependentePlano, FormDependentePlano);
+    FormCarenciaPlano = AddChildForm<TFormSubCadastroCarenciaPlano>(QStringLiteral("Carências"));
+    FormServicoPlano = AddChildForm<TFormSubCadastroServicoPlano>(QStringLiteral("Serviços"));
+    FormFaixaEtariaPlano
+        = AddChildForm<TFormSubCadastroFaixaEtariaPlano>(QStringLiteral("Faixa Etária Cobertura"));
+    FormAdicionalContratoPlano = AddChildForm<TFormSubCadastroAdicionalContratoPlano>(
+        QStringLiteral("Adicionais de Contrato"));
+    FormConvenioPlano = AddChildForm<TFormSubCadastroConvenioPlano>(QStringLiteral("Convênios"));
+    SetChildFormShow(FormConvenioPlano, [this] { offerTodosConvenios(); });
+    FormVendedorPlano = AddChildForm<TFormSubCadastroVendedorPlano>(QStringLiteral("Vendedores"));
+    SetChildFormsLoadOrder({ FormCarenciaPlano,
+                             FormDependentePlano,
+                             FormServicoPlano,
+                             FormValorPlano,
+                             FormFaixaEtariaPlano,
+                             FormAdicionalContratoPlano,
+                             FormConvenioPlano,
+                             FormVendedorPlano });
     TFormBaseCadastro::FormCreate();
-    // The dependents' services last: they are linked to the dependent rows read before them.
-    FListFillDados->AddFrameList(FormCarenciaPlano->FrameList())
-        .AddFrameList(FormDependentePlano->FrameList())
-        .AddFrameList(FormServicoPlano->FrameList())
-        .AddFrameList(FormValorPlano->FrameList())
-        .AddFrameList(FormFaixaEtariaPlano->FrameList())
-        .AddFrameList(FormAdicionalContratoPlano->FrameList())
-        .AddFrameList(FormConvenioPlano->FrameList())
-        .AddFrameList(FormVendedorPlano->FrameList())
-        .AddFrameList(FormServicoDependentePlano->FrameList(),
-                      &FormDependentePlano->DataSetSubCadastro());
 }
 
 void TFormCadastroPlano::SetInfoPresenter()
 {
-    auto presenter = TBasePresenter::Create<TPlanoPresenter>();
-    TPlanoConnector::New(
-        { FormServicoDependentePlano->PresenterSubCadastro(),
-          dynamic_cast<TDependentePlanoPresenter *>(FormDependentePlano->PresenterSubCadastro()),
-          FormCarenciaPlano->PresenterSubCadastro(),
-          FormServicoPlano->PresenterSubCadastro(),
-          FormValorPlano->PresenterSubCadastro(),
-          FormFaixaEtariaPlano->PresenterSubCadastro(),
-          FormAdicionalContratoPlano->PresenterSubCadastro(),
-          FormConvenioPlano->PresenterSubCadastro(),
-          FormVendedorPlano->PresenterSubCadastro() })
-        .SetPresenterPlano(presenter.get())
-        .SetDataSetServicoDependentePlano(&FormServicoDependentePlano->DataSetSubCadastro())
-        .SetDataSetDependentePlano(&FormDependentePlano->DataSetSubCadastro())
-        .SetDataSetCarenciaPlano(&FormCarenciaPlano->DataSetSubCadastro())
-        .SetDataSetServicoPlano(&FormServicoPlano->DataSetSubCadastro())
-        .SetDataSetValorPlano(&FormValorPlano->DataSetSubCadastro())
-        .SetDataSetFaixaEtariaPlano(&FormFaixaEtariaPlano->DataSetSubCadastro())
-        .SetDataSetAdicionalContratoPlano(&FormAdicionalContratoPlano->DataSetSubCadastro())
-        .SetDataSetConvenioPlano(&FormConvenioPlano->DataSetSubCadastro())
-        .SetDataSetVendedorPlano(&FormVendedorPlano->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
-    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TPlanoPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -131,24 +102,6 @@ void TFormCadastroPlano::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Valores"), FormValorPlano, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Dependentes"), FormDependentePlano, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Carências"), FormCarenciaPlano, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Serviços"), FormServicoPlano, nullptr, false, false);
-    AddSubCadastro(
-        QStringLiteral("Faixa Etária Cobertura"), FormFaixaEtariaPlano, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Adicionais de Contrato"),
-                   FormAdicionalContratoPlano,
-                   nullptr,
-                   false,
-                   false);
-    AddSubCadastro(
-        QStringLiteral("Convênios"),
-        FormConvenioPlano,
-        [this] { offerTodosConvenios(); },
-        false,
-        false);
-    AddSubCadastro(QStringLiteral("Vendedores"), FormVendedorPlano, nullptr, false, false);
 }
 
 void TFormCadastroPlano::offerTodosConvenios()
@@ -256,18 +209,4 @@ void TFormCadastroPlano::fillListFilterControl()
 void TFormCadastroPlano::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroPlano::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    FormServicoDependentePlano->ClearSubForm(true, true);
-    FormCarenciaPlano->ClearSubForm(true, true);
-    FormDependentePlano->ClearSubForm(true, true);
-    FormServicoPlano->ClearSubForm(true, true);
-    FormValorPlano->ClearSubForm(true, true);
-    FormFaixaEtariaPlano->ClearSubForm(true, true);
-    FormAdicionalContratoPlano->ClearSubForm(true, true);
-    FormConvenioPlano->ClearSubForm(true, true);
-    FormVendedorPlano->ClearSubForm(true, true);
 }

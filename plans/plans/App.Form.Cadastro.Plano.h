@@ -55,7 +55,7 @@ public:
     // The filter bar.
     TCheckBox *CheckBoxFilterSomenteAtivos;
 
-    // The sub-forms, children of the window, in creation order.
+    // The sub-forms, children of the window.
     TFormSubCadastroServicoDependentePlano *FormServicoDependentePlano = nullptr;
     TFormSubCadastroCarenciaPlano *FormCarenciaPlano = nullptr;
     TFormSubCadastroDependentePlano *FormDependentePlano = nullptr;
@@ -78,5 +78,4 @@ protected:
     void changeListMenuGrupo() override;
     void fillListControl() override;
     void fillTopText() override;
-    void afterClearForm() override;
 };

@@ -18,7 +18,7 @@ class TDependentePlanoPresenter final : public TSubCadastroPresenterOf<TDependen
 public:
     TDependentePlanoPresenter();
     // The extra services' table and the plan presenter's list of removed service ids (neither
-    // owned), set by the plan window's connector.
+    // owned), set by the plan presenter once its children are connected.
     void SetDataSetServicoDependentePlano(TMemTable *AValue) { m_dataSetServico = AValue; }
     void SetListRemoveServicoDependentePlano(QStringList *AValue) { m_listRemoveServico = AValue; }
 

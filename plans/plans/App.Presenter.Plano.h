@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.Aggregate.h"
 #include "App.Service.Plano.h"
 #include "Common.ComplexPost.Plano.h"
 #include "Common.Dto.Plano.h"
@@ -8,12 +8,11 @@
 
 #include <QStringList>
 
-class TMemTable;
-
 // The plans: lists them (also for the plan lookup) and saves a plan with its nine child lists as
-// one aggregate, built from the tables the plan window's sub-forms edit.
+// one aggregate, built from the tables the plan window's sub-forms edit: the dependents each
+// with the extra services hanging under it (the removed services in the first dependent).
 class TPlanoPresenter final
-    : public TCadastroPresenterOf<TPlanoComplexPost, TPlanoDto, TPlanoService, TPlanoFilterClass>
+    : public TAggregatePresenterOf<TPlanoComplexPost, TPlanoDto, TPlanoService, TPlanoFilterClass>
 {
 public:
     TPlanoPresenter();
@@ -30,34 +29,9 @@ public:
     QStringList ListRemoveConvenioPlano;
     QStringList ListRemoveVendedorPlano;
 
-    // The sub-forms' tables (not owned).
-    void SetDataSetCarenciaPlano(TMemTable *AValue) { m_carencia = AValue; }
-    void SetDataSetDependentePlano(TMemTable *AValue) { m_dependente = AValue; }
-    void SetDataSetServicoPlano(TMemTable *AValue) { m_servico = AValue; }
-    void SetDataSetValorPlano(TMemTable *AValue) { m_valor = AValue; }
-    void SetDataSetFaixaEtariaPlano(TMemTable *AValue) { m_faixaEtaria = AValue; }
-    void SetDataSetServicoDependentePlano(TMemTable *AValue) { m_servicoDependente = AValue; }
-    void SetDataSetAdicionalContratoPlano(TMemTable *AValue) { m_adicional = AValue; }
-    void SetDataSetConvenioPlano(TMemTable *AValue) { m_convenio = AValue; }
-    void SetDataSetVendedorPlano(TMemTable *AValue) { m_vendedor = AValue; }
-
 protected:
     // The plan alone; its children are read by the sub-forms.
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;
-    // The body: the controls' values (already in the entity), the removed ids, the waiting
-    // periods, the dependents each with the extra services hanging under it (the removed
-    // services in the first dependent), then the other child tables; sent off the main thread.
-    std::unique_ptr<TSerializeObject> PostComplexService() override;
-    void afterClear() override;
-
-private:
-    TMemTable *m_carencia = nullptr;
-    TMemTable *m_dependente = nullptr;
-    TMemTable *m_servico = nullptr;
-    TMemTable *m_valor = nullptr;
-    TMemTable *m_faixaEtaria = nullptr;
-    TMemTable *m_servicoDependente = nullptr;
-    TMemTable *m_adicional = nullptr;
-    TMemTable *m_convenio = nullptr;
-    TMemTable *m_vendedor = nullptr;
+    // The dependents' presenter removes a dependent's extra services with it.
+    void afterConnectChildren() override;
 };

@@ -1,12 +1,11 @@
 #include "App.Form.Cadastro.Servico.h"
 
-#include "App.Connector.Servico.h"
+#include "App.Adapter.Frame.Servico.h"
 #include "App.Form.SubCadastro.CarenciaServico.h"
 #include "App.Form.SubCadastro.ItemKitServico.h"
 #include "App.Form.SubCadastro.Servico.Estoque.h"
 #include "App.Form.SubCadastro.ValorServico.h"
 #include "App.Lib.FrameList.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -36,34 +35,20 @@ TFormCadastroServico::TFormCadastroServico(QWidget *AParent)
 
 void TFormCadastroServico::FormCreate()
 {
-    FormValorServico = TFormBase::Create<TFormSubCadastroValorServico>(this);
-    FormCarenciaServico = TFormBase::Create<TFormSubCadastroCarenciaServico>(this);
-    FormItemKitServico = TFormBase::Create<TFormSubCadastroItemKitServico>(this);
-    FormServicoEstoque = TFormBase::Create<TFormSubCadastroServicoEstoque>(this);
-    RegisterSubCadastro(FormValorServico);
-    RegisterSubCadastro(FormCarenciaServico);
-    RegisterSubCadastro(FormItemKitServico);
-    RegisterSubCadastro(FormServicoEstoque);
+    FormValorServico = AddChildForm<TFormSubCadastroValorServico>(QStringLiteral("Valores"));
+    FormItemKitServico
+        = AddChildForm<TFormSubCadastroItemKitServico>(QStringLiteral("Serviços do Kit"));
+    FormCarenciaServico
+        = AddChildForm<TFormSubCadastroCarenciaServico>(QStringLiteral("Carências"));
+    FormServicoEstoque = AddChildForm<TFormSubCadastroServicoEstoque>(QStringLiteral("Estoque"));
+    SetChildFormsLoadOrder(
+        { FormValorServico, FormCarenciaServico, FormItemKitServico, FormServicoEstoque });
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(FormValorServico->FrameList())
-        .AddFrameList(FormCarenciaServico->FrameList())
-        .AddFrameList(FormItemKitServico->FrameList())
-        .AddFrameList(FormServicoEstoque->FrameList());
 }
 
 void TFormCadastroServico::SetInfoPresenter()
 {
-    auto presenter = TBasePresenter::Create<TServicoPresenter>();
-    TServicoConnector::New(FormValorServico->PresenterSubCadastro(),
-                           FormCarenciaServico->PresenterSubCadastro(),
-                           FormItemKitServico->PresenterSubCadastro())
-        .SetPresenterServico(presenter.get())
-        .SetDataSetValorServico(&FormValorServico->DataSetSubCadastro())
-        .SetDataSetCarenciaServico(&FormCarenciaServico->DataSetSubCadastro())
-        .SetDataSetItemKitServico(&FormItemKitServico->DataSetSubCadastro())
-        .SetDataSetServicoEstoque(&FormServicoEstoque->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
-    SetIsComplexPost(true);
+    SetPresenter(TBasePresenter::Create<TServicoPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -75,10 +60,6 @@ void TFormCadastroServico::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Valores"), FormValorServico, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Serviços do Kit"), FormItemKitServico, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Carências"), FormCarenciaServico, nullptr, false, false);
-    AddSubCadastro(QStringLiteral("Estoque"), FormServicoEstoque, nullptr, false, false);
 }
 
 void TFormCadastroServico::fillListControl()
@@ -116,13 +97,4 @@ void TFormCadastroServico::fillListControl()
 void TFormCadastroServico::fillTopText()
 {
     LabelTopText->setText(EditDescricao->text());
-}
-
-void TFormCadastroServico::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    FormValorServico->ClearSubForm(true, true);
-    FormCarenciaServico->ClearSubForm(true, true);
-    FormItemKitServico->ClearSubForm(true, true);
-    FormServicoEstoque->ClearSubForm(true, true);
 }

@@ -46,5 +46,4 @@ protected:
     void changeListMenuGrupo() override;
     void fillListControl() override;
     void fillTopText() override;
-    void afterClearForm() override;
 };

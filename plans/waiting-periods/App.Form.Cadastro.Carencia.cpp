@@ -1,8 +1,7 @@
 #include "App.Form.Cadastro.Carencia.h"
 
-#include "App.Connector.Carencia.h"
+#include "App.Adapter.Frame.Carencia.h"
 #include "App.Form.SubCadastro.ItemCarencia.h"
-#include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -24,20 +23,13 @@ TFormCadastroCarencia::TFormCadastroCarencia(QWidget *AParent)
 
 void TFormCadastroCarencia::FormCreate()
 {
-    m_itemCarencia = TFormBase::Create<TFormSubCadastroItemCarencia>(this);
-    RegisterSubCadastro(m_itemCarencia);
+    m_itemCarencia = AddChildForm<TFormSubCadastroItemCarencia>(QStringLiteral("Parentescos"));
     TFormBaseCadastro::FormCreate();
-    FListFillDados->AddFrameList(m_itemCarencia->FrameList());
 }
 
 void TFormCadastroCarencia::SetInfoPresenter()
 {
-    SetIsComplexPost(true);
-    auto presenter = TBasePresenter::Create<TCarenciaPresenter>();
-    TCarenciaConnector::New(m_itemCarencia->PresenterSubCadastro())
-        ->SetPresenterCarencia(presenter.get())
-        .SetDataSetItemCarencia(&m_itemCarencia->DataSetSubCadastro());
-    SetPresenter(std::move(presenter));
+    SetPresenter(TBasePresenter::Create<TCarenciaPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
 }
 
@@ -70,11 +62,4 @@ void TFormCadastroCarencia::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-    AddSubCadastro(QStringLiteral("Parentescos"), m_itemCarencia, nullptr, false, false);
-}
-
-void TFormCadastroCarencia::afterClearForm()
-{
-    TFormBaseCadastro::afterClearForm();
-    m_itemCarencia->ClearSubForm(true, true);
 }

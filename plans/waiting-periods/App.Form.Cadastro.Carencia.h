@@ -31,7 +31,6 @@ protected:
     void fillListControl() override;
     void fillTopText() override;
     void changeListMenuGrupo() override;
-    void afterClearForm() override;
 
 private:
     // A child of this window, created in FormCreate.

@@ -290,7 +290,7 @@ protected:
     void SetInfoPresenter() override
     {
         auto presenter = TBasePresenter::Create<TPaiSubTestePresenter>();
-        // What the aggregate's connector does.
+        // The wiring by hand, as an aggregate without declared children needs it.
         presenter->DataSetFilho = &Filho->DataSetSubCadastro();
         Filho->PresenterSubCadastro()->SetListRemove(&presenter->ListRemoveFilhoSubTeste);
         SetPresenter(std::move(presenter));

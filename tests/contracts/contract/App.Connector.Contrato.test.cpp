@@ -123,26 +123,19 @@ protected:
     // The wiring as the contract window makes it; the connector is gone on return.
     void conectar(TContratoPresenter *APresenter, IFormCadastroContrato *AJanela)
     {
-        TContratoConnector::New({ dependentes.get(),
-                                  servicosDependente.get(),
-                                  beneficiarios.get(),
-                                  periodos.get(),
-                                  planos.get(),
-                                  servicosContrato.get(),
-                                  assinaturas.get() })
-            .SetPresenterContrato(
-                APresenter, enderecos.get(), contatos.get(), integracoes.get(), AJanela)
-            .SetDataSetBeneficiarioDependenteContrato(&beneficiarios->DataSetSubCadastro())
-            .SetDataSetServicoDependente(&servicosDependente->DataSetSubCadastro())
-            .SetDataSetPlanoPeriodoContrato(&planos->DataSetSubCadastro())
-            .SetDataSetEndereco(&enderecos->DataSetSubCadastro())
-            .SetDataSetContato(&contatos->DataSetSubCadastro())
-            .SetDataSetPessoaIntegracaoApi(&integracoes->DataSetSubCadastro())
-            .SetDataSetDependenteContrato(&dependentes->DataSetSubCadastro())
-            .SetDataSetPeriodoContrato(&periodos->DataSetSubCadastro())
-            .SetDataSetServicoContrato(&servicosContrato->DataSetSubCadastro())
-            .SetDataSetPlanoDependenteContrato(&links->DataSetInfo())
-            .SetDataSetAssinaturaContratoIntegracao(&assinaturas->DataSetSubCadastro());
+        TContratoConnector::Connect({ dependentes.get(),
+                                      servicosDependente.get(),
+                                      beneficiarios.get(),
+                                      periodos.get(),
+                                      planos.get(),
+                                      servicosContrato.get(),
+                                      assinaturas.get(),
+                                      enderecos.get(),
+                                      contatos.get(),
+                                      integracoes.get() },
+                                    APresenter,
+                                    &links->DataSetInfo(),
+                                    AJanela);
     }
 
     // A row in a sub-registration's table: its ID_REGISTRO.

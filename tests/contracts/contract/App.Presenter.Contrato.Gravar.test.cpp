@@ -172,17 +172,17 @@ public:
         TContratoPresenter &p = *presenter;
         p.ManagerControls().Bind(editObservacao, QStringLiteral("Observação"));
         editObservacao->setText(QStringLiteral("CLIENTE DESDE 2020"));
-        p.SetDataSetDependenteContrato(&membros());
-        p.SetDataSetServicoDependente(&servicosDependente->DataSetInfo());
-        p.SetDataSetBeneficiarioDependenteContrato(&beneficiarios->DataSetInfo());
-        p.SetDataSetPeriodoContrato(&periodos->DataSetInfo());
-        p.SetDataSetPlanoPeriodoContrato(&planosPeriodo->DataSetInfo());
-        p.SetDataSetServicoContrato(&servicosContrato->DataSetInfo());
-        p.SetDataSetEndereco(&enderecos->DataSetInfo());
-        p.SetDataSetContato(&contatos->DataSetInfo());
-        p.SetDataSetPessoaIntegracaoApi(&integracoes->DataSetInfo());
-        p.SetDataSetAssinaturaContratoIntegracao(&assinaturas->DataSetInfo());
-        p.SetDataSetPlanoDependenteContrato(&planosDependente->DataSetInfo());
+        p.SetChildDataSet<TDependenteContratoPresenter>(&membros());
+        p.SetChildDataSet<TServicoDependentePresenter>(&servicosDependente->DataSetInfo());
+        p.SetChildDataSet<TBeneficiarioDependenteContratoPresenter>(&beneficiarios->DataSetInfo());
+        p.SetChildDataSet<TPeriodoContratoPresenter>(&periodos->DataSetInfo());
+        p.SetChildDataSet<TPlanoPeriodoContratoPresenter>(&planosPeriodo->DataSetInfo());
+        p.SetChildDataSet<TServicoContratoPresenter>(&servicosContrato->DataSetInfo());
+        p.SetChildDataSet<TEnderecoPresenter>(&enderecos->DataSetInfo());
+        p.SetChildDataSet<TContatoPresenter>(&contatos->DataSetInfo());
+        p.SetChildDataSet<TPessoaIntegracaoApiPresenter>(&integracoes->DataSetInfo());
+        p.SetChildDataSet<TAssinaturaContratoIntegracaoPresenter>(&assinaturas->DataSetInfo());
+        p.SetChildDataSet<TPlanoDependenteContratoPresenter>(&planosDependente->DataSetInfo());
 
         p.ListRemoveDependenteContrato = { QStringLiteral("900") };
         p.ListRemoveServicoDependente = { QStringLiteral("901") };

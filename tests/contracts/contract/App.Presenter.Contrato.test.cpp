@@ -1,4 +1,7 @@
 #include "App.Presenter.Contrato.h"
+
+#include "App.Presenter.PeriodoContrato.h"
+#include "App.Presenter.PlanoPeriodoContrato.h"
 #include "App.Service.SimuladorCalculo.h"
 #include "Common.Dto.SimuladorCalculo.h"
 #include "Common.FilterClass.SimuladorCalculo.h"
@@ -259,7 +262,7 @@ protected:
         planos.AddField(QStringLiteral("ID_PLANO"), TFieldType::LargeInt);
         planos.AddField(QStringLiteral("DATA_FINAL"), TFieldType::DateTime);
         planos.CreateDataSet();
-        presenter->SetDataSetPlanoPeriodoContrato(&planos);
+        presenter->SetChildDataSet<TPlanoPeriodoContratoPresenter>(&planos);
         presenter->IdRegistro = 5000000001;
     }
 
@@ -374,8 +377,8 @@ TEST_F(ContratoPresenterTest, LastPlanIsTheFirstPlanOfTheContractsFirstPeriod)
     linha(planos, "ID_PERIODO_CONTRATO", 42, 31);
 
     EXPECT_EQ(presenter->getLastIdPlanoPeriodoContrato(7), 0) << "without the tables";
-    presenter->SetDataSetPeriodoContrato(&periodos);
-    presenter->SetDataSetPlanoPeriodoContrato(&planos);
+    presenter->SetChildDataSet<TPeriodoContratoPresenter>(&periodos);
+    presenter->SetChildDataSet<TPlanoPeriodoContratoPresenter>(&planos);
     EXPECT_EQ(presenter->getLastIdPlanoPeriodoContrato(7), 5000000041);
     EXPECT_EQ(presenter->getLastIdPlanoPeriodoContrato(9), 0);
     planos.Close();

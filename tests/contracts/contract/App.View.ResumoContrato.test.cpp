@@ -55,14 +55,15 @@ protected:
                                                        contatos.get(),
                                                        servicosContrato.get() })
             child->DataSetInfo().Open();
-        contrato->SetDataSetDependenteContrato(&dependentes->DataSetInfo());
-        contrato->SetDataSetBeneficiarioDependenteContrato(&beneficiarios->DataSetInfo());
-        contrato->SetDataSetServicoDependente(&servicosDependente->DataSetInfo());
-        contrato->SetDataSetPeriodoContrato(&periodos->DataSetInfo());
-        contrato->SetDataSetPlanoPeriodoContrato(&planos->DataSetInfo());
-        contrato->SetDataSetEndereco(&enderecos->DataSetInfo());
-        contrato->SetDataSetContato(&contatos->DataSetInfo());
-        contrato->SetDataSetServicoContrato(&servicosContrato->DataSetInfo());
+        contrato->SetChildDataSet<TDependenteContratoPresenter>(&dependentes->DataSetInfo());
+        contrato->SetChildDataSet<TBeneficiarioDependenteContratoPresenter>(
+            &beneficiarios->DataSetInfo());
+        contrato->SetChildDataSet<TServicoDependentePresenter>(&servicosDependente->DataSetInfo());
+        contrato->SetChildDataSet<TPeriodoContratoPresenter>(&periodos->DataSetInfo());
+        contrato->SetChildDataSet<TPlanoPeriodoContratoPresenter>(&planos->DataSetInfo());
+        contrato->SetChildDataSet<TEnderecoPresenter>(&enderecos->DataSetInfo());
+        contrato->SetChildDataSet<TContatoPresenter>(&contatos->DataSetInfo());
+        contrato->SetChildDataSet<TServicoContratoPresenter>(&servicosContrato->DataSetInfo());
         view->SetVertScroll(scroll).SetContratoPresenter(contrato.get());
     }
 
@@ -346,7 +347,7 @@ TEST_F(ResumoContratoViewTest, RebuildReplacesWhatTheBoxHeldAndShowsOnlyTablesWi
         *contatos,
         { { "TIPO_CONTATO", QStringLiteral("EMAIL") }, { "INTERNET", QStringLiteral("a@b.com") } });
     periodos->DataSetInfo().Close();
-    contrato->SetDataSetEndereco(nullptr);
+    contrato->SetChildDataSet<TEnderecoPresenter>(nullptr);
     view->Execute();
     view->Execute();
     const QList<TItemResumoContrato *> found = blocos();
@@ -394,7 +395,7 @@ TEST_F(ResumoContratoViewTest, MissingObjectsOrColumnsRaiseAndTheBoxIsReleased)
     incompleta.Post();
     incompleta.SetFilter(QStringLiteral("ID_REGISTRO_FK = -2"));
     incompleta.SetFiltered(true);
-    contrato->SetDataSetBeneficiarioDependenteContrato(&incompleta);
+    contrato->SetChildDataSet<TBeneficiarioDependenteContratoPresenter>(&incompleta);
     EXPECT_FALSE(falha(*view).isEmpty());
     EXPECT_FALSE(scroll->isUpdating());
     EXPECT_EQ(incompleta.Filter(), QStringLiteral("ID_REGISTRO_FK = -2"));

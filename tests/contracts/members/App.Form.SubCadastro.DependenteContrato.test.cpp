@@ -119,10 +119,10 @@ protected:
         dependentes = form->PresenterDependente();
         dependentes->PeriodoContratoPresenter = periodos.get();
         dependentes->ListResetarSenhasWebContatos = &resetarSenhas;
-        contrato->SetDataSetDependenteContrato(&dependentes->DataSetInfo());
-        contrato->SetDataSetPeriodoContrato(&periodos->DataSetInfo());
-        contrato->SetDataSetPlanoPeriodoContrato(&planos->DataSetInfo());
-        contrato->SetDataSetPlanoDependenteContrato(&links->DataSetInfo());
+        contrato->SetChildDataSet<TDependenteContratoPresenter>(&dependentes->DataSetInfo());
+        contrato->SetChildDataSet<TPeriodoContratoPresenter>(&periodos->DataSetInfo());
+        contrato->SetChildDataSet<TPlanoPeriodoContratoPresenter>(&planos->DataSetInfo());
+        contrato->SetChildDataSet<TPlanoDependenteContratoPresenter>(&links->DataSetInfo());
         contrato->ManagerControls().Bind(&editCodigo, QStringLiteral("Código"));
         form->SetContratoPresenter(contrato.get());
         form->SetListPlanoDependenteContratoRemove(&removidos);

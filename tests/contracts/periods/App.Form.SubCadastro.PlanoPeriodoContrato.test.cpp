@@ -86,8 +86,8 @@ protected:
         planos->DependenteContratoPresenter = dependentes.get();
         form->SetContratoPresenter(contrato.get());
         form->SetListPlanoDependenteContratoRemove(&removidosLinks);
-        contrato->SetDataSetDependenteContrato(&dependentes->DataSetInfo());
-        contrato->SetDataSetPlanoDependenteContrato(&links->DataSetInfo());
+        contrato->SetChildDataSet<TDependenteContratoPresenter>(&dependentes->DataSetInfo());
+        contrato->SetChildDataSet<TPlanoDependenteContratoPresenter>(&links->DataSetInfo());
         form->SetProcTotalizadorContrato([this] { ++totais; });
         form->SetProcAdicionarServicosContrato([this] { adicionados << form->IdPlano(); });
         form->SetProcExcluirServicosContrato([this] { excluidos << form->IdPlano(); });

@@ -1,4 +1,3 @@
-#include "App.Connector.Titulo.h"
 #include "App.Presenter.EmpresaTitulo.h"
 #include "App.Presenter.ParcelaTitulo.h"
 #include "App.Presenter.PlanoContasTitulo.h"
@@ -58,11 +57,7 @@ protected:
                                        static_cast<TBasePresenter *>(empresas.get()),
                                        static_cast<TBasePresenter *>(planos.get()) })
             child->Clear(true, false);
-        TTituloConnector::New(empresas.get(), parcelas.get(), planos.get())
-            .SetPresenterTitulo(presenter.get())
-            .SetDataSetEmpresaTitulo(&empresas->DataSetInfo())
-            .SetDataSetParcelaTitulo(&parcelas->DataSetInfo())
-            .SetDataSetPlanoContasTitulo(&planos->DataSetInfo());
+        presenter->ConnectChildren({ empresas.get(), parcelas.get(), planos.get() });
         backend.on("POST", "/titulo/complex", FakeReply::json(R"({"id":7})"));
         auto *descricao = new TEdit(&host, QStringLiteral("EditDescricao"));
         presenter->ManagerControls().Bind(descricao, QStringLiteral("Descrição"));

@@ -1,5 +1,8 @@
 #include "App.Presenter.Pessoa.h"
 
+#include "App.Presenter.Contato.h"
+#include "App.Presenter.Endereco.h"
+
 #include "Common.Lib.PictureText.h"
 
 #include "App.Lib.ManagerControls.h"
@@ -142,8 +145,8 @@ TEST_F(PessoaPresenterTest, AggregateCarriesChildRowsRemovedIdsAndPhoto)
     enderecos.SetFilter(QStringLiteral("ID = 9"));
     enderecos.SetFiltered(true);
     TMemTable contatosFechada;
-    presenter->DataSetEndereco = &enderecos;
-    presenter->DataSetContato = &contatosFechada;
+    presenter->SetChildDataSet<TEnderecoPresenter>(&enderecos);
+    presenter->SetChildDataSet<TContatoPresenter>(&contatosFechada);
 
     *presenter->ListRemoveEndereco() << QStringLiteral("41") << QString();
     *presenter->ListRemoveContato() << QStringLiteral("5");

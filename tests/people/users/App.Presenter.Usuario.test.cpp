@@ -186,7 +186,7 @@ protected:
         presenter->SetListRemoveEmpresaPermissao(&removePerfil);
         presenter->SetDataSetUsuarioConta(&contas->DataSetInfo());
         presenter->SetListRemoveUsuarioConta(&removeConta);
-        presenter->SetDataSetUsuarioFormaBaixaConta(&formas->DataSetInfo());
+        presenter->ConnectChildren({ formas.get() });
         // The window's person and login, as the save copies them into the body.
         TManagerControl &controls = presenter->ManagerControls();
         controls.Bind(editLogin.get(), QStringLiteral("Login"));

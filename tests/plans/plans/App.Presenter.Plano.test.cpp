@@ -1,4 +1,3 @@
-#include "App.Connector.Plano.h"
 #include "App.Presenter.AdicionalContratoPlano.h"
 #include "App.Presenter.CarenciaPlano.h"
 #include "App.Presenter.ConvenioPlano.h"
@@ -93,25 +92,15 @@ protected:
 
     void SetUp() override
     {
-        TPlanoConnector::New({ servicosDependente.get(),
-                               dependentes.get(),
-                               carencias.get(),
-                               servicos.get(),
-                               valores.get(),
-                               faixas.get(),
-                               adicionais.get(),
-                               convenios.get(),
-                               vendedores.get() })
-            .SetPresenterPlano(presenter.get())
-            .SetDataSetServicoDependentePlano(&servicosDependente->DataSetInfo())
-            .SetDataSetDependentePlano(&dependentes->DataSetInfo())
-            .SetDataSetCarenciaPlano(&carencias->DataSetInfo())
-            .SetDataSetServicoPlano(&servicos->DataSetInfo())
-            .SetDataSetValorPlano(&valores->DataSetInfo())
-            .SetDataSetFaixaEtariaPlano(&faixas->DataSetInfo())
-            .SetDataSetAdicionalContratoPlano(&adicionais->DataSetInfo())
-            .SetDataSetConvenioPlano(&convenios->DataSetInfo())
-            .SetDataSetVendedorPlano(&vendedores->DataSetInfo());
+        presenter->ConnectChildren({ servicosDependente.get(),
+                                     dependentes.get(),
+                                     carencias.get(),
+                                     servicos.get(),
+                                     valores.get(),
+                                     faixas.get(),
+                                     adicionais.get(),
+                                     convenios.get(),
+                                     vendedores.get() });
         presenter->ManagerControls().Bind(editDescricao.get(), QStringLiteral("Descrição"));
         presenter->ManagerControls().setPropertiesControls();
         backend.on(

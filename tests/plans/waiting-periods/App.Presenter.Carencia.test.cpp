@@ -31,7 +31,7 @@ protected:
         presenter->SetProcFillListControl([this] {
             presenter->ManagerControls().Bind(editDescricao, QStringLiteral("Descrição"));
         });
-        presenter->DataSetItemCarencia = &itens->DataSetInfo();
+        presenter->ConnectChildren({ itens.get() });
         backend.on("POST", "/carencia/complex", FakeReply::json(R"({"id":31,"descricao":"X"})"));
     }
 
@@ -111,7 +111,10 @@ TEST_F(CarenciaPresenterTest, ClosedOrMissingItemTableSavesNoItems)
     EXPECT_TRUE(listOf(body, "itemCarencias").isEmpty());
     EXPECT_EQ(listOf(body, "removeItemCarencias"), QJsonArray { 8 });
 
-    presenter->DataSetItemCarencia = nullptr;
+    // A rule presenter no window connected has no item table at all.
+    presenter = TBasePresenter::Create<TCarenciaPresenter>();
+    presenter->SetProcFillListControl(
+        [this] { presenter->ManagerControls().Bind(editDescricao, QStringLiteral("Descrição")); });
     body = save();
     EXPECT_TRUE(listOf(body, "itemCarencias").isEmpty());
 }
