@@ -19,6 +19,7 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <type_traits>
 #include <variant>
@@ -120,6 +121,27 @@ bool sameCodigo(const QString &ACodigo, const QString &ATyped)
 
 // The catalogue: one entry per lookup.
 
+// An entry served by TPesquisaCatalogo itself, registered for the whole run under its lookup's
+// name. The entries and their registrations are never freed: lookups may still be asked for
+// while the program's other registrations go.
+const TPesquisaCatalogoInfo &registered(TPesquisaCatalogoInfo AInfo)
+{
+    struct TEntry
+    {
+        TPesquisaCatalogoInfo Info;
+        std::unique_ptr<TClassRegistration> Registration;
+    };
+    static auto *entries = new std::deque<TEntry>();
+    TEntry &entry = entries->emplace_back(TEntry { std::move(AInfo), nullptr });
+    const TPesquisaCatalogoInfo &info = entry.Info;
+    entry.Registration = std::make_unique<TClassRegistration>(
+        info.Pesquisa,
+        TPesquisaExecute([&info](TItemControl &AItemControl, const TPesquisaRequest &ARequest) {
+            TPesquisa::Start(TPesquisa::Create<TPesquisaCatalogo>(info), AItemControl, ARequest);
+        }));
+    return info;
+}
+
 const TPesquisaCatalogoInfo unidadeFederativa {
     .Pesquisa = QStringLiteral("TPesquisaUnidadeFederativa"),
     .Presenter = QStringLiteral("TUnidadeFederativaPresenter"),
@@ -162,13 +184,13 @@ const TPesquisaCatalogoInfo logradouro {
         },
 };
 
-const TPesquisaCatalogoInfo perfilPermissao {
+const TPesquisaCatalogoInfo &perfilPermissao = registered({
     .Pesquisa = QStringLiteral("TPesquisaPerfilPermissao"),
     .Presenter = QStringLiteral("TPerfilPermissaoPresenter"),
     .RecordClass = QStringLiteral("TPerfilPermissaoDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
 const TPesquisaCatalogoInfo lista {
     .Pesquisa = QStringLiteral("TPesquisaLista"),
@@ -180,7 +202,7 @@ const TPesquisaCatalogoInfo lista {
     .RowText = column("DESCRICAO"),
 };
 
-const TPesquisaCatalogoInfo carencia {
+const TPesquisaCatalogoInfo &carencia = registered({
     .Pesquisa = QStringLiteral("TPesquisaCarencia"),
     .Presenter = QStringLiteral("TCarenciaPresenter"),
     .RecordClass = QStringLiteral("TCarenciaDto"),
@@ -191,9 +213,9 @@ const TPesquisaCatalogoInfo carencia {
             return col(ds, "DESCRICAO") + lineBreak + col(ds, "CODIGO_TIPO") + u'-'
                 + col(ds, "TIPO");
         },
-};
+});
 
-const TPesquisaCatalogoInfo servico {
+const TPesquisaCatalogoInfo &servico = registered({
     .Pesquisa = QStringLiteral("TPesquisaServico"),
     .Presenter = QStringLiteral("TServicoPresenter"),
     .RecordClass = QStringLiteral("TServicoDto"),
@@ -208,7 +230,7 @@ const TPesquisaCatalogoInfo servico {
                 text += QStringLiteral(" - Serviço Kit");
             return text;
         },
-};
+});
 
 const TPesquisaCatalogoInfo plano {
     .Pesquisa = QStringLiteral("TPesquisaPlano"),
@@ -227,7 +249,7 @@ const TPesquisaCatalogoInfo plano {
     .Small = true,
 };
 
-const TPesquisaCatalogoInfo pessoa {
+const TPesquisaCatalogoInfo &pessoa = registered({
     .Pesquisa = QStringLiteral("TPesquisaPessoa"),
     .Presenter = QStringLiteral("TPessoaPresenter"),
     .RecordClass = QStringLiteral("TPessoaDto"),
@@ -242,9 +264,9 @@ const TPesquisaCatalogoInfo pessoa {
                 text += QStringLiteral("\r\nContrato: ") + col(ds, "NUMERO_CONTRATO");
             return text;
         },
-};
+});
 
-const TPesquisaCatalogoInfo pessoaFalecido {
+const TPesquisaCatalogoInfo &pessoaFalecido = registered({
     .Pesquisa = QStringLiteral("TPesquisaPessoaFalecido"),
     .Presenter = QStringLiteral("TPessoaPresenter"),
     .RecordClass = QStringLiteral("TPessoaDto"),
@@ -267,92 +289,92 @@ const TPesquisaCatalogoInfo pessoaFalecido {
             return text;
         },
     .Small = true,
-};
+});
 
-const TPesquisaCatalogoInfo motivo {
+const TPesquisaCatalogoInfo &motivo = registered({
     .Pesquisa = QStringLiteral("TPesquisaMotivo"),
     .Presenter = QStringLiteral("TMotivoPresenter"),
     .RecordClass = QStringLiteral("TMotivoDto"),
     .FixFilter = true,
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
-const TPesquisaCatalogoInfo funcao {
+const TPesquisaCatalogoInfo &funcao = registered({
     .Pesquisa = QStringLiteral("TPesquisaFuncao"),
     .Presenter = QStringLiteral("TFuncaoPresenter"),
     .RecordClass = QStringLiteral("TFuncaoDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
-const TPesquisaCatalogoInfo equipe {
+const TPesquisaCatalogoInfo &equipe = registered({
     .Pesquisa = QStringLiteral("TPesquisaEquipe"),
     .Presenter = QStringLiteral("TEquipePresenter"),
     .RecordClass = QStringLiteral("TEquipeDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
-const TPesquisaCatalogoInfo especialidade {
+const TPesquisaCatalogoInfo &especialidade = registered({
     .Pesquisa = QStringLiteral("TPesquisaEspecialidade"),
     .Presenter = QStringLiteral("TEspecialidadePresenter"),
     .RecordClass = QStringLiteral("TEspecialidadeDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
-const TPesquisaCatalogoInfo empresa {
+const TPesquisaCatalogoInfo &empresa = registered({
     .Pesquisa = QStringLiteral("TPesquisaEmpresa"),
     .Presenter = QStringLiteral("TEmpresaPresenter"),
     .RecordClass = QStringLiteral("TEmpresaDto"),
     .EditText = QStringLiteral("Empresa"),
     .OtherInfo = joined({ "CpfCnpj" }),
     .RowText = column("EMPRESA"),
-};
+});
 
-const TPesquisaCatalogoInfo colaborador {
+const TPesquisaCatalogoInfo &colaborador = registered({
     .Pesquisa = QStringLiteral("TPesquisaColaborador"),
     .Presenter = QStringLiteral("TColaboradorPresenter"),
     .RecordClass = QStringLiteral("TColaboradorDto"),
     .FixFilter = true,
     .EditText = QStringLiteral("Colaborador"),
     .RowText = column("COLABORADOR"),
-};
+});
 
-const TPesquisaCatalogoInfo numeroSorteio {
+const TPesquisaCatalogoInfo &numeroSorteio = registered({
     .Pesquisa = QStringLiteral("TPesquisaNumeroSorteio"),
     .Presenter = QStringLiteral("TNumeroSorteioPresenter"),
     .RecordClass = QStringLiteral("TNumeroSorteioDto"),
     .EditText = QStringLiteral("Numero"),
     .RowText = column("NUMERO"),
-};
+});
 
-const TPesquisaCatalogoInfo relatorio {
+const TPesquisaCatalogoInfo &relatorio = registered({
     .Pesquisa = QStringLiteral("TPesquisaRelatorio"),
     .Presenter = QStringLiteral("TRelatorioPresenter"),
     .RecordClass = QStringLiteral("TRelatorioDto"),
     .FixFilter = true,
     .EditText = QStringLiteral("DescricaoUsuario"),
     .RowText = column("DESCRICAO_USUARIO"),
-};
+});
 
-const TPesquisaCatalogoInfo seguradora {
+const TPesquisaCatalogoInfo &seguradora = registered({
     .Pesquisa = QStringLiteral("TPesquisaSeguradora"),
     .Presenter = QStringLiteral("TSeguradoraPresenter"),
     .RecordClass = QStringLiteral("TSeguradoraDto"),
     .EditText = QStringLiteral("Seguradora"),
     .OtherInfo = joined({ "CodigoContrato" }),
     .RowText = column("SEGURADORA"),
-};
+});
 
-const TPesquisaCatalogoInfo carteira {
+const TPesquisaCatalogoInfo &carteira = registered({
     .Pesquisa = QStringLiteral("TPesquisaCarteira"),
     .Presenter = QStringLiteral("TCarteiraPresenter"),
     .RecordClass = QStringLiteral("TCarteiraDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
 const TPesquisaCatalogoInfo classes {
     .Pesquisa = QStringLiteral("TPesquisaClasses"),
@@ -363,48 +385,48 @@ const TPesquisaCatalogoInfo classes {
     .Small = true,
 };
 
-const TPesquisaCatalogoInfo comissao {
+const TPesquisaCatalogoInfo &comissao = registered({
     .Pesquisa = QStringLiteral("TPesquisaComissao"),
     .Presenter = QStringLiteral("TComissaoPresenter"),
     .RecordClass = QStringLiteral("TComissaoDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
-const TPesquisaCatalogoInfo banco {
+const TPesquisaCatalogoInfo &banco = registered({
     .Pesquisa = QStringLiteral("TPesquisaBanco"),
     .Presenter = QStringLiteral("TBancoPresenter"),
     .RecordClass = QStringLiteral("TBancoDto"),
     .EditText = QStringLiteral("Nome"),
     .OtherInfo = joined({ "Codigo" }),
     .RowText = [](const TMemTable &ds) { return col(ds, "NOME") + lineBreak + col(ds, "CODIGO"); },
-};
+});
 
-const TPesquisaCatalogoInfo agencia {
+const TPesquisaCatalogoInfo &agencia = registered({
     .Pesquisa = QStringLiteral("TPesquisaAgencia"),
     .Presenter = QStringLiteral("TAgenciaPresenter"),
     .RecordClass = QStringLiteral("TAgenciaDto"),
     .EditText = QStringLiteral("Nome"),
     .OtherInfo = joined({ "Numero" }),
     .RowText = [](const TMemTable &ds) { return col(ds, "NOME") + lineBreak + col(ds, "NUMERO"); },
-};
+});
 
-const TPesquisaCatalogoInfo tipoDocumento {
+const TPesquisaCatalogoInfo &tipoDocumento = registered({
     .Pesquisa = QStringLiteral("TPesquisaTipoDocumento"),
     .Presenter = QStringLiteral("TTipoDocumentoPresenter"),
     .RecordClass = QStringLiteral("TTipoDocumentoDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = descricaoId,
-};
+});
 
-const TPesquisaCatalogoInfo planoContas {
+const TPesquisaCatalogoInfo &planoContas = registered({
     .Pesquisa = QStringLiteral("TPesquisaPlanoContas"),
     .Presenter = QStringLiteral("TPlanoContasPresenter"),
     .RecordClass = QStringLiteral("TPlanoContasDto"),
     .FixFilter = true,
     .EditText = QStringLiteral("Descricao"),
     .RowText = descricaoId,
-};
+});
 
 const TPesquisaCatalogoInfo contrato {
     .Pesquisa = QStringLiteral("TPesquisaContrato"),
@@ -415,15 +437,15 @@ const TPesquisaCatalogoInfo contrato {
     .RowText = column("TITULAR"),
 };
 
-const TPesquisaCatalogoInfo conta {
+const TPesquisaCatalogoInfo &conta = registered({
     .Pesquisa = QStringLiteral("TPesquisaConta"),
     .Presenter = QStringLiteral("TContaPresenter"),
     .RecordClass = QStringLiteral("TContaDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = descricaoId,
-};
+});
 
-const TPesquisaCatalogoInfo convenio {
+const TPesquisaCatalogoInfo &convenio = registered({
     .Pesquisa = QStringLiteral("TPesquisaConvenio"),
     .Presenter = QStringLiteral("TConvenioPresenter"),
     .RecordClass = QStringLiteral("TConvenioDto"),
@@ -440,7 +462,7 @@ const TPesquisaCatalogoInfo convenio {
                 + col(ds, "SEGMENTO") + lineBreak + QStringLiteral("Desconto: ")
                 + col(ds, "DESCONTO");
         },
-};
+});
 
 // The contract id is the caller's fixed filter, given to the presenter, not to the fetch.
 const TPesquisaCatalogoInfo dependenteContratoSemTitular {
@@ -456,15 +478,15 @@ const TPesquisaCatalogoInfo dependenteContratoSemTitular {
         },
 };
 
-const TPesquisaCatalogoInfo integracaoApiFinanceira {
+const TPesquisaCatalogoInfo &integracaoApiFinanceira = registered({
     .Pesquisa = QStringLiteral("TPesquisaIntegracaoApiFinanceira"),
     .Presenter = QStringLiteral("TIntegracaoApiFinanceiraPresenter"),
     .RecordClass = QStringLiteral("TIntegracaoApiFinanceiraDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = descricaoId,
-};
+});
 
-const TPesquisaCatalogoInfo ordemServico {
+const TPesquisaCatalogoInfo &ordemServico = registered({
     .Pesquisa = QStringLiteral("TPesquisaOrdemServico"),
     .Presenter = QStringLiteral("TOrdemServicoPresenter"),
     .RecordClass = QStringLiteral("TOrdemServicoDto"),
@@ -480,7 +502,7 @@ const TPesquisaCatalogoInfo ordemServico {
                 + QStringLiteral(" - R$") + col(ds, "VALOR_TOTAL");
         },
     .Small = true,
-};
+});
 
 const TPesquisaCatalogoInfo parcelaBaixaSimplificada {
     .Pesquisa = QStringLiteral("TPesquisaParcelaBaixaSimplificada"),
@@ -496,15 +518,15 @@ const TPesquisaCatalogoInfo parcelaBaixaSimplificada {
         },
 };
 
-const TPesquisaCatalogoInfo usuario {
+const TPesquisaCatalogoInfo &usuario = registered({
     .Pesquisa = QStringLiteral("TPesquisaUsuario"),
     .Presenter = QStringLiteral("TUsuarioPresenter"),
     .RecordClass = QStringLiteral("TUsuarioDto"),
     .EditText = QStringLiteral("Nome"),
     .RowText = column("NOME"),
-};
+});
 
-const TPesquisaCatalogoInfo veiculo {
+const TPesquisaCatalogoInfo &veiculo = registered({
     .Pesquisa = QStringLiteral("TPesquisaVeiculo"),
     .Presenter = QStringLiteral("TVeiculoPresenter"),
     .RecordClass = QStringLiteral("TVeiculoDto"),
@@ -514,17 +536,17 @@ const TPesquisaCatalogoInfo veiculo {
             return col(ds, "MODELO") + lineBreak + QStringLiteral("Marca: ") + col(ds, "MARCA")
                 + lineBreak + QStringLiteral("Placa: ") + col(ds, "PLACA");
         },
-};
+});
 
-const TPesquisaCatalogoInfo cemiterioRua {
+const TPesquisaCatalogoInfo &cemiterioRua = registered({
     .Pesquisa = QStringLiteral("TPesquisaCemiterioRua"),
     .Presenter = QStringLiteral("TCemiterioRuaPresenter"),
     .RecordClass = QStringLiteral("TCemiterioRuaDto"),
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
-};
+});
 
-const TPesquisaCatalogoInfo cemiterioBloco {
+const TPesquisaCatalogoInfo &cemiterioBloco = registered({
     .Pesquisa = QStringLiteral("TPesquisaCemiterioBloco"),
     .Presenter = QStringLiteral("TCemiterioBlocoPresenter"),
     .RecordClass = QStringLiteral("TCemiterioBlocoDto"),
@@ -534,9 +556,9 @@ const TPesquisaCatalogoInfo cemiterioBloco {
         [](const TMemTable &ds) {
             return col(ds, "DESCRICAO") + lineBreak + QStringLiteral("Rua: ") + col(ds, "RUA");
         },
-};
+});
 
-const TPesquisaCatalogoInfo cemiterioLocalTamanho {
+const TPesquisaCatalogoInfo &cemiterioLocalTamanho = registered({
     .Pesquisa = QStringLiteral("TPesquisaCemiterioLocalTamanho"),
     .Presenter = QStringLiteral("TCemiterioLocalTamanhoPresenter"),
     .RecordClass = QStringLiteral("TCemiterioLocalTamanhoDto"),
@@ -546,7 +568,7 @@ const TPesquisaCatalogoInfo cemiterioLocalTamanho {
             return col(ds, "DESCRICAO") + lineBreak + QStringLiteral("Quantidade: ")
                 + col(ds, "QUANTIDADE");
         },
-};
+});
 
 const TPesquisaCatalogoInfo *const catalogo[] = {
     &unidadeFederativa,
@@ -955,160 +977,13 @@ void TPesquisaParcelaBaixaSimplificada::afterFindObjectDto()
                    + propertyText(*ObjectDto(), QStringLiteral("NumeroContrato")));
 }
 
-// --- Plain lookups ----------------------------------------------------------------------------
-
-TPesquisaPerfilPermissao::TPesquisaPerfilPermissao()
-    : TPesquisaCatalogo(perfilPermissao)
-{ }
-
-TPesquisaCarencia::TPesquisaCarencia()
-    : TPesquisaCatalogo(carencia)
-{ }
-
-TPesquisaServico::TPesquisaServico()
-    : TPesquisaCatalogo(servico)
-{ }
-
-TPesquisaPessoa::TPesquisaPessoa()
-    : TPesquisaCatalogo(pessoa)
-{ }
-
-TPesquisaPessoaFalecido::TPesquisaPessoaFalecido()
-    : TPesquisaCatalogo(pessoaFalecido)
-{ }
-
-TPesquisaMotivo::TPesquisaMotivo()
-    : TPesquisaCatalogo(motivo)
-{ }
-
-TPesquisaFuncao::TPesquisaFuncao()
-    : TPesquisaCatalogo(funcao)
-{ }
-
-TPesquisaEquipe::TPesquisaEquipe()
-    : TPesquisaCatalogo(equipe)
-{ }
-
-TPesquisaEspecialidade::TPesquisaEspecialidade()
-    : TPesquisaCatalogo(especialidade)
-{ }
-
-TPesquisaEmpresa::TPesquisaEmpresa()
-    : TPesquisaCatalogo(empresa)
-{ }
-
-TPesquisaColaborador::TPesquisaColaborador()
-    : TPesquisaCatalogo(colaborador)
-{ }
-
-TPesquisaNumeroSorteio::TPesquisaNumeroSorteio()
-    : TPesquisaCatalogo(numeroSorteio)
-{ }
-
-TPesquisaRelatorio::TPesquisaRelatorio()
-    : TPesquisaCatalogo(relatorio)
-{ }
-
-TPesquisaSeguradora::TPesquisaSeguradora()
-    : TPesquisaCatalogo(seguradora)
-{ }
-
-TPesquisaCarteira::TPesquisaCarteira()
-    : TPesquisaCatalogo(carteira)
-{ }
-
-TPesquisaComissao::TPesquisaComissao()
-    : TPesquisaCatalogo(comissao)
-{ }
-
-TPesquisaBanco::TPesquisaBanco()
-    : TPesquisaCatalogo(banco)
-{ }
-
-TPesquisaAgencia::TPesquisaAgencia()
-    : TPesquisaCatalogo(agencia)
-{ }
-
-TPesquisaTipoDocumento::TPesquisaTipoDocumento()
-    : TPesquisaCatalogo(tipoDocumento)
-{ }
-
-TPesquisaPlanoContas::TPesquisaPlanoContas()
-    : TPesquisaCatalogo(planoContas)
-{ }
-
-TPesquisaConta::TPesquisaConta()
-    : TPesquisaCatalogo(conta)
-{ }
-
-TPesquisaConvenio::TPesquisaConvenio()
-    : TPesquisaCatalogo(convenio)
-{ }
-
-TPesquisaIntegracaoApiFinanceira::TPesquisaIntegracaoApiFinanceira()
-    : TPesquisaCatalogo(integracaoApiFinanceira)
-{ }
-
-TPesquisaOrdemServico::TPesquisaOrdemServico()
-    : TPesquisaCatalogo(ordemServico)
-{ }
-
-TPesquisaUsuario::TPesquisaUsuario()
-    : TPesquisaCatalogo(usuario)
-{ }
-
-TPesquisaVeiculo::TPesquisaVeiculo()
-    : TPesquisaCatalogo(veiculo)
-{ }
-
-TPesquisaCemiterioRua::TPesquisaCemiterioRua()
-    : TPesquisaCatalogo(cemiterioRua)
-{ }
-
-TPesquisaCemiterioBloco::TPesquisaCemiterioBloco()
-    : TPesquisaCatalogo(cemiterioBloco)
-{ }
-
-TPesquisaCemiterioLocalTamanho::TPesquisaCemiterioLocalTamanho()
-    : TPesquisaCatalogo(cemiterioLocalTamanho)
-{ }
-
 ZUNTA_REGISTER_PESQUISA(TPesquisaUnidadeFederativa)
 ZUNTA_REGISTER_PESQUISA(TPesquisaMunicipio)
 ZUNTA_REGISTER_PESQUISA(TPesquisaBairro)
 ZUNTA_REGISTER_PESQUISA(TPesquisaLogradouro)
-ZUNTA_REGISTER_PESQUISA(TPesquisaPerfilPermissao)
 ZUNTA_REGISTER_PESQUISA(TPesquisaLista)
-ZUNTA_REGISTER_PESQUISA(TPesquisaCarencia)
-ZUNTA_REGISTER_PESQUISA(TPesquisaServico)
 ZUNTA_REGISTER_PESQUISA(TPesquisaPlano)
-ZUNTA_REGISTER_PESQUISA(TPesquisaPessoa)
-ZUNTA_REGISTER_PESQUISA(TPesquisaPessoaFalecido)
-ZUNTA_REGISTER_PESQUISA(TPesquisaMotivo)
-ZUNTA_REGISTER_PESQUISA(TPesquisaFuncao)
-ZUNTA_REGISTER_PESQUISA(TPesquisaEquipe)
-ZUNTA_REGISTER_PESQUISA(TPesquisaEspecialidade)
-ZUNTA_REGISTER_PESQUISA(TPesquisaEmpresa)
-ZUNTA_REGISTER_PESQUISA(TPesquisaColaborador)
-ZUNTA_REGISTER_PESQUISA(TPesquisaNumeroSorteio)
-ZUNTA_REGISTER_PESQUISA(TPesquisaRelatorio)
-ZUNTA_REGISTER_PESQUISA(TPesquisaSeguradora)
-ZUNTA_REGISTER_PESQUISA(TPesquisaCarteira)
 ZUNTA_REGISTER_PESQUISA(TPesquisaClasses)
-ZUNTA_REGISTER_PESQUISA(TPesquisaComissao)
-ZUNTA_REGISTER_PESQUISA(TPesquisaBanco)
-ZUNTA_REGISTER_PESQUISA(TPesquisaAgencia)
-ZUNTA_REGISTER_PESQUISA(TPesquisaTipoDocumento)
-ZUNTA_REGISTER_PESQUISA(TPesquisaPlanoContas)
 ZUNTA_REGISTER_PESQUISA(TPesquisaContrato)
-ZUNTA_REGISTER_PESQUISA(TPesquisaConta)
-ZUNTA_REGISTER_PESQUISA(TPesquisaConvenio)
 ZUNTA_REGISTER_PESQUISA(TPesquisaDependenteContratoSemTitular)
-ZUNTA_REGISTER_PESQUISA(TPesquisaIntegracaoApiFinanceira)
-ZUNTA_REGISTER_PESQUISA(TPesquisaOrdemServico)
 ZUNTA_REGISTER_PESQUISA(TPesquisaParcelaBaixaSimplificada)
-ZUNTA_REGISTER_PESQUISA(TPesquisaUsuario)
-ZUNTA_REGISTER_PESQUISA(TPesquisaVeiculo)
-ZUNTA_REGISTER_PESQUISA(TPesquisaCemiterioRua)
-ZUNTA_REGISTER_PESQUISA(TPesquisaCemiterioBloco)
-ZUNTA_REGISTER_PESQUISA(TPesquisaCemiterioLocalTamanho)

@@ -73,11 +73,15 @@ QStringList catalogoProblems(const std::vector<const TPesquisaCatalogoInfo *> &A
 
 // The common part of the catalogue: creates the presenter by name, fetches the record by id
 // (GET <resource>/pesquisa/<id>) and builds the result rows from the catalogue's entry.
+//
+// An entry that needs nothing more is served by this class itself: the catalogue registers it
+// under the entry's lookup name. An entry with more to do has a descendant of its own.
 class TPesquisaCatalogo : public TPesquisa
 {
-protected:
+public:
     explicit TPesquisaCatalogo(const TPesquisaCatalogoInfo &AInfo);
 
+protected:
     void instancePresenter() override;
     void findObjectDto() override;
     void fillFrameItem(TMemTable &DataSet, TFrameBaseAdapter *&Frame) override;
@@ -138,12 +142,6 @@ public:
     std::int64_t FindByCEP(const QString &ACep);
 };
 
-class TPesquisaPerfilPermissao final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaPerfilPermissao();
-};
-
 // A row of the system list named by the fixed filter ("SEXO"), found directly by the code typed
 // (one or two characters) or chosen in the search window.
 class TPesquisaLista final : public TPesquisaCatalogo
@@ -156,18 +154,6 @@ protected:
     void findObjectDto() override;
 };
 
-class TPesquisaCarencia final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaCarencia();
-};
-
-class TPesquisaServico final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaServico();
-};
-
 // Plans whose end date has passed are never offered.
 class TPesquisaPlano final : public TPesquisaCatalogo
 {
@@ -178,78 +164,6 @@ protected:
     void beforeFillFrame() override;
 };
 
-class TPesquisaPessoa final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaPessoa();
-};
-
-class TPesquisaPessoaFalecido final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaPessoaFalecido();
-};
-
-class TPesquisaMotivo final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaMotivo();
-};
-
-class TPesquisaFuncao final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaFuncao();
-};
-
-class TPesquisaEquipe final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaEquipe();
-};
-
-class TPesquisaEspecialidade final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaEspecialidade();
-};
-
-class TPesquisaEmpresa final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaEmpresa();
-};
-
-class TPesquisaColaborador final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaColaborador();
-};
-
-class TPesquisaNumeroSorteio final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaNumeroSorteio();
-};
-
-class TPesquisaRelatorio final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaRelatorio();
-};
-
-class TPesquisaSeguradora final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaSeguradora();
-};
-
-class TPesquisaCarteira final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaCarteira();
-};
-
 // The class names known to the back end (the occurrence list's "Local da Alteração").
 class TPesquisaClasses final : public TPesquisaCatalogo
 {
@@ -258,36 +172,6 @@ public:
 
 protected:
     std::unique_ptr<TBasePresenter> newPresenter() override;
-};
-
-class TPesquisaComissao final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaComissao();
-};
-
-class TPesquisaBanco final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaBanco();
-};
-
-class TPesquisaAgencia final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaAgencia();
-};
-
-class TPesquisaTipoDocumento final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaTipoDocumento();
-};
-
-class TPesquisaPlanoContas final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaPlanoContas();
 };
 
 // Active contracts only; the caption gives the contract's number.
@@ -301,18 +185,6 @@ protected:
     void afterFindObjectDto() override;
 };
 
-class TPesquisaConta final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaConta();
-};
-
-class TPesquisaConvenio final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaConvenio();
-};
-
 // The active members of the contract whose id is the fixed filter, never its holder.
 class TPesquisaDependenteContratoSemTitular final : public TPesquisaCatalogo
 {
@@ -324,18 +196,6 @@ protected:
     void beforeFillFrame() override;
 };
 
-class TPesquisaIntegracaoApiFinanceira final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaIntegracaoApiFinanceira();
-};
-
-class TPesquisaOrdemServico final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaOrdemServico();
-};
-
 // The caption gives the instalment's contract number.
 class TPesquisaParcelaBaixaSimplificada final : public TPesquisaCatalogo
 {
@@ -344,34 +204,4 @@ public:
 
 protected:
     void afterFindObjectDto() override;
-};
-
-class TPesquisaUsuario final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaUsuario();
-};
-
-class TPesquisaVeiculo final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaVeiculo();
-};
-
-class TPesquisaCemiterioRua final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaCemiterioRua();
-};
-
-class TPesquisaCemiterioBloco final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaCemiterioBloco();
-};
-
-class TPesquisaCemiterioLocalTamanho final : public TPesquisaCatalogo
-{
-public:
-    TPesquisaCemiterioLocalTamanho();
 };

@@ -37,10 +37,10 @@ class TPesquisa : public QObject
 public:
     ~TPesquisa() override;
 
-    template<class T>
-    static std::unique_ptr<T> Create()
+    template<class T, class... TArgs>
+    static std::unique_ptr<T> Create(TArgs &&...AArgs)
     {
-        auto pesquisa = std::make_unique<T>();
+        auto pesquisa = std::make_unique<T>(std::forward<TArgs>(AArgs)...);
         static_cast<TPesquisa *>(pesquisa.get())->initializePesquisa();
         return pesquisa;
     }
