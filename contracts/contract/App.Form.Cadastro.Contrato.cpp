@@ -98,7 +98,7 @@ bool temTitular(TMemTable *ADependentes)
 } // namespace
 
 TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
-    : TFormBaseCadastro(QStringLiteral("TFormCadastroContrato"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroContrato"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Contratos de Clientes"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -240,6 +240,7 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     CheckBoxFilterPesquisarPorDependentes->setText(
         QStringLiteral("Pesquisar por dependentes (ou endereço)"));
     CheckBoxFilterApenasContratosAtivos->setText(QStringLiteral("Apenas contratos ativos"));
+    SetControlFocus(EditCodigo);
 }
 
 TFormCadastroContrato::~TFormCadastroContrato()
@@ -437,7 +438,7 @@ void TFormCadastroContrato::fillListControl()
         .Upper()
         .MaxLength(1000)
         .Caption(LabelObservacao);
-    manager.Bind(MemoAviso, QStringLiteral("Avisos")).Upper().MaxLength(1000).Caption(LabelAviso);
+    manager.Bind(MemoAviso, QStringLiteral("Avisos")).Upper().Caption(LabelAviso);
 }
 
 void TFormCadastroContrato::enablePanelFilter()
@@ -506,10 +507,9 @@ void TFormCadastroContrato::fillListFilterControl()
            u"TPesquisaColaborador"_qs);
 }
 
-void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
+void TFormCadastroContrato::connectRow(TContratoFrameAdapter &ARow, TMemTable &)
 {
-    auto *row = TFrameBaseAdapter::New<TContratoFrameAdapter>(VertScrollBoxDados, ADataSet);
-    row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
         const TContratoAcoesContexto contexto
             = TContratoAcoesContexto::FromRow(*static_cast<TContratoFrameAdapter *>(AFrame));
         FIdContrato = contexto.IdContrato;
@@ -518,7 +518,7 @@ void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter
         FNumeroContrato = contexto.NumeroContrato;
         TContratoAcoes(contexto).MenuLateral();
     };
-    row->ProcAviso = [this](TFrameBaseAdapter *AFrame) {
+    ARow.ProcAviso = [this](TFrameBaseAdapter *AFrame) {
         const auto *contrato = static_cast<TContratoFrameAdapter *>(AFrame);
         std::int64_t idContrato = 0;
         if (!TryStrToInt64(contrato->TagString, idContrato))
@@ -526,14 +526,6 @@ void TFormCadastroContrato::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter
         TContratoAcoes::MostrarAviso(
             *static_cast<TContratoPresenter *>(FPresenter.get()), contrato->Aviso(), idContrato);
     };
-    AFrame = row;
-    TFormBaseCadastro::fillFrameItem(ADataSet, AFrame);
-}
-
-void TFormCadastroContrato::afterFormCreate()
-{
-    TFormBaseCadastro::afterFormCreate();
-    SetControlFocus(EditCodigo);
 }
 
 void TFormCadastroContrato::executeNovo(QObject *Sender)

@@ -3,7 +3,10 @@
 #include "App.Lib.Contrato.Acoes.h"
 #include "App.Lib.Contrato.PrevisaoCobranca.h"
 
+#include "App.Adapter.Frame.Contrato.h"
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.Contrato.h"
 #include "App.Interf.Form.CadastroContrato.h"
 
 #include <cstdint>
@@ -35,7 +38,9 @@ class TResumoContratoView;
 // and the card subscription live in embedded sub-registrations, each created once while the
 // window lives, and the contract presenter posts all of them as one aggregate. The addresses,
 // contacts and payment-API links belong to the holder's person, not to the contract.
-class TFormCadastroContrato final : public TFormBaseCadastro, public IFormCadastroContrato
+class TFormCadastroContrato final
+    : public TFormOf<TFormBaseCadastro, TContratoPresenter, TContratoFrameAdapter>,
+      public IFormCadastroContrato
 {
 public:
     explicit TFormCadastroContrato(QWidget *AParent = nullptr);
@@ -137,8 +142,7 @@ protected:
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
-    void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
-    void afterFormCreate() override;
+    void connectRow(TContratoFrameAdapter &ARow, TMemTable &ADataSet) override;
     void afterEnabledControls() override;
     void afterChangeTab() override;
     void fillTopText() override;

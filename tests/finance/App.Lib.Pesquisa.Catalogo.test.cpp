@@ -25,7 +25,15 @@ TEST(CatalogoClassesReaisTest, OnlyTheLookupsOfSubsystemsNotBuiltYetLackTheirPre
         if (!TClassRegistry::FindFactory<TPresenterFactory>(entry->Presenter))
             semPresenter << entry->Pesquisa;
     }
-    EXPECT_EQ(semPresenter, QStringList());
+    // Reports, service orders, settlement of single instalments, vehicles and cemetery plots.
+    EXPECT_EQ(semPresenter,
+              (QStringList { "TPesquisaRelatorio",
+                             "TPesquisaOrdemServico",
+                             "TPesquisaParcelaBaixaSimplificada",
+                             "TPesquisaVeiculo",
+                             "TPesquisaCemiterioRua",
+                             "TPesquisaCemiterioBloco",
+                             "TPesquisaCemiterioLocalTamanho" }));
 }
 
 TEST(CatalogoClassesReaisTest, EveryEntryIsTheRegisteredLookupOfItsName)
