@@ -20,6 +20,7 @@
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.OcorrenciaManual.h"
+#include "Common.Dto.Empresa.h"
 
 #include "CheckBox.h"
 #include "DateEdit.h"
