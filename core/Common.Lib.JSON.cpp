@@ -225,11 +225,13 @@ bool tryIsoToDateTime(std::string_view text, TDateTime &result)
             offsetMinutes = sign * (offsetHours * 60 + offsetMins);
         }
     }
-    if (pos != text.size() || !IsValidDate(year, month, day)
-        || !IsValidTime(hour, minute, second, msec))
+    TDateTime days, time;
+    if (pos != text.size() || !TryEncodeDate(year, month, day, days)
+        || !TryEncodeTime(hour, minute, second, msec, time))
         return false;
     if (offsetMinutes == 0) {
-        result = EncodeDateTime(year, month, day, hour, minute, second, msec);
+        // As EncodeDateTime: before 1899-12-30 the fraction still counts forward from midnight.
+        result = days < 0 ? days - time : days + time;
         return true;
     }
     // Shift by whole days and milliseconds so that dates before 1899 come out right too.
@@ -362,6 +364,17 @@ void readAccessorMember(TSerializeObject &target, const TMemberInfo &member, dom
     const TMemberInfo::TAccess &access = member.Access();
     if (!access.Setter)
         return;
+    // The class name, which every row of a list repeats in nameClass, shares the class's own
+    // text instead of a new one per row.
+    if (member.Kind() == TMemberKind::String && value.is_string()) {
+        const std::string_view text(value);
+        const QString &className = target.ClassInfo().Name();
+        access.Setter(target,
+                      TValue(className == QLatin1String(text.data(), qsizetype(text.size()))
+                                 ? className
+                                 : fromUtf8(text)));
+        return;
+    }
     VisitMemberKind(member.Kind(), [&](auto visited) {
         using K = decltype(visited);
         if constexpr (K::IsValue)
@@ -379,7 +392,7 @@ void readMember(TSerializeObject &target, const TMemberInfo &member, dom::elemen
         readAccessorMember(target, member, value);
         return;
     }
-    void *field = access.Address(target);
+    void *field = member.DataAddress(target);
     VisitMemberKind(member.Kind(), [&](auto visited) {
         using K = decltype(visited);
         using V = typename K::Type;
@@ -492,7 +505,7 @@ void writeMember(TJsonWriter &writer, const TSerializeObject &object, const TMem
                    member.GetValue(object));
         return;
     }
-    const void *field = access.Address(const_cast<TSerializeObject &>(object));
+    const void *field = member.DataAddress(object);
     VisitMemberKind(member.Kind(), [&](auto visited) {
         using K = decltype(visited);
         using V = typename K::Type;
