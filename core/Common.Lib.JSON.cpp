@@ -181,8 +181,38 @@ bool parseDigits(std::string_view text, std::size_t &pos, std::size_t count, int
 // (or with Z) the clock time is taken as it stands.
 bool tryIsoToDateTime(std::string_view text, TDateTime &result)
 {
-    std::size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    TDateTime days, time;
+    // "yyyy-mm-ddThh:nn:ss.zzzZ", the form the back end writes, read by position; any other
+    // form (or a character out of place) takes the reading below.
+    if (text.size() == 24 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':'
+        && text[16] == ':' && text[19] == '.' && text[23] == 'Z') {
+        bool digits = true;
+        auto number = [&](std::size_t at, std::size_t count) {
+            int value = 0;
+            for (std::size_t i = at; i < at + count; ++i) {
+                digits = digits && text[i] >= '0' && text[i] <= '9';
+                value = value * 10 + (text[i] - '0');
+            }
+            return value;
+        };
+        year = number(0, 4);
+        month = number(5, 2);
+        day = number(8, 2);
+        hour = number(11, 2);
+        minute = number(14, 2);
+        second = number(17, 2);
+        msec = number(20, 3);
+        if (digits) {
+            if (!TryEncodeDate(year, month, day, days)
+                || !TryEncodeTime(hour, minute, second, msec, time))
+                return false;
+            result = days < 0 ? days - time : days + time;
+            return true;
+        }
+        year = month = day = hour = minute = second = msec = 0;
+    }
+    std::size_t pos = 0;
     if (!parseDigits(text, pos, 4, year) || pos >= text.size() || text[pos++] != '-'
         || !parseDigits(text, pos, 2, month) || pos >= text.size() || text[pos++] != '-'
         || !parseDigits(text, pos, 2, day))
@@ -228,7 +258,6 @@ bool tryIsoToDateTime(std::string_view text, TDateTime &result)
             offsetMinutes = sign * (offsetHours * 60 + offsetMins);
         }
     }
-    TDateTime days, time;
     if (pos != text.size() || !TryEncodeDate(year, month, day, days)
         || !TryEncodeTime(hour, minute, second, msec, time))
         return false;
