@@ -1,11 +1,14 @@
 // A page of 5,000 list rows of 20 fields on its way from the reply's JSON into the in-memory
 // table a list shows: JSON into wire objects (the yardstick, as in JsonList.bench.cpp), objects
-// into the table by precomputed column pairs, the whole road, and for comparison the same copy
-// looking every column up by name on every row. Last, the way back: records into objects.
+// into the table by precomputed column pairs, the whole road as a list fill takes it (the rows
+// read straight into the table's columns), the same road through an object per row, and for
+// comparison the copy looking every column up by name on every row. Last, the way back: records
+// into objects.
 
 #include "BenchListPage.h"
 #include "Common.Base.Dto.h"
 #include "Common.Lib.JSON.h"
+#include "Common.Lib.JSON.Table.h"
 #include "Common.Lib.Utils.h"
 #include "MemTable.h"
 
@@ -76,9 +79,26 @@ void BM_ObjectsToTable(benchmark::State &state)
 }
 BENCHMARK(BM_ObjectsToTable)->Unit(benchmark::kMillisecond);
 
-// The whole road of a list page in the order of a list fill: the reply's JSON into objects, then
-// the table emptied of the previous page and filled with the objects.
+// The whole road of a list page as a list fill takes it: the columns paired with the members,
+// the reply's rows read straight into records, the table emptied of the previous page and given
+// them.
 void BM_JsonToTable(benchmark::State &state)
+{
+    TMemTable table;
+    createColumns(table);
+    const std::string_view text(page().constData(), std::size_t(page().size()));
+    for (auto _ : state) {
+        const TJsonToRecordMap map(TRow::StaticClassInfo(), table);
+        TJsonToRecordMap::TPage rows = map.ReadListObject(text);
+        TJsonToRecordMap::Fill(rows, table);
+        benchmark::DoNotOptimize(table.RecordCount());
+    }
+}
+BENCHMARK(BM_JsonToTable)->Unit(benchmark::kMillisecond);
+
+// The same through an object per row: the reply's JSON into objects, then the table emptied of
+// the previous page and filled with the objects.
+void BM_JsonToTableThroughObjects(benchmark::State &state)
 {
     TMemTable table;
     createColumns(table);
@@ -88,12 +108,12 @@ void BM_JsonToTable(benchmark::State &state)
         benchmark::DoNotOptimize(table.RecordCount());
     }
 }
-BENCHMARK(BM_JsonToTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonToTableThroughObjects)->Unit(benchmark::kMillisecond);
 
-// The same with the table emptied before the page is read, as when a list is cleared at the
-// start of a search: the previous page's records are freed before the new page is allocated,
-// which the allocator serves much better.
-void BM_JsonToTableEmptiedFirst(benchmark::State &state)
+// Through objects with the table emptied before the page is read, as when a list is cleared at
+// the start of a search: the previous page's records are freed before the new page is
+// allocated, which the allocator serves much better.
+void BM_JsonToTableThroughObjectsEmptiedFirst(benchmark::State &state)
 {
     TMemTable table;
     createColumns(table);
@@ -104,7 +124,7 @@ void BM_JsonToTableEmptiedFirst(benchmark::State &state)
         benchmark::DoNotOptimize(table.RecordCount());
     }
 }
-BENCHMARK(BM_JsonToTableEmptiedFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonToTableThroughObjectsEmptiedFirst)->Unit(benchmark::kMillisecond);
 
 // For comparison: every property's column looked up by name on every row.
 void BM_ObjectsToTableByName(benchmark::State &state)

@@ -293,6 +293,22 @@ TBaseService::findListByFilter(const TClassInfo &AClass,
     return readReplyPage(AClass);
 }
 
+std::optional<TJsonValue> TBaseService::findPageByFilter(const QString &ASearch,
+                                                         const QString &AFixFilter,
+                                                         int APage,
+                                                         int ALimit,
+                                                         const TSerializeObject *AFilter)
+{
+    ClearRequest();
+    ExecuteGet(m_resourceName, ASearch, AFixFilter, true, APage, ALimit, GetFilterBody(AFilter));
+    if (m_statusCode == 304)
+        return std::nullopt;
+    const TJsonValue rows = readReply()[std::string_view("listHelper")];
+    if (rows.IsMissing())
+        throw Exception(TDravikJson::StructureErrorText());
+    return rows;
+}
+
 std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
 TBaseService::findListOf(const TClassInfo &AClass, const QString &APath, bool ANoJsonIsNoList)
 {

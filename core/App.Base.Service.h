@@ -228,6 +228,14 @@ public:
                      const TSerializeObject *AFilter);
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
     findListOf(const TClassInfo &AClass, const QString &APath, bool ANoJsonIsNoList);
+    // The same page as findListByFilter as the reply's rows ("listHelper", the structure error
+    // when the reply has none), for a reader that puts them straight into a table
+    // (TJsonToRecordMap); no rows for status 304.
+    std::optional<TJsonValue> findPageByFilter(const QString &ASearch,
+                                               const QString &AFixFilter,
+                                               int APage,
+                                               int ALimit,
+                                               const TSerializeObject *AFilter);
     std::unique_ptr<TSerializeObject>
     postObject(const TClassInfo &AClass, const TSerializeObject &AObject, bool AComplex);
 

@@ -308,18 +308,16 @@ bool TClassInfo::InheritsFrom(const TClassInfo &other) const
     return false;
 }
 
-const TMemberInfo *TClassInfo::FindField(std::string_view jsonName, std::size_t *hint) const
+bool TMemberInfo::matchesFolded(std::string_view name) const
 {
+    return equalsFolded(name, m_foldedJsonName);
+}
+
+const TMemberInfo *TClassInfo::findField(std::string_view jsonName, std::size_t *hint) const
+{
+    // Past the hint (FindField tries it first, since replies mostly list members in field
+    // order): every field, letter case aside.
     const std::size_t count = m_fields.size();
-    // Replies mostly spell the names as we do and list them in field order: try that first.
-    if (hint && *hint < count) {
-        const TMemberInfo *expected = m_fields[*hint];
-        if (jsonName == expected->JsonNameUtf8()
-            || equalsFolded(jsonName, expected->FoldedJsonName())) {
-            ++*hint;
-            return expected;
-        }
-    }
     for (std::size_t i = 0; i < count; ++i) {
         if (equalsFolded(jsonName, m_fields[i]->FoldedJsonName())) {
             if (hint)

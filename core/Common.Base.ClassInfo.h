@@ -7,8 +7,10 @@
 #include <QStringView>
 
 #include <any>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +118,23 @@ public:
     {
         return Address(const_cast<TSerializeObject &>(object));
     }
+    // The same for a plain data member (Access().Address set), without the call once the
+    // member's place in its objects is known: a member lies at the same distance from the
+    // TSerializeObject part of every object that has it (wire classes derive singly).
+    void *DataAddress(TSerializeObject &object) const
+    {
+        std::ptrdiff_t offset = m_offset.load(std::memory_order_relaxed);
+        if (offset == UnknownOffset) {
+            offset
+                = static_cast<char *>(m_access.Address(object)) - reinterpret_cast<char *>(&object);
+            m_offset.store(offset, std::memory_order_relaxed);
+        }
+        return reinterpret_cast<char *>(&object) + offset;
+    }
+    const void *DataAddress(const TSerializeObject &object) const
+    {
+        return DataAddress(const_cast<TSerializeObject &>(object));
+    }
     template<class V>
     V &Ref(TSerializeObject &object) const
     {
@@ -142,6 +161,12 @@ public:
     const std::string &JsonKey() const { return m_jsonKey; }
     const std::string &FoldedJsonName() const { return m_foldedJsonName; }
     const std::string &JsonNameUtf8() const { return m_jsonNameUtf8; }
+    // Whether a reply's member name (UTF-8) names this field, letter case aside (ASCII).
+    bool MatchesJsonName(std::string_view name) const
+    {
+        return name.size() == m_jsonNameUtf8.size()
+            && (sameBytes(name.data(), m_jsonNameUtf8.data(), name.size()) || matchesFolded(name));
+    }
 
     // Set while the class description is built.
     void SetJsonName(const QString &jsonName);
@@ -152,6 +177,31 @@ public:
     }
 
 private:
+    // Names are short: compared a word at a time, without a library call.
+    static bool sameBytes(const char *a, const char *b, std::size_t size)
+    {
+        auto word = [](const char *p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        if (size >= 8) {
+            for (std::size_t i = 0; i + 8 < size; i += 8) {
+                if (word(a + i) != word(b + i))
+                    return false;
+            }
+            return word(a + size - 8) == word(b + size - 8);
+        }
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    bool matchesFolded(std::string_view name) const;
+
+    static constexpr std::ptrdiff_t UnknownOffset = PTRDIFF_MIN;
+
     QString m_name;
     QString m_jsonName;
     TMemberKind m_kind;
@@ -161,6 +211,7 @@ private:
     std::string m_foldedJsonName;
     bool m_isField = true;
     bool m_isProperty = true;
+    mutable std::atomic<std::ptrdiff_t> m_offset { UnknownOffset };
 };
 
 class TClassInfo
@@ -191,7 +242,12 @@ public:
     // A field by its JSON member name, without regard to (ASCII) letter case; null when none.
     // The hint is the position to try first: readers pass the position after the last match,
     // since replies mostly list members in field order.
-    const TMemberInfo *FindField(std::string_view jsonName, std::size_t *hint = nullptr) const;
+    const TMemberInfo *FindField(std::string_view jsonName, std::size_t *hint = nullptr) const
+    {
+        if (hint && *hint < m_fields.size() && m_fields[*hint]->MatchesJsonName(jsonName))
+            return m_fields[(*hint)++];
+        return findField(jsonName, hint);
+    }
     // A property by name, without regard to letter case; null when none.
     const TMemberInfo *FindProperty(QStringView name) const;
 
@@ -201,6 +257,8 @@ public:
     void Finish();
 
 private:
+    const TMemberInfo *findField(std::string_view jsonName, std::size_t *hint) const;
+
     QString m_name;
     const TClassInfo *m_base = nullptr;
     TFactory m_factory = nullptr;

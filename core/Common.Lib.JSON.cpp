@@ -1,6 +1,8 @@
 #include "Common.Lib.JSON.h"
+#include "Common.Lib.JSON.Table.h"
 
 #include "Common.Base.ClassInfo.Visit.h"
+#include "Common.Lib.Utils.TableValue.h"
 
 #include "FormatSettings.h"
 #include "JsonValueDom.h"
@@ -9,6 +11,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <limits>
 
 namespace dom = simdjson::dom;
@@ -178,8 +181,38 @@ bool parseDigits(std::string_view text, std::size_t &pos, std::size_t count, int
 // (or with Z) the clock time is taken as it stands.
 bool tryIsoToDateTime(std::string_view text, TDateTime &result)
 {
-    std::size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    TDateTime days, time;
+    // "yyyy-mm-ddThh:nn:ss.zzzZ", the form the back end writes, read by position; any other
+    // form (or a character out of place) takes the reading below.
+    if (text.size() == 24 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':'
+        && text[16] == ':' && text[19] == '.' && text[23] == 'Z') {
+        bool digits = true;
+        auto number = [&](std::size_t at, std::size_t count) {
+            int value = 0;
+            for (std::size_t i = at; i < at + count; ++i) {
+                digits = digits && text[i] >= '0' && text[i] <= '9';
+                value = value * 10 + (text[i] - '0');
+            }
+            return value;
+        };
+        year = number(0, 4);
+        month = number(5, 2);
+        day = number(8, 2);
+        hour = number(11, 2);
+        minute = number(14, 2);
+        second = number(17, 2);
+        msec = number(20, 3);
+        if (digits) {
+            if (!TryEncodeDate(year, month, day, days)
+                || !TryEncodeTime(hour, minute, second, msec, time))
+                return false;
+            result = days < 0 ? days - time : days + time;
+            return true;
+        }
+        year = month = day = hour = minute = second = msec = 0;
+    }
+    std::size_t pos = 0;
     if (!parseDigits(text, pos, 4, year) || pos >= text.size() || text[pos++] != '-'
         || !parseDigits(text, pos, 2, month) || pos >= text.size() || text[pos++] != '-'
         || !parseDigits(text, pos, 2, day))
@@ -225,11 +258,12 @@ bool tryIsoToDateTime(std::string_view text, TDateTime &result)
             offsetMinutes = sign * (offsetHours * 60 + offsetMins);
         }
     }
-    if (pos != text.size() || !IsValidDate(year, month, day)
-        || !IsValidTime(hour, minute, second, msec))
+    if (pos != text.size() || !TryEncodeDate(year, month, day, days)
+        || !TryEncodeTime(hour, minute, second, msec, time))
         return false;
     if (offsetMinutes == 0) {
-        result = EncodeDateTime(year, month, day, hour, minute, second, msec);
+        // As EncodeDateTime: before 1899-12-30 the fraction still counts forward from midnight.
+        result = days < 0 ? days - time : days + time;
         return true;
     }
     // Shift by whole days and milliseconds so that dates before 1899 come out right too.
@@ -362,6 +396,17 @@ void readAccessorMember(TSerializeObject &target, const TMemberInfo &member, dom
     const TMemberInfo::TAccess &access = member.Access();
     if (!access.Setter)
         return;
+    // The class name, which every row of a list repeats in nameClass, shares the class's own
+    // text instead of a new one per row.
+    if (member.Kind() == TMemberKind::String && value.is_string()) {
+        const std::string_view text(value);
+        const QString &className = target.ClassInfo().Name();
+        access.Setter(target,
+                      TValue(className == QLatin1String(text.data(), qsizetype(text.size()))
+                                 ? className
+                                 : fromUtf8(text)));
+        return;
+    }
     VisitMemberKind(member.Kind(), [&](auto visited) {
         using K = decltype(visited);
         if constexpr (K::IsValue)
@@ -379,7 +424,7 @@ void readMember(TSerializeObject &target, const TMemberInfo &member, dom::elemen
         readAccessorMember(target, member, value);
         return;
     }
-    void *field = access.Address(target);
+    void *field = member.DataAddress(target);
     VisitMemberKind(member.Kind(), [&](auto visited) {
         using K = decltype(visited);
         using V = typename K::Type;
@@ -492,7 +537,7 @@ void writeMember(TJsonWriter &writer, const TSerializeObject &object, const TMem
                    member.GetValue(object));
         return;
     }
-    const void *field = access.Address(const_cast<TSerializeObject &>(object));
+    const void *field = member.DataAddress(object);
     VisitMemberKind(member.Kind(), [&](auto visited) {
         using K = decltype(visited);
         using V = typename K::Type;
@@ -764,4 +809,235 @@ QString TDravikJson::PrettyPrintJSON(const QString &json)
     QStringList lines;
     prettyPrint(root, TJsonValueAccess::Element(root), 0, lines);
     return joinLines(lines);
+}
+
+// TJsonToRecordMap
+
+struct TJsonToRecordMap::TSlot
+{
+    const TMemberInfo *Property;
+    int Column;
+    TFieldType Type;
+    TableValue::TMode Mode;
+    // The member's JSON value as the column's source: read as the JSON reader reads it into the
+    // field (the same errors), then handed on as the table copy hands the field's value.
+    TFieldValue (*Read)(const TSlot &slot, dom::element value);
+};
+
+namespace {
+
+using TSlot = TJsonToRecordMap::TSlot;
+
+QString enumeratorName(const TMemberInfo &member, std::int64_t value)
+{
+    for (const TEnumerator &e : *member.Enumerators()) {
+        if (e.Value == value)
+            return e.Name;
+    }
+    return QString::number(value);
+}
+
+template<TMemberKind Kind>
+TFieldValue readSource(const TSlot &slot, dom::element value)
+{
+    using K = TMemberKindTag<Kind>;
+    using V = typename K::Type;
+    const TMemberInfo &member = *slot.Property;
+    if constexpr (Kind == TMemberKind::Int32 || Kind == TMemberKind::Int64)
+        return TableValue::Source(slot.Mode,
+                                  std::int64_t(readValue(std::type_identity<V>(), member, value)));
+    else if constexpr (Kind == TMemberKind::SString)
+        return TableValue::Source(slot.Mode,
+                                  QString(readValue(std::type_identity<V>(), member, value)));
+    else if constexpr (K::IsValue)
+        return TableValue::Source(slot.Mode, readValue(std::type_identity<V>(), member, value));
+    else if constexpr (Kind == TMemberKind::Enum)
+        return TableValue::Source(slot.Mode, enumeratorName(member, readEnum(member, value)));
+    else
+        return TFieldValue(); // objects have no column
+}
+
+} // namespace
+
+TJsonToRecordMap::TJsonToRecordMap(const TClassInfo &AClass, const TMemTable &ATable)
+    : m_class(&AClass)
+    , m_fieldCount(ATable.FieldCount())
+{
+    const std::unique_ptr<TSerializeObject> prototype = AClass.Create();
+    m_direct = prototype != nullptr;
+    const std::vector<const TMemberInfo *> &fields = AClass.Fields();
+    m_slotOfField.assign(fields.size(), -1);
+    std::vector<bool> columnTaken(std::size_t(m_fieldCount), false);
+    for (const TMemberInfo *property : AClass.Properties()) {
+        if (property->IsObject())
+            continue;
+        TField *field = ATable.FindField(TUtils::convertClassPropToTableField(property->Name()));
+        if (!field)
+            continue;
+        TSlot slot { property,
+                     field->Index(),
+                     field->DataType(),
+                     TableValue::WriteMode(*property, *field),
+                     nullptr };
+        slot.Read = VisitMemberKind(
+            property->Kind(), [](auto visited) { return &readSource<decltype(visited)::Kind>; });
+        // Straight from JSON only a data member that is a field of its own, whose column no
+        // other property writes, and of a class that can be created.
+        const auto field_ = std::find(fields.begin(), fields.end(), property);
+        if (field_ == fields.end() || !property->Access().Address
+            || columnTaken[std::size_t(slot.Column)])
+            m_direct = false;
+        else
+            m_slotOfField[std::size_t(field_ - fields.begin())] = int(m_slots.size());
+        columnTaken[std::size_t(slot.Column)] = true;
+        m_defaults.push_back(prototype ? TableValue::Source(slot.Mode, *prototype, *property)
+                                       : TFieldValue());
+        m_filledColumns.push_back(slot.Column);
+        m_slots.push_back(slot);
+    }
+}
+
+TJsonToRecordMap::~TJsonToRecordMap() = default;
+
+TJsonToRecordMap::TPage TJsonToRecordMap::Read(const TJsonValue &AArray) const
+{
+    if (AArray.IsMissing())
+        raiseStructure();
+    const dom::element array = TJsonValueAccess::Element(AArray);
+    return readArray(&array);
+}
+
+TJsonToRecordMap::TPage TJsonToRecordMap::ReadListObject(std::string_view AUtf8) const
+{
+    const TScopedJsonParse parse(AUtf8);
+    dom::element helper;
+    if (!parse.Ok() || !parse.Root().is_object()
+        || dom::object(parse.Root()).at_key("listHelper").get(helper) != simdjson::SUCCESS)
+        raiseStructure();
+    return readArray(&helper);
+}
+
+TJsonToRecordMap::TPage TJsonToRecordMap::readArray(const void *AArray) const
+{
+    const dom::element array = *static_cast<const dom::element *>(AArray);
+    if (!array.is_array())
+        raiseStructure();
+    const dom::array items(array);
+    TPage page = EmptyPage();
+    page.Rows.Reserve(items.size());
+    // The sources of one row, in its record, turned into what the columns store in property
+    // order as the copy writes them: the first value a column refuses ends the page there (the
+    // rows before it stay).
+    auto convert = [&](std::vector<TFieldValue> &row) {
+        try {
+            for (const TSlot &slot : m_slots)
+                TableValue::ToColumn(row[std::size_t(slot.Column)], slot.Type);
+        } catch (...) {
+            page.Rows.Truncate(page.Rows.Count() - 1);
+            page.Failure = std::current_exception();
+        }
+    };
+
+    if (!m_direct) {
+        const std::vector<std::unique_ptr<TSerializeObject>> objects = readList(*m_class, array);
+        for (const auto &object : objects) {
+            if (page.Failure)
+                break;
+            std::vector<TFieldValue> &row = page.Rows.Add();
+            for (const TSlot &slot : m_slots)
+                row[std::size_t(slot.Column)]
+                    = TableValue::Source(slot.Mode, *object, *slot.Property);
+            convert(row);
+        }
+        return page;
+    }
+
+    // Members without a column are still read, into an object that is thrown away: a reply
+    // is refused for them as for any other member.
+    const std::unique_ptr<TSerializeObject> scratch = m_class->Create();
+    // The row in which each slot was last given a value; the others take the default.
+    std::vector<std::size_t> givenIn(m_slots.size(), 0);
+    std::vector<TFieldValue> unused(static_cast<std::size_t>(m_fieldCount));
+    std::size_t rowNumber = 0;
+    for (const dom::element item : items) {
+        if (!item.is_object())
+            raiseStructure();
+        ++rowNumber;
+        // After a refused value the rest of the page is only read, for its errors.
+        std::vector<TFieldValue> &row = page.Failure ? unused : page.Rows.Add();
+        std::size_t hint = 0;
+        for (const dom::key_value_pair member : dom::object(item)) {
+            const TMemberInfo *field = m_class->FindField(member.key, &hint);
+            if (!field)
+                continue;
+            // FindField leaves the hint just after the field it found.
+            const int s = m_slotOfField[hint - 1];
+            if (s < 0) {
+                readMember(*scratch, *field, member.value);
+                continue;
+            }
+            const TSlot &slot = m_slots[std::size_t(s)];
+            row[std::size_t(slot.Column)] = slot.Read(slot, member.value);
+            givenIn[std::size_t(s)] = rowNumber;
+        }
+        if (page.Failure)
+            continue;
+        for (std::size_t s = 0; s < m_slots.size(); ++s) {
+            if (givenIn[s] != rowNumber)
+                row[std::size_t(m_slots[s].Column)] = m_defaults[s];
+        }
+        convert(row);
+    }
+    return page;
+}
+
+TJsonToRecordMap::TPage TJsonToRecordMap::EmptyPage() const
+{
+    TPage page;
+    page.Rows = TMemTableRows(m_fieldCount);
+    for (const int column : m_filledColumns)
+        page.Rows.SetFilled(column, true);
+    return page;
+}
+
+void TJsonToRecordMap::Join(TPage &APage, TPage &AMore)
+{
+    if (APage.Failure)
+        return;
+    APage.Rows.Take(AMore.Rows);
+    APage.Failure = AMore.Failure;
+}
+
+void TJsonToRecordMap::BeginFill(TMemTable &ATable)
+{
+    if (!ATable.Active())
+        ATable.CreateDataSet();
+    ATable.EmptyDataSet();
+}
+
+void TJsonToRecordMap::FillRows(TPage &APage,
+                                TMemTable &ATable,
+                                std::size_t &ANext,
+                                std::size_t ACount)
+{
+    ANext += ATable.AppendRows(APage.Rows, ANext, ACount);
+    if (ANext >= APage.Rows.Count() && APage.Failure) {
+        // The row that failed was appended and cancelled: its keys are spent.
+        ATable.Append();
+        ATable.Cancel();
+        std::rethrow_exception(APage.Failure);
+    }
+}
+
+void TJsonToRecordMap::Fill(TPage &APage, TMemTable &ATable)
+{
+    BeginFill(ATable);
+    std::size_t next = 0;
+    FillRows(APage, ATable, next, APage.Rows.Count());
+}
+
+void TJsonToRecordMap::ReadIntoTable(const TJsonValue &AArray, TMemTable &ATable) const
+{
+    TPage page = Read(AArray);
+    Fill(page, ATable);
 }

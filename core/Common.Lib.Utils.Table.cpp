@@ -2,6 +2,7 @@
 
 #include "Common.Lib.Utils.h"
 #include "Common.Lib.Utils.Internal.h"
+#include "Common.Lib.Utils.TableValue.h"
 
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.Serialize.h"
@@ -197,72 +198,12 @@ QString textForm(const TValue &value)
     return QString();
 }
 
-TMode writeMode(const TMemberInfo &property, const TField &field)
-{
-    if (!property.Access().Address)
-        return TMode::Text; // a property with accessors
-    const TFieldType type = field.DataType();
-    switch (property.Kind()) {
-    case TMemberKind::Int32:
-    case TMemberKind::Int64:
-        return type == TFieldType::Integer || type == TFieldType::LargeInt
-                || type == TFieldType::AutoInc
-            ? TMode::Integer
-            : TMode::Text;
-    case TMemberKind::Double:
-        return type == TFieldType::Float ? TMode::Float : TMode::Text;
-    case TMemberKind::Boolean:
-        return type == TFieldType::Boolean ? TMode::Boolean : TMode::Text;
-    case TMemberKind::DateTime:
-        return type == TFieldType::DateTime ? TMode::Date : TMode::Text;
-    case TMemberKind::String:
-    case TMemberKind::SString:
-        return type == TFieldType::String || type == TFieldType::Memo ? TMode::String : TMode::Text;
-    default:
-        return TMode::Text;
-    }
-}
-
 void writeTableValue(TMode mode,
                      const TSerializeObject &object,
                      const TMemberInfo &property,
                      TField &field)
 {
-    switch (mode) {
-    case TMode::Integer:
-        field.SetAsLargeInt(property.Kind() == TMemberKind::Int32
-                                ? property.Ref<std::int32_t>(object)
-                                : property.Ref<std::int64_t>(object));
-        return;
-    case TMode::Float: {
-        double number;
-        if (throughText(property.Ref<double>(object), number)) {
-            field.SetAsFloat(number);
-            return;
-        }
-        break;
-    }
-    case TMode::Boolean:
-        field.SetAsBoolean(property.Ref<bool>(object));
-        return;
-    case TMode::Date: {
-        TDateTime date;
-        if (throughText(property.Ref<TDateTime>(object), date)) {
-            field.SetAsDateTime(date);
-            return;
-        }
-        break;
-    }
-    case TMode::String:
-        if (property.Kind() == TMemberKind::SString)
-            field.SetAsString(property.Ref<TSString>(object));
-        else
-            field.SetAsString(property.Ref<QString>(object));
-        return;
-    case TMode::Text:
-        break;
-    }
-    field.SetAsString(textForm(property.GetValue(object)));
+    field.SetValue(TableValue::Source(mode, object, property));
 }
 
 QString encodePicture(const TFieldValue &value)
@@ -285,7 +226,7 @@ TObjectToRecordMap::TObjectToRecordMap(const TClassInfo &AClass, const TMemTable
             continue;
         if (TField *field
             = ATable.FindField(TUtils::convertClassPropToTableField(property->Name())))
-            m_pairs.push_back(TPair { property, field, writeMode(*property, *field) });
+            m_pairs.push_back(TPair { property, field, TableValue::WriteMode(*property, *field) });
     }
 }
 
@@ -340,7 +281,7 @@ void TUtils::setValuePropertyToDataSet(const TSerializeObject &AObject,
 {
     if (AProperty.IsObject())
         return;
-    writeTableValue(writeMode(AProperty, AField), AObject, AProperty, AField);
+    writeTableValue(TableValue::WriteMode(AProperty, AField), AObject, AProperty, AField);
 }
 
 void TUtils::setValuePropertyToDataSet(const TSerializeObject &AObject, TField &AField)
@@ -402,4 +343,69 @@ void TUtils::CloneDataSet(TMemTable &ASource, TMemTable &ADest, bool ACopyInfo)
         CopyInfoItemDataSet(ASource, ADest);
         ASource.Next();
     }
+}
+
+TObjectToRecordMap::TMode TableValue::WriteMode(const TMemberInfo &property, const TField &field)
+{
+    if (!property.Access().Address)
+        return TMode::Text; // a property with accessors
+    const TFieldType type = field.DataType();
+    switch (property.Kind()) {
+    case TMemberKind::Int32:
+    case TMemberKind::Int64:
+        return type == TFieldType::Integer || type == TFieldType::LargeInt
+                || type == TFieldType::AutoInc
+            ? TMode::Integer
+            : TMode::Text;
+    case TMemberKind::Double:
+        return type == TFieldType::Float ? TMode::Float : TMode::Text;
+    case TMemberKind::Boolean:
+        return type == TFieldType::Boolean ? TMode::Boolean : TMode::Text;
+    case TMemberKind::DateTime:
+        return type == TFieldType::DateTime ? TMode::Date : TMode::Text;
+    case TMemberKind::String:
+    case TMemberKind::SString:
+        return type == TFieldType::String || type == TFieldType::Memo ? TMode::String : TMode::Text;
+    default:
+        return TMode::Text;
+    }
+}
+
+TFieldValue TableValue::Source(TMode mode, double value)
+{
+    double number;
+    if (mode == TMode::Float && throughText(value, number))
+        return number;
+    return FloatToStr(value);
+}
+
+TFieldValue TableValue::Source(TMode mode, TDateTime value)
+{
+    TDateTime date;
+    if (mode == TMode::Date && throughText(value, date))
+        return date;
+    return DateTimeToStr(value);
+}
+
+TFieldValue
+TableValue::Source(TMode mode, const TSerializeObject &object, const TMemberInfo &property)
+{
+    switch (mode) {
+    case TMode::Integer:
+        return property.Kind() == TMemberKind::Int32 ? property.Ref<std::int32_t>(object)
+                                                     : property.Ref<std::int64_t>(object);
+    case TMode::Float:
+        return Source(mode, property.Ref<double>(object));
+    case TMode::Boolean:
+        return Source(mode, property.Ref<bool>(object));
+    case TMode::Date:
+        return Source(mode, property.Ref<TDateTime>(object));
+    case TMode::String:
+        if (property.Kind() == TMemberKind::SString)
+            return QString(property.Ref<TSString>(object));
+        return property.Ref<QString>(object);
+    case TMode::Text:
+        break;
+    }
+    return textForm(property.GetValue(object));
 }

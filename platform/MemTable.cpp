@@ -555,6 +555,59 @@ void TMemTable::Append()
     m_state = TDataSetState::Insert;
 }
 
+void TMemTableRows::SetFilled(int index, bool filled)
+{
+    if (index < 0 || index >= m_fieldCount)
+        return;
+    if (m_filled.size() < std::size_t(m_fieldCount))
+        m_filled.resize(std::size_t(m_fieldCount));
+    m_filled[std::size_t(index)] = filled;
+}
+
+std::size_t TMemTable::AppendRows(TMemTableRows &rows, std::size_t from, std::size_t count)
+{
+    checkActive();
+    checkBrowseMode();
+    const std::size_t end
+        = from >= rows.Count() ? from : from + std::min(count, rows.Count() - from);
+    bool fits = rows.FieldCount() == FieldCount();
+    for (std::size_t i = from; fits && i < end; ++i)
+        fits = rows.Row(i).size() == m_fields.size();
+    if (!fits)
+        throw tableError(
+            m_name,
+            QStringLiteral("Rows made for other columns than the table's %1").arg(FieldCount()));
+    std::vector<int> autoIncs;
+    for (const auto &field : m_fields) {
+        if (field->DataType() == TFieldType::AutoInc)
+            autoIncs.push_back(rows.Filled(field->Index()) ? -1 : field->Index());
+    }
+    for (std::size_t i = from; i < end; ++i) {
+        std::vector<TFieldValue> &values = rows.Row(i);
+        // Every AutoInc column takes a key, also one the row fills itself, as Append gives them.
+        for (const int index : autoIncs) {
+            const std::int64_t key = m_nextAutoInc--;
+            if (index >= 0)
+                values[std::size_t(index)] = key;
+        }
+        std::unique_ptr<TRecord> record;
+        if (m_spareRecords.empty()) {
+            record = std::make_unique<TRecord>(TRecord { m_nextSequence++, std::move(values) });
+        } else {
+            record = std::move(m_spareRecords.back());
+            m_spareRecords.pop_back();
+            record->Sequence = m_nextSequence++;
+            record->Values.swap(values);
+        }
+        // The row keeps nothing: the values a spare record held go now.
+        std::vector<TFieldValue>().swap(values);
+        TRecord *posted = record.get();
+        m_records.push_back(std::move(record));
+        placeInView(posted);
+    }
+    return end - from;
+}
+
 void TMemTable::Edit()
 {
     checkActive();
@@ -783,6 +836,13 @@ bool TMemTable::placeInView(TRecord *record)
 {
     if (!passesFilter(*record))
         return false;
+    if (m_sortKeys.empty() && (m_view.empty() || m_view.back()->Sequence < record->Sequence)) {
+        // In the order of appending: a new record goes last.
+        m_view.push_back(record);
+        m_current = qsizetype(m_view.size()) - 1;
+        m_eof = false;
+        return true;
+    }
     const auto position = std::upper_bound(
         m_view.begin(), m_view.end(), record, [this](const TRecord *left, const TRecord *right) {
             return before(left, right);

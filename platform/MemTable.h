@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -124,6 +125,57 @@ private:
     bool m_zeroDateAsEmpty = false;
 };
 
+// Records made outside a table, for the table to take whole (TMemTable::AppendRows): a page read
+// on a worker thread while the table stays the main thread's. Each row holds one value per
+// column of the table it is meant for, in column order, each already of the column's kind (see
+// VarAsType). An AutoInc column that the maker marks as not filled gets the table's next key.
+class TMemTableRows final
+{
+public:
+    explicit TMemTableRows(int fieldCount = 0)
+        : m_fieldCount(fieldCount)
+    { }
+
+    int FieldCount() const { return m_fieldCount; }
+    std::size_t Count() const { return m_rows.size(); }
+    void Reserve(std::size_t count) { m_rows.reserve(count); }
+    // A new row of null values; the reference is valid until the next Add.
+    std::vector<TFieldValue> &Add()
+    {
+        m_rows.emplace_back(std::size_t(m_fieldCount));
+        return m_rows.back();
+    }
+    std::vector<TFieldValue> &Row(std::size_t index) { return m_rows[index]; }
+    const std::vector<TFieldValue> &Row(std::size_t index) const { return m_rows[index]; }
+    // Moves the other's rows after these (both made for the same columns).
+    void Take(TMemTableRows &other)
+    {
+        m_rows.insert(m_rows.end(),
+                      std::make_move_iterator(other.m_rows.begin()),
+                      std::make_move_iterator(other.m_rows.end()));
+        other.m_rows.clear();
+    }
+    // Drops the rows from the index on.
+    void Truncate(std::size_t count)
+    {
+        if (count < m_rows.size())
+            m_rows.resize(count);
+    }
+
+    // The columns the maker fills itself: AppendRows gives every other AutoInc column the
+    // table's next key, as Append does.
+    void SetFilled(int index, bool filled);
+    bool Filled(int index) const
+    {
+        return index < int(m_filled.size()) && m_filled[std::size_t(index)];
+    }
+
+private:
+    int m_fieldCount;
+    std::vector<std::vector<TFieldValue>> m_rows;
+    std::vector<bool> m_filled;
+};
+
 // The in-memory table that holds every list and child list on the client: named typed columns
 // found without regard to letter case, records with a current-record cursor, append, edit, post,
 // cancel and delete, locate, ordering by columns, and a local filter given as a text that is read
@@ -195,6 +247,14 @@ public:
     bool Locate(const QString &keyFields, const std::vector<TFieldValue> &keyValues);
 
     void Append();
+    // Appends and posts the rows from AFrom on (at most ACount of them) as Append, writing the
+    // values and Post would, one after the other: a record being edited or appended is posted
+    // or cancelled first, each row takes the next AutoInc keys, and the last row placed in the
+    // view is the current one. Raises EDatabaseError when the rows are not made for this
+    // table's columns (nothing appended). The rows taken are left empty; the number taken is
+    // returned.
+    std::size_t
+    AppendRows(TMemTableRows &rows, std::size_t from = 0, std::size_t count = std::size_t(-1));
     void Edit();
     void Post();
     void Cancel();

@@ -4,6 +4,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.TableFill.h"
 #include "App.Lib.Utils.h"
+#include "Common.Lib.JSON.Table.h"
 #include "Common.Lib.Utils.h"
 #include "FormatSettings.h"
 #include "SysUtils.h"
@@ -353,34 +354,43 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
         });
     beforeFindByFilter();
     const QString requestKey = listRequestKey();
-    // Parsed here, on the calling thread; only the copy into the table goes to the main thread.
+    // The rows go from the reply straight into records, read here on the calling thread; only
+    // handing them to the table goes to the main thread.
+    std::unique_ptr<TJsonToRecordMap> map;
+    runOnMainThread([&] { map = std::make_unique<TJsonToRecordMap>(ARowClass, *m_dataSetInfo); });
+    auto readPage = [&](int APage) -> std::optional<TJsonToRecordMap::TPage> {
+        const std::optional<TJsonValue> rows = m_service->findPageByFilter(
+            TextSearch, ValueFixFilter, APage, Paginate.Limit, m_filterClass.get());
+        if (!rows)
+            return std::nullopt;
+        return map->Read(*rows);
+    };
     const bool whole = readsEveryPage();
-    auto rows = m_service->findListByFilter(ARowClass,
-                                            TextSearch,
-                                            ValueFixFilter,
-                                            whole ? 1 : Paginate.Page,
-                                            Paginate.Limit,
-                                            m_filterClass.get());
+    std::optional<TJsonToRecordMap::TPage> page = readPage(whole ? 1 : Paginate.Page);
     // A list that must be whole reads every further page the first reply announces.
-    for (int page = 2, pages = m_service->TotalPages(); rows && whole && page <= pages; ++page) {
-        auto more = m_service->findListByFilter(
-            ARowClass, TextSearch, ValueFixFilter, page, Paginate.Limit, m_filterClass.get());
+    for (int next = 2, pages = m_service->TotalPages(); page && whole && next <= pages; ++next) {
+        std::optional<TJsonToRecordMap::TPage> more = readPage(next);
         if (!more)
             break;
-        for (auto &row : *more)
-            rows->push_back(std::move(row));
-    }
-    std::vector<const TSerializeObject *> objects;
-    if (rows) {
-        objects.reserve(rows->size());
-        for (const auto &row : *rows)
-            objects.push_back(row.get());
+        TJsonToRecordMap::Join(*page, *more);
     }
     // A 304 for another request than the one the table holds: those rows are not this
     // search's answer, and the back end answers 304 to a search that found nothing.
-    const bool staleRows = !rows && requestKey != m_loadedRequestKey;
-    fillObjectsDataSetInfo(rows || staleRows ? &objects : nullptr);
-    if (rows || staleRows)
+    const bool staleRows = !page && requestKey != m_loadedRequestKey;
+    if (staleRows)
+        page = map->EmptyPage();
+    if (page) {
+        // A server that ignores the limit may send tens of thousands of rows: handed over in
+        // one step they would hold the main thread for a long moment.
+        TTableFill fill(*m_dataSetInfo, *page);
+        while (!fill.Done())
+            runOnMainThread([&fill] { fill.Slice(FillSliceMs); });
+        if (ProcAfterFindByFilter)
+            runOnMainThread(
+                [this] { TAppUtils::DelayedCurrentThreadExecute(ProcAfterFindByFilter); });
+    }
+    afterFillDataSet();
+    if (page)
         m_loadedRequestKey = requestKey;
 }
 

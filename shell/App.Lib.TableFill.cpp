@@ -9,9 +9,25 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+const std::vector<const TSerializeObject *> &noObjects()
+{
+    static const std::vector<const TSerializeObject *> none;
+    return none;
+}
+
+} // namespace
+
 TTableFill::TTableFill(TMemTable &ATable, const std::vector<const TSerializeObject *> &AObjects)
     : m_table(ATable)
     , m_objects(AObjects)
+{ }
+
+TTableFill::TTableFill(TMemTable &ATable, TJsonToRecordMap::TPage &APage)
+    : m_table(ATable)
+    , m_objects(noObjects())
+    , m_page(&APage)
 { }
 
 TTableFill::~TTableFill() = default;
@@ -20,12 +36,17 @@ void TTableFill::Slice(qint64 AMilliseconds)
 {
     if (!m_started) {
         m_started = true;
-        if (!m_table.Active())
-            m_table.CreateDataSet();
-        m_table.EmptyDataSet();
+        TJsonToRecordMap::BeginFill(m_table);
     }
     QElapsedTimer slice;
     slice.start();
+    if (m_page) {
+        // Taking a record is quick: a few hundred at a time between looks at the clock.
+        do
+            TJsonToRecordMap::FillRows(*m_page, m_table, m_next, 256);
+        while (!Done() && slice.elapsed() < AMilliseconds);
+        return;
+    }
     while (m_next < m_objects.size()) {
         copy(m_objects[m_next++]);
         if (slice.elapsed() >= AMilliseconds)

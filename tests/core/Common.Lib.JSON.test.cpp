@@ -367,7 +367,10 @@ INSTANTIATE_TEST_SUITE_P(
                    EncodeDateTime(2024, 3, 5, 14, 7, 9, 250) },
         DateCase { "OffsetBefore1899",
                    "1899-12-29T22:00:00-03:00",
-                   EncodeDateTime(1899, 12, 30, 1, 0, 0, 0) }),
+                   EncodeDateTime(1899, 12, 30, 1, 0, 0, 0) },
+        DateCase { "ZuluBefore1899",
+                   "1800-01-01T10:00:00.500Z",
+                   EncodeDateTime(1800, 1, 1, 10, 0, 0, 500) }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 struct BadMemberCase
@@ -408,6 +411,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadMemberCase { "ArrayIntoText", R"({"foto":["a"]})" },
         BadMemberCase { "RegionalDate", R"({"dataCadastro":"31/12/2024"})" },
         BadMemberCase { "ImpossibleDate", R"({"dataCadastro":"2023-02-29T00:00:00Z"})" },
+        BadMemberCase { "ImpossibleDateAsWritten",
+                        R"({"dataCadastro":"2023-02-29T00:00:00.000Z"})" },
+        BadMemberCase { "ImpossibleTimeAsWritten",
+                        R"({"dataCadastro":"2023-02-28T24:00:00.000Z"})" },
+        BadMemberCase { "LetterInADateAsWritten",
+                        R"({"dataCadastro":"2023-0x-28T10:00:00.000Z"})" },
         BadMemberCase { "NumberIntoDate", R"({"dataCadastro":45000})" },
         BadMemberCase { "UnknownIdentifier", R"({"situacao":"Perdido"})" },
         BadMemberCase { "TextIntoObject", R"({"principal":"x"})" },

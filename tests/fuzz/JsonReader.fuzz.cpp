@@ -2,12 +2,14 @@
 // read again, and read as a page of rows copied into a list table the way a list load copies
 // them (the columns paired once, each row appended, copied and posted). A reply may be refused
 // only with the system's own exceptions; anything else (a crash, a sanitizer report, an uncaught
-// exception, a written text that does not read back the same) is a finding.
+// exception, a written text that does not read back the same, a page read straight into a table
+// that differs from the same page read through objects) is a finding.
 
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Base.Entity.h"
 #include "Common.Lib.JSON.h"
+#include "Common.Lib.JSON.Table.h"
 #include "Common.Lib.Utils.h"
 #include "JsonValue.h"
 #include "MemTable.h"
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -126,7 +129,41 @@ void createColumns(TMemTable &table)
     table.CreateDataSet();
 }
 
-// A page as the list load reads it: the totals, the rows of "listHelper", the table filled.
+QString failureOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return QStringLiteral("(none)");
+}
+
+// Every value of every record, exactly, and the keys the next record gets.
+QString tableText(TMemTable &table)
+{
+    QString text = QString::number(table.RecordCount()) + u' ' + QString::number(table.RecNo());
+    for (table.First(); !table.Eof(); table.Next()) {
+        for (int i = 0; i < table.FieldCount(); ++i) {
+            const TFieldValue &value = table.Fields(i)->Value();
+            text += u'\n' + QString::number(value.index()) + u':';
+            if (const auto *number = std::get_if<double>(&value))
+                text += QString::number(*number, 'g', 17);
+            else if (const auto *date = std::get_if<TDateTime>(&value))
+                text += QString::number(date->Value(), 'g', 17);
+            else
+                text += VarToStr(value);
+        }
+    }
+    table.Append();
+    text += u'\n' + table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsString();
+    table.Cancel();
+    return text;
+}
+
+// A page as the list load reads it: the totals, the rows of "listHelper", the table filled, once
+// through an object per row (the columns paired once, each row appended, copied and posted) and
+// once straight from the JSON, which must give the same table and the same failure.
 void readPage(std::string_view bytes)
 {
     const TJsonValue reply = TJsonValue::Parse(bytes);
@@ -137,12 +174,16 @@ void readPage(std::string_view bytes)
             if (const TJsonValue pages = reply[std::string_view("pages")])
                 (void)pages.AsInt32();
         }
-        const TObjectList<TLinhaFuzzDto> rows
-            = TDravikJson::JsonToList<TLinhaFuzzDto>(reply[std::string_view("listHelper")]);
-        TMemTable table;
-        createColumns(table);
+    } catch (const Exception &) {
+        return;
+    }
+    const TJsonValue rows = reply[std::string_view("listHelper")];
+    TMemTable table;
+    createColumns(table);
+    const QString failure = failureOf([&] {
+        const TObjectList<TLinhaFuzzDto> objects = TDravikJson::JsonToList<TLinhaFuzzDto>(rows);
         const TObjectToRecordMap map(TLinhaFuzzDto::StaticClassInfo(), table);
-        for (const auto &row : rows) {
+        for (const auto &row : objects) {
             table.Append();
             try {
                 map.copyObject(*row);
@@ -152,9 +193,22 @@ void readPage(std::string_view bytes)
             }
             table.Post();
         }
-        for (table.First(); !table.Eof(); table.Next())
-            (void)table.FieldByName(QStringLiteral("NOME"))->AsString();
-    } catch (const Exception &) { }
+    });
+    for (table.First(); !table.Eof(); table.Next())
+        (void)table.FieldByName(QStringLiteral("NOME"))->AsString();
+
+    TMemTable direct;
+    createColumns(direct);
+    const TJsonToRecordMap map(TLinhaFuzzDto::StaticClassInfo(), direct);
+    const QString directFailure = failureOf([&] { map.ReadIntoTable(rows, direct); });
+    if (directFailure != failure)
+        finding("a page read straight into a table fails otherwise",
+                failure + u'\n' + directFailure);
+    const QString expected = tableText(table);
+    const QString got = tableText(direct);
+    if (got != expected)
+        finding("a page read straight into a table differs",
+                expected + QStringLiteral("\n---\n") + got);
 }
 
 } // namespace

@@ -248,6 +248,75 @@ TEST_F(MemTableTest, FindsColumnsWithoutRegardToCase)
     EXPECT_THROW(table.First(), EDatabaseError);
 }
 
+// Rows made aside land as if each were appended, written and posted: the same keys (a column
+// the maker fills still spends its key), the filter and order applied, the last one current.
+TEST_F(MemTableTest, TakesRowsMadeAsideAsAppendedAndPostedOnes)
+{
+    TMemTable posted;
+    for (int i = 0; i < table.FieldCount(); ++i)
+        posted.AddField(table.Fields(i)->FieldName(), table.Fields(i)->DataType());
+    posted.Open();
+    for (TMemTable *target : { &table, &posted }) {
+        target->SetFilter(u"ID_REGISTRO_FK <> 9"_s);
+        target->SetFiltered(true);
+        target->SetIndexFieldNames(u"NOME"_s);
+        target->Append(); // an append in progress with nothing written is cancelled first
+    }
+
+    struct TLine
+    {
+        std::int64_t Id;
+        const char16_t *Nome;
+        std::int64_t Parent;
+    };
+    const std::vector<TLine> lines { { 1, u"C", 0 }, { 2, u"A", 9 }, { 3, u"B", 0 } };
+    TMemTableRows rows(table.FieldCount());
+    for (const TLine &line : lines) {
+        std::vector<TFieldValue> &row = rows.Add();
+        row[0] = line.Id;
+        row[2] = line.Parent;
+        row[3] = QString::fromUtf16(line.Nome);
+        posted.Append();
+        posted.FieldByName(u"ID"_s)->SetAsLargeInt(line.Id);
+        posted.FieldByName(u"ID_REGISTRO_FK"_s)->SetAsLargeInt(line.Parent);
+        posted.FieldByName(u"NOME"_s)->SetAsString(QString::fromUtf16(line.Nome));
+        posted.Post();
+    }
+    EXPECT_EQ(table.AppendRows(rows), 3u);
+    EXPECT_TRUE(rows.Row(0).empty()) << "a row taken keeps nothing";
+
+    auto describe = [](TMemTable &t) {
+        QStringList lines { QString::number(t.RecNo()) };
+        for (t.First(); !t.Eof(); t.Next())
+            lines << t.FieldByName(u"NOME"_s)->AsString()
+                    + t.FieldByName(u"ID_REGISTRO"_s)->AsString();
+        t.Append();
+        lines << t.FieldByName(u"ID_REGISTRO"_s)->AsString();
+        t.Cancel();
+        return lines.join(u' ');
+    };
+    const QString taken = describe(table);
+    EXPECT_EQ(taken, u"1 B-4 C-2 -5"_s);
+    EXPECT_EQ(taken, describe(posted));
+
+    TMemTableRows filled(table.FieldCount());
+    filled.SetFilled(1, true);
+    std::vector<TFieldValue> &row = filled.Add();
+    row[1] = std::int64_t(77);
+    row[2] = std::int64_t(0);
+    row[3] = u"D"_s;
+    table.AppendRows(filled);
+    EXPECT_EQ(table.FieldByName(u"ID_REGISTRO"_s)->AsLargeInt(), 77);
+    table.Append();
+    EXPECT_EQ(table.FieldByName(u"ID_REGISTRO"_s)->AsLargeInt(), -7);
+    table.Cancel();
+
+    TMemTableRows narrow(2);
+    narrow.Add();
+    EXPECT_THROW(table.AppendRows(narrow), EDatabaseError);
+    EXPECT_EQ(narrow.Row(0).size(), 2u);
+}
+
 TEST_F(MemTableTest, CopiesAWholeTable)
 {
     add(1, u"A"_s, 3);
