@@ -420,6 +420,8 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
 void TFormCadastroTitulo::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
     auto *frame = TFrameBaseAdapter::New<TTituloFrameAdapter>(VertScrollBoxDados, ADataSet);
+    // A row built again, or later, shows the tick its instalment was given.
+    frame->CheckBoxMarcar->setChecked(FListaIdsMarcados.contains(frame->IdParcelaTitulo));
     frame->ProcCheckBoxMarcar = [this](TFrameBaseAdapter *AItem) { marcarParcela(AItem); };
     frame->ProcMenuLateral = [this](TFrameBaseAdapter *AItem) { menuLateral(AItem); };
     frame->ProcExcluir = [this](TFrameBaseAdapter *AItem) { procExcluirFrame(AItem); };
