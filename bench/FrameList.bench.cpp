@@ -6,7 +6,9 @@
 // the fill ran: how long the window stood frozen.
 //
 // The fill builds the rows in sight; BM_ChildListScrollToEnd then drags the view to the end of
-// the list and runs the event loop until every row is built, as a user scrolling through it all.
+// the list and runs the event loop until the last row is shown, as a user dragging the scroll
+// bar to the end. The counter "frames_alive" is the number of row frames in the scroll box after
+// that, "rows_in_sight" the number of rows the view shows at once.
 
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Presenter.Cadastro.h"
@@ -187,6 +189,15 @@ bool coversAllRows(const Environment &env, int count)
     return env.scroll->content()->layout()->minimumSize().height() == count * 67;
 }
 
+// The list's last row has its frame in the scroll box.
+bool lastRowShown(const Environment &env, int count)
+{
+    return env.scroll->content()->findChild<TFrameBaseAdapter *>(
+               QStringLiteral("TFrameBaseAdapterCadastro%1").arg(count - 1),
+               Qt::FindDirectChildrenOnly)
+        != nullptr;
+}
+
 // A 1 ms timer: the longest wait between two of its runs is the longest freeze.
 class Heartbeat
 {
@@ -268,19 +279,24 @@ void BM_ChildListScrollToEnd(benchmark::State &state)
 
         QScrollBar *bar = env.scroll->verticalScrollBar();
         bar->setValue(bar->maximum());
-        while (env.scroll->hasPendingControls())
+        while (!lastRowShown(env, count))
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
 
         state.PauseTiming();
         heartbeat.stop();
-        if (env.scroll->controls().size() != count || !coversAllRows(env, count)) {
-            state.SkipWithError("wrong row count");
+        if (!coversAllRows(env, count)) {
+            state.SkipWithError("content does not cover the rows");
             break;
         }
         state.ResumeTiming();
     }
     state.counters["longest_gap_ms"] = heartbeat.longestMs();
+    state.counters["frames_alive"]
+        = double(env.scroll->content()
+                     ->findChildren<TFrameBaseAdapter *>(QString(), Qt::FindDirectChildrenOnly)
+                     .size());
+    state.counters["rows_in_sight"] = double((env.scroll->viewport()->height() + 66) / 67);
 }
 BENCHMARK(BM_ChildListScrollToEnd)
     ->Arg(1000)

@@ -217,6 +217,15 @@ void TAlignedLayout::setReservedHeight(int height)
     invalidate();
 }
 
+void TAlignedLayout::setReservedTop(int height)
+{
+    height = std::max(0, height);
+    if (height == m_reservedTop)
+        return;
+    m_reservedTop = height;
+    invalidate();
+}
+
 const TAlignInfo *TAlignedLayout::alignInfoOf(const QWidget *child) const
 {
     const auto found = m_infos.constFind(child);
@@ -282,7 +291,7 @@ QSize TAlignedLayout::contentExtent() const
         const int rows = (visible + perRow - 1) / perRow;
         return QSize(std::min(visible, perRow) * m_itemSize.width(), rows * m_itemSize.height());
     }
-    const int reserved = m_mode == Mode::ScrollContent ? m_reservedHeight : 0;
+    const int reserved = m_mode == Mode::ScrollContent ? m_reservedTop + m_reservedHeight : 0;
     const int height
         = std::max(padding.top() + docked + reserved + padding.bottom(), free + padding.bottom());
     return QSize(width + padding.right(), height);
@@ -294,7 +303,9 @@ void TAlignedLayout::setGeometry(const QRect &rect)
     if (m_arranging)
         return;
     m_arranging = true;
-    const QRect area = rect.marginsRemoved(contentsMargins());
+    QRect area = rect.marginsRemoved(contentsMargins());
+    if (m_mode == Mode::ScrollContent)
+        area.setTop(area.top() + m_reservedTop);
     if (m_mode == Mode::Grid)
         arrangeGrid(area);
     else

@@ -83,6 +83,10 @@ public:
     // the content scrolls as if they were there.
     void setReservedHeight(int height);
     int reservedHeight() const { return m_reservedHeight; }
+    // Height a scroll content keeps above its top-aligned children, for the rows of a long list
+    // before those it holds.
+    void setReservedTop(int height);
+    int reservedTop() const { return m_reservedTop; }
     // The alignment of an adopted child as last stored (nullptr for another widget); kept by
     // the alignment setters.
     const TAlignInfo *alignInfoOf(const QWidget *child) const;
@@ -123,6 +127,7 @@ private:
     Mode m_mode;
     QSize m_itemSize { 100, 30 };
     int m_reservedHeight = 0;
+    int m_reservedTop = 0;
     QList<Entry> m_entries;
     // The adopted children and their alignment: reading it from each child's property on
     // every pass made laying out a list of thousands of rows slow.

@@ -83,6 +83,11 @@ public:
     void FillRecord(const TMemTable &ADataSet);
     const std::vector<TFrameColumn> &Columns() const { return FColumns; }
 
+    // True while the row holds what its record does not (an edit in progress, a choice read
+    // from the row itself): a long list keeps such a row with its record when it scrolls out of
+    // sight instead of letting it go and building it again from the table.
+    virtual bool HoldsRowState() const { return false; }
+
     // Styles the labels of the frame not styled yet (theme colour and font, sizes for the
     // screen's work area); a field's value then starts after its title when the title reaches it.
     virtual void SetupLabels();

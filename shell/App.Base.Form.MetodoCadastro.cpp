@@ -215,10 +215,6 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
 TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
 {
     ReleasePrincipal();
-    // A fill still running reads through the presenter: the list keeps it, cut off from this
-    // window, until that fill has ended.
-    if (FFrameList)
-        FFrameList->ReleasePresenter(std::move(FPresenter));
     FFrameList.reset();
     FPresenter.reset();
     FListMenuGrupo.clear();
@@ -271,7 +267,7 @@ void TFormBaseMetodoCadastro::SetInfoFrameList()
 {
     FFrameList->SetLoading(AniIndicatorLoading);
     FFrameList->SetVertScroll(VertScrollBoxDados);
-    FFrameList->SetPresenter(FPresenter.get());
+    FFrameList->SetPresenter(FPresenter);
     FFrameList->SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         fillFrameItem(ADataSet, AFrame);
     });

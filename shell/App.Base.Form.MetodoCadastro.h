@@ -257,7 +257,8 @@ protected:
     bool FIsOnlyRecno = false;
     bool FIsNewRecord = false;
     bool FIsSaved = false;
-    std::unique_ptr<TBasePresenter> FPresenter;
+    // Kept with the list too: a fill still running reads through it after the window has gone.
+    std::shared_ptr<TBasePresenter> FPresenter;
     QPointer<QWidget> FControlFocus;
     std::vector<std::unique_ptr<TButtonGrupoMenu>> FListMenuGrupo;
     bool FIsFillForm = false;

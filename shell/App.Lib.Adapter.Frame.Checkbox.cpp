@@ -34,6 +34,11 @@ TFrameAdapterCheckBox::TFrameAdapterCheckBox(QWidget *AOwner, const QString &nam
     SetupLabels();
 }
 
+bool TFrameAdapterCheckBox::HoldsRowState() const
+{
+    return CheckBoxSelecionar->isChecked();
+}
+
 void TFrameAdapterCheckBox::CheckBoxSelecionarClick()
 {
     if (ProcCheckBoxClick)

@@ -21,6 +21,9 @@ public:
 
     TProcFrame ProcCheckBoxClick;
 
+    // The window reads the tick from the row.
+    bool HoldsRowState() const override;
+
     // Runs after the click has changed the box's state.
     void CheckBoxSelecionarClick();
 };

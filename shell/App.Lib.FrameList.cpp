@@ -9,6 +9,7 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,35 +37,55 @@ struct TFrameList::TRowState
     TAlphaColor Color = stripeColor;
     int Top = 2;
     int Count = 0;
-    // What a row put off is reckoned to need: the last row built and its margin.
+    // What the last row built took: its height and margin.
     int RowSpace = 0;
     TField *FieldIdRegistro = nullptr;
     TField *FieldId = nullptr;
 };
 
-struct TFrameList::TPendingRows
+// The rows of a long list, each known by its ID_REGISTRO, and the frames those in sight have.
+struct TFrameList::TVirtualRows
 {
-    TRowState Rows;
-    // The ID_REGISTRO of each row still to build, in the order of the fill.
+    bool ActiveControls = true;
     std::vector<std::int64_t> IdsRegistro;
-    std::size_t Next = 0;
+    // Each row's height and margin: measured once built, reckoned as the last row built before.
+    std::vector<int> Spaces;
+    // Where each row's room starts in the content (one more: the end of the last row).
+    std::vector<int> Starts;
+    std::vector<QPointer<TFrameBaseAdapter>> Frames;
+    // The rows whose frames stand in the content, one under the other.
+    std::size_t First = 0;
+    std::size_t Last = 0;
 
-    std::size_t Remaining() const { return IdsRegistro.size() - Next; }
+    std::size_t Count() const { return IdsRegistro.size(); }
+    void restartFrom(std::size_t index)
+    {
+        for (std::size_t row = index; row < Count(); ++row)
+            Starts[row + 1] = Starts[row] + Spaces[row];
+    }
 };
 
 TFrameList::TFrameList() = default;
 
 TFrameList::~TFrameList()
 {
-    dropPendingRows();
+    dropVirtualRows();
+    // The window goes with its list: nothing of a fill still running may call back into it.
+    if (m_presenter && m_runningFills.use_count() > 1)
+        m_presenter->DetachWindowCallbacks();
 }
 
-void TFrameList::ReleasePresenter(std::unique_ptr<TBasePresenter> APresenter)
+void TFrameList::SetPresenter(TBasePresenter *value)
 {
-    // Nothing of a fill still running may call back into the closing window.
-    if (APresenter)
-        APresenter->DetachWindowCallbacks();
-    m_presenterKeep->Owned = std::move(APresenter);
+    if (!m_presenter || m_presenter.get() != value)
+        m_presenter.reset();
+    FPresenter = value;
+}
+
+void TFrameList::SetPresenter(std::shared_ptr<TBasePresenter> value)
+{
+    m_presenter = std::move(value);
+    FPresenter = m_presenter.get();
 }
 
 void TFrameList::fillDados(bool AIsFillForm,
@@ -80,12 +101,14 @@ void TFrameList::fillDados(bool AIsFillForm,
     {
         TBasePresenter *Presenter;
         TPaginate Paginate;
-        // Keeps a presenter the window released alive until the fill's last step.
-        std::shared_ptr<TPresenterKeep> Keep;
+        // Keeps the presenter the list keeps alive until the fill's last step.
+        std::shared_ptr<TBasePresenter> Keep;
+        std::shared_ptr<int> Running;
         bool Abandoned = false; // the list or its scroll box was gone when the fill started
         bool BuildRows = false; // written by the worker, read by the completion after it
     };
-    auto run = std::make_shared<TFillRun>(TFillRun { FPresenter, Paginate, m_presenterKeep });
+    auto run = std::make_shared<TFillRun>(
+        TFillRun { FPresenter, Paginate, m_presenter, m_runningFills });
     const std::weak_ptr<int> alive = m_alive;
     TUtils::CustomThread(
         [this, alive, run, AEnabledControls] {
@@ -130,14 +153,18 @@ void TFrameList::fillDados(bool AIsFillForm,
                 TAppUtils::UtilsException(notFoundMessage);
         },
         [this, alive, run, ATypePosition, AEnabledControls, AActiveControls](bool AError) {
-            // The last step of the fill: a released presenter goes here, on the main thread.
-            const auto release = qScopeGuard([run] { run->Keep.reset(); });
+            // The last step of the fill: a presenter nobody else keeps goes here, on the main
+            // thread.
+            const auto release = qScopeGuard([run] {
+                run->Running.reset();
+                run->Keep.reset();
+            });
             if (run->Abandoned || alive.expired())
                 return;
             if (!AError && run->BuildRows) {
                 TBuildEnd end = TBuildEnd::Done;
                 try {
-                    end = buildRows(AActiveControls);
+                    end = buildRows(AActiveControls, ATypePosition == TTypePosition::tpTop);
                 } catch (...) {
                     if (!alive.expired())
                         CompleteFillDados(ATypePosition, AEnabledControls);
@@ -151,7 +178,12 @@ void TFrameList::fillDados(bool AIsFillForm,
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());
         },
-        [](const QString &message) { TAppUtils::UtilsException(message); },
+        [this, alive, run](const QString &message) {
+            // A failure of a list that has gone, or whose window has, is nobody's to see.
+            if (run->Abandoned || alive.expired() || !FVertScroll)
+                return;
+            TAppUtils::UtilsException(message);
+        },
         AMessageErroDefault);
 }
 
@@ -192,7 +224,7 @@ void TFrameList::fillDadosSubCadastro(bool AIsFillForm,
             table.SetFiltered(true);
         }
         if (table.Active() && table.RecordCount() > 0) {
-            if (buildRows(true) == TBuildEnd::ListFreed)
+            if (buildRows(true, true) == TBuildEnd::ListFreed)
                 return;
         } else if (!AIsFillForm) {
             TAppUtils::UtilsException(notFoundMessage);
@@ -209,10 +241,10 @@ void TFrameList::fillDadosSubCadastro(bool AIsFillForm,
 
 void TFrameList::SetDataSetToFrame(bool AActiveControls)
 {
-    buildRows(AActiveControls);
+    buildRows(AActiveControls, false);
 }
 
-TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls)
+TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
 {
     if (!FVertScroll)
         return TBuildEnd::Superseded;
@@ -224,22 +256,39 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls)
     TRowState rows;
     rows.ActiveControls = AActiveControls;
     // Counted here: asking the scroll box for its rows on every row makes a long list quadratic.
-    // Rows an earlier build put off are built by this count, before this build moves the cursor.
+    // Rows an earlier build left without a frame get one first; they then stay as they are.
     rows.Count = int(FVertScroll->controls().size());
+    if (rows.Count > 0)
+        dropVirtualRows();
     table.First();
     rows.FieldIdRegistro = table.FindField(QStringLiteral("ID_REGISTRO"));
     rows.FieldId = table.FindField(QStringLiteral("ID"));
-    const int sight = sightEnd();
+    // Without a key the rows cannot be found again later, and rows already in the box stand
+    // before these: they are all built now.
+    std::unique_ptr<TVirtualRows> model;
+    if (rows.FieldIdRegistro && rows.Count == 0) {
+        model = std::make_unique<TVirtualRows>();
+        model->ActiveControls = AActiveControls;
+        model->Starts.push_back(0);
+    }
+    // A fill that ends at the top builds the rows the top shows, wherever the box stood before.
+    const int sight = sightSpan(AFromTop).second;
     QElapsedTimer slice;
     slice.start();
     while (!table.Eof()) {
-        buildRow(table, rows);
+        const std::int64_t idRegistro = model ? rows.FieldIdRegistro->AsLargeInt() : 0;
+        TFrameBaseAdapter *frame = buildRow(table, rows);
+        if (model) {
+            model->IdsRegistro.push_back(idRegistro);
+            model->Spaces.push_back(rows.RowSpace);
+            model->Starts.push_back(model->Starts.back() + rows.RowSpace);
+            model->Frames.emplace_back(frame);
+        }
         table.Next();
         if (table.Eof())
             break;
-        // Without a key the rows cannot be found again later: they are all built now.
-        if (rows.FieldIdRegistro && rows.Top >= sight) {
-            putOffRows(table, rows);
+        if (model && rows.Top >= sight) {
+            putOffRows(table, rows, std::move(model));
             break;
         }
 
@@ -261,7 +310,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls)
     return TBuildEnd::Done;
 }
 
-void TFrameList::buildRow(TMemTable &table, TRowState &rows)
+TFrameBaseAdapter *TFrameList::buildRow(TMemTable &table, TRowState &rows)
 {
     TFrameBaseAdapter *frame = nullptr;
     if (FProcFillFrameItem)
@@ -272,6 +321,9 @@ void TFrameList::buildRow(TMemTable &table, TRowState &rows)
 
     frame->setObjectName(QString::fromLatin1(frame->metaObject()->className())
                          + QString::number(rows.Count));
+    // Shown only once in its place and colours: a row shown at the content's corner under the
+    // pointer would take the colour it had then for the one to go back to when the pointer leaves.
+    frame->hide();
     SetParentControl(frame, FVertScroll->content());
     ++rows.Count;
     frame->LabelRegistro->setText(QStringLiteral("%1").arg(rows.Count, 4, 10, QLatin1Char('0')));
@@ -290,11 +342,13 @@ void TFrameList::buildRow(TMemTable &table, TRowState &rows)
     frame->setMargins(0, 2, 0, 0);
     frame->setPositionY(rows.Top);
     frame->setEnabled(rows.ActiveControls);
+    frame->show();
     if (FProcAfterFillFrame)
         FProcAfterFillFrame(table, frame);
 
     rows.RowSpace = frame->height() + 2;
     rows.Top += rows.RowSpace;
+    return frame;
 }
 
 namespace {
@@ -337,99 +391,197 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-} // namespace
-
-void TFrameList::putOffRows(TMemTable &table, const TRowState &rows)
+// A frame that holds what its record does not, or the focus, stays with its row.
+bool frameListKeepsRow(const TFrameBaseAdapter *frame)
 {
-    auto pending = std::make_unique<TPendingRows>();
-    pending->Rows = rows;
-    pending->IdsRegistro.reserve(std::size_t(table.RecordCount()));
-    for (; !table.Eof(); table.Next())
-        pending->IdsRegistro.push_back(rows.FieldIdRegistro->AsLargeInt());
-    setReservedHeight(int(pending->Remaining()) * rows.RowSpace);
-    m_pending = std::move(pending);
-
-    buildPendingOnWalk();
-    m_pendingQueued = false;
-    m_sightWatcher
-        = std::make_unique<TSightWatcher>(FVertScroll, [this] { schedulePendingRows(); });
+    if (frame->HoldsRowState())
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && frame->isAncestorOf(focus);
 }
 
-bool TFrameList::buildPendingRows(bool AAll)
+// Puts the table on the row of that ID_REGISTRO: where it is, else at the place the row had when
+// the list was built (the table is seldom changed since), else wherever it went. False when the
+// row is gone from the table's view.
+bool frameListSeekRow(TMemTable &table,
+                      TField *fieldIdRegistro,
+                      std::size_t position,
+                      std::int64_t idRegistro)
 {
-    if (!m_pending || !FVertScroll || m_buildingPending)
-        return false;
-    const std::weak_ptr<int> alive = m_alive;
+    if (!table.Eof() && fieldIdRegistro->AsLargeInt() == idRegistro)
+        return true;
+    if (position < std::size_t(table.RecordCount())) {
+        table.SetRecNo(int(position) + 1);
+        if (fieldIdRegistro->AsLargeInt() == idRegistro)
+            return true;
+    }
+    return table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(idRegistro));
+}
+
+} // namespace
+
+void TFrameList::putOffRows(TMemTable &table, TRowState &rows, std::unique_ptr<TVirtualRows> model)
+{
+    const std::size_t built = model->Count();
+    model->IdsRegistro.reserve(std::size_t(table.RecordCount()));
+    for (; !table.Eof(); table.Next())
+        model->IdsRegistro.push_back(rows.FieldIdRegistro->AsLargeInt());
+    const std::size_t count = model->Count();
+    model->Spaces.resize(count, rows.RowSpace);
+    model->Frames.resize(count);
+    model->Starts.resize(count + 1);
+    model->restartFrom(built);
+    model->First = 0;
+    model->Last = built;
+    m_virtual = std::move(model);
+    setReservedHeights(0, m_virtual->Starts[count] - m_virtual->Starts[built]);
+
+    buildPendingOnWalk();
+    m_sightQueued = false;
+    m_sightWatcher = std::make_unique<TSightWatcher>(FVertScroll, [this] { scheduleSight(); });
+}
+
+void TFrameList::releaseRow(TVirtualRows &model, std::size_t index)
+{
+    TFrameBaseAdapter *frame = model.Frames[index];
+    if (!frame)
+        return;
+    if (frameListKeepsRow(frame)) {
+        // Out of the column of rows, at its own place, as it was.
+        const int width = FVertScroll->content()->width();
+        frame->setAlign(TAlignLayout::None);
+        frame->setGeometry(0, model.Starts[index] + 2, width, frame->height());
+        return;
+    }
+    model.Frames[index] = nullptr;
+    frame->hide();
+    frame->setParent(nullptr);
+    frame->deleteLater();
+}
+
+void TFrameList::placeRow(TVirtualRows &model, std::size_t index)
+{
+    TFrameBaseAdapter *frame = model.Frames[index];
+    const int top = model.Starts[index] + 2;
+    if (GetAlign(frame) != TAlignLayout::Top) {
+        frame->setAlign(TAlignLayout::Top);
+        frame->setMargins(0, 2, 0, 0);
+    }
+    if (frame->y() != top)
+        frame->setPositionY(top);
+}
+
+void TFrameList::showRows(bool AAll)
+{
+    TVirtualRows *model = m_virtual.get();
+    if (!model || !FVertScroll || m_showingRows || !FPresenter)
+        return;
     TMemTable &table = FPresenter->DataSetInfo();
     TField *fieldIdRegistro = table.FindField(QStringLiteral("ID_REGISTRO"));
     if (!fieldIdRegistro) {
-        dropPendingRows();
-        return false;
+        dropVirtualRows();
+        return;
     }
     // Moving the cursor would post or cancel the record being edited: later.
     if (table.State() != TDataSetState::Browse) {
         buildPendingOnWalk();
-        return false;
+        return;
     }
-    if (!AAll && m_pending->Rows.Top >= sightEnd())
-        return false;
+    const std::size_t count = model->Count();
+    const auto [from, to] = sightSpan();
+    std::size_t first = 0;
+    if (!AAll) {
+        // The first row whose room reaches into the span.
+        first = std::size_t(std::upper_bound(model->Starts.begin() + 1, model->Starts.end(), from)
+                            - (model->Starts.begin() + 1));
+        first = std::min(first, count);
+    }
 
+    const std::weak_ptr<int> alive = m_alive;
     const std::uint64_t generation = m_generation;
-    m_buildingPending = true;
-    const bool wasEof = table.Eof();
+    m_showingRows = true;
+    const bool wasEof = table.Eof() || table.RecordCount() == 0;
     const std::int64_t current = wasEof ? 0 : fieldIdRegistro->AsLargeInt();
+    const std::size_t currentPosition = wasEof ? 0 : std::size_t(table.RecNo() - 1);
     const auto restoreCursor = [&] {
-        m_buildingPending = false;
+        m_showingRows = false;
         if (!table.Active() || table.State() != TDataSetState::Browse)
             return;
         if (wasEof) {
             table.Last();
             table.Next();
         } else {
-            table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(current));
+            frameListSeekRow(table, fieldIdRegistro, currentPosition, current);
         }
     };
 
-    TPendingRows *pending = m_pending.get();
-    TRowState &rows = pending->Rows;
+    TRowState rows;
+    rows.ActiveControls = model->ActiveControls;
     rows.FieldIdRegistro = fieldIdRegistro;
     rows.FieldId = table.FindField(QStringLiteral("ID"));
-    QElapsedTimer slice;
-    slice.start();
+    std::size_t last = first;
     try {
-        while (pending->Remaining() > 0) {
-            const std::int64_t idRegistro = pending->IdsRegistro[pending->Next++];
-            if ((table.Eof() || fieldIdRegistro->AsLargeInt() != idRegistro)
-                && !table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(idRegistro)))
+        // Frames before the new first row go; so do those after the new last one, below.
+        for (std::size_t row = model->First; row < std::min(model->Last, first); ++row)
+            releaseRow(*model, row);
+        for (; last < count && (AAll || model->Starts[last] < to); ++last) {
+            if (model->Frames[last]) {
+                placeRow(*model, last);
                 continue;
-            buildRow(table, rows);
+            }
+            if (!frameListSeekRow(table, fieldIdRegistro, last, model->IdsRegistro[last])) {
+                // Its record is gone: the row is left out.
+                if (model->Spaces[last] != 0) {
+                    model->Spaces[last] = 0;
+                    model->restartFrom(last);
+                }
+                continue;
+            }
+            // The stripes alternate from the list's first row: the odd rows take the stripe.
+            rows.Count = int(last);
+            rows.Color = last % 2 == 0 ? stripeColor : 0;
+            rows.Top = model->Starts[last] + 2;
+            TFrameBaseAdapter *frame = buildRow(table, rows);
             // A callback that cleared the rows or freed the list ends this build.
             if (alive.expired())
-                return false;
-            if (m_generation != generation || m_pending.get() != pending)
+                return;
+            if (m_generation != generation || m_virtual.get() != model)
                 break;
+            model->Frames[last] = frame;
+            if (rows.RowSpace != model->Spaces[last]) {
+                model->Spaces[last] = rows.RowSpace;
+                model->restartFrom(last);
+            }
             table.Next();
-            if (!AAll && (slice.elapsed() >= sliceMs || rows.Top >= sightEnd()))
-                break;
+        }
+        if (m_generation == generation && m_virtual.get() == model) {
+            for (std::size_t row = std::max(last, model->First); row < model->Last; ++row)
+                releaseRow(*model, row);
         }
     } catch (...) {
         if (!alive.expired()) {
             restoreCursor();
-            if (m_pending.get() == pending)
-                dropPendingRows();
+            if (m_virtual.get() == model)
+                dropVirtualRows();
         }
         throw;
     }
     restoreCursor();
-    if (m_generation != generation || m_pending.get() != pending || !FVertScroll)
-        return false;
-    if (pending->Remaining() == 0) {
-        dropPendingRows();
-        return false;
+    if (m_generation != generation || m_virtual.get() != model || !FVertScroll)
+        return;
+    model->First = first;
+    model->Last = std::max(first, last);
+    // Rows kept with their record lie in that span again: back into the column.
+    for (std::size_t row = model->First; row < model->Last; ++row) {
+        if (model->Frames[row])
+            placeRow(*model, row);
     }
-    setReservedHeight(int(pending->Remaining()) * rows.RowSpace);
-    buildPendingOnWalk();
-    return rows.Top < sightEnd();
+    setReservedHeights(model->Starts[model->First],
+                       model->Starts[count] - model->Starts[model->Last]);
+    if (model->First > 0 || model->Last < count)
+        buildPendingOnWalk();
+    else
+        FVertScroll->setPendingControls(nullptr);
 }
 
 void TFrameList::buildPendingOnWalk()
@@ -437,35 +589,32 @@ void TFrameList::buildPendingOnWalk()
     const std::weak_ptr<int> alive = m_alive;
     FVertScroll->setPendingControls([this, alive] {
         if (!alive.expired())
-            buildPendingRows(true);
+            showRows(true);
     });
 }
 
-void TFrameList::schedulePendingRows()
+void TFrameList::scheduleSight()
 {
-    if (!m_pending || !m_sightWatcher || m_pendingQueued)
+    if (!m_virtual || !m_sightWatcher || m_sightQueued)
         return;
-    m_pendingQueued = true;
+    m_sightQueued = true;
     QObject *watcher = m_sightWatcher.get();
     const std::weak_ptr<int> alive = m_alive;
     QTimer::singleShot(0, watcher, [this, alive, watcher] {
         if (alive.expired() || m_sightWatcher.get() != watcher)
             return;
-        m_pendingQueued = false;
-        bool more = false;
+        m_sightQueued = false;
         m_inSightStep = true;
-        TDravikHandleException::Guard([&] { more = buildPendingRows(false); });
+        TDravikHandleException::Guard([&] { showRows(false); });
         if (alive.expired())
             return;
         m_inSightStep = false;
-        if (more)
-            schedulePendingRows();
     });
 }
 
 void TFrameList::retireSightWatcher()
 {
-    m_pendingQueued = false;
+    m_sightQueued = false;
     if (!m_sightWatcher)
         return;
     // Inside its own timer step it is freed once that step is over.
@@ -478,35 +627,49 @@ void TFrameList::retireSightWatcher()
     }
 }
 
-void TFrameList::dropPendingRows()
+void TFrameList::dropVirtualRows()
 {
-    m_pending.reset();
+    // The frames that stand stay as they are, one under the other, with the room they had.
+    if (m_virtual && FVertScroll) {
+        TVirtualRows &model = *m_virtual;
+        for (std::size_t row = 0; row < model.Count(); ++row) {
+            if (model.Frames[row] && (row < model.First || row >= model.Last)) {
+                model.Frames[row]->hide();
+                model.Frames[row]->setParent(nullptr);
+                model.Frames[row]->deleteLater();
+            }
+        }
+    }
+    m_virtual.reset();
     retireSightWatcher();
     if (FVertScroll) {
         FVertScroll->setPendingControls(nullptr);
-        setReservedHeight(0);
+        setReservedHeights(0, 0);
     }
 }
 
-void TFrameList::setReservedHeight(int height)
+void TFrameList::setReservedHeights(int top, int bottom)
 {
-    InstallAlignLayout(FVertScroll->content(), TAlignedLayout::Mode::ScrollContent)
-        ->setReservedHeight(height);
+    TAlignedLayout *layout
+        = InstallAlignLayout(FVertScroll->content(), TAlignedLayout::Mode::ScrollContent);
+    layout->setReservedTop(top);
+    layout->setReservedHeight(bottom);
 }
 
-int TFrameList::sightEnd() const
+std::pair<int, int> TFrameList::sightSpan(bool AFromTop) const
 {
     // Before the window is laid out its scroll box may not have its final size yet; the
     // window's height bounds what the box can show.
     const int view = std::max(FVertScroll->viewport()->height(), FVertScroll->window()->height());
-    return FVertScroll->verticalScrollBar()->value() + 2 * view;
+    const int top = AFromTop ? 0 : FVertScroll->verticalScrollBar()->value();
+    return { top - view / 2, top + 2 * view };
 }
 
 void TFrameList::SetVertScroll(TVertScrollBox *value)
 {
     if (value == FVertScroll)
         return;
-    dropPendingRows();
+    dropVirtualRows();
     FVertScroll = value;
 }
 
@@ -520,7 +683,7 @@ void TFrameList::InitialFillDados()
     if (!FVertScroll)
         return;
     ++m_generation;
-    dropPendingRows();
+    dropVirtualRows();
     FVertScroll->setVisible(false);
     FVertScroll->beginUpdate();
     TAppUtils::ClearVertScroll(FVertScroll);
@@ -543,7 +706,7 @@ void TFrameList::CompleteFillDados(TTypePosition ATypePosition, const TProcList 
     FVertScroll->endUpdate();
     FVertScroll->update();
     // The box shown may see further than the fill reckoned.
-    schedulePendingRows();
+    scheduleSight();
     if (AEnabledControls)
         AEnabledControls();
 }
@@ -559,7 +722,7 @@ void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
         return;
     if (AVertScroll == FVertScroll) {
         ++m_generation;
-        dropPendingRows();
+        dropVirtualRows();
     }
     TAppUtils::ClearVertScroll(AVertScroll);
     if (AActiveEndUpdate)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class TMemTable;
 
@@ -26,20 +27,23 @@ using TProcList = std::function<void()>;
 // read on a worker thread (fillDados) or a child list at once (fillDadosSubCadastro). Owns
 // nothing it is given; the rows belong to whoever the row callback makes their owner.
 //
-// Rows are built on the main thread in slices of about one frame's time; between slices the
-// event loop runs without user input, so the window repaints and its busy indicator turns while
-// a list is built. A fill builds the rows down to a view's height below the sight; the others
-// wait until the view scrolls or grows towards them, and the scroll box's content keeps their
-// room meanwhile, so it scrolls as if they were there. Whoever asks the scroll box for all its
-// controls gets every row built first. Each row is built through the same callbacks, in the
-// same order and with the table on its record, as in one pass, with the stripes, numbers and
-// positions one pass gives; building a row later leaves the table's cursor where it was. A row
-// whose record is gone from the table's view by then is left out.
+// A long list has frames only for the rows in sight, half a view above them and a view below. The
+// content keeps the room of the rows before and after them from the start, so the scroll bar spans
+// the whole list; as the view scrolls or grows, the frames that leave the sight go and the rows
+// that come into it are built from the table, through the same callbacks, in the same order and
+// with the table on their record, with the stripes, numbers and positions one pass gives; building
+// a row leaves the table's cursor where it was. A row whose frame holds what its record does not
+// (HoldsRowState, or the focus) is kept with its record out of sight and shown again as it was.
+// A row whose record is gone from the table's view by then is left out. Whoever asks the scroll
+// box for all its controls gets a frame for every row first. Rows are built on the main thread
+// in slices of about one frame's time; between slices the event loop runs without user input.
 //
 // A list freed, or whose scroll box was freed, while a fill runs is left alone by the rest of
 // that fill: the steps still to come on the main thread touch neither the list nor the window.
-// The worker's read goes on with the presenter: a window that owns it hands it to ReleasePresenter
-// before it frees the list, and the presenter lives until the last fill through it has ended.
+// The worker's read goes on with the presenter: the list shares a presenter it is given with the
+// window, every fill holds it until the fill's last step, and a list freed while a fill runs cuts
+// the presenter off the window's callbacks. Freeing the window, in whatever order its members go,
+// never frees a presenter that a running fill still reads through.
 class TFrameList
 {
 public:
@@ -52,11 +56,11 @@ public:
     TVertScrollBox *VertScroll() const { return FVertScroll.data(); }
     void SetVertScroll(TVertScrollBox *value);
     TBasePresenter *Presenter() const { return FPresenter; }
-    void SetPresenter(TBasePresenter *value) { FPresenter = value; }
-    // Takes the window's presenter as it closes, cut off from the window's callbacks: freed with
-    // the list when no fill runs, else on the main thread once the last running fill has ended.
-    // Main thread.
-    void ReleasePresenter(std::unique_ptr<TBasePresenter> APresenter);
+    // A presenter the list does not keep: whoever gives it keeps it alive past every fill.
+    void SetPresenter(TBasePresenter *value);
+    // A presenter the list keeps with the window: freed, on the main thread, when the window,
+    // the list and the last running fill have all let it go. Main thread.
+    void SetPresenter(std::shared_ptr<TBasePresenter> value);
     void SetProcFillFrameItem(TProcFillFrameItem value) { FProcFillFrameItem = std::move(value); }
     void SetProcFillPaginate(TProcList value) { FProcFillPaginate = std::move(value); }
     void SetIsFillIds(bool value) { FIsFillIds = value; }
@@ -98,22 +102,25 @@ private:
     // How a slice-wise build ended.
     enum class TBuildEnd { Done, Superseded, ListFreed };
     struct TRowState;
-    struct TPendingRows;
-    TBuildEnd buildRows(bool AActiveControls);
-    void buildRow(TMemTable &table, TRowState &rows);
-    // Keeps the rows from the table's current record on for later.
-    void putOffRows(TMemTable &table, const TRowState &rows);
-    // Builds rows put off: all of them, or for about a slice those up to the sight's end. True
-    // while rows in sight are still missing.
-    bool buildPendingRows(bool AAll);
-    // Whoever walks all the scroll box's controls gets the rows put off built first.
+    struct TVirtualRows;
+    // AFromTop: the fill ends at the top, whatever the box shows now.
+    TBuildEnd buildRows(bool AActiveControls, bool AFromTop);
+    TFrameBaseAdapter *buildRow(TMemTable &table, TRowState &rows);
+    // Keeps the rows from the table's current record on for when they come into sight.
+    void putOffRows(TMemTable &table, TRowState &rows, std::unique_ptr<TVirtualRows> model);
+    // Gives frames to the rows in sight (all of them with AAll) and lets go of the others.
+    void showRows(bool AAll);
+    void placeRow(TVirtualRows &model, std::size_t index);
+    void releaseRow(TVirtualRows &model, std::size_t index);
+    // Whoever walks all the scroll box's controls gets every row built first.
     void buildPendingOnWalk();
-    void schedulePendingRows();
-    void dropPendingRows();
+    void scheduleSight();
+    void dropVirtualRows();
     void retireSightWatcher();
-    void setReservedHeight(int height);
-    // The content's y down to which rows are built: the sight and a view's height below it.
-    int sightEnd() const;
+    void setReservedHeights(int top, int bottom);
+    // The content's span whose rows have frames: the sight, half a view above it and a view
+    // below it.
+    std::pair<int, int> sightSpan(bool AFromTop = false) const;
 
     QPointer<TAniIndicator> FLoading;
     QPointer<TVertScrollBox> FVertScroll;
@@ -123,20 +130,18 @@ private:
     bool FIsFillIds = false;
     TProcList FProcBeforeFillFrame;
     TProcFillFrameItem FProcAfterFillFrame;
-    // A presenter handed over by ReleasePresenter; every running fill shares it.
-    struct TPresenterKeep
-    {
-        std::unique_ptr<TBasePresenter> Owned;
-    };
-    std::shared_ptr<TPresenterKeep> m_presenterKeep = std::make_shared<TPresenterKeep>();
+    // The presenter the list keeps; every running fill holds it too.
+    std::shared_ptr<TBasePresenter> m_presenter;
+    // Held by every running fill until its last step, on the main thread.
+    std::shared_ptr<int> m_runningFills = std::make_shared<int>(0);
     // Expires with the list: main-thread steps of a fill test it before touching the list.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // Grows with every clearing of the rows: a build that sees it change stops.
     std::uint64_t m_generation = 0;
-    std::unique_ptr<TPendingRows> m_pending;
+    std::unique_ptr<TVirtualRows> m_virtual;
     // Watches the scroll box while rows are put off; its timers die with it.
     std::unique_ptr<QObject> m_sightWatcher;
-    bool m_pendingQueued = false;
-    bool m_buildingPending = false;
+    bool m_sightQueued = false;
+    bool m_showingRows = false;
     bool m_inSightStep = false;
 };

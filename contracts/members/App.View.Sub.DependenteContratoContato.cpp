@@ -75,7 +75,7 @@ TFormSubViewDependenteContratoContato::TFormSubViewDependenteContratoContato(QWi
 
     TFrameList &lista = *FFrameListContatos;
     lista.SetVertScroll(VertScrollBoxContatos);
-    lista.SetPresenter(FPresenterContato.get());
+    lista.SetPresenter(FPresenterContato);
     lista.SetLoading(AniIndicatorLoading);
     lista.SetIsFillIds(true);
     lista.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
@@ -89,12 +89,7 @@ TFormSubViewDependenteContratoContato::TFormSubViewDependenteContratoContato(QWi
     });
 }
 
-TFormSubViewDependenteContratoContato::~TFormSubViewDependenteContratoContato()
-{
-    // A read still running goes on with the presenter: the list keeps it until the read ends.
-    FFrameListContatos->ReleasePresenter(std::move(FPresenterContato));
-    FFrameListContatos.reset();
-}
+TFormSubViewDependenteContratoContato::~TFormSubViewDependenteContratoContato() = default;
 
 void TFormSubViewDependenteContratoContato::SetIdPessoa(std::int64_t AValue)
 {

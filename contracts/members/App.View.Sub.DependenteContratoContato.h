@@ -88,7 +88,8 @@ private:
     std::unique_ptr<TFrameList> FFrameListContatos;
     TListInt64 FListContatos;
     std::function<void()> FProcAddContato;
-    std::unique_ptr<TContatoPresenter> FPresenterContato;
+    // Kept with its list too: a read still running goes on with it.
+    std::shared_ptr<TContatoPresenter> FPresenterContato;
     std::int64_t FIdPessoa = 0;
     QString FCodigoContrato;
     std::int64_t FIdDependenteContrato = 0;

@@ -369,6 +369,8 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
 
 void TFormCadastroTitulo::connectRow(TTituloFrameAdapter &ARow, TMemTable &)
 {
+    // A row built again, or later, shows the tick its instalment was given.
+    ARow.CheckBoxMarcar->setChecked(FListaIdsMarcados.contains(ARow.IdParcelaTitulo));
     ARow.ProcCheckBoxMarcar = [this](TFrameBaseAdapter *AItem) { marcarParcela(AItem); };
     ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AItem) { menuLateral(AItem); };
     ARow.ProcExcluir = [this](TFrameBaseAdapter *AItem) { procExcluirFrame(AItem); };

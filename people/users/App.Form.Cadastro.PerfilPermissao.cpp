@@ -86,14 +86,7 @@ TFormCadastroPerfilPermissao::TFormCadastroPerfilPermissao(QWidget *AParent)
     SetControlFocus(EditDescricao);
 }
 
-TFormCadastroPerfilPermissao::~TFormCadastroPerfilPermissao()
-{
-    // The list first: a fill still running reads through the presenter.
-    if (FFrameListFormulario)
-        FFrameListFormulario->ClearList();
-    FFrameListFormulario.reset();
-    FFormularioPresenter.reset();
-}
+TFormCadastroPerfilPermissao::~TFormCadastroPerfilPermissao() = default;
 
 void TFormCadastroPerfilPermissao::FormCreate()
 {
@@ -101,7 +94,7 @@ void TFormCadastroPerfilPermissao::FormCreate()
     FFormularioPresenter = TBasePresenter::Create<TFormularioPerfilPermissaoPresenter>();
     FFrameListFormulario = std::make_unique<TFrameList>();
     FFrameListFormulario->SetVertScroll(VertScrollBoxDadosFormulario);
-    FFrameListFormulario->SetPresenter(FFormularioPresenter.get());
+    FFrameListFormulario->SetPresenter(FFormularioPresenter);
     FFrameListFormulario->SetProcFillFrameItem(
         [this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
             fillFrameItemFormulario(ADataSet, AFrame);

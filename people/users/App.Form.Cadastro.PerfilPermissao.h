@@ -81,7 +81,8 @@ private:
     void removerFormulario(TFrameBaseAdapter *AFrame);
 
     QStringList FListFormularioRemove;
-    std::unique_ptr<TFormularioPerfilPermissaoPresenter> FFormularioPresenter;
+    // Kept with its list too: a fill still running reads through it.
+    std::shared_ptr<TFormularioPerfilPermissaoPresenter> FFormularioPresenter;
     std::unique_ptr<TFrameList> FFrameListFormulario;
     // The top menus offered by the combo, in its order after "SELECIONE".
     std::vector<std::unique_ptr<TMenuSistemaDto>> FMenus;

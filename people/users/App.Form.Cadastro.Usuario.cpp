@@ -229,16 +229,16 @@ void TFormCadastroUsuario::afterClearForm()
     TFormBaseCadastro::afterClearForm();
     const auto wire = [this](TFrameList &AList,
                              TVertScrollBox *ABox,
-                             TBasePresenter &APresenter,
+                             std::shared_ptr<TBasePresenter> APresenter,
                              TProcFillFrameItem ABuild) {
         AList.SetVertScroll(ABox);
-        AList.SetPresenter(&APresenter);
+        AList.SetPresenter(std::move(APresenter));
         AList.SetProcFillFrameItem(std::move(ABuild));
         AList.SetIsFillIds(true);
     };
     wire(*FFrameListEmpresa,
          VertScrollBoxUsuarioEmpresa,
-         *FEmpresaPresenter,
+         FEmpresaPresenter,
          [this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
              auto *frame = TFrameBaseAdapter::New<TUsuarioEmpresaFrameAdapter>(
                  VertScrollBoxUsuarioEmpresa, ADataSet);
@@ -249,7 +249,7 @@ void TFormCadastroUsuario::afterClearForm()
          });
     wire(*FFrameListEmpresaPermissao,
          VertScrollBoxDadosPerfilPermissao,
-         *FEmpresaPermissaoPresenter,
+         FEmpresaPermissaoPresenter,
          [this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
              auto *frame = TFrameBaseAdapter::New<TUsuarioEmpresaPerfilPermissaoFrameAdapter>(
                  VertScrollBoxDadosPerfilPermissao, ADataSet);
@@ -258,7 +258,7 @@ void TFormCadastroUsuario::afterClearForm()
          });
     wire(*FFrameListUsuarioConta,
          VertScrollBoxDadosUsuarioConta,
-         *FUsuarioContaPresenter,
+         FUsuarioContaPresenter,
          [this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
              auto *frame = TFrameBaseAdapter::New<TUsuarioContaFrameAdapter>(
                  VertScrollBoxDadosUsuarioConta, ADataSet);

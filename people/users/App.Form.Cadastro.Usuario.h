@@ -114,9 +114,10 @@ private:
     QStringList FListEmpresaPermissaoRemove;
     QStringList FListUsuarioContaRemove;
     // The presenters before the row lists: a list reads through its presenter until it goes.
-    std::unique_ptr<TUsuarioEmpresaPresenter> FEmpresaPresenter;
-    std::unique_ptr<TUsuarioEmpresaPerfilPermissaoPresenter> FEmpresaPermissaoPresenter;
-    std::unique_ptr<TUsuarioContaPresenter> FUsuarioContaPresenter;
+    // Each kept with its list too: a fill still running reads through it.
+    std::shared_ptr<TUsuarioEmpresaPresenter> FEmpresaPresenter;
+    std::shared_ptr<TUsuarioEmpresaPerfilPermissaoPresenter> FEmpresaPermissaoPresenter;
+    std::shared_ptr<TUsuarioContaPresenter> FUsuarioContaPresenter;
     std::unique_ptr<TFrameList> FFrameListEmpresa;
     std::unique_ptr<TFrameList> FFrameListEmpresaPermissao;
     std::unique_ptr<TFrameList> FFrameListUsuarioConta;

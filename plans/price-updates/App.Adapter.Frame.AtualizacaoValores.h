@@ -37,6 +37,8 @@ public:
     TSpeedButton *SpeedButtonRemover;
 
     bool EmEdicao = true;
+    // A row in edit keeps what was typed into it until it is stored.
+    bool HoldsRowState() const override { return EmEdicao; }
     TProcFrame ProcEditar;
     TProcFrame ProcSalvar;
     TProcFrame ProcRemover;

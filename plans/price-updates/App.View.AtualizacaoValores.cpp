@@ -72,9 +72,6 @@ TFormViewAtualizacaoValores::TFormViewAtualizacaoValores(const QString &AClassNa
 TFormViewAtualizacaoValores::~TFormViewAtualizacaoValores()
 {
     ReleasePrincipal();
-    // The list before the presenter whose table it reads.
-    FFrameList.reset();
-    FPresenter.reset();
 }
 
 void TFormViewAtualizacaoValores::FormCreate()
@@ -84,7 +81,7 @@ void TFormViewAtualizacaoValores::FormCreate()
     FFrameList = std::make_unique<TFrameList>();
     FFrameList->SetLoading(AniIndicatorLoading);
     FFrameList->SetVertScroll(VertScrollBoxDados);
-    FFrameList->SetPresenter(FPresenter.get());
+    FFrameList->SetPresenter(FPresenter);
     FFrameList->SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         fillFrameItem(ADataSet, AFrame);
     });

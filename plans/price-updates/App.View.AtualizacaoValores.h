@@ -98,7 +98,8 @@ protected:
     double percentualGlobal() const;
     TDateTime vigenciaGlobal() const;
 
-    std::unique_ptr<TAtualizacaoValoresPresenter> FPresenter;
+    // Kept with its list too.
+    std::shared_ptr<TAtualizacaoValoresPresenter> FPresenter;
     std::unique_ptr<TFrameList> FFrameList;
 
 private:

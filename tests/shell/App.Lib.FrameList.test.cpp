@@ -3,6 +3,8 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.Pesquisa.h"
 #include "App.Base.Presenter.Cadastro.h"
+#include "App.Lib.Adapter.Frame.Checkbox.h"
+#include "CheckBox.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Lib.Utils.h"
@@ -15,6 +17,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTimer>
@@ -368,6 +371,24 @@ protected:
                                                                     Qt::FindDirectChildrenOnly);
     }
 
+    // The frame shows the row its record is, as one pass builds it: place, key, number, name
+    // and stripe.
+    static void expectOnePassRow(const TFrameBaseAdapter *frame)
+    {
+        const int row = frame->TagString.toInt() - 1;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(frame->y(), 2 + row * 67);
+        EXPECT_EQ(frame->IdRegistro(), -(row + 1));
+        EXPECT_EQ(frame->LabelRegistro->text(),
+                  QStringLiteral("%1").arg(row + 1, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(frame->objectName(), QStringLiteral("TFrameBaseAdapterCadastro%1").arg(row));
+        // A row under the pointer wears the hover colour instead.
+        if (!frame->underMouse()) {
+            EXPECT_EQ(frame->RectangleBackground->fillColor(),
+                      row % 2 ? 0xFFE3E3E3 : TAlphaColors::White);
+        }
+    }
+
     static void expectOnePassRows(QList<TFrameBaseAdapter *> frames)
     {
         ASSERT_EQ(frames.size(), total);
@@ -392,7 +413,7 @@ protected:
     }
 };
 
-TEST_F(FrameListLongTest, RowsOutOfSightAppearAsTheViewScrollsToThem)
+TEST_F(FrameListLongTest, RowsOutOfSightAppearAsTheViewScrollsToThemAndThoseLeftBehindGo)
 {
     window.show();
     list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
@@ -404,13 +425,21 @@ TEST_F(FrameListLongTest, RowsOutOfSightAppearAsTheViewScrollsToThem)
 
     QScrollBar *bar = scroll->verticalScrollBar();
     bar->setValue(bar->maximum());
-    ASSERT_TRUE(waitFor([this] { return !scroll->hasPendingControls(); }));
-    EXPECT_EQ(rowsBuilt, total);
     ASSERT_TRUE(waitFor([this] {
         Realign(scroll->content());
-        return scroll->content()->height() == total * 67;
+        const QList<TFrameBaseAdapter *> frames = builtRows();
+        return std::any_of(frames.begin(), frames.end(), [](const TFrameBaseAdapter *frame) {
+            return frame->TagString == QString::number(total);
+        });
     }));
-    expectOnePassRows(builtRows());
+    EXPECT_EQ(scroll->content()->height(), total * 67);
+    const QList<TFrameBaseAdapter *> frames = builtRows();
+    EXPECT_LT(frames.size(), total);
+    for (const TFrameBaseAdapter *frame : frames) {
+        // The first rows are far above the sight now.
+        EXPECT_GT(frame->TagString.toInt(), 5);
+        expectOnePassRow(frame);
+    }
 }
 
 TEST_F(FrameListLongTest, RowWalkGetsEveryRowAndLeavesTheCursorAlone)
@@ -434,6 +463,214 @@ TEST_F(FrameListLongTest, RowWalkGetsEveryRowAndLeavesTheCursorAlone)
     EXPECT_EQ(rowsBuilt, built);
     EXPECT_EQ(scroll->content()->layout()->minimumSize().height(), 0);
 }
+
+// A child list of 5,000 rows in a shown window: frames only for the rows in sight and about them.
+class FrameListVeryLongTest : public FrameListTest
+{
+protected:
+    static constexpr int total = 5000;
+    // A row's height and the margin above it.
+    int space = 67;
+
+    void SetUp() override
+    {
+        FrameListTest::SetUp();
+        TMemTable &table = presenter->DataSetInfo();
+        table.SetActive(true);
+        for (int id = 1; id <= total; ++id) {
+            addChild(id, 7);
+            table.Edit();
+            table.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(rowText(id));
+            table.Post();
+        }
+        presenter->IdRegistroFK = 7;
+        list.SetIsFillIds(true);
+        list.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&frame) {
+            auto *row = new TFrameBaseAdapterCadastro(scroll);
+            row->LabelTitleID->setText(
+                ADataSet.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+            frame = row;
+        });
+        window.show();
+    }
+
+    static QString rowText(int id) { return QStringLiteral("LINHA %1").arg(id); }
+
+    // The frames standing in the column of rows, top to bottom.
+    QList<TFrameBaseAdapter *> shownRows() const
+    {
+        QList<TFrameBaseAdapter *> frames;
+        for (TFrameBaseAdapter *frame : scroll->content()->findChildren<TFrameBaseAdapter *>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (GetAlign(frame) == TAlignLayout::Top && !frame->isHidden())
+                frames << frame;
+        std::sort(frames.begin(), frames.end(), [](const auto *a, const auto *b) {
+            return a->y() < b->y();
+        });
+        return frames;
+    }
+    int framesAlive() const
+    {
+        return int(scroll->content()
+                       ->findChildren<TFrameBaseAdapter *>(QString(), Qt::FindDirectChildrenOnly)
+                       .size());
+    }
+    // Scrolls there and waits until the rows shown cover the whole sight.
+    void scrollTo(int value)
+    {
+        QScrollBar *bar = scroll->verticalScrollBar();
+        bar->setValue(value);
+        ASSERT_TRUE(waitFor([&] {
+            Realign(scroll->content());
+            const QList<TFrameBaseAdapter *> frames = shownRows();
+            const int top = bar->value();
+            const int bottom
+                = std::min(top + scroll->viewport()->height(), scroll->content()->height() - 2);
+            return !frames.isEmpty() && frames.first()->y() <= top + 2
+                && frames.last()->y() + frames.last()->height() >= bottom;
+        }));
+    }
+    // Each row shown is its own record's, as one pass builds it, and no more frames stand
+    // than the sight needs and a margin.
+    void expectRowsOfTheirRecords()
+    {
+        EXPECT_EQ(scroll->content()->height(), total * space);
+        const int inSight = scroll->viewport()->height() / space + 2;
+        EXPECT_LE(framesAlive(), inSight + 20);
+        for (const TFrameBaseAdapter *frame : shownRows()) {
+            expectOnePassRow(frame);
+            EXPECT_EQ(frame->LabelTitleID->text(), rowText(frame->TagString.toInt()));
+        }
+    }
+    void expectOnePassRow(const TFrameBaseAdapter *frame) const
+    {
+        const int row = frame->TagString.toInt() - 1;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(frame->y(), 2 + row * space);
+        EXPECT_EQ(frame->LabelRegistro->text(),
+                  QStringLiteral("%1").arg(row + 1, 4, 10, QLatin1Char('0')));
+        if (!frame->underMouse()) {
+            EXPECT_EQ(frame->RectangleBackground->fillColor(),
+                      row % 2 ? 0xFFE3E3E3 : TAlphaColors::White);
+        }
+    }
+};
+
+TEST_F(FrameListVeryLongTest, ScrolledToTheEndTheMiddleAndBackEachRowShowsItsOwnRecord)
+{
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    // The scroll bar spans the whole list from the start.
+    ASSERT_TRUE(waitFor([this] { return scroll->content()->height() == total * 67; }));
+    EXPECT_LE(framesAlive(), 40);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    for (const int value : { bar->maximum(), total * 67 / 2 + 30, 0 }) {
+        SCOPED_TRACE(value);
+        scrollTo(value);
+        expectRowsOfTheirRecords();
+    }
+    EXPECT_EQ(shownRows().first()->TagString, QStringLiteral("1"));
+}
+
+// The tick of a row the window reads from the row itself stays with the row out of sight; a row
+// without one is built again from its record.
+TEST_F(FrameListVeryLongTest, ATickedRowScrolledAwayAndBackIsTheSameRowStillTicked)
+{
+    space = 47;
+    list.SetProcFillFrameItem([this](TMemTable &, TFrameBaseAdapter *&frame) {
+        frame = new TFrameAdapterCheckBox(scroll);
+    });
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    Realign(scroll->content());
+    const QList<TFrameBaseAdapter *> first = shownRows();
+    ASSERT_GT(first.size(), 4);
+    QPointer<TFrameAdapterCheckBox> ticked = qobject_cast<TFrameAdapterCheckBox *>(first[2]);
+    QPointer<TFrameAdapterCheckBox> plain = qobject_cast<TFrameAdapterCheckBox *>(first[3]);
+    ASSERT_TRUE(ticked && plain);
+    ticked->CheckBoxSelecionar->click();
+    ASSERT_TRUE(ticked->CheckBoxSelecionar->isChecked());
+
+    scrollTo(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(ticked);
+    EXPECT_FALSE(plain);
+    EXPECT_FALSE(shownRows().contains(ticked.data()));
+
+    scrollTo(0);
+    const QList<TFrameBaseAdapter *> back = shownRows();
+    ASSERT_GT(back.size(), 4);
+    EXPECT_EQ(back[2], ticked.data());
+    EXPECT_TRUE(ticked->CheckBoxSelecionar->isChecked());
+    EXPECT_EQ(ticked->y(), 2 + 2 * space);
+    EXPECT_FALSE(static_cast<TFrameAdapterCheckBox *>(back[3])->CheckBoxSelecionar->isChecked());
+    EXPECT_LE(framesAlive(), scroll->viewport()->height() / space + 22);
+    for (const TFrameBaseAdapter *frame : back)
+        expectOnePassRow(frame);
+}
+
+// A record removed from the table: the window fills the list again, or the row, when the view
+// reaches it, is left out.
+struct RemovedRowCase
+{
+    const char *Name;
+    int Id;
+    bool FillAgain;
+};
+
+void PrintTo(const RemovedRowCase &item, std::ostream *os)
+{
+    *os << item.Name;
+}
+
+class FrameListRemovedRowTest : public FrameListVeryLongTest,
+                                public ::testing::WithParamInterface<RemovedRowCase>
+{
+};
+
+TEST_P(FrameListRemovedRowTest, TheRowsAroundItCloseUp)
+{
+    const RemovedRowCase &item = GetParam();
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    TMemTable &table = presenter->DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(item.Id))));
+    table.Delete();
+    if (item.FillAgain)
+        list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    scrollTo(std::max(0, (item.Id - 3) * 67));
+
+    QStringList shown;
+    int next = 0;
+    for (const TFrameBaseAdapter *frame : shownRows()) {
+        shown << frame->TagString;
+        if (next) {
+            EXPECT_EQ(frame->y(), next) << frame->TagString.toStdString();
+        }
+        next = frame->y() + 67;
+    }
+    EXPECT_FALSE(shown.contains(QString::number(item.Id))) << shown.join(u' ').toStdString();
+    const int before = int(shown.indexOf(QString::number(item.Id - 1)));
+    ASSERT_GE(before, 0) << shown.join(u' ').toStdString();
+    ASSERT_LT(before + 1, shown.size());
+    EXPECT_EQ(shown[before + 1], QString::number(item.Id + 1));
+    if (item.FillAgain) {
+        // Filled again, every row after it moves up one place and number.
+        EXPECT_TRUE(waitFor([this] { return scroll->content()->height() == (total - 1) * 67; }));
+        for (const TFrameBaseAdapter *frame : shownRows()) {
+            const int id = frame->TagString.toInt();
+            const int row = id < item.Id ? id - 1 : id - 2;
+            EXPECT_EQ(frame->LabelRegistro->text(),
+                      QStringLiteral("%1").arg(row + 1, 4, 10, QLatin1Char('0')));
+            EXPECT_EQ(frame->y(), 2 + row * 67);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         FrameListRemovedRowTest,
+                         ::testing::Values(RemovedRowCase { "InSightFilledAgain", 3, true },
+                                           RemovedRowCase { "OutOfSightFilledAgain", 4000, true },
+                                           RemovedRowCase {
+                                               "OutOfSightLeftOutWhenReached", 4000, false }),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(FrameListFreedWhileBuildingTest, StopsAtTheNextSlice)
 {

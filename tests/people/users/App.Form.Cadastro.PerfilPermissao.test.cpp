@@ -11,6 +11,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/TestTexts.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/WidgetInput.h"
@@ -288,6 +289,36 @@ TEST_F(FormCadastroPerfilPermissaoTest, AFailedReadOfTheRowsNeverSendsAnotherPro
     ASSERT_FALSE(lastPost().isEmpty());
     EXPECT_EQ(lastPost().value(QStringLiteral("id")).toInteger(), 2);
     EXPECT_TRUE(enviados().isEmpty()) << "the rows of profile 1 must not be saved under profile 2";
+}
+
+// Closed while the profile's windows are still being read: the read ends alone after the window
+// has gone, and nothing of it reaches the person.
+TEST_F(FormCadastroPerfilPermissaoTest, ClosedWhileItsWindowsAreReadTheReadEndsAlone)
+{
+    const std::string path = "/formulario-perfil-permissao/perfil-permissao/1";
+    HeldReply held(
+        demo.backend(), "GET", path, FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));
+    search();
+    TPerfilPermissaoFrameAdapter *row
+        = frameOf(&TPerfilPermissaoFrameAdapter::LabelDescricao, QStringLiteral("ADMINISTRADOR"));
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
+    ASSERT_GT(TUtils::RunningThreadCount(), 0);
+
+    dialogs.answerAllQuestions(7);
+    form->SpeedButtonCloseClick(nullptr);
+    FlushDeletes();
+    ASSERT_EQ(
+        TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroPerfilPermissao")),
+        nullptr);
+    form = nullptr;
+    dialogs.clearMessages();
+    held.release();
+    waitIdle();
+    FlushDeletes();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
 }
 
 } // namespace

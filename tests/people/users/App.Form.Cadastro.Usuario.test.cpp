@@ -21,6 +21,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/TestTexts.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/WaitFor.h"
@@ -394,6 +395,35 @@ TEST_F(FormCadastroUsuarioSemPermissaoTest, RowActionsWarnAndLeaveTheTables)
     EXPECT_TRUE(table.FieldByName(QStringLiteral("ATIVO"))->AsBoolean());
     EXPECT_GT(table.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 0);
     EXPECT_TRUE(form->ListEmpresaRemove().isEmpty());
+}
+
+// Closed while the user's companies are still being read: the reads end alone after the window
+// has gone, and nothing of them reaches the person.
+TEST_F(FormCadastroUsuarioTest, ClosedWhileItsCompaniesAreReadTheReadsEndAlone)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    HeldReply held(
+        demo.backend(), "GET", path, FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));
+    search();
+    TUsuarioFrameAdapter *row
+        = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
+    ASSERT_GT(TUtils::RunningThreadCount(), 0);
+
+    dialogs.answerAllQuestions(7);
+    form->SpeedButtonCloseClick(nullptr);
+    FlushDeletes();
+    ASSERT_EQ(TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroUsuario")),
+              nullptr);
+    form = nullptr;
+    dialogs.clearMessages();
+    held.release();
+    waitIdle();
+    FlushDeletes();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
 }
 
 } // namespace

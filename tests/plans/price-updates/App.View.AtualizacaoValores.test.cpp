@@ -34,6 +34,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -404,6 +406,59 @@ TEST_F(FormViewAtualizacaoValoresServicosTest, RowIsSavedEditedAndRemovedByItsBu
     EXPECT_DOUBLE_EQ(cafeEnviado.value(QStringLiteral("novoValor")).toDouble(), 202.5);
     EXPECT_TRUE(
         cafeEnviado.value(QStringLiteral("novaVigencia")).toString().startsWith(u"2027-05-01"));
+}
+
+// In a long list only the rows about the sight have frames: a row in edit keeps what was typed
+// into it while it is out of sight, and saves it when it is back.
+TEST_F(FormViewAtualizacaoValoresServicosTest, ValueTypedIntoARowScrolledAwayAndBackIsKeptAndSaved)
+{
+    escolher(910);
+    TAtualizacaoValoresPresenter &presenter = form->Presenter();
+    constexpr int outros = 300;
+    for (int index = 1; index <= outros; ++index) {
+        auto registro = presenter.NovoRegistro();
+        registro->Id = 5000 + index;
+        registro->Descricao = QStringLiteral("SERVIÇO %1").arg(index);
+        registro->ValorAtual = 10;
+        registro->NovoValor = 10;
+        ASSERT_TRUE(presenter.addRegistro(*registro));
+    }
+    // Those were saved already: nothing of theirs is in their rows alone.
+    TMemTable &table = presenter.DataSetInfo();
+    for (table.First(); !table.Eof(); table.Next())
+        if (table.FieldByName(QStringLiteral("ID"))->AsLargeInt() > 5000) {
+            table.Edit();
+            table.FieldByName(QStringLiteral("EM_EDICAO"))->SetAsBoolean(false);
+            table.Post();
+        }
+    presenter.ProcReloadDados();
+    waitIdle();
+
+    QPointer<TServicosAtualizacaoValoresFrameAdapter> cafe
+        = frameOf(QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO"));
+    ASSERT_TRUE(cafe);
+    ASSERT_TRUE(cafe->EmEdicao);
+    cafe->EditPercentual->setText(QStringLiteral("12,5"));
+    ASSERT_EQ(cafe->EditNovoValor->text(), QStringLiteral("202,50"));
+
+    QScrollBar *bar = form->VertScrollBoxDados->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(
+        waitFor([&] { return frameOf(QStringLiteral("SERVIÇO %1").arg(outros)) != nullptr; }));
+    EXPECT_LT(frames().size(), 60);
+    EXPECT_EQ(frameOf(QStringLiteral("SERVIÇO 1")), nullptr);
+
+    bar->setValue(0);
+    ASSERT_TRUE(waitFor([&] { return frameOf(QStringLiteral("SERVIÇO 1")) != nullptr; }));
+    ASSERT_TRUE(cafe);
+    EXPECT_EQ(frameOf(QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO")), cafe.data());
+    EXPECT_EQ(cafe->EditNovoValor->text(), QStringLiteral("202,50"));
+    EXPECT_EQ(frameOf(QStringLiteral("SERVIÇO 1"))->EditNovoValor->text(), QStringLiteral("10,00"));
+    cafe->SpeedButtonGravar->click();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(910))));
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("NOVO_VALOR"))->AsFloat(), 202.5);
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("PERCENTUAL"))->AsFloat(), 12.5);
+    EXPECT_FALSE(table.FieldByName(QStringLiteral("EM_EDICAO"))->AsBoolean());
 }
 
 } // namespace
