@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -307,12 +308,15 @@ TEST_F(FormCadastroPerfilPermissaoTest, ClosedWhileItsWindowsAreReadTheReadEndsA
     ASSERT_GT(TUtils::RunningThreadCount(), 0);
 
     dialogs.answerAllQuestions(7);
+    const QPointer<QWidget> window = form;
     form->SpeedButtonCloseClick(nullptr);
     FlushDeletes();
+    ASSERT_FALSE(window) << "the window is freed while its list loads";
     ASSERT_EQ(
         TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroPerfilPermissao")),
         nullptr);
     form = nullptr;
+    ASSERT_GT(TUtils::RunningThreadCount(), 0) << "the read still waits on the back end";
     dialogs.clearMessages();
     held.release();
     waitIdle();

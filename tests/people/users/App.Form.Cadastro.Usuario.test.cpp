@@ -29,6 +29,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -413,11 +414,14 @@ TEST_F(FormCadastroUsuarioTest, ClosedWhileItsCompaniesAreReadTheReadsEndAlone)
     ASSERT_GT(TUtils::RunningThreadCount(), 0);
 
     dialogs.answerAllQuestions(7);
+    const QPointer<QWidget> window = form;
     form->SpeedButtonCloseClick(nullptr);
     FlushDeletes();
+    ASSERT_FALSE(window) << "the window is freed while its list loads";
     ASSERT_EQ(TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroUsuario")),
               nullptr);
     form = nullptr;
+    ASSERT_GT(TUtils::RunningThreadCount(), 0) << "the read still waits on the back end";
     dialogs.clearMessages();
     held.release();
     waitIdle();
