@@ -21,7 +21,11 @@ TFormBaseView *TViewByClassName::View() const
 
 void TViewByClassName::ShowModal(bool AMaximizar, bool AMoverApoio) const
 {
-    ShowViewModal(*View(), AMaximizar, AMoverApoio);
+    // Only a window created with the view check can be hosted.
+    TFormBaseView *view = View();
+    Q_ASSERT(view);
+    if (view)
+        ShowViewModal(*view, AMaximizar, AMoverApoio);
 }
 
 void ShowViewModal(TFormBaseView &AView, bool AMaximizar, bool AMoverApoio)
