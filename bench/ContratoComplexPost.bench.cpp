@@ -105,11 +105,11 @@ struct Contrato
                 planoTable.Post();
             }
         }
-        presenter->SetDataSetDependenteContrato(&dependenteTable);
-        presenter->SetDataSetServicoDependente(&servicoTable);
-        presenter->SetDataSetBeneficiarioDependenteContrato(&beneficiarioTable);
-        presenter->SetDataSetPeriodoContrato(&periodoTable);
-        presenter->SetDataSetPlanoPeriodoContrato(&planoTable);
+        presenter->SetChildDataSet<TDependenteContratoPresenter>(&dependenteTable);
+        presenter->SetChildDataSet<TServicoDependentePresenter>(&servicoTable);
+        presenter->SetChildDataSet<TBeneficiarioDependenteContratoPresenter>(&beneficiarioTable);
+        presenter->SetChildDataSet<TPeriodoContratoPresenter>(&periodoTable);
+        presenter->SetChildDataSet<TPlanoPeriodoContratoPresenter>(&planoTable);
     }
 
     static TMemTable &abrir(TBasePresenter &APresenter)
