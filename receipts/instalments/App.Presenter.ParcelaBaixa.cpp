@@ -18,7 +18,6 @@
 
 ZUNTA_REGISTER_PRESENTER(TParcelaBaixaPresenter)
 
-
 TParcelaBaixaPresenter::TParcelaBaixaPresenter()
     : TPresenterOf(QStringLiteral("TParcelaBaixaPresenter"), ParcelaBaixaColumns())
 { }

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // An open instalment as the back end lists it.
 struct Parcela
 {
