@@ -244,6 +244,19 @@ private:
     // The reversal: the movement leaves both movement lists.
     std::optional<FakeReply> estornarMovimentacao(const Call &call);
 
+    // DemoBackend.ServiceOrders.cpp: the service orders, the cemetery plots, stock entries and
+    // vehicles.
+    void addServiceOrderRoutes();
+    // A block with its street's description; a plot with its block, street, size, type, status,
+    // contractor and the deceased of its latest use.
+    QJsonObject cemiterioComNomes(const QString &resource, QJsonObject row) const;
+    FakeReply itensEntradaEstoque(const Call &call);
+    // The entry stored, its removed items deleted and its items stored under it.
+    std::optional<FakeReply> salvarEntradaEstoque(const Call &call);
+    QJsonObject entradaEstoqueComNomes(const QString &resource, QJsonObject row) const;
+    // The members of a kit, as the kit's item rows name them.
+    FakeReply membrosKit(const Call &call);
+
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;
     QJsonArray m_empresas;

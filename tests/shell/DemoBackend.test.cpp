@@ -158,6 +158,9 @@ const DemoListRoute kDemoListRoutes[] = {
     { "/lote-envio-seguradora", "GET /lote-envio-seguradora/**" },
     { "/recibo-avulso", "GET /recibo-avulso/**" },
     { "/titulo", "GET /titulo" },
+    { "/cemiterio-bloco", "GET /cemiterio-bloco/**" },
+    { "/cemiterio-local", "GET /cemiterio-local/**" },
+    { "/entradas-estoque", "GET /entradas-estoque/**" },
 };
 
 // One request that only its route answers as asked.
@@ -495,6 +498,21 @@ const DemoRouteCase kDemoRouteCases[] = {
       "{}",
       200,
       "POST /pessoa-integracao-api/vinculacao" },
+    { "StockEntryItems",
+      "GET",
+      "/itens-entrada-estoque/entradas_estoque/8570",
+      "",
+      "",
+      200,
+      "GET /itens-entrada-estoque/entradas_estoque/*" },
+    { "StockEntrySave",
+      "POST",
+      "/entradas-estoque/complex",
+      "",
+      R"({"idPessoa":1,"itensEntradasEstoque":{"listHelper":[{"idServico":404,"quantidade":1}]}})",
+      200,
+      "POST /entradas-estoque/complex" },
+    { "KitMembers", "GET", "/servico/servico-kit/401", "", "", 200, "GET /servico/servico-kit/*" },
 };
 
 void PrintTo(const DemoRouteCase &c, std::ostream *os)
