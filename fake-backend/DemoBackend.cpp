@@ -95,6 +95,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addPlanRoutes();
     addContractRoutes();
     addFinanceRoutes();
+    addBillingRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

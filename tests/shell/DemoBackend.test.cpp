@@ -158,6 +158,7 @@ const DemoListRoute kDemoListRoutes[] = {
     { "/lote-envio-seguradora", "GET /lote-envio-seguradora/**" },
     { "/recibo-avulso", "GET /recibo-avulso/**" },
     { "/titulo", "GET /titulo" },
+    { "/mensagem", "GET /mensagem/**" },
 };
 
 // One request that only its route answers as asked.
@@ -418,6 +419,20 @@ const DemoRouteCase kDemoRouteCases[] = {
       200,
       "POST /titulo/gerar-boleto/*" },
     { "BoletoLink", "GET", "/titulo/link-boleto/1202", "", "", 200, "GET /titulo/link-boleto/*" },
+    { "ChargeGeneration",
+      "POST",
+      "/gerador-cobranca",
+      "",
+      R"({"contratos":{"listHelper":[750]}})",
+      200,
+      "POST /gerador-cobranca" },
+    { "SimplifiedCharges",
+      "POST",
+      "/gerador-cobranca/simplificada",
+      "",
+      "{}",
+      200,
+      "POST /gerador-cobranca/simplificada" },
     { "BatchCancellation",
       "POST",
       "/cancelamento-financeiro/complex",
