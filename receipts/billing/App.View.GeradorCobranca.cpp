@@ -153,6 +153,7 @@ TFormViewGeradorCobranca::TFormViewGeradorCobranca(QWidget *AParent)
         = [this](QObject *) { SpeedButtonRemoverCarteirasClick(); };
     RectangleCarteiras = new TRectangle(Rectangle1, QStringLiteral("RectangleCarteiras"));
     RectangleCarteiras->setGeometry(610, 42, 412, 190);
+    RectangleCarteiras->setFillColor(TAlphaColors::White);
     RectangleCarteiras->setStrokeColor(0xFFD0D0D0);
     VertScrollBoxCarteiras
         = new TVertScrollBox(RectangleCarteiras, QStringLiteral("VertScrollBoxCarteiras"));
