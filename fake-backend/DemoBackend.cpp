@@ -96,6 +96,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addContractRoutes();
     addFinanceRoutes();
     addServiceOrderRoutes();
+    addBillingRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

@@ -256,6 +256,12 @@ private:
     QJsonObject entradaEstoqueComNomes(const QString &resource, QJsonObject row) const;
     // The members of a kit, as the kit's item rows name them.
     FakeReply membrosKit(const Call &call);
+    // DemoBackend.Billing.cpp: the charge generation and the simplified charges.
+    void addBillingRoutes();
+    // "OK", or the contracts left out (those without a portfolio) as a message's body.
+    FakeReply gerarCobranca(const Call &call);
+    // A message template with its type's code and description.
+    QJsonObject mensagemComTipo(const QString &resource, QJsonObject row) const;
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;

@@ -161,6 +161,7 @@ const DemoListRoute kDemoListRoutes[] = {
     { "/cemiterio-bloco", "GET /cemiterio-bloco/**" },
     { "/cemiterio-local", "GET /cemiterio-local/**" },
     { "/entradas-estoque", "GET /entradas-estoque/**" },
+    { "/mensagem", "GET /mensagem/**" },
 };
 
 // One request that only its route answers as asked.
@@ -421,6 +422,20 @@ const DemoRouteCase kDemoRouteCases[] = {
       200,
       "POST /titulo/gerar-boleto/*" },
     { "BoletoLink", "GET", "/titulo/link-boleto/1202", "", "", 200, "GET /titulo/link-boleto/*" },
+    { "ChargeGeneration",
+      "POST",
+      "/gerador-cobranca",
+      "",
+      R"({"contratos":{"listHelper":[750]}})",
+      200,
+      "POST /gerador-cobranca" },
+    { "SimplifiedCharges",
+      "POST",
+      "/gerador-cobranca/simplificada",
+      "",
+      "{}",
+      200,
+      "POST /gerador-cobranca/simplificada" },
     { "BatchCancellation",
       "POST",
       "/cancelamento-financeiro/complex",
