@@ -158,6 +158,7 @@ const DemoListRoute kDemoListRoutes[] = {
     { "/lote-envio-seguradora", "GET /lote-envio-seguradora/**" },
     { "/recibo-avulso", "GET /recibo-avulso/**" },
     { "/titulo", "GET /titulo" },
+    { "/agenda-cobranca", "GET /agenda-cobranca/**" },
 };
 
 // One request that only its route answers as asked.
@@ -495,6 +496,20 @@ const DemoRouteCase kDemoRouteCases[] = {
       "{}",
       200,
       "POST /pessoa-integracao-api/vinculacao" },
+    { "CollectorsOfAContract",
+      "GET",
+      "/colaborador",
+      "fix-filter=750",
+      "",
+      200,
+      "GET /colaborador" },
+    { "RenegotiationCancellation",
+      "POST",
+      "/renegociacao-parcela/cancelamento",
+      "",
+      R"({"id":2110,"descricao":"DESISTIU\r\n"})",
+      204,
+      "POST /renegociacao-parcela/cancelamento" },
 };
 
 void PrintTo(const DemoRouteCase &c, std::ostream *os)
