@@ -97,6 +97,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addFinanceRoutes();
     addServiceOrderRoutes();
     addBillingRoutes();
+    addCollectionRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

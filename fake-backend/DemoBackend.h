@@ -262,6 +262,16 @@ private:
     FakeReply gerarCobranca(const Call &call);
     // A message template with its type's code and description.
     QJsonObject mensagemComTipo(const QString &resource, QJsonObject row) const;
+    // DemoBackend.Collection.cpp: the renegotiation list, the collection schedule and its
+    // follow-up.
+    void addCollectionRoutes();
+    // An appointment with its contract's code and holder and its collector's name.
+    QJsonObject agendaComNomes(const QString &resource, QJsonObject row) const;
+    // GET "/colaborador" with a contract's id as the fixed filter: the collectors of its
+    // portfolio; any other fixed filter is left to the staff routes.
+    std::optional<FakeReply> colaboradoresDoContrato(const Call &call);
+    // The renegotiation of the title ("id") turns cancelled with the reason ("descricao"): 204.
+    FakeReply cancelarRenegociacao(const Call &call);
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;

@@ -162,6 +162,7 @@ const DemoListRoute kDemoListRoutes[] = {
     { "/cemiterio-local", "GET /cemiterio-local/**" },
     { "/entradas-estoque", "GET /entradas-estoque/**" },
     { "/mensagem", "GET /mensagem/**" },
+    { "/agenda-cobranca", "GET /agenda-cobranca/**" },
 };
 
 // One request that only its route answers as asked.
@@ -528,6 +529,20 @@ const DemoRouteCase kDemoRouteCases[] = {
       200,
       "POST /entradas-estoque/complex" },
     { "KitMembers", "GET", "/servico/servico-kit/401", "", "", 200, "GET /servico/servico-kit/*" },
+    { "CollectorsOfAContract",
+      "GET",
+      "/colaborador",
+      "fix-filter=750",
+      "",
+      200,
+      "GET /colaborador" },
+    { "RenegotiationCancellation",
+      "POST",
+      "/renegociacao-parcela/cancelamento",
+      "",
+      R"({"id":2110,"descricao":"DESISTIU\r\n"})",
+      204,
+      "POST /renegociacao-parcela/cancelamento" },
 };
 
 void PrintTo(const DemoRouteCase &c, std::ostream *os)
