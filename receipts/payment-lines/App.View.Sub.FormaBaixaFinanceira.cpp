@@ -34,7 +34,7 @@ ZUNTA_REGISTER_FORM(TFormSubViewFormaBaixaFinanceira)
 namespace {
 
 // A panel of the method's own data, with its heading; every panel takes the same place.
-TRectangle *painel(QWidget *AParent, const QString &AName, const QString &AHeading)
+TRectangle *painelFormaBaixa(QWidget *AParent, const QString &AName, const QString &AHeading)
 {
     auto *panel = new TRectangle(AParent, AName);
     panel->setGeometry(16, 130, 690, 200);
@@ -64,7 +64,7 @@ TFormSubViewFormaBaixaFinanceira::TFormSubViewFormaBaixaFinanceira(QWidget *APar
     place.Field(LabelConta, EditConta, u"Conta", 444, 12, 262);
     place.Field(LabelValor, EditValor, u"Valor", 16, 72, 180);
 
-    RectangleChequePagamento = painel(
+    RectangleChequePagamento = painelFormaBaixa(
         campos, QStringLiteral("RectangleChequePagamento"), QStringLiteral("CHEQUE PAGAMENTO"));
     const TPlacement pagamento(RectangleChequePagamento, 18, 30);
     pagamento.Field(LabelNumeroChequePagamento,
@@ -83,7 +83,7 @@ TFormSubViewFormaBaixaFinanceira::TFormSubViewFormaBaixaFinanceira(QWidget *APar
                     QStringLiteral("Vencimento"));
     pagamento.Field(LabelNominal, EditNominal, u"Nominal", 338, 28, 340, QStringLiteral("Nominal"));
 
-    RectangleChequeRecebimento = painel(
+    RectangleChequeRecebimento = painelFormaBaixa(
         campos, QStringLiteral("RectangleChequeRecebimento"), QStringLiteral("CHEQUE RECEBIMENTO"));
     const TPlacement recebimento(RectangleChequeRecebimento, 18, 30);
     recebimento.Field(LabelBanco, EditBanco, u"Banco", 0, 28, 300, QStringLiteral("Banco"));
@@ -125,7 +125,8 @@ TFormSubViewFormaBaixaFinanceira::TFormSubViewFormaBaixaFinanceira(QWidget *APar
                       488,
                       QStringLiteral("Proprietário Cheque"));
 
-    RectangleCartao = painel(campos, QStringLiteral("RectangleCartao"), QStringLiteral("CARTÕES"));
+    RectangleCartao
+        = painelFormaBaixa(campos, QStringLiteral("RectangleCartao"), QStringLiteral("CARTÕES"));
     const TPlacement cartao(RectangleCartao, 18, 30);
     cartao.Field(LabelNumeroCartao,
                  EditNumeroCartao,
@@ -151,7 +152,7 @@ TFormSubViewFormaBaixaFinanceira::TFormSubViewFormaBaixaFinanceira(QWidget *APar
                  QStringLiteral("Vencimento"));
     cartao.Field(LabelCvv, EditCvv, u"Cvv", 348, 88, 80, QStringLiteral("CVV"));
 
-    RectanglePix = painel(campos, QStringLiteral("RectanglePix"), QStringLiteral("PIX"));
+    RectanglePix = painelFormaBaixa(campos, QStringLiteral("RectanglePix"), QStringLiteral("PIX"));
     auto *chave = new TLabel(RectanglePix, QStringLiteral("LabelChavePix"));
     chave->setText(QStringLiteral("Chave Pix"));
     chave->setGeometry(0, 28, 300, 20);

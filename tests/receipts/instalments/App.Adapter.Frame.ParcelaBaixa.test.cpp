@@ -22,6 +22,7 @@
 #include <optional>
 #include <ostream>
 
+namespace receipts_app_adapter_frame_parcelabaixa {
 namespace {
 
 const QString kDesconto
@@ -234,3 +235,4 @@ TEST_F(ParcelaBaixaFrameTest, ButtonsAskUnlessToldNotToAndDoNothingWithoutAHandl
 }
 
 } // namespace
+} // namespace receipts_app_adapter_frame_parcelabaixa

@@ -24,6 +24,7 @@
 #include <memory>
 #include <ostream>
 
+namespace receipts_app_view_sub_formabaixafinanceira {
 namespace {
 
 // The back end of the dialog: the five payment methods (ids 50 to 54, codes "01" to "05"), two
@@ -289,3 +290,4 @@ TEST_F(FormaBaixaFinanceiraViewTest, AnAutomaticLineNeedsAnAccountAndSaysNothing
 }
 
 } // namespace
+} // namespace receipts_app_view_sub_formabaixafinanceira

@@ -28,6 +28,7 @@
 #include <ostream>
 #include <vector>
 
+namespace receipts_app_presenter_baixafinanceira {
 namespace {
 
 const QString kPerguntaBoletos
@@ -505,3 +506,4 @@ TEST_F(BaixaFinanceiraTest, TheVoucherPrintsTheSettledInstalmentsThroughTheBilli
 }
 
 } // namespace
+} // namespace receipts_app_presenter_baixafinanceira
