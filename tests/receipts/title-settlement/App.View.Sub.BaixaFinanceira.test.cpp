@@ -1,6 +1,10 @@
 #include "App.View.Sub.BaixaFinanceira.h"
 
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.Titulo.h"
+#include "App.Form.Cadastro.Titulo.h"
+#include "App.Lib.Application.h"
+#include "Common.Dto.Empresa.h"
 #include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.Presenter.ParcelaBaixa.h"
@@ -12,9 +16,12 @@
 #include "Layouts.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
+#include "CheckBox.h"
+#include "Shapes.h"
 #include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
+#include "support/RegistrationWindowFixture.h"
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
@@ -189,6 +196,81 @@ TEST_F(SubViewBaixaFinanceiraTest, ASettlementClosesTheDialogAndAFailureKeepsBot
                   .at(0)
                   .toObject()["idContaEntrada"],
               QJsonValue(7));
+}
+
+// The title window of the stand-in back end: title 1201 is a receivable of three open
+// instalments of 100,00 (1202 to 1204).
+class TitleWindowSettlementTest
+    : public RegistrationWindowFixture<TFormCadastroTitulo, TTituloFrameAdapter>
+{
+protected:
+    TitleWindowSettlementTest()
+        : RegistrationWindowFixture("TFormCadastroTitulo", "/titulo/complex")
+    { }
+    void SetUp() override
+    {
+        TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
+        RegistrationWindowFixture::SetUp();
+    }
+    TTituloFrameAdapter *linha(std::int64_t AIdParcela) const
+    {
+        for (TTituloFrameAdapter *frame : frames())
+            if (frame->IdParcelaTitulo == AIdParcela)
+                return frame;
+        return nullptr;
+    }
+};
+
+TEST_F(TitleWindowSettlementTest, TwoMarkedInstalmentsAreSettledAndTheListIsReadAgain)
+{
+    search();
+    ASSERT_TRUE(linha(1202) && linha(1203));
+    linha(1202)->CheckBoxMarcar->click();
+    linha(1203)->CheckBoxMarcar->click();
+    const std::size_t leituras = demo.backend().count("GET", "/titulo");
+
+    // Played once the dialog shows its two instalments: one line of the whole, then Gerar Baixa.
+    QStringList mostradas;
+    QString total;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *dialog = dynamic_cast<TFormSubViewBaixaFinanceira *>(widget);
+            if (!dialog || !dialog->LayoutBackground || !dialog->LayoutBackground->isVisible()
+                || dialog->VertScrollBoxParcelasBaixa->controls().size() < 2)
+                continue;
+            watch.stop();
+            for (QWidget *control : dialog->VertScrollBoxParcelasBaixa->controls())
+                if (auto *row = qobject_cast<TParcelaBaixaFrameAdapter *>(control))
+                    mostradas << row->TagString;
+            total = dialog->LabelTotalParcela->text();
+            dialog->FormaBaixaPresenter().BeginSave(
+                Date(), 1050, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA GERAL", 200);
+            dialog->FormaBaixaPresenter().EndSave();
+            dialogs.answerQuestion(kYes);
+            TDravikHandleException::Guard([dialog] { dialog->RectangleBotaoGerarBaixaClick(); });
+            return;
+        }
+    });
+    watch.start(10);
+    form->RectangleBaixaFinanceira->click();
+    waitFor([] { return TUtils::RunningThreadCount() == 0; });
+
+    EXPECT_EQ(mostradas, (QStringList { "1202", "1203" }));
+    EXPECT_EQ(total, QStringLiteral("200,00"));
+    const auto request = demo.backend().last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QJsonArray movimentos
+        = body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray();
+    ASSERT_EQ(movimentos.size(), 2);
+    EXPECT_EQ(movimentos.at(0).toObject()["idParcelaTitulo"], QJsonValue(1202));
+    EXPECT_EQ(movimentos.at(1).toObject()["idParcelaTitulo"], QJsonValue(1203));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { "QUESTION:Confirma gerar a(s) baixa(s) da(s) parcela(s)?", kSuccess }));
+    EXPECT_GT(demo.backend().count("GET", "/titulo"), leituras);
 }
 
 } // namespace
