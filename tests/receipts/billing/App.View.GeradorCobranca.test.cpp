@@ -75,7 +75,7 @@ struct TImpressaoCarne
     QString PeriodoFinal;
 };
 
-std::vector<TImpressaoCarne> &impressoes()
+std::vector<TImpressaoCarne> &impressoesCarne()
 {
     static std::vector<TImpressaoCarne> printed;
     return printed;
@@ -92,7 +92,7 @@ public:
     TBaseFilterClass &ReportFilter() override { return m_filter; }
     void PrintReportByResource(const QString &AResource) override
     {
-        impressoes().push_back(
+        impressoesCarne().push_back(
             { AResource, m_filter.IdPessoa, m_filter.PeriodoInicial, m_filter.PeriodoFinal });
     }
 
@@ -113,7 +113,7 @@ protected:
     void SetUp() override
     {
         waitIdle();
-        impressoes().clear();
+        impressoesCarne().clear();
         previousHandler = SetApplicationExceptionHandler(
             [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
         // Not the administrator (id 1): the window's permissions come from the back end.
@@ -138,7 +138,7 @@ protected:
         FlushDeletes();
         principal.reset();
         SetApplicationExceptionHandler(previousHandler);
-        impressoes().clear();
+        impressoesCarne().clear();
     }
 
     TFormViewGeradorCobranca &create()
@@ -243,11 +243,11 @@ TEST_F(GeradorCobrancaViewTest, LockedOnAContractGeneratesEveryMonthAndPrintsIts
     EXPECT_TRUE(form.MemoContratosNaoGerados->isHidden());
     EXPECT_TRUE(form.LabelTitleContratosNaoGerados->isHidden());
 
-    ASSERT_EQ(impressoes().size(), 1u);
-    EXPECT_EQ(impressoes()[0].Resource, QStringLiteral("carne"));
-    EXPECT_EQ(impressoes()[0].IdPessoa, QStringLiteral("2#2"));
-    EXPECT_EQ(impressoes()[0].PeriodoInicial, QStringLiteral("11-01-2024#11-01-2024"));
-    EXPECT_EQ(impressoes()[0].PeriodoFinal, QStringLiteral("02-28-2025#02-28-2025"));
+    ASSERT_EQ(impressoesCarne().size(), 1u);
+    EXPECT_EQ(impressoesCarne()[0].Resource, QStringLiteral("carne"));
+    EXPECT_EQ(impressoesCarne()[0].IdPessoa, QStringLiteral("2#2"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoInicial, QStringLiteral("11-01-2024#11-01-2024"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoFinal, QStringLiteral("02-28-2025#02-28-2025"));
 }
 
 TEST_F(GeradorCobrancaViewTest, FromTheMenuOneMonthWithoutContractPrintsEveryonesBooklet)
@@ -275,10 +275,10 @@ TEST_F(GeradorCobrancaViewTest, FromTheMenuOneMonthWithoutContractPrintsEveryone
     EXPECT_EQ(listOf(body, "contratos"), QJsonArray());
     EXPECT_EQ(body.value("diaInicial").toInt(), 5);
     EXPECT_EQ(body.value("descricaoCobranca").toString(), QStringLiteral("REAJUSTE\r\n"));
-    ASSERT_EQ(impressoes().size(), 1u);
-    EXPECT_EQ(impressoes()[0].IdPessoa, QStringLiteral("0#0"));
-    EXPECT_EQ(impressoes()[0].PeriodoInicial, QStringLiteral("03-01-2025#03-01-2025"));
-    EXPECT_EQ(impressoes()[0].PeriodoFinal, QStringLiteral("03-31-2025#03-31-2025"));
+    ASSERT_EQ(impressoesCarne().size(), 1u);
+    EXPECT_EQ(impressoesCarne()[0].IdPessoa, QStringLiteral("0#0"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoInicial, QStringLiteral("03-01-2025#03-01-2025"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoFinal, QStringLiteral("03-31-2025#03-31-2025"));
 }
 
 struct RespostaJanelaCase
@@ -318,7 +318,7 @@ TEST_P(GeradorCobrancaRespostaViewTest, ReplyIsShownAndTheBookletOfferedOnlyAfte
                   QStringLiteral("ATENÇÃO!! CONTRATOS NÃO GERADOS"));
         EXPECT_TRUE(form.MemoContratosNaoGerados->isReadOnly());
     }
-    EXPECT_TRUE(impressoes().empty());
+    EXPECT_TRUE(impressoesCarne().empty());
 }
 
 const RespostaJanelaCase kRespostasJanela[] = {
