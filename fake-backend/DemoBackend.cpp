@@ -98,6 +98,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addServiceOrderRoutes();
     addBillingRoutes();
     addCollectionRoutes();
+    addReceiptsRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

@@ -273,6 +273,12 @@ private:
     // The renegotiation of the title ("id") turns cancelled with the reason ("descricao"): 204.
     FakeReply cancelarRenegociacao(const Call &call);
 
+    // DemoBackend.Receipts.cpp: the settlement of title instalments.
+    void addReceiptsRoutes();
+    // GET with {"listHelper":[ids]}: the open ones among those instalments, as a settlement
+    // lists them; 304 when none is open.
+    FakeReply parcelasBaixa(const Call &call);
+
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;
     QJsonArray m_empresas;

@@ -14,10 +14,9 @@ TBonificacaoFinanceiraFrameAdapter::TBonificacaoFinanceiraFrameAdapter(QWidget *
                                   QStringLiteral("donetoolbutton"),
                                   [this] { SpeedButtonSalvarClick(); });
     SpeedButtonSalvar->setToolTip(QStringLiteral("Salvar data"));
-    addField(u"Vencimento", 16, 100);
-    addField(u"ValorParcela", 220, 320);
-    addField(u"NumeroDocumento", 440, 570);
-    DateEditData->setPosition(16, 34);
+    addField(u"Vencimento", 184, 264);
+    addField(u"ValorParcela", 360, 460);
+    addField(u"NumeroDocumento", 560, 690);
     SetupLabels();
 }
 

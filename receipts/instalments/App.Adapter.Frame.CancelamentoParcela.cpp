@@ -8,10 +8,9 @@ TCancelamentoParcelaFrameAdapter::TCancelamentoParcelaFrameAdapter(QWidget *AOwn
                                                                    const QString &name)
     : TParcelaListaFrameAdapter(AOwner, name)
 {
-    addField(u"NumeroDocumento", 16, 146);
-    addField(u"Vencimento", 300, 384);
-    addField(u"ValorParcela", 500, 600);
-    DateEditData->setPosition(16, 34);
+    addField(u"NumeroDocumento", 184, 314);
+    addField(u"Vencimento", 460, 540);
+    addField(u"ValorParcela", 640, 740);
     DateEditData->setEnabled(false);
     SetupLabels();
 }

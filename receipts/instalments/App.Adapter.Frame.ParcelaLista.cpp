@@ -20,7 +20,8 @@ TParcelaListaFrameAdapter::TParcelaListaFrameAdapter(QWidget *AOwner, const QStr
                                   [this] { SpeedButtonRemoveClick(); });
     SpeedButtonRemove->setToolTip(QStringLiteral("Remover"));
     DateEditData = new TDateEdit(LayoutBackground, QStringLiteral("DateEditData"));
-    DateEditData->setSize(120, 24);
+    DateEditData->setSize(130, 26);
+    DateEditData->setPosition(184, 32);
     AddColumn(LabelID, QStringLiteral("ID"));
 }
 

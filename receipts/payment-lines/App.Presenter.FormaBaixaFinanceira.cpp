@@ -10,7 +10,7 @@ ZUNTA_REGISTER_PRESENTER(TFormaBaixaFinanceiraPresenter)
 
 namespace {
 
-struct TColuna
+struct TColunaFormaBaixa
 {
     const char *Name;
     TFieldType Type;
@@ -19,7 +19,7 @@ struct TColuna
 };
 
 // Ids are 64-bit; the method's code is a number ("01" is 1).
-const TColuna kColunas[] = {
+const TColunaFormaBaixa kColunasFormaBaixa[] = {
     { "DATA", TFieldType::DateTime, 0, "dd/mm/yyyy" },
     { "ID_CONTA", TFieldType::LargeInt, 0, "0000000000" },
     { "CONTA", TFieldType::String, 100 },
@@ -53,7 +53,7 @@ TFormaBaixaFinanceiraPresenter::TFormaBaixaFinanceiraPresenter()
 void TFormaBaixaFinanceiraPresenter::createColumns()
 {
     TMemTable &table = DataSetInfo();
-    for (const TColuna &coluna : kColunas) {
+    for (const TColunaFormaBaixa &coluna : kColunasFormaBaixa) {
         TField *field = table.AddField(QLatin1String(coluna.Name), coluna.Type, coluna.Size);
         if (coluna.DisplayFormat)
             field->SetDisplayFormat(QLatin1String(coluna.DisplayFormat));

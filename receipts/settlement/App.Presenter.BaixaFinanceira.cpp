@@ -22,12 +22,18 @@ ZUNTA_REGISTER_PRESENTER(TBaixaFinanceiraPresenter)
 namespace {
 
 // Payment methods by their code, as the payment-line table stores it (a number: "01" is 1).
-enum TCodigoFormaBaixa { Dinheiro = 1, Cheque = 2, CartaoCredito = 3, CartaoDebito = 4, Pix = 5 };
+enum TCodigoFormaBaixa {
+    CodigoDinheiro = 1,
+    CodigoCheque = 2,
+    CodigoCartaoCredito = 3,
+    CodigoCartaoDebito = 4,
+    CodigoPix = 5
+};
 
-const QString kReportForm = QStringLiteral("TFormCobrancaFilterReport");
+const QString kReportFormComprovante = QStringLiteral("TFormCobrancaFilterReport");
 
 // Every row of a table, its filter switched off; an absent or closed table has none.
-void eachRow(TMemTable *ATable, const std::function<void(const TMemTable &)> &AEach)
+void eachRowBaixa(TMemTable *ATable, const std::function<void(const TMemTable &)> &AEach)
 {
     if (!ATable || !ATable->Active())
         return;
@@ -37,24 +43,24 @@ void eachRow(TMemTable *ATable, const std::function<void(const TMemTable &)> &AE
         AEach(*ATable);
 }
 
-bool hasRows(TMemTable *ATable)
+bool hasRowsBaixa(TMemTable *ATable)
 {
     bool any = false;
-    eachRow(ATable, [&any](const TMemTable &) { any = true; });
+    eachRowBaixa(ATable, [&any](const TMemTable &) { any = true; });
     return any;
 }
 
-const TField *col(const TMemTable &ATable, const char *AName)
+const TField *colunaBaixa(const TMemTable &ATable, const char *AName)
 {
     return ATable.FieldByName(QLatin1String(AName));
 }
 
-int codigoOf(const TMemTable &ALinha)
+int codigoFormaBaixa(const TMemTable &ALinha)
 {
-    return int(col(ALinha, "CODIGO_FORMA_PAGAMENTO")->AsLargeInt());
+    return int(colunaBaixa(ALinha, "CODIGO_FORMA_PAGAMENTO")->AsLargeInt());
 }
 
-QString semDadosDe(const QString &AQue)
+QString semDadosBaixa(const QString &AQue)
 {
     return Format(QStringLiteral("WARNING:Para gravar o registro, é necessário que exista\r\npelo "
                                  "menos uma informação de %s."),
@@ -65,62 +71,65 @@ QString semDadosDe(const QString &AQue)
 void verificarBaixa(const TBaixaFinanceiraTabelas &ATabelas, const QString &ATipoTitulo)
 {
     // Instalments settled without money would have no settlement date and no payment.
-    if (hasRows(ATabelas.Parcela) && !hasRows(ATabelas.FormaBaixa))
-        throw Exception(semDadosDe(QStringLiteral("forma de baixa")));
+    if (hasRowsBaixa(ATabelas.Parcela) && !hasRowsBaixa(ATabelas.FormaBaixa))
+        throw Exception(semDadosBaixa(QStringLiteral("forma de baixa")));
     if (ATipoTitulo == QLatin1String("D")) {
         // A payable title sends issued cheques with their number and no card lines: such a line
         // would be dropped while its instalments are settled.
-        eachRow(ATabelas.FormaBaixa, [](const TMemTable &ALinha) {
-            const int codigo = codigoOf(ALinha);
-            if (codigo == Cheque
-                && col(ALinha, "NUMERO_CHEQUE_PAGAMENTO")->AsString().trimmed().isEmpty())
+        eachRowBaixa(ATabelas.FormaBaixa, [](const TMemTable &ALinha) {
+            const int codigo = codigoFormaBaixa(ALinha);
+            if (codigo == CodigoCheque
+                && colunaBaixa(ALinha, "NUMERO_CHEQUE_PAGAMENTO")->AsString().trimmed().isEmpty())
                 throw Exception(QStringLiteral(
                     "WARNING:Campo Número Cheque não está preenchido corretamente."));
-            if (codigo == CartaoCredito || codigo == CartaoDebito)
+            if (codigo == CodigoCartaoCredito || codigo == CodigoCartaoDebito)
                 throw Exception(QStringLiteral("WARNING:Preencha corretamente as informações."));
         });
     }
-    if (hasRows(ATabelas.RenegociacaoParcela) && !hasRows(ATabelas.RenegociacaoRecebimentoParcela))
-        throw Exception(semDadosDe(QStringLiteral("renegociação de parcelas")));
+    if (hasRowsBaixa(ATabelas.RenegociacaoParcela)
+        && !hasRowsBaixa(ATabelas.RenegociacaoRecebimentoParcela))
+        throw Exception(semDadosBaixa(QStringLiteral("renegociação de parcelas")));
 }
 
 template<class TPart>
-void addMovimentos(TMemTable *ATable, TObjectList<TPart> &AParts, QStringList &ALista)
+void addMovimentosBaixa(TMemTable *ATable, TObjectList<TPart> &AParts, QStringList &ALista)
 {
-    eachRow(ATable, [&](const TMemTable &ARow) {
+    eachRowBaixa(ATable, [&](const TMemTable &ARow) {
         auto part = std::make_unique<TPart>();
         TMovimentacaoFinanceiraEntity &movimento = *part->MovimentacaoFinanceira;
-        movimento.IdParcelaTitulo = col(ARow, "ID")->AsLargeInt();
-        movimento.Data = col(ARow, "DATA")->AsDateTime();
-        movimento.Valor = col(ARow, "VALOR_PARCELA")->AsFloat();
+        movimento.IdParcelaTitulo = colunaBaixa(ARow, "ID")->AsLargeInt();
+        movimento.Data = colunaBaixa(ARow, "DATA")->AsDateTime();
+        movimento.Valor = colunaBaixa(ARow, "VALOR_PARCELA")->AsFloat();
         ALista << QString::number(movimento.IdParcelaTitulo);
         AParts.push_back(std::move(part));
     });
 }
 
 // A payment line without a cheque: the account goes in or out by the title's kind.
-void fillLinha(TFormaBaixaFinanceiraEntity &ALinha, const TMemTable &ARow, const QString &ATipo)
+void fillLinhaBaixa(TFormaBaixaFinanceiraEntity &ALinha,
+                    const TMemTable &ARow,
+                    const QString &ATipo)
 {
-    const std::int64_t conta = col(ARow, "ID_CONTA")->AsLargeInt();
+    const std::int64_t conta = colunaBaixa(ARow, "ID_CONTA")->AsLargeInt();
     if (ATipo == QLatin1String("R"))
         ALinha.IdContaEntrada = conta;
     else if (ATipo == QLatin1String("D"))
         ALinha.IdContaSaida = conta;
-    ALinha.ListaFormaPagamento = col(ARow, "LISTA_FORMA_PAGAMENTO")->AsLargeInt();
-    ALinha.Data = col(ARow, "DATA")->AsDateTime();
-    ALinha.Valor = col(ARow, "VALOR")->AsFloat();
+    ALinha.ListaFormaPagamento = colunaBaixa(ARow, "LISTA_FORMA_PAGAMENTO")->AsLargeInt();
+    ALinha.Data = colunaBaixa(ARow, "DATA")->AsDateTime();
+    ALinha.Valor = colunaBaixa(ARow, "VALOR")->AsFloat();
 }
 
-void addLinhas(TBaixaFinanceiraComplexPost &ABody,
-               TMemTable *AFormaBaixa,
-               const QString &ATipo,
-               std::initializer_list<int> ACodigos)
+void addLinhasBaixa(TBaixaFinanceiraComplexPost &ABody,
+                    TMemTable *AFormaBaixa,
+                    const QString &ATipo,
+                    std::initializer_list<int> ACodigos)
 {
-    eachRow(AFormaBaixa, [&](const TMemTable &ARow) {
-        if (std::find(ACodigos.begin(), ACodigos.end(), codigoOf(ARow)) == ACodigos.end())
+    eachRowBaixa(AFormaBaixa, [&](const TMemTable &ARow) {
+        if (std::find(ACodigos.begin(), ACodigos.end(), codigoFormaBaixa(ARow)) == ACodigos.end())
             return;
         auto linha = std::make_unique<TFormaBaixaFinanceiraEntity>();
-        fillLinha(*linha, ARow, ATipo);
+        fillLinhaBaixa(*linha, ARow, ATipo);
         ABody.FormaBaixaFinanceiras->push_back(std::move(linha));
     });
 }
@@ -138,18 +147,19 @@ void fillRenegociacao(TTituloComplexPost &ATitulo,
         = ADescricao.isEmpty() ? QStringLiteral("RENEGOCIAÇÃO DE PARCELAS") : ADescricao;
     double total = 0;
     int numero = 0;
-    eachRow(&ANovas, [&](const TMemTable &ARow) {
-        const QString documento = prefixo + QString::number(col(ARow, "ID_CONTRATO")->AsLargeInt());
+    eachRowBaixa(&ANovas, [&](const TMemTable &ARow) {
+        const QString documento
+            = prefixo + QString::number(colunaBaixa(ARow, "ID_CONTRATO")->AsLargeInt());
         // Every new instalment carries the contract and the holder: the first row's name the title.
         if (numero == 0) {
-            ATitulo.IdPessoa = col(ARow, "ID_PESSOA")->AsLargeInt();
+            ATitulo.IdPessoa = colunaBaixa(ARow, "ID_PESSOA")->AsLargeInt();
             ATitulo.NumeroDocumento = documento;
         }
         auto parcela = std::make_unique<TParcelaTituloEntity>();
         parcela->Parcela = ++numero;
         parcela->NumeroDocumento = documento + u'/' + QString::number(numero);
-        parcela->Vencimento = col(ARow, "VENCIMENTO")->AsDateTime();
-        parcela->Valor = col(ARow, "VALOR")->AsFloat();
+        parcela->Vencimento = colunaBaixa(ARow, "VENCIMENTO")->AsDateTime();
+        parcela->Valor = colunaBaixa(ARow, "VALOR")->AsFloat();
         total += parcela->Valor;
         ATitulo.ParcelaTitulos->push_back(std::move(parcela));
     });
@@ -173,33 +183,34 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
     // Every paid instalment is settled on the date of the first payment line.
     TDateTime data;
     bool primeira = true;
-    eachRow(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
+    eachRowBaixa(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
         if (primeira)
-            data = col(ARow, "DATA")->AsDateTime();
+            data = colunaBaixa(ARow, "DATA")->AsDateTime();
         primeira = false;
     });
-    eachRow(ATabelas.Parcela, [&](const TMemTable &ARow) {
+    eachRowBaixa(ATabelas.Parcela, [&](const TMemTable &ARow) {
         auto movimento = std::make_unique<TMovimentacaoFinanceiraEntity>();
-        movimento->IdParcelaTitulo = col(ARow, "ID")->AsLargeInt();
+        movimento->IdParcelaTitulo = colunaBaixa(ARow, "ID")->AsLargeInt();
         movimento->Data = data;
-        movimento->ValorJuros = col(ARow, "VALOR_JUROS")->AsFloat();
-        movimento->ValorMulta = col(ARow, "VALOR_MULTA")->AsFloat();
-        movimento->ValorDesconto = col(ARow, "VALOR_DESCONTOS")->AsFloat();
+        movimento->ValorJuros = colunaBaixa(ARow, "VALOR_JUROS")->AsFloat();
+        movimento->ValorMulta = colunaBaixa(ARow, "VALOR_MULTA")->AsFloat();
+        movimento->ValorDesconto = colunaBaixa(ARow, "VALOR_DESCONTOS")->AsFloat();
         // With interest, fine or discount the whole instalment is paid; without, the settled
         // amount may be a part of it.
         const bool acrescimos = movimento->ValorJuros > 0 || movimento->ValorMulta > 0
             || movimento->ValorDesconto > 0;
-        movimento->Valor = col(ARow, acrescimos ? "VALOR_PARCELA" : "TOTAL_BAIXA")->AsFloat();
+        movimento->Valor
+            = colunaBaixa(ARow, acrescimos ? "VALOR_PARCELA" : "TOTAL_BAIXA")->AsFloat();
         ALista << QString::number(movimento->IdParcelaTitulo);
         body->MovimentacaoFinanceiras->push_back(std::move(movimento));
     });
 
-    addLinhas(*body, ATabelas.FormaBaixa, ATipoTitulo, { Dinheiro });
-    addLinhas(*body, ATabelas.FormaBaixa, ATipoTitulo, { Pix });
-    addMovimentos(ATabelas.BonificacaoFinanceira, *body->BonificacaoFinanceiras, ALista);
-    addMovimentos(ATabelas.CancelamentoParcela, *body->CancelamentoParcelas, ALista);
-    if (hasRows(ATabelas.RenegociacaoParcela)) {
-        addMovimentos(ATabelas.RenegociacaoParcela, *body->RenegociacaoParcelas, ALista);
+    addLinhasBaixa(*body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoDinheiro });
+    addLinhasBaixa(*body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoPix });
+    addMovimentosBaixa(ATabelas.BonificacaoFinanceira, *body->BonificacaoFinanceiras, ALista);
+    addMovimentosBaixa(ATabelas.CancelamentoParcela, *body->CancelamentoParcelas, ALista);
+    if (hasRowsBaixa(ATabelas.RenegociacaoParcela)) {
+        addMovimentosBaixa(ATabelas.RenegociacaoParcela, *body->RenegociacaoParcelas, ALista);
         fillRenegociacao(*body->RenegociacaoParcelas->front()->TituloComplexPost,
                          *ATabelas.RenegociacaoRecebimentoParcela,
                          ADescricaoRenegociacao,
@@ -207,42 +218,43 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
     }
 
     if (ATipoTitulo != QLatin1String("R")) {
-        eachRow(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
-            const QString numero = col(ARow, "NUMERO_CHEQUE_PAGAMENTO")->AsString();
-            if (codigoOf(ARow) != Cheque || numero.isEmpty())
+        eachRowBaixa(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
+            const QString numero = colunaBaixa(ARow, "NUMERO_CHEQUE_PAGAMENTO")->AsString();
+            if (codigoFormaBaixa(ARow) != CodigoCheque || numero.isEmpty())
                 return;
             auto part = std::make_unique<TChequePagamentoFormaBaixa>();
             TFormaBaixaFinanceiraEntity &linha = *part->FormaBaixaFinanceira;
-            linha.IdContaSaida = col(ARow, "ID_CONTA")->AsLargeInt();
-            linha.ListaFormaPagamento = col(ARow, "LISTA_FORMA_PAGAMENTO")->AsLargeInt();
-            linha.Data = col(ARow, "DATA")->AsDateTime();
-            linha.Valor = col(ARow, "VALOR")->AsFloat();
+            linha.IdContaSaida = colunaBaixa(ARow, "ID_CONTA")->AsLargeInt();
+            linha.ListaFormaPagamento = colunaBaixa(ARow, "LISTA_FORMA_PAGAMENTO")->AsLargeInt();
+            linha.Data = colunaBaixa(ARow, "DATA")->AsDateTime();
+            linha.Valor = colunaBaixa(ARow, "VALOR")->AsFloat();
             TChequePagamentoEntity &cheque = *part->ChequePagamento;
             cheque.IdConta = linha.IdContaSaida;
             cheque.Numero = TUtils::StrEmptyToInteger(numero);
             cheque.Data = linha.Data;
             cheque.Valor = linha.Valor;
-            cheque.Vencimento = col(ARow, "VENCIMENTO_CHEQUE_PAGAMENTO")->AsDateTime();
+            cheque.Vencimento = colunaBaixa(ARow, "VENCIMENTO_CHEQUE_PAGAMENTO")->AsDateTime();
             body->ChequePagamentos->push_back(std::move(part));
         });
     } else {
         // Card lines travel without the card: the token the back end would take is not made by
         // this client, and the card's number and code never leave the payment-line table.
-        addLinhas(*body, ATabelas.FormaBaixa, ATipoTitulo, { CartaoCredito, CartaoDebito });
-        eachRow(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
-            if (codigoOf(ARow) != Cheque)
+        addLinhasBaixa(
+            *body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoCartaoCredito, CodigoCartaoDebito });
+        eachRowBaixa(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
+            if (codigoFormaBaixa(ARow) != CodigoCheque)
                 return;
             auto part = std::make_unique<TChequeRecebimentoFormaBaixa>();
-            fillLinha(*part->FormaBaixaFinanceira, ARow, ATipoTitulo);
+            fillLinhaBaixa(*part->FormaBaixaFinanceira, ARow, ATipoTitulo);
             TChequeRecebimentoEntity &cheque = *part->ChequeRecebimento;
-            cheque.IdBanco = col(ARow, "ID_BANCO")->AsLargeInt();
-            cheque.Agencia = TUtils::StrEmptyToInteger(col(ARow, "AGENCIA")->AsString());
-            cheque.Conta = col(ARow, "CONTA_CHEQUE_RECEBIMENTO")->AsString();
-            cheque.Numero
-                = TUtils::StrEmptyToInteger(col(ARow, "NUMERO_CHEQUE_RECEBIMENTO")->AsString());
+            cheque.IdBanco = colunaBaixa(ARow, "ID_BANCO")->AsLargeInt();
+            cheque.Agencia = TUtils::StrEmptyToInteger(colunaBaixa(ARow, "AGENCIA")->AsString());
+            cheque.Conta = colunaBaixa(ARow, "CONTA_CHEQUE_RECEBIMENTO")->AsString();
+            cheque.Numero = TUtils::StrEmptyToInteger(
+                colunaBaixa(ARow, "NUMERO_CHEQUE_RECEBIMENTO")->AsString());
             cheque.Data = part->FormaBaixaFinanceira->Data;
             cheque.Valor = part->FormaBaixaFinanceira->Valor;
-            cheque.Vencimento = col(ARow, "VENCIMENTO_CHEQUE_RECEBIMENTO")->AsDateTime();
+            cheque.Vencimento = colunaBaixa(ARow, "VENCIMENTO_CHEQUE_RECEBIMENTO")->AsDateTime();
             body->ChequeRecebimentos->push_back(std::move(part));
         });
     }
@@ -262,7 +274,7 @@ TBaixaFinanceiraRespostas TBaixaFinanceiraPresenter::Decidir()
 {
     verificarBaixa(Tabelas, TipoTitulo);
     TBaixaFinanceiraRespostas respostas;
-    if (hasRows(Tabelas.RenegociacaoParcela))
+    if (hasRowsBaixa(Tabelas.RenegociacaoParcela))
         respostas.GerarBoletos = TAppUtils::MessageSystem(Format(
                                      QStringLiteral("QUESTION:Confirma gerar %s?"),
                                      { QStringLiteral("os boletos de cobrança da renegociação") }))
@@ -342,7 +354,8 @@ void TBaixaFinanceiraPresenter::PrintReportComprovanteRecebimento(bool AIsByRece
     const QString ids = ListaParcelaTitulo.join(u',');
     const QString porRecebimento
         = AIsByRecebimentoContrato ? QStringLiteral("-1") : QStringLiteral("0");
-    const auto report = CreateViewByClassName<IFormCobrancaFilterReport>(kReportForm, false);
+    const auto report
+        = CreateViewByClassName<IFormCobrancaFilterReport>(kReportFormComprovante, false);
     TBaseFilterClass &filter = report->ReportFilter();
     const auto set = [&filter](const char *AProperty, const QString &AValue) {
         const TMemberInfo *property

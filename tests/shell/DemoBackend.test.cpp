@@ -543,6 +543,13 @@ const DemoRouteCase kDemoRouteCases[] = {
       R"({"id":2110,"descricao":"DESISTIU\r\n"})",
       204,
       "POST /renegociacao-parcela/cancelamento" },
+    { "SettlementInstalmentsByIds",
+      "GET",
+      "/parcela-titulo/parcela-baixa",
+      "",
+      R"({"listHelper":[1202,1211,1221]})",
+      200,
+      "GET /parcela-titulo/parcela-baixa" },
 };
 
 void PrintTo(const DemoRouteCase &c, std::ostream *os)

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <vector>
 
+namespace receipts_app_presenter_parcelabaixa {
 namespace {
 
 // An open instalment as the back end lists it.
@@ -332,3 +333,4 @@ TEST_F(ParcelaBaixaPresenterTest, TotalsOfAClosedTableAreZero)
 }
 
 } // namespace
+} // namespace receipts_app_presenter_parcelabaixa

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+namespace receipts_app_presenter_parcelalista {
 namespace {
 
 const QString kRemover = QStringLiteral("QUESTION:Remover registro?");
@@ -193,3 +194,4 @@ TEST_F(ParcelaListaTest, ACancellationRowKeepsTheDateOfItsMove)
 }
 
 } // namespace
+} // namespace receipts_app_presenter_parcelalista

@@ -28,6 +28,7 @@
 #include <ostream>
 #include <vector>
 
+namespace receipts_app_presenter_baixafinanceira {
 namespace {
 
 const QString kPerguntaBoletos
@@ -424,6 +425,19 @@ TEST_F(BaixaFinanceiraTest, MovesKeepTheRowAndListTheSettledInstalmentsInOrder)
     EXPECT_EQ(at(body, "cancelamentoParcelas/0/idMotivo"), QJsonValue(0));
 }
 
+// The card's number, code and holder stay in the payment-line table: the settlement carries none.
+TEST_F(BaixaFinanceiraTest, ACardLineSendsNoCardData)
+{
+    abertas({ { 10, 50 } });
+    linha({ "04", 24, 1, 50 });
+    EXPECT_EQ(settle(), QString());
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    for (const char *secret : { "4111111111111111", "52998224725", "12/30", "\"123\"", "NOME" })
+        EXPECT_EQ(request->body.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(at(sent(), "formaBaixaFinanceiras/0/listaFormaPagamento"), QJsonValue(24));
+}
+
 TEST_F(BaixaFinanceiraTest, ARefusedSettlementRaisesTheBackEndsText)
 {
     abertas({ { 10, 50 } });
@@ -492,3 +506,4 @@ TEST_F(BaixaFinanceiraTest, TheVoucherPrintsTheSettledInstalmentsThroughTheBilli
 }
 
 } // namespace
+} // namespace receipts_app_presenter_baixafinanceira

@@ -17,6 +17,7 @@
 #include <memory>
 #include <ostream>
 
+namespace receipts_app_service_baixafinanceira {
 namespace {
 
 QJsonObject parsed(const std::string &ABody)
@@ -196,3 +197,4 @@ TEST(BaixaFinanceiraClassesTest, TheFourRecordsAreRegisteredByName)
 }
 
 } // namespace
+} // namespace receipts_app_service_baixafinanceira

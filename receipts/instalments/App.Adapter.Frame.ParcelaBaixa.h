@@ -1,0 +1,95 @@
+#pragma once
+
+#include "App.Base.Adapter.h"
+#include "App.Lib.RegraValorParcela.h"
+
+#include <cstdint>
+#include <memory>
+
+class TCheckBox;
+class TEdit;
+class TItemControl;
+class TManagerControl;
+class TMemTable;
+class TParcelaBaixaDto;
+class TSpeedButton;
+
+// The row of an open instalment on a settlement screen: its due date, number, value, portfolio
+// and service, the interest, fine, discount and settled amount the user may type (kept
+// consistent by AplicarRegraValorParcela), a selection box, and save, side-menu, withdraw and
+// remove buttons whose work the host supplies. The tag text holds the instalment's id; the
+// amounts leave the row as ParcelaBaixa().
+class TParcelaBaixaFrameAdapter final : public TFrameBaseAdapter
+{
+    Q_OBJECT
+
+public:
+    explicit TParcelaBaixaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    ~TParcelaBaixaFrameAdapter() override;
+
+    TLabel *LabelTitleVencimento;
+    TLabel *LabelVencimento;
+    TLabel *LabelTitleNumeroParcela;
+    TLabel *LabelNumeroParcela;
+    TLabel *LabelTitleValorParcela;
+    TLabel *LabelValorParcela;
+    TLabel *LabelTitleCarteira;
+    TLabel *LabelCarteira;
+    TLabel *LabelDescricaoServico;
+    TLabel *LabelValorJuros;
+    TLabel *LabelValorMulta;
+    TLabel *LabelValorDesconto;
+    TLabel *LabelTotalBaixa;
+    TEdit *EditValorJuros;
+    TEdit *EditValorMulta;
+    TEdit *EditValorDesconto;
+    TEdit *EditTotalBaixa;
+    TCheckBox *CheckBoxSelectParcela;
+    TSpeedButton *SpeedButtonGravar;
+    TSpeedButton *SpeedButtonMenuLateral;
+    TSpeedButton *SpeedButtonRetirar;
+    TSpeedButton *SpeedButtonRemover;
+
+    TProcFrame ProcSalvar;
+    TProcFrame ProcRemover;
+    TProcFrame ProcRetirar;
+    TProcFrame ProcMenuLateral;
+    TProcFrame ProcSelectParcela;
+
+    // The payment-API charge that bills the instalment (0: none).
+    std::int64_t IdParcelaCobrancaApi = 0;
+    std::int64_t IdCarteira = 0;
+    bool IsRenegociacao = false;
+    // Handed to a removal made without questions.
+    QString Observacao;
+    // Remove and withdraw ask first; false: the host acts silently.
+    bool MostrarMensagens = true;
+
+    // The row's amounts as a record (Id from the tag text, the four edits as shown), rebuilt on
+    // every read; the same object each time, owned by the row.
+    const TParcelaBaixaDto &ParcelaBaixa();
+    TItemControl *FindItemControl(const QString &AComponentName) const;
+
+    // Typed amounts and the selection live in the row until the host saves them.
+    bool HoldsRowState() const override { return true; }
+
+    void SpeedButtonGravarClick();
+    void SpeedButtonRemoverClick();
+    void SpeedButtonRetirarClick();
+    void SpeedButtonMenuLateralClick();
+
+protected:
+    // Tag, labels, portfolio, renegotiation mark and charge from the open-instalment row; the
+    // settled amount alone when the row has no interest, fine or discount, else those three
+    // (the row then computes its total).
+    void fillRow(const TMemTable &ADataSet) override;
+
+private:
+    void changeValor(TValorAlterado AAlterado);
+    TValoresParcela valores() const;
+    void writeAmount(TEdit *AEdit, const QString &AText);
+
+    std::unique_ptr<TManagerControl> FManagerControls;
+    std::unique_ptr<TParcelaBaixaDto> FParcelaBaixa;
+    bool FBaixaParcial = false;
+};

@@ -1,0 +1,402 @@
+#include "App.View.Sub.FormaBaixaFinanceira.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Service.UsuarioFormaBaixaConta.h"
+#include "Common.Dto.ListaSistema.h"
+#include "Common.Dto.Usuario.h"
+#include "Common.Dto.UsuarioFormaBaixaConta.h"
+#include "Common.Lib.Formatter.Edit.h"
+#include "Common.Lib.Utils.h"
+#include "Common.Lib.Validate.h"
+
+#include "AniIndicator.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Layouts.h"
+#include "Shapes.h"
+#include "SysUtils.h"
+
+#include <QScopeGuard>
+
+#include <memory>
+
+ZUNTA_REGISTER_FORM(TFormSubViewFormaBaixaFinanceira)
+
+namespace {
+
+// A panel of the method's own data, with its heading; every panel takes the same place.
+TRectangle *painelFormaBaixa(QWidget *AParent, const QString &AName, const QString &AHeading)
+{
+    auto *panel = new TRectangle(AParent, AName);
+    panel->setGeometry(16, 130, 690, 200);
+    panel->setStrokeThickness(0);
+    auto *heading = new TLabel(panel, QStringLiteral("LabelTitle") + AName.mid(9));
+    heading->setText(AHeading);
+    heading->setGeometry(0, 0, 400, 20);
+    return panel;
+}
+
+} // namespace
+
+TFormSubViewFormaBaixaFinanceira::TFormSubViewFormaBaixaFinanceira(QWidget *AParent)
+    : TFormBaseView(QStringLiteral("TFormSubViewFormaBaixaFinanceira"), AParent)
+{
+    setWindowTitle(QStringLiteral("Forma de Baixa Financeira"));
+    resize(730, 470);
+    RectangleButtonGravar = AddGravarButton(LabelGravar, [this] { RectangleButtonGravarClick(); });
+    RectangleButtonGravar->setObjectName(QStringLiteral("RectangleButtonGravar"));
+
+    auto *campos = new TLayout(LayoutControlsForm, QStringLiteral("LayoutCampos"));
+    campos->setAlign(TAlignLayout::Client);
+    const TPlacement place(campos, 18, 30);
+    place.Field(LabelData, DateEditData, u"Data", 16, 12, 150);
+    place.Field(
+        LabelListaFormaPagamento, EditListaFormaPagamento, u"ListaFormaPagamento", 180, 12, 250);
+    place.Field(LabelConta, EditConta, u"Conta", 444, 12, 262);
+    place.Field(LabelValor, EditValor, u"Valor", 16, 72, 180);
+
+    RectangleChequePagamento = painelFormaBaixa(
+        campos, QStringLiteral("RectangleChequePagamento"), QStringLiteral("CHEQUE PAGAMENTO"));
+    const TPlacement pagamento(RectangleChequePagamento, 18, 30);
+    pagamento.Field(LabelNumeroChequePagamento,
+                    EditNumeroChequePagamento,
+                    u"NumeroChequePagamento",
+                    0,
+                    28,
+                    160,
+                    QStringLiteral("Número Cheque"));
+    pagamento.Field(LabelVencimentoChequePagamento,
+                    DateEditVencimentoChequePagamento,
+                    u"VencimentoChequePagamento",
+                    174,
+                    28,
+                    150,
+                    QStringLiteral("Vencimento"));
+    pagamento.Field(LabelNominal, EditNominal, u"Nominal", 338, 28, 340, QStringLiteral("Nominal"));
+
+    RectangleChequeRecebimento = painelFormaBaixa(
+        campos, QStringLiteral("RectangleChequeRecebimento"), QStringLiteral("CHEQUE RECEBIMENTO"));
+    const TPlacement recebimento(RectangleChequeRecebimento, 18, 30);
+    recebimento.Field(LabelBanco, EditBanco, u"Banco", 0, 28, 300, QStringLiteral("Banco"));
+    recebimento.Field(
+        LabelAgencia, EditAgencia, u"Agencia", 314, 28, 110, QStringLiteral("Código Agência"));
+    recebimento.Field(LabelContaChequeRecebimento,
+                      EditContaChequeRecebimento,
+                      u"ContaChequeRecebimento",
+                      438,
+                      28,
+                      150,
+                      QStringLiteral("Conta Bancária"));
+    recebimento.Field(LabelNumeroChequeRecebimento,
+                      EditNumeroChequeRecebimento,
+                      u"NumeroChequeRecebimento",
+                      0,
+                      88,
+                      160,
+                      QStringLiteral("Número Cheque"));
+    recebimento.Field(LabelDataChequeRecebimento,
+                      DateEditDataChequeRecebimento,
+                      u"DataChequeRecebimento",
+                      174,
+                      88,
+                      150,
+                      QStringLiteral("Data Cheque"));
+    recebimento.Field(LabelVencimentoChequeRecebimento,
+                      DateEditVencimentoChequeRecebimento,
+                      u"VencimentoChequeRecebimento",
+                      338,
+                      88,
+                      150,
+                      QStringLiteral("Vencimento"));
+    recebimento.Field(LabelNomeChequeRecebimento,
+                      EditNomeChequeRecebimento,
+                      u"NomeChequeRecebimento",
+                      0,
+                      148,
+                      488,
+                      QStringLiteral("Proprietário Cheque"));
+
+    RectangleCartao
+        = painelFormaBaixa(campos, QStringLiteral("RectangleCartao"), QStringLiteral("CARTÕES"));
+    const TPlacement cartao(RectangleCartao, 18, 30);
+    cartao.Field(LabelNumeroCartao,
+                 EditNumeroCartao,
+                 u"NumeroCartao",
+                 0,
+                 28,
+                 220,
+                 QStringLiteral("Número Cartão"));
+    cartao.Field(LabelNomeImpresso,
+                 EditNomeImpresso,
+                 u"NomeImpresso",
+                 234,
+                 28,
+                 300,
+                 QStringLiteral("Nome Impresso"));
+    cartao.Field(LabelCpfCnpj, EditCpfCnpj, u"CpfCnpj", 0, 88, 220, QStringLiteral("CPF/CNPJ"));
+    cartao.Field(LabelVencimentoCartao,
+                 EditVencimentoCartao,
+                 u"VencimentoCartao",
+                 234,
+                 88,
+                 100,
+                 QStringLiteral("Vencimento"));
+    cartao.Field(LabelCvv, EditCvv, u"Cvv", 348, 88, 80, QStringLiteral("CVV"));
+
+    RectanglePix = painelFormaBaixa(campos, QStringLiteral("RectanglePix"), QStringLiteral("PIX"));
+    auto *chave = new TLabel(RectanglePix, QStringLiteral("LabelChavePix"));
+    chave->setText(QStringLiteral("Chave Pix"));
+    chave->setGeometry(0, 28, 300, 20);
+
+    AniIndicatorLoading->raise();
+    AniIndicatorLoading->setVisible(false);
+    ocultarPaineis();
+}
+
+TFormSubViewFormaBaixaFinanceira::~TFormSubViewFormaBaixaFinanceira()
+{
+    // The presenter outlives the dialog: it lets go of the dialog's controls.
+    if (FPresenter)
+        FPresenter->ClearListControls();
+}
+
+void TFormSubViewFormaBaixaFinanceira::FormCreate()
+{
+    TFormBaseView::FormCreate();
+    FIsBaixaAutomatica = false;
+    DateEditData->setDate(Date());
+}
+
+void TFormSubViewFormaBaixaFinanceira::SetFocusedPrincipalComponent()
+{
+    EditValor->setFocus();
+}
+
+void TFormSubViewFormaBaixaFinanceira::fillListControl()
+{
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(DateEditData, QStringLiteral("Data"))
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelData);
+    manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"))
+        .Default(QStringLiteral("01"))
+        .Caption(LabelListaFormaPagamento)
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *forma = dynamic_cast<const TListaSistemaDto *>(ARecord);
+            formaPagamentoEscolhida(forma ? forma->Codigo : QString(),
+                                    AEvent == TTypeEventProc::epSearch && forma);
+        });
+    manager.Bind(EditConta, QStringLiteral("Conta Movimentação"))
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaConta"))
+        .Caption(LabelConta);
+    manager.Bind(EditValor, QStringLiteral("Valor"))
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .MaxLength(15)
+        .Caption(LabelValor);
+    manager.Bind(EditNumeroChequePagamento, QStringLiteral("Número Cheque")).MaxLength(11);
+    manager.Bind(DateEditVencimentoChequePagamento, QStringLiteral("Vencimento"))
+        .MaxLength(10)
+        .Default(DateToStr(Date()));
+    manager.Bind(EditNominal, QStringLiteral("Nominal")).Upper().MaxLength(100);
+    manager.Bind(EditBanco, QStringLiteral("Banco"))
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaBanco"))
+        .MaxLength(50);
+    manager.Bind(EditAgencia, QStringLiteral("Código Agência"))
+        .Upper()
+        .MaxLength(4)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("####"));
+    manager.Bind(EditContaChequeRecebimento, QStringLiteral("Conta Bancária"))
+        .Upper()
+        .MaxLength(10)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"));
+    manager.Bind(EditNumeroChequeRecebimento, QStringLiteral("Número Cheque")).MaxLength(11);
+    manager.Bind(DateEditDataChequeRecebimento, QStringLiteral("Data Cheque"))
+        .MaxLength(10)
+        .Default(DateToStr(Date()));
+    manager.Bind(EditNomeChequeRecebimento, QStringLiteral("Proprietário Cheque"))
+        .Upper()
+        .MaxLength(100);
+    manager.Bind(DateEditVencimentoChequeRecebimento, QStringLiteral("Vencimento")).MaxLength(10);
+    manager.Bind(EditNumeroCartao, QStringLiteral("Número Cartão")).MaxLength(16);
+    manager.Bind(EditNomeImpresso, QStringLiteral("Nome Impresso")).Upper().MaxLength(100);
+    manager.Bind(EditCpfCnpj, QStringLiteral("CPF/CNPJ"))
+        .Upper()
+        .MaxLength(20)
+        .Format(TFormatterEdit::CNPJorCPF);
+    manager.Bind(EditVencimentoCartao, QStringLiteral("Vencimento"))
+        .Upper()
+        .MaxLength(5)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##/##"));
+    manager.Bind(EditCvv, QStringLiteral("CVV")).Upper().MaxLength(3);
+}
+
+void TFormSubViewFormaBaixaFinanceira::SetPresenter(TFormaBaixaFinanceiraPresenter *AValue)
+{
+    FPresenter = AValue;
+    FPresenter->ClearListControls();
+    FPresenter->SetProcFillListControl([this] { fillListControl(); });
+    FPresenter->ManagerControls().Clear();
+    pesquisarConta();
+    ocultarPaineis();
+}
+
+void TFormSubViewFormaBaixaFinanceira::SetValor(double AValue)
+{
+    FPresenter->FindItemControl(QStringLiteral("EditValor"))
+        ->SetValueControl(FormatFloat(QStringLiteral(",0.00"), AValue));
+}
+
+void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
+{
+    const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
+    const std::int64_t contaUsuario = usuario ? usuario->IdConta : 0;
+    TItemControl *forma = FPresenter->FindItemControl(QStringLiteral("EditListaFormaPagamento"));
+    TItemControl *conta = FPresenter->FindItemControl(QStringLiteral("EditConta"));
+    const bool porConta = contaUsuario != 0 && !FPesquisarPorFormaBaixa;
+    const std::int64_t idForma = forma->Id;
+
+    // The proposal is read off the main thread; any failure of it is no proposal.
+    std::unique_ptr<TUsuarioFormaBaixaContaDto> proposta;
+    try {
+        TBasePresenter::runOffMainThread([&proposta, porConta, contaUsuario, idForma] {
+            TUsuarioFormaBaixaContaService service;
+            proposta = porConta ? service.findFormaBaixaByIdConta(contaUsuario)
+                                : service.findIdContaByFormaBaixa(idForma);
+        });
+    } catch (const std::exception &) {
+        proposta.reset();
+    }
+    if (proposta) {
+        if (forma->Id != proposta->ListaFormaPagamento)
+            forma->SetValueControl(QString::number(proposta->ListaFormaPagamento));
+        if (conta->Id != proposta->IdConta)
+            conta->SetValueControl(QString::number(proposta->IdConta));
+    }
+    if (contaUsuario != 0 && conta->Id == 0)
+        conta->SetValueControl(QString::number(contaUsuario));
+}
+
+void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &ACodigo,
+                                                               bool AEscolhida)
+{
+    if (!AEscolhida) {
+        ocultarPaineis();
+        return;
+    }
+    if (!FPesquisarPorFormaBaixa) {
+        FPesquisarPorFormaBaixa = true;
+        const auto reset = qScopeGuard([this] { FPesquisarPorFormaBaixa = false; });
+        pesquisarConta();
+    }
+    const bool cheque = ACodigo == QLatin1String("02");
+    RectangleChequePagamento->setVisible(cheque && FTipoTitulo == QLatin1String("D"));
+    RectangleChequeRecebimento->setVisible(cheque && FTipoTitulo == QLatin1String("R"));
+    RectangleCartao->setVisible(ACodigo == QLatin1String("03") || ACodigo == QLatin1String("04"));
+    RectanglePix->setVisible(ACodigo == QLatin1String("05"));
+}
+
+void TFormSubViewFormaBaixaFinanceira::ocultarPaineis()
+{
+    for (TRectangle *panel :
+         { RectangleChequePagamento, RectangleChequeRecebimento, RectangleCartao, RectanglePix })
+        panel->setVisible(false);
+}
+
+void TFormSubViewFormaBaixaFinanceira::verificar()
+{
+    const auto vazio = [](const QString &ATitulo) {
+        return Exception(Format(QStringLiteral("WARNING:Campo %s não preenchido."), { ATitulo }));
+    };
+    if (DateEditData->isEmpty())
+        throw vazio(QStringLiteral("Data"));
+    if (EditValor->text().trimmed().isEmpty())
+        throw vazio(QStringLiteral("Valor"));
+    if (!RectangleCartao->isVisibleTo(RectangleCartao->parentWidget()))
+        return;
+    const auto errado = [](const QString &ATitulo) {
+        return Exception(Format(
+            QStringLiteral("WARNING:Campo %s não está preenchido corretamente."), { ATitulo }));
+    };
+    const QString cpfCnpj
+        = FPresenter->FindItemControl(QStringLiteral("EditCpfCnpj"))->ValueControl();
+    if (!cpfCnpj.isEmpty() && !TValidade::isCPForCNPJ(cpfCnpj))
+        throw errado(QStringLiteral("CPF/CNPJ"));
+    const QString numero = EditNumeroCartao->text().trimmed();
+    if (!numero.isEmpty() && !TValidade::isCartao(numero))
+        throw errado(QStringLiteral("Número Cartão"));
+}
+
+void TFormSubViewFormaBaixaFinanceira::RectangleButtonGravarClick()
+{
+    TDravikHandleException::Guard([this] {
+        verificar();
+        gravar();
+    });
+}
+
+void TFormSubViewFormaBaixaFinanceira::gravar()
+{
+    const auto item
+        = [this](const char *AName) { return FPresenter->FindItemControl(QLatin1String(AName)); };
+    const auto visivel
+        = [](TRectangle *APanel) { return APanel->isVisibleTo(APanel->parentWidget()); };
+    try {
+        const TItemControl *forma = item("EditListaFormaPagamento");
+        FPresenter->BeginSave(DateEditData->date(),
+                              item("EditConta")->Id,
+                              forma->Id,
+                              forma->OtherInfo,
+                              EditListaFormaPagamento->text(),
+                              EditConta->text(),
+                              TUtils::StrEmptyToFloat(item("EditValor")->ValueControl()));
+        if (visivel(RectangleChequePagamento))
+            FPresenter->PostChequePegamento(EditNumeroChequePagamento->text(),
+                                            DateEditVencimentoChequePagamento->date(),
+                                            EditNominal->text());
+        if (visivel(RectangleChequeRecebimento))
+            FPresenter->PostChequeRecebimento(item("EditBanco")->Id,
+                                              item("EditAgencia")->ValueControl(),
+                                              item("EditContaChequeRecebimento")->ValueControl(),
+                                              EditNumeroChequeRecebimento->text(),
+                                              DateEditDataChequeRecebimento->date(),
+                                              DateEditVencimentoChequeRecebimento->date(),
+                                              EditNomeChequeRecebimento->text());
+        if (visivel(RectangleCartao))
+            FPresenter->PostCartao(EditNumeroCartao->text(),
+                                   EditNomeImpresso->text(),
+                                   item("EditCpfCnpj")->ValueControl(),
+                                   EditVencimentoCartao->text(),
+                                   EditCvv->text());
+        FPresenter->EndSave();
+    } catch (...) {
+        FPresenter->CancelSave();
+        throw;
+    }
+    if (!FIsBaixaAutomatica)
+        TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+    ExecuteProcCloseForm();
+}
+
+void TFormSubViewFormaBaixaFinanceira::addFormaBaixaAutomaticamente()
+{
+    if (FPresenter->FindItemControl(QStringLiteral("EditConta"))->Id == 0)
+        return;
+    FIsBaixaAutomatica = true;
+    const auto reset = qScopeGuard([this] { FIsBaixaAutomatica = false; });
+    RectangleButtonGravarClick();
+}

@@ -1,0 +1,217 @@
+#include "App.View.BaixaSimplificada.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.BaixaSimplificada.h"
+#include "App.Presenter.ParcelaBaixaSimplificada.h"
+#include "App.Service.ListaSistema.h"
+#include "Common.Dto.ParcelaBaixaSimplificada.h"
+#include "Common.Dto.Usuario.h"
+#include "Common.Lib.Formatter.Edit.h"
+#include "Common.Lib.Utils.h"
+
+#include "AniIndicator.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Layouts.h"
+#include "Shapes.h"
+#include "SysUtils.h"
+
+#include <QPointer>
+
+ZUNTA_REGISTER_FORM(TFormViewBaixaSimplificada)
+
+TFormViewBaixaSimplificada::TFormViewBaixaSimplificada(QWidget *AParent)
+    : TFormBaseView(QStringLiteral("TFormViewBaixaSimplificada"), AParent)
+{
+    setWindowTitle(QStringLiteral("BAIXA SIMPLIFICADA"));
+    resize(780, 300);
+    RectangleGravar = AddGravarButton(LabelGravar, [this] { RectangleGravarClick(); });
+
+    auto *campos = new TLayout(LayoutControlsForm, QStringLiteral("LayoutCampos"));
+    campos->setAlign(TAlignLayout::Client);
+    LayoutLinha1 = new TLayout(campos, QStringLiteral("LayoutLinha1"));
+    LayoutLinha1->setAlign(TAlignLayout::Top);
+    LayoutLinha1->setHeight(64);
+    LayoutLinha2 = new TLayout(campos, QStringLiteral("LayoutLinha2"));
+    LayoutLinha2->setAlign(TAlignLayout::Top);
+    LayoutLinha2->setHeight(64);
+    const TPlacement linha1(LayoutLinha1, 18, 30);
+    linha1.Field(LabelParcelaTitulo, EditParcelaTitulo, u"ParcelaTitulo", 16, 8, 360);
+    linha1.Field(LabelCodigo, EditCodigo, u"Codigo", 390, 8, 200);
+    linha1.Field(LabelVencimento, DateEditVencimento, u"Vencimento", 604, 8, 150);
+    const TPlacement linha2(LayoutLinha2, 18, 30);
+    linha2.Field(LabelConta, EditConta, u"Conta", 16, 8, 230);
+    linha2.Field(LabelData, DateEditData, u"Data", 260, 8, 150);
+    linha2.Field(LabelValor, EditValor, u"Valor", 424, 8, 140);
+    linha2.Field(
+        LabelListaFormaPagamento, EditListaFormaPagamento, u"ListaFormaPagamento", 578, 8, 176);
+    AniIndicatorLoading->raise();
+    AniIndicatorLoading->setVisible(false);
+}
+
+TFormViewBaixaSimplificada::~TFormViewBaixaSimplificada()
+{
+    // The bindings give the controls their own handlers back while the controls still exist.
+    FPresenter.reset();
+}
+
+void TFormViewBaixaSimplificada::FormCreate()
+{
+    TFormBaseView::FormCreate();
+    FPresenter = TBasePresenter::Create<TBaixaSimplificadaPresenter>();
+    FTipoTitulo.clear();
+    FIsTituloSimplificado = false;
+    FPresenter->SetProcFillListControl([this] { fillListControl(); });
+    FPresenter->ManagerControls().Clear();
+    FPresenter->EnabledControls();
+    putContaUsuario();
+    TListaSistemaService listas;
+    const std::int64_t dinheiro = listas.GetListaSistemaByCodigoTipo(
+        QStringLiteral("01"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
+    if (dinheiro != 0)
+        FPresenter->FindItemControl(QStringLiteral("EditListaFormaPagamento"))
+            ->SetValueControl(QString::number(dinheiro));
+}
+
+void TFormViewBaixaSimplificada::fillListControl()
+{
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(EditParcelaTitulo, QStringLiteral("Parcela do Título"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Lookup(QStringLiteral("TPesquisaParcelaBaixaSimplificada"))
+        .CodigoPersonalizado()
+        .Caption(LabelParcelaTitulo)
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *parcela = dynamic_cast<const TParcelaBaixaSimplificadaDto *>(ARecord);
+            if (AEvent != TTypeEventProc::epSearch || !parcela) {
+                limparParcela();
+                return;
+            }
+            EditValor->setText(FormatFloat(QStringLiteral(",0.00"), parcela->Valor));
+            EditCodigo->setText(parcela->NumeroDocumento);
+            DateEditVencimento->setDate(parcela->Vencimento);
+            FTipoTitulo = parcela->TipoTitulo;
+        });
+    manager.Bind(DateEditVencimento, QStringLiteral("Vencimento"))
+        .Required()
+        .MaxLength(10)
+        .Caption(LabelVencimento);
+    manager.Bind(EditCodigo, QStringLiteral("Código"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelCodigo);
+    manager.Bind(EditConta, QStringLiteral("Conta"))
+        .Required()
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaConta"), QStringLiteral("08"))
+        .Caption(LabelConta);
+    manager.Bind(DateEditData, QStringLiteral("Data"))
+        .Required()
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelData);
+    manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
+        .Required()
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"))
+        .Default(QStringLiteral("01"))
+        .Caption(LabelListaFormaPagamento);
+    // The value sent is the instalment's own.
+    manager.Bind(EditValor, QStringLiteral("Valor"))
+        .Required()
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .MaxLength(15)
+        .Disabled()
+        .Caption(LabelValor);
+}
+
+void TFormViewBaixaSimplificada::putContaUsuario()
+{
+    const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
+    if (usuario && usuario->IdConta != 0)
+        FPresenter->FindItemControl(QStringLiteral("EditConta"))
+            ->SetValueControl(QString::number(usuario->IdConta));
+}
+
+void TFormViewBaixaSimplificada::limparParcela()
+{
+    for (const char *name : { "EditCodigo", "EditValor", "DateEditData", "DateEditVencimento" })
+        FPresenter->FindItemControl(QLatin1String(name))->Clear();
+    FTipoTitulo.clear();
+}
+
+void TFormViewBaixaSimplificada::SetIdTitulo(std::int64_t AIdTitulo, bool AIsTituloSimplificado)
+{
+    LayoutLinha1->setVisible(false);
+    FIsTituloSimplificado = AIsTituloSimplificado;
+    putContaUsuario();
+    FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))
+        ->SetValueControl(
+            QString::number(TBaixaSimplificadaPresenter::findParcelaByTitulo(AIdTitulo)));
+}
+
+void TFormViewBaixaSimplificada::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleGravar);
+}
+
+void TFormViewBaixaSimplificada::SetFocusedPrincipalComponent()
+{
+    if (LayoutLinha1->isVisible())
+        EditParcelaTitulo->setFocus();
+    else
+        EditConta->setFocus();
+}
+
+void TFormViewBaixaSimplificada::RectangleGravarClick()
+{
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
+        == mrNo)
+        return;
+    FPresenter->IsValidate();
+    const auto id = [this](const char *AName) {
+        return FPresenter->FindItemControl(QLatin1String(AName))->Id;
+    };
+    const std::int64_t parcela = id("EditParcelaTitulo");
+    // The instalment's line is hidden for a title, so the check of visible fields passes it: a
+    // title without instalments is refused here.
+    if (parcela == 0)
+        throw Exception(
+            FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))->ErrorMessage());
+    const std::int64_t conta = id("EditConta");
+    const std::int64_t forma = id("EditListaFormaPagamento");
+    const double valor = TUtils::StrEmptyToFloat(EditValor->text());
+    const TDateTime data = DateEditData->date();
+    const QString tipo = FTipoTitulo;
+    const QPointer<TFormViewBaixaSimplificada> self(this);
+    RunLongActionThen(
+        [=] {
+            TParcelaBaixaSimplificadaPresenter::baixarParcela(
+                parcela, conta, forma, tipo, valor, data);
+        },
+        [self](bool AFalhou) {
+            if (AFalhou || !self)
+                return;
+            TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+            if (self->FIsTituloSimplificado) {
+                self->ExecuteProcCloseForm();
+                return;
+            }
+            self->limparParcela();
+            self->FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))->Clear();
+        });
+}

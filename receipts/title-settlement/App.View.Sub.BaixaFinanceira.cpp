@@ -1,0 +1,283 @@
+#include "App.View.Sub.BaixaFinanceira.h"
+
+#include "App.Adapter.Frame.FormaBaixaFinanceira.h"
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FrameList.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.BaixaFinanceira.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Presenter.ParcelaBaixa.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
+#include "Common.Lib.Utils.h"
+
+#include "AniIndicator.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Layouts.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+#include "SysUtils.h"
+
+#include <QPointer>
+
+ZUNTA_REGISTER_FORM(TFormSubViewBaixaFinanceira)
+
+namespace {
+
+// A block's heading line: its title, then a total after its caption.
+TLayout *cabecalhoBaixaFinanceira(QWidget *AParent,
+                                  const QString &AName,
+                                  const QString &ATitulo,
+                                  TLabel *&ALabelTitulo,
+                                  const QString &ATotal,
+                                  TLabel *&ALabelTitleTotal,
+                                  TLabel *&ALabelTotal)
+{
+    auto *linha = new TLayout(AParent, QStringLiteral("Layout") + AName);
+    linha->setAlign(TAlignLayout::Top);
+    linha->setHeight(36);
+    const auto label = [linha](const QString &AName, const QString &AText, int x, int w) {
+        auto *l = new TLabel(linha, AName);
+        l->setText(AText);
+        l->setGeometry(x, 8, w, 22);
+        return l;
+    };
+    ALabelTitulo = label(QStringLiteral("LabelTitle") + AName, ATitulo, 8, 260);
+    ALabelTitleTotal = label(QStringLiteral("LabelTitleTotal") + AName, ATotal, 280, 160);
+    ALabelTotal = label(QStringLiteral("LabelTotal") + AName, QStringLiteral("0,00"), 440, 120);
+    QFont destaque = ALabelTitulo->font();
+    destaque.setBold(true);
+    ALabelTitulo->setFont(destaque);
+    ALabelTotal->setFont(destaque);
+    return linha;
+}
+
+} // namespace
+
+TFormSubViewBaixaFinanceira::TFormSubViewBaixaFinanceira(QWidget *AParent)
+    : TFormBaseView(QStringLiteral("TFormSubViewBaixaFinanceira"), AParent)
+    , FParcelaBaixaPresenter(TBasePresenter::Create<TParcelaBaixaPresenter>())
+    , FParcelaBaixaFrameList(std::make_unique<TFrameList>())
+    , FFormaBaixaPresenter(TBasePresenter::Create<TFormaBaixaFinanceiraPresenter>())
+    , FFormaBaixaFinanceiraFrameList(std::make_unique<TFrameList>())
+{
+    setWindowTitle(QStringLiteral("Baixa Financeira"));
+    resize(1100, 640);
+    RectangleBotaoGerarBaixa = AddBottomButton(QStringLiteral("BotaoGerarBaixa"),
+                                               QStringLiteral("Gerar Baixa"),
+                                               LabelBotaoGerarBaixa,
+                                               [this] { RectangleBotaoGerarBaixaClick(); });
+
+    auto *formas = new TLayout(LayoutControlsForm, QStringLiteral("LayoutFormasBaixa"));
+    formas->setAlign(TAlignLayout::Bottom);
+    formas->setHeight(210);
+    auto *parcelas = new TLayout(LayoutControlsForm, QStringLiteral("LayoutParcelasBaixa"));
+    parcelas->setAlign(TAlignLayout::Client);
+
+    TLayout *linhaParcelas = cabecalhoBaixaFinanceira(parcelas,
+                                                      QStringLiteral("Parcela"),
+                                                      QStringLiteral("PARCELAS PARA BAIXA"),
+                                                      LabelTitleParcelas,
+                                                      QStringLiteral("Total para Baixa:"),
+                                                      LabelTitleTotalParcela,
+                                                      LabelTotalParcela);
+    LabelTitleDataBaixa = new TLabel(linhaParcelas, QStringLiteral("LabelTitleDataBaixa"));
+    LabelTitleDataBaixa->setText(QStringLiteral("Data Baixa:"));
+    LabelTitleDataBaixa->setGeometry(600, 8, 90, 22);
+    DateEditDataBaixa = new TDateEdit(linhaParcelas, QStringLiteral("DateEditDataBaixa"));
+    DateEditDataBaixa->setGeometry(690, 4, 140, 28);
+    VertScrollBoxParcelasBaixa
+        = new TVertScrollBox(parcelas, QStringLiteral("VertScrollBoxParcelasBaixa"));
+    VertScrollBoxParcelasBaixa->setAlign(TAlignLayout::Client);
+
+    TLayout *linhaFormas = cabecalhoBaixaFinanceira(formas,
+                                                    QStringLiteral("FormaBaixa"),
+                                                    QStringLiteral("FORMAS DA BAIXA"),
+                                                    LabelTitleFormasBaixa,
+                                                    QStringLiteral("Total formas de Baixa:"),
+                                                    LabelTitleTotalFormaBaixa,
+                                                    LabelTotalFormaBaixa);
+    SpeedButtonAddFormaBaixa
+        = new TSpeedButton(linhaFormas, QStringLiteral("SpeedButtonAddFormaBaixa"));
+    SpeedButtonAddFormaBaixa->setStyleLookup(QStringLiteral("additembutton"));
+    SpeedButtonAddFormaBaixa->setToolTip(QStringLiteral("Adicionar forma de baixa"));
+    SpeedButtonAddFormaBaixa->setGeometry(600, 2, 34, 32);
+    SpeedButtonAddFormaBaixa->OnClick = [this](QObject *) {
+        TDravikHandleException::Guard([this] { SpeedButtonAddFormaBaixaClick(); });
+    };
+    VertScrollBoxFormasBaixa
+        = new TVertScrollBox(formas, QStringLiteral("VertScrollBoxFormasBaixa"));
+    VertScrollBoxFormasBaixa->setAlign(TAlignLayout::Client);
+    AniIndicatorLoading->raise();
+    AniIndicatorLoading->setVisible(false);
+
+    DateEditDataBaixa->setDate(Date());
+    DateEditDataBaixa->OnChange = [this](QObject *) {
+        TDravikHandleException::Guard([this] { DateEditDataBaixaChange(); });
+    };
+
+    TFrameList &listaParcelas = *FParcelaBaixaFrameList;
+    listaParcelas.SetLoading(AniIndicatorLoading);
+    listaParcelas.SetVertScroll(VertScrollBoxParcelasBaixa);
+    listaParcelas.SetPresenter(FParcelaBaixaPresenter);
+    listaParcelas.SetIsFillIds(true);
+    listaParcelas.SetProcFillPaginate([this] { totalParcelas(); });
+    listaParcelas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+        auto *row = TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(VertScrollBoxParcelasBaixa,
+                                                                      ADataSet);
+        row->LabelDescricaoServico->setVisible(false);
+        // Here an instalment can only leave this settlement: it is never removed from the
+        // system, so the row offers the withdrawal alone.
+        row->SpeedButtonRemover->setVisible(false);
+        row->SpeedButtonMenuLateral->setVisible(false);
+        TParcelaBaixaPresenter *presenter = FParcelaBaixaPresenter.get();
+        row->ProcSalvar = [presenter](TFrameBaseAdapter *AFrame) {
+            TDravikHandleException::Guard([presenter, AFrame] {
+                presenter->PostDataSet(
+                    &static_cast<TParcelaBaixaFrameAdapter *>(AFrame)->ParcelaBaixa());
+                TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+            });
+        };
+        row->ProcRetirar = [presenter](TFrameBaseAdapter *AFrame) {
+            TDravikHandleException::Guard([presenter, AFrame] {
+                presenter->Delete(TUtils::StrEmptyToInt64(AFrame->TagString));
+            });
+        };
+        row->ProcRemover = row->ProcRetirar;
+        AFrame = row;
+    });
+    FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
+
+    TFrameList &listaFormas = *FFormaBaixaFinanceiraFrameList;
+    listaFormas.SetLoading(AniIndicatorLoading);
+    listaFormas.SetVertScroll(VertScrollBoxFormasBaixa);
+    listaFormas.SetPresenter(FFormaBaixaPresenter);
+    listaFormas.SetIsFillIds(false);
+    listaFormas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+        auto *row = TFrameBaseAdapter::New<TFormaBaixaFinanceiraFrameAdapter>(
+            VertScrollBoxFormasBaixa, ADataSet);
+        TFormaBaixaFinanceiraPresenter *presenter = FFormaBaixaPresenter.get();
+        row->ProcRemover = [presenter](TFrameBaseAdapter *AFrame) {
+            TDravikHandleException::Guard([presenter, AFrame] {
+                presenter->Delete(TUtils::StrEmptyToInt64(AFrame->TagString));
+            });
+        };
+        AFrame = row;
+    });
+    FFormaBaixaPresenter->ProcReloadDados = [this] { redesenharFormas(); };
+}
+
+TFormSubViewBaixaFinanceira::~TFormSubViewBaixaFinanceira()
+{
+    // A read still running keeps the instalment presenter; nothing of it may reach this window.
+    FParcelaBaixaPresenter->DetachWindowCallbacks();
+    FFormaBaixaPresenter->DetachWindowCallbacks();
+}
+
+void TFormSubViewBaixaFinanceira::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleBotaoGerarBaixa);
+}
+
+void TFormSubViewBaixaFinanceira::SetParcelasBaixa(const TListInt64 &AIdsParcelaTitulo,
+                                                   const QString &ATipoTitulo)
+{
+    FListaIdsParcelas = AIdsParcelaTitulo;
+    FTipoTitulo = ATipoTitulo;
+}
+
+void TFormSubViewBaixaFinanceira::PrepararBaixa()
+{
+    FIsBaixado = false;
+    if (FListaIdsParcelas.empty())
+        throw Exception(QStringLiteral("WARNING:Não existe(m) parcela(s) selecionada(s)."));
+    FParcelaBaixaFrameList->ClearList();
+    FParcelaBaixaPresenter->ListIdsParcela = &FListaIdsParcelas;
+    FParcelaBaixaFrameList->Paginate.Page = 1;
+    FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
+    // An empty answer shows no message: the list stays empty.
+    FParcelaBaixaFrameList->fillDados(
+        true, TTypePosition::tpTop, nullptr, true, true, false, QString());
+    redesenharFormas();
+}
+
+void TFormSubViewBaixaFinanceira::redesenharParcelas()
+{
+    FParcelaBaixaFrameList->ClearList();
+    FParcelaBaixaFrameList->SetDataSetToFrame(true);
+    totalParcelas();
+}
+
+void TFormSubViewBaixaFinanceira::redesenharFormas()
+{
+    FFormaBaixaFinanceiraFrameList->ClearList();
+    FFormaBaixaFinanceiraFrameList->SetDataSetToFrame(true);
+    totalFormas();
+}
+
+void TFormSubViewBaixaFinanceira::totalParcelas()
+{
+    LabelTotalParcela->setText(
+        FormatFloat(QStringLiteral(",0.00"), FParcelaBaixaPresenter->GetTotalBaixa()));
+}
+
+void TFormSubViewBaixaFinanceira::totalFormas()
+{
+    LabelTotalFormaBaixa->setText(
+        FormatFloat(QStringLiteral(",0.00"), FFormaBaixaPresenter->GetTotalFormaBaixa()));
+}
+
+void TFormSubViewBaixaFinanceira::DateEditDataBaixaChange()
+{
+    if (DateEditDataBaixa->date() == Date())
+        return;
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Realmente deseja alterar %s?"),
+                                        { QStringLiteral("a data de baixa") }))
+        == mrNo)
+        DateEditDataBaixa->setDate(Date());
+}
+
+void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
+{
+    const double restante = TUtils::StrEmptyToFloat(LabelTotalParcela->text())
+        - TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text());
+    const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
+        TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
+    dialogo->SetTipoTitulo(FTipoTitulo);
+    dialogo->SetPresenter(FFormaBaixaPresenter.get());
+    dialogo->SetValor(TUtils::FormatDouble(restante, 2));
+    const std::unique_ptr<TFormContainer> container = TFormContainer::New();
+    container->SetFormView(dialogo.get(), false);
+    container->Execute();
+}
+
+void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
+{
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
+        == mrNo)
+        return;
+    auto baixa = std::shared_ptr<TBaixaFinanceiraPresenter>(
+        TBasePresenter::Create<TBaixaFinanceiraPresenter>());
+    baixa->Tabelas.Parcela = &FParcelaBaixaPresenter->DataSetInfo();
+    baixa->Tabelas.FormaBaixa = &FFormaBaixaPresenter->DataSetInfo();
+    baixa->TipoTitulo = FTipoTitulo;
+    const TBaixaFinanceiraRespostas respostas = baixa->Decidir();
+    const QPointer<TFormSubViewBaixaFinanceira> self(this);
+    RunLongActionThen([baixa, respostas] { baixa->BaixaFinanceira(respostas); },
+                      [self](bool AFalhou) {
+                          if (AFalhou || !self)
+                              return;
+                          TAppUtils::MessageSystem(
+                              QStringLiteral("SUCCESSOperação realizada com sucesso."));
+                          self->FIsBaixado = true;
+                          self->ExecuteProcCloseForm();
+                      });
+}

@@ -1,0 +1,238 @@
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.RegraValorParcela.h"
+#include "App.Presenter.ParcelaBaixa.h"
+#include "Common.Dto.ParcelaBaixa.h"
+
+#include "CheckBox.h"
+#include "Edit.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "SpeedButton.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/TestTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace receipts_app_adapter_frame_parcelabaixa {
+namespace {
+
+const QString kDesconto
+    = QStringLiteral("WARNING:Não pode ser inserido um desconto maior que o valor total bruto.");
+const QString kParcial = QStringLiteral(
+    "WARNING:Não pode ser inserido um valor de baixa parcial maior que o valor total da parcela.");
+
+// The outcome as one line: each text written ("-" for none), the enabled flags ("-" for
+// unchanged) and the message.
+QString describe(const TRegraValorParcela &ARegra)
+{
+    const auto text = [](const std::optional<QString> &AValue) {
+        return AValue ? *AValue : QStringLiteral("-");
+    };
+    const auto flag = [](const std::optional<bool> &AValue) {
+        return AValue ? QString::number(*AValue) : QStringLiteral("-");
+    };
+    return QStringList {
+        text(ARegra.Juros), text(ARegra.Multa),           text(ARegra.Descontos),
+        text(ARegra.Total), flag(ARegra.TotalHabilitado), flag(ARegra.AcrescimosHabilitados),
+        ARegra.Mensagem
+    }
+        .join(u' ')
+        .trimmed();
+}
+
+struct RegraCase
+{
+    const char *name;
+    TValoresParcela valores;
+    TValorAlterado alterado;
+    QString outcome; // juros multa descontos total totalEnabled extrasEnabled message
+};
+
+void PrintTo(const RegraCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RegraValorParcelaTest : public ::testing::TestWithParam<RegraCase>
+{
+};
+
+TEST_P(RegraValorParcelaTest, KeepsTheFourAmountsConsistent)
+{
+    EXPECT_EQ(describe(AplicarRegraValorParcela(GetParam().valores, GetParam().alterado)),
+              GetParam().outcome);
+}
+
+const RegraCase regraCases[] = {
+    { "InterestAndFineMakeTheTotal",
+      { 100, 5, 2, 0, 100 },
+      TValorAlterado::Multa,
+      "- - - 107,00 0 -" },
+    { "ExtrasBackToZeroEnableTheTotal",
+      { 100, 0, 0, 0, 107 },
+      TValorAlterado::Juros,
+      "- - - 100,00 1 -" },
+    { "DiscountAboveTheValueIsPutBack",
+      { 100, 0, 0, 150, 100 },
+      TValorAlterado::Descontos,
+      "- - 0,00 - - - " + kDesconto },
+    { "DiscountEqualToTheValueGivesZero",
+      { 100, 0, 0, 100, 100 },
+      TValorAlterado::Descontos,
+      "- - - 0,00 0 -" },
+    { "PartTotalDisablesAndClearsTheExtras",
+      { 100, 5, 0, 1, 60 },
+      TValorAlterado::Total,
+      "0,00 - 0,00 - - 0" },
+    { "WholeTotalEnablesTheExtras", { 100, 0, 0, 0, 100 }, TValorAlterado::Total, "- - - - - 1" },
+    { "TotalAboveTheValueIsPutBack",
+      { 100, 0, 0, 0, 120 },
+      TValorAlterado::Total,
+      "- - - 100,00 - 0 " + kParcial },
+    { "LessThanACentIsNoPartPayment",
+      { 100, 0, 0, 0, 100.004 },
+      TValorAlterado::Total,
+      "- - - - - 1" },
+    { "ThousandsAreFormatted",
+      { 1234.5, 10, 0, 0, 0 },
+      TValorAlterado::Juros,
+      "- - - 1.244,50 0 -" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules,
+                         RegraValorParcelaTest,
+                         ::testing::ValuesIn(regraCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A row drawn from an open instalment of 100,00.
+class ParcelaBaixaFrameTest : public ::testing::Test
+{
+protected:
+    TParcelaBaixaFrameAdapter *draw(double AJuros = 0, double ATotal = 100)
+    {
+        TMemTable &table = presenter->DataSetInfo();
+        if (!table.Active())
+            table.CreateDataSet();
+        table.Append();
+        table.FieldByName("ID")->SetAsLargeInt(7000000001LL);
+        table.FieldByName("VALOR_PARCELA")->SetAsFloat(100);
+        table.FieldByName("VALOR_JUROS")->SetAsFloat(AJuros);
+        table.FieldByName("TOTAL_BAIXA")->SetAsFloat(ATotal);
+        table.FieldByName("ID_CARTEIRA")->SetAsLargeInt(6000000000LL);
+        table.FieldByName("ID_PARCELA_COBRANCA_API")->SetAsLargeInt(5000000000LL);
+        table.FieldByName("IS_PARCELA_RENEGOCIACAO")->SetAsBoolean(true);
+        table.FieldByName("CARTEIRA")->SetAsString(QStringLiteral("CENTRO"));
+        table.FieldByName("VENCIMENTO")->SetAsDateTime(EncodeDate(2025, 3, 5));
+        table.Post();
+        return TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(&owner, table);
+    }
+    static void type(TEdit *AEdit, const QString &AText)
+    {
+        AEdit->selectAll();
+        typeText(AEdit, AText);
+        pressKey(AEdit, Qt::Key_Return);
+    }
+
+    ScriptedDialogs dialogs;
+    QWidget owner;
+    std::unique_ptr<TParcelaBaixaPresenter> presenter
+        = TBasePresenter::Create<TParcelaBaixaPresenter>();
+};
+
+TEST_F(ParcelaBaixaFrameTest, TypedAmountsFollowTheRuleAndLeaveAsARecord)
+{
+    TParcelaBaixaFrameAdapter *row = draw();
+    EXPECT_EQ(row->TagString, QStringLiteral("7000000001"));
+    EXPECT_EQ(row->LabelValorParcela->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(row->LabelVencimento->text(), QStringLiteral("05/03/2025"));
+    EXPECT_EQ(row->LabelCarteira->text(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(row->IdCarteira, 6000000000LL);
+    EXPECT_EQ(row->IdParcelaCobrancaApi, 5000000000LL);
+    EXPECT_TRUE(row->IsRenegociacao);
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("100,00"));
+
+    type(row->EditValorJuros, QStringLiteral("5"));
+    type(row->EditValorMulta, QStringLiteral("2"));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("107,00"));
+    EXPECT_FALSE(row->EditTotalBaixa->isEnabled());
+    const TParcelaBaixaDto &parcela = row->ParcelaBaixa();
+    EXPECT_EQ(parcela.Id, 7000000001LL);
+    EXPECT_DOUBLE_EQ(parcela.ValorJuros, 5);
+    EXPECT_DOUBLE_EQ(parcela.ValorMulta, 2);
+    EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 107);
+    EXPECT_EQ(&row->ParcelaBaixa(), &parcela);
+
+    type(row->EditValorJuros, QStringLiteral("0"));
+    type(row->EditValorMulta, QStringLiteral("0"));
+    EXPECT_TRUE(row->EditTotalBaixa->isEnabled());
+    type(row->EditTotalBaixa, QStringLiteral("120"));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("100,00"));
+    EXPECT_FALSE(row->EditValorJuros->isEnabled());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kParcial });
+
+    // Saved into the instalment table, the row's amounts are what the settlement reads.
+    type(row->EditTotalBaixa, QStringLiteral("60"));
+    presenter->PostDataSet(&row->ParcelaBaixa());
+    EXPECT_EQ(presenter->DataSetInfo().FieldByName("TOTAL_BAIXA")->AsFloat(), 60);
+}
+
+TEST_F(ParcelaBaixaFrameTest, ARowLoadedWithInterestComputesItsTotalAndAPartRowLocksTheExtras)
+{
+    TParcelaBaixaFrameAdapter *juros = draw(4, 104);
+    EXPECT_EQ(juros->EditValorJuros->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(juros->EditTotalBaixa->text(), QStringLiteral("104,00"));
+    EXPECT_FALSE(juros->EditTotalBaixa->isEnabled());
+
+    TParcelaBaixaFrameAdapter *parcial = draw(0, 30);
+    EXPECT_EQ(parcial->EditTotalBaixa->text(), QStringLiteral("30,00"));
+    EXPECT_FALSE(parcial->EditValorMulta->isEnabled());
+    EXPECT_TRUE(parcial->CheckBoxSelectParcela->isChecked());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(ParcelaBaixaFrameTest, ButtonsAskUnlessToldNotToAndDoNothingWithoutAHandler)
+{
+    TParcelaBaixaFrameAdapter *row = draw();
+    row->SpeedButtonRemover->click();
+    row->SpeedButtonRetirar->click();
+    row->SpeedButtonGravar->click();
+    row->SpeedButtonMenuLateral->click();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    QStringList feito;
+    row->ProcRemover = [&feito](TFrameBaseAdapter *) { feito << "remover"; };
+    row->ProcRetirar = [&feito](TFrameBaseAdapter *) { feito << "retirar"; };
+    row->ProcSalvar = [&feito](TFrameBaseAdapter *) { feito << "salvar"; };
+    row->ProcMenuLateral = [&feito](TFrameBaseAdapter *) { feito << "menu"; };
+    row->ProcSelectParcela = [&feito, row](TFrameBaseAdapter *) {
+        feito << (row->CheckBoxSelectParcela->isChecked() ? "marcada" : "desmarcada");
+    };
+    dialogs.answerQuestions({ kNo, kNo });
+    row->SpeedButtonRemover->click();
+    row->SpeedButtonRetirar->click();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList {
+                  QStringLiteral("QUESTION:Após a confirmação, a parcela selecionada será excluída "
+                                 "do sistema.\r\nDeseja remover o registro?"),
+                  QStringLiteral("QUESTION:Deseja retirar a parcela da lista de cobranças?") }));
+    row->MostrarMensagens = false;
+    row->SpeedButtonRemover->click();
+    row->SpeedButtonRetirar->click();
+    row->SpeedButtonGravar->click();
+    row->SpeedButtonMenuLateral->click();
+    row->CheckBoxSelectParcela->setChecked(false);
+    EXPECT_EQ(feito, (QStringList { "remover", "retirar", "salvar", "menu", "desmarcada" }));
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+}
+
+} // namespace
+} // namespace receipts_app_adapter_frame_parcelabaixa

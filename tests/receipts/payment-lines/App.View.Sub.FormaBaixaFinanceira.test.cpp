@@ -1,0 +1,293 @@
+#include "App.View.Sub.FormaBaixaFinanceira.h"
+
+#include "App.Lib.ItemControl.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "Common.Dto.Usuario.h"
+
+#include "DateEdit.h"
+#include "Edit.h"
+#include "MemTable.h"
+#include "Shapes.h"
+
+#include "support/ApplicationGuard.h"
+#include "support/FakeConnection.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestTexts.h"
+#include "support/WaitIdle.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace receipts_app_view_sub_formabaixafinanceira {
+namespace {
+
+// The back end of the dialog: the five payment methods (ids 50 to 54, codes "01" to "05"), two
+// accounts and a bank, and the user-account proposals a test sets.
+class FormaBaixaFinanceiraViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend.setFallback([this](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
+            static const QRegularExpression pesquisa(
+                QStringLiteral("^/(\\w[\\w-]*)/pesquisa/(\\d+)$"));
+            const auto match = pesquisa.match(QString::fromStdString(ARequest.path));
+            if (!match.hasMatch())
+                return std::nullopt;
+            const QString resource = match.captured(1);
+            qint64 id = match.captured(2).toLongLong();
+            if (resource == QLatin1String("lista-sistema")) {
+                if (id == 0)
+                    id = 49 + ARequest.param("search").value_or("0").substr(1).front() - '0';
+                if (id < 50 || id > 54)
+                    return FakeReply::empty(304);
+                static const char *const nomes[]
+                    = { "DINHEIRO", "CHEQUE", "CARTAO CREDITO", "CARTAO DEBITO", "PIX" };
+                return FakeReply::json(
+                    QStringLiteral(R"({"id":%1,"codigo":"0%2","descricao":"%3"})")
+                        .arg(id)
+                        .arg(id - 49)
+                        .arg(QLatin1String(nomes[id - 50]))
+                        .toStdString());
+            }
+            if (resource == QLatin1String("conta") || resource == QLatin1String("banco"))
+                return FakeReply::json(QStringLiteral(R"({"id":%1,"descricao":"%2 %1"})")
+                                           .arg(id)
+                                           .arg(resource.toUpper())
+                                           .toStdString());
+            return std::nullopt;
+        });
+        backend.on("GET", "/usuario-forma-baixa-conta/conta/50", FakeReply::empty(304));
+        backend.on("GET", "/acesso", FakeReply::json(R"({"id":41,"nome":"ANA","login":"ana"})"));
+        fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
+    }
+    void TearDown() override { dialog.reset(); }
+
+    void open(const QString &ATipo, std::int64_t AIdContaUsuario = 0)
+    {
+        fake.connection().UsuarioLogado()->IdConta = AIdContaUsuario;
+        dialog.reset(TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
+        dialog->SetTipoTitulo(ATipo);
+        dialog->SetPresenter(linhas.get());
+        dialog->SetValor(150);
+    }
+    TItemControl &item(const char *AName) const
+    {
+        return *linhas->FindItemControl(QLatin1String(AName));
+    }
+    void escolher(const char *ACodigo)
+    {
+        item("EditListaFormaPagamento").SetValueTyped(QLatin1String(ACodigo));
+    }
+    // Which of the four panels shows, by their names less "Rectangle".
+    QStringList paineis() const
+    {
+        QStringList shown;
+        for (TRectangle *panel : { dialog->RectangleChequePagamento,
+                                   dialog->RectangleChequeRecebimento,
+                                   dialog->RectangleCartao,
+                                   dialog->RectanglePix })
+            if (panel->isVisibleTo(panel->parentWidget()))
+                shown << panel->objectName().mid(9);
+        return shown;
+    }
+    QString column(const char *AName) const
+    {
+        return linhas->DataSetInfo().FieldByName(QLatin1String(AName))->AsString();
+    }
+
+    ApplicationGuard application;
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormaBaixaFinanceiraPresenter> linhas
+        = TBasePresenter::Create<TFormaBaixaFinanceiraPresenter>();
+    std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialog;
+};
+
+TEST_F(FormaBaixaFinanceiraViewTest, AUserWithAnAccountGetsItsDefaultLineProposed)
+{
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/forma-baixa/7",
+               FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":54})"));
+    open(QStringLiteral("R"), 7);
+
+    EXPECT_EQ(backend.count("GET", "/usuario-forma-baixa-conta/forma-baixa/7"), 1u);
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 54);
+    EXPECT_EQ(item("EditConta").Id, 7);
+    EXPECT_EQ(dialog->EditValor->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(dialog->DateEditData->date(), Date());
+    EXPECT_TRUE(paineis().isEmpty());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(FormaBaixaFinanceiraViewTest, ChoosingAMethodProposesItsAccount)
+{
+    open(QStringLiteral("R"));
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/conta/51",
+               FakeReply::json(R"({"id":4,"idConta":12,"listaFormaPagamento":51})"));
+    escolher("02");
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 51);
+    EXPECT_EQ(item("EditConta").Id, 12);
+    EXPECT_EQ(dialog->EditConta->text(), QStringLiteral("CONTA 12"));
+}
+
+struct ProposalFailure
+{
+    const char *name;
+    FakeReply reply;
+};
+
+void PrintTo(const ProposalFailure &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FormaBaixaFinanceiraProposalTest : public FormaBaixaFinanceiraViewTest,
+                                         public ::testing::WithParamInterface<ProposalFailure>
+{
+};
+
+// A proposal that cannot be read is no proposal: the method stays "01" and the account the
+// user's own.
+TEST_P(FormaBaixaFinanceiraProposalTest, AFailedProposalChangesNothing)
+{
+    backend.on("GET", "/usuario-forma-baixa-conta/forma-baixa/7", GetParam().reply);
+    open(QStringLiteral("R"), 7);
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
+    EXPECT_EQ(item("EditConta").Id, 7);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+const ProposalFailure proposalFailures[] = {
+    { "ServerError", FakeReply::text("ERROR:Falha interna.", 500) },
+    { "NotJson", FakeReply::text("<html>proxy</html>") },
+    { "NotModified", FakeReply::empty(304) },
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures,
+                         FormaBaixaFinanceiraProposalTest,
+                         ::testing::ValuesIn(proposalFailures),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct PainelCase
+{
+    const char *name;
+    const char *tipo;
+    const char *codigo;
+    QStringList paineis;
+};
+
+void PrintTo(const PainelCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FormaBaixaFinanceiraPainelTest : public FormaBaixaFinanceiraViewTest,
+                                       public ::testing::WithParamInterface<PainelCase>
+{
+};
+
+TEST_P(FormaBaixaFinanceiraPainelTest, TheMethodAndTheTitleKindShowOnePanel)
+{
+    open(QLatin1String(GetParam().tipo));
+    escolher(GetParam().codigo);
+    EXPECT_EQ(paineis(), GetParam().paineis);
+    item("EditListaFormaPagamento").Clear();
+    EXPECT_TRUE(paineis().isEmpty());
+}
+
+const PainelCase painelCases[] = {
+    { "PlainLine", "R", "01", {} },
+    { "ReceivedCheque", "R", "02", { "ChequeRecebimento" } },
+    { "IssuedCheque", "D", "02", { "ChequePagamento" } },
+    { "CreditCard", "R", "03", { "Cartao" } },
+    { "DebitCard", "D", "04", { "Cartao" } },
+    { "Pix", "R", "05", { "Pix" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Panels,
+                         FormaBaixaFinanceiraPainelTest,
+                         ::testing::ValuesIn(painelCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormaBaixaFinanceiraViewTest, SaveChecksTheDateTheValueAndTheCard)
+{
+    open(QStringLiteral("R"));
+    escolher("03");
+    dialog->DateEditData->setIsEmpty(true);
+    dialog->RectangleButtonGravarClick();
+    dialog->DateEditData->setDate(EncodeDate(2025, 3, 1));
+    dialog->EditValor->setText(QString());
+    dialog->RectangleButtonGravarClick();
+    dialog->EditValor->setText(QStringLiteral("0,00"));
+    item("EditCpfCnpj").SetValueControl(QStringLiteral("12345678900"));
+    dialog->RectangleButtonGravarClick();
+    item("EditCpfCnpj").SetValueControl(QStringLiteral("52998224725"));
+    dialog->EditNumeroCartao->setText(QStringLiteral("4111111111111112"));
+    dialog->RectangleButtonGravarClick();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { "WARNING:Campo Data não preenchido.",
+                             "WARNING:Campo Valor não preenchido.",
+                             "WARNING:Campo CPF/CNPJ não está preenchido corretamente.",
+                             "WARNING:Campo Número Cartão não está preenchido corretamente." }));
+    EXPECT_EQ(linhas->DataSetInfo().RecordCount(), 0);
+
+    dialogs.clearMessages();
+    dialog->EditNumeroCartao->setText(QStringLiteral("4111111111111111"));
+    dialog->EditCvv->setText(QStringLiteral("123"));
+    dialog->RectangleButtonGravarClick();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    ASSERT_EQ(linhas->DataSetInfo().RecordCount(), 1);
+    linhas->DataSetInfo().First();
+    EXPECT_EQ(column("CODIGO_FORMA_PAGAMENTO"), QStringLiteral("3"));
+    EXPECT_EQ(column("LISTA_FORMA_PAGAMENTO"), QStringLiteral("52"));
+    EXPECT_EQ(column("VALOR"), QStringLiteral("0"));
+    EXPECT_EQ(column("NUMERO_CARTAO"), QStringLiteral("4111111111111111"));
+    EXPECT_EQ(column("CPF_CNPJ"), QStringLiteral("52998224725"));
+    EXPECT_EQ(column("CVV"), QStringLiteral("123"));
+    EXPECT_EQ(column("NUMERO_CHEQUE_PAGAMENTO"), QString());
+    EXPECT_EQ(linhas->GetTotalFormaBaixa(), 0);
+}
+
+TEST_F(FormaBaixaFinanceiraViewTest, AReceivedChequeKeepsItsBankAndFields)
+{
+    open(QStringLiteral("R"));
+    escolher("02");
+    dialog->EditNumeroChequeRecebimento->setText(QStringLiteral("345"));
+    item("EditAgencia").SetValueControl(QStringLiteral("0123"));
+    dialog->RectangleButtonGravarClick();
+    ASSERT_EQ(linhas->DataSetInfo().RecordCount(), 1);
+    linhas->DataSetInfo().First();
+    EXPECT_EQ(column("ID_BANCO"), QStringLiteral("0"));
+    EXPECT_EQ(column("AGENCIA"), QStringLiteral("0123"));
+    EXPECT_EQ(column("NUMERO_CHEQUE_RECEBIMENTO"), QStringLiteral("345"));
+    EXPECT_DOUBLE_EQ(linhas->GetTotalFormaBaixa(), 150);
+}
+
+TEST_F(FormaBaixaFinanceiraViewTest, AnAutomaticLineNeedsAnAccountAndSaysNothing)
+{
+    open(QStringLiteral("R"));
+    dialog->addFormaBaixaAutomaticamente();
+    EXPECT_EQ(linhas->DataSetInfo().RecordCount(), 0);
+
+    open(QStringLiteral("R"), 7);
+    dialog->addFormaBaixaAutomaticamente();
+    ASSERT_EQ(linhas->DataSetInfo().RecordCount(), 1);
+    linhas->DataSetInfo().First();
+    EXPECT_EQ(column("ID_CONTA"), QStringLiteral("7"));
+    EXPECT_EQ(column("VALOR"), QStringLiteral("150"));
+    EXPECT_EQ(column("CODIGO_FORMA_PAGAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(column("CONTA"), QStringLiteral("CONTA 7"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+} // namespace
+} // namespace receipts_app_view_sub_formabaixafinanceira

@@ -1,0 +1,232 @@
+#include "App.View.BaixaSimplificada.h"
+
+#include "App.Lib.Exception.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.Pesquisa.Catalogo.h"
+#include "App.Presenter.BaixaSimplificada.h"
+#include "Common.Dto.Usuario.h"
+
+#include "DateEdit.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Layouts.h"
+
+#include "support/ApplicationGuard.h"
+#include "support/FakeConnection.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestTexts.h"
+#include "support/WaitFor.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace receipts_app_view_baixasimplificada {
+namespace {
+
+const QString kConfirma = QStringLiteral("QUESTION:Confirma gerar a(s) baixa(s) da(s) parcela(s)?");
+
+// Title 9 has instalments 15 and 16; title 10 has none. The payment methods are ids 50 ("01")
+// and 54 ("05"); the accounts and the instalments are found by id.
+class BaixaSimplificadaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend.on("GET", "/acesso", FakeReply::json(R"({"id":41,"nome":"ANA","login":"ana"})"));
+        backend.on("GET",
+                   "/lista-sistema/",
+                   FakeReply::json(R"({"listHelper":[{"id":50,"codigo":"01"}]})"));
+        backend.on("GET",
+                   "/parcela-titulo/titulo/9",
+                   FakeReply::json(R"({"listHelper":[{"id":15},{"id":16}]})"));
+        backend.on("GET", "/parcela-titulo/titulo/10", FakeReply::json(R"({"listHelper":[]})"));
+        backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+        backend.on("GET",
+                   "/form-permission",
+                   FakeReply::json(R"({"inserir":true,"editar":true,"remover":true,)"
+                                   R"("visualizar":true,"movimentar":true})"));
+        backend.setFallback([](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
+            static const QRegularExpression pesquisa(
+                QStringLiteral("^/([\\w-]+)/pesquisa/(\\d+)$"));
+            const auto match = pesquisa.match(QString::fromStdString(ARequest.path));
+            if (!match.hasMatch())
+                return std::nullopt;
+            const QString resource = match.captured(1);
+            QString id = match.captured(2);
+            // A code typed into a system-list lookup: "01" is row 50.
+            if (id == QLatin1String("0"))
+                id = QString::number(
+                    49 + QString::fromStdString(ARequest.param("search").value_or("0")).toInt());
+            if (resource == QLatin1String("parcela-baixa-simplificada"))
+                return FakeReply::json(
+                    QStringLiteral(
+                        R"({"id":%1,"valor":120.5,"vencimento":"2025-03-05T00:00:00",)"
+                        R"("idTitulo":9,"numeroDocumento":"DOC-9","parcela":1,)"
+                        R"("nome":"JOAO DA SILVA","tipoTitulo":"R","numeroContrato":321})")
+                        .arg(id)
+                        .toStdString());
+            if (resource == QLatin1String("lista-sistema"))
+                return FakeReply::json(
+                    QStringLiteral(R"({"id":%1,"codigo":"0%2","descricao":"FORMA %1"})")
+                        .arg(id)
+                        .arg(id.toInt() - 49)
+                        .toStdString());
+            if (resource == QLatin1String("conta"))
+                return FakeReply::json(
+                    QStringLiteral(R"({"id":%1,"descricao":"CONTA %1"})").arg(id).toStdString());
+            return std::nullopt;
+        });
+        fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
+        fake.connection().UsuarioLogado()->IdConta = 7;
+        form.reset(TFormBase::Create<TFormViewBaixaSimplificada>());
+        form->ProcCloseForm = [this] { ++fechou; };
+    }
+    void TearDown() override { form.reset(); }
+
+    TItemControl &item(const char *AName) const
+    {
+        return *form->Presenter().FindItemControl(QLatin1String(AName));
+    }
+    void gravar(int AResposta = kYes)
+    {
+        dialogs.answerQuestion(AResposta);
+        const std::size_t antes = dialogs.messages().size();
+        form->RectangleGravarClick();
+        // The settlement runs on a worker; its outcome is the next message.
+        ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }))
+            << dialogs.messageTexts().join(u'|').toStdString();
+    }
+    QJsonObject sent() const
+    {
+        const auto request = backend.last("POST", "/baixa-financeira");
+        return request ? QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object()
+                       : QJsonObject();
+    }
+
+    ApplicationGuard application;
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormViewBaixaSimplificada> form;
+    int fechou = 0;
+};
+
+QJsonValue first(const QJsonObject &ABody, const char *AList)
+{
+    return ABody.value(QLatin1String(AList)).toObject().value("listHelper").toArray().at(0);
+}
+
+TEST_F(BaixaSimplificadaTest, ForATitleItSettlesTheFirstInstalmentAndCloses)
+{
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
+    EXPECT_EQ(item("EditConta").Id, 7);
+    form->SetTituloSimplificado(9);
+
+    EXPECT_EQ(backend.count("GET", "/parcela-titulo/titulo/9"), 1u);
+    EXPECT_FALSE(form->LayoutLinha1->isVisibleTo(form->LayoutLinha1->parentWidget()));
+    EXPECT_EQ(item("EditParcelaTitulo").Id, 15);
+    EXPECT_EQ(form->EditValor->text(), QStringLiteral("120,50"));
+    EXPECT_EQ(form->EditCodigo->text(), QStringLiteral("DOC-9"));
+    EXPECT_EQ(form->DateEditVencimento->date(), EncodeDate(2025, 3, 5));
+    EXPECT_EQ(form->TipoTitulo(), QStringLiteral("R"));
+    EXPECT_FALSE(form->EditValor->isEnabled());
+
+    gravar();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirma, kSuccess }));
+    EXPECT_EQ(fechou, 1);
+    const QJsonObject body = sent();
+    EXPECT_EQ(body.value("idContrato"), QJsonValue(0));
+    const QJsonObject movimento = first(body, "movimentacaoFinanceiras").toObject();
+    EXPECT_EQ(movimento.value("idParcelaTitulo"), QJsonValue(15));
+    EXPECT_EQ(movimento.value("valor"), QJsonValue(120.5));
+    const QJsonObject linha = first(body, "formaBaixaFinanceiras").toObject();
+    EXPECT_EQ(linha.value("listaFormaPagamento"), QJsonValue(50));
+    EXPECT_EQ(linha.value("idContaEntrada"), QJsonValue(7));
+    EXPECT_EQ(linha.value("valor"), QJsonValue(120.5));
+}
+
+// Another method still travels as a plain line: its list id with the code "01".
+TEST_F(BaixaSimplificadaTest, FromTheMenuItClearsItselfAndStays)
+{
+    item("EditParcelaTitulo").SetValueControl(QStringLiteral("16"));
+    item("EditListaFormaPagamento").SetValueControl(QStringLiteral("54"));
+    EXPECT_EQ(form->EditValor->text(), QStringLiteral("120,50"));
+
+    gravar();
+    EXPECT_EQ(fechou, 0);
+    const QJsonObject body = sent();
+    EXPECT_EQ(first(body, "movimentacaoFinanceiras").toObject().value("idParcelaTitulo"),
+              QJsonValue(16));
+    EXPECT_EQ(first(body, "formaBaixaFinanceiras").toObject().value("listaFormaPagamento"),
+              QJsonValue(54));
+    EXPECT_EQ(item("EditParcelaTitulo").Id, 0);
+    EXPECT_EQ(form->EditValor->text(), QString());
+    EXPECT_EQ(form->EditCodigo->text(), QString());
+    EXPECT_EQ(form->DateEditData->date(), Date());
+    EXPECT_TRUE(form->TipoTitulo().isEmpty());
+}
+
+TEST_F(BaixaSimplificadaTest, ATitleWithoutInstalmentsIsRefusedAndNothingIsSent)
+{
+    form->SetTituloSimplificado(10);
+    EXPECT_EQ(item("EditParcelaTitulo").Id, 0);
+    // As the button runs it: a failure is shown.
+    const auto click
+        = [this] { TDravikHandleException::Guard([this] { form->RectangleGravarClick(); }); };
+    dialogs.answerQuestion(kYes);
+    click();
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(dialogs.messageTexts().at(1).startsWith(
+        QStringLiteral("WARNING:O campo Parcela do Título não possui um valor válido.")))
+        << dialogs.messageTexts().at(1).toStdString();
+
+    dialogs.clearMessages();
+    item("EditParcelaTitulo").SetValueControl(QStringLiteral("15"));
+    dialogs.answerQuestion(kNo);
+    click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kConfirma });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+// The catalogue's lookup of instalments, with this subsystem's presenter and row.
+TEST_F(BaixaSimplificadaTest, TheLookupFindsAnInstalmentByIdAndNamesItsContract)
+{
+    std::vector<const TPesquisaCatalogoInfo *> lookups;
+    for (const TPesquisaCatalogoInfo *entry : catalogoEntries())
+        if (entry->Pesquisa == QLatin1String("TPesquisaParcelaBaixaSimplificada"))
+            lookups.push_back(entry);
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(catalogoProblems(lookups), QStringList());
+
+    // As the title's first instalment is put in: by its id.
+    item("EditParcelaTitulo").SetValueControl(QStringLiteral("15"));
+    QStringList pedidos;
+    for (const RecordedRequest &request : backend.requests())
+        if (request.path.starts_with("/parcela-baixa-simplificada"))
+            pedidos << QString::fromStdString(request.path
+                                              + "?search=" + request.param("search").value_or(""));
+    EXPECT_EQ(pedidos, QStringList { "/parcela-baixa-simplificada/pesquisa/15?search=" });
+    EXPECT_EQ(item("EditParcelaTitulo").Id, 15);
+    EXPECT_EQ(form->EditParcelaTitulo->text(), QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(form->LabelParcelaTitulo->text(),
+              QStringLiteral("Parcela do Título - Contrato: 321"));
+}
+
+TEST_F(BaixaSimplificadaTest, ARefusedSettlementShowsItsTextAndKeepsTheFields)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::text("WARNING:Parcela já baixada.", 400));
+    form->SetTituloSimplificado(9);
+    gravar();
+    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("WARNING:Parcela já baixada."));
+    EXPECT_EQ(fechou, 0);
+    EXPECT_EQ(item("EditParcelaTitulo").Id, 15);
+    EXPECT_EQ(form->EditValor->text(), QStringLiteral("120,50"));
+}
+
+} // namespace
+} // namespace receipts_app_view_baixasimplificada

@@ -1,0 +1,195 @@
+#include "App.View.Sub.BaixaFinanceira.h"
+
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Lib.Exception.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Presenter.ParcelaBaixa.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
+
+#include "DateEdit.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Layouts.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
+
+#include "support/ApplicationGuard.h"
+#include "support/FailureOf.h"
+#include "support/FakeConnection.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestTexts.h"
+#include "support/WaitFor.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace receipts_app_view_sub_baixafinanceira {
+namespace {
+
+// Instalments 21 (1.000,00) and 22 (234,56) of a receivable title.
+class SubViewBaixaFinanceiraTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend.on("GET", "/acesso", FakeReply::json(R"({"id":41,"nome":"ANA","login":"ana"})"));
+        backend.on(
+            "GET",
+            "/parcela-titulo/parcela-baixa",
+            FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                            R"("vencimento":"2025-03-05T00:00:00"},)"
+                            R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+                            R"("vencimento":"2025-04-05T00:00:00"}]})"));
+        backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+        backend.setFallback([](const RecordedRequest &) -> std::optional<FakeReply> {
+            return FakeReply::empty(304);
+        });
+        fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
+        form.reset(TFormBase::Create<TFormSubViewBaixaFinanceira>());
+        form->ProcCloseForm = [this] { ++fechou; };
+    }
+    void TearDown() override
+    {
+        form.reset();
+        waitFor([] { return TUtils::RunningThreadCount() == 0; });
+    }
+
+    void preparar()
+    {
+        form->SetParcelasBaixa({ 21, 22 }, QStringLiteral("R"));
+        form->PrepararBaixa();
+        ASSERT_TRUE(waitFor([this] { return linhas().size() == 2; }));
+    }
+    QList<TParcelaBaixaFrameAdapter *> linhas() const
+    {
+        QList<TParcelaBaixaFrameAdapter *> rows;
+        for (QWidget *control : form->VertScrollBoxParcelasBaixa->controls())
+            if (auto *row = qobject_cast<TParcelaBaixaFrameAdapter *>(control))
+                rows << row;
+        return rows;
+    }
+    void linhaDe(double AValor)
+    {
+        form->FormaBaixaPresenter().BeginSave(
+            EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", AValor);
+        form->FormaBaixaPresenter().EndSave();
+    }
+
+    ApplicationGuard application;
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormSubViewBaixaFinanceira> form;
+    int fechou = 0;
+};
+
+TEST_F(SubViewBaixaFinanceiraTest, NoInstalmentIsRefusedToTheCaller)
+{
+    EXPECT_EQ(FailureOf([&] { form->PrepararBaixa(); }),
+              QStringLiteral("WARNING:Não existe(m) parcela(s) selecionada(s)."));
+    EXPECT_TRUE(backend.requests("GET", "/parcela-titulo/parcela-baixa").empty());
+}
+
+TEST_F(SubViewBaixaFinanceiraTest, TheMarkedInstalmentsAreReadAndTheNextLineProposesTheRest)
+{
+    preparar();
+    const auto request = backend.last("GET", "/parcela-titulo/parcela-baixa");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->body, R"({"listHelper":[21,22]})");
+    EXPECT_EQ(form->LabelTotalParcela->text(), QStringLiteral("1.234,56"));
+    linhaDe(200);
+    EXPECT_EQ(form->LabelTotalFormaBaixa->text(), QStringLiteral("200,00"));
+
+    QString proposto;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                proposto = dialog->EditValor->text();
+                dialog->SpeedButtonClose->click();
+                return;
+            }
+    });
+    watch.start(10);
+    form->SpeedButtonAddFormaBaixaClick();
+    EXPECT_EQ(proposto, QStringLiteral("1.034,56"));
+
+    // Removing the only line puts its total back.
+    form->FormaBaixaPresenter().DataSetInfo().First();
+    form->FormaBaixaPresenter().Delete(
+        form->FormaBaixaPresenter().DataSetInfo().FieldByName("ID_REGISTRO")->AsLargeInt());
+    EXPECT_EQ(form->LabelTotalFormaBaixa->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(SubViewBaixaFinanceiraTest, ChangingTheDateAsksAndNoPutsBackToday)
+{
+    dialogs.answerQuestion(kNo);
+    form->DateEditDataBaixa->setDate(EncodeDate(2025, 3, 1));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Realmente deseja alterar a data de baixa?") });
+    EXPECT_EQ(form->DateEditDataBaixa->date(), Date());
+}
+
+TEST_F(SubViewBaixaFinanceiraTest, AWithdrawnInstalmentLeavesWithoutARequest)
+{
+    preparar();
+    backend.clearRequests();
+    dialogs.answerQuestion(kYes);
+    linhas().at(0)->SpeedButtonRetirar->click();
+    EXPECT_TRUE(backend.requests().empty());
+    ASSERT_EQ(linhas().size(), 1);
+    EXPECT_EQ(linhas().at(0)->TagString, QStringLiteral("22"));
+    EXPECT_EQ(form->LabelTotalParcela->text(), QStringLiteral("234,56"));
+    EXPECT_FALSE(linhas().at(0)->SpeedButtonRemover->isVisibleTo(linhas().at(0)));
+}
+
+TEST_F(SubViewBaixaFinanceiraTest, ASettlementClosesTheDialogAndAFailureKeepsBothLists)
+{
+    preparar();
+    linhaDe(1234.56);
+    backend.on("POST", "/baixa-financeira", FakeReply::text("WARNING:Parcela já baixada.", 400));
+    const auto gerar = [this](int AResposta) {
+        dialogs.answerQuestion(AResposta);
+        const std::size_t antes = dialogs.messages().size();
+        TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+        if (AResposta == kYes)
+            ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+    };
+    gerar(kNo);
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    gerar(kYes);
+    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("WARNING:Parcela já baixada."));
+    EXPECT_FALSE(form->BaixaRealizada());
+    EXPECT_EQ(fechou, 0);
+    EXPECT_EQ(linhas().size(), 2);
+    EXPECT_EQ(form->FormaBaixaPresenter().DataSetInfo().RecordCount(), 1);
+
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    gerar(kYes);
+    EXPECT_EQ(dialogs.messageTexts().last(), kSuccess);
+    EXPECT_TRUE(form->BaixaRealizada());
+    EXPECT_EQ(fechou, 1);
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    EXPECT_EQ(body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray().size(), 2);
+    EXPECT_EQ(body["formaBaixaFinanceiras"]
+                  .toObject()["listHelper"]
+                  .toArray()
+                  .at(0)
+                  .toObject()["idContaEntrada"],
+              QJsonValue(7));
+}
+
+} // namespace
+} // namespace receipts_app_view_sub_baixafinanceira
