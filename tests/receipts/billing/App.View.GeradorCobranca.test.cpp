@@ -476,6 +476,56 @@ TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRe
     EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
 }
 
+TEST_F(GeradorCobrancaViewTest, TypedContractThatWasNotFoundIsRefused)
+{
+    TFormViewGeradorCobranca &form = openFromMenu();
+    TItemControl *contrato = form.Presenter().FindItemControl(QStringLiteral("EditContrato"));
+    // The number typed is a contract code the back end does not know.
+    form.EditContrato->setText(QStringLiteral("999"));
+    contrato->ProcExit(form.EditContrato);
+    waitIdle();
+    ASSERT_EQ(contrato->Id, 0);
+    ASSERT_FALSE(contrato->IsEmpty());
+    dialogs.clearMessages();
+
+    form.RectangleGerar->click();
+    waitIdle();
+
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor válido.") });
+    EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+}
+
+// The generation is done whatever the booklet gives: a report window that cannot be opened is
+// said, and the portfolio list is cleared all the same.
+TEST_F(GeradorCobrancaViewTest, BookletThatCannotBePrintedLeavesTheGenerationDone)
+{
+    const TClassRegistration semRelatorio { QStringLiteral("TFormCobrancaFilterReport"),
+                                            TFormFactory(
+                                                [](QWidget *) -> TFormBase * { return nullptr; }) };
+    TFormViewGeradorCobranca &form = openFromMenu();
+    dialogs.answerQuestion(kYes);
+    form.SpeedButtonAdicionarCarteiras->click();
+    waitIdle();
+    ASSERT_EQ(carteiras(form).size(), 2);
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kYes });
+
+    form.RectangleGerar->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirma,
+                             kSuccess,
+                             kCarne,
+                             QStringLiteral("WARNING:O formulário TFormCobrancaFilterReport não "
+                                            "está disponível.") }));
+    EXPECT_EQ(listOf(lastGeracao(), "carteiras"), (QJsonArray { 650, 651 }));
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
+}
+
 // The contract window's side menu opens the generator hosted modally and locked on the contract.
 TEST_F(GeradorCobrancaViewTest, ContractSideMenuOpensTheGeneratorLockedOnTheContract)
 {
