@@ -82,10 +82,10 @@ std::vector<TImpressaoCarne> &impressoesCarne()
 }
 
 // The billing report window until its library is linked here: it records each print.
-class TFormCobrancaFilterReportTeste final : public TFormBase, public IFormCobrancaFilterReport
+class TFormCarneFilterReportTeste final : public TFormBase, public IFormCobrancaFilterReport
 {
 public:
-    explicit TFormCobrancaFilterReportTeste(QWidget *AParent)
+    explicit TFormCarneFilterReportTeste(QWidget *AParent)
         : TFormBase(QStringLiteral("TFormCobrancaFilterReport"), AParent)
     { }
     bool IgnorePermission() override { return true; }
@@ -100,7 +100,7 @@ private:
     TCobrancaFilterClass m_filter;
 };
 
-std::string permissao(bool AExtra1)
+std::string permissaoGerador(bool AExtra1)
 {
     return std::string(R"({"id":0,"inserir":true,"editar":true,"remover":true,)"
                        R"("movimentar":true,"visualizar":true,"permissaoExtra1":)")
@@ -118,7 +118,7 @@ protected:
             [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
         // Not the administrator (id 1): the window's permissions come from the back end.
         backend.on("GET", "/acesso", FakeReply::json(R"({"id":2})"));
-        backend.on("GET", "/form-permission", FakeReply::json(permissao(true)));
+        backend.on("GET", "/form-permission", FakeReply::json(permissaoGerador(true)));
         backend.on("GET",
                    "/contrato/pesquisa/750",
                    FakeReply::json(R"({"id":750,"codigo":1001,"titular":"MARIA APARECIDA SOUZA",)"
@@ -187,7 +187,7 @@ protected:
     ScriptedDialogs dialogs;
     const TClassRegistration report { QStringLiteral("TFormCobrancaFilterReport"),
                                       TFormFactory([](QWidget *AParent) -> TFormBase * {
-                                          return TFormBase::Create<TFormCobrancaFilterReportTeste>(
+                                          return TFormBase::Create<TFormCarneFilterReportTeste>(
                                               AParent);
                                       }) };
     std::unique_ptr<TFormPrincipalTeste> principal;
@@ -464,7 +464,7 @@ TEST_F(GeradorCobrancaViewTest, RemovingTheLastPortfolioFreesTheSinglePortfolioA
 
 TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRefused)
 {
-    backend.on("GET", "/form-permission", FakeReply::json(permissao(false)));
+    backend.on("GET", "/form-permission", FakeReply::json(permissaoGerador(false)));
     TFormViewGeradorCobranca &form = create();
 
     form.RectangleGerarValoresAtualizados->click();
@@ -474,6 +474,56 @@ TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRe
               QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão neste "
                                            "recurso.") });
     EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+}
+
+TEST_F(GeradorCobrancaViewTest, TypedContractThatWasNotFoundIsRefused)
+{
+    TFormViewGeradorCobranca &form = openFromMenu();
+    TItemControl *contrato = form.Presenter().FindItemControl(QStringLiteral("EditContrato"));
+    // The number typed is a contract code the back end does not know.
+    form.EditContrato->setText(QStringLiteral("999"));
+    contrato->ProcExit(form.EditContrato);
+    waitIdle();
+    ASSERT_EQ(contrato->Id, 0);
+    ASSERT_FALSE(contrato->IsEmpty());
+    dialogs.clearMessages();
+
+    form.RectangleGerar->click();
+    waitIdle();
+
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor válido.") });
+    EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+}
+
+// The generation is done whatever the booklet gives: a report window that cannot be opened is
+// said, and the portfolio list is cleared all the same.
+TEST_F(GeradorCobrancaViewTest, BookletThatCannotBePrintedLeavesTheGenerationDone)
+{
+    const TClassRegistration semRelatorio { QStringLiteral("TFormCobrancaFilterReport"),
+                                            TFormFactory(
+                                                [](QWidget *) -> TFormBase * { return nullptr; }) };
+    TFormViewGeradorCobranca &form = openFromMenu();
+    dialogs.answerQuestion(kYes);
+    form.SpeedButtonAdicionarCarteiras->click();
+    waitIdle();
+    ASSERT_EQ(carteiras(form).size(), 2);
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kYes });
+
+    form.RectangleGerar->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirma,
+                             kSuccess,
+                             kCarne,
+                             QStringLiteral("WARNING:O formulário TFormCobrancaFilterReport não "
+                                            "está disponível.") }));
+    EXPECT_EQ(listOf(lastGeracao(), "carteiras"), (QJsonArray { 650, 651 }));
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
 }
 
 // The contract window's side menu opens the generator hosted modally and locked on the contract.
