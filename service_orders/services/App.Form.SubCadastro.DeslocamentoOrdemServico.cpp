@@ -27,11 +27,11 @@ TFormSubCadastroDeslocamentoOrdemServico::TFormSubCadastroDeslocamentoOrdemServi
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
     place.Field(LabelData, DateEditData, u"Data", 8, 8, 130);
     place.Field(LabelColaborador, EditColaborador, u"Colaborador", 149, 8, 428);
-    place.Field(LabelPessoaOrigem, EditPessoaOrigem, u"PessoaOrigem", 8, 66, 279);
-    place.Field(LabelPessoaDestino, EditPessoaDestino, u"PessoaDestino", 298, 66, 279);
-    place.Field(LabelVeiculo, EditVeiculo, u"Veiculo", 8, 124, 279);
+    place.Field(LabelPessoaOrigem, EditPessoaOrigem, u"PessoaOrigem", 8, 66, 250);
+    place.Field(LabelPessoaDestino, EditPessoaDestino, u"PessoaDestino", 298, 66, 250);
+    place.Field(LabelVeiculo, EditVeiculo, u"Veiculo", 8, 124, 250);
     place.Field(
-        LabelPessoaAcompanhante, EditPessoaAcompanhante, u"PessoaAcompanhante", 298, 124, 279);
+        LabelPessoaAcompanhante, EditPessoaAcompanhante, u"PessoaAcompanhante", 298, 124, 250);
     place.Field(LabelDataSaida, DateEditDataSaida, u"DataSaida", 8, 182, 130);
     place.Field(LabelHorarioSaida, EditHorarioSaida, u"HorarioSaida", 149, 182, 100);
     place.Field(LabelVelocimetroSaida, EditVelocimetroSaida, u"VelocimetroSaida", 260, 182, 130);

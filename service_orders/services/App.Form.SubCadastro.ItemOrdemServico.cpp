@@ -45,13 +45,13 @@ TFormSubCadastroItemOrdemServico::TFormSubCadastroItemOrdemServico(QWidget *APar
     place.Field(LabelQuantidade, EditQuantidade, u"Quantidade", 149, 66, 130);
     place.Field(LabelValor, EditValor, u"Valor", 290, 66, 138);
     place.Field(LabelTotal, EditTotal, u"Total", 439, 66, 138);
-    place.Field(LabelPessoaTecnico, EditPessoaTecnico, u"PessoaTecnico", 8, 124, 279);
+    place.Field(LabelPessoaTecnico, EditPessoaTecnico, u"PessoaTecnico", 8, 124, 250);
     place.Field(LabelPessoaAuxiliarTecnico,
                 EditPessoaAuxiliarTecnico,
                 u"PessoaAuxiliarTecnico",
                 298,
                 124,
-                279);
+                250);
     place.Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 182, 569);
     LabelDescricaoExterna = place.Caption(QStringLiteral("LabelDescricaoExterna"), 8, 240);
     place.Control(MemoDescricaoExterna, u"DescricaoExterna", 8, 258, 279, 80);

@@ -1,6 +1,8 @@
 #include "OrdemServicoTeste.h"
 
 #include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
+#include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
+#include "App.Presenter.FinanceiroOrdemServico.h"
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.ManagerControls.h"
@@ -24,6 +26,8 @@ void TOrdemServicoTesteEntity::AfterClear()
     TBaseEntity::AfterClear();
     EmptyList(RemoveServicoOrdemServicos);
     EmptyList(ServicoOrdemServicos);
+    EmptyList(RemoveFinanceiroOrdemServicos);
+    EmptyList(FinanceiroOrdemServicos);
 }
 
 TOrdemServicoTesteService::TOrdemServicoTesteService()
@@ -45,6 +49,10 @@ TOrdemServicoTestePresenter::TOrdemServicoTestePresenter()
         .Child<TDeslocamentoOrdemServicoPresenter>(ListRemoveDeslocamentoOrdemServico,
                                                    &TItem::DeslocamentoOrdemServicos,
                                                    &TItem::RemoveDeslocamentoOrdemServicos);
+    Child<TFinanceiroOrdemServicoPresenter>(
+        ListRemoveFinanceiroOrdemServico,
+        &TOrdemServicoTesteEntity::FinanceiroOrdemServicos,
+        &TOrdemServicoTesteEntity::RemoveFinanceiroOrdemServicos);
 }
 
 void TOrdemServicoTestePresenter::afterConnectChildren()
@@ -83,6 +91,8 @@ TFormCadastroOrdemServicoTeste::~TFormCadastroOrdemServicoTeste()
         Itens->ProcCalcularTotal = nullptr;
     if (Servicos)
         Servicos->ProcCalcularTotalizador = nullptr;
+    if (Financeiro)
+        Financeiro->ValorTotalLiquido = nullptr;
 }
 
 void TFormCadastroOrdemServicoTeste::FormCreate()
@@ -97,6 +107,8 @@ void TFormCadastroOrdemServicoTeste::FormCreate()
         Servicos->calcularValorTotal(false);
     };
     Servicos->ProcCalcularTotalizador = [this] { ++Totalizacoes; };
+    Financeiro = AddChildForm<TFormSubCadastroFinanceiroOrdemServico>(QStringLiteral("Financeiro"));
+    Financeiro->ValorTotalLiquido = [this] { return Servicos->ValorTotalLiquido(); };
     TFormBaseCadastro::FormCreate();
 }
 

@@ -7,6 +7,7 @@
 #include "App.Base.Service.h"
 #include "Common.Base.Dto.h"
 #include "Common.ComplexPost.ServicoOrdemServico.h"
+#include "Common.Entity.FinanceiroOrdemServico.h"
 
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 
 class TEdit;
 class TFormSubCadastroDeslocamentoOrdemServico;
+class TFormSubCadastroFinanceiroOrdemServico;
 class TFormSubCadastroItemOrdemServico;
 class TFormSubCadastroServicoOrdemServico;
 class TLabel;
@@ -28,12 +30,19 @@ class TOrdemServicoTesteEntity final : public TBaseEntity
     std::unique_ptr<TObjectList<TServicoOrdemServicoComplexPost>> ServicoOrdemServicos
         = std::make_unique<TObjectList<TServicoOrdemServicoComplexPost>>();
     std::unique_ptr<TListInt64> RemoveServicoOrdemServicos = std::make_unique<TListInt64>();
+    std::unique_ptr<TObjectList<TFinanceiroOrdemServicoEntity>> FinanceiroOrdemServicos
+        = std::make_unique<TObjectList<TFinanceiroOrdemServicoEntity>>();
+    std::unique_ptr<TListInt64> RemoveFinanceiroOrdemServicos = std::make_unique<TListInt64>();
 
     void AfterClear() override;
 };
 BOOST_DESCRIBE_STRUCT(TOrdemServicoTesteEntity,
                       (TBaseEntity),
-                      (Observacao, ServicoOrdemServicos, RemoveServicoOrdemServicos))
+                      (Observacao,
+                       ServicoOrdemServicos,
+                       RemoveServicoOrdemServicos,
+                       FinanceiroOrdemServicos,
+                       RemoveFinanceiroOrdemServicos))
 
 class TOrdemServicoTesteDto final : public TBaseDto
 {
@@ -59,6 +68,7 @@ public:
     QStringList ListRemoveServicoOrdemServico;
     QStringList ListRemoveItemOrdemServico;
     QStringList ListRemoveDeslocamentoOrdemServico;
+    QStringList ListRemoveFinanceiroOrdemServico;
 
 protected:
     void afterConnectChildren() override;
@@ -88,6 +98,7 @@ public:
     TFormSubCadastroServicoOrdemServico *Servicos = nullptr;
     TFormSubCadastroItemOrdemServico *Itens = nullptr;
     TFormSubCadastroDeslocamentoOrdemServico *Deslocamentos = nullptr;
+    TFormSubCadastroFinanceiroOrdemServico *Financeiro = nullptr;
     int Totalizacoes = 0;
 
 protected:
