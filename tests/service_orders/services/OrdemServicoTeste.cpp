@@ -2,6 +2,10 @@
 
 #include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
 #include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
+#include "App.Form.SubCadastro.ObitoOrdemServico.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.ObitoOrdemServico.h"
+#include "DateTime.h"
 #include "App.Presenter.FinanceiroOrdemServico.h"
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
@@ -28,6 +32,8 @@ void TOrdemServicoTesteEntity::AfterClear()
     EmptyList(ServicoOrdemServicos);
     EmptyList(RemoveFinanceiroOrdemServicos);
     EmptyList(FinanceiroOrdemServicos);
+    EmptyList(RemoveObitoOrdemServicos);
+    EmptyList(ObitoOrdemServicos);
 }
 
 TOrdemServicoTesteService::TOrdemServicoTesteService()
@@ -53,6 +59,9 @@ TOrdemServicoTestePresenter::TOrdemServicoTestePresenter()
         ListRemoveFinanceiroOrdemServico,
         &TOrdemServicoTesteEntity::FinanceiroOrdemServicos,
         &TOrdemServicoTesteEntity::RemoveFinanceiroOrdemServicos);
+    Child<TObitoOrdemServicoPresenter>(ListRemoveObitoOrdemServico,
+                                       &TOrdemServicoTesteEntity::ObitoOrdemServicos,
+                                       &TOrdemServicoTesteEntity::RemoveObitoOrdemServicos);
 }
 
 void TOrdemServicoTestePresenter::afterConnectChildren()
@@ -93,6 +102,11 @@ TFormCadastroOrdemServicoTeste::~TFormCadastroOrdemServicoTeste()
         Servicos->ProcCalcularTotalizador = nullptr;
     if (Financeiro)
         Financeiro->ValorTotalLiquido = nullptr;
+    if (Obito) {
+        Obito->ProcCallTextoCarencia = nullptr;
+        Obito->ProcVerificarServicos = nullptr;
+        Obito->ProcInserirServicos = nullptr;
+    }
 }
 
 void TFormCadastroOrdemServicoTeste::FormCreate()
@@ -109,6 +123,16 @@ void TFormCadastroOrdemServicoTeste::FormCreate()
     Servicos->ProcCalcularTotalizador = [this] { ++Totalizacoes; };
     Financeiro = AddChildForm<TFormSubCadastroFinanceiroOrdemServico>(QStringLiteral("Financeiro"));
     Financeiro->ValorTotalLiquido = [this] { return Servicos->ValorTotalLiquido(); };
+    Obito = AddChildForm<TFormSubCadastroObitoOrdemServico>(QStringLiteral("Informações do Óbito"));
+    Obito->ProcCallTextoCarencia = [this] { Itens->SetTextoCarencia(Obito->TextoCarencia()); };
+    Obito->ProcVerificarServicos = [this] {
+        if (Itens->existemServicosFalecido())
+            TAppUtils::MessageSystem(QStringLiteral(
+                "WARNING:Ao alterar o falecido, será deletado todos os serviços do contrato e "
+                "adicionais que foram incluídos automaticamente."));
+    };
+    Obito->ProcInserirServicos
+        = [this] { Itens->inserirServicosPeloFalecido(Obito->IdPessoaFalecido(), Date()); };
     TFormBaseCadastro::FormCreate();
 }
 

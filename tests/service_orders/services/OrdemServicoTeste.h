@@ -6,6 +6,7 @@
 #include "App.Base.Presenter.Aggregate.h"
 #include "App.Base.Service.h"
 #include "Common.Base.Dto.h"
+#include "Common.ComplexPost.ObitoOrdemServico.h"
 #include "Common.ComplexPost.ServicoOrdemServico.h"
 #include "Common.Entity.FinanceiroOrdemServico.h"
 
@@ -16,6 +17,7 @@
 class TEdit;
 class TFormSubCadastroDeslocamentoOrdemServico;
 class TFormSubCadastroFinanceiroOrdemServico;
+class TFormSubCadastroObitoOrdemServico;
 class TFormSubCadastroItemOrdemServico;
 class TFormSubCadastroServicoOrdemServico;
 class TLabel;
@@ -33,6 +35,9 @@ class TOrdemServicoTesteEntity final : public TBaseEntity
     std::unique_ptr<TObjectList<TFinanceiroOrdemServicoEntity>> FinanceiroOrdemServicos
         = std::make_unique<TObjectList<TFinanceiroOrdemServicoEntity>>();
     std::unique_ptr<TListInt64> RemoveFinanceiroOrdemServicos = std::make_unique<TListInt64>();
+    std::unique_ptr<TObjectList<TObitoOrdemServicoComplexPost>> ObitoOrdemServicos
+        = std::make_unique<TObjectList<TObitoOrdemServicoComplexPost>>();
+    std::unique_ptr<TListInt64> RemoveObitoOrdemServicos = std::make_unique<TListInt64>();
 
     void AfterClear() override;
 };
@@ -42,7 +47,9 @@ BOOST_DESCRIBE_STRUCT(TOrdemServicoTesteEntity,
                        ServicoOrdemServicos,
                        RemoveServicoOrdemServicos,
                        FinanceiroOrdemServicos,
-                       RemoveFinanceiroOrdemServicos))
+                       RemoveFinanceiroOrdemServicos,
+                       ObitoOrdemServicos,
+                       RemoveObitoOrdemServicos))
 
 class TOrdemServicoTesteDto final : public TBaseDto
 {
@@ -69,6 +76,7 @@ public:
     QStringList ListRemoveItemOrdemServico;
     QStringList ListRemoveDeslocamentoOrdemServico;
     QStringList ListRemoveFinanceiroOrdemServico;
+    QStringList ListRemoveObitoOrdemServico;
 
 protected:
     void afterConnectChildren() override;
@@ -99,6 +107,7 @@ public:
     TFormSubCadastroItemOrdemServico *Itens = nullptr;
     TFormSubCadastroDeslocamentoOrdemServico *Deslocamentos = nullptr;
     TFormSubCadastroFinanceiroOrdemServico *Financeiro = nullptr;
+    TFormSubCadastroObitoOrdemServico *Obito = nullptr;
     int Totalizacoes = 0;
 
 protected:
