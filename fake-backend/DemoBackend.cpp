@@ -95,6 +95,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addPlanRoutes();
     addContractRoutes();
     addFinanceRoutes();
+    addReportsRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 
@@ -205,7 +206,7 @@ std::optional<DemoBackend::Usuario> DemoBackend::caller(const RecordedRequest &r
 
 void DemoBackend::writeConfig(const QString &folder) const
 {
-    m_backend.writeConfig(folder);
+    m_backend.writeConfig(folder, "/", "/", "/report");
     QFile file(QDir(folder).filePath(QStringLiteral("zunta_conf.ini")));
     if (!file.open(QIODevice::Append))
         return;

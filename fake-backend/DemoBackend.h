@@ -244,6 +244,12 @@ private:
     // The reversal: the movement leaves both movement lists.
     std::optional<FakeReply> estornarMovimentacao(const Call &call);
 
+    // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
+    void addReportsRoutes();
+    // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled
+    // members; with "impressaoMatricial" "-1#-1", the matrix receipt as Windows-1252 text.
+    FakeReply relatorio(const Call &call);
+
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;
     QJsonArray m_empresas;

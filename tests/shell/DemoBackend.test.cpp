@@ -495,6 +495,7 @@ const DemoRouteCase kDemoRouteCases[] = {
       "{}",
       200,
       "POST /pessoa-integracao-api/vinculacao" },
+    { "Report", "GET", "/report/cobranca/carne", "", "{}", 200, "GET /report/**" },
 };
 
 void PrintTo(const DemoRouteCase &c, std::ostream *os)
