@@ -278,6 +278,11 @@ private:
     // GET with {"listHelper":[ids]}: the open ones among those instalments, as a settlement
     // lists them; 304 when none is open.
     FakeReply parcelasBaixa(const Call &call);
+    // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
+    void addReportsRoutes();
+    // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled
+    // members; with "impressaoMatricial" "-1#-1", the matrix receipt as Windows-1252 text.
+    FakeReply relatorio(const Call &call);
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;

@@ -550,6 +550,7 @@ const DemoRouteCase kDemoRouteCases[] = {
       R"({"listHelper":[1202,1211,1221]})",
       200,
       "GET /parcela-titulo/parcela-baixa" },
+    { "Report", "GET", "/report/cobranca/carne", "", "{}", 200, "GET /report/**" },
 };
 
 void PrintTo(const DemoRouteCase &c, std::ostream *os)
