@@ -95,6 +95,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addPlanRoutes();
     addContractRoutes();
     addFinanceRoutes();
+    addReportsAdminRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

@@ -244,6 +244,20 @@ private:
     // The reversal: the movement leaves both movement lists.
     std::optional<FakeReply> estornarMovimentacao(const Call &call);
 
+    // DemoBackend.ReportsAdmin.cpp: the report catalogue, the access tokens, the processing
+    // logs and the import processing.
+    void addReportsAdminRoutes();
+    // The catalogue's reports of the type in "fix-filter", the text in "search".
+    std::optional<FakeReply> listaRelatorios(const Call &call);
+    // The stored token marked as the member app's; 304 when there is none.
+    FakeReply tokenAppAssociado(const Call &call);
+    // A new token for the user and company of the body, followed by the back end's log line.
+    FakeReply tokenUsuario(const Call &call);
+    // The logs of the filter body's status ("listaStatus"), every log without one.
+    FakeReply listaLogsProcessamento(const Call &call);
+    // The log takes the status of code "03" (cancelled), the caller and the moment.
+    FakeReply cancelarLogProcessamento(const Call &call);
+
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;
     QJsonArray m_empresas;
