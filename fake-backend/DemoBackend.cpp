@@ -95,6 +95,9 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addPlanRoutes();
     addContractRoutes();
     addFinanceRoutes();
+    addServiceOrderRoutes();
+    addBillingRoutes();
+    addCollectionRoutes();
     addReportsAdminRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }

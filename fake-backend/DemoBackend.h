@@ -244,6 +244,34 @@ private:
     // The reversal: the movement leaves both movement lists.
     std::optional<FakeReply> estornarMovimentacao(const Call &call);
 
+    // DemoBackend.ServiceOrders.cpp: the service orders, the cemetery plots, stock entries and
+    // vehicles.
+    void addServiceOrderRoutes();
+    // A block with its street's description; a plot with its block, street, size, type, status,
+    // contractor and the deceased of its latest use.
+    QJsonObject cemiterioComNomes(const QString &resource, QJsonObject row) const;
+    FakeReply itensEntradaEstoque(const Call &call);
+    // The entry stored, its removed items deleted and its items stored under it.
+    std::optional<FakeReply> salvarEntradaEstoque(const Call &call);
+    QJsonObject entradaEstoqueComNomes(const QString &resource, QJsonObject row) const;
+    // The members of a kit, as the kit's item rows name them.
+    FakeReply membrosKit(const Call &call);
+    // DemoBackend.Billing.cpp: the charge generation and the simplified charges.
+    void addBillingRoutes();
+    // "OK", or the contracts left out (those without a portfolio) as a message's body.
+    FakeReply gerarCobranca(const Call &call);
+    // A message template with its type's code and description.
+    QJsonObject mensagemComTipo(const QString &resource, QJsonObject row) const;
+    // DemoBackend.Collection.cpp: the renegotiation list, the collection schedule and its
+    // follow-up.
+    void addCollectionRoutes();
+    // An appointment with its contract's code and holder and its collector's name.
+    QJsonObject agendaComNomes(const QString &resource, QJsonObject row) const;
+    // GET "/colaborador" with a contract's id as the fixed filter: the collectors of its
+    // portfolio; any other fixed filter is left to the staff routes.
+    std::optional<FakeReply> colaboradoresDoContrato(const Call &call);
+    // The renegotiation of the title ("id") turns cancelled with the reason ("descricao"): 204.
+    FakeReply cancelarRenegociacao(const Call &call);
     // DemoBackend.ReportsAdmin.cpp: the report catalogue, the access tokens, the processing
     // logs and the import processing.
     void addReportsAdminRoutes();

@@ -151,6 +151,12 @@ TRestRequest &TRestRequest::SetTimeout(int milliseconds)
     return *this;
 }
 
+TRestRequest &TRestRequest::SetTcpKeepAlive(bool value)
+{
+    m_tcpKeepAlive = value;
+    return *this;
+}
+
 TRestRequest &TRestRequest::ClearBody()
 {
     m_body.clear();
@@ -214,6 +220,11 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeout));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeout));
     m_appliedTimeout = m_timeout;
+    if (m_tcpKeepAlive) {
+        curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+        curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 60L);
+        curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 60L);
+    }
 
     switch (method) {
     case TRestMethod::Get:

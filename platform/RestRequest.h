@@ -57,6 +57,9 @@ public:
     TRestRequest &SetAcceptEncoding(const QString &encoding);
     TRestRequest &SetBasicAuth(const QString &user, const QString &password);
     TRestRequest &SetTimeout(int milliseconds);
+    // TCP keep-alive probes on the connection (off at creation, kept until set again): a request
+    // that waits hours for its reply keeps its idle connection known to the routers between.
+    TRestRequest &SetTcpKeepAlive(bool value);
     TRestRequest &ClearBody();
     TRestRequest &ClearHeaders();
     TRestRequest &ClearParameters();
@@ -64,6 +67,7 @@ public:
     const QString &BaseURL() const { return m_baseUrl; }
     const QString &Resource() const { return m_resource; }
     int Timeout() const { return m_timeout; }
+    bool TcpKeepAlive() const { return m_tcpKeepAlive; }
     const QString &Body() const { return m_body; }
     const QList<QPair<QString, QString>> &Headers() const { return m_headers; }
     const QList<QPair<QString, QString>> &Parameters() const { return m_parameters; }
@@ -93,6 +97,7 @@ private:
     QString m_user;
     QString m_password;
     bool m_basicAuth = false;
+    bool m_tcpKeepAlive = false;
     int m_timeout = DefaultTimeout;
     int m_appliedTimeout = 0;
     std::shared_ptr<TRestResponse> m_response;

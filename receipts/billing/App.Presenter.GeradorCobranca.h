@@ -1,0 +1,30 @@
+#pragma once
+
+#include "App.Base.Presenter.Acao.h"
+#include "App.Base.Presenter.h"
+#include "App.Service.GeradorCobranca.h"
+
+#include <QString>
+
+class TGeradorCobrancaComplexPost;
+
+// The charge generator's presenter: binds the generator's and the simplified dialog's controls
+// and forwards their bodies to the service, whose failures pass. The caller keeps the body. No
+// record of its own.
+class TGeradorCobrancaPresenter final
+    : public TAcaoPresenterOf<TBasePresenter, TGeradorCobrancaService>
+{
+public:
+    TGeradorCobrancaPresenter();
+
+    // What was not generated; empty when everything was. Any thread.
+    QString gerarCobranca(const TGeradorCobrancaComplexPost &AGeradorCobranca);
+    // Any thread.
+    void gerarCobrancaSimplificada(const TGeradorCobrancaComplexPost &AGeradorCobranca);
+
+private:
+    TGeradorCobrancaService &service() const
+    {
+        return static_cast<TGeradorCobrancaService &>(*Service());
+    }
+};

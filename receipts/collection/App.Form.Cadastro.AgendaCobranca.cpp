@@ -1,0 +1,205 @@
+#include "App.Form.Cadastro.AgendaCobranca.h"
+
+#include "App.Lib.HistoricoAgendamento.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.Service.Colaborador.h"
+#include "Common.Dto.Colaborador.h"
+#include "Common.Dto.Contrato.h"
+
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+#include "SysUtils.h"
+
+#include <QDate>
+
+ZUNTA_REGISTER_FORM(TFormCadastroAgendaCobranca)
+
+TFormCadastroAgendaCobranca::TFormCadastroAgendaCobranca(QWidget *AParent)
+    : TFormOf(QStringLiteral("TFormCadastroAgendaCobranca"), AParent)
+{
+    setWindowTitle(QStringLiteral("AGENDAMENTO DE COBRANÇAS"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelContrato, EditContrato, u"Contrato", 8, 8, 400);
+    place.Field(LabelColaborador, EditColaborador, u"Colaborador", 418, 8, 400);
+    place.Field(LabelData, DateEditData, u"Data", 8, 66, 160);
+    place.Field(LabelHora, EditHora, u"Hora", 178, 66, 120);
+    LabelObservacao = place.Caption(QStringLiteral("LabelObservacao"), 8, 124);
+    place.Control(MemoObservacao, u"Observacao", 8, 142, 810, 120);
+
+    ToolBarFiltros->setHeight(72);
+    const TPlacement filtros(ToolBarFiltros, 20, 30);
+    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 16, 8, 240);
+    filtros.Field(LabelFilterColaborador, EditFilterColaborador, u"FilterColaborador", 266, 8, 200);
+    filtros.Field(LabelFilterCarteira, EditFilterCarteira, u"FilterCarteira", 476, 8, 200);
+    filtros.Field(LabelFilterPeriodoInicial,
+                  DateEditFilterPeriodoInicial,
+                  u"FilterPeriodoInicial",
+                  686,
+                  8,
+                  130);
+    filtros.Field(
+        LabelFilterPeriodoFinal, DateEditFilterPeriodoFinal, u"FilterPeriodoFinal", 826, 8, 130);
+    SpeedButtonAgendamentoDiaAtual
+        = new TSpeedButton(ToolBarFiltros, QStringLiteral("SpeedButtonAgendamentoDiaAtual"));
+    SpeedButtonAgendamentoDiaAtual->setText(QStringLiteral("Alterar para Data Atual"));
+    SpeedButtonAgendamentoDiaAtual->setGeometry(966, 28, 160, 30);
+    SpeedButtonAgendamentoDiaAtual->OnClick
+        = [this](QObject *) { SpeedButtonAgendamentoDiaAtualClick(); };
+    SetControlFocus(EditContrato);
+}
+
+void TFormCadastroAgendaCobranca::FormCreate()
+{
+    TFormOf::FormCreate();
+    FEnabledPanelFilter = true;
+}
+
+void TFormCadastroAgendaCobranca::enablePanelFilter()
+{
+    FEnabledPanelFilter = true;
+}
+
+void TFormCadastroAgendaCobranca::fillListControl()
+{
+    TFormBaseCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(EditContrato, QStringLiteral("Contrato"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelContrato)
+        .Lookup(QStringLiteral("TPesquisaContrato"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            afterPesquisaContrato(AEvent == TTypeEventProc::epSearch
+                                      ? dynamic_cast<const TContratoDto *>(ARecord)
+                                      : nullptr);
+        });
+    manager.Bind(EditColaborador, QStringLiteral("Cobrador"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelColaborador)
+        .Lookup(QStringLiteral("TPesquisaColaborador"))
+        .BeforeSearch([this](TItemControl *) {
+            const TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+            // Raised, the warning is shown and the lookup never opens.
+            if (!contrato || contrato->Id == 0)
+                throw Exception(Format(
+                    QStringLiteral("WARNING:Não é possível realizar a pesquisa sem um filtro de "
+                                   "%s ativo."),
+                    { QStringLiteral("contrato") }));
+        });
+    manager.Bind(DateEditData, QStringLiteral("Data de Cobrança"))
+        .Required()
+        .MaxLength(10)
+        .Caption(LabelData);
+    manager.Bind(EditHora, QStringLiteral("Hora de Cobrança"))
+        .Required()
+        .Format(TFormatterEdit::Time)
+        .MaxLength(10)
+        .Caption(LabelHora);
+    manager.Bind(MemoObservacao, QStringLiteral("Observação"))
+        .Upper()
+        .MaxLength(1000)
+        .Caption(LabelObservacao);
+}
+
+void TFormCadastroAgendaCobranca::fillListFilterControl()
+{
+    TFormBaseCadastro::fillListFilterControl();
+    const QDate hoje = QDate::currentDate();
+    const QDate inicio(hoje.year(), hoje.month(), 1);
+    const QDate fim(hoje.year(), hoje.month(), hoje.daysInMonth());
+    TManagerControl &filters = FPresenter->ManagerFilterControls();
+    filters.Bind(EditFilterPessoa, QStringLiteral("Titular"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterPessoa)
+        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"));
+    filters.Bind(EditFilterColaborador, QStringLiteral("Cobrador"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterColaborador)
+        .Lookup(QStringLiteral("TPesquisaColaborador"));
+    filters.Bind(EditFilterCarteira, QStringLiteral("Carteira"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterCarteira)
+        .Lookup(QStringLiteral("TPesquisaCarteira"));
+    filters.Bind(DateEditFilterPeriodoInicial, QStringLiteral("Período do Inicial"))
+        .IgnoreSave()
+        .Default(DateToStr(QDateToDateTime(inicio)))
+        .Caption(LabelFilterPeriodoInicial);
+    filters.Bind(DateEditFilterPeriodoFinal, QStringLiteral("Período do Final"))
+        .IgnoreSave()
+        .Default(DateToStr(QDateToDateTime(fim)))
+        .Caption(LabelFilterPeriodoFinal);
+}
+
+void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *AContrato)
+{
+    TItemControl *colaborador = FPresenter->FindItemControl(EditColaborador->objectName());
+    if (!colaborador)
+        return;
+    if (!AContrato) {
+        colaborador->ValueFixFilter.clear();
+        colaborador->Clear(EditColaborador);
+        return;
+    }
+    colaborador->ValueFixFilter = QString::number(AContrato->Id);
+    // A record being read brings its own collector and time.
+    if (FIsFillForm)
+        return;
+    if (colaborador->Id == 0) {
+        std::int64_t idColaborador = 0;
+        try {
+            const auto colaboradores = TColaboradorService().findByFilter<TColaboradorDto>(
+                QString(), colaborador->ValueFixFilter, 1, 100);
+            if (colaboradores && !colaboradores->empty())
+                idColaborador = colaboradores->back()->Id;
+        } catch (...) {
+            // Only a proposal: without it the clerk chooses the collector.
+        }
+        if (idColaborador != 0)
+            colaborador->SetValueControl(QString::number(idColaborador));
+    }
+    if (EditHora->text().trimmed().isEmpty() && AContrato->HorarioCobranca != 0.0) {
+        if (TItemControl *hora = FPresenter->FindItemControl(EditHora->objectName()))
+            hora->SetValueControl(
+                FormatDateTime(QStringLiteral("hh:nn"), AContrato->HorarioCobranca));
+    }
+}
+
+void TFormCadastroAgendaCobranca::SpeedButtonAgendamentoDiaAtualClick()
+{
+    const QString hoje = DateToStr(Date());
+    for (TDateEdit *periodo : { DateEditFilterPeriodoInicial, DateEditFilterPeriodoFinal })
+        if (TItemControl *item = FPresenter->FindItemFilterControl(periodo->objectName()))
+            item->SetValueControl(hoje);
+}
+
+void TFormCadastroAgendaCobranca::connectRow(TAgendaCobrancaFrameAdapter &ARow, TMemTable &)
+{
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { procMenuLateralFrame(AFrame); };
+}
+
+void TFormCadastroAgendaCobranca::procMenuLateralFrame(TFrameBaseAdapter *AFrame)
+{
+    auto *row = qobject_cast<TAgendaCobrancaFrameAdapter *>(AFrame);
+    if (!row)
+        return;
+    m_idPessoaMenuLateral = row->IdPessoa;
+    AbrirMenuHistoricoAgendamento(row->LabelTitular->text(), m_idPessoaMenuLateral);
+}

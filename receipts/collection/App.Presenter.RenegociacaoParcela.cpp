@@ -1,0 +1,23 @@
+#include "App.Presenter.RenegociacaoParcela.h"
+
+namespace ListagemRenegociacao {
+
+TRenegociacaoParcelaPresenter::TRenegociacaoParcelaPresenter()
+    : TCadastroPresenterOf(QStringLiteral("TRenegociacaoParcelaPresenter"),
+                           { { "TITULAR", 200 },
+                             { "ID_TITULO", 0, "0000000000" },
+                             { "NUMERO_CONTRATO" },
+                             { "PARCELAS_RENEGOCIADAS", 300 },
+                             { "VALOR_TOTAL_RENEGOCIADO", 0, ",0.00" },
+                             { "VALOR_TOTAL_RECEBIDO_RENEGOCIACAO", 0, ",0.00" },
+                             { "IS_CANCELADO" },
+                             { "USUARIO_RENEGOCIACAO", 200 },
+                             { "MOTIVO", 300 } })
+{ }
+
+void TRenegociacaoParcelaPresenter::Cancelamento(std::int64_t AId, const QString &AMotivo)
+{
+    service().Cancelamento(AId, AMotivo);
+}
+
+} // namespace ListagemRenegociacao

@@ -1,0 +1,25 @@
+#include "App.Service.RenegociacaoParcela.h"
+
+#include "Common.Dto.Mensagem.h"
+#include "Common.Lib.JSON.h"
+
+#include "RestRequest.h"
+
+ZUNTA_REGISTER_SERVICE(TRenegociacaoParcelaService)
+
+TRenegociacaoParcelaService::TRenegociacaoParcelaService()
+    : TBaseService(QStringLiteral("TRenegociacaoParcelaService"))
+{ }
+
+void TRenegociacaoParcelaService::Cancelamento(std::int64_t AId, const QString &AMotivo)
+{
+    TMensagemDto mensagem;
+    mensagem.Id = AId;
+    mensagem.Descricao = AMotivo;
+    ClearRequest();
+    SetTimeOut(CancelamentoTimeOut);
+    Request().AddBody(TDravikJson::ObjectToJson(mensagem), QStringLiteral("application/json"));
+    ExecutePost(ResourceName() + QStringLiteral("/cancelamento"));
+    if (StatusCode() != 204)
+        raiseReply();
+}

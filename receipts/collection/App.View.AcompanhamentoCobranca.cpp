@@ -1,0 +1,237 @@
+#include "App.View.AcompanhamentoCobranca.h"
+
+#include "App.Lib.HistoricoAgendamento.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+
+#include "Align.h"
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "Events.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Layouts.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+#include "SysUtils.h"
+
+#include <QDate>
+
+#include <cmath>
+
+ZUNTA_REGISTER_FORM(TFormViewAcompanhamentoCobranca)
+
+namespace {
+
+const QString kAcompanhamentoValorZero = QStringLiteral("R$ 0,00");
+
+TLabel *acompanhamentoRodape(QWidget *AParent, const QString &AName, const QString &AText)
+{
+    auto *label = new TLabel(AParent, AName);
+    label->setText(AText);
+    label->setAlign(TAlignLayout::Left);
+    label->setAutoSize(true);
+    return label;
+}
+
+} // namespace
+
+TFormViewAcompanhamentoCobranca::TFormViewAcompanhamentoCobranca(QWidget *AParent)
+    : TFormOf(QStringLiteral("TFormViewAcompanhamentoCobranca"), AParent)
+{
+    setWindowTitle(QStringLiteral("ACOMPANHAMENTO DE COBRANÇAS"));
+
+    ToolBarFiltros->setHeight(72);
+    const TPlacement filtros(ToolBarFiltros, 20, 30);
+    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 16, 8, 240);
+    filtros.Field(LabelFilterColaborador, EditFilterColaborador, u"FilterColaborador", 266, 8, 200);
+    filtros.Field(LabelFilterCarteira, EditFilterCarteira, u"FilterCarteira", 476, 8, 200);
+    filtros.Field(LabelFilterPeriodoInicial,
+                  DateEditFilterPeriodoInicial,
+                  u"FilterPeriodoInicial",
+                  686,
+                  8,
+                  130);
+    filtros.Field(
+        LabelFilterPeriodoFinal, DateEditFilterPeriodoFinal, u"FilterPeriodoFinal", 826, 8, 130);
+    SpeedButtonAgendamentoDiaAtual
+        = new TSpeedButton(ToolBarFiltros, QStringLiteral("SpeedButtonAgendamentoDiaAtual"));
+    SpeedButtonAgendamentoDiaAtual->setText(QStringLiteral("Alterar para Data Atual"));
+    SpeedButtonAgendamentoDiaAtual->setGeometry(966, 28, 160, 30);
+    SpeedButtonAgendamentoDiaAtual->OnClick
+        = [this](QObject *) { SpeedButtonAgendamentoDiaAtualClick(); };
+    CheckBoxVisualizarMapa
+        = new TCheckBox(ToolBarFiltros, QStringLiteral("CheckBoxVisualizarMapa"));
+    CheckBoxVisualizarMapa->setText(QStringLiteral("Visualizar Mapa?"));
+    CheckBoxVisualizarMapa->setGeometry(1136, 32, 140, 24);
+
+    // The map area stands at the right of the rows; nothing is drawn into it.
+    LayoutMapa = new TLayout(RectangleBackgroundPesquisa, QStringLiteral("LayoutMapa"));
+    LayoutMapa->setAlign(TAlignLayout::Right);
+
+    LabelTitleTotalValorBaixado
+        = acompanhamentoRodape(RectangleFooter,
+                               QStringLiteral("LabelTitleTotalValorBaixado"),
+                               QStringLiteral("Baixados:"));
+    LabelTitleTotalValorBaixado->setMargins(24, 0, 4, 0);
+    LabelTotalValorBaixado = acompanhamentoRodape(
+        RectangleFooter, QStringLiteral("LabelTotalValorBaixado"), kAcompanhamentoValorZero);
+    LabelTitleTotalValorAberto = acompanhamentoRodape(RectangleFooter,
+                                                      QStringLiteral("LabelTitleTotalValorAberto"),
+                                                      QStringLiteral("Em Aberto:"));
+    LabelTitleTotalValorAberto->setMargins(24, 0, 4, 0);
+    LabelTotalValorAberto = acompanhamentoRodape(
+        RectangleFooter, QStringLiteral("LabelTotalValorAberto"), kAcompanhamentoValorZero);
+    LabelTitleTotalQuantidade = acompanhamentoRodape(RectangleFooter,
+                                                     QStringLiteral("LabelTitleTotalQuantidade"),
+                                                     QStringLiteral("Cobranças Em Aberto:"));
+    LabelTitleTotalQuantidade->setMargins(24, 0, 4, 0);
+    LabelTotalQuantidade = acompanhamentoRodape(
+        RectangleFooter, QStringLiteral("LabelTotalQuantidade"), QStringLiteral("0"));
+
+    // Clearing the search, typing in it and every other key in it empty the rows and the
+    // footer; Enter searches (the base's handling) and the footer follows the page it loads.
+    ClearEditButtonPesquisar->OnClick = [this](QObject *Sender) { limparLista(Sender); };
+    EditPesquisar->OnChangeTracking = [this](QObject *Sender) {
+        EditPesquisarChangeTracking(Sender);
+        zerarTotais();
+    };
+    EditPesquisar->OnKeyDown
+        = [this](QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) {
+              if (Key == vkReturn) {
+                  EditPesquisarKeyDown(Sender, Key, KeyChar, Shift);
+                  return;
+              }
+              EditPesquisarChangeTracking(Sender);
+              zerarTotais();
+          };
+}
+
+void TFormViewAcompanhamentoCobranca::FormCreate()
+{
+    TFormOf::FormCreate();
+    HideEdicao();
+    CheckBoxVisualizarMapa->OnClick = [this](QObject *) { CheckBoxVisualizarMapaChange(); };
+    CheckBoxVisualizarMapa->setChecked(false);
+    LayoutMapa->setVisible(false);
+}
+
+void TFormViewAcompanhamentoCobranca::enablePanelFilter()
+{
+    FEnabledPanelFilter = true;
+}
+
+void TFormViewAcompanhamentoCobranca::fillListFilterControl()
+{
+    TFormBaseCadastro::fillListFilterControl();
+    // In place of the base's: the footer goes with the rows.
+    FPresenter->ProcChangeControlsFilter = [this](QObject *Sender) { limparLista(Sender); };
+    const QDate hoje = QDate::currentDate();
+    const QDate inicio(hoje.year(), hoje.month(), 1);
+    const QDate fim(hoje.year(), hoje.month(), hoje.daysInMonth());
+    TManagerControl &filters = FPresenter->ManagerFilterControls();
+    filters.Bind(EditFilterPessoa, QStringLiteral("Titular"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterPessoa)
+        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"));
+    filters.Bind(EditFilterColaborador, QStringLiteral("Cobrador"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterColaborador)
+        .Lookup(QStringLiteral("TPesquisaColaborador"));
+    filters.Bind(EditFilterCarteira, QStringLiteral("Carteira"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelFilterCarteira)
+        .Lookup(QStringLiteral("TPesquisaCarteira"));
+    filters.Bind(DateEditFilterPeriodoInicial, QStringLiteral("Período Inicial"))
+        .IgnoreSave()
+        .Default(DateToStr(QDateToDateTime(inicio)))
+        .Caption(LabelFilterPeriodoInicial);
+    filters.Bind(DateEditFilterPeriodoFinal, QStringLiteral("Período Final"))
+        .IgnoreSave()
+        .Default(DateToStr(QDateToDateTime(fim)))
+        .Caption(LabelFilterPeriodoFinal);
+}
+
+void TFormViewAcompanhamentoCobranca::fillPaginate()
+{
+    TFormOf::fillPaginate();
+    TMemTable &table = FPresenter->DataSetInfo();
+    if (!table.Active())
+        return;
+    double baixado = 0;
+    double aberto = 0;
+    std::int64_t quantidade = 0;
+    const int recNo = table.RecNo();
+    const TField *totalBaixado = table.FieldByName(QStringLiteral("TOTAL_VALOR_BAIXADO"));
+    const TField *totalAberto = table.FieldByName(QStringLiteral("TOTAL_VALOR_ABERTO"));
+    const TField *abertas = table.FieldByName(QStringLiteral("QUANTIDADE_COBRANCAS_ABERTAS"));
+    for (table.First(); !table.Eof(); table.Next()) {
+        baixado += totalBaixado->AsFloat();
+        aberto += totalAberto->AsFloat();
+        quantidade += abertas->AsInteger();
+    }
+    // The rows are built from the table's cursor: it goes back where it stood.
+    if (recNo > 0 && recNo <= table.RecordCount())
+        table.SetRecNo(recNo);
+    LabelTotalValorBaixado->setText(QStringLiteral("R$ ")
+                                    + FormatFloat(QStringLiteral(",0.00"), baixado));
+    LabelTotalValorAberto->setText(QStringLiteral("R$ ")
+                                   + FormatFloat(QStringLiteral(",0.00"), aberto));
+    LabelTotalQuantidade->setText(QString::number(quantidade));
+}
+
+void TFormViewAcompanhamentoCobranca::limparLista(QObject *Sender)
+{
+    ClearEditButtonPesquisarClick(Sender);
+    zerarTotais();
+}
+
+void TFormViewAcompanhamentoCobranca::zerarTotais()
+{
+    LabelTotalValorBaixado->setText(kAcompanhamentoValorZero);
+    LabelTotalValorAberto->setText(kAcompanhamentoValorZero);
+    LabelTotalQuantidade->setText(QStringLiteral("0"));
+}
+
+void TFormViewAcompanhamentoCobranca::SpeedButtonAgendamentoDiaAtualClick()
+{
+    const QString hoje = DateToStr(Date());
+    for (TDateEdit *periodo : { DateEditFilterPeriodoInicial, DateEditFilterPeriodoFinal })
+        if (TItemControl *item = FPresenter->FindItemFilterControl(periodo->objectName()))
+            item->SetValueControl(hoje);
+}
+
+void TFormViewAcompanhamentoCobranca::CheckBoxVisualizarMapaChange()
+{
+    const bool visualizar = CheckBoxVisualizarMapa->isChecked();
+    if (visualizar)
+        LayoutMapa->setWidth(
+            static_cast<int>(std::lround(RectangleBackgroundFiltro->width() * 0.42)));
+    LayoutMapa->setVisible(visualizar);
+}
+
+void TFormViewAcompanhamentoCobranca::connectRow(TAcompanhamentoCobrancaFrameAdapter &ARow,
+                                                 TMemTable &)
+{
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { procMenuLateralFrame(AFrame); };
+}
+
+void TFormViewAcompanhamentoCobranca::procMenuLateralFrame(TFrameBaseAdapter *AFrame)
+{
+    auto *row = qobject_cast<TAcompanhamentoCobrancaFrameAdapter *>(AFrame);
+    if (!row)
+        return;
+    m_idPessoaMenuLateral = row->IdPessoa;
+    AbrirMenuHistoricoAgendamento(row->LabelNomeTitular->text(), m_idPessoaMenuLateral);
+}

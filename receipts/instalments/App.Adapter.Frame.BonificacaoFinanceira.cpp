@@ -1,0 +1,36 @@
+#include "App.Adapter.Frame.BonificacaoFinanceira.h"
+
+#include "App.Lib.Utils.h"
+#include "App.Presenter.BonificacaoFinanceira.h"
+
+#include "DateEdit.h"
+#include "SpeedButton.h"
+
+TBonificacaoFinanceiraFrameAdapter::TBonificacaoFinanceiraFrameAdapter(QWidget *AOwner,
+                                                                       const QString &name)
+    : TParcelaListaFrameAdapter(AOwner, name)
+{
+    SpeedButtonSalvar = AddButton(QStringLiteral("SpeedButtonSalvar"),
+                                  QStringLiteral("donetoolbutton"),
+                                  [this] { SpeedButtonSalvarClick(); });
+    SpeedButtonSalvar->setToolTip(QStringLiteral("Salvar data"));
+    addField(u"Vencimento", 16, 100);
+    addField(u"ValorParcela", 220, 320);
+    addField(u"NumeroDocumento", 440, 570);
+    DateEditData->setPosition(16, 34);
+    SetupLabels();
+}
+
+TBonificacaoFinanceiraFrameAdapter *TBonificacaoFinanceiraFrameAdapter::New(
+    QWidget *AOwner, TBonificacaoFinanceiraPresenter &APresenter, TProcFrame ARemover)
+{
+    return NewRow<TBonificacaoFinanceiraFrameAdapter>(AOwner, APresenter, std::move(ARemover));
+}
+
+void TBonificacaoFinanceiraFrameAdapter::SpeedButtonSalvarClick()
+{
+    if (!ProcSalvar)
+        return;
+    ProcSalvar(this);
+    TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+}

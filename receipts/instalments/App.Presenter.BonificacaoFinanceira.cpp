@@ -1,0 +1,7 @@
+#include "App.Presenter.BonificacaoFinanceira.h"
+
+ZUNTA_REGISTER_PRESENTER(TBonificacaoFinanceiraPresenter)
+
+TBonificacaoFinanceiraPresenter::TBonificacaoFinanceiraPresenter()
+    : TParcelaListaPresenter(QStringLiteral("TBonificacaoFinanceiraPresenter"))
+{ }

@@ -1,0 +1,192 @@
+#include "App.Presenter.ParcelaBaixa.h"
+
+#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.CancelamentoFinanceiro.h"
+#include "Common.ComplexPost.CancelamentoFinanceiro.h"
+#include "Common.Lib.Utils.h"
+
+#include "FormatSettings.h"
+#include "MemTable.h"
+#include "SysUtils.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+ZUNTA_REGISTER_PRESENTER(TParcelaBaixaPresenter)
+
+TParcelaBaixaPresenter::TParcelaBaixaPresenter()
+    : TPresenterOf(QStringLiteral("TParcelaBaixaPresenter"), ParcelaBaixaColumns())
+{ }
+
+void TParcelaBaixaPresenter::CreateExtraFields()
+{
+    AddParcelaBaixaExtraColumns(DataSetInfo());
+}
+
+void TParcelaBaixaPresenter::loadRows()
+{
+    const double valor = ValorCobranca;
+    const int quantidade = QuantidadeMeses;
+    const auto resetPreSelecao = qScopeGuard([this] {
+        ValorCobranca = 0;
+        QuantidadeMeses = 0;
+    });
+
+    std::optional<std::vector<std::unique_ptr<TSerializeObject>>> lidas;
+    if (!ListIdsParcela)
+        lidas = service().fillParcelasBaixa(IdContrato, SomenteAteMesVigente);
+    else if (!ListIdsParcela->empty())
+        lidas = service().fillParcelasBaixa(*ListIdsParcela);
+    else
+        lidas.emplace();
+    if (!lidas) {
+        fillDataSetInfo<TParcelaBaixaDto>(nullptr);
+        return;
+    }
+    TObjectList<TParcelaBaixaDto> parcelas;
+    parcelas.reserve(lidas->size());
+    for (auto &row : *lidas)
+        parcelas.emplace_back(static_cast<TParcelaBaixaDto *>(row.release()));
+    if (valor > 0)
+        PreSelecionarPorValor(parcelas, valor);
+    else if (quantidade >= 1)
+        PreSelecionarPorVencimentos(parcelas, quantidade);
+    fillDataSetInfo(&parcelas);
+}
+
+void TParcelaBaixaPresenter::PreSelecionarPorValor(TObjectList<TParcelaBaixaDto> &ARows,
+                                                   double AValor)
+{
+    std::int64_t resto = Centavos(AValor);
+    std::size_t mantidas = 0;
+    for (; mantidas < ARows.size() && resto > 0; ++mantidas) {
+        TParcelaBaixaDto &parcela = *ARows[mantidas];
+        const std::int64_t valorParcela = Centavos(parcela.ValorParcela);
+        if (valorParcela > resto) {
+            // A part payment settles the instalment's value only: no interest, fine or discount,
+            // as a row the user makes partial.
+            parcela.TotalBaixa = TUtils::FormatDouble(double(resto) / 100, 2);
+            parcela.ValorJuros = 0;
+            parcela.ValorMulta = 0;
+            parcela.ValorDescontos = 0;
+            resto = 0;
+        } else {
+            resto -= valorParcela;
+        }
+    }
+    ARows.resize(mantidas);
+}
+
+void TParcelaBaixaPresenter::PreSelecionarPorVencimentos(TObjectList<TParcelaBaixaDto> &ARows,
+                                                         int AQuantidade)
+{
+    // Due dates count by day: two instalments of one month due on different days are two dates.
+    const auto dia
+        = [](const TParcelaBaixaDto &AParcela) { return std::floor(AParcela.Vencimento.Value()); };
+    std::set<double> mantidos;
+    for (const auto &parcela : ARows) {
+        if (int(mantidos.size()) == AQuantidade)
+            break;
+        mantidos.insert(dia(*parcela));
+    }
+    std::erase_if(ARows, [&](const auto &parcela) { return !mantidos.contains(dia(*parcela)); });
+}
+
+double TParcelaBaixaPresenter::GetTotalBaixa()
+{
+    return SomaColuna(DataSetInfo(), QStringLiteral("TOTAL_BAIXA"));
+}
+
+int TParcelaBaixaPresenter::GetTotalQuantidade()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return 0;
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    const TField *vencimento = table.FieldByName(QStringLiteral("VENCIMENTO"));
+    QSet<QString> meses;
+    for (table.First(); !table.Eof(); table.Next())
+        meses.insert(FormatDateTime(QStringLiteral("mmyyyy"), vencimento->AsDateTime()));
+    return int(meses.size());
+}
+
+void TParcelaBaixaPresenter::PostDataSet(const TParcelaBaixaDto *AParcela)
+{
+    TMemTable &table = DataSetInfo();
+    if (!AParcela || !table.Active()
+        || !table.Locate(QStringLiteral("ID"), TFieldValue(AParcela->Id)))
+        throw Exception(QStringLiteral("WARNING:Preencha corretamente as informações."));
+    table.Edit();
+    table.FieldByName(QStringLiteral("VALOR_JUROS"))->SetAsFloat(AParcela->ValorJuros);
+    table.FieldByName(QStringLiteral("VALOR_MULTA"))->SetAsFloat(AParcela->ValorMulta);
+    table.FieldByName(QStringLiteral("VALOR_DESCONTOS"))->SetAsFloat(AParcela->ValorDescontos);
+    table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(AParcela->TotalBaixa);
+    table.Post();
+    executeReloadDados();
+}
+
+void TParcelaBaixaPresenter::cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao)
+{
+    TCancelamentoFinanceiroComplexPost body;
+    *body.ParcelaTitulos = AIds;
+    body.Observacao = AObservacao;
+    const auto cancelamento = TBasePresenter::Create<TCancelamentoFinanceiroPresenter>();
+    runOffMainThread([&] { cancelamento->postCancelamentoFinanceiroEmLote(&body); });
+}
+
+void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
+{
+    if (ListIdsParcela)
+        std::erase(*ListIdsParcela, AId);
+    DeleteRowById(DataSetInfo(), AId);
+}
+
+void TParcelaBaixaPresenter::RemoveTitulo(std::int64_t AId,
+                                          const QString &AObservacao,
+                                          bool AMostrarMensagem)
+{
+    if (AId == 0)
+        throw Exception(Format(QStringLiteral("WARNING:Campo %s não está preenchido corretamente."),
+                               { QStringLiteral("ID") }));
+    cancelarNoBackEnd({ AId }, AObservacao);
+    if (AMostrarMensagem)
+        TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+    else
+        removeParcela(AId);
+    executeReloadDados();
+}
+
+void TParcelaBaixaPresenter::RemoveTitulos(const TListInt64 &AIds, const QString &AObservacao)
+{
+    if (AIds.empty())
+        return;
+    cancelarNoBackEnd(AIds, AObservacao);
+    for (const std::int64_t id : AIds)
+        removeParcela(id);
+    executeReloadDados();
+}
+
+void TParcelaBaixaPresenter::Retirar(const QStringList &AIds)
+{
+    for (const QString &id : AIds)
+        removeParcela(TUtils::StrEmptyToInt64(id));
+}
+
+bool TParcelaBaixaPresenter::deleteItems(const TListInt64 &AListRemove)
+{
+    for (const std::int64_t id : AListRemove)
+        removeParcela(id);
+    executeReloadDados();
+    return true;
+}
+
+void TParcelaBaixaPresenter::executeReloadDados()
+{
+    if (ProcReloadDados)
+        ProcReloadDados();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "App.Base.Presenter.Of.h"
+#include "App.Service.ParcelaTitulo.h"
+#include "Common.Dto.ParcelaBaixa.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The open instalments of a settlement: those of one contract (the receipt screen) or exactly the
+// instalments of an id list (the settlement of title instalments). A load may pre-select them by
+// an amount or by a number of due dates; the user's interest, fine, discount and settled amount
+// are kept in the table until the next load, which the settlement is built from. Instalments can
+// be cancelled in the back end or only withdrawn from the list.
+class TParcelaBaixaPresenter final : public TPresenterOf<TBaseCadastroPresenter,
+                                                         TBaseEntity,
+                                                         TParcelaBaixaDto,
+                                                         TParcelaTituloService>
+{
+public:
+    TParcelaBaixaPresenter();
+
+    // When set, the load reads exactly these instalments, and an instalment that leaves the table
+    // leaves the list too. The caller owns the list; empty, a load shows no rows and asks nothing.
+    TListInt64 *ListIdsParcela = nullptr;
+    // The contract whose open instalments a load reads when no id list is set.
+    std::int64_t IdContrato = 0;
+    bool SomenteAteMesVigente = false;
+    // Pre-selections of the next load only (the load sets them back to 0, also when it fails):
+    // the first rows worth ValorCobranca, or, when that is 0, the rows of the first
+    // QuantidadeMeses distinct due dates.
+    int QuantidadeMeses = 0;
+    double ValorCobranca = 0;
+
+    // The sum of TOTAL_BAIXA over every row; 0 for a closed table.
+    double GetTotalBaixa();
+    // How many distinct due months the rows have; 0 for a closed table.
+    int GetTotalQuantidade();
+    // The amounts the user typed on an instalment's row into the table (interest, fine,
+    // discount, settled amount), then ProcReloadDados. No record, or an instalment the table does
+    // not hold, raises "WARNING:Preencha corretamente as informações.".
+    void PostDataSet(const TParcelaBaixaDto *AParcela);
+    // Cancels the instalment in the back end (a batch cancellation of one, AObservacao the
+    // occurrence). With AMostrarMensagem the success message is shown and the row stays (the
+    // caller reads the list again); without it the row and the id leave silently. Then
+    // ProcReloadDados. Id 0 raises "WARNING:Campo ID não está preenchido corretamente."; a
+    // refused cancellation raises before any row leaves. The request runs off the main thread.
+    void RemoveTitulo(std::int64_t AId, const QString &AObservacao, bool AMostrarMensagem);
+    // Cancels the instalments in one request, then their rows and ids leave and ProcReloadDados
+    // runs; an empty list does nothing at all.
+    void RemoveTitulos(const TListInt64 &AIds, const QString &AObservacao);
+    // The instalments (ids as text) leave the table and the id list; nothing is sent and no
+    // reload runs: the caller redraws.
+    void Retirar(const QStringList &AIds);
+    void executeReloadDados();
+
+    // Removing a row of this list withdraws the instalment from the settlement (Retirar) and
+    // redraws: an instalment is never deleted in the back end from here.
+    bool deleteItems(const TListInt64 &AListRemove) override;
+
+    // The pre-selections of a load, on the rows as the back end gave them, in its order: what
+    // stays, with the partial row's amounts set. Plain, for the load and its tests.
+    static void PreSelecionarPorValor(TObjectList<TParcelaBaixaDto> &ARows, double AValor);
+    static void PreSelecionarPorVencimentos(TObjectList<TParcelaBaixaDto> &ARows, int AQuantidade);
+
+protected:
+    std::unique_ptr<TBaseEntity> CreateEntity() override { return nullptr; }
+    void loadRows() override;
+    void CreateExtraFields() override;
+
+private:
+    void removeParcela(std::int64_t AId);
+    void cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao);
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "App.Base.Presenter.Acao.h"
+#include "App.Service.BaixaFinanceira.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TBaixaFinanceiraComplexPost;
+class TMemTable;
+
+// The borrowed tables a settlement is built from; any may be absent (a title settlement has no
+// bonus, cancellation or renegotiation). None is owned.
+struct TBaixaFinanceiraTabelas
+{
+    TMemTable *Parcela = nullptr; // open instalments to pay
+    TMemTable *FormaBaixa = nullptr; // payment lines
+    TMemTable *BonificacaoFinanceira = nullptr;
+    TMemTable *CancelamentoParcela = nullptr;
+    TMemTable *RenegociacaoParcela = nullptr;
+    // The new instalments of the renegotiation: ID_CONTRATO, ID_PESSOA, VALOR, VENCIMENTO.
+    TMemTable *RenegociacaoRecebimentoParcela = nullptr;
+};
+
+// What the user answered before a settlement is built.
+struct TBaixaFinanceiraRespostas
+{
+    bool GerarBoletos = false; // charges for the renegotiation's new title
+    bool RemoverParcelasApi = false; // withdraw the payment API's charges
+};
+
+// The settlement body of the tables, in the order the back end reads it: paid instalments (all
+// dated with the first payment line's date), the "01", "05" and card payment lines, bonus,
+// cancellation and renegotiation parts (the first carrying the new title), then the cheques of
+// the title's kind. ALista receives the ids of every instalment settled: paid, waived, cancelled,
+// renegotiated. Reads the tables only (their filters are switched off); runs on any thread.
+std::unique_ptr<TBaixaFinanceiraComplexPost>
+MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
+                      std::int64_t AIdContrato,
+                      const QString &ATipoTitulo,
+                      const QString &ADescricaoRenegociacao,
+                      const TBaixaFinanceiraRespostas &ARespostas,
+                      QStringList &ALista);
+
+// Turns the tables of a settlement window into one settlement and posts it, moves instalment rows
+// between the open instalments and the bonus, cancellation and renegotiation lists, and prints the
+// receipt voucher of the last settlement. A settlement runs in three steps: Decidir on the main
+// thread (refusals and the questions), then BaixaFinanceira with the answers, on the window's
+// worker (it reads the tables, which the window's wait overlay keeps still, and posts).
+class TBaixaFinanceiraPresenter final
+    : public TAcaoPresenterOf<TBasePresenter, TBaixaFinanceiraService>
+{
+public:
+    TBaixaFinanceiraPresenter();
+
+    std::int64_t IdContrato = 0;
+    TBaixaFinanceiraTabelas Tabelas;
+    // "R" receivable or "D" payable: which account of a line is filled, which cheque applies.
+    QString TipoTitulo;
+    // The contract is linked to the payment API: ask whether its charges are withdrawn.
+    bool ContemIntegracao = false;
+    QString DescricaoRenegociacao;
+
+    // The ids of every instalment of the last settlement, as text; callers that print the
+    // voucher of one instalment fill it themselves.
+    QStringList ListaParcelaTitulo;
+
+    // Main thread, before the work. Refuses what cannot be settled, each with its warning and
+    // nothing asked: instalments to pay without a payment line; on a payable title a cheque line
+    // without its number or a card line (neither can be sent for it); a renegotiation without new
+    // instalments. Then asks whether to issue the renegotiation's charges (only with a
+    // renegotiation) and whether to withdraw the payment API's charges (only for a contract
+    // linked to it).
+    TBaixaFinanceiraRespostas Decidir();
+    // Builds the settlement from the tables and posts it; failures raise unchanged.
+    void BaixaFinanceira(const TBaixaFinanceiraRespostas &ARespostas);
+
+    // The six row moves (main thread): the instalment's row is copied, column for column, to the
+    // other table and leaves its own; into the bonus or cancellation list it is dated today. An
+    // id not in the source table does nothing.
+    void CopyDataSetToBonificacaoFinanceira(std::int64_t AIdParcelaBaixa);
+    void CopyDataSetToCancelamentoParcela(std::int64_t AIdParcelaBaixa);
+    void CopyDataSetToRenegociacaoParcela(std::int64_t AIdParcelaBaixa);
+    void CopyBonificacaoToParcelaBaixa(std::int64_t AIdParcelaBaixa);
+    void CopyCancelamentoToParcelaBaixa(std::int64_t AIdParcelaBaixa);
+    void CopyRenegociacaoToParcelaBaixa(std::int64_t AIdParcelaBaixa);
+
+    // Prints "recibo-cobranca" for the instalments of ListaParcelaTitulo through the billing
+    // report window; AIsByRecebimentoContrato: the voucher of a receipt just made. Without the
+    // window: "WARNING:O formulário TFormCobrancaFilterReport não está disponível.".
+    void PrintReportComprovanteRecebimento(bool AIsByRecebimentoContrato);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "App.Base.Service.h"
+
+// The message templates (/mensagem); the base calls serve it.
+class TMensagemService final : public TBaseService
+{
+public:
+    TMensagemService();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.CemiterioRua.h"
+#include "App.Adapter.Frame.CemiterioRua.h"
+
+class TEdit;
+class TLabel;
+
+// "Rua do Cemiterio": the cemetery streets. A new street belongs to the company chosen at login,
+// shown in a company field that stays disabled. Opened from a menu by class name or from the
+// street lookup.
+class TFormCadastroCemiterioRua final
+    : public TFormOf<TFormBaseCadastro, TCemiterioRuaPresenter, TCemiterioRuaFrameAdapter>
+{
+public:
+    explicit TFormCadastroCemiterioRua(QWidget *AParent = nullptr);
+
+    TLabel *LabelDescricao;
+    TEdit *EditDescricao;
+    TLabel *LabelEmpresa;
+    TEdit *EditEmpresa;
+
+    // Either new button: the base new record, then the logged-in company (none for id 0).
+    void executeNovo(QObject *Sender) override;
+
+protected:
+    void fillListControl() override;
+};

@@ -1,0 +1,7 @@
+#include "App.Service.CemiterioLocal.h"
+
+ZUNTA_REGISTER_SERVICE(TCemiterioLocalService)
+
+TCemiterioLocalService::TCemiterioLocalService()
+    : TBaseService(QStringLiteral("TCemiterioLocalService"))
+{ }

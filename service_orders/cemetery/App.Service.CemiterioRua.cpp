@@ -1,0 +1,7 @@
+#include "App.Service.CemiterioRua.h"
+
+ZUNTA_REGISTER_SERVICE(TCemiterioRuaService)
+
+TCemiterioRuaService::TCemiterioRuaService()
+    : TBaseService(QStringLiteral("TCemiterioRuaService"))
+{ }

@@ -1,0 +1,37 @@
+#include "App.Presenter.ItensEntradaEstoque.h"
+
+#include "Common.Lib.Utils.h"
+
+#include "MemTable.h"
+
+ZUNTA_REGISTER_PRESENTER(TItensEntradaEstoquePresenter)
+
+TItensEntradaEstoquePresenter::TItensEntradaEstoquePresenter()
+    : TSubCadastroPresenterOf(QStringLiteral("TItensEntradaEstoquePresenter"),
+                              { { "ID_ENTRADA_ESTOQUE", 0, "0000000000" },
+                                { "ID_SERVICO", 0, "0000000000" },
+                                { "DESCRICAO", 100 },
+                                { "QUANTIDADE", 0, ",0.00" },
+                                { "VALOR", 0, ",0.00" },
+                                { "TOTAL", 0, ",0.00" } })
+{ }
+
+void TItensEntradaEstoquePresenter::loadRows()
+{
+    const std::optional<TObjectList<TItensEntradasEstoqueDto>> rows
+        = service().fillItensEntradaEstoque(IdPrincipal);
+    fillDataSetInfo(rows ? &*rows : nullptr);
+}
+
+void TItensEntradaEstoquePresenter::afterUpdateInfoRegistroFK()
+{
+    TMemTable &table = DataSetInfo();
+    fillColumnFromControl(QStringLiteral("DESCRICAO"), QStringLiteral("EditServico"));
+    const double valor = TUtils::StrEmptyToFloat(ControlText(QStringLiteral("EditValor")));
+    table.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(valor);
+    // The total edit only shows the total; the row carries it too, so the back end receives
+    // what the window showed instead of 0.
+    const double quantidade = table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
+    table.FieldByName(QStringLiteral("TOTAL"))
+        ->SetAsFloat(TUtils::FormatDouble(quantidade * valor, 2));
+}

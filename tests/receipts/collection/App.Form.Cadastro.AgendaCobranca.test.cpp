@@ -1,0 +1,254 @@
+#include "App.Form.Cadastro.AgendaCobranca.h"
+
+#include "App.Adapter.Frame.AgendaCobranca.h"
+#include "App.Lib.ItemControl.h"
+#include "HistoricoAgendamento.Teste.h"
+
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Memo.h"
+#include "SpeedButton.h"
+
+#include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
+#include "support/WaitFor.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The seed: contract 750 (holder MARIA, portfolio 650, collected at 09:00) and contract 751
+// (portfolio 651, no collector); collector 500 works portfolio 650.
+class FormCadastroAgendaCobrancaTest
+    : public RegistrationWindowFixture<TFormCadastroAgendaCobranca, TAgendaCobrancaFrameAdapter>
+{
+protected:
+    FormCadastroAgendaCobrancaTest()
+        : RegistrationWindowFixture("TFormCadastroAgendaCobranca", "/agenda-cobranca")
+    { }
+    void SetUp() override
+    {
+        // A second collector of portfolio 650, listed after the first.
+        demo.store().seed(QStringLiteral("/colaborador"),
+                          QJsonArray { QJsonObject { { "id", 501 },
+                                                     { "idPessoa", 501 },
+                                                     { "colaborador", "ANDREIA SOUZA PRADO" } } });
+        demo.store().seed(QStringLiteral("/colaborador-carteira"),
+                          QJsonArray { QJsonObject {
+                              { "id", 652 }, { "idCarteira", 650 }, { "idColaborador", 501 } } });
+        RegistrationWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        fecharMenusHistorico();
+        RegistrationWindowFixture::TearDown();
+    }
+
+    TItemControl *item(QWidget *AControl) const
+    {
+        return form->Presenter()->FindItemControl(AControl->objectName());
+    }
+    void novo()
+    {
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        ASSERT_TRUE(recordTabActive());
+    }
+    void escolherContrato(qint64 AId)
+    {
+        item(form->EditContrato)->SetValueControl(QString::number(AId));
+        waitIdle();
+    }
+    std::size_t colaboradoresDoContrato(const char *AId)
+    {
+        std::size_t vezes = 0;
+        for (const RecordedRequest &request : demo.backend().requests("GET", "/colaborador"))
+            if (request.param("fix-filter").value_or("") == AId)
+                ++vezes;
+        return vezes;
+    }
+};
+
+TEST_F(FormCadastroAgendaCobrancaTest, ChoosingAContractProposesItsLastCollectorAndItsTime)
+{
+    novo();
+    escolherContrato(750);
+    EXPECT_EQ(colaboradoresDoContrato("750"), 1u);
+    const auto lista = demo.backend().last("GET", "/colaborador");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->param("page").value_or(""), "1");
+    EXPECT_EQ(lista->param("limit").value_or(""), "100");
+    EXPECT_EQ(item(form->EditColaborador)->Id, 501);
+    EXPECT_EQ(form->EditColaborador->text(), QStringLiteral("ANDREIA SOUZA PRADO"));
+    EXPECT_EQ(item(form->EditColaborador)->ValueFixFilter, QStringLiteral("750"));
+    EXPECT_EQ(form->EditHora->text(), QStringLiteral("09:00"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    // Clearing the contract clears the collector and its filter.
+    item(form->EditContrato)->Clear(form->EditContrato);
+    EXPECT_EQ(item(form->EditColaborador)->Id, 0);
+    EXPECT_TRUE(form->EditColaborador->text().isEmpty());
+    EXPECT_TRUE(item(form->EditColaborador)->ValueFixFilter.isEmpty());
+}
+
+TEST_F(FormCadastroAgendaCobrancaTest, ACollectorOrTimeAlreadyChosenStays)
+{
+    novo();
+    escolherContrato(751);
+    // Portfolio 651 has no collector: only the time is proposed.
+    EXPECT_EQ(item(form->EditColaborador)->Id, 0);
+    EXPECT_EQ(form->EditHora->text(), QStringLiteral("09:00"));
+    item(form->EditHora)->SetValueControl(QStringLiteral("15:45"));
+
+    // Another contract: its collector, but the time typed stays.
+    escolherContrato(750);
+    EXPECT_EQ(item(form->EditColaborador)->Id, 501);
+    EXPECT_EQ(form->EditHora->text(), QStringLiteral("15:45"));
+
+    // The contract looked up again: the collector chosen meanwhile stays, nothing is listed.
+    item(form->EditColaborador)->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    item(form->EditContrato)->ClickSearch();
+    waitIdle();
+    EXPECT_EQ(colaboradoresDoContrato("750"), 1u);
+    EXPECT_EQ(item(form->EditColaborador)->Id, 500);
+    EXPECT_EQ(form->EditHora->text(), QStringLiteral("15:45"));
+}
+
+TEST_F(FormCadastroAgendaCobrancaTest, CollectorLookupWithoutContractWarnsAndOpensNothing)
+{
+    novo();
+    const std::size_t antes = demo.backend().count("GET", "/colaborador");
+    auto *busca = form->EditColaborador->findChild<TEditButton *>(
+        QStringLiteral("SearchEditButtonEditColaborador"));
+    ASSERT_NE(busca, nullptr);
+    busca->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Não é possível realizar a pesquisa sem um "
+                                           "filtro de contrato ativo.") });
+    EXPECT_EQ(demo.backend().count("GET", "/colaborador"), antes);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(FormCadastroAgendaCobrancaTest, ListCarriesTheCurrentMonthAndShowsTheVisit)
+{
+    search();
+    const auto request = demo.backend().last("GET", "/agenda-cobranca");
+    ASSERT_TRUE(request);
+    const QJsonObject filtro
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QDate hoje = QDate::currentDate();
+    const QString inicio
+        = QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("MM-dd-yyyy"));
+    const QString fim = QDate(hoje.year(), hoje.month(), hoje.daysInMonth())
+                            .toString(QStringLiteral("MM-dd-yyyy"));
+    EXPECT_EQ(filtro.value("periodoInicial").toString(), inicio + u'#' + inicio);
+    EXPECT_EQ(filtro.value("periodoFinal").toString(), fim + u'#' + fim);
+    EXPECT_EQ(filtro.value("idPessoa").toString(QStringLiteral("?")), QString());
+
+    const TAgendaCobrancaFrameAdapter *row = frameOf(&TAgendaCobrancaFrameAdapter::LabelTitular,
+                                                     QStringLiteral("MARIA APARECIDA SOUZA"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->LabelAgendamento->text(), QStringLiteral("15/12/2026 09:00"));
+    EXPECT_EQ(row->LabelCodigoContrato->text(), QStringLiteral("1001"));
+    EXPECT_EQ(row->LabelNomeColaborador->text(), QStringLiteral("CARLOS EDUARDO LIMA"));
+    EXPECT_EQ(row->MemoObservacao->text(), QStringLiteral("LEVAR O CARNÊ NOVO"));
+    EXPECT_TRUE(row->MemoObservacao->isReadOnly());
+    EXPECT_EQ(row->IdPessoa, 2);
+}
+
+struct CampoObrigatorioCase
+{
+    const char *Name;
+    bool ComData;
+    bool ComHora;
+    QString Mensagem;
+};
+
+class CampoObrigatorioTest : public FormCadastroAgendaCobrancaTest,
+                             public ::testing::WithParamInterface<CampoObrigatorioCase>
+{
+};
+
+TEST_P(CampoObrigatorioTest, SaveNamesTheMissingFieldAndSendsNothing)
+{
+    const CampoObrigatorioCase &c = GetParam();
+    novo();
+    escolherContrato(750);
+    if (!c.ComHora)
+        item(form->EditHora)->SetValueControl(QString());
+    if (c.ComData)
+        form->DateEditData->setDate(QDateToDateTime(QDate(2026, 12, 20)));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { c.Mensagem + QStringLiteral("\r\n") });
+    EXPECT_EQ(demo.backend().count("POST", "/agenda-cobranca"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos,
+    CampoObrigatorioTest,
+    ::testing::Values(
+        CampoObrigatorioCase {
+            "NoDate",
+            false,
+            true,
+            QStringLiteral("WARNING:O campo Data de Cobrança não possui um valor válido.") },
+        CampoObrigatorioCase {
+            "NoTime",
+            true,
+            false,
+            QStringLiteral("WARNING:O campo Hora de Cobrança não possui um valor válido.") }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(FormCadastroAgendaCobrancaTest, SavesTheVisitWithTheProposedCollectorAndTime)
+{
+    novo();
+    escolherContrato(750);
+    form->DateEditData->setDate(QDateToDateTime(QDate(2026, 12, 20)));
+    form->MemoObservacao->setText(QStringLiteral("PORTÃO AZUL"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(body.value("idContrato").toInteger(), 750);
+    EXPECT_EQ(body.value("idColaborador").toInteger(), 501);
+    EXPECT_TRUE(body.value("data").toString().startsWith(QStringLiteral("2026-12-20")))
+        << body.value("data").toString().toStdString();
+    EXPECT_TRUE(body.value("hora").toString().contains(QStringLiteral("T09:00")))
+        << body.value("hora").toString().toStdString();
+    EXPECT_EQ(body.value("observacao").toString(), QStringLiteral("PORTÃO AZUL"));
+}
+
+TEST_F(FormCadastroAgendaCobrancaTest, SideMenuPrintsTheHoldersSchedulingHistory)
+{
+    const TClassRegistration relatorio = registrarRelatorioHistoricoTeste();
+    search();
+    TAgendaCobrancaFrameAdapter *row = frameOf(&TAgendaCobrancaFrameAdapter::LabelTitular,
+                                               QStringLiteral("MARIA APARECIDA SOUZA"));
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonMenuLateral->click();
+    waitIdle();
+    TFormMenuPrint *menu = menuHistoricoAberto();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
+    EXPECT_EQ(textosMenuHistorico(*menu),
+              (QStringList { QStringLiteral("# Impressões"),
+                             QStringLiteral("Histórico de Agendamento") }));
+    escolherNoMenuHistorico(QStringLiteral("Histórico de Agendamento"));
+    EXPECT_EQ(form->IdPessoaMenuLateral(), 2);
+    EXPECT_EQ(historicosImpressos(),
+              (std::vector<THistoricoImpresso> {
+                  { QStringLiteral("historico-agendamento"), QStringLiteral("2#2") } }));
+    EXPECT_EQ(menuHistoricoAberto(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "App.View.AcompanhamentoCobranca.h"
+
+#include "App.Adapter.Frame.AcompanhamentoCobranca.h"
+#include "App.Lib.ItemControl.h"
+#include "HistoricoAgendamento.Teste.h"
+
+#include "CheckBox.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Layouts.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
+#include "support/WaitFor.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The seed: three contracts with 10,00, 20,50 and nothing open (1, 2 and 0 charges) and
+// 1.798,00, 719,20 and nothing settled.
+class FormViewAcompanhamentoCobrancaTest
+    : public RegistrationWindowFixture<TFormViewAcompanhamentoCobranca,
+                                       TAcompanhamentoCobrancaFrameAdapter>
+{
+protected:
+    FormViewAcompanhamentoCobrancaTest()
+        : RegistrationWindowFixture("TFormViewAcompanhamentoCobranca", "/acompanhamento-cobranca")
+    { }
+    void TearDown() override
+    {
+        fecharMenusHistorico();
+        RegistrationWindowFixture::TearDown();
+    }
+
+    QStringList rodape() const
+    {
+        return { form->LabelTotalValorBaixado->text(),
+                 form->LabelTotalValorAberto->text(),
+                 form->LabelTotalQuantidade->text() };
+    }
+    TAcompanhamentoCobrancaFrameAdapter *linha(const char *ATitular) const
+    {
+        return frameOf(&TAcompanhamentoCobrancaFrameAdapter::LabelNomeTitular,
+                       QString::fromUtf8(ATitular));
+    }
+    const QStringList zerado { QStringLiteral("R$ 0,00"),
+                               QStringLiteral("R$ 0,00"),
+                               QStringLiteral("0") };
+};
+
+TEST_F(FormViewAcompanhamentoCobrancaTest, FooterSumsThePageAndShowsEachContractsState)
+{
+    EXPECT_EQ(rodape(), zerado);
+    EXPECT_FALSE(form->SpeedButtonNovo->isVisibleTo(form));
+    search();
+    ASSERT_EQ(frames().size(), 3);
+    EXPECT_EQ(rodape(),
+              (QStringList { QStringLiteral("R$ 2.517,20"),
+                             QStringLiteral("R$ 30,50"),
+                             QStringLiteral("3") }));
+
+    const auto request = demo.backend().last("GET", "/acompanhamento-cobranca");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->param("limit").value_or(""), "100");
+    const QJsonObject filtro
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QDate hoje = QDate::currentDate();
+    const QString inicio
+        = QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("MM-dd-yyyy"));
+    EXPECT_EQ(filtro.value("periodoInicial").toString(), inicio + u'#' + inicio);
+
+    const TAcompanhamentoCobrancaFrameAdapter *maria = linha("MARIA APARECIDA SOUZA");
+    ASSERT_NE(maria, nullptr);
+    EXPECT_EQ(maria->LabelContrato->text(), QStringLiteral("1001"));
+    EXPECT_EQ(maria->LabelCarteira->text(), QStringLiteral("CARTEIRA CENTRO"));
+    EXPECT_EQ(maria->LabelCobrador->text(), QStringLiteral("CARLOS EDUARDO LIMA"));
+    EXPECT_EQ(maria->LabelUltimoAgendamento->text(), QStringLiteral("15/12/2026 09:00"));
+    EXPECT_EQ(maria->LabelUltimoVencimentoAberto->text(), QStringLiteral("10/12/2026"));
+    EXPECT_EQ(maria->LabelQuantidadeCobrancasAbertas->text(), QStringLiteral("1"));
+    EXPECT_EQ(maria->LabelValorTotalAberto->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(maria->LabelUltimaParcelaPaga->text(), QStringLiteral("10/11/2026"));
+    EXPECT_EQ(maria->LabelValorUltimaParcelaPaga->text(), QStringLiteral("89,90"));
+    EXPECT_EQ(maria->LabelValorTotalBaixados->text(), QStringLiteral("1.798,00"));
+    EXPECT_EQ(maria->IdPessoa, 2);
+}
+
+// The footer is the page's: a page of three rows the test answers, whatever the total says.
+TEST_F(FormViewAcompanhamentoCobrancaTest, FooterCountsOnlyThePageShown)
+{
+    demo.backend().on(
+        "GET",
+        "/acompanhamento-cobranca",
+        FakeReply::json(
+            R"({"total":250,"pages":3,"listHelper":[)"
+            R"({"id":1,"nomeTitular":"A","totalValorAberto":10,"quantidadeCobrancasAbertas":1},)"
+            R"({"id":2,"nomeTitular":"B","totalValorAberto":20.5,"quantidadeCobrancasAbertas":4},)"
+            R"({"id":3,"nomeTitular":"C","totalValorAberto":0}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 3);
+    EXPECT_EQ(rodape(),
+              (QStringList {
+                  QStringLiteral("R$ 0,00"), QStringLiteral("R$ 30,50"), QStringLiteral("5") }));
+}
+
+TEST_F(FormViewAcompanhamentoCobrancaTest, AFilterOrSearchChangeEmptiesListAndFooter)
+{
+    search();
+    ASSERT_EQ(frames().size(), 3);
+    form->Presenter()
+        ->FindItemFilterControl(form->EditFilterColaborador->objectName())
+        ->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(rodape(), zerado);
+
+    search();
+    ASSERT_EQ(frames().size(), 3);
+    const auto request = demo.backend().last("GET", "/acompanhamento-cobranca");
+    const QJsonObject filtro
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    EXPECT_TRUE(filtro.value("idColaborador").toString().startsWith(QStringLiteral("500#")));
+
+    typeText(form->EditPesquisar, QStringLiteral("X"));
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(rodape(), zerado);
+}
+
+TEST_F(FormViewAcompanhamentoCobrancaTest, TodayButtonAndMapArea)
+{
+    search();
+    form->SpeedButtonAgendamentoDiaAtual->click();
+    waitIdle();
+    EXPECT_EQ(form->DateEditFilterPeriodoInicial->text(), DateToStr(Date()));
+    EXPECT_EQ(form->DateEditFilterPeriodoFinal->text(), DateToStr(Date()));
+    EXPECT_TRUE(frames().isEmpty());
+
+    EXPECT_FALSE(form->LayoutMapa->isVisibleTo(form));
+    form->CheckBoxVisualizarMapa->click();
+    EXPECT_TRUE(form->LayoutMapa->isVisibleTo(form));
+    EXPECT_EQ(form->LayoutMapa->width(),
+              std::lround(form->RectangleBackgroundFiltro->width() * 0.42));
+    form->CheckBoxVisualizarMapa->click();
+    EXPECT_FALSE(form->LayoutMapa->isVisibleTo(form));
+}
+
+TEST_F(FormViewAcompanhamentoCobrancaTest, SideMenuPrintsTheHoldersSchedulingHistory)
+{
+    const TClassRegistration relatorio = registrarRelatorioHistoricoTeste();
+    search();
+    TAcompanhamentoCobrancaFrameAdapter *joao = linha("JOÃO BATISTA PEREIRA");
+    ASSERT_NE(joao, nullptr);
+    joao->SpeedButtonMenuLateral->click();
+    waitIdle();
+    TFormMenuPrint *menu = menuHistoricoAberto();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("JOÃO BATISTA PEREIRA"));
+    escolherNoMenuHistorico(QStringLiteral("Histórico de Agendamento"));
+    EXPECT_EQ(form->IdPessoaMenuLateral(), 3);
+    EXPECT_EQ(historicosImpressos(),
+              (std::vector<THistoricoImpresso> {
+                  { QStringLiteral("historico-agendamento"), QStringLiteral("3#3") } }));
+}
+
+// Without the billing report window the print says so.
+TEST_F(FormViewAcompanhamentoCobrancaTest, PrintWithoutTheReportWindowSaysItIsMissing)
+{
+    search();
+    linha("JOÃO BATISTA PEREIRA")->SpeedButtonMenuLateral->click();
+    waitIdle();
+    escolherNoMenuHistorico(QStringLiteral("Histórico de Agendamento"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:O formulário TFormCobrancaFilterReport não está disponível.") });
+}
+
+} // namespace
