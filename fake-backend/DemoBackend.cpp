@@ -99,6 +99,8 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addBillingRoutes();
     addCollectionRoutes();
     addReceiptsRoutes();
+    addReportsRoutes();
+    addReportsAdminRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 
@@ -209,7 +211,7 @@ std::optional<DemoBackend::Usuario> DemoBackend::caller(const RecordedRequest &r
 
 void DemoBackend::writeConfig(const QString &folder) const
 {
-    m_backend.writeConfig(folder);
+    m_backend.writeConfig(folder, "/", "/", "/report");
     QFile file(QDir(folder).filePath(QStringLiteral("zunta_conf.ini")));
     if (!file.open(QIODevice::Append))
         return;

@@ -272,12 +272,30 @@ private:
     std::optional<FakeReply> colaboradoresDoContrato(const Call &call);
     // The renegotiation of the title ("id") turns cancelled with the reason ("descricao"): 204.
     FakeReply cancelarRenegociacao(const Call &call);
+    // DemoBackend.ReportsAdmin.cpp: the report catalogue, the access tokens, the processing
+    // logs and the import processing.
+    void addReportsAdminRoutes();
+    // The catalogue's reports of the type in "fix-filter", the text in "search".
+    std::optional<FakeReply> listaRelatorios(const Call &call);
+    // The stored token marked as the member app's; 304 when there is none.
+    FakeReply tokenAppAssociado(const Call &call);
+    // A new token for the user and company of the body, followed by the back end's log line.
+    FakeReply tokenUsuario(const Call &call);
+    // The logs of the filter body's status ("listaStatus"), every log without one.
+    FakeReply listaLogsProcessamento(const Call &call);
+    // The log takes the status of code "03" (cancelled), the caller and the moment.
+    FakeReply cancelarLogProcessamento(const Call &call);
 
     // DemoBackend.Receipts.cpp: the settlement of title instalments.
     void addReceiptsRoutes();
     // GET with {"listHelper":[ids]}: the open ones among those instalments, as a settlement
     // lists them; 304 when none is open.
     FakeReply parcelasBaixa(const Call &call);
+    // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
+    void addReportsRoutes();
+    // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled
+    // members; with "impressaoMatricial" "-1#-1", the matrix receipt as Windows-1252 text.
+    FakeReply relatorio(const Call &call);
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;

@@ -17,6 +17,28 @@ size_t writeBody(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
+// The body of a reply to a request with a sink: a 200's bytes go to the sink, any other
+// status's to the response (its text is the error message).
+struct TSinkTarget
+{
+    void *Curl;
+    const TRestRequest::TBodySink *Sink;
+    QByteArray *RawBytes;
+};
+
+size_t writeBodyToSink(char *data, size_t size, size_t count, void *user)
+{
+    const auto *target = static_cast<TSinkTarget *>(user);
+    long status = 0;
+    curl_easy_getinfo(static_cast<CURL *>(target->Curl), CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200) {
+        target->RawBytes->append(data, qsizetype(size * count));
+        return size * count;
+    }
+    // Any count other than the one given makes libcurl stop with a write error.
+    return (*target->Sink)(data, qsizetype(size * count)) ? size * count : 0;
+}
+
 size_t writeHeader(char *data, size_t size, size_t count, void *user)
 {
     auto *response = static_cast<TRestResponse *>(user);
@@ -177,6 +199,12 @@ TRestRequest &TRestRequest::ClearParameters()
     return *this;
 }
 
+TRestRequest &TRestRequest::SetBodySink(TBodySink ASink)
+{
+    m_bodySink = std::move(ASink);
+    return *this;
+}
+
 QString TRestRequest::FullURL() const
 {
     QString url = joinUrl(m_baseUrl, m_resource);
@@ -268,8 +296,14 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
 
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response->RawBytes);
+    TSinkTarget sinkTarget { curl, &m_bodySink, &response->RawBytes };
+    if (m_bodySink) {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBodyToSink);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sinkTarget);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response->RawBytes);
+    }
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, response.get());
 

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The reply of one request. An HTTP error status is an ordinary reply: only a transport failure
@@ -63,6 +64,12 @@ public:
     TRestRequest &ClearBody();
     TRestRequest &ClearHeaders();
     TRestRequest &ClearParameters();
+    // Where the body of a reply with status 200 goes as it arrives (after gzip inflation), in
+    // place of RawBytes, so that a large download never sits whole in memory; replies of any
+    // other status still fill RawBytes. The sink answers false to stop the transfer, which then
+    // raises ENetHTTPClientException. Kept for every later call until cleared with an empty one.
+    using TBodySink = std::function<bool(const char *AData, qsizetype ASize)>;
+    TRestRequest &SetBodySink(TBodySink ASink);
 
     const QString &BaseURL() const { return m_baseUrl; }
     const QString &Resource() const { return m_resource; }
@@ -101,4 +108,5 @@ private:
     int m_timeout = DefaultTimeout;
     int m_appliedTimeout = 0;
     std::shared_ptr<TRestResponse> m_response;
+    TBodySink m_bodySink;
 };

@@ -10,7 +10,9 @@
 #include "RestRequest.h"
 #include "SysUtils.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -83,28 +85,75 @@ TBaseServiceReport &TBaseServiceReport::ChangeReport(const QString &AResourceRep
     if (!body.trimmed().isEmpty())
         m_request->AddBody(body, QStringLiteral("application/json"));
 
-    m_response.reset();
-    m_response = m_request->Get();
-    if (!m_response)
-        throw Exception(QStringLiteral("ERROR:Servidor indisponível no momento."));
-    if (m_response->StatusCode != 200)
-        throw Exception(m_response->Content());
-    saveResponse();
+    download();
     return *this;
 }
 
-void TBaseServiceReport::saveResponse() const
+void TBaseServiceReport::download()
 {
+    // "temp" is made on first use: nothing else creates it beside the executable.
+    QDir().mkpath(QFileInfo(m_filePath).path());
     QFile file(m_filePath);
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(m_response->RawBytes) == m_response->RawBytes.size() && file.flush();
+    QString fileError;
+    qint64 received = 0;
+    // The file is created with the first bytes of an accepted reply; a refused one never
+    // reaches the sink.
+    m_request->SetBodySink([&](const char *AData, qsizetype ASize) {
+        if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            fileError = file.errorString();
+            return false;
+        }
+        if (file.write(AData, ASize) != ASize) {
+            fileError = file.errorString();
+            return false;
+        }
+        received += ASize;
+        // The callback runs inside libcurl's: it must not throw.
+        if (ProgressReceived)
+            ProgressReceived(received);
+        return true;
+    });
+    // No half-written report is left for the window to open.
+    const auto discard = [&file] {
+        if (file.isOpen())
+            file.close();
+        QFile::remove(file.fileName());
+    };
+
+    // The sink refers to this call's file: the request forgets it however the call ends.
+    const std::unique_ptr<TRestRequest, void (*)(TRestRequest *)> forgetSink(
+        m_request.get(), [](TRestRequest *ARequest) { ARequest->SetBodySink({}); });
+
+    m_response.reset();
+    try {
+        m_response = m_request->Get();
+    } catch (const ENetHTTPClientException &) {
+        discard();
+        if (!fileError.isEmpty())
+            raiseFileError(fileError);
+        throw;
+    }
+    if (!m_response) {
+        discard();
+        throw Exception(QStringLiteral("ERROR:Servidor indisponível no momento."));
+    }
+    if (m_response->StatusCode != 200) {
+        discard();
+        throw Exception(m_response->Content());
+    }
+    // An empty report still gives its (empty) file.
+    const bool saved
+        = (file.isOpen() || file.open(QIODevice::WriteOnly | QIODevice::Truncate)) && file.flush();
     if (!saved) {
         const QString reason = file.errorString();
-        // No half-written report is left for the window to open.
-        file.close();
-        QFile::remove(m_filePath);
-        throw Exception(
-            Format(QStringLiteral("ERROR:Não foi possível criar o arquivo \"%s\".\r\n%s"),
-                   { m_filePath, reason }));
+        discard();
+        raiseFileError(reason);
     }
+    file.close();
+}
+
+void TBaseServiceReport::raiseFileError(const QString &AReason) const
+{
+    throw Exception(Format(QStringLiteral("ERROR:Não foi possível criar o arquivo \"%s\".\r\n%s"),
+                           { m_filePath, AReason }));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TBaseFilterClass;
@@ -12,8 +13,10 @@ class TRestResponse;
 // address ("/<resource>/<report name>", the filter as JSON body) and its reply saved in "temp"
 // beside the executable, under a name made of the service's class and the logged-in user
 // ("TPessoaServiceReport" for user 7 writes "Pessoa_7.pdf"). The object keeps one file at a
-// time: each download replaces the previous file and the destructor removes the last one. Used by
-// one thread at a time; touches no control.
+// time: each download replaces the previous file and the destructor removes the last one. The
+// reply is written to the file as it arrives (a booklet of a whole portfolio runs to hundreds of
+// megabytes), and a download that fails or is refused leaves no file. Used by one thread at a
+// time; touches no control.
 class TBaseServiceReport
 {
 public:
@@ -36,6 +39,8 @@ public:
     // The kind of file asked for; both false means PDF, and PrintTXT wins over PrintHTML.
     bool PrintHTML = false;
     bool PrintTXT = false;
+    // Told the bytes received so far as a download's body arrives, on the downloading thread.
+    std::function<void(qint64 AReceived)> ProgressReceived;
 
     // Downloads the report AResourceReport with the filter (none sends no body) and saves it at
     // FilePath, after deleting the previous file. Every download waits up to 500000 ms, whatever
@@ -57,7 +62,8 @@ protected:
 
 private:
     QString reportFilePath() const;
-    void saveResponse() const;
+    void download();
+    [[noreturn]] void raiseFileError(const QString &AReason) const;
 
     QString m_className;
     QString m_baseResourceName;

@@ -6,6 +6,7 @@
 
 #include "Align.h"
 #include "Control.h"
+#include "Label.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 
@@ -105,6 +106,17 @@ QRect workArea()
 
 } // namespace
 
+namespace {
+
+// The wait overlays on screen, in the order they were shown.
+QList<QPointer<TFormContainer>> &formContainerWaitOverlays()
+{
+    static QList<QPointer<TFormContainer>> overlays;
+    return overlays;
+}
+
+} // namespace
+
 std::unique_ptr<TFormContainer> TFormContainer::New()
 {
     std::unique_ptr<TFormContainer> container(new TFormContainer());
@@ -169,6 +181,7 @@ TFormContainer &TFormContainer::Execute()
     if (!view || !view->LayoutBackground) {
         RectangleContainter->setVisible(false);
         showLayer();
+        formContainerWaitOverlays().append(this);
         return *this;
     }
     ProcCloseForm = [this] { CloseForm(); };
@@ -230,6 +243,38 @@ void TFormContainer::giveViewBack()
     }
     if (m_buttonMaximizar)
         m_buttonMaximizar->setVisible(true);
+}
+
+TFormContainer *TFormContainer::ShowingWaitOverlay()
+{
+    QList<QPointer<TFormContainer>> &overlays = formContainerWaitOverlays();
+    overlays.removeAll(nullptr);
+    for (qsizetype i = overlays.size() - 1; i >= 0; --i)
+        if (overlays.at(i)->IsShowing())
+            return overlays.at(i);
+    return nullptr;
+}
+
+void TFormContainer::SetWaitText(const QString &AText)
+{
+    if (!m_labelWait) {
+        m_labelWait = new TLabel(this, QStringLiteral("LabelWait"));
+        m_labelWait->setAlign(TAlignLayout::Bottom);
+        m_labelWait->setHeight(40);
+        m_labelWait->setMargins(0, 0, 0, 80);
+        m_labelWait->setHorzAlign(TTextAlign::Center);
+        m_labelWait->setFontColor(TAlphaColors::White);
+        m_labelWait->setFontSize(16);
+        m_labelWait->setHitTest(false);
+    }
+    m_labelWait->setText(AText);
+    m_labelWait->setVisible(!AText.isEmpty());
+    m_labelWait->raise();
+}
+
+QString TFormContainer::WaitText() const
+{
+    return m_labelWait && !m_labelWait->isHidden() ? m_labelWait->text() : QString();
 }
 
 void TFormContainer::showLayer()

@@ -9,6 +9,7 @@
 
 class QEventLoop;
 class TFormBaseView;
+class TLabel;
 class TRectangle;
 
 // The modal host of a view window and the wait overlay. It lies over the main window as a dimmed
@@ -53,6 +54,11 @@ public:
 
     // The container is on screen.
     bool IsShowing() const { return m_showing; }
+    // A line of text on the wait overlay (how far the work has come); empty hides it.
+    void SetWaitText(const QString &AText);
+    QString WaitText() const;
+    // The wait overlay shown last and still showing; null when none shows. Main thread.
+    static TFormContainer *ShowingWaitOverlay();
 
 protected:
     // Replaces the base's creation: no permission request, no close procedure, no theme; only
@@ -83,6 +89,7 @@ private:
     QPointer<QWidget> m_layoutApoio;
     QPointer<QWidget> m_buttonMaximizar;
     QPointer<QWidget> m_host;
+    TLabel *m_labelWait = nullptr;
     QEventLoop *m_loop = nullptr;
     bool m_hosting = false;
     bool m_showing = false;

@@ -11,6 +11,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     libssh2-1-dev libxlsxwriter-dev libzxing-dev libboost1.81-dev \
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 clang-format-14 \
     locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl \
+    poppler-utils \
     >/dev/null
 # The tests compare the output under C and pt_BR locales.
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then

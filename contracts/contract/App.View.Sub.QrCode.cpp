@@ -39,14 +39,19 @@ void TFormSubViewQrCode::SetQRCodeBitmap(const QImage &AValue)
 void TFormSubViewQrCode::ImageQRCodePaint()
 {
     // Drawn once per picture at the fixed size; the image control fits it to its box.
+    ImageQRCode->setBitmap(ImagemQRCode(FQRCodeBitmap));
+}
+
+QImage TFormSubViewQrCode::ImagemQRCode(const QImage &AQRCodeBitmap)
+{
     QImage imagem(TamanhoImagem, TamanhoImagem, QImage::Format_ARGB32);
     imagem.fill(QColor(0xFF, 0xFF, 0xFF, 0xFF));
-    if (!FQRCodeBitmap.isNull()) {
+    if (!AQRCodeBitmap.isNull()) {
         QPainter painter(&imagem);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRect(0, 0, TamanhoImagem, TamanhoImagem), FQRCodeBitmap);
+        painter.drawImage(QRect(0, 0, TamanhoImagem, TamanhoImagem), AQRCodeBitmap);
     }
-    ImageQRCode->setBitmap(imagem);
+    return imagem;
 }
 
 void TFormSubViewQrCode::ImageQRCodeClick()

@@ -34,6 +34,9 @@ public:
     // The text encoded as QR code in ISO-8859-1 with a quiet zone of 4 modules: one opaque black
     // or white pixel a module. Raises when the text does not fit a QR code.
     static QImage GerarQRCodeBitmap(const QString &AConteudo);
+    // The code's picture drawn smoothly over a white square of TamanhoImagem pixels; a null
+    // picture leaves it white.
+    static QImage ImagemQRCode(const QImage &AQRCodeBitmap);
 
 private:
     QImage FQRCodeBitmap;

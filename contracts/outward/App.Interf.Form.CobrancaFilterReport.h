@@ -23,7 +23,9 @@ public:
     // The report filter the window sends with a report request. Its members are set by property
     // name (ClassInfo().FindProperty), each as "value#display text" as the filter bars send them.
     virtual TBaseFilterClass &ReportFilter() = 0;
-    // Downloads the report of the kind (its resource, "recibo-avulso") for the filter and presents
-    // it with the print settings the window applies to that kind. Failures raise.
+    // Downloads the report of the first kind whose resource contains the name ("recibo-avulso")
+    // for the filter as the caller filled it and presents it with the print settings the window
+    // applies to that kind; returns once the person has read the "opened" message. A failed
+    // download is shown to the person and the call returns; a name no kind contains does nothing.
     virtual void PrintReportByResource(const QString &AResource) = 0;
 };

@@ -69,8 +69,9 @@ public:
     // Locks the window on the contract: the contract shown, the contract, plan, portfolio and
     // day fields disabled and the portfolio list hidden.
     void ExecuteAndDisableControl(std::int64_t AIdContrato) override;
-    // The window stays open after a generation either way: its result is read there.
-    void SetIsViewModal(bool AValue) override { FIsViewModal = AValue; }
+    // Hosted or docked, the window stays open after a generation: the contracts left out are
+    // read there, and another period may follow.
+    void SetIsViewModal(bool AValue) override { (void)AValue; }
 
     // Both generation buttons: checks the competences, asks, then posts the generation on a
     // worker behind the wait overlay; ASender tells which button (the second generates with
@@ -111,5 +112,4 @@ private:
     std::shared_ptr<TCarteiraPresenter> FCarteiraPresenter;
     std::unique_ptr<TFrameList> FCarteiraFrameList;
     std::int64_t FIdPessoa = 0;
-    bool FIsViewModal = false;
 };

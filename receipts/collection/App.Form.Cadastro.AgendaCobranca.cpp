@@ -1,6 +1,5 @@
 #include "App.Form.Cadastro.AgendaCobranca.h"
 
-#include "App.Lib.HistoricoAgendamento.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -19,12 +18,13 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
-#include <QDate>
-
 ZUNTA_REGISTER_FORM(TFormCadastroAgendaCobranca)
 
 TFormCadastroAgendaCobranca::TFormCadastroAgendaCobranca(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroAgendaCobranca"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroAgendaCobranca"),
+              AParent,
+              QStringLiteral("Período do Inicial"),
+              QStringLiteral("Período do Final"))
 {
     setWindowTitle(QStringLiteral("AGENDAMENTO DE COBRANÇAS"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -35,25 +35,6 @@ TFormCadastroAgendaCobranca::TFormCadastroAgendaCobranca(QWidget *AParent)
     LabelObservacao = place.Caption(QStringLiteral("LabelObservacao"), 8, 124);
     place.Control(MemoObservacao, u"Observacao", 8, 142, 810, 120);
 
-    ToolBarFiltros->setHeight(72);
-    const TPlacement filtros(ToolBarFiltros, 20, 30);
-    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 16, 8, 240);
-    filtros.Field(LabelFilterColaborador, EditFilterColaborador, u"FilterColaborador", 266, 8, 200);
-    filtros.Field(LabelFilterCarteira, EditFilterCarteira, u"FilterCarteira", 476, 8, 200);
-    filtros.Field(LabelFilterPeriodoInicial,
-                  DateEditFilterPeriodoInicial,
-                  u"FilterPeriodoInicial",
-                  686,
-                  8,
-                  130);
-    filtros.Field(
-        LabelFilterPeriodoFinal, DateEditFilterPeriodoFinal, u"FilterPeriodoFinal", 826, 8, 130);
-    SpeedButtonAgendamentoDiaAtual
-        = new TSpeedButton(ToolBarFiltros, QStringLiteral("SpeedButtonAgendamentoDiaAtual"));
-    SpeedButtonAgendamentoDiaAtual->setText(QStringLiteral("Alterar para Data Atual"));
-    SpeedButtonAgendamentoDiaAtual->setGeometry(966, 28, 160, 30);
-    SpeedButtonAgendamentoDiaAtual->OnClick
-        = [this](QObject *) { SpeedButtonAgendamentoDiaAtualClick(); };
     SetControlFocus(EditContrato);
 }
 
@@ -63,14 +44,9 @@ void TFormCadastroAgendaCobranca::FormCreate()
     FEnabledPanelFilter = true;
 }
 
-void TFormCadastroAgendaCobranca::enablePanelFilter()
-{
-    FEnabledPanelFilter = true;
-}
-
 void TFormCadastroAgendaCobranca::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
+    TFormBaseFiltroCobranca::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditContrato, QStringLiteral("Contrato"))
         .Required()
@@ -113,41 +89,6 @@ void TFormCadastroAgendaCobranca::fillListControl()
         .Caption(LabelObservacao);
 }
 
-void TFormCadastroAgendaCobranca::fillListFilterControl()
-{
-    TFormBaseCadastro::fillListFilterControl();
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio(hoje.year(), hoje.month(), 1);
-    const QDate fim(hoje.year(), hoje.month(), hoje.daysInMonth());
-    TManagerControl &filters = FPresenter->ManagerFilterControls();
-    filters.Bind(EditFilterPessoa, QStringLiteral("Titular"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"));
-    filters.Bind(EditFilterColaborador, QStringLiteral("Cobrador"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterColaborador)
-        .Lookup(QStringLiteral("TPesquisaColaborador"));
-    filters.Bind(EditFilterCarteira, QStringLiteral("Carteira"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterCarteira)
-        .Lookup(QStringLiteral("TPesquisaCarteira"));
-    filters.Bind(DateEditFilterPeriodoInicial, QStringLiteral("Período do Inicial"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(inicio)))
-        .Caption(LabelFilterPeriodoInicial);
-    filters.Bind(DateEditFilterPeriodoFinal, QStringLiteral("Período do Final"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(fim)))
-        .Caption(LabelFilterPeriodoFinal);
-}
-
 void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *AContrato)
 {
     TItemControl *colaborador = FPresenter->FindItemControl(EditColaborador->objectName());
@@ -182,14 +123,6 @@ void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *ACon
     }
 }
 
-void TFormCadastroAgendaCobranca::SpeedButtonAgendamentoDiaAtualClick()
-{
-    const QString hoje = DateToStr(Date());
-    for (TDateEdit *periodo : { DateEditFilterPeriodoInicial, DateEditFilterPeriodoFinal })
-        if (TItemControl *item = FPresenter->FindItemFilterControl(periodo->objectName()))
-            item->SetValueControl(hoje);
-}
-
 void TFormCadastroAgendaCobranca::connectRow(TAgendaCobrancaFrameAdapter &ARow, TMemTable &)
 {
     ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { procMenuLateralFrame(AFrame); };
@@ -200,6 +133,5 @@ void TFormCadastroAgendaCobranca::procMenuLateralFrame(TFrameBaseAdapter *AFrame
     auto *row = qobject_cast<TAgendaCobrancaFrameAdapter *>(AFrame);
     if (!row)
         return;
-    m_idPessoaMenuLateral = row->IdPessoa;
-    AbrirMenuHistoricoAgendamento(row->LabelTitular->text(), m_idPessoaMenuLateral);
+    abrirMenuLateral(row->LabelTitular->text(), row->IdPessoa);
 }

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "App.Adapter.Frame.AgendaCobranca.h"
-#include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.FiltroCobranca.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.AgendaCobranca.h"
-
-#include <cstdint>
 
 class TContratoDto;
 class TDateEdit;
 class TEdit;
 class TLabel;
 class TMemo;
-class TSpeedButton;
 
 // "AGENDAMENTO DE COBRANÇAS": the collection appointments of a period (the current month unless
 // the filters say otherwise) by holder, collector and portfolio; creates, edits, views and
@@ -20,7 +17,7 @@ class TSpeedButton;
 // is looked up only among the contract's. A row's side button prints the holder's scheduling
 // history. Opened from a menu by class name.
 class TFormCadastroAgendaCobranca final
-    : public TFormOf<TFormBaseCadastro, TAgendaCobrancaPresenter, TAgendaCobrancaFrameAdapter>
+    : public TFormOf<TFormBaseFiltroCobranca, TAgendaCobrancaPresenter, TAgendaCobrancaFrameAdapter>
 {
 public:
     explicit TFormCadastroAgendaCobranca(QWidget *AParent = nullptr);
@@ -36,35 +33,13 @@ public:
     TLabel *LabelObservacao;
     TMemo *MemoObservacao;
 
-    TLabel *LabelFilterPessoa;
-    TEdit *EditFilterPessoa;
-    TLabel *LabelFilterColaborador;
-    TEdit *EditFilterColaborador;
-    TLabel *LabelFilterCarteira;
-    TEdit *EditFilterCarteira;
-    TLabel *LabelFilterPeriodoInicial;
-    TDateEdit *DateEditFilterPeriodoInicial;
-    TLabel *LabelFilterPeriodoFinal;
-    TDateEdit *DateEditFilterPeriodoFinal;
-    TSpeedButton *SpeedButtonAgendamentoDiaAtual;
-
-    // The holder whose side menu was opened last.
-    std::int64_t IdPessoaMenuLateral() const { return m_idPessoaMenuLateral; }
-
     // After the contract lookup: the contract found (null when the lookup was cleared).
     void afterPesquisaContrato(const TContratoDto *AContrato);
-    // Both period filters take today's date.
-    void SpeedButtonAgendamentoDiaAtualClick();
     // The side menu of a row.
     void procMenuLateralFrame(TFrameBaseAdapter *AFrame);
 
 protected:
     void FormCreate() override;
-    void enablePanelFilter() override;
     void fillListControl() override;
-    void fillListFilterControl() override;
     void connectRow(TAgendaCobrancaFrameAdapter &ARow, TMemTable &ADataSet) override;
-
-private:
-    std::int64_t m_idPessoaMenuLateral = 0;
 };

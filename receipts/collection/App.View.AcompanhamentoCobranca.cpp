@@ -1,6 +1,5 @@
 #include "App.View.AcompanhamentoCobranca.h"
 
-#include "App.Lib.HistoricoAgendamento.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -42,29 +41,13 @@ TLabel *acompanhamentoRodape(QWidget *AParent, const QString &AName, const QStri
 } // namespace
 
 TFormViewAcompanhamentoCobranca::TFormViewAcompanhamentoCobranca(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormViewAcompanhamentoCobranca"), AParent)
+    : TFormOf(QStringLiteral("TFormViewAcompanhamentoCobranca"),
+              AParent,
+              QStringLiteral("Período Inicial"),
+              QStringLiteral("Período Final"))
 {
     setWindowTitle(QStringLiteral("ACOMPANHAMENTO DE COBRANÇAS"));
 
-    ToolBarFiltros->setHeight(72);
-    const TPlacement filtros(ToolBarFiltros, 20, 30);
-    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 16, 8, 240);
-    filtros.Field(LabelFilterColaborador, EditFilterColaborador, u"FilterColaborador", 266, 8, 200);
-    filtros.Field(LabelFilterCarteira, EditFilterCarteira, u"FilterCarteira", 476, 8, 200);
-    filtros.Field(LabelFilterPeriodoInicial,
-                  DateEditFilterPeriodoInicial,
-                  u"FilterPeriodoInicial",
-                  686,
-                  8,
-                  130);
-    filtros.Field(
-        LabelFilterPeriodoFinal, DateEditFilterPeriodoFinal, u"FilterPeriodoFinal", 826, 8, 130);
-    SpeedButtonAgendamentoDiaAtual
-        = new TSpeedButton(ToolBarFiltros, QStringLiteral("SpeedButtonAgendamentoDiaAtual"));
-    SpeedButtonAgendamentoDiaAtual->setText(QStringLiteral("Alterar para Data Atual"));
-    SpeedButtonAgendamentoDiaAtual->setGeometry(966, 28, 160, 30);
-    SpeedButtonAgendamentoDiaAtual->OnClick
-        = [this](QObject *) { SpeedButtonAgendamentoDiaAtualClick(); };
     CheckBoxVisualizarMapa
         = new TCheckBox(ToolBarFiltros, QStringLiteral("CheckBoxVisualizarMapa"));
     CheckBoxVisualizarMapa->setText(QStringLiteral("Visualizar Mapa?"));
@@ -121,46 +104,11 @@ void TFormViewAcompanhamentoCobranca::FormCreate()
     LayoutMapa->setVisible(false);
 }
 
-void TFormViewAcompanhamentoCobranca::enablePanelFilter()
-{
-    FEnabledPanelFilter = true;
-}
-
 void TFormViewAcompanhamentoCobranca::fillListFilterControl()
 {
-    TFormBaseCadastro::fillListFilterControl();
     // In place of the base's: the footer goes with the rows.
     FPresenter->ProcChangeControlsFilter = [this](QObject *Sender) { limparLista(Sender); };
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio(hoje.year(), hoje.month(), 1);
-    const QDate fim(hoje.year(), hoje.month(), hoje.daysInMonth());
-    TManagerControl &filters = FPresenter->ManagerFilterControls();
-    filters.Bind(EditFilterPessoa, QStringLiteral("Titular"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"));
-    filters.Bind(EditFilterColaborador, QStringLiteral("Cobrador"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterColaborador)
-        .Lookup(QStringLiteral("TPesquisaColaborador"));
-    filters.Bind(EditFilterCarteira, QStringLiteral("Carteira"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterCarteira)
-        .Lookup(QStringLiteral("TPesquisaCarteira"));
-    filters.Bind(DateEditFilterPeriodoInicial, QStringLiteral("Período Inicial"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(inicio)))
-        .Caption(LabelFilterPeriodoInicial);
-    filters.Bind(DateEditFilterPeriodoFinal, QStringLiteral("Período Final"))
-        .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(fim)))
-        .Caption(LabelFilterPeriodoFinal);
+    TFormBaseFiltroCobranca::fillListFilterControl();
 }
 
 void TFormViewAcompanhamentoCobranca::fillPaginate()
@@ -204,14 +152,6 @@ void TFormViewAcompanhamentoCobranca::zerarTotais()
     LabelTotalQuantidade->setText(QStringLiteral("0"));
 }
 
-void TFormViewAcompanhamentoCobranca::SpeedButtonAgendamentoDiaAtualClick()
-{
-    const QString hoje = DateToStr(Date());
-    for (TDateEdit *periodo : { DateEditFilterPeriodoInicial, DateEditFilterPeriodoFinal })
-        if (TItemControl *item = FPresenter->FindItemFilterControl(periodo->objectName()))
-            item->SetValueControl(hoje);
-}
-
 void TFormViewAcompanhamentoCobranca::CheckBoxVisualizarMapaChange()
 {
     const bool visualizar = CheckBoxVisualizarMapa->isChecked();
@@ -232,6 +172,5 @@ void TFormViewAcompanhamentoCobranca::procMenuLateralFrame(TFrameBaseAdapter *AF
     auto *row = qobject_cast<TAcompanhamentoCobrancaFrameAdapter *>(AFrame);
     if (!row)
         return;
-    m_idPessoaMenuLateral = row->IdPessoa;
-    AbrirMenuHistoricoAgendamento(row->LabelNomeTitular->text(), m_idPessoaMenuLateral);
+    abrirMenuLateral(row->LabelNomeTitular->text(), row->IdPessoa);
 }

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 class TRelatorioTesteFilterClass final : public TBaseFilterClass
 {
@@ -210,7 +212,11 @@ TEST_F(ServiceReportTest, RefusedDownloadRaisesTheReplyAndLeavesNoFile)
 TEST_F(ServiceReportTest, UnwritableFileRaisesTheFileError)
 {
     backend.on("GET", "/report-api/pessoa/ficha", FakeReply::text("conteúdo"));
+    // "temp" is a file: the folder cannot be made.
     ASSERT_TRUE(QDir(fake.folder() + QStringLiteral("/temp")).removeRecursively());
+    QFile blocker(fake.folder() + QStringLiteral("/temp"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     TReportService service;
     try {
         service.ChangeReport(QStringLiteral("ficha"), nullptr);
@@ -221,6 +227,33 @@ TEST_F(ServiceReportTest, UnwritableFileRaisesTheFileError)
                                          + tempFile(QStringLiteral("Pessoa_7.pdf"))))
             << failure.Message().toStdString();
     }
+}
+
+TEST_F(ServiceReportTest, StreamsALargeReportToItsFileTellingTheBytesReceived)
+{
+    std::string report(3 * 1024 * 1024 + 17, 'x');
+    for (size_t i = 0; i < report.size(); i += 4096)
+        report[i] = char('a' + (i / 4096) % 26);
+    backend.on("GET", "/report-api/pessoa/ficha", FakeReply::text(report));
+    TReportService service;
+    std::vector<qint64> received;
+    service.ProgressReceived = [&received](qint64 AReceived) { received.push_back(AReceived); };
+    service.ChangeReport(QStringLiteral("ficha"), nullptr);
+
+    EXPECT_EQ(readFile(service.FilePath()), QByteArray::fromStdString(report));
+    ASSERT_GT(received.size(), 1u) << "the body arrives in pieces";
+    EXPECT_TRUE(std::is_sorted(received.begin(), received.end()));
+    EXPECT_EQ(received.back(), qint64(report.size()));
+    EXPECT_TRUE(service.Response()->RawBytes.isEmpty()) << "the report is not kept in memory";
+}
+
+TEST_F(ServiceReportTest, MakesTheTempFolderWhenItIsMissing)
+{
+    backend.on("GET", "/report-api/pessoa/ficha", FakeReply::text("conteúdo"));
+    ASSERT_TRUE(QDir(fake.folder() + QStringLiteral("/temp")).removeRecursively());
+    TReportService service;
+    service.ChangeReport(QStringLiteral("ficha"), nullptr);
+    EXPECT_EQ(readFile(service.FilePath()), QByteArray("conteúdo"));
 }
 
 TEST(ServiceReportTransportTest, UnreachableReportServerRaisesTheClientError)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -65,9 +66,10 @@ TEST_F(FormCadastroListaSistemaTest, ListsTheItemsWithCodeDescriptionAndType)
 
     search(QString());
     const QStringList listed = rows();
-    // Every item is read; a long list builds only the rows in sight at first.
+    // The first page of 100 items is read, every item while the seed holds fewer; a long list
+    // builds only the rows in sight at first.
     EXPECT_EQ(form->Presenter()->DataSetInfo().RecordCount(),
-              int(demo.store().rows(QStringLiteral("/lista-sistema")).size()));
+              std::min(100, int(demo.store().rows(QStringLiteral("/lista-sistema")).size())));
     EXPECT_FALSE(listed.isEmpty());
     EXPECT_TRUE(listed.contains(QStringLiteral("01|TITULAR|PARENTESCO")))
         << listed.join(u'\n').toStdString();

@@ -75,24 +75,24 @@ struct TImpressaoCarne
     QString PeriodoFinal;
 };
 
-std::vector<TImpressaoCarne> &impressoes()
+std::vector<TImpressaoCarne> &impressoesCarne()
 {
     static std::vector<TImpressaoCarne> printed;
     return printed;
 }
 
 // The billing report window until its library is linked here: it records each print.
-class TFormCobrancaFilterReportTeste final : public TFormBase, public IFormCobrancaFilterReport
+class TFormCarneFilterReportTeste final : public TFormBase, public IFormCobrancaFilterReport
 {
 public:
-    explicit TFormCobrancaFilterReportTeste(QWidget *AParent)
+    explicit TFormCarneFilterReportTeste(QWidget *AParent)
         : TFormBase(QStringLiteral("TFormCobrancaFilterReport"), AParent)
     { }
     bool IgnorePermission() override { return true; }
     TBaseFilterClass &ReportFilter() override { return m_filter; }
     void PrintReportByResource(const QString &AResource) override
     {
-        impressoes().push_back(
+        impressoesCarne().push_back(
             { AResource, m_filter.IdPessoa, m_filter.PeriodoInicial, m_filter.PeriodoFinal });
     }
 
@@ -100,7 +100,7 @@ private:
     TCobrancaFilterClass m_filter;
 };
 
-std::string permissao(bool AExtra1)
+std::string permissaoGerador(bool AExtra1)
 {
     return std::string(R"({"id":0,"inserir":true,"editar":true,"remover":true,)"
                        R"("movimentar":true,"visualizar":true,"permissaoExtra1":)")
@@ -113,12 +113,12 @@ protected:
     void SetUp() override
     {
         waitIdle();
-        impressoes().clear();
+        impressoesCarne().clear();
         previousHandler = SetApplicationExceptionHandler(
             [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
         // Not the administrator (id 1): the window's permissions come from the back end.
         backend.on("GET", "/acesso", FakeReply::json(R"({"id":2})"));
-        backend.on("GET", "/form-permission", FakeReply::json(permissao(true)));
+        backend.on("GET", "/form-permission", FakeReply::json(permissaoGerador(true)));
         backend.on("GET",
                    "/contrato/pesquisa/750",
                    FakeReply::json(R"({"id":750,"codigo":1001,"titular":"MARIA APARECIDA SOUZA",)"
@@ -138,7 +138,7 @@ protected:
         FlushDeletes();
         principal.reset();
         SetApplicationExceptionHandler(previousHandler);
-        impressoes().clear();
+        impressoesCarne().clear();
     }
 
     TFormViewGeradorCobranca &create()
@@ -187,7 +187,7 @@ protected:
     ScriptedDialogs dialogs;
     const TClassRegistration report { QStringLiteral("TFormCobrancaFilterReport"),
                                       TFormFactory([](QWidget *AParent) -> TFormBase * {
-                                          return TFormBase::Create<TFormCobrancaFilterReportTeste>(
+                                          return TFormBase::Create<TFormCarneFilterReportTeste>(
                                               AParent);
                                       }) };
     std::unique_ptr<TFormPrincipalTeste> principal;
@@ -243,11 +243,11 @@ TEST_F(GeradorCobrancaViewTest, LockedOnAContractGeneratesEveryMonthAndPrintsIts
     EXPECT_TRUE(form.MemoContratosNaoGerados->isHidden());
     EXPECT_TRUE(form.LabelTitleContratosNaoGerados->isHidden());
 
-    ASSERT_EQ(impressoes().size(), 1u);
-    EXPECT_EQ(impressoes()[0].Resource, QStringLiteral("carne"));
-    EXPECT_EQ(impressoes()[0].IdPessoa, QStringLiteral("2#2"));
-    EXPECT_EQ(impressoes()[0].PeriodoInicial, QStringLiteral("11-01-2024#11-01-2024"));
-    EXPECT_EQ(impressoes()[0].PeriodoFinal, QStringLiteral("02-28-2025#02-28-2025"));
+    ASSERT_EQ(impressoesCarne().size(), 1u);
+    EXPECT_EQ(impressoesCarne()[0].Resource, QStringLiteral("carne"));
+    EXPECT_EQ(impressoesCarne()[0].IdPessoa, QStringLiteral("2#2"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoInicial, QStringLiteral("11-01-2024#11-01-2024"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoFinal, QStringLiteral("02-28-2025#02-28-2025"));
 }
 
 TEST_F(GeradorCobrancaViewTest, FromTheMenuOneMonthWithoutContractPrintsEveryonesBooklet)
@@ -275,10 +275,10 @@ TEST_F(GeradorCobrancaViewTest, FromTheMenuOneMonthWithoutContractPrintsEveryone
     EXPECT_EQ(listOf(body, "contratos"), QJsonArray());
     EXPECT_EQ(body.value("diaInicial").toInt(), 5);
     EXPECT_EQ(body.value("descricaoCobranca").toString(), QStringLiteral("REAJUSTE\r\n"));
-    ASSERT_EQ(impressoes().size(), 1u);
-    EXPECT_EQ(impressoes()[0].IdPessoa, QStringLiteral("0#0"));
-    EXPECT_EQ(impressoes()[0].PeriodoInicial, QStringLiteral("03-01-2025#03-01-2025"));
-    EXPECT_EQ(impressoes()[0].PeriodoFinal, QStringLiteral("03-31-2025#03-31-2025"));
+    ASSERT_EQ(impressoesCarne().size(), 1u);
+    EXPECT_EQ(impressoesCarne()[0].IdPessoa, QStringLiteral("0#0"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoInicial, QStringLiteral("03-01-2025#03-01-2025"));
+    EXPECT_EQ(impressoesCarne()[0].PeriodoFinal, QStringLiteral("03-31-2025#03-31-2025"));
 }
 
 struct RespostaJanelaCase
@@ -318,7 +318,7 @@ TEST_P(GeradorCobrancaRespostaViewTest, ReplyIsShownAndTheBookletOfferedOnlyAfte
                   QStringLiteral("ATENÇÃO!! CONTRATOS NÃO GERADOS"));
         EXPECT_TRUE(form.MemoContratosNaoGerados->isReadOnly());
     }
-    EXPECT_TRUE(impressoes().empty());
+    EXPECT_TRUE(impressoesCarne().empty());
 }
 
 const RespostaJanelaCase kRespostasJanela[] = {
@@ -464,7 +464,7 @@ TEST_F(GeradorCobrancaViewTest, RemovingTheLastPortfolioFreesTheSinglePortfolioA
 
 TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRefused)
 {
-    backend.on("GET", "/form-permission", FakeReply::json(permissao(false)));
+    backend.on("GET", "/form-permission", FakeReply::json(permissaoGerador(false)));
     TFormViewGeradorCobranca &form = create();
 
     form.RectangleGerarValoresAtualizados->click();
@@ -474,6 +474,56 @@ TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRe
               QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão neste "
                                            "recurso.") });
     EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+}
+
+TEST_F(GeradorCobrancaViewTest, TypedContractThatWasNotFoundIsRefused)
+{
+    TFormViewGeradorCobranca &form = openFromMenu();
+    TItemControl *contrato = form.Presenter().FindItemControl(QStringLiteral("EditContrato"));
+    // The number typed is a contract code the back end does not know.
+    form.EditContrato->setText(QStringLiteral("999"));
+    contrato->ProcExit(form.EditContrato);
+    waitIdle();
+    ASSERT_EQ(contrato->Id, 0);
+    ASSERT_FALSE(contrato->IsEmpty());
+    dialogs.clearMessages();
+
+    form.RectangleGerar->click();
+    waitIdle();
+
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor válido.") });
+    EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+}
+
+// The generation is done whatever the booklet gives: a report window that cannot be opened is
+// said, and the portfolio list is cleared all the same.
+TEST_F(GeradorCobrancaViewTest, BookletThatCannotBePrintedLeavesTheGenerationDone)
+{
+    const TClassRegistration semRelatorio { QStringLiteral("TFormCobrancaFilterReport"),
+                                            TFormFactory(
+                                                [](QWidget *) -> TFormBase * { return nullptr; }) };
+    TFormViewGeradorCobranca &form = openFromMenu();
+    dialogs.answerQuestion(kYes);
+    form.SpeedButtonAdicionarCarteiras->click();
+    waitIdle();
+    ASSERT_EQ(carteiras(form).size(), 2);
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kYes });
+
+    form.RectangleGerar->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirma,
+                             kSuccess,
+                             kCarne,
+                             QStringLiteral("WARNING:O formulário TFormCobrancaFilterReport não "
+                                            "está disponível.") }));
+    EXPECT_EQ(listOf(lastGeracao(), "carteiras"), (QJsonArray { 650, 651 }));
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
 }
 
 // The contract window's side menu opens the generator hosted modally and locked on the contract.

@@ -166,7 +166,7 @@ TEST_F(FormCadastroAgendaCobrancaTest, ListCarriesTheCurrentMonthAndShowsTheVisi
     EXPECT_EQ(row->IdPessoa, 2);
 }
 
-struct CampoObrigatorioCase
+struct AgendaCampoObrigatorioCase
 {
     const char *Name;
     bool ComData;
@@ -174,14 +174,14 @@ struct CampoObrigatorioCase
     QString Mensagem;
 };
 
-class CampoObrigatorioTest : public FormCadastroAgendaCobrancaTest,
-                             public ::testing::WithParamInterface<CampoObrigatorioCase>
+class AgendaCampoObrigatorioTest : public FormCadastroAgendaCobrancaTest,
+                                   public ::testing::WithParamInterface<AgendaCampoObrigatorioCase>
 {
 };
 
-TEST_P(CampoObrigatorioTest, SaveNamesTheMissingFieldAndSendsNothing)
+TEST_P(AgendaCampoObrigatorioTest, SaveNamesTheMissingFieldAndSendsNothing)
 {
-    const CampoObrigatorioCase &c = GetParam();
+    const AgendaCampoObrigatorioCase &c = GetParam();
     novo();
     escolherContrato(750);
     if (!c.ComHora)
@@ -196,14 +196,14 @@ TEST_P(CampoObrigatorioTest, SaveNamesTheMissingFieldAndSendsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Campos,
-    CampoObrigatorioTest,
+    AgendaCampoObrigatorioTest,
     ::testing::Values(
-        CampoObrigatorioCase {
+        AgendaCampoObrigatorioCase {
             "NoDate",
             false,
             true,
             QStringLiteral("WARNING:O campo Data de Cobrança não possui um valor válido.") },
-        CampoObrigatorioCase {
+        AgendaCampoObrigatorioCase {
             "NoTime",
             true,
             false,

@@ -27,8 +27,8 @@
 
 namespace {
 
-const std::string kCancelamento = "/renegociacao-parcela/cancelamento";
-const QString kConfirmaCancelamento
+const std::string kRenegociacaoCancelamento = "/renegociacao-parcela/cancelamento";
+const QString kConfirmaCancelamentoRenegociacao
     = QStringLiteral("QUESTION:Confirma gerar o cancelamento da renegociação selecionada?");
 
 // The seed: title 2110 (contract 1001) active, title 2111 (contract 1002) cancelled.
@@ -142,8 +142,9 @@ TEST_F(FormViewRenegociacaoParcelaTest, CancellationPostsTitleAndReasonThenLists
     ASSERT_TRUE(waitFor([&] { return listas() > antes; }));
     waitIdle();
 
-    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirmaCancelamento, kSuccess }));
-    const auto post = demo.backend().last("POST", kCancelamento);
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirmaCancelamentoRenegociacao, kSuccess }));
+    const auto post = demo.backend().last("POST", kRenegociacaoCancelamento);
     ASSERT_TRUE(post);
     const QJsonObject body
         = QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object();
@@ -159,26 +160,26 @@ TEST_F(FormViewRenegociacaoParcelaTest, CancellationPostsTitleAndReasonThenLists
     EXPECT_EQ(frames().first()->Motivo, QStringLiteral("L1\r\nL2\r\n"));
 }
 
-struct RecusaCase
+struct RenegociacaoRecusaCase
 {
     const char *Name;
     int Status; // 0: no server
     QString Resposta;
 };
 
-class RecusaTest : public FormViewRenegociacaoParcelaTest,
-                   public ::testing::WithParamInterface<RecusaCase>
+class RenegociacaoRecusaTest : public FormViewRenegociacaoParcelaTest,
+                               public ::testing::WithParamInterface<RenegociacaoRecusaCase>
 {
 };
 
 // Only 204 is a cancellation: any other reply, or none, is shown and the list stays.
-TEST_P(RecusaTest, ShowsTheReplyAndKeepsTheList)
+TEST_P(RenegociacaoRecusaTest, ShowsTheReplyAndKeepsTheList)
 {
-    const RecusaCase &c = GetParam();
+    const RenegociacaoRecusaCase &c = GetParam();
     search();
     if (c.Status != 0)
         demo.backend().on(
-            "POST", kCancelamento, FakeReply::text(c.Resposta.toStdString(), c.Status));
+            "POST", kRenegociacaoCancelamento, FakeReply::text(c.Resposta.toStdString(), c.Status));
     // Without a server from the moment the reason is saved.
     std::optional<FakeConnection> semServidor;
     naView([&](TFormSubViewOcorrenciaManual &AView) {
@@ -198,7 +199,7 @@ TEST_P(RecusaTest, ShowsTheReplyAndKeepsTheList)
 
     const QStringList textos = dialogs.messageTexts();
     ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
-    EXPECT_EQ(textos.first(), kConfirmaCancelamento);
+    EXPECT_EQ(textos.first(), kConfirmaCancelamentoRenegociacao);
     EXPECT_TRUE(textos.last().startsWith(c.Resposta)) << textos.last().toStdString();
     EXPECT_EQ(listas(), antes);
     EXPECT_EQ(m_views, 1);
@@ -208,11 +209,13 @@ TEST_P(RecusaTest, ShowsTheReplyAndKeepsTheList)
 
 INSTANTIATE_TEST_SUITE_P(
     Respostas,
-    RecusaTest,
+    RenegociacaoRecusaTest,
     ::testing::Values(
-        RecusaCase { "OkIsNoCancellation", 200, QStringLiteral("WARNING:Renegociação em uso.") },
-        RecusaCase { "Refused", 400, QStringLiteral("WARNING:Título já baixado.") },
-        RecusaCase { "NoServer", 0, QStringLiteral("ERROR:Servidor indisponível no momento.") }),
+        RenegociacaoRecusaCase {
+            "OkIsNoCancellation", 200, QStringLiteral("WARNING:Renegociação em uso.") },
+        RenegociacaoRecusaCase { "Refused", 400, QStringLiteral("WARNING:Título já baixado.") },
+        RenegociacaoRecusaCase {
+            "NoServer", 0, QStringLiteral("ERROR:Servidor indisponível no momento.") }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormViewRenegociacaoParcelaTest, NoToTheQuestionOrAReasonNotSavedSendsNothing)
@@ -231,9 +234,10 @@ TEST_F(FormViewRenegociacaoParcelaTest, NoToTheQuestionOrAReasonNotSavedSendsNot
     linha(2110)->SpeedButtonCancelamento->click();
     waitIdle();
     EXPECT_EQ(m_views, 1);
-    EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { kConfirmaCancelamento, kConfirmaCancelamento }));
-    EXPECT_EQ(demo.backend().count("POST", kCancelamento), 0u);
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { kConfirmaCancelamentoRenegociacao, kConfirmaCancelamentoRenegociacao }));
+    EXPECT_EQ(demo.backend().count("POST", kRenegociacaoCancelamento), 0u);
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "App.ServiceReport.Cobranca.h"
+
+TCobrancaServiceReport::TCobrancaServiceReport()
+    : TBaseServiceReport(QStringLiteral("TCobrancaServiceReport"))
+{ }

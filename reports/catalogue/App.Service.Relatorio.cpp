@@ -1,0 +1,7 @@
+#include "App.Service.Relatorio.h"
+
+ZUNTA_REGISTER_SERVICE(TRelatorioService)
+
+TRelatorioService::TRelatorioService()
+    : TBaseService(QStringLiteral("TRelatorioService"))
+{ }

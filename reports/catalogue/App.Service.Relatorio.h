@@ -1,0 +1,10 @@
+#pragma once
+
+#include "App.Base.Service.h"
+
+// The report catalogue (/relatorio); the base calls serve it.
+class TRelatorioService final : public TBaseService
+{
+public:
+    TRelatorioService();
+};

@@ -1,0 +1,540 @@
+#include "App.Form.FilterReport.Contrato.h"
+
+#include "App.Presenter.Report.Contrato.h"
+
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Layouts.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <iterator>
+
+ZUNTA_REGISTER_FORM(TFormContratoFilterReport)
+
+namespace {
+
+constexpr int kContratoLookupWidth = 300;
+
+template<class TKind>
+TKind *contratoReportCheck(
+    QWidget *AParent, const QString &AName, const QString &AText, int x, int y, int w)
+{
+    auto *control = new TKind(AParent, AName);
+    control->setText(AText);
+    control->setGeometry(x, y, w, 24);
+    return control;
+}
+
+QGroupBox *
+contratoReportGroup(QWidget *AParent, const QString &AName, const QString &ATitle, int x, int w)
+{
+    auto *group = new QGroupBox(ATitle, AParent);
+    group->setObjectName(AName);
+    group->setGeometry(x, 2, w, 78);
+    return group;
+}
+
+} // namespace
+
+TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
+    : TFormBaseFilterReport(QStringLiteral("TFormContratoFilterReport"), AParent)
+{
+    setWindowTitle(QStringLiteral("IMPRESSÕES DO CONTRATO"));
+    const auto line
+        = [this](int ANumber, int AHeight = 60) { return AddLayoutLine(ANumber, AHeight); };
+    const auto place = [](QWidget *AParent) { return TPlacement(AParent, 18, 30); };
+    const int w = kContratoLookupWidth;
+
+    TLayout *linha = line(1);
+    place(linha).Field(LabelPlano, EditPlano, u"Plano", 8, 4, w);
+    CheckBoxApenasContratosAtivos
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxApenasContratosAtivos"),
+                                         QStringLiteral("Apenas Contratos Ativos"),
+                                         320,
+                                         26,
+                                         200);
+    CheckBoxApenasPagamentoDia
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxApenasPagamentoDia"),
+                                         QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
+                                         530,
+                                         26,
+                                         320);
+
+    const TPlacement linha2 = place(line(2));
+    linha2.Field(
+        LabelDataContratoInicial, DateEditDataContratoInicial, u"DataContratoInicial", 8, 4, 150);
+    linha2.Field(
+        LabelDataContratoFinal, DateEditDataContratoFinal, u"DataContratoFinal", 168, 4, 150);
+    linha2.Field(
+        LabelDataFiliacaoInicial, DateEditDataFiliacaoInicial, u"DataFiliacaoInicial", 328, 4, 150);
+    linha2.Field(
+        LabelDataFiliacaoFinal, DateEditDataFiliacaoFinal, u"DataFiliacaoFinal", 488, 4, 150);
+
+    const TPlacement linha3 = place(line(3));
+    linha3.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 4, w);
+    linha3.Field(LabelBairro, EditBairro, u"Bairro", 320, 4, w);
+
+    linha = line(4);
+    CheckBoxApenasAtivos
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxApenasAtivos"),
+                                         QStringLiteral("Apenas Associados/Segurados Ativos"),
+                                         8,
+                                         26,
+                                         260);
+    place(linha).Field(
+        LabelDiaVencimentoInicial, EditDiaVencimentoInicial, u"DiaVencimentoInicial", 276, 4, 100);
+    place(linha).Field(
+        LabelDiaVencimentoFinal, EditDiaVencimentoFinal, u"DiaVencimentoFinal", 386, 4, 100);
+    CheckBoxMostrarFinanceiro
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxMostrarFinanceiro"),
+                                         QStringLiteral("Mostrar Financeiro"),
+                                         500,
+                                         26,
+                                         160);
+    CheckBoxApenasTitularesFalecidos
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxApenasTitularesFalecidos"),
+                                         QStringLiteral("Apenas Titulares Falecidos"),
+                                         670,
+                                         26,
+                                         220);
+
+    const TPlacement linha5 = place(line(5));
+    linha5.Field(LabelCarteira, EditCarteira, u"Carteira", 8, 4, w);
+    linha5.Field(
+        LabelListaFormaRecebimento, EditListaFormaRecebimento, u"ListaFormaRecebimento", 320, 4, w);
+
+    linha = line(6, 94);
+    CheckBoxContratosComServicosAdicionais
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxContratosComServicosAdicionais"),
+                                         QStringLiteral("Contratos com Serviços Adicionais"),
+                                         8,
+                                         6,
+                                         260);
+    CheckBoxApenasTitularContrato
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxApenasTitularContrato"),
+                                         QStringLiteral("Apenas Titulares"),
+                                         276,
+                                         6,
+                                         160);
+    CheckBoxIgnorarIdadeMenor1Ano
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxIgnorarIdadeMenor1Ano"),
+                                         QStringLiteral("Ignorar idade menor que 1 ano"),
+                                         446,
+                                         6,
+                                         240);
+    CheckBoxApenasObservacaoAviso
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxApenasObservacaoAviso"),
+                                         QStringLiteral("Apenas Observações e Avisos"),
+                                         696,
+                                         6,
+                                         240);
+    place(linha).Field(
+        LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 8, 36, w);
+    place(linha).Field(LabelMotivo, EditMotivo, u"Motivo", 320, 36, w);
+
+    linha = line(7, 84);
+    GroupBoxPeriodoDataContrato = contratoReportGroup(linha,
+                                                      QStringLiteral("GroupBoxPeriodoDataContrato"),
+                                                      QStringLiteral("Período de Data do Contrato"),
+                                                      8,
+                                                      330);
+    place(GroupBoxPeriodoDataContrato)
+        .Field(LabelPeriodoDataContratoInicial,
+               DateEditPeriodoDataContratoInicial,
+               u"PeriodoDataContratoInicial",
+               10,
+               22,
+               150);
+    place(GroupBoxPeriodoDataContrato)
+        .Field(LabelPeriodoDataContratoFinal,
+               DateEditPeriodoDataContratoFinal,
+               u"PeriodoDataContratoFinal",
+               170,
+               22,
+               150);
+    GroupBoxPeriodoBaixaContrato
+        = contratoReportGroup(linha,
+                              QStringLiteral("GroupBoxPeriodoBaixaContrato"),
+                              QStringLiteral("Período de Baixa do Contrato"),
+                              348,
+                              330);
+    place(GroupBoxPeriodoBaixaContrato)
+        .Field(LabelPeriodoBaixaContratoInicial,
+               DateEditPeriodoBaixaContratoInicial,
+               u"PeriodoBaixaContratoInicial",
+               10,
+               22,
+               150);
+    place(GroupBoxPeriodoBaixaContrato)
+        .Field(LabelPeriodoBaixaContratoFinal,
+               DateEditPeriodoBaixaContratoFinal,
+               u"PeriodoBaixaContratoFinal",
+               170,
+               22,
+               150);
+
+    linha = line(8);
+    place(linha).Field(LabelSeguradora, EditSeguradora, u"Seguradora", 8, 4, w);
+    CheckBoxNaoSegurados = contratoReportCheck<TCheckBox>(linha,
+                                                          QStringLiteral("CheckBoxNaoSegurados"),
+                                                          QStringLiteral("Não Segurados?"),
+                                                          320,
+                                                          26,
+                                                          200);
+
+    linha = line(9, 84);
+    GroupBoxPeriodoIdade = contratoReportGroup(
+        linha, QStringLiteral("GroupBoxPeriodoIdade"), QStringLiteral("Período de Idade"), 8, 400);
+    place(GroupBoxPeriodoIdade)
+        .Field(LabelIdadeCompletaAteData,
+               DateEditIdadeCompletaAteData,
+               u"IdadeCompletaAteData",
+               10,
+               22,
+               150);
+    place(GroupBoxPeriodoIdade)
+        .Field(LabelIdadeInicial, EditIdadeInicial, u"IdadeInicial", 170, 22, 100);
+    place(GroupBoxPeriodoIdade).Field(LabelIdadeFinal, EditIdadeFinal, u"IdadeFinal", 280, 22, 100);
+    place(linha).Field(LabelSexo, EditSexo, u"Sexo", 420, 4, 200);
+
+    place(line(10)).Field(LabelContrato, EditContrato, u"Contrato", 8, 4, w);
+
+    linha = line(11);
+    place(linha).Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 4, w);
+    CheckBoxIncluirFalecidosNaPesquisa
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxIncluirFalecidosNaPesquisa"),
+                                         QStringLiteral("Incluir Falecidos na Quantidade?"),
+                                         320,
+                                         26,
+                                         260);
+    CheckBoxIncluirTextoCarencia
+        = contratoReportCheck<TCheckBox>(linha,
+                                         QStringLiteral("CheckBoxIncluirTextoCarencia"),
+                                         QStringLiteral("Incluir Texto em Carência?"),
+                                         590,
+                                         26,
+                                         240);
+
+    place(line(12)).Field(LabelVendedor, EditVendedor, u"Vendedor", 8, 4, w);
+
+    const TPlacement linha13 = place(line(13));
+    linha13.Field(LabelListaTipoServico, EditListaTipoServico, u"ListaTipoServico", 8, 4, w);
+    linha13.Field(
+        LabelDataInicialServico, DateEditDataInicialServico, u"DataInicialServico", 320, 4, 150);
+    linha13.Field(
+        LabelDataFinalServico, DateEditDataFinalServico, u"DataFinalServico", 480, 4, 150);
+
+    place(line(14)).Field(LabelServico, EditServico, u"Servico", 8, 4, w);
+
+    linha = line(15, 40);
+    RadioButtonContratosSemPagamentos
+        = contratoReportCheck<TRadioButton>(linha,
+                                            QStringLiteral("RadioButtonContratosSemPagamentos"),
+                                            QStringLiteral("Contratos sem Pagamentos"),
+                                            8,
+                                            8,
+                                            240);
+    RadioButtonContratosComApenasUmPagamento = contratoReportCheck<TRadioButton>(
+        linha,
+        QStringLiteral("RadioButtonContratosComApenasUmPagamento"),
+        QStringLiteral("Contratos com Apenas um Pagamento"),
+        260,
+        8,
+        300);
+    // The group "pagamentos": one at most, and none once the filter is cleared (an exclusive
+    // group would keep its choice).
+    const std::array<TRadioButton *, 2> pagamentos { RadioButtonContratosSemPagamentos,
+                                                     RadioButtonContratosComApenasUmPagamento };
+    for (TRadioButton *radio : pagamentos) {
+        radio->setAutoExclusive(false);
+        connect(radio, &QRadioButton::toggled, this, [pagamentos, radio](bool AChecked) {
+            if (AChecked)
+                for (TRadioButton *other : pagamentos)
+                    if (other != radio)
+                        other->setChecked(false);
+        });
+    }
+
+    place(line(16)).Field(LabelListaCarencia, EditListaCarencia, u"ListaCarencia", 8, 4, w);
+
+    const TPlacement linha17 = place(line(17));
+    linha17.Field(LabelPessoaEmpresaTransferencia,
+                  EditPessoaEmpresaTransferencia,
+                  u"PessoaEmpresaTransferencia",
+                  8,
+                  4,
+                  w);
+    linha17.Field(LabelDataInicialTransferencia,
+                  DateEditDataInicialTransferencia,
+                  u"DataInicialTransferencia",
+                  320,
+                  4,
+                  150);
+    linha17.Field(LabelDataFinalTransferencia,
+                  DateEditDataFinalTransferencia,
+                  u"DataFinalTransferencia",
+                  480,
+                  4,
+                  150);
+
+    CheckBoxAgruparPorPlano
+        = contratoReportCheck<TCheckBox>(line(18, 40),
+                                         QStringLiteral("CheckBoxAgruparPorPlano"),
+                                         QStringLiteral("Agrupar por Plano?"),
+                                         8,
+                                         8,
+                                         240);
+    CheckBoxOrdenarPorNumeroContrato
+        = contratoReportCheck<TCheckBox>(line(19, 40),
+                                         QStringLiteral("CheckBoxOrdenarPorNumeroContrato"),
+                                         QStringLiteral("Ordenar por Número do Contrato?"),
+                                         8,
+                                         8,
+                                         300);
+
+    place(line(20)).Field(LabelCobrador, EditCobrador, u"Cobrador", 8, 4, w);
+
+    const TPlacement linha21 = place(line(21));
+    linha21.Field(LabelPeriodoPagamentoInicial,
+                  DateEditPeriodoPagamentoInicial,
+                  u"PeriodoPagamentoInicial",
+                  8,
+                  4,
+                  150);
+    linha21.Field(LabelPeriodoPagamentoFinal,
+                  DateEditPeriodoPagamentoFinal,
+                  u"PeriodoPagamentoFinal",
+                  168,
+                  4,
+                  150);
+    linha21.Field(LabelOrdemParcelaPaga, EditOrdemParcelaPaga, u"OrdemParcelaPaga", 328, 4, w);
+
+    const TPlacement linha22 = place(line(22));
+    linha22.Field(LabelPeriodoInicial, DateEditPeriodoInicial, u"PeriodoInicial", 8, 4, 150);
+    linha22.Field(LabelPeriodoFinal, DateEditPeriodoFinal, u"PeriodoFinal", 168, 4, 150);
+}
+
+TContratoPresenterReport &TFormContratoFilterReport::Presenter() const
+{
+    return static_cast<TContratoPresenterReport &>(PresenterReport());
+}
+
+std::unique_ptr<TBasePresenterReport> TFormContratoFilterReport::CreatePresenterReport()
+{
+    return TBasePresenterReport::Create<TContratoPresenterReport>();
+}
+
+void TFormContratoFilterReport::RegisterLayoutLines()
+{
+    TFormBaseFilterReport::RegisterLayoutLines();
+    for (QWidget *group : std::initializer_list<QWidget *> {
+             GroupBoxPeriodoDataContrato, GroupBoxPeriodoBaixaContrato, GroupBoxPeriodoIdade })
+        Presenter().ListContainer.append(group);
+}
+
+void TFormContratoFilterReport::CreateFilterControls()
+{
+    TManagerControl &manager = Presenter().ManagerFilterControls();
+    const auto lookup = [&manager](TEdit *AEdit,
+                                   const QString &ATitle,
+                                   TLabel *ACaption,
+                                   const QString &AClass,
+                                   const QString &AFix = {}) -> TItemControlBuilder {
+        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
+        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
+        return builder;
+    };
+    const auto lista
+        = [&lookup](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &ALista) {
+              return lookup(AEdit, ATitle, ACaption, QStringLiteral("TPesquisaLista"), ALista);
+          };
+    const auto check = [&manager](QWidget *AControl, const QString &ATitle, const char *ADefault) {
+        manager.Bind(AControl, ATitle).Default(QString::fromLatin1(ADefault));
+    };
+    const auto data = [&manager](TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) {
+        manager.Bind(AEdit, ATitle).Caption(ACaption);
+    };
+    const auto digitos
+        = [&manager](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &AMask) {
+              manager.Bind(AEdit, ATitle)
+                  .Upper()
+                  .Format(TFormatterEdit::Personalizado, AMask)
+                  .MaxLength(int(AMask.size()))
+                  .Caption(ACaption);
+          };
+
+    lookup(EditPlano, QStringLiteral("Plano"), LabelPlano, QStringLiteral("TPesquisaPlano"));
+    check(CheckBoxApenasContratosAtivos, QStringLiteral("Apenas Contratos Ativos"), "TRUE");
+    check(CheckBoxApenasPagamentoDia,
+          QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
+          "FALSE");
+    check(CheckBoxMostrarFinanceiro, QStringLiteral("Mostrar Financeiro"), "TRUE");
+    check(CheckBoxApenasTitularesFalecidos, QStringLiteral("Apenas Titulares Falecidos"), "FALSE");
+    data(DateEditDataFiliacaoInicial,
+         QStringLiteral("Dt. Inicial Filiação"),
+         LabelDataFiliacaoInicial);
+    data(DateEditDataFiliacaoFinal, QStringLiteral("Dt. Baixa Filiação"), LabelDataFiliacaoFinal);
+    data(DateEditDataContratoInicial,
+         QStringLiteral("Dt. Inicial Contrato"),
+         LabelDataContratoInicial);
+    data(DateEditDataContratoFinal, QStringLiteral("Dt. Final Contrato"), LabelDataContratoFinal);
+    lookup(EditMunicipio,
+           QStringLiteral("Município"),
+           LabelMunicipio,
+           QStringLiteral("TPesquisaMunicipio"));
+    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    manager.Bind(EditDiaVencimentoInicial, QStringLiteral("Dia Venc. Inicial"))
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
+        .MaxLength(2)
+        .Caption(LabelDiaVencimentoInicial);
+    manager.Bind(EditDiaVencimentoFinal, QStringLiteral("Dia Venc. Final"))
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
+        .MaxLength(2)
+        .Caption(LabelDiaVencimentoFinal);
+    check(CheckBoxApenasAtivos, QStringLiteral("Apenas Associados/Segurados Ativos"), "TRUE");
+    lookup(EditCarteira,
+           QStringLiteral("Carteira"),
+           LabelCarteira,
+           QStringLiteral("TPesquisaCarteira"));
+    lista(EditListaFormaRecebimento,
+          QStringLiteral("Forma de Recebimento"),
+          LabelListaFormaRecebimento,
+          QStringLiteral("FORMA_RECEBIMENTO"));
+    lista(EditListaBaixaContrato,
+          QStringLiteral("Motivo Baixa"),
+          LabelListaBaixaContrato,
+          QStringLiteral("BAIXA_CONTRATO"));
+    lookup(EditMotivo,
+           QStringLiteral("Motivo do Encerramento do Plano"),
+           LabelMotivo,
+           QStringLiteral("TPesquisaMotivo"),
+           QStringLiteral("09"));
+    check(CheckBoxContratosComServicosAdicionais,
+          QStringLiteral("Contratos com Serviços Adicionais"),
+          "FALSE");
+    check(CheckBoxApenasTitularContrato, QStringLiteral("Apenas Titulares"), "TRUE");
+    check(CheckBoxIgnorarIdadeMenor1Ano, QStringLiteral("Ignorar idade menor que 1 ano"), "");
+    check(CheckBoxApenasObservacaoAviso, QStringLiteral("Apenas Observações e Avisos"), "FALSE");
+    data(DateEditPeriodoDataContratoInicial,
+         QStringLiteral("Período Inicial"),
+         LabelPeriodoDataContratoInicial);
+    data(DateEditPeriodoDataContratoFinal,
+         QStringLiteral("Período Final"),
+         LabelPeriodoDataContratoFinal);
+    data(DateEditPeriodoBaixaContratoInicial,
+         QStringLiteral("Período Inicial"),
+         LabelPeriodoBaixaContratoInicial);
+    data(DateEditPeriodoBaixaContratoFinal,
+         QStringLiteral("Período Final"),
+         LabelPeriodoBaixaContratoFinal);
+    lookup(EditSeguradora,
+           QStringLiteral("Seguradora"),
+           LabelSeguradora,
+           QStringLiteral("TPesquisaSeguradora"));
+    check(CheckBoxNaoSegurados, QStringLiteral("Não Segurados?"), "FALSE");
+    digitos(EditIdadeInicial,
+            QStringLiteral("Idade Inicial"),
+            LabelIdadeInicial,
+            QStringLiteral("###"));
+    digitos(EditIdadeFinal, QStringLiteral("Idade Final"), LabelIdadeFinal, QStringLiteral("###"));
+    data(DateEditIdadeCompletaAteData,
+         QStringLiteral("Idade Completa Até:"),
+         LabelIdadeCompletaAteData);
+    lista(EditSexo, QStringLiteral("Sexo"), LabelSexo, QStringLiteral("SEXO")).MaxLength(50);
+    lookup(EditContrato,
+           QStringLiteral("Contrato"),
+           LabelContrato,
+           QStringLiteral("TPesquisaContrato"))
+        .CodigoPersonalizado();
+    lookup(
+        EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, QStringLiteral("TPesquisaEmpresa"));
+    check(CheckBoxIncluirTextoCarencia, QStringLiteral("Incluir Texto em Carência?"), "FALSE");
+    check(CheckBoxIncluirFalecidosNaPesquisa,
+          QStringLiteral("Incluir Falecidos na Quantidade?"),
+          "FALSE");
+    lookup(EditVendedor,
+           QStringLiteral("Vendedor"),
+           LabelVendedor,
+           QStringLiteral("TPesquisaColaborador"));
+    lista(EditListaTipoServico,
+          QStringLiteral("Tipo de Serviço"),
+          LabelListaTipoServico,
+          QStringLiteral("SERVICO"));
+    data(DateEditDataInicialServico, QStringLiteral("Período Inicial"), LabelDataInicialServico);
+    data(DateEditDataFinalServico, QStringLiteral("Período Final"), LabelDataFinalServico);
+    lookup(
+        EditServico, QStringLiteral("Serviço"), LabelServico, QStringLiteral("TPesquisaServico"));
+    check(RadioButtonContratosSemPagamentos, QStringLiteral("Contratos sem Pagamentos"), "");
+    check(RadioButtonContratosComApenasUmPagamento,
+          QStringLiteral("Contratos com Apenas um Pagamento"),
+          "");
+    lista(EditListaCarencia,
+          QStringLiteral("Tipo de Carência"),
+          LabelListaCarencia,
+          QStringLiteral("CARENCIA"));
+    lookup(EditPessoaEmpresaTransferencia,
+           QStringLiteral("Empresa Contr. Transf."),
+           LabelPessoaEmpresaTransferencia,
+           QStringLiteral("TPesquisaPessoa"),
+           QStringLiteral("EMP"));
+    data(DateEditDataInicialTransferencia,
+         QStringLiteral("Data Transf. Inicial"),
+         LabelDataInicialTransferencia);
+    data(DateEditDataFinalTransferencia,
+         QStringLiteral("Data Transf. Final"),
+         LabelDataFinalTransferencia);
+    check(CheckBoxAgruparPorPlano, QStringLiteral("Agrupar por Plano?"), "FALSE");
+    check(CheckBoxOrdenarPorNumeroContrato,
+          QStringLiteral("Ordenar por Número do Contrato?"),
+          "TRUE");
+    lookup(EditCobrador,
+           QStringLiteral("Cobrador"),
+           LabelCobrador,
+           QStringLiteral("TPesquisaColaborador"));
+    data(DateEditPeriodoPagamentoInicial,
+         QStringLiteral("Período Pgto. Inicial"),
+         LabelPeriodoPagamentoInicial);
+    data(DateEditPeriodoPagamentoFinal,
+         QStringLiteral("Período Pgto. Final"),
+         LabelPeriodoPagamentoFinal);
+    digitos(EditOrdemParcelaPaga,
+            QStringLiteral("Sequência paga (1° parcela, 2° parcela...)"),
+            LabelOrdemParcelaPaga,
+            QStringLiteral("##"));
+    data(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
+    data(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
+}
+
+void TFormContratoFilterReport::ClearFiltersForKind(const TReportKind &)
+{
+    const QWidget *mantidos[] = { CheckBoxApenasPagamentoDia,
+                                  EditListaTipoServico,
+                                  DateEditDataInicialServico,
+                                  DateEditDataFinalServico,
+                                  EditListaCarencia };
+    for (const std::unique_ptr<TItemControl> &item : Presenter().ListFilterControlsFill())
+        if (std::find(std::begin(mantidos), std::end(mantidos), item->Control())
+            == std::end(mantidos))
+            item->Clear();
+    Presenter().SetVendedorPadrao();
+}

@@ -1,0 +1,5 @@
+#include "App.ServiceReport.Contrato.h"
+
+TContratoServiceReport::TContratoServiceReport()
+    : TBaseServiceReport(QStringLiteral("TContratoServiceReport"))
+{ }

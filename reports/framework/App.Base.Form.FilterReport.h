@@ -1,0 +1,104 @@
+#pragma once
+
+#include "App.Base.Form.View.h"
+#include "App.Interf.Form.CobrancaFilterReport.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class TBasePresenterReport;
+class TLabel;
+class TLayout;
+class TRadioButton;
+class TRectangle;
+class TVertScrollBox;
+struct TReportKind;
+
+// Base of every report window: the kinds of its family as a list of buttons at the left, the
+// family's filter lines at the right with "Gerar" and "Limpar" below them. Choosing a kind clears
+// the filter and shows that kind's lines; "Gerar" downloads the kind for the filter on a worker
+// behind the wait overlay (which shows the bytes received) and opens it. Other windows create it
+// by class name without showing it, fill ReportFilter() and call PrintReportByResource.
+//
+// A family window builds its lines in its constructor (AddLayoutLine, one line per row of its
+// layout table) and states its presenter, its filter controls and the order of its lines:
+//
+//     class TFormCobrancaFilterReport final : public TFormBaseFilterReport
+//     {
+//     protected:
+//         std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
+//         void CreateFilterControls() override;
+//         void RegisterLayoutLines() override;
+//     };
+class TFormBaseFilterReport : public TFormBaseView, public IFormCobrancaFilterReport
+{
+public:
+    ~TFormBaseFilterReport() override;
+
+    TLayout *LayoutControls;
+    TVertScrollBox *VertScrollBoxControls;
+    TRectangle *RectangleActionReport;
+    TRectangle *RectangleGerar;
+    TLabel *LabelGerar;
+    TRectangle *RectangleLimpar;
+    TLabel *LabelLimpar;
+    TRadioButton *RadioButtonViewPrint;
+    TRadioButton *RadioButtonPrint;
+    TLayout *LayoutReport;
+    TRectangle *RectangleRelatorio;
+    TLabel *LabelRelatorio;
+    TRectangle *RectangleBackgroundReport;
+    TVertScrollBox *VertScrollBoxReport;
+
+    TBasePresenterReport &PresenterReport() const { return *m_presenterReport; }
+    // The filter line "LayoutLinha<ANumber>"; null when the family has none of that number.
+    TLayout *LayoutLine(int ANumber) const;
+
+    // Gerar: the validation, BeforeGenerateReport, then the download of the chosen kind and its
+    // preview. A failure is shown and the window stays as it was.
+    void RectangleGerarClick();
+    // Limpar: every filter control back to its default; the kind stays chosen.
+    void RectangleLimparClick();
+
+    TBaseFilterClass &ReportFilter() override;
+    // The first kind whose resource contains the name is chosen (its layout applied) and printed
+    // on the calling thread with the filter object as the caller filled it; a failure is shown
+    // and the call returns. A name no kind contains does nothing.
+    void PrintReportByResource(const QString &AResource) override;
+
+    void ApplyThemeApp() override;
+
+protected:
+    TFormBaseFilterReport(const QString &AClassName, QWidget *AParent);
+
+    void FormCreate() override;
+
+    virtual void BeforeGenerateReport() { }
+    virtual std::unique_ptr<TBasePresenterReport> CreatePresenterReport() = 0;
+    // Binds the family's filter controls through PresenterReport().ManagerFilterControls().
+    virtual void CreateFilterControls() = 0;
+    // Appends the family's lines and inner layouts to PresenterReport().ListContainer; by default
+    // every LayoutLinha of the window in number order.
+    virtual void RegisterLayoutLines();
+    // The first step of a kind's click: the filter controls back to their defaults.
+    virtual void ClearFiltersForKind(const TReportKind &AKind);
+    // The kind's lines shown in its order and its extra settings applied, after every
+    // LayoutLinha of ListContainer was hidden.
+    virtual void ApplyKindLayout(const TReportKind &AKind);
+
+    // A top-aligned filter line "LayoutLinha<ANumber>" of the filter area, in number order.
+    TLayout *AddLayoutLine(int ANumber, int AHeight = 60);
+    // Shows the widgets left to right in the given order and hides the other ones listed in
+    // AAll (the inner layouts of one line).
+    static void ShowLeftInOrder(const QList<QWidget *> &AAll, const QList<QWidget *> &AShown);
+
+private:
+    void kindClicked(QObject *AButton);
+    void generateReport();
+    void showProgress(qint64 AReceived);
+
+    std::unique_ptr<TBasePresenterReport> m_presenterReport;
+    QList<TLayout *> m_lines;
+};

@@ -1,0 +1,29 @@
+#include "App.Service.LogProcessamento.h"
+
+ZUNTA_REGISTER_SERVICE(TLogProcessamentoService)
+
+TLogProcessamentoService::TLogProcessamentoService()
+    : TBaseService(QStringLiteral("TLogProcessamentoService"))
+{ }
+
+void TLogProcessamentoService::cancelamento(std::int64_t AId)
+{
+    ClearRequest();
+    ExecutePost(ResourceName() + QStringLiteral("/cancelamento/") + QString::number(AId));
+    if (StatusCode() != 200)
+        raiseReply();
+}
+
+QString TLogProcessamentoService::getMensagemStatusReprocessamento()
+{
+    ClearRequest();
+    ExecuteGet(ResourceName() + QStringLiteral("/status-reprocessamento"),
+               QString(),
+               QString(),
+               true,
+               1,
+               100,
+               QString());
+    // The back end's prefix chooses the dialog, also for a failure.
+    return ResponseContent();
+}

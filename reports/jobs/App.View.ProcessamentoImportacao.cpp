@@ -1,0 +1,171 @@
+#include "App.View.ProcessamentoImportacao.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Service.Connection.h"
+#include "App.Lib.Theme.h"
+#include "App.Lib.Utils.h"
+#include "App.Presenter.ProcessamentoImportacao.h"
+#include "Common.Dto.Usuario.h"
+
+#include "Align.h"
+#include "AniIndicator.h"
+#include "CheckBox.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Shapes.h"
+#include "SysUtils.h"
+
+#include <QGroupBox>
+
+ZUNTA_REGISTER_FORM(TFormViewProcessamentoImportacao)
+
+TFormViewProcessamentoImportacao::TFormViewProcessamentoImportacao(QWidget *AParent)
+    : TFormBaseView(QStringLiteral("TFormViewProcessamentoImportacao"), AParent)
+{
+    setWindowTitle(QStringLiteral("PROCESSAR DADOS DE IMPORTAÇÃO"));
+    resize(640, 420);
+
+    Rectangle1 = new TRectangle(LayoutControlsForm, QStringLiteral("Rectangle1"));
+    Rectangle1->setAlign(TAlignLayout::Client);
+    Rectangle1->setMargins(8, 8, 8, 8);
+    Rectangle1->setStrokeColor(TAlphaColors::Null);
+    Rectangle1->setRadius(5, 5);
+    Rectangle1->setMinimumSize(QSize(600, 310));
+
+    const TPlacement place(Rectangle1, 18, 30);
+    place.Control(CheckBoxProcessarParcelasEmDebito, u"ProcessarParcelasEmDebito", 16, 16, 400, 22);
+    place.Control(
+        CheckBoxProcessarParcelasEmCredito, u"ProcessarParcelasEmCredito", 16, 44, 400, 22);
+    place.Field(LabelContrato, EditContrato, u"Contrato", 16, 80, 569);
+
+    GroupBoxParcelasEmCredito = new QGroupBox(
+        QStringLiteral("Insira as informações de conta e recebimento para o processamento em "
+                       "crédito"),
+        Rectangle1);
+    GroupBoxParcelasEmCredito->setObjectName(QStringLiteral("GroupBoxParcelasEmCredito"));
+    GroupBoxParcelasEmCredito->setGeometry(16, 214, 569, 84);
+    const TPlacement credito(GroupBoxParcelasEmCredito, 18, 30);
+    credito.Field(LabelContaEntrada, EditContaEntrada, u"ContaEntrada", 8, 24, 270);
+    credito.Field(
+        LabelListaFormaPagamento, EditListaFormaPagamento, u"ListaFormaPagamento", 290, 24, 270);
+
+    RectangleGerar = new TRectangle(Rectangle1, QStringLiteral("RectangleGerar"));
+    RectangleGerar->setGeometry(436, 146, 149, 51);
+    RectangleGerar->setFillColor(0xFF3594C5);
+    RectangleGerar->setStrokeColor(TAlphaColors::Null);
+    RectangleGerar->setCursor(Qt::PointingHandCursor);
+    RectangleGerar->OnClick = [this](QObject *) { RectangleGerarClick(); };
+
+    LabelGerar = new TLabel(RectangleGerar, QStringLiteral("LabelGerar"));
+    LabelGerar->setAlign(TAlignLayout::Client);
+    LabelGerar->setHorzAlign(TTextAlign::Center);
+    LabelGerar->setFontColor(TAlphaColors::White);
+    LabelGerar->setFontSize(18);
+    LabelGerar->setText(QStringLiteral("Gerar"));
+    LabelGerar->setHitTest(false);
+
+    AniIndicatorLoading->raise();
+    AniIndicatorLoading->setVisible(false);
+}
+
+TFormViewProcessamentoImportacao::~TFormViewProcessamentoImportacao()
+{
+    ReleasePrincipal();
+    FPresenter.reset();
+}
+
+void TFormViewProcessamentoImportacao::FormCreate()
+{
+    TFormBaseView::FormCreate();
+    FPresenter = TBasePresenter::Create<TProcessamentoImportacaoPresenter>();
+    FPresenter->SetProcFillListControl([this] { fillListControl(); });
+    FPresenter->Clear(false, true);
+    // The credit side's account and payment method are not sent: their group stays hidden.
+    GroupBoxParcelasEmCredito->setVisible(false);
+}
+
+void TFormViewProcessamentoImportacao::fillListControl()
+{
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager
+        .Bind(CheckBoxProcessarParcelasEmDebito,
+              QStringLiteral("Processar parcelas de clientes em débito"))
+        .Default(QStringLiteral("FALSE"));
+    CheckBoxProcessarParcelasEmDebito->setText(
+        QStringLiteral("Processar parcelas de clientes em débito"));
+    manager
+        .Bind(CheckBoxProcessarParcelasEmCredito,
+              QStringLiteral("Processar parcelas de clientes em crédito"))
+        .Default(QStringLiteral("FALSE"));
+    CheckBoxProcessarParcelasEmCredito->setText(
+        QStringLiteral("Processar parcelas de clientes em crédito"));
+    manager.Bind(EditContrato, QStringLiteral("Contrato"))
+        .Upper()
+        .Caption(LabelContrato)
+        .Lookup(QStringLiteral("TPesquisaContrato"))
+        .CodigoPersonalizado()
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            FIdContrato = AEvent == TTypeEventProc::epSearch && ARecord ? ARecord->Id : 0;
+        });
+    TItemControlBuilder conta
+        = manager.Bind(EditContaEntrada, QStringLiteral("Conta Movimentação"));
+    conta.Upper().Caption(LabelContaEntrada).Lookup(QStringLiteral("TPesquisaConta"));
+    const TUsuarioDto *usuario = TServiceConnection::GetInstance().UsuarioLogado();
+    if (usuario && usuario->IdConta > 0)
+        conta.Default(QString::number(usuario->IdConta));
+    manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
+        .Upper()
+        .Default(QStringLiteral("01"))
+        .Caption(LabelListaFormaPagamento)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
+}
+
+void TFormViewProcessamentoImportacao::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    Rectangle1->setFillColor(
+        TApplicationZunta::GetInstance().ThemeApp().ColorApp().BackgroundColor);
+}
+
+void TFormViewProcessamentoImportacao::SetFocusedPrincipalComponent()
+{
+    CheckBoxProcessarParcelasEmDebito->setFocus();
+}
+
+void TFormViewProcessamentoImportacao::SetIdContrato(std::int64_t AIdContrato)
+{
+    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    contrato->SetValueControl(QString::number(AIdContrato));
+    FIdContrato = AIdContrato;
+    contrato->SetDesactiveEnabled(true);
+}
+
+void TFormViewProcessamentoImportacao::RectangleGerarClick()
+{
+    const bool debito = CheckBoxProcessarParcelasEmDebito->isChecked();
+    const bool credito = CheckBoxProcessarParcelasEmCredito->isChecked();
+    if (!debito && !credito) {
+        TAppUtils::MessageSystem(QStringLiteral("WARNING:Preencha corretamente as informações."));
+        return;
+    }
+    if (TAppUtils::MessageSystem(
+            Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                   { QStringLiteral("o processamento dos dados selecionados") }))
+        != mrYes)
+        return;
+    // The worker gets the request, filled here from the controls; it reads no widget.
+    auto processamento = std::make_shared<TProcessamentoImportacaoDto>();
+    processamento->ProcessarParcelasEmDebito = debito;
+    processamento->ProcessarParcelasEmCredito = credito;
+    processamento->IdContrato = FIdContrato;
+    RunLongAction(
+        [processamento] {
+            TBasePresenter::Create<TProcessamentoImportacaoPresenter>()->executarProcessamento(
+                *processamento);
+        },
+        [] { TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso.")); });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "App.Base.Service.h"
+
+#include <QString>
+
+#include <memory>
+
+class TTokenAcessoDto;
+
+// The device access tokens (/token-acesso): the base calls, the member app's token record and
+// the issue of a token for a user.
+class TTokenAcessoService final : public TBaseService
+{
+public:
+    static constexpr int AppAssociadoTimeOut = 30000;
+
+    TTokenAcessoService();
+
+    // GET /token-acesso/app-associado: the member app's token record; none for any answer but
+    // a JSON object with status 200.
+    std::unique_ptr<TTokenAcessoDto> getAppAssociado();
+    // POST /token-acesso/token-user with the record: the token the back end issued, read by
+    // TokenDaResposta; empty for 304. Any other status but 200 raises the reply's text, so an
+    // error text never becomes a token.
+    QString getTokenUser(const TTokenAcessoDto &ATokenAcesso);
+
+    // The token in a reply text: its lines joined without line breaks, a last line that begins
+    // with "FILE LOG:" (any case) left out.
+    static QString TokenDaResposta(const QString &AResposta);
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Presenter.ObitoOrdemServico.h"
+#include "App.Adapter.Frame.ObitoOrdemServico.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TCheckBox;
+class TDateEdit;
+class TEdit;
+class TLabel;
+class TLayout;
+class TMemo;
+class TPessoaDto;
+class TTextoCarenciaDto;
+class TVertScrollBox;
+
+// "informações sobre o Óbito": the death record of a service order. Choosing the deceased shows
+// the person's contract, kinship, plan, age and open charges, reads the person's carência text
+// (handed on through ProcCallTextoCarencia) and, for a person with a contract chosen by the user,
+// adds the contract's services to the order behind the wait overlay (ProcInserirServicos). A
+// record opened with its stored deceased shows the same data and reads the carência text, but
+// adds no services: the stored items stay as they were saved.
+class TFormSubCadastroObitoOrdemServico final : public TFormOf<TFormBaseSubCadastro,
+                                                               TObitoOrdemServicoPresenter,
+                                                               TObitoOrdemServicoFrameAdapter>
+{
+public:
+    explicit TFormSubCadastroObitoOrdemServico(QWidget *AParent = nullptr);
+    ~TFormSubCadastroObitoOrdemServico() override;
+
+    TVertScrollBox *VertScrollBoxCertidao;
+    TVertScrollBox *VertScrollBoxInformacoesFalecido;
+
+    TLabel *LabelDataObito;
+    TDateEdit *DateEditDataObito;
+    TLabel *LabelPessoaFalecido;
+    TEdit *EditPessoaFalecido;
+    TLayout *LayoutInformacoesFalecido;
+    TLabel *LabelTitleNumeroContrato;
+    TLabel *LabelNumeroContrato;
+    TLabel *LabelTitleParentesco;
+    TLabel *LabelParentesco;
+    TLabel *LabelTitlePlano;
+    TLabel *LabelPlano;
+    TLabel *LabelTitleIdade;
+    TLabel *LabelIdade;
+    TLabel *LabelQuantidadeParcelasAbertas;
+    TLabel *LabelInformacaoCarencia;
+
+    TLabel *LabelLocalObito;
+    TEdit *EditLocalObito;
+    TLabel *LabelCertidaoObito;
+    TEdit *EditCertidaoObito;
+    TLabel *LabelMedico;
+    TEdit *EditMedico;
+    TLabel *LabelCrm;
+    TEdit *EditCrm;
+    TLabel *LabelFumdec;
+    TEdit *EditFumdec;
+    TLabel *LabelResponsavelFumdec;
+    TEdit *EditResponsavelFumdec;
+    TLabel *LabelCadastroObito;
+    TEdit *EditCadastroObito;
+    TLabel *LabelDeclaracaoObito;
+    TEdit *EditDeclaracaoObito;
+    TCheckBox *CheckBoxIsCorpoNecropsiado;
+    TLabel *LabelCausaObito;
+    TMemo *MemoCausaObito;
+
+    TLabel *LabelTamanho;
+    TEdit *EditTamanho;
+    TLabel *LabelPeso;
+    TEdit *EditPeso;
+    TLabel *LabelParticularidade;
+    TEdit *EditParticularidade;
+    TLabel *LabelListaReligiao;
+    TEdit *EditListaReligiao;
+    TLabel *LabelLocalVelorio;
+    TEdit *EditLocalVelorio;
+    TLabel *LabelHorarioVelorio;
+    TEdit *EditHorarioVelorio;
+    TLabel *LabelPessoaCemiterio;
+    TEdit *EditPessoaCemiterio;
+    TLabel *LabelHorarioSepultamento;
+    TEdit *EditHorarioSepultamento;
+    TLabel *LabelObservacao;
+    TMemo *MemoObservacao;
+
+    // The last deceased with a contract, its contract's number and its carência base.
+    std::int64_t IdPessoaFalecido() const { return m_idPessoaFalecido; }
+    std::int32_t NumeroContratoFalecido() const { return m_numeroContratoFalecido; }
+    double BaseCalculoCarencia() const { return m_baseCalculoCarencia; }
+    // The deceased's carência text; null when there is none (owned by this form).
+    const TTextoCarenciaDto *TextoCarencia() const { return m_textoCarencia.get(); }
+
+    // Adds the deceased's services to the order (main thread; its request runs on a worker).
+    std::function<void()> ProcInserirServicos;
+    // Before the deceased is searched: the warning about the services added automatically.
+    std::function<void()> ProcVerificarServicos;
+    // After every reading of the carência text: hands it to the items.
+    std::function<void()> ProcCallTextoCarencia;
+
+    // The deceased's data of the chosen (or stored, AEscolhido false) person; a cleared lookup
+    // hides it.
+    void aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido);
+
+    void executeNovo(QObject *Sender) override;
+
+protected:
+    void fillListControl() override;
+    void fillTopText() override;
+    void changeListMenuGrupo() override;
+
+private:
+    void lerTextoCarencia(std::int64_t AIdPessoa);
+    void inserirServicos();
+
+    std::int64_t m_idPessoaFalecido = 0;
+    std::int32_t m_numeroContratoFalecido = 0;
+    double m_baseCalculoCarencia = 0;
+    std::unique_ptr<TTextoCarenciaDto> m_textoCarencia;
+};

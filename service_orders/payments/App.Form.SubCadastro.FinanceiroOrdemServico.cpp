@@ -1,0 +1,201 @@
+#include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
+#include "Common.Dto.ListaSistema.h"
+#include "Common.Dto.Usuario.h"
+
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+ZUNTA_REGISTER_FORM(TFormSubCadastroFinanceiroOrdemServico)
+
+namespace {
+
+// The payment form that is a cheque.
+const QString kFormaCheque = QStringLiteral("02");
+
+} // namespace
+
+TFormSubCadastroFinanceiroOrdemServico::TFormSubCadastroFinanceiroOrdemServico(QWidget *AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroFinanceiroOrdemServico"), AParent)
+{
+    setWindowTitle(QStringLiteral("FINANCEIRO"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelValor, EditValor, u"Valor", 8, 8, 180);
+    place.Field(LabelVencimento, DateEditVencimento, u"Vencimento", 199, 8, 130);
+    place.Field(LabelContaEntrada, EditContaEntrada, u"ContaEntrada", 8, 66, 279);
+    place.Field(
+        LabelListaFormaPagamento, EditListaFormaPagamento, u"ListaFormaPagamento", 298, 66, 279);
+    RectangleChequeRecebimento = new TRectangle(VertScrollBoxControls->content(),
+                                                QStringLiteral("RectangleChequeRecebimento"));
+    RectangleChequeRecebimento->setPosition(0, 120);
+    RectangleChequeRecebimento->setSize(590, 210);
+    RectangleChequeRecebimento->setStrokeColor(TAlphaColors::Null);
+    RectangleChequeRecebimento->setFillColor(TAlphaColors::Null);
+    const TPlacement cheque(RectangleChequeRecebimento, 18, 30);
+    LabelChequeRecebimento = cheque.Caption(
+        QStringLiteral("LabelChequeRecebimento"), 8, 4, QStringLiteral("CHEQUE RECEBIMENTO"));
+    cheque.Field(LabelBancoChequeRecebimento,
+                 EditBancoChequeRecebimento,
+                 u"BancoChequeRecebimento",
+                 8,
+                 26,
+                 279);
+    cheque.Field(LabelAgenciaChequeRecebimento,
+                 EditAgenciaChequeRecebimento,
+                 u"AgenciaChequeRecebimento",
+                 298,
+                 26,
+                 130);
+    cheque.Field(LabelContaChequeRecebimento,
+                 EditContaChequeRecebimento,
+                 u"ContaChequeRecebimento",
+                 439,
+                 26,
+                 138);
+    cheque.Field(LabelNumeroChequeRecebimento,
+                 EditNumeroChequeRecebimento,
+                 u"NumeroChequeRecebimento",
+                 8,
+                 84,
+                 130);
+    cheque.Field(LabelDataChequeRecebimento,
+                 DateEditDataChequeRecebimento,
+                 u"DataChequeRecebimento",
+                 149,
+                 84,
+                 130);
+    cheque.Field(LabelVencimentoChequeRecebimento,
+                 DateEditVencimentoChequeRecebimento,
+                 u"VencimentoChequeRecebimento",
+                 290,
+                 84,
+                 130);
+    cheque.Field(LabelNomeChequeRecebimento,
+                 EditNomeChequeRecebimento,
+                 u"NomeChequeRecebimento",
+                 8,
+                 142,
+                 569);
+    RectangleChequeRecebimento->setVisible(false);
+
+    SpeedButtonGerarParcelas
+        = new TSpeedButton(ToolBarPesquisa, QStringLiteral("SpeedButtonGerarParcelas"));
+    SpeedButtonGerarParcelas->setText(QStringLiteral("Gerar Parcelas"));
+    SpeedButtonGerarParcelas->setSize(120, 34);
+    SpeedButtonGerarParcelas->setPosition(60, 3);
+    SpeedButtonGerarParcelas->OnClick = [this](QObject *) { SpeedButtonGerarParcelasClick(); };
+    SetControlFocus(EditValor);
+}
+
+void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
+{
+    TFormBaseSubCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
+    const std::int64_t idConta = usuario ? usuario->IdConta : 0;
+    manager.Bind(EditValor, QStringLiteral("Valor"))
+        .Required()
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .MaxLength(15)
+        .Caption(LabelValor);
+    manager.Bind(DateEditVencimento, QStringLiteral("Vencimento"))
+        .Required()
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelVencimento);
+    manager.Bind(EditContaEntrada, QStringLiteral("Conta Movimentação"))
+        .Upper()
+        .Caption(LabelContaEntrada)
+        .Lookup(QStringLiteral("TPesquisaConta"))
+        .Default(idConta != 0 ? QString::number(idConta) : QString());
+    manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
+        .Upper()
+        .Caption(LabelListaFormaPagamento)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"))
+        .Default(QStringLiteral("01"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            escolherFormaPagamento(ARecord, AEvent);
+        });
+    manager.Bind(EditBancoChequeRecebimento, QStringLiteral("Banco"))
+        .Required()
+        .Upper()
+        .MaxLength(50)
+        .Caption(LabelBancoChequeRecebimento)
+        .Lookup(QStringLiteral("TPesquisaBanco"));
+    manager.Bind(EditAgenciaChequeRecebimento, QStringLiteral("Código Agência"))
+        .Required()
+        .Upper()
+        .MaxLength(4)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("####"))
+        .Caption(LabelAgenciaChequeRecebimento);
+    manager.Bind(EditContaChequeRecebimento, QStringLiteral("Conta Bancária"))
+        .Required()
+        .Upper()
+        .MaxLength(10)
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
+        .Caption(LabelContaChequeRecebimento);
+    manager.Bind(EditNumeroChequeRecebimento, QStringLiteral("Número Cheque"))
+        .Required()
+        .MaxLength(11)
+        .Caption(LabelNumeroChequeRecebimento);
+    manager.Bind(DateEditDataChequeRecebimento, QStringLiteral("Data Cheque"))
+        .Required()
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelDataChequeRecebimento);
+    manager.Bind(EditNomeChequeRecebimento, QStringLiteral("Proprietário Cheque"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelNomeChequeRecebimento);
+    manager.Bind(DateEditVencimentoChequeRecebimento, QStringLiteral("Vencimento"))
+        .Required()
+        .MaxLength(10)
+        .Caption(LabelVencimentoChequeRecebimento);
+}
+
+void TFormSubCadastroFinanceiroOrdemServico::escolherFormaPagamento(TBaseDto *ARecord,
+                                                                    TTypeEventProc AEvent)
+{
+    const auto *forma = dynamic_cast<const TListaSistemaDto *>(ARecord);
+    RectangleChequeRecebimento->setVisible(AEvent == TTypeEventProc::epSearch && forma
+                                           && forma->Codigo == kFormaCheque);
+}
+
+double TFormSubCadastroFinanceiroOrdemServico::valorTotalLiquido() const
+{
+    return ValorTotalLiquido ? ValorTotalLiquido() : 0;
+}
+
+void TFormSubCadastroFinanceiroOrdemServico::executeNovo(QObject *Sender)
+{
+    TFormBaseSubCadastro::executeNovo(Sender);
+    const double restante = valorTotalLiquido() - presenter().ValorPlanejado();
+    if (restante > 0)
+        EditValor->setText(FormatFloat(QStringLiteral(",0.00"), restante));
+}
+
+void TFormSubCadastroFinanceiroOrdemServico::SpeedButtonGerarParcelasClick()
+{
+    auto *gerador = TFormBase::Create<TFormSubViewFinanceiroOrdemServicoGeradorParcela>();
+    const std::unique_ptr<TFormSubViewFinanceiroOrdemServicoGeradorParcela> dono(gerador);
+    gerador->SetValorTotalServico(valorTotalLiquido());
+    gerador->SetPresenterFinanceiroOrdemServico(&presenter());
+    {
+        const std::unique_ptr<TFormContainer> container = TFormContainer::New();
+        container->SetFormView(gerador).Execute();
+    }
+    reloadDados();
+}

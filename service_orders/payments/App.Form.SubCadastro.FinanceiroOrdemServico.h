@@ -1,0 +1,68 @@
+#pragma once
+
+#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.FinanceiroOrdemServico.h"
+#include "App.Adapter.Frame.FinanceiroOrdemServico.h"
+#include "App.Lib.ItemControl.h"
+
+#include <functional>
+
+class TDateEdit;
+class TEdit;
+class TLabel;
+class TRectangle;
+class TSpeedButton;
+
+// "FINANCEIRO": how a service order is paid, one line per amount with its due date, account and
+// payment form; a cheque ("02") asks for the cheque's data. A new line proposes what the lines do
+// not cover of the order's net service total; "Gerar Parcelas" plans equal instalments at once.
+class TFormSubCadastroFinanceiroOrdemServico final
+    : public TFormOf<TFormBaseSubCadastro,
+                     TFinanceiroOrdemServicoPresenter,
+                     TFinanceiroOrdemServicoFrameAdapter>
+{
+public:
+    explicit TFormSubCadastroFinanceiroOrdemServico(QWidget *AParent = nullptr);
+
+    TLabel *LabelValor;
+    TEdit *EditValor;
+    TLabel *LabelVencimento;
+    TDateEdit *DateEditVencimento;
+    TLabel *LabelContaEntrada;
+    TEdit *EditContaEntrada;
+    TLabel *LabelListaFormaPagamento;
+    TEdit *EditListaFormaPagamento;
+    TRectangle *RectangleChequeRecebimento;
+    TLabel *LabelChequeRecebimento;
+    TLabel *LabelBancoChequeRecebimento;
+    TEdit *EditBancoChequeRecebimento;
+    TLabel *LabelAgenciaChequeRecebimento;
+    TEdit *EditAgenciaChequeRecebimento;
+    TLabel *LabelContaChequeRecebimento;
+    TEdit *EditContaChequeRecebimento;
+    TLabel *LabelNumeroChequeRecebimento;
+    TEdit *EditNumeroChequeRecebimento;
+    TLabel *LabelDataChequeRecebimento;
+    TDateEdit *DateEditDataChequeRecebimento;
+    TLabel *LabelNomeChequeRecebimento;
+    TEdit *EditNomeChequeRecebimento;
+    TLabel *LabelVencimentoChequeRecebimento;
+    TDateEdit *DateEditVencimentoChequeRecebimento;
+    TSpeedButton *SpeedButtonGerarParcelas;
+
+    // The order's net service total (the services block's); none reads 0.
+    std::function<double()> ValorTotalLiquido;
+
+    // A new line, proposing what the lines do not cover yet.
+    void executeNovo(QObject *Sender) override;
+    // The payment plan window over this form's lines; the list is shown again afterwards.
+    void SpeedButtonGerarParcelasClick();
+
+protected:
+    void fillListControl() override;
+
+private:
+    double valorTotalLiquido() const;
+    void escolherFormaPagamento(TBaseDto *ARecord, TTypeEventProc AEvent);
+};

@@ -1,0 +1,94 @@
+#include "App.Presenter.FinanceiroOrdemServico.h"
+
+#include "Common.Lib.Utils.h"
+
+#include "MemTable.h"
+
+ZUNTA_REGISTER_PRESENTER(TFinanceiroOrdemServicoPresenter)
+
+namespace {
+
+// The days between two instalments of a plan.
+constexpr int kDiasEntreParcelas = 31;
+
+} // namespace
+
+std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateTime APrimeiro)
+{
+    std::vector<TParcelaPlano> parcelas;
+    if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0)
+        return parcelas;
+    const double cada = TUtils::FormatDouble(ATotal / ANumero, 2);
+    double somadas = 0;
+    TDateTime vencimento = APrimeiro;
+    for (int k = 1; k <= ANumero; ++k) {
+        const double valor = k == ANumero ? TUtils::FormatDouble(ATotal - somadas, 2) : cada;
+        parcelas.push_back({ valor, vencimento });
+        somadas += cada;
+        vencimento = TDateTime(double(vencimento) + kDiasEntreParcelas);
+    }
+    return parcelas;
+}
+
+TFinanceiroOrdemServicoPresenter::TFinanceiroOrdemServicoPresenter()
+    : TSubCadastroPresenterOf(QStringLiteral("TFinanceiroOrdemServicoPresenter"),
+                              { { "ID_ORDEM_SERVICO", 0, "0000000000" },
+                                { "VALOR", 0, ",0.00" },
+                                { "VENCIMENTO", 0, "dd/mm/yyyy" },
+                                { "ID_CONTA_ENTRADA", 0, "0000000000" },
+                                { "CONTA", 100 },
+                                { "LISTA_FORMA_PAGAMENTO", 0, "0000000000" },
+                                { "FORMA_PAGAMENTO", 100 },
+                                { "ID_BANCO_CHEQUE_RECEBIMENTO", 0, "0000000000" },
+                                { "AGENCIA_CHEQUE_RECEBIMENTO", 0, "0000000000" },
+                                { "CONTA_CHEQUE_RECEBIMENTO", 100 },
+                                { "NUMERO_CHEQUE_RECEBIMENTO", 0, "0000000000" },
+                                { "DATA_CHEQUE_RECEBIMENTO", 0, "dd/mm/yyyy" },
+                                { "VENCIMENTO_CHEQUE_RECEBIMENTO", 0, "dd/mm/yyyy" },
+                                { "NOME_CHEQUE_RECEBIMENTO", 200 } })
+{ }
+
+void TFinanceiroOrdemServicoPresenter::loadRows()
+{
+    const std::optional<TObjectList<TFinanceiroOrdemServicoDto>> rows
+        = service().fillFinanceiroOrdemServico(IdPrincipal);
+    fillDataSetInfo(rows ? &*rows : nullptr);
+}
+
+QString TFinanceiroOrdemServicoPresenter::GetFieldsSearch()
+{
+    return QStringLiteral("VALOR;VENCIMENTO");
+}
+
+void TFinanceiroOrdemServicoPresenter::afterUpdateInfoRegistroFK()
+{
+    fillColumnFromControl(QStringLiteral("FORMA_PAGAMENTO"),
+                          QStringLiteral("EditListaFormaPagamento"));
+    fillColumnFromControl(QStringLiteral("CONTA"), QStringLiteral("EditContaEntrada"));
+}
+
+double TFinanceiroOrdemServicoPresenter::ValorPlanejado()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return 0;
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    double soma = 0;
+    for (table.First(); !table.Eof(); table.Next())
+        soma += table.FieldByName(QStringLiteral("VALOR"))->AsFloat();
+    return soma;
+}
+
+void TFinanceiroOrdemServicoPresenter::AppendParcelas(const std::vector<TParcelaPlano> &AParcelas)
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        table.Open();
+    for (const TParcelaPlano &parcela : AParcelas) {
+        table.Append();
+        table.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(parcela.Valor);
+        table.FieldByName(QStringLiteral("VENCIMENTO"))->SetAsDateTime(parcela.Vencimento);
+        table.Post();
+    }
+}

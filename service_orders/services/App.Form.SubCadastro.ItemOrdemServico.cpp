@@ -1,0 +1,356 @@
+#include "App.Form.SubCadastro.ItemOrdemServico.h"
+
+#include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
+#include "Common.Dto.Empresa.h"
+#include "Common.Dto.Servico.h"
+#include "Common.Dto.TextoCarencia.h"
+#include "Common.Lib.Utils.h"
+
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
+
+ZUNTA_REGISTER_FORM(TFormSubCadastroItemOrdemServico)
+
+namespace {
+
+QString itemOrdemServicoValor(double AValue)
+{
+    return FormatFloat(QStringLiteral(",0.00"), AValue);
+}
+
+} // namespace
+
+TFormSubCadastroItemOrdemServico::TFormSubCadastroItemOrdemServico(QWidget *AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroItemOrdemServico"), AParent)
+{
+    setWindowTitle(QStringLiteral("Itens do Serviço"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelServico, EditServico, u"Servico", 8, 8, 400);
+    place.Control(CheckBoxIsServicoBonificado, u"IsServicoBonificado", 420, 32, 170, 22);
+    CheckBoxIsServicoBonificado->setText(QStringLiteral("Serviço Bonificado?"));
+    place.Field(LabelDataServico, DateEditDataServico, u"DataServico", 8, 66, 130);
+    place.Field(LabelQuantidade, EditQuantidade, u"Quantidade", 149, 66, 130);
+    place.Field(LabelValor, EditValor, u"Valor", 290, 66, 138);
+    place.Field(LabelTotal, EditTotal, u"Total", 439, 66, 138);
+    place.Field(LabelPessoaTecnico, EditPessoaTecnico, u"PessoaTecnico", 8, 124, 250);
+    place.Field(LabelPessoaAuxiliarTecnico,
+                EditPessoaAuxiliarTecnico,
+                u"PessoaAuxiliarTecnico",
+                298,
+                124,
+                250);
+    place.Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 182, 569);
+    LabelDescricaoExterna = place.Caption(QStringLiteral("LabelDescricaoExterna"), 8, 240);
+    place.Control(MemoDescricaoExterna, u"DescricaoExterna", 8, 258, 279, 80);
+    LabelDescricaoInterna = place.Caption(QStringLiteral("LabelDescricaoInterna"), 298, 240);
+    place.Control(MemoDescricaoInterna, u"DescricaoInterna", 298, 258, 279, 80);
+    SetControlFocus(EditServico);
+    SpeedButtonSalvar->OnClick = [this](QObject *) { salvarItem(); };
+}
+
+void TFormSubCadastroItemOrdemServico::FormCreate()
+{
+    FormDeslocamentoOrdemServico
+        = TFormBase::Create<TFormSubCadastroDeslocamentoOrdemServico>(this);
+    RegisterSubCadastro(FormDeslocamentoOrdemServico);
+    TFormBaseSubCadastro::FormCreate();
+}
+
+void TFormSubCadastroItemOrdemServico::changeListMenuGrupo()
+{
+    AddMenuGrupo(QStringLiteral("Informações Gerais"),
+                 VertScrollBoxControls,
+                 EditServico,
+                 nullptr,
+                 nullptr,
+                 false);
+    AddSubCadastro(
+        QStringLiteral("Deslocamento"), FormDeslocamentoOrdemServico, nullptr, false, false);
+}
+
+void TFormSubCadastroItemOrdemServico::fillTopText()
+{
+    LabelTopText->setText(EditServico->text());
+}
+
+void TFormSubCadastroItemOrdemServico::fillListControl()
+{
+    TFormBaseSubCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    const auto pessoa = [&manager](QWidget *AControl, const QString &ATitle, TLabel *ACaption) {
+        manager.Bind(AControl, ATitle)
+            .Upper()
+            .MaxLength(100)
+            .Caption(ACaption)
+            .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
+            .Cadastro(QStringLiteral("TFormCadastroPessoa"));
+    };
+    manager.Bind(EditServico, QStringLiteral("Serviço"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelServico)
+        .Lookup(QStringLiteral("TPesquisaServico"))
+        .OnPesquisa(
+            [this](TBaseDto *ARecord, TTypeEventProc AEvent) { escolherServico(ARecord, AEvent); });
+    manager.Bind(CheckBoxIsServicoBonificado, QStringLiteral("Serviço Bonificado?"))
+        .Default(QStringLiteral("False"))
+        .OnChange([this](QObject *) { aplicarBonificacao(); });
+    manager.Bind(DateEditDataServico, QStringLiteral("Data do Serviço"))
+        .Required()
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Caption(LabelDataServico);
+    manager.Bind(EditQuantidade, QStringLiteral("Quantidade"))
+        .Required()
+        .Format(TFormatterEdit::Valor)
+        .Decimals(4)
+        .MaxLength(15)
+        .Default(QStringLiteral("1"))
+        .Caption(LabelQuantidade)
+        .OnChange([this](QObject *) { calcularTotalItem(); });
+    manager.Bind(EditValor, QStringLiteral("Valor Unitário"))
+        .Required()
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .MaxLength(15)
+        .Caption(LabelValor)
+        .OnChange([this](QObject *) { calcularTotalItem(); });
+    manager.Bind(EditTotal, QStringLiteral("Valor Total"))
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .MaxLength(15)
+        .IgnoreSave()
+        .Disabled()
+        .Caption(LabelTotal);
+    pessoa(EditPessoaTecnico, QStringLiteral("Responsável pelo Serviço"), LabelPessoaTecnico);
+    pessoa(EditPessoaAuxiliarTecnico, QStringLiteral("Auxiliar"), LabelPessoaAuxiliarTecnico);
+    manager.Bind(MemoDescricaoExterna, QStringLiteral("Descrição Externa"))
+        .Upper()
+        .MaxLength(255)
+        .Caption(LabelDescricaoExterna);
+    manager.Bind(MemoDescricaoInterna, QStringLiteral("Descrição Interna"))
+        .Upper()
+        .MaxLength(255)
+        .Caption(LabelDescricaoInterna);
+    const std::int64_t idEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
+    manager.Bind(EditEmpresa, QStringLiteral("Empresa"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Caption(LabelEmpresa)
+        .Lookup(QStringLiteral("TPesquisaEmpresa"))
+        .Default(idEmpresa != 0 ? QString::number(idEmpresa) : QString());
+}
+
+void TFormSubCadastroItemOrdemServico::connectRow(TItemOrdemServicoFrameAdapter &ARow, TMemTable &)
+{
+    ARow.LayoutButtons->setVisible(true);
+    ARow.ProcExcluirCalcularTotal = [this] { calcularTotal(); };
+}
+
+void TFormSubCadastroItemOrdemServico::SetTextoCarencia(const TTextoCarenciaDto *ATextoCarencia)
+{
+    if (!ATextoCarencia) {
+        m_textoCarencia.reset();
+        return;
+    }
+    m_textoCarencia = TCarencia { ATextoCarencia->Porcentagem,
+                                  ATextoCarencia->IdItemCarencia,
+                                  ATextoCarencia->NomeCarenciaAplicada };
+}
+
+bool TFormSubCadastroItemOrdemServico::isRegistroNovo() const
+{
+    return TUtils::StrEmptyToInt64(EditID->text()) == 0;
+}
+
+void TFormSubCadastroItemOrdemServico::calcularTotal()
+{
+    if (ProcCalcularTotal)
+        ProcCalcularTotal();
+}
+
+void TFormSubCadastroItemOrdemServico::calcularTotalItem()
+{
+    const double quantidade = TUtils::StrEmptyToFloat(EditQuantidade->text());
+    const double valor = TUtils::StrEmptyToFloat(EditValor->text());
+    if (quantidade > 0 && valor > 0)
+        EditTotal->setText(itemOrdemServicoValor(quantidade * valor));
+}
+
+void TFormSubCadastroItemOrdemServico::aplicarBonificacao()
+{
+    EditValor->setEnabled(true);
+    if (!CheckBoxIsServicoBonificado->isChecked())
+        return;
+    EditValor->setText(itemOrdemServicoValor(0));
+    EditTotal->setText(itemOrdemServicoValor(0));
+    EditValor->setEnabled(false);
+}
+
+void TFormSubCadastroItemOrdemServico::escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent)
+{
+    const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
+    if (AEvent == TTypeEventProc::epClear || !servico) {
+        m_isServicoKit = false;
+        if (isRegistroNovo())
+            EditValor->clear();
+    } else {
+        m_isServicoKit = servico->IsServicoKit;
+        if (isRegistroNovo()) {
+            EditValor->setText(itemOrdemServicoValor(servico->Valor));
+            if (m_textoCarencia && !m_isServicoKit) {
+                TAppUtils::MessageSystem(
+                    QStringLiteral("WARNING:Será aplicado a carência vigente do falecido no "
+                                   "serviço selecionado em %1% de seu valor.")
+                        .arg(FloatToStr(m_textoCarencia->Porcentagem)));
+                EditValor->setText(
+                    itemOrdemServicoValor(servico->Valor * m_textoCarencia->Porcentagem / 100));
+            }
+        }
+    }
+    aplicarBonificacao();
+}
+
+void TFormSubCadastroItemOrdemServico::atualizarEstadoItem()
+{
+    EditTotal->setEnabled(false);
+    EditValor->setEnabled(!CheckBoxIsServicoBonificado->isChecked());
+    EditQuantidade->setEnabled(true);
+    LabelInformacoesSuperiorDireito->setText(QString());
+    TMemTable &table = DataSetSubCadastro();
+    if (!table.Active())
+        return;
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro)))
+        return;
+    if (table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean()) {
+        EditValor->setEnabled(false);
+        EditQuantidade->setEnabled(false);
+    }
+    const QString nome = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString().trimmed();
+    if (!nome.isEmpty())
+        LabelInformacoesSuperiorDireito->setText(
+            nome + QStringLiteral(" aplicada em ")
+            + FormatFloat(QStringLiteral(",0.00"),
+                          table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat())
+            + QStringLiteral("%."));
+    if (TUtils::StrEmptyToFloat(EditValor->text()) == 0)
+        EditTotal->setText(itemOrdemServicoValor(0));
+}
+
+void TFormSubCadastroItemOrdemServico::afterFillForm()
+{
+    TFormBaseSubCadastro::afterFillForm();
+    atualizarEstadoItem();
+}
+
+void TFormSubCadastroItemOrdemServico::afterSave()
+{
+    TFormBaseSubCadastro::afterSave();
+    atualizarEstadoItem();
+}
+
+void TFormSubCadastroItemOrdemServico::executeNovo(QObject *Sender)
+{
+    TFormBaseSubCadastro::executeNovo(Sender);
+    m_isServicoKit = false;
+    atualizarEstadoItem();
+}
+
+void TFormSubCadastroItemOrdemServico::updateAfterSave()
+{
+    TFormBaseSubCadastro::updateAfterSave();
+    calcularTotal();
+}
+
+void TFormSubCadastroItemOrdemServico::beforeSave()
+{
+    TFormBaseSubCadastro::beforeSave();
+    TItemOrdemServicoPresenter &itens = presenter();
+    itens.NomeCarencia.clear();
+    itens.IdItemCarencia = 0;
+    itens.PorcentagemCarencia = 0;
+    itens.ValorAplicado = 0;
+    itens.IsAdicionadoAutomaticamente = false;
+    if (isRegistroNovo() && m_textoCarencia) {
+        itens.NomeCarencia = m_textoCarencia->NomeCarenciaAplicada;
+        itens.IdItemCarencia = m_textoCarencia->IdItemCarencia;
+        itens.PorcentagemCarencia = m_textoCarencia->Porcentagem;
+        itens.ValorAplicado = TUtils::StrEmptyToFloat(EditValor->text());
+    }
+    // An edited row keeps its carência and its automatic mark.
+    TMemTable &table = DataSetSubCadastro();
+    if (!table.Active())
+        return;
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro)))
+        return;
+    itens.NomeCarencia = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString();
+    itens.IdItemCarencia = table.FieldByName(QStringLiteral("ID_ITEM_CARENCIA"))->AsLargeInt();
+    itens.PorcentagemCarencia
+        = table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat();
+    itens.IsAdicionadoAutomaticamente
+        = table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean();
+}
+
+void TFormSubCadastroItemOrdemServico::salvarItem()
+{
+    try {
+        if (m_isServicoKit) {
+            TItemOrdemServicoValores valores;
+            valores.Quantidade = TUtils::StrEmptyToFloat(EditQuantidade->text());
+            valores.DataServico = DateEditDataServico->date();
+            const auto id = [this](const QString &AName) {
+                const TItemControl *item = FPresenter->FindItemControl(AName);
+                return item ? item->Id : 0;
+            };
+            valores.IdEmpresa = id(QStringLiteral("EditEmpresa"));
+            valores.IdPessoaTecnico = id(QStringLiteral("EditPessoaTecnico"));
+            valores.IdPessoaAuxiliarTecnico = id(QStringLiteral("EditPessoaAuxiliarTecnico"));
+            valores.DescricaoInterna = MemoDescricaoInterna->text();
+            valores.DescricaoExterna = MemoDescricaoExterna->text();
+            const std::int64_t idKit = id(QStringLiteral("EditServico"));
+            presenter().SetServicoKitInDataSet(idKit, nullptr, valores);
+            m_isServicoKit = false;
+            reloadDados();
+            changeTab(0);
+        } else {
+            SpeedButtonSalvarClick(nullptr);
+        }
+    } catch (...) {
+        TDravikHandleException::Handle(std::current_exception());
+    }
+    calcularTotal();
+}
+
+bool TFormSubCadastroItemOrdemServico::existemServicosFalecido()
+{
+    return presenter().existemServicosFalecido();
+}
+
+bool TFormSubCadastroItemOrdemServico::inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido,
+                                                                   TDateTime ADataCompetencia)
+{
+    const bool comCarencia
+        = presenter().inserirServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
+    reloadDados();
+    calcularTotal();
+    return comCarencia;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ItemOrdemServico.h"
+#include "App.Adapter.Frame.ItemOrdemServico.h"
+#include "App.Lib.ItemControl.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class TCheckBox;
+class TDateEdit;
+class TEdit;
+class TFormSubCadastroDeslocamentoOrdemServico;
+class TLabel;
+class TMemo;
+class TTextoCarenciaDto;
+
+// "Itens do Serviço": the service items of a service order inside its services block: the
+// service (a kit adds its members instead), quantity, unit value, date, company, staff and
+// descriptions, with the item's trips as the group "Deslocamento". While the deceased has a
+// carência, a service chosen for a new item takes its percentage of the value (with a warning).
+// The window hands in what runs after the items changed (the order's totals).
+class TFormSubCadastroItemOrdemServico final : public TFormOf<TFormBaseSubCadastro,
+                                                              TItemOrdemServicoPresenter,
+                                                              TItemOrdemServicoFrameAdapter>
+{
+public:
+    explicit TFormSubCadastroItemOrdemServico(QWidget *AParent = nullptr);
+
+    TLabel *LabelServico;
+    TEdit *EditServico;
+    TCheckBox *CheckBoxIsServicoBonificado;
+    TLabel *LabelDataServico;
+    TDateEdit *DateEditDataServico;
+    TLabel *LabelQuantidade;
+    TEdit *EditQuantidade;
+    TLabel *LabelValor;
+    TEdit *EditValor;
+    TLabel *LabelTotal;
+    TEdit *EditTotal;
+    TLabel *LabelPessoaTecnico;
+    TEdit *EditPessoaTecnico;
+    TLabel *LabelPessoaAuxiliarTecnico;
+    TEdit *EditPessoaAuxiliarTecnico;
+    TLabel *LabelEmpresa;
+    TEdit *EditEmpresa;
+    TLabel *LabelDescricaoExterna;
+    TMemo *MemoDescricaoExterna;
+    TLabel *LabelDescricaoInterna;
+    TMemo *MemoDescricaoInterna;
+
+    TFormSubCadastroDeslocamentoOrdemServico *FormDeslocamentoOrdemServico = nullptr;
+
+    // Run after the items changed: a row stored, removed, or the deceased's services added.
+    std::function<void()> ProcCalcularTotal;
+    // The current deceased's carência (copied); null for none.
+    void SetTextoCarencia(const TTextoCarenciaDto *ATextoCarencia);
+
+    // A row added automatically is in the list.
+    bool existemServicosFalecido();
+    // The deceased's services added to the list (see the presenter), the list shown again and
+    // the totals recomputed. A failed read raises and changes nothing.
+    bool inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+
+    void afterFillForm() override;
+    void afterSave() override;
+    void executeNovo(QObject *Sender) override;
+    void updateAfterSave() override;
+    void beforeSave() override;
+
+protected:
+    void FormCreate() override;
+    void fillListControl() override;
+    void fillTopText() override;
+    void changeListMenuGrupo() override;
+    void connectRow(TItemOrdemServicoFrameAdapter &ARow, TMemTable &ADataSet) override;
+
+private:
+    struct TCarencia
+    {
+        double Porcentagem = 0;
+        std::int64_t IdItemCarencia = 0;
+        QString NomeCarenciaAplicada;
+    };
+
+    bool isRegistroNovo() const;
+    void calcularTotalItem();
+    void aplicarBonificacao();
+    void escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent);
+    void atualizarEstadoItem();
+    // The save button: a kit adds its members, any other service the row of the controls;
+    // the totals are recomputed either way.
+    void salvarItem();
+    void calcularTotal();
+
+    std::optional<TCarencia> m_textoCarencia;
+    bool m_isServicoKit = false;
+};

@@ -1,0 +1,187 @@
+#include "App.Form.SubCadastro.ServicoOrdemServico.h"
+
+#include "App.Form.SubCadastro.ItemOrdemServico.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
+#include "Common.Lib.Utils.h"
+
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
+
+#include <stdexcept>
+
+ZUNTA_REGISTER_FORM(TFormSubCadastroServicoOrdemServico)
+
+TFormSubCadastroServicoOrdemServico::TFormSubCadastroServicoOrdemServico(QWidget *AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroServicoOrdemServico"), AParent)
+{
+    setWindowTitle(QStringLiteral("Serviços"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelValorDesconto, EditValorDesconto, u"ValorDesconto", 8, 8, 180);
+    place.Field(
+        LabelPercentualDescontp, EditPercentualDesconto, u"PercentualDesconto", 199, 8, 180);
+    place.Field(LabelValorTotalBruto, EditValorTotalBruto, u"ValorTotalBruto", 390, 8, 187);
+    place.Field(
+        LabelBaseCalculoCarencia, EditBaseCalculoCarencia, u"BaseCalculoCarencia", 8, 66, 371);
+    place.Field(LabelValorTotalLiquido, EditValorTotalLiquido, u"ValorTotalLiquido", 390, 66, 187);
+    LabelPercentualDescontp->setObjectName(QStringLiteral("LabelPercentualDescontp"));
+    SetControlFocus(EditValorDesconto);
+}
+
+void TFormSubCadastroServicoOrdemServico::FormCreate()
+{
+    FormItemOrdemServico = TFormBase::Create<TFormSubCadastroItemOrdemServico>(this);
+    RegisterSubCadastro(FormItemOrdemServico);
+    TFormBaseSubCadastro::FormCreate();
+    esquecerUltimos();
+}
+
+void TFormSubCadastroServicoOrdemServico::changeListMenuGrupo()
+{
+    AddMenuGrupo(QStringLiteral("Serviços"),
+                 VertScrollBoxControls,
+                 EditValorDesconto,
+                 nullptr,
+                 nullptr,
+                 false);
+    AddSubCadastro(QStringLiteral("Itens do Serviço"), FormItemOrdemServico, nullptr, false, false);
+}
+
+void TFormSubCadastroServicoOrdemServico::fillListControl()
+{
+    TFormBaseSubCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    const auto valor
+        = [&manager](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, int ADecimals) {
+              return manager.Bind(AEdit, ATitle)
+                  .Format(TFormatterEdit::Valor)
+                  .Decimals(ADecimals)
+                  .MaxLength(15)
+                  .Default(QStringLiteral("0"))
+                  .Caption(ACaption);
+          };
+    valor(EditValorDesconto, QStringLiteral("Valor do Desconto"), LabelValorDesconto, 2)
+        .OnChange([this](QObject *) { calcularValorTotal(false); });
+    valor(EditPercentualDesconto, QStringLiteral("(%) Desconto"), LabelPercentualDescontp, 4)
+        .IgnoreSave()
+        .OnChange([this](QObject *) { calcularValorTotal(true); });
+    valor(EditValorTotalBruto, QStringLiteral("Valor Total Bruto"), LabelValorTotalBruto, 2)
+        .IgnoreSave()
+        .Disabled();
+    valor(EditBaseCalculoCarencia,
+          QStringLiteral("Base de Cálculo 100% da Carência"),
+          LabelBaseCalculoCarencia,
+          2)
+        .Disabled();
+    valor(EditValorTotalLiquido, QStringLiteral("Valor Total Líquido"), LabelValorTotalLiquido, 2)
+        .IgnoreSave()
+        .Disabled();
+}
+
+double TFormSubCadastroServicoOrdemServico::valorDe(TEdit *AEdit) const
+{
+    return TUtils::StrEmptyToFloat(AEdit->text());
+}
+
+void TFormSubCadastroServicoOrdemServico::escrever(TEdit *AEdit, double AValue)
+{
+    // Shown with two decimals whatever the edit's own format: its change, if any, finds the
+    // value last applied and only rewrites the totals.
+    AEdit->setText(FormatFloat(QStringLiteral(",0.00"), AValue));
+}
+
+void TFormSubCadastroServicoOrdemServico::esquecerUltimos()
+{
+    m_valorDescontoOld = 0;
+    m_valorPercentualOld = 0;
+}
+
+void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
+{
+    if (m_calculando)
+        return;
+    struct Calculando
+    {
+        bool &flag;
+        explicit Calculando(bool &AFlag)
+            : flag(AFlag)
+        {
+            flag = true;
+        }
+        ~Calculando() { flag = false; }
+    } calculando { m_calculando };
+    if (m_isExecucaoOutraTela) {
+        esquecerUltimos();
+        m_isExecucaoOutraTela = false;
+    }
+    double bruto = 0;
+    try {
+        TMemTable *itens
+            = FormItemOrdemServico ? &FormItemOrdemServico->DataSetSubCadastro() : nullptr;
+        if (!itens || !itens->Active() || itens->RecordCount() == 0) {
+            m_valorTotalLiquido = 0;
+        } else {
+            for (itens->First(); !itens->Eof(); itens->Next())
+                bruto += itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+                    * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat();
+            double desconto = valorDe(EditValorDesconto);
+            double percentual = valorDe(EditPercentualDesconto);
+            if ((AIsPercentual && percentual == 0) || (!AIsPercentual && desconto == 0)) {
+                m_valorTotalLiquido = bruto;
+                esquecerUltimos();
+                if (AIsPercentual && desconto != 0)
+                    escrever(EditValorDesconto, 0);
+                if (!AIsPercentual && percentual != 0)
+                    escrever(EditPercentualDesconto, 0);
+            } else if ((AIsPercentual && percentual != m_valorPercentualOld)
+                       || (!AIsPercentual && desconto != m_valorDescontoOld)) {
+                if (AIsPercentual) {
+                    desconto = TUtils::FormatDouble(percentual * bruto / 100, 2);
+                } else {
+                    if (bruto == 0)
+                        throw std::domain_error("gross total of 0");
+                    percentual = TUtils::FormatDouble(desconto * 100 / bruto, 2);
+                }
+                if (desconto > bruto) {
+                    TAppUtils::MessageSystem(QStringLiteral(
+                        "WARNING:Não pode ser inserido um desconto maior que o valor total "
+                        "bruto."));
+                    escrever(EditValorDesconto, 0);
+                } else {
+                    m_valorTotalLiquido = bruto - desconto;
+                    m_valorDescontoOld = desconto;
+                    m_valorPercentualOld = percentual;
+                    escrever(AIsPercentual ? EditValorDesconto : EditPercentualDesconto,
+                             AIsPercentual ? desconto : percentual);
+                }
+            }
+        }
+    } catch (...) {
+        m_valorTotalLiquido = 0;
+    }
+    escrever(EditValorTotalLiquido, m_valorTotalLiquido);
+    escrever(EditValorTotalBruto, bruto);
+    if (ProcCalcularTotalizador)
+        ProcCalcularTotalizador();
+}
+
+void TFormSubCadastroServicoOrdemServico::afterFillForm()
+{
+    TFormBaseSubCadastro::afterFillForm();
+    esquecerUltimos();
+}
+
+void TFormSubCadastroServicoOrdemServico::returnListSubForm()
+{
+    TFormBaseSubCadastro::returnListSubForm();
+    esquecerUltimos();
+}
+
+void TFormSubCadastroServicoOrdemServico::afterChangeTab()
+{
+    TFormBaseSubCadastro::afterChangeTab();
+    esquecerUltimos();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.ServicoOrdemServico.h"
+#include "App.Adapter.Frame.ServicoOrdemServico.h"
+
+#include <functional>
+
+class TEdit;
+class TFormSubCadastroItemOrdemServico;
+class TLabel;
+
+// "Serviços": the services block of a service order, with its items (group "Itens do Serviço")
+// below. It shows the items' gross total, takes the discount as a value or as a percentage of
+// it and shows the net total; the order window runs its totalizer after every computation.
+class TFormSubCadastroServicoOrdemServico final : public TFormOf<TFormBaseSubCadastro,
+                                                                 TServicoOrdemServicoPresenter,
+                                                                 TServicoOrdemServicoFrameAdapter>
+{
+public:
+    explicit TFormSubCadastroServicoOrdemServico(QWidget *AParent = nullptr);
+
+    TLabel *LabelValorDesconto;
+    TEdit *EditValorDesconto;
+    TLabel *LabelPercentualDescontp;
+    TEdit *EditPercentualDesconto;
+    TLabel *LabelValorTotalBruto;
+    TEdit *EditValorTotalBruto;
+    TLabel *LabelBaseCalculoCarencia;
+    TEdit *EditBaseCalculoCarencia;
+    TLabel *LabelValorTotalLiquido;
+    TEdit *EditValorTotalLiquido;
+
+    TFormSubCadastroItemOrdemServico *FormItemOrdemServico = nullptr;
+
+    // The net total last computed.
+    double ValorTotalLiquido() const { return m_valorTotalLiquido; }
+    // The next computation applies the discount again, as if typed anew.
+    void SetIsExecucaoOutraTela(bool AValue) { m_isExecucaoOutraTela = AValue; }
+    // Run after every computation.
+    std::function<void()> ProcCalcularTotalizador;
+
+    // Gross total of the items, the discount by percentage (AIsPercentual) or by value against
+    // it, and the net total; a discount above the gross is refused with a warning. The totals
+    // are always written and the totalizer always runs, also after a failure (net total 0).
+    void calcularValorTotal(bool AIsPercentual);
+
+    void afterFillForm() override;
+    void returnListSubForm() override;
+    void afterChangeTab() override;
+
+protected:
+    void FormCreate() override;
+    void fillListControl() override;
+    void changeListMenuGrupo() override;
+
+private:
+    double valorDe(TEdit *AEdit) const;
+    void escrever(TEdit *AEdit, double AValue);
+    void esquecerUltimos();
+
+    double m_valorTotalLiquido = 0;
+    double m_valorDescontoOld = 0;
+    double m_valorPercentualOld = 0;
+    bool m_isExecucaoOutraTela = false;
+    // A computation is writing into the edits: their change runs nothing.
+    bool m_calculando = false;
+};

@@ -1,0 +1,294 @@
+#include "App.Presenter.ItemOrdemServico.h"
+
+#include "App.Lib.Application.h"
+#include "App.Service.Servico.h"
+#include "App.Service.ServicoOrdemServico.h"
+#include "Common.Dto.Empresa.h"
+#include "Common.Dto.Servico.h"
+#include "Common.Dto.Servico.ItemFalecido.h"
+#include "Common.Lib.Utils.h"
+
+#include "DateTime.h"
+#include "MemTable.h"
+
+#include <vector>
+
+ZUNTA_REGISTER_PRESENTER(TItemOrdemServicoPresenter)
+
+namespace {
+
+// The filter that shows only the rows added from the deceased's contract.
+const QString kFiltroItemAutomatico = QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE = true");
+
+// Leaves the table's filter as the caller found it.
+class ItemOrdemServicoFiltro
+{
+public:
+    ItemOrdemServicoFiltro(TMemTable &ATable, const QString &AFilter)
+        : m_table(ATable)
+        , m_filter(ATable.Filter())
+        , m_filtered(ATable.Filtered())
+    {
+        m_table.SetFiltered(false);
+        m_table.SetFilter(AFilter);
+        m_table.SetFiltered(true);
+    }
+    ~ItemOrdemServicoFiltro()
+    {
+        m_table.SetFiltered(false);
+        m_table.SetFilter(m_filter);
+        m_table.SetFiltered(m_filtered);
+    }
+
+private:
+    TMemTable &m_table;
+    QString m_filter;
+    bool m_filtered;
+};
+
+} // namespace
+
+TItemOrdemServicoPresenter::TItemOrdemServicoPresenter()
+    : TSubCadastroPresenterOf(QStringLiteral("TItemOrdemServicoPresenter"),
+                              { { "ID_SERVICO_ORDEM_SERVICO", 0, "0000000000" },
+                                { "ID_SERVICO", 0, "0000000000" },
+                                { "ID_EMPRESA", 0, "0000000000" },
+                                { "QUANTIDADE", 0, ",0.0000" },
+                                { "VALOR", 0, ",0.00" },
+                                { "TOTAL_SEM_CARENCIA", 0, ",0.00" },
+                                { "SERVICO", 100 },
+                                { "EMPRESA", 100 },
+                                { "DATA_SERVICO", 0, "dd/mm/yyyy" },
+                                { "ID_PESSOA_TECNICO", 0, "0000000000" },
+                                { "TECNICO", 100 },
+                                { "ID_PESSOA_AUXILIAR_TECNICO", 0, "0000000000" },
+                                { "AUXILIAR_TECNICO", 100 },
+                                { "DESCRICAO_INTERNA", 255 },
+                                { "DESCRICAO_EXTERNA", 255 },
+                                { "IS_SERVICO_BONIFICADO" },
+                                { "ID_ITEM_CARENCIA", 0, "0000000000" },
+                                { "NOME_CARENCIA", 200 },
+                                { "IS_ADICIONADO_AUTOMATICAMENTE" } })
+{ }
+
+double TItemOrdemServicoPresenter::TotalSemCarencia(double AValorAplicado, double APorcentagem)
+{
+    if (APorcentagem == 0)
+        return AValorAplicado;
+    return TUtils::FormatDouble(AValorAplicado * 100 / APorcentagem, 2);
+}
+
+void TItemOrdemServicoPresenter::CreateExtraFields()
+{
+    // What the list row does not carry: the row's total and the carência's percentage.
+    DataSetInfo()
+        .AddField(QStringLiteral("TOTAL"), TFieldType::Float)
+        ->SetDisplayFormat(QStringLiteral(",0.00"));
+    DataSetInfo()
+        .AddField(QStringLiteral("PORCENTAGEM_CARENCIA"), TFieldType::Float)
+        ->SetDisplayFormat(QStringLiteral(",0.0000"));
+}
+
+void TItemOrdemServicoPresenter::loadRows()
+{
+    const std::optional<TObjectList<TItemOrdemServicoDto>> rows
+        = service().fillItemOrdemServico(IdPrincipal);
+    fillDataSetInfo(rows ? &*rows : nullptr);
+    if (!rows)
+        return;
+    // The total of a read row is its quantity times its value.
+    TMemTable &table = DataSetInfo();
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    for (table.First(); !table.Eof(); table.Next()) {
+        table.Edit();
+        table.FieldByName(QStringLiteral("TOTAL"))
+            ->SetAsFloat(table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+                         * table.FieldByName(QStringLiteral("VALOR"))->AsFloat());
+        table.Post();
+    }
+}
+
+QString TItemOrdemServicoPresenter::GetFieldsSearch()
+{
+    return QStringLiteral("SERVICO");
+}
+
+void TItemOrdemServicoPresenter::deleteChildRecords(std::int64_t AId)
+{
+    if (DataSetDeslocamentoOrdemServico)
+        deleteRecordsRegistroFK(
+            AId, *DataSetDeslocamentoOrdemServico, ListRemoveDeslocamentoOrdemServico);
+}
+
+void TItemOrdemServicoPresenter::afterUpdateInfoRegistroFK()
+{
+    TMemTable &table = DataSetInfo();
+    fillColumnFromControl(QStringLiteral("SERVICO"), QStringLiteral("EditServico"));
+    table.FieldByName(QStringLiteral("NOME_CARENCIA"))->SetAsString(NomeCarencia);
+    table.FieldByName(QStringLiteral("ID_ITEM_CARENCIA"))->SetAsLargeInt(IdItemCarencia);
+    table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->SetAsFloat(PorcentagemCarencia);
+    table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))
+        ->SetAsBoolean(IsAdicionadoAutomaticamente);
+    if (IdItemCarencia > 0 && ValorAplicado > 0)
+        table.FieldByName(QStringLiteral("TOTAL_SEM_CARENCIA"))
+            ->SetAsFloat(TotalSemCarencia(ValorAplicado, PorcentagemCarencia));
+    // The order's summary sums TOTAL: the row's own quantity times its value.
+    table.FieldByName(QStringLiteral("TOTAL"))
+        ->SetAsFloat(table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+                     * table.FieldByName(QStringLiteral("VALOR"))->AsFloat());
+}
+
+void TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
+                                            const QString &AServico,
+                                            double AQuantidade,
+                                            double AValor,
+                                            double ATotal,
+                                            const TItemOrdemServicoValores &AValores,
+                                            const TItemFalecidoServicoDto *ACarencia,
+                                            double ATotalSemCarencia,
+                                            bool AAutomatico)
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        table.Open();
+    const auto field
+        = [&table](const char *AName) { return table.FieldByName(QLatin1String(AName)); };
+    table.Append();
+    field("ID_SERVICO")->SetAsLargeInt(AIdServico);
+    field("SERVICO")->SetAsString(AServico);
+    field("QUANTIDADE")->SetAsFloat(AQuantidade);
+    field("VALOR")->SetAsFloat(AValor);
+    field("TOTAL")->SetAsFloat(ATotal);
+    field("TOTAL_SEM_CARENCIA")->SetAsFloat(ATotalSemCarencia);
+    field("ID_EMPRESA")->SetAsLargeInt(AValores.IdEmpresa);
+    field("DATA_SERVICO")->SetAsDateTime(AValores.DataServico);
+    field("ID_PESSOA_TECNICO")->SetAsLargeInt(AValores.IdPessoaTecnico);
+    field("ID_PESSOA_AUXILIAR_TECNICO")->SetAsLargeInt(AValores.IdPessoaAuxiliarTecnico);
+    field("DESCRICAO_INTERNA")->SetAsString(AValores.DescricaoInterna);
+    field("DESCRICAO_EXTERNA")->SetAsString(AValores.DescricaoExterna);
+    field("IS_SERVICO_BONIFICADO")->SetAsBoolean(false);
+    field("IS_ADICIONADO_AUTOMATICAMENTE")->SetAsBoolean(AAutomatico);
+    field("ID_ITEM_CARENCIA")->SetAsLargeInt(ACarencia ? ACarencia->IdItemCarencia : 0);
+    field("NOME_CARENCIA")->SetAsString(ACarencia ? ACarencia->NomeCarenciaAplicada : QString());
+    field("PORCENTAGEM_CARENCIA")->SetAsFloat(ACarencia ? ACarencia->PorcentagemAplicada : 0);
+    table.Post();
+}
+
+namespace {
+
+// What an item from the deceased's contract takes besides its service: quantity 1, today and
+// the logged company.
+TItemOrdemServicoValores itemOrdemServicoAutomatico()
+{
+    TItemOrdemServicoValores valores;
+    valores.Quantidade = 1;
+    valores.DataServico = Date();
+    valores.IdEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
+    return valores;
+}
+
+} // namespace
+
+bool TItemOrdemServicoPresenter::SetServicoKitInDataSet(
+    std::int64_t AIdServico,
+    const TItemFalecidoServicoDto *AItemFalecido,
+    const TItemOrdemServicoValores &AValores)
+{
+    std::optional<TObjectList<TServicoDto>> membros;
+    runOffMainThread([&membros, AIdServico] {
+        TServicoService servicos;
+        membros = servicos.findAllByServicoKit(AIdServico);
+    });
+    if (!membros || membros->empty())
+        return false;
+    const TItemOrdemServicoValores valores
+        = AItemFalecido ? itemOrdemServicoAutomatico() : AValores;
+    for (const auto &membro : *membros) {
+        if (!AItemFalecido) {
+            appendItem(membro->Id,
+                       membro->Descricao,
+                       valores.Quantidade,
+                       membro->Valor,
+                       TUtils::FormatDouble(valores.Quantidade * membro->Valor, 2),
+                       valores,
+                       nullptr,
+                       0,
+                       false);
+            continue;
+        }
+        if (AItemFalecido->IdItemCarencia > 0) {
+            const double valor
+                = TUtils::FormatDouble(membro->Valor * AItemFalecido->PorcentagemAplicada / 100, 2);
+            appendItem(membro->Id,
+                       membro->Descricao,
+                       1,
+                       valor,
+                       valor,
+                       valores,
+                       AItemFalecido,
+                       membro->Valor,
+                       true);
+        } else {
+            appendItem(
+                membro->Id, membro->Descricao, valores.Quantidade, 0, 0, valores, nullptr, 0, true);
+        }
+    }
+    return true;
+}
+
+bool TItemOrdemServicoPresenter::existemServicosFalecido()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return false;
+    const ItemOrdemServicoFiltro filtro(table, kFiltroItemAutomatico);
+    return table.RecordCount() > 0;
+}
+
+bool TItemOrdemServicoPresenter::inserirServicosByFalecido(std::int64_t AIdPessoaFalecido,
+                                                           TDateTime ADataCompetencia)
+{
+    std::optional<TObjectList<TItemFalecidoServicoDto>> servicos;
+    runOffMainThread([&servicos, AIdPessoaFalecido, ADataCompetencia] {
+        TServicoOrdemServicoService service;
+        servicos = service.fillServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
+    });
+
+    // The read succeeded: the automatic rows of the former deceased go as a removal by hand.
+    TMemTable &table = DataSetInfo();
+    if (table.Active()) {
+        std::vector<std::int64_t> automaticos;
+        {
+            const ItemOrdemServicoFiltro filtro(table, kFiltroItemAutomatico);
+            for (table.First(); !table.Eof(); table.Next())
+                automaticos.push_back(
+                    table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
+        }
+        for (const std::int64_t idRegistro : automaticos)
+            Delete(idRegistro);
+    }
+
+    bool comCarencia = false;
+    if (!servicos)
+        return comCarencia;
+    const TItemOrdemServicoValores valores = itemOrdemServicoAutomatico();
+    for (const auto &servico : *servicos) {
+        if (servico->IdItemCarencia > 0)
+            comCarencia = true;
+        if (servico->IsServicoKit) {
+            SetServicoKitInDataSet(servico->IdServico, servico.get());
+            continue;
+        }
+        appendItem(servico->IdServico,
+                   servico->NomeServico,
+                   1,
+                   servico->ValorAplicado,
+                   servico->ValorAplicado,
+                   valores,
+                   servico.get(),
+                   TotalSemCarencia(servico->ValorAplicado, servico->PorcentagemAplicada),
+                   true);
+    }
+    return comCarencia;
+}

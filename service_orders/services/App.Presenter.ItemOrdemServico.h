@@ -1,0 +1,91 @@
+#pragma once
+
+#include "App.Base.Presenter.Of.h"
+#include "App.Service.ItemOrdemServico.h"
+#include "Common.Dto.ItemOrdemServico.h"
+#include "Common.Entity.ItemOrdemServico.h"
+
+#include <QStringList>
+
+#include <cstdint>
+
+class TItemFalecidoServicoDto;
+class TMemTable;
+
+// What a kit member added from the item window takes from the window's controls.
+struct TItemOrdemServicoValores
+{
+    double Quantidade = 1;
+    std::int64_t IdEmpresa = 0;
+    TDateTime DataServico;
+    std::int64_t IdPessoaTecnico = 0;
+    std::int64_t IdPessoaAuxiliarTecnico = 0;
+    QString DescricaoInterna;
+    QString DescricaoExterna;
+};
+
+// The service items of a service order in the order window: every item of the order read at
+// once (IdPrincipal), each row tied to its services block row, saved inside the block's body.
+// Items come typed, as the members of a chosen kit, or from the deceased's contract (marked as
+// added automatically, replaced when the deceased's services are added again). Removing an item
+// removes its trips.
+class TItemOrdemServicoPresenter final : public TSubCadastroPresenterOf<TItemOrdemServicoEntity,
+                                                                        TItemOrdemServicoDto,
+                                                                        TItemOrdemServicoService>
+{
+public:
+    TItemOrdemServicoPresenter();
+
+    // The carência facts of the row being saved, set by the item window before each save.
+    QString NomeCarencia;
+    std::int64_t IdItemCarencia = 0;
+    double PorcentagemCarencia = 0;
+    double ValorAplicado = 0;
+    bool IsAdicionadoAutomaticamente = false;
+
+    // The trips table and the order's list of removed trips (not owned), handed in by the order
+    // presenter.
+    TMemTable *DataSetDeslocamentoOrdemServico = nullptr;
+    QStringList *ListRemoveDeslocamentoOrdemServico = nullptr;
+
+    // Appends one row per member of the kit (read from the back end), without trips. Typed from
+    // the window (no AItemFalecido): each member takes its own value and the window's values,
+    // its total the quantity times its value. From the deceased's contract: quantity 1, today,
+    // the logged company, value 0, or the member's value with the carência's percentage when a
+    // carência item applies; marked as added automatically. False when the kit has no members.
+    bool SetServicoKitInDataSet(std::int64_t AIdServico,
+                                const TItemFalecidoServicoDto *AItemFalecido,
+                                const TItemOrdemServicoValores &AValores = {});
+
+    // The services of the deceased's contract for the order's date, read off the main thread.
+    // Only when the read succeeded, the rows added automatically before are removed as the user
+    // removes a row (their trips with them, the stored ids into the remove lists) and the new
+    // rows appended, kits expanded. A failed read raises and leaves every row as it was. True
+    // when an added service carries a carência.
+    bool inserirServicosByFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+    // True when a row added automatically is in the table.
+    bool existemServicosFalecido();
+
+    // The total an item would cost without its carência: the applied value over the applied
+    // percentage; the applied value itself for a percentage of 0.
+    static double TotalSemCarencia(double AValorAplicado, double APorcentagem);
+
+protected:
+    void loadRows() override;
+    void CreateExtraFields() override;
+    QString GetFieldsSearch() override;
+    void deleteChildRecords(std::int64_t AId) override;
+    void afterUpdateInfoRegistroFK() override;
+
+private:
+    // Appends one item row from the given values and posts it; returns its ID_REGISTRO.
+    void appendItem(std::int64_t AIdServico,
+                    const QString &AServico,
+                    double AQuantidade,
+                    double AValor,
+                    double ATotal,
+                    const TItemOrdemServicoValores &AValores,
+                    const TItemFalecidoServicoDto *ACarencia,
+                    double ATotalSemCarencia,
+                    bool AAutomatico);
+};

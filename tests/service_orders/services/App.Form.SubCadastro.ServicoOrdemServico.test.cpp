@@ -1,0 +1,394 @@
+#include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
+#include "App.Form.SubCadastro.ItemOrdemServico.h"
+#include "App.Form.SubCadastro.ServicoOrdemServico.h"
+
+#include "App.Adapter.Frame.ItemOrdemServico.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.ItemControl.h"
+#include "Common.Dto.Empresa.h"
+#include "App.Presenter.DeslocamentoOrdemServico.h"
+#include "App.Presenter.ItemOrdemServico.h"
+#include "App.Presenter.ServicoOrdemServico.h"
+#include "App.Service.ServicoOrdemServico.h"
+#include "CheckBox.h"
+#include "Common.Dto.Servico.ItemFalecido.h"
+#include "Common.Dto.TextoCarencia.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "SpeedButton.h"
+
+#include "OrdemServicoTeste.h"
+#include "support/FailureOf.h"
+#include "support/PresenterContract.h"
+#include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+INSTANTIATE_TYPED_TEST_SUITE_P(ServicoOrdemServico,
+                               PresenterContract,
+                               TServicoOrdemServicoPresenter);
+INSTANTIATE_TYPED_TEST_SUITE_P(ItemOrdemServico, PresenterContract, TItemOrdemServicoPresenter);
+INSTANTIATE_TYPED_TEST_SUITE_P(DeslocamentoOrdemServico,
+                               PresenterContract,
+                               TDeslocamentoOrdemServicoPresenter);
+
+struct DistanciaCase
+{
+    const char *name;
+    double saida;
+    double retorno;
+    std::optional<double> distancia; // none: the distance stays as shown
+};
+
+const DistanciaCase kDistanciaCases[] = {
+    { "BothReadings", 10250, 10390, 140.0 },
+    { "OnlyTheReturn", 0, 10390, 0.0 },
+    { "OnlyTheDeparture", 10250, 0, std::nullopt },
+    { "ReturnBelowDeparture", 10390, 10250, 0.0 },
+};
+
+class QuilometragemRodadaTest : public ::testing::TestWithParam<DistanciaCase>
+{
+};
+
+TEST_P(QuilometragemRodadaTest, FollowsTheTwoReadings)
+{
+    EXPECT_EQ(QuilometragemRodada(GetParam().saida, GetParam().retorno), GetParam().distancia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distancia,
+                         QuilometragemRodadaTest,
+                         ::testing::ValuesIn(kDistanciaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TotalSemCarenciaTest, IsTheValueBeforeThePercentageAndTheValueItselfForZero)
+{
+    EXPECT_EQ(TItemOrdemServicoPresenter::TotalSemCarencia(120, 60), 200.0);
+    EXPECT_EQ(TItemOrdemServicoPresenter::TotalSemCarencia(120, 0), 120.0);
+}
+
+// A page of rows as the back end lists them.
+std::string pagina(const char *ARows)
+{
+    return std::string(R"({"total":9,"pages":1,"listHelper":)") + ARows + "}";
+}
+
+// The small order window with a new order and its services block open; the seed's services 402
+// (TRANSLADO ATÉ 100 KM, 300,00) and 403 (ORNAMENTAÇÃO DE URNA, 100,00).
+class ServicosOrdemServicoTest : public RegistrationWindowFixture<TFormCadastroOrdemServicoTeste,
+                                                                  TOrdemServicoTesteFrameAdapter>
+{
+protected:
+    ServicosOrdemServicoTest()
+        : RegistrationWindowFixture("TFormCadastroOrdemServicoTeste",
+                                    "/ordem-servico-teste/complex")
+    { }
+
+    void SetUp() override
+    {
+        // The items propose the logged company.
+        TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
+        RegistrationWindowFixture::SetUp();
+        if (!form)
+            return;
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        showGroup(form, QStringLiteral("Serviços"));
+        form->Servicos->SpeedButtonNovo->click();
+        waitIdle();
+    }
+
+    TMemTable &itens() const { return form->Itens->DataSetSubCadastro(); }
+    TMemTable &deslocamentos() const { return form->Deslocamentos->DataSetSubCadastro(); }
+    TItemOrdemServicoPresenter &itemPresenter() const
+    {
+        return *static_cast<TItemOrdemServicoPresenter *>(form->Itens->Presenter());
+    }
+    // Appends an item row as the list holds it; returns its ID_REGISTRO.
+    std::int64_t
+    addRow(double AQuantidade, double AValor, bool AAutomatico = false, std::int64_t AId = 0)
+    {
+        TMemTable &table = itens();
+        if (!table.Active())
+            table.Open();
+        table.Append();
+        if (AId)
+            table.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(AId);
+        table.FieldByName(QStringLiteral("ID_SERVICO"))->SetAsLargeInt(403);
+        table.FieldByName(QStringLiteral("SERVICO"))->SetAsString(QStringLiteral("MANUAL"));
+        table.FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(AQuantidade);
+        table.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(AValor);
+        table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))
+            ->SetAsBoolean(AAutomatico);
+        table.Post();
+        return table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
+    }
+    void addTrip(std::int64_t AIdRegistroItem, std::int64_t AId)
+    {
+        TMemTable &table = deslocamentos();
+        if (!table.Active())
+            table.Open();
+        table.Append();
+        table.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(AId);
+        table.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->SetAsLargeInt(AIdRegistroItem);
+        table.Post();
+    }
+    static void choose(TFormBaseMetodoCadastro *AForm, const char *AControl, std::int64_t AId)
+    {
+        AForm->Presenter()
+            ->FindItemControl(QLatin1String(AControl))
+            ->SetValueControl(QString::number(AId));
+        waitIdle();
+    }
+    // The item rows as "service|quantity|value|total|total without carência|automatic".
+    QStringList rows() const
+    {
+        TMemTable &table = itens();
+        QStringList texts;
+        if (!table.Active())
+            return texts;
+        const TDataSetFilterKeeper keeper(table);
+        table.SetFiltered(false);
+        for (table.First(); !table.Eof(); table.Next()) {
+            const auto f
+                = [&table](const char *AName) { return table.FieldByName(QLatin1String(AName)); };
+            texts << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                         .arg(f("SERVICO")->AsString())
+                         .arg(f("QUANTIDADE")->AsFloat())
+                         .arg(f("VALOR")->AsFloat())
+                         .arg(f("TOTAL")->AsFloat())
+                         .arg(f("TOTAL_SEM_CARENCIA")->AsFloat())
+                         .arg(f("IS_ADICIONADO_AUTOMATICAMENTE")->AsBoolean() ? "A" : "M");
+        }
+        texts.sort();
+        return texts;
+    }
+    QString net() const { return form->Servicos->EditValorTotalLiquido->text(); }
+};
+
+struct DescontoCase
+{
+    const char *name;
+    bool percentual; // typed into the percentage, else into the value
+    const char *typed;
+    const char *outro; // what the other edit shows afterwards
+    const char *liquido;
+    bool warning;
+};
+
+const DescontoCase kDescontoCases[] = {
+    { "ValueGivesThePercentage", false, "25", "10,00", "225,00", false },
+    { "PercentageGivesTheValue", true, "20", "50,00", "200,00", false },
+    { "ValueAboveTheGrossIsRefused", false, "300", "0,00", "250,00", true },
+    { "PercentageAboveAHundredIsRefused", true, "150", "0,00", "250,00", true },
+};
+
+class DescontoServicosTest : public ServicosOrdemServicoTest,
+                             public ::testing::WithParamInterface<DescontoCase>
+{
+};
+
+TEST_P(DescontoServicosTest, DiscountAgainstTheItemsGrossTotal)
+{
+    const DescontoCase &c = GetParam();
+    addRow(2, 100);
+    addRow(1, 50);
+    TFormSubCadastroServicoOrdemServico *servicos = form->Servicos;
+    servicos->calcularValorTotal(false);
+    EXPECT_EQ(servicos->EditValorTotalBruto->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(net(), QStringLiteral("250,00"));
+    dialogs.clearMessages();
+    TEdit *typed = c.percentual ? servicos->EditPercentualDesconto : servicos->EditValorDesconto;
+    TEdit *outro = c.percentual ? servicos->EditValorDesconto : servicos->EditPercentualDesconto;
+    typed->setText(QString::fromUtf8(c.typed));
+    waitIdle();
+    if (c.warning) {
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Não pode ser inserido um desconto maior "
+                                               "que o valor total bruto.") });
+        EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("0,00"));
+    } else {
+        EXPECT_EQ(dialogs.messageTexts(), QStringList());
+        EXPECT_EQ(outro->text(), QString::fromUtf8(c.outro));
+    }
+    EXPECT_EQ(net(), QString::fromUtf8(c.liquido));
+    EXPECT_EQ(servicos->ValorTotalLiquido(), TUtils::StrEmptyToFloat(net()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desconto,
+                         DescontoServicosTest,
+                         ::testing::ValuesIn(kDescontoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ServicosOrdemServicoTest, WithoutItemsTotalsAreZeroAndTheTotalizerStillRuns)
+{
+    const int antes = form->Totalizacoes;
+    form->Servicos->EditValorDesconto->setText(QStringLiteral("10"));
+    waitIdle();
+    EXPECT_EQ(form->Servicos->EditValorTotalBruto->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(net(), QStringLiteral("0,00"));
+    EXPECT_GT(form->Totalizacoes, antes);
+}
+
+TEST_F(ServicosOrdemServicoTest, DeceasedServicesAreReadWithTheOrdersDateAsUtc)
+{
+    TServicoOrdemServicoService service;
+    demo.backend().on("GET", "/servico-ordem-servico/falecido/3", FakeReply::empty(304));
+    EXPECT_FALSE(service.fillServicosByFalecido(3, EncodeDate(2025, 1, 10)));
+    const auto request = demo.backend().last("GET", "/servico-ordem-servico/falecido/3");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->param("date").value_or(""), "2025-01-10T00:00:00.000Z");
+    EXPECT_EQ(request->param("page").value_or(""), "1");
+    EXPECT_EQ(request->param("limit").value_or(""), "100");
+}
+
+TEST_F(ServicosOrdemServicoTest, ItemWithTheDeceasedsCarenciaTakesItsShareAndShowsIt)
+{
+    TTextoCarenciaDto carencia;
+    carencia.Porcentagem = 50;
+    carencia.IdItemCarencia = 7;
+    carencia.NomeCarenciaAplicada = QStringLiteral("CARÊNCIA PADRÃO");
+    form->Itens->SetTextoCarencia(&carencia);
+    showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    dialogs.clearMessages();
+    choose(form->Itens, "EditServico", 402);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Será aplicado a carência vigente do falecido "
+                                           "no serviço selecionado em 50% de seu valor.") });
+    EXPECT_EQ(form->Itens->EditValor->text(), QStringLiteral("150,00"));
+    form->Itens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(rows(), QStringList { QStringLiteral("TRANSLADO ATÉ 100 KM|1|150|150|300|M") });
+    TMemTable &table = itens();
+    table.First();
+    EXPECT_EQ(table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString(),
+              QStringLiteral("CARÊNCIA PADRÃO"));
+    EXPECT_EQ(table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat(), 50.0);
+    const auto listed = rowsOf<TItemOrdemServicoFrameAdapter>(form->Itens);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first()->LabelContemCarencia->text(), QStringLiteral("Sim"));
+    EXPECT_TRUE(listed.first()->LabelTotalSemCarencia->isVisibleTo(listed.first()));
+    EXPECT_EQ(listed.first()->LabelTotalSemCarencia->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(net(), QStringLiteral("150,00"));
+}
+
+TEST_F(ServicosOrdemServicoTest, KitChosenInTheFormAddsItsMembersWithoutTrips)
+{
+    demo.backend().on("GET",
+                      "/servico/servico-kit/401",
+                      FakeReply::json(pagina(R"([{"id":402,"descricao":"TRANSLADO","valor":300},
+                                                 {"id":403,"descricao":"ORNAMENTAÇÃO","valor":100}])")));
+    const std::int64_t outro = addRow(1, 10);
+    addTrip(outro, 55);
+    showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    dialogs.clearMessages();
+    choose(form->Itens, "EditServico", 401);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    form->Itens->EditQuantidade->setText(QStringLiteral("2"));
+    form->Itens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", "/servico/servico-kit/401"), 1u);
+    EXPECT_EQ(rows(),
+              (QStringList {
+                  "MANUAL|1|10|0|0|M", "ORNAMENTAÇÃO|2|100|200|0|M", "TRANSLADO|2|300|600|0|M" }));
+    EXPECT_EQ(deslocamentos().RecordCount(), 1) << "the other item's trip is not copied";
+}
+
+TEST_F(ServicosOrdemServicoTest, DeceasedServicesReplaceOnlyTheAutomaticRows)
+{
+    demo.backend().on(
+        "GET",
+        "/servico-ordem-servico/falecido/3",
+        FakeReply::json(pagina(
+            R"([{"idServico":402,"nomeServico":"A","valorAplicado":120,"porcentagemAplicada":60,
+                 "idItemCarencia":0,"isServicoKit":false},
+                {"idServico":9001,"nomeServico":"K","valorAplicado":0,"porcentagemAplicada":40,
+                 "idItemCarencia":7,"nomeCarenciaAplicada":"PADRÃO","isServicoKit":true}])")));
+    demo.backend().on("GET",
+                      "/servico/servico-kit/9001",
+                      FakeReply::json(pagina(R"([{"id":911,"descricao":"K1","valor":100},
+                                                 {"id":912,"descricao":"K2","valor":50}])")));
+    addRow(1, 10);
+    EXPECT_TRUE(form->Itens->inserirServicosPeloFalecido(3, EncodeDate(2025, 1, 10)));
+    EXPECT_EQ(
+        rows(),
+        (QStringList {
+            "A|1|120|120|200|A", "K1|1|40|40|100|A", "K2|1|20|20|50|A", "MANUAL|1|10|0|0|M" }));
+    EXPECT_TRUE(form->Itens->existemServicosFalecido());
+
+    // A stored automatic row with a stored trip, then another deceased without services.
+    const std::int64_t salvo = addRow(1, 5, true, 777);
+    addTrip(salvo, 888);
+    demo.backend().on("GET", "/servico-ordem-servico/falecido/4", FakeReply::empty(304));
+    EXPECT_FALSE(form->Itens->inserirServicosPeloFalecido(4, EncodeDate(2025, 1, 10)));
+    EXPECT_EQ(rows(), QStringList { "MANUAL|1|10|0|0|M" });
+    auto &presenter = *static_cast<TOrdemServicoTestePresenter *>(form->Presenter());
+    EXPECT_EQ(presenter.ListRemoveItemOrdemServico, QStringList { "777" });
+    EXPECT_EQ(presenter.ListRemoveDeslocamentoOrdemServico, QStringList { "888" });
+    EXPECT_EQ(deslocamentos().RecordCount(), 0);
+}
+
+TEST_F(ServicosOrdemServicoTest, FailedReadOfTheDeceasedsServicesKeepsEveryRow)
+{
+    addRow(1, 10);
+    addRow(1, 5, true, 777);
+    demo.backend().on("GET",
+                      "/servico-ordem-servico/falecido/3",
+                      FakeReply::text("ERROR:Falha ao ler os serviços.", 500));
+    EXPECT_EQ(
+        FailureOf([&] { form->Itens->inserirServicosPeloFalecido(3, EncodeDate(2025, 1, 10)); }),
+        QStringLiteral("ERROR:Falha ao ler os serviços."));
+    EXPECT_EQ(rows(), (QStringList { "MANUAL|1|10|0|0|M", "MANUAL|1|5|0|0|A" }));
+    auto &presenter = *static_cast<TOrdemServicoTestePresenter *>(form->Presenter());
+    EXPECT_TRUE(presenter.ListRemoveItemOrdemServico.isEmpty());
+}
+
+TEST_F(ServicosOrdemServicoTest, BonusZeroesTheValueAndRemovingAnItemTakesItsTripsAndRecomputes)
+{
+    showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    choose(form->Itens, "EditServico", 402);
+    EXPECT_EQ(form->Itens->EditValor->text(), QStringLiteral("300,00"));
+    form->Itens->CheckBoxIsServicoBonificado->click();
+    waitIdle();
+    EXPECT_EQ(form->Itens->EditValor->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->Itens->EditTotal->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(form->Itens->EditValor->isEnabled());
+    form->Itens->SpeedButtonRetornar->click();
+    waitIdle();
+
+    const std::int64_t item = addRow(1, 100, false, 321);
+    addTrip(item, 654);
+    form->Itens->reloadDados();
+    waitIdle();
+    const int antes = form->Totalizacoes;
+    const auto listed = rowsOf<TItemOrdemServicoFrameAdapter>(form->Itens);
+    ASSERT_EQ(listed.size(), 1);
+    dialogs.answerQuestion(kYes);
+    listed.first()->SpeedButtonRemove->click();
+    waitIdle();
+    EXPECT_EQ(rows(), QStringList());
+    EXPECT_EQ(deslocamentos().RecordCount(), 0);
+    auto &presenter = *static_cast<TOrdemServicoTestePresenter *>(form->Presenter());
+    EXPECT_EQ(presenter.ListRemoveItemOrdemServico, QStringList { "321" });
+    EXPECT_EQ(presenter.ListRemoveDeslocamentoOrdemServico, QStringList { "654" });
+    EXPECT_GT(form->Totalizacoes, antes);
+}
+
+} // namespace
