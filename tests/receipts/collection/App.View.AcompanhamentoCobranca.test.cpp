@@ -152,34 +152,6 @@ TEST_F(FormViewAcompanhamentoCobrancaTest, TodayButtonAndMapArea)
     EXPECT_FALSE(form->LayoutMapa->isVisibleTo(form));
 }
 
-TEST_F(FormViewAcompanhamentoCobrancaTest, SideMenuPrintsTheHoldersSchedulingHistory)
-{
-    const TClassRegistration relatorio = registrarRelatorioHistoricoTeste();
-    search();
-    TAcompanhamentoCobrancaFrameAdapter *joao = linha("JOÃO BATISTA PEREIRA");
-    ASSERT_NE(joao, nullptr);
-    joao->SpeedButtonMenuLateral->click();
-    waitIdle();
-    TFormMenuPrint *menu = menuHistoricoAberto();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("JOÃO BATISTA PEREIRA"));
-    escolherNoMenuHistorico(QStringLiteral("Histórico de Agendamento"));
-    EXPECT_EQ(form->IdPessoaMenuLateral(), 3);
-    EXPECT_EQ(historicosImpressos(),
-              (std::vector<THistoricoImpresso> {
-                  { QStringLiteral("historico-agendamento"), QStringLiteral("3#3") } }));
-}
-
-// Without the billing report window the print says so.
-TEST_F(FormViewAcompanhamentoCobrancaTest, PrintWithoutTheReportWindowSaysItIsMissing)
-{
-    search();
-    linha("JOÃO BATISTA PEREIRA")->SpeedButtonMenuLateral->click();
-    waitIdle();
-    escolherNoMenuHistorico(QStringLiteral("Histórico de Agendamento"));
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral(
-                  "WARNING:O formulário TFormCobrancaFilterReport não está disponível.") });
-}
+// The print itself goes through the billing report window: tests/reports/collection.
 
 } // namespace
