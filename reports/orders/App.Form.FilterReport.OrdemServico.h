@@ -1,0 +1,35 @@
+#pragma once
+
+#include "App.Base.Form.FilterReport.h"
+
+class TCheckBox;
+class TDateEdit;
+class TEdit;
+class TLabel;
+
+// "ORDEM DE SERVIÇO": the clinical service authorisation, the service contract and the lists of
+// deaths and services. The service-order window prints one order's authorisation and contract by
+// resource through it.
+class TFormOrdemServicoFilterReport final : public TFormBaseFilterReport
+{
+public:
+    explicit TFormOrdemServicoFilterReport(QWidget *AParent = nullptr);
+
+    TLabel *LabelOrdemServico;
+    TEdit *EditOrdemServico;
+    TLabel *LabelListaStatus;
+    TEdit *EditListaStatus;
+    TLabel *LabelFalecido;
+    TEdit *EditFalecido;
+    TLabel *LabelContratante;
+    TEdit *EditContratante;
+    TLabel *LabelPeriodoDataInicial;
+    TDateEdit *DateEditPeriodoDataInicial;
+    TLabel *LabelPeriodoDataFinal;
+    TDateEdit *DateEditPeriodoDataFinal;
+    TCheckBox *CheckBoxMostrarServicos;
+
+protected:
+    std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
+    void CreateFilterControls() override;
+};

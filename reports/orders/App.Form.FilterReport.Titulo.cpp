@@ -1,0 +1,193 @@
+#include "App.Form.FilterReport.Titulo.h"
+
+#include "App.Presenter.Report.Titulo.h"
+
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Service.Connection.h"
+#include "Common.Dto.Usuario.h"
+
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Layouts.h"
+
+ZUNTA_REGISTER_FORM(TFormTituloFilterReport)
+
+namespace {
+
+TCheckBox *tituloReportCheck(QWidget *ALine, const QString &AName, const QString &AText, int x)
+{
+    auto *check = new TCheckBox(ALine, QStringLiteral("CheckBox") + AName);
+    check->setText(AText);
+    check->setGeometry(x, 8, 220, 24);
+    return check;
+}
+
+// The logged-in user's account; 0 for a user without one.
+std::int64_t tituloReportContaUsuario()
+{
+    const TUsuarioDto *usuario = TServiceConnection::GetInstance().UsuarioLogado();
+    return usuario ? usuario->IdConta : 0;
+}
+
+} // namespace
+
+TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
+    : TFormBaseFilterReport(QStringLiteral("TFormTituloFilterReport"), AParent)
+{
+    setWindowTitle(QStringLiteral("IMPRESSÕES DO TÍTULO"));
+    const auto line = [this](int ANumber) { return TPlacement(AddLayoutLine(ANumber), 18, 30); };
+    const TPlacement linha1 = line(1);
+    linha1.Field(LabelListaTipoTitulo, EditListaTipoTitulo, u"ListaTipoTitulo", 8, 4, 250);
+    linha1.Field(LabelPessoa, EditPessoa, u"Pessoa", 270, 4, 350);
+    const TPlacement linha2 = line(2);
+    linha2.Field(LabelConta, EditConta, u"Conta", 8, 4, 300);
+    linha2.Field(LabelListaFormaBaixa, EditListaFormaBaixa, u"ListaFormaBaixa", 320, 4, 300);
+    const TPlacement linha3 = line(3);
+    linha3.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 4, 300);
+    linha3.Field(LabelBairro, EditBairro, u"Bairro", 320, 4, 300);
+    const TPlacement linha4 = line(4);
+    linha4.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 4, 150);
+    linha4.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 170, 4, 150);
+    TLayout *linha5 = AddLayoutLine(5, 40);
+    CheckBoxAgruparPorMunicipio = tituloReportCheck(
+        linha5, QStringLiteral("AgruparPorMunicipio"), QStringLiteral("Agrupar por Município?"), 8);
+    CheckBoxAgruparPorBairro = tituloReportCheck(
+        linha5, QStringLiteral("AgruparPorBairro"), QStringLiteral("Agrupar por Bairro?"), 236);
+    CheckBoxApenasCobrancas = tituloReportCheck(
+        linha5, QStringLiteral("ApenasCobrancas"), QStringLiteral("Apenas Cobranças?"), 464);
+    TLayout *linha6 = AddLayoutLine(6, 40);
+    CheckBoxApenasCanceladas = tituloReportCheck(
+        linha6, QStringLiteral("ApenasCanceladas"), QStringLiteral("Apenas Canceladas"), 8);
+    CheckBoxApenasBonificadas = tituloReportCheck(
+        linha6, QStringLiteral("ApenasBonificadas"), QStringLiteral("Apenas Bonificadas"), 236);
+    CheckBoxApenasEstornadas = tituloReportCheck(
+        linha6, QStringLiteral("ApenasEstornadas"), QStringLiteral("Apenas Estornadas"), 464);
+    const TPlacement linha7 = line(7);
+    linha7.Field(LabelCarteira, EditCarteira, u"Carteira", 8, 4, 300);
+    linha7.Field(LabelColaborador, EditColaborador, u"Colaborador", 320, 4, 300);
+    TLayout *linha8 = AddLayoutLine(8, 40);
+    CheckBoxBaixadas
+        = tituloReportCheck(linha8, QStringLiteral("Baixadas"), QStringLiteral("Baixadas?"), 8);
+    CheckBoxEmAberto
+        = tituloReportCheck(linha8, QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), 236);
+    line(9).Field(LabelUsuario, EditUsuario, u"Usuario", 8, 4, 400);
+}
+
+TTituloPresenterReport &TFormTituloFilterReport::Presenter() const
+{
+    return static_cast<TTituloPresenterReport &>(PresenterReport());
+}
+
+std::unique_ptr<TBasePresenterReport> TFormTituloFilterReport::CreatePresenterReport()
+{
+    return TBasePresenterReport::Create<TTituloPresenterReport>();
+}
+
+void TFormTituloFilterReport::CreateFilterControls()
+{
+    TManagerControl &manager = PresenterReport().ManagerFilterControls();
+    const auto lookup = [&manager](TEdit *AEdit,
+                                   const QString &ATitle,
+                                   TLabel *ACaption,
+                                   const QString &AClass,
+                                   const QString &AFix = {}) -> TItemControlBuilder {
+        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
+        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
+        return builder;
+    };
+    const auto check = [&manager](TCheckBox *ACheck, const char *ADefault) {
+        manager.Bind(ACheck, ACheck->text()).Default(QString::fromLatin1(ADefault));
+    };
+    const TDateTime hoje = Date();
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    DecodeDate(hoje, ano, mes, dia);
+
+    lookup(EditListaTipoTitulo,
+           QStringLiteral("Tipo do Título"),
+           LabelListaTipoTitulo,
+           QStringLiteral("TPesquisaLista"),
+           QStringLiteral("TIPO_TITULO"));
+    lookup(
+        EditPessoa, QStringLiteral("Favorecido"), LabelPessoa, QStringLiteral("TPesquisaPessoa"));
+    TItemControlBuilder conta
+        = lookup(EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"));
+    conta.MaxLength(0);
+    if (const std::int64_t idConta = tituloReportContaUsuario())
+        conta.Default(QString::number(idConta));
+    lookup(EditListaFormaBaixa,
+           QStringLiteral("Forma de Baixa"),
+           LabelListaFormaBaixa,
+           QStringLiteral("TPesquisaLista"),
+           QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
+    lookup(EditMunicipio,
+           QStringLiteral("Cidade"),
+           LabelMunicipio,
+           QStringLiteral("TPesquisaMunicipio"));
+    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
+        .Required()
+        .Default(DateToStr(EncodeDate(ano, mes, 1)))
+        .Caption(LabelDataInicial);
+    manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
+        .Required()
+        .Default(DateToStr(EncodeDate(ano, mes, DaysInAMonth(ano, mes))))
+        .Caption(LabelDataFinal);
+    check(CheckBoxAgruparPorMunicipio, "FALSE");
+    check(CheckBoxAgruparPorBairro, "FALSE");
+    check(CheckBoxApenasCobrancas, "FALSE");
+    check(CheckBoxApenasCanceladas, "FALSE");
+    check(CheckBoxApenasBonificadas, "FALSE");
+    check(CheckBoxApenasEstornadas, "FALSE");
+    lookup(EditCarteira,
+           QStringLiteral("Carteira"),
+           LabelCarteira,
+           QStringLiteral("TPesquisaCarteira"));
+    lookup(EditColaborador,
+           QStringLiteral("Cobrador"),
+           LabelColaborador,
+           QStringLiteral("TPesquisaColaborador"));
+    check(CheckBoxBaixadas, "TRUE");
+    check(CheckBoxEmAberto, "TRUE");
+    lookup(
+        EditUsuario, QStringLiteral("Usuário"), LabelUsuario, QStringLiteral("TPesquisaUsuario"));
+}
+
+void TFormTituloFilterReport::ClearFiltersForKind(const TReportKind &)
+{
+    TBasePresenterReport &presenter = PresenterReport();
+    const auto item = [&presenter](QWidget *AControl) {
+        return presenter.FindItemFilterControl(AControl->objectName());
+    };
+    for (QWidget *control : std::initializer_list<QWidget *> { EditListaTipoTitulo,
+                                                               EditPessoa,
+                                                               EditMunicipio,
+                                                               EditBairro,
+                                                               EditListaFormaBaixa,
+                                                               DateEditDataInicial,
+                                                               DateEditDataFinal,
+                                                               CheckBoxBaixadas,
+                                                               CheckBoxEmAberto,
+                                                               CheckBoxApenasCobrancas,
+                                                               CheckBoxAgruparPorBairro,
+                                                               CheckBoxAgruparPorMunicipio })
+        item(control)->Clear();
+    for (QWidget *control : { EditListaFormaBaixa, EditListaTipoTitulo, EditPessoa })
+        item(control)->SetVisible(true);
+    // The account rule, by the line the previous kind left showing (it shows when the window
+    // opens).
+    TItemControl *conta = item(EditConta);
+    if (LayoutLine(1)->Visible()) {
+        conta->ValueDefault.clear();
+        conta->Clear();
+    } else if (const std::int64_t idConta = tituloReportContaUsuario()) {
+        conta->SetValueControl(QString::number(idConta));
+    }
+}

@@ -1,0 +1,5 @@
+#include "App.ServiceReport.OrdemServico.h"
+
+TOrdemServicoServiceReport::TOrdemServicoServiceReport()
+    : TBaseServiceReport(QStringLiteral("TOrdemServicoServiceReport"))
+{ }

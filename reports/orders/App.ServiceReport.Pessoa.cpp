@@ -1,0 +1,5 @@
+#include "App.ServiceReport.Pessoa.h"
+
+TPessoaServiceReport::TPessoaServiceReport()
+    : TBaseServiceReport(QStringLiteral("TPessoaServiceReport"))
+{ }

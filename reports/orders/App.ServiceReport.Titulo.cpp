@@ -1,0 +1,5 @@
+#include "App.ServiceReport.Titulo.h"
+
+TTituloServiceReport::TTituloServiceReport()
+    : TBaseServiceReport(QStringLiteral("TTituloServiceReport"))
+{ }
