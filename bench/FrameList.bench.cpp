@@ -9,6 +9,11 @@
 // the list and runs the event loop until the last row is shown, as a user dragging the scroll
 // bar to the end. The counter "frames_alive" is the number of row frames in the scroll box after
 // that, "rows_in_sight" the number of rows the view shows at once.
+//
+// BM_ChildListScrollThrough scrolls the whole list down a view at a time, as a user paging
+// through it, with rows that leave the sight filled again with the records coming into it
+// (second argument 1, as the business rows are) or freed and built new (0). The counter
+// "rows_built" is the number of frames built during the scroll.
 
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Presenter.Cadastro.h"
@@ -86,6 +91,11 @@ protected:
     }
 };
 
+// Whether the rows say they can be filled again with another record.
+bool rowsFilledAgain = true;
+// Frames built since the counter was last reset.
+int rowsBuilt = 0;
+
 // An entity's row as the business windows write them: the registration row and its labels.
 class TLinhaBenchFrameAdapter final : public TFrameBaseAdapterCadastro
 {
@@ -104,6 +114,15 @@ public:
         LabelTelefone = makeLabel("LabelTelefone", 360, 8);
         LabelCidade = makeLabel("LabelCidade", 360, 25);
         SetupLabels();
+    }
+    bool Refillable() const override { return rowsFilledAgain; }
+
+    void fill(const TMemTable &DataSet)
+    {
+        LabelNome->setText(DataSet.FieldByName(QStringLiteral("NOME"))->AsString());
+        LabelCpfCnpj->setText(DataSet.FieldByName(QStringLiteral("CPF_CNPJ"))->AsString());
+        LabelTelefone->setText(DataSet.FieldByName(QStringLiteral("TELEFONE"))->AsString());
+        LabelCidade->setText(DataSet.FieldByName(QStringLiteral("CIDADE"))->AsString());
     }
 
     TLabel *LabelNome;
@@ -129,13 +148,14 @@ struct Environment
         list.SetPresenter(presenter.get());
         list.SetIsFillIds(true);
         list.SetProcFillFrameItem([this](TMemTable &DataSet, TFrameBaseAdapter *&frame) {
+            ++rowsBuilt;
             auto *row = new TLinhaBenchFrameAdapter(scroll);
-            row->LabelNome->setText(DataSet.FieldByName(QStringLiteral("NOME"))->AsString());
-            row->LabelCpfCnpj->setText(DataSet.FieldByName(QStringLiteral("CPF_CNPJ"))->AsString());
-            row->LabelTelefone->setText(
-                DataSet.FieldByName(QStringLiteral("TELEFONE"))->AsString());
-            row->LabelCidade->setText(DataSet.FieldByName(QStringLiteral("CIDADE"))->AsString());
+            row->fill(DataSet);
             frame = row;
+        });
+        list.SetProcRefillFrameItem([](TMemTable &DataSet, TFrameBaseAdapter *frame) {
+            static_cast<TLinhaBenchFrameAdapter *>(frame)->fill(DataSet);
+            return true;
         });
         presenter->fillDataSetInfo(&rows());
     }
@@ -303,6 +323,49 @@ BENCHMARK(BM_ChildListScrollToEnd)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_ChildListScrollThrough(benchmark::State &state)
+{
+    Environment &env = environment();
+    const int count = int(state.range(0));
+    rowsFilledAgain = state.range(1) != 0;
+    selectChildren(env, count);
+    Heartbeat heartbeat;
+    int built = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Environment::freeClearedRows();
+        env.list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+        QCoreApplication::processEvents();
+        heartbeat.start();
+        rowsBuilt = 0;
+        state.ResumeTiming();
+
+        QScrollBar *bar = env.scroll->verticalScrollBar();
+        const int step = env.scroll->viewport()->height();
+        for (int value = step; value < bar->maximum() + step; value += step) {
+            bar->setValue(std::min(value, bar->maximum()));
+            QCoreApplication::processEvents();
+        }
+        while (!lastRowShown(env, count))
+            QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        heartbeat.stop();
+        built = rowsBuilt;
+        state.ResumeTiming();
+    }
+    rowsFilledAgain = true;
+    state.counters["longest_gap_ms"] = heartbeat.longestMs();
+    state.counters["rows_built"] = built;
+}
+BENCHMARK(BM_ChildListScrollThrough)
+    ->Args({ 1000, 0 })
+    ->Args({ 1000, 1 })
+    ->Args({ 5000, 0 })
+    ->Args({ 5000, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -187,23 +187,21 @@ bool tryIsoToDateTime(std::string_view text, TDateTime &result)
     // form (or a character out of place) takes the reading below.
     if (text.size() == 24 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':'
         && text[16] == ':' && text[19] == '.' && text[23] == 'Z') {
-        bool digits = true;
-        auto number = [&](std::size_t at, std::size_t count) {
-            int value = 0;
-            for (std::size_t i = at; i < at + count; ++i) {
-                digits = digits && text[i] >= '0' && text[i] <= '9';
-                value = value * 10 + (text[i] - '0');
-            }
-            return value;
+        // Each digit's value; one above 9 (any other character) marks the whole text.
+        unsigned outOfRange = 0;
+        const auto digit = [&](std::size_t at) {
+            const unsigned value = unsigned(static_cast<unsigned char>(text[at])) - '0';
+            outOfRange |= value > 9 ? 1u : 0u;
+            return int(value);
         };
-        year = number(0, 4);
-        month = number(5, 2);
-        day = number(8, 2);
-        hour = number(11, 2);
-        minute = number(14, 2);
-        second = number(17, 2);
-        msec = number(20, 3);
-        if (digits) {
+        year = ((digit(0) * 10 + digit(1)) * 10 + digit(2)) * 10 + digit(3);
+        month = digit(5) * 10 + digit(6);
+        day = digit(8) * 10 + digit(9);
+        hour = digit(11) * 10 + digit(12);
+        minute = digit(14) * 10 + digit(15);
+        second = digit(17) * 10 + digit(18);
+        msec = (digit(20) * 10 + digit(21)) * 10 + digit(22);
+        if (!outOfRange) {
             if (!TryEncodeDate(year, month, day, days)
                 || !TryEncodeTime(hour, minute, second, msec, time))
                 return false;
@@ -317,14 +315,14 @@ std::int64_t readEnum(const TMemberInfo &member, dom::element value)
     raiseMember(member, value);
 }
 
-void readObject(TSerializeObject &target, dom::object object);
+void readObject(TSerializeObject &target, dom::object object, bool AFresh);
 
 std::unique_ptr<TSerializeObject> readNewObject(const TClassInfo &info, dom::object object)
 {
     std::unique_ptr<TSerializeObject> created = info.Create();
     if (!created)
         raiseStructure();
-    readObject(*created, object);
+    readObject(*created, object, true);
     return created;
 }
 
@@ -390,21 +388,27 @@ void readObjectList(const TMemberInfo &member, void *field, dom::element value)
         access.ListAppend(field, std::move(item));
 }
 
-// A member given by accessors (the root's nameClass): the value through its setter.
-void readAccessorMember(TSerializeObject &target, const TMemberInfo &member, dom::element value)
+// A member given by accessors (the root's nameClass): the value through its setter. AFresh: the
+// target is new, as its class's factory made it.
+void readAccessorMember(TSerializeObject &target,
+                        const TMemberInfo &member,
+                        dom::element value,
+                        bool AFresh)
 {
     const TMemberInfo::TAccess &access = member.Access();
     if (!access.Setter)
         return;
     // The class name, which every row of a list repeats in nameClass, shares the class's own
-    // text instead of a new one per row.
+    // text instead of a new one per row; a new object already answers it.
     if (member.Kind() == TMemberKind::String && value.is_string()) {
         const std::string_view text(value);
         const QString &className = target.ClassInfo().Name();
-        access.Setter(target,
-                      TValue(className == QLatin1String(text.data(), qsizetype(text.size()))
-                                 ? className
-                                 : fromUtf8(text)));
+        const bool isClassName = className == QLatin1String(text.data(), qsizetype(text.size()));
+        static const TMemberInfo *const nameClassField
+            = TSerializeObject::StaticClassInfo().FindField("nameClass");
+        if (isClassName && AFresh && &member == nameClassField)
+            return;
+        access.Setter(target, TValue(isClassName ? className : fromUtf8(text)));
         return;
     }
     VisitMemberKind(member.Kind(), [&](auto visited) {
@@ -417,11 +421,14 @@ void readAccessorMember(TSerializeObject &target, const TMemberInfo &member, dom
     });
 }
 
-void readMember(TSerializeObject &target, const TMemberInfo &member, dom::element value)
+void readMember(TSerializeObject &target,
+                const TMemberInfo &member,
+                dom::element value,
+                bool AFresh = false)
 {
     const TMemberInfo::TAccess &access = member.Access();
     if (!access.Address) {
-        readAccessorMember(target, member, value);
+        readAccessorMember(target, member, value, AFresh);
         return;
     }
     void *field = member.DataAddress(target);
@@ -449,39 +456,97 @@ void readMember(TSerializeObject &target, const TMemberInfo &member, dom::elemen
     });
 }
 
-void readObject(TSerializeObject &target, dom::object object)
+template<class V>
+void readPlain(TSerializeObject &target, const TMemberInfo &member, dom::element value)
+{
+    *static_cast<V *>(member.DataAddress(target))
+        = readValue(std::type_identity<V>(), member, value);
+}
+
+// AFresh: the target is new, as its class's factory made it.
+void readObject(TSerializeObject &target, dom::object object, bool AFresh)
 {
     const TClassInfo &info = target.ClassInfo();
     std::size_t hint = 0;
     for (const dom::key_value_pair member : object) {
-        if (const TMemberInfo *field = info.FindField(member.key, &hint))
-            readMember(target, *field, member.value);
+        const TMemberInfo *field = info.FindField(member.key, &hint);
+        if (!field)
+            continue;
+        // The plain data members, most of a reply, straight into their place.
+        if (field->Access().Address) {
+            switch (field->Kind()) {
+            case TMemberKind::Int32:
+                readPlain<std::int32_t>(target, *field, member.value);
+                continue;
+            case TMemberKind::Int64:
+                readPlain<std::int64_t>(target, *field, member.value);
+                continue;
+            case TMemberKind::Double:
+                readPlain<double>(target, *field, member.value);
+                continue;
+            case TMemberKind::Boolean:
+                readPlain<bool>(target, *field, member.value);
+                continue;
+            case TMemberKind::String:
+                readPlain<QString>(target, *field, member.value);
+                continue;
+            case TMemberKind::DateTime:
+                readPlain<TDateTime>(target, *field, member.value);
+                continue;
+            default:
+                break;
+            }
+        }
+        readMember(target, *field, member.value, AFresh);
     }
 }
 
-std::vector<std::unique_ptr<TSerializeObject>> readList(const TClassInfo &info, dom::element array)
+void readObject(TSerializeObject &target, dom::object object)
+{
+    readObject(target, object, false);
+}
+
+// A sink (List, Reserve, Append) over an untyped list of objects.
+struct TObjectVectorSink
+{
+    void *List;
+    void (*Reserve)(void *list, std::size_t count);
+    void (*Append)(void *list, std::unique_ptr<TSerializeObject> &object);
+};
+
+TObjectVectorSink objectVectorSink(std::vector<std::unique_ptr<TSerializeObject>> &list)
+{
+    using TList = std::vector<std::unique_ptr<TSerializeObject>>;
+    return { &list,
+             [](void *target, std::size_t count) { static_cast<TList *>(target)->reserve(count); },
+             [](void *target, std::unique_ptr<TSerializeObject> &object) {
+                 static_cast<TList *>(target)->push_back(std::move(object));
+             } };
+}
+
+template<class TSink>
+void readList(const TClassInfo &info, dom::element array, const TSink &sink)
 {
     if (!array.is_array())
         raiseStructure();
     const dom::array items(array);
-    std::vector<std::unique_ptr<TSerializeObject>> list;
-    list.reserve(items.size());
+    sink.Reserve(sink.List, items.size());
     for (const dom::element item : items) {
         if (!item.is_object())
             raiseStructure();
-        list.push_back(readNewObject(info, dom::object(item)));
+        std::unique_ptr<TSerializeObject> object = readNewObject(info, dom::object(item));
+        sink.Append(sink.List, object);
     }
-    return list;
 }
 
-std::vector<std::unique_ptr<TSerializeObject>> readListObject(const TClassInfo &info,
-                                                              dom::element listObject)
+template<class TSink>
+void readListObject(const TClassInfo &info, dom::element listObject, const TSink &sink)
 {
     dom::element helper;
     if (!listObject.is_object()
         || dom::object(listObject).at_key("listHelper").get(helper) != simdjson::SUCCESS)
         raiseStructure();
-    return readList(info, helper);
+    readList(info, helper, sink);
 }
 
 void writeObject(TJsonWriter &writer, const TSerializeObject &object);
@@ -752,29 +817,52 @@ std::unique_ptr<TSerializeObject> TDravikJson::JsonTextToObject(const TClassInfo
     return readNewObject(info, dom::object(parse.Root()));
 }
 
-std::vector<std::unique_ptr<TSerializeObject>> TDravikJson::JsonToList(const TClassInfo &info,
-                                                                       const TJsonValue &array)
+void TDravikJson::readList(const TClassInfo &info, const TJsonValue &array, TListSink sink)
 {
     if (array.IsMissing())
         raiseStructure();
-    return readList(info, TJsonValueAccess::Element(array));
+    ::readList(info, TJsonValueAccess::Element(array), sink);
+}
+
+void TDravikJson::readListObject(const TClassInfo &info,
+                                 const TJsonValue &listObject,
+                                 TListSink sink)
+{
+    if (listObject.IsMissing())
+        raiseStructure();
+    ::readListObject(info, TJsonValueAccess::Element(listObject), sink);
+}
+
+void TDravikJson::readListText(const TClassInfo &info, std::string_view utf8, TListSink sink)
+{
+    const TScopedJsonParse parse(utf8);
+    if (!parse.Ok())
+        raiseStructure();
+    ::readListObject(info, parse.Root(), sink);
+}
+
+std::vector<std::unique_ptr<TSerializeObject>> TDravikJson::JsonToList(const TClassInfo &info,
+                                                                       const TJsonValue &array)
+{
+    std::vector<std::unique_ptr<TSerializeObject>> list;
+    readList(info, array, sinkOf(list));
+    return list;
 }
 
 std::vector<std::unique_ptr<TSerializeObject>>
 TDravikJson::JsonListObjectToList(const TClassInfo &info, const TJsonValue &listObject)
 {
-    if (listObject.IsMissing())
-        raiseStructure();
-    return readListObject(info, TJsonValueAccess::Element(listObject));
+    std::vector<std::unique_ptr<TSerializeObject>> list;
+    readListObject(info, listObject, sinkOf(list));
+    return list;
 }
 
 std::vector<std::unique_ptr<TSerializeObject>>
 TDravikJson::JsonListTextToList(const TClassInfo &info, std::string_view utf8)
 {
-    const TScopedJsonParse parse(utf8);
-    if (!parse.Ok())
-        raiseStructure();
-    return readListObject(info, parse.Root());
+    std::vector<std::unique_ptr<TSerializeObject>> list;
+    readListText(info, utf8, sinkOf(list));
+    return list;
 }
 
 void TDravikJson::ReadObject(const TJsonValue &json, TSerializeObject &target)
@@ -939,7 +1027,8 @@ TJsonToRecordMap::TPage TJsonToRecordMap::readArray(const void *AArray) const
     };
 
     if (!m_direct) {
-        const std::vector<std::unique_ptr<TSerializeObject>> objects = readList(*m_class, array);
+        std::vector<std::unique_ptr<TSerializeObject>> objects;
+        readList(*m_class, array, objectVectorSink(objects));
         for (const auto &object : objects) {
             if (page.Failure)
                 break;
@@ -973,7 +1062,8 @@ TJsonToRecordMap::TPage TJsonToRecordMap::readArray(const void *AArray) const
             // FindField leaves the hint just after the field it found.
             const int s = m_slotOfField[hint - 1];
             if (s < 0) {
-                readMember(*scratch, *field, member.value);
+                // Taken for new: the scratch object is read only for the errors.
+                readMember(*scratch, *field, member.value, true);
                 continue;
             }
             const TSlot &slot = m_slots[std::size_t(s)];

@@ -98,19 +98,25 @@ public:
     template<class T>
     static TObjectList<T> JsonToList(const TJsonValue &array)
     {
-        return downcastList<T>(JsonToList(T::StaticClassInfo(), array));
+        TObjectList<T> list;
+        readList(T::StaticClassInfo(), array, sinkOf(list));
+        return list;
     }
     // The same from a list object {"listHelper":[...]} (a reply or the company list): the
     // structure error when it is not an object holding a "listHelper" array.
     template<class T>
     static TObjectList<T> JsonListObjectToList(const TJsonValue &listObject)
     {
-        return downcastList<T>(JsonListObjectToList(T::StaticClassInfo(), listObject));
+        TObjectList<T> list;
+        readListObject(T::StaticClassInfo(), listObject, sinkOf(list));
+        return list;
     }
     template<class T>
     static TObjectList<T> JsonListObjectToList(const QByteArray &utf8)
     {
-        return downcastList<T>(JsonListTextToList(T::StaticClassInfo(), toView(utf8)));
+        TObjectList<T> list;
+        readListText(T::StaticClassInfo(), toView(utf8), sinkOf(list));
+        return list;
     }
 
     // The untyped forms behind the templates.
@@ -135,6 +141,33 @@ public:
     static QString PrettyPrintJSON(const QString &json);
 
 private:
+    // Where the readers put each new object of a list, in order: the caller's own list, so that
+    // a typed list is filled without a second, untyped one.
+    struct TListSink
+    {
+        void *List;
+        void (*Reserve)(void *list, std::size_t count);
+        // Takes the object; the list was reserved for it.
+        void (*Append)(void *list, std::unique_ptr<TSerializeObject> &object);
+    };
+    template<class TList>
+    static TListSink sinkOf(TList &list)
+    {
+        return { &list,
+                 [](void *target, std::size_t count) {
+                     static_cast<TList *>(target)->reserve(count);
+                 },
+                 [](void *target, std::unique_ptr<TSerializeObject> &object) {
+                     using TElement = typename TList::value_type::element_type;
+                     static_cast<TList *>(target)->emplace_back(
+                         static_cast<TElement *>(object.release()));
+                 } };
+    }
+    static void readList(const TClassInfo &info, const TJsonValue &array, TListSink sink);
+    static void
+    readListObject(const TClassInfo &info, const TJsonValue &listObject, TListSink sink);
+    static void readListText(const TClassInfo &info, std::string_view utf8, TListSink sink);
+
     static std::string_view toView(const QByteArray &bytes)
     {
         return std::string_view(bytes.constData(), std::size_t(bytes.size()));
@@ -143,14 +176,5 @@ private:
     static std::unique_ptr<T> downcast(std::unique_ptr<TSerializeObject> object)
     {
         return std::unique_ptr<T>(static_cast<T *>(object.release()));
-    }
-    template<class T>
-    static TObjectList<T> downcastList(std::vector<std::unique_ptr<TSerializeObject>> items)
-    {
-        TObjectList<T> list;
-        list.reserve(items.size());
-        for (auto &item : items)
-            list.emplace_back(static_cast<T *>(item.release()));
-        return list;
     }
 };

@@ -10,6 +10,7 @@ class TListaSistemaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TListaSistemaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleCodigo;

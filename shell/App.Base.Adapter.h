@@ -88,6 +88,16 @@ public:
     // sight instead of letting it go and building it again from the table.
     virtual bool HoldsRowState() const { return false; }
 
+    // True when a row of this very class may be filled again with another record: FillRecord
+    // and the window's own steps for a row then give it everything a new row of its class would
+    // show (a fillRow that sets something under a condition sets it in the other case too), and
+    // nothing else about the row changes after it is built. A long list then fills the rows that
+    // leave the sight with those coming into it instead of freeing them and building new ones.
+    // False by default: rows of a class that does not say so are built new. A class says so for
+    // itself only, so that a class derived from it is not filled again unless it says so too:
+    //     bool Refillable() const override { return IsClass(staticMetaObject); }
+    virtual bool Refillable() const { return false; }
+
     // Styles the labels of the frame not styled yet (theme colour and font, sizes for the
     // screen's work area); a field's value then starts after its title when the title reaches it.
     virtual void SetupLabels();
@@ -113,6 +123,9 @@ protected:
     void AddColumns(TLabel *ALabel, const QStringList &AColumns);
     // What the row shows beyond its column list; runs after the listed labels are filled.
     virtual void fillRow(const TMemTable &ADataSet) { (void)ADataSet; }
+
+    // True when the row is of that class itself, not of a class derived from it.
+    bool IsClass(const QMetaObject &AClass) const { return metaObject() == &AClass; }
 
     void RectangleBackgroundMouseEnter(QObject *Sender);
     void RectangleBackgroundMouseLeave(QObject *Sender);

@@ -271,6 +271,9 @@ void TFormBaseMetodoCadastro::SetInfoFrameList()
     FFrameList->SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         fillFrameItem(ADataSet, AFrame);
     });
+    FFrameList->SetProcRefillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *AFrame) {
+        return refillFrameItem(ADataSet, AFrame);
+    });
     FFrameList->SetProcFillPaginate([this] { fillPaginate(); });
     FFrameList->SetIsFillIds(true);
 }
@@ -294,6 +297,11 @@ void TFormBaseMetodoCadastro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapt
     }
     if (FIsOnlyRecno)
         setModeOnlyRecno();
+}
+
+bool TFormBaseMetodoCadastro::refillFrameItem(TMemTable &, TFrameBaseAdapter *)
+{
+    return false;
 }
 
 void TFormBaseMetodoCadastro::removeFrame(TFrameBaseAdapter *AFrame)

@@ -186,6 +186,9 @@ public:
     virtual void executeVisualizar(QObject *Sender) = 0;
     virtual void fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender) = 0;
     virtual void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame);
+    // Fills AFrame, a row that left the sight of a long list, with the table's current record as
+    // fillFrameItem fills a new row; false when it cannot, and a new row is built (the default).
+    virtual bool refillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *AFrame);
     virtual void fillListControl();
     virtual void afterFillForm() { }
     virtual void afterFillListControl() { }

@@ -45,7 +45,22 @@ protected:
         TBase::fillFrameItem(ADataSet, AFrame);
     }
 
-    // The window's own events of a new row, set before the base wires edit, view and remove.
+    // A row of TRowFrame that left the sight of a long list takes the current record: the
+    // labels, connectRow and the base's wiring again, as for a new row.
+    bool refillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *AFrame) override
+    {
+        auto *row = dynamic_cast<TRowFrame *>(AFrame);
+        if (!row || !row->Refillable())
+            return TBase::refillFrameItem(ADataSet, AFrame);
+        row->FillRecord(ADataSet);
+        connectRow(*row, ADataSet);
+        TBase::fillFrameItem(ADataSet, AFrame);
+        return true;
+    }
+
+    // The window's own events and state of a row for the table's current record, set before the
+    // base wires edit, view and remove. It runs again when a row is filled with another record
+    // (see TFrameBaseAdapter::Refillable): it sets what it sets and connects no signal.
     virtual void connectRow(TRowFrame &ARow, TMemTable &ADataSet)
     {
         (void)ARow;

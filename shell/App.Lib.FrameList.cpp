@@ -27,6 +27,16 @@ constexpr TAlphaColor stripeColor = 0xFFE3E3E3;
 // Rows are built for about one frame before the event loop runs again.
 constexpr qint64 sliceMs = 16;
 const QString notFoundMessage = QStringLiteral("WARNING:Informações não localizadas.");
+// The background colour a row had when built, before its stripe: a row filled again starts
+// from it.
+const char *const plainColorProperty = "zuntaPlainColor";
+
+void frameListFree(TFrameBaseAdapter *frame)
+{
+    frame->hide();
+    frame->setParent(nullptr);
+    frame->deleteLater();
+}
 
 } // namespace
 
@@ -53,6 +63,9 @@ struct TFrameList::TVirtualRows
     // Where each row's room starts in the content (one more: the end of the last row).
     std::vector<int> Starts;
     std::vector<QPointer<TFrameBaseAdapter>> Frames;
+    // Rows that left the sight, hidden in the content, for rows coming into it to fill again;
+    // none once every row has its frame.
+    std::vector<QPointer<TFrameBaseAdapter>> Spares;
     // The rows whose frames stand in the content, one under the other.
     std::size_t First = 0;
     std::size_t Last = 0;
@@ -310,13 +323,33 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     return TBuildEnd::Done;
 }
 
-TFrameBaseAdapter *TFrameList::buildRow(TMemTable &table, TRowState &rows)
+TFrameBaseAdapter *
+TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpare)
 {
     TFrameBaseAdapter *frame = nullptr;
-    if (FProcFillFrameItem)
+    if (ASpare) {
+        // Back to the colour it had before its first stripe, for the filling to start from.
+        ASpare->RectangleBackground->setFillColor(
+            ASpare->property(plainColorProperty).value<TAlphaColor>());
+        bool refilled = false;
+        try {
+            refilled = FProcRefillFrameItem && FProcRefillFrameItem(table, ASpare);
+        } catch (...) {
+            frameListFree(ASpare);
+            throw;
+        }
+        if (refilled)
+            frame = ASpare;
+        else
+            frameListFree(ASpare);
+    }
+    if (!frame && FProcFillFrameItem)
         FProcFillFrameItem(table, frame);
     if (!frame)
         TAppUtils::UtilsException(QStringLiteral("ERROR:Linha da lista não foi criada."));
+    if (frame != ASpare && frame->Refillable())
+        frame->setProperty(plainColorProperty,
+                           QVariant::fromValue(frame->RectangleBackground->fillColor()));
     rows.Color = rows.Color == stripeColor ? frame->RectangleBackground->fillColor() : stripeColor;
 
     frame->setObjectName(QString::fromLatin1(frame->metaObject()->className())
@@ -324,7 +357,8 @@ TFrameBaseAdapter *TFrameList::buildRow(TMemTable &table, TRowState &rows)
     // Shown only once in its place and colours: a row shown at the content's corner under the
     // pointer would take the colour it had then for the one to go back to when the pointer leaves.
     frame->hide();
-    SetParentControl(frame, FVertScroll->content());
+    if (frame->parentWidget() != FVertScroll->content())
+        SetParentControl(frame, FVertScroll->content());
     ++rows.Count;
     frame->LabelRegistro->setText(QStringLiteral("%1").arg(rows.Count, 4, 10, QLatin1Char('0')));
     frame->RectangleBackground->setFillColor(rows.Color);
@@ -441,7 +475,9 @@ void TFrameList::putOffRows(TMemTable &table, TRowState &rows, std::unique_ptr<T
     m_sightWatcher = std::make_unique<TSightWatcher>(FVertScroll, [this] { scheduleSight(); });
 }
 
-void TFrameList::releaseRow(TVirtualRows &model, std::size_t index)
+void TFrameList::releaseRow(TVirtualRows &model,
+                            std::size_t index,
+                            std::vector<QPointer<TFrameBaseAdapter>> *ASpares)
 {
     TFrameBaseAdapter *frame = model.Frames[index];
     if (!frame)
@@ -454,9 +490,13 @@ void TFrameList::releaseRow(TVirtualRows &model, std::size_t index)
         return;
     }
     model.Frames[index] = nullptr;
-    frame->hide();
-    frame->setParent(nullptr);
-    frame->deleteLater();
+    if (ASpares && FProcRefillFrameItem && frame->Refillable()) {
+        // Out of the column, kept for a row coming into sight.
+        frame->hide();
+        ASpares->push_back(frame);
+        return;
+    }
+    frameListFree(frame);
 }
 
 void TFrameList::placeRow(TVirtualRows &model, std::size_t index)
@@ -520,10 +560,27 @@ void TFrameList::showRows(bool AAll)
     rows.FieldIdRegistro = fieldIdRegistro;
     rows.FieldId = table.FindField(QStringLiteral("ID"));
     std::size_t last = first;
+    // Rows leaving the sight, and those left over from before, that rows coming into it fill
+    // again; those still left over wait for the next step, unless every row gets its frame. A
+    // callback that clears the rows frees them with the others: each is watched.
+    std::vector<QPointer<TFrameBaseAdapter>> spares;
+    spares.swap(model->Spares);
+    const auto freeSpares = [&spares] {
+        for (TFrameBaseAdapter *spare : spares)
+            if (spare)
+                frameListFree(spare);
+        spares.clear();
+    };
     try {
-        // Frames before the new first row go; so do those after the new last one, below.
+        // Frames before the new first row go, and those after the last one the rooms reckoned
+        // so far put in the span; the rest after the new last one, below.
+        std::size_t reckonedLast = first;
+        while (reckonedLast < count && (AAll || model->Starts[reckonedLast] < to))
+            ++reckonedLast;
         for (std::size_t row = model->First; row < std::min(model->Last, first); ++row)
-            releaseRow(*model, row);
+            releaseRow(*model, row, &spares);
+        for (std::size_t row = std::max(reckonedLast, model->First); row < model->Last; ++row)
+            releaseRow(*model, row, &spares);
         for (; last < count && (AAll || model->Starts[last] < to); ++last) {
             if (model->Frames[last]) {
                 placeRow(*model, last);
@@ -541,10 +598,17 @@ void TFrameList::showRows(bool AAll)
             rows.Count = int(last);
             rows.Color = last % 2 == 0 ? stripeColor : 0;
             rows.Top = model->Starts[last] + 2;
-            TFrameBaseAdapter *frame = buildRow(table, rows);
+            TFrameBaseAdapter *spare = nullptr;
+            while (!spare && !spares.empty()) {
+                spare = spares.back();
+                spares.pop_back();
+            }
+            TFrameBaseAdapter *frame = buildRow(table, rows, spare);
             // A callback that cleared the rows or freed the list ends this build.
-            if (alive.expired())
+            if (alive.expired()) {
+                freeSpares();
                 return;
+            }
             if (m_generation != generation || m_virtual.get() != model)
                 break;
             model->Frames[last] = frame;
@@ -556,10 +620,14 @@ void TFrameList::showRows(bool AAll)
         }
         if (m_generation == generation && m_virtual.get() == model) {
             for (std::size_t row = std::max(last, model->First); row < model->Last; ++row)
-                releaseRow(*model, row);
+                releaseRow(*model, row, &spares);
+            if (!AAll && (first > 0 || last < count))
+                model->Spares.swap(spares);
         }
+        freeSpares();
     } catch (...) {
         if (!alive.expired()) {
+            freeSpares();
             restoreCursor();
             if (m_virtual.get() == model)
                 dropVirtualRows();
@@ -632,6 +700,10 @@ void TFrameList::dropVirtualRows()
     // The frames that stand stay as they are, one under the other, with the room they had.
     if (m_virtual && FVertScroll) {
         TVirtualRows &model = *m_virtual;
+        for (TFrameBaseAdapter *spare : model.Spares)
+            if (spare)
+                frameListFree(spare);
+        model.Spares.clear();
         for (std::size_t row = 0; row < model.Count(); ++row) {
             if (model.Frames[row] && (row < model.First || row >= model.Last)) {
                 model.Frames[row]->hide();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TMemTable;
 
@@ -22,6 +23,10 @@ enum class TTypePosition { tpCurrentPosition, tpTop };
 // Creates the row frame of the table's current record and fills its labels.
 using TProcFillFrameItem = std::function<void(TMemTable &DataSet, TFrameBaseAdapter *&frame)>;
 using TProcList = std::function<void()>;
+// Fills a row already built, one that left the sight, with the table's current record, as
+// TProcFillFrameItem would fill a new one; false when it cannot (that row is then freed and a new
+// one built).
+using TProcRefillFrameItem = std::function<bool(TMemTable &DataSet, TFrameBaseAdapter *frame)>;
 
 // Fills a vertical scroll box with one row frame per record of a presenter's list table: a page
 // read on a worker thread (fillDados) or a child list at once (fillDadosSubCadastro). Owns
@@ -32,11 +37,14 @@ using TProcList = std::function<void()>;
 // the whole list; as the view scrolls or grows, the frames that leave the sight go and the rows
 // that come into it are built from the table, through the same callbacks, in the same order and
 // with the table on their record, with the stripes, numbers and positions one pass gives; building
-// a row leaves the table's cursor where it was. A row whose frame holds what its record does not
-// (HoldsRowState, or the focus) is kept with its record out of sight and shown again as it was.
-// A row whose record is gone from the table's view by then is left out. Whoever asks the scroll
-// box for all its controls gets a frame for every row first. Rows are built on the main thread
-// in slices of about one frame's time; between slices the event loop runs without user input.
+// a row leaves the table's cursor where it was. A row that leaves the sight and says it can be
+// filled again (Refillable) is handed, through ProcRefillFrameItem, to a row coming into it
+// instead of being freed; the others are freed and new ones built, as for a short list. A row whose
+// frame holds what its record does not (HoldsRowState, or the focus) is kept with its record out of
+// sight and shown again as it was. A row whose record is gone from the table's view by then is left
+// out. Whoever asks the scroll box for all its controls gets a frame for every row first. Rows are
+// built on the main thread in slices of about one frame's time; between slices the event loop runs
+// without user input.
 //
 // A list freed, or whose scroll box was freed, while a fill runs is left alone by the rest of
 // that fill: the steps still to come on the main thread touch neither the list nor the window.
@@ -62,6 +70,10 @@ public:
     // the list and the last running fill have all let it go. Main thread.
     void SetPresenter(std::shared_ptr<TBasePresenter> value);
     void SetProcFillFrameItem(TProcFillFrameItem value) { FProcFillFrameItem = std::move(value); }
+    void SetProcRefillFrameItem(TProcRefillFrameItem value)
+    {
+        FProcRefillFrameItem = std::move(value);
+    }
     void SetProcFillPaginate(TProcList value) { FProcFillPaginate = std::move(value); }
     void SetIsFillIds(bool value) { FIsFillIds = value; }
     void SetProcBeforeFillFrame(TProcList value) { FProcBeforeFillFrame = std::move(value); }
@@ -105,13 +117,18 @@ private:
     struct TVirtualRows;
     // AFromTop: the fill ends at the top, whatever the box shows now.
     TBuildEnd buildRows(bool AActiveControls, bool AFromTop);
-    TFrameBaseAdapter *buildRow(TMemTable &table, TRowState &rows);
+    // ASpare: a row out of sight to fill again before building a new one (freed when it cannot).
+    TFrameBaseAdapter *
+    buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpare = nullptr);
     // Keeps the rows from the table's current record on for when they come into sight.
     void putOffRows(TMemTable &table, TRowState &rows, std::unique_ptr<TVirtualRows> model);
     // Gives frames to the rows in sight (all of them with AAll) and lets go of the others.
     void showRows(bool AAll);
     void placeRow(TVirtualRows &model, std::size_t index);
-    void releaseRow(TVirtualRows &model, std::size_t index);
+    // ASpares, when given, takes a row that can be filled again instead of its being freed.
+    void releaseRow(TVirtualRows &model,
+                    std::size_t index,
+                    std::vector<QPointer<TFrameBaseAdapter>> *ASpares = nullptr);
     // Whoever walks all the scroll box's controls gets every row built first.
     void buildPendingOnWalk();
     void scheduleSight();
@@ -126,6 +143,7 @@ private:
     QPointer<TVertScrollBox> FVertScroll;
     TBasePresenter *FPresenter = nullptr;
     TProcFillFrameItem FProcFillFrameItem;
+    TProcRefillFrameItem FProcRefillFrameItem;
     TProcList FProcFillPaginate;
     bool FIsFillIds = false;
     TProcList FProcBeforeFillFrame;

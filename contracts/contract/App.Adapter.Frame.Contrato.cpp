@@ -131,8 +131,8 @@ void TContratoFrameAdapter::fillRow(const TMemTable &ADataSet)
                                                     field("IS_SUSPENSO")->AsBoolean(),
                                                     field("IS_QUITADO")->AsBoolean() });
     LabelStatusPlano->setText(status.Texto);
-    if (status.Cor)
-        RectangleColorStatus->setFillColor(TThemeApp::Instance().ColorFinanceiro().*status.Cor);
+    RectangleColorStatus->setFillColor(
+        status.Cor ? TThemeApp::Instance().ColorFinanceiro().*status.Cor : TAlphaColors::Slategray);
 }
 
 TContratoLegenda::TContratoLegenda(QWidget *AFooter, QWidget *AHost)

@@ -48,6 +48,7 @@ class TContratoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TContratoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelTitular;
     TLabel *LabelTitleCodigo;

@@ -11,6 +11,7 @@ class TBeneficiarioDependenteContratoFrameAdapter final : public TFrameBaseAdapt
 public:
     explicit TBeneficiarioDependenteContratoFrameAdapter(QWidget *AOwner = nullptr,
                                                          const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelPessoa;
     TLabel *LabelTitleParentesco;

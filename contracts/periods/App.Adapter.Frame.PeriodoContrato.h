@@ -10,6 +10,7 @@ class TPeriodoContratoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPeriodoContratoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDataContrato;
     TLabel *LabelTitleFidelidade;

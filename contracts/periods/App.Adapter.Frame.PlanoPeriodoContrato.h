@@ -14,6 +14,7 @@ class TPlanoPeriodoContratoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPlanoPeriodoContratoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelPlano;
     TLabel *LabelTitleValorPlano;

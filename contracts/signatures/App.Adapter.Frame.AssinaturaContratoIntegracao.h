@@ -11,6 +11,7 @@ class TAssinaturaContratoIntegracaoFrameAdapter final : public TFrameBaseAdapter
 public:
     explicit TAssinaturaContratoIntegracaoFrameAdapter(QWidget *AOwner = nullptr,
                                                        const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelStatusGeral;
     TLabel *LabelTitleCodigoAssinaturaIntegracao;

@@ -9,6 +9,7 @@ class TAgenciaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TAgenciaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelNome;
     TLabel *LabelTitleNumero;

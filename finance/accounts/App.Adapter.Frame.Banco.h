@@ -9,6 +9,7 @@ class TBancoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TBancoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelNome;
     TLabel *LabelTitleCodigo;

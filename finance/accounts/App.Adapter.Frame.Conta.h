@@ -10,6 +10,7 @@ class TContaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TContaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleNumero;

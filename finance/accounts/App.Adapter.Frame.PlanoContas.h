@@ -9,6 +9,7 @@ class TPlanoContasFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPlanoContasFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleCodigo;

@@ -9,6 +9,7 @@ class TTipoDocumentoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TTipoDocumentoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleSigla;

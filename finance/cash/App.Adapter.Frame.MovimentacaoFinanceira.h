@@ -14,6 +14,7 @@ class TMovimentacaoFinanceiraFrameAdapter final : public TFrameBaseAdapter
 public:
     explicit TMovimentacaoFinanceiraFrameAdapter(QWidget *AOwner = nullptr,
                                                  const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TSpeedButton *SpeedButtonEstornar;
     TLabel *LabelDocumento;

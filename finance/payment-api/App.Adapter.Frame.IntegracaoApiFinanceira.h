@@ -13,6 +13,7 @@ class TIntegracaoApiFinanceiraFrameAdapter final : public TFrameBaseAdapterCadas
 public:
     explicit TIntegracaoApiFinanceiraFrameAdapter(QWidget *AOwner = nullptr,
                                                   const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleListaStatusGeral;

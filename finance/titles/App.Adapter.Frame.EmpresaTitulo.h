@@ -9,6 +9,7 @@ class TEmpresaTituloFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TEmpresaTituloFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelEmpresa;
     TLabel *LabelTitleValor;

@@ -9,6 +9,7 @@ class TParcelaTituloFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TParcelaTituloFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelTitleParcela;
     TLabel *LabelParcela;

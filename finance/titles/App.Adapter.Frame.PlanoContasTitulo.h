@@ -9,6 +9,7 @@ class TPlanoContasTituloFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPlanoContasTituloFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelPlanoContas;
     TLabel *LabelTitleValor;

@@ -85,6 +85,8 @@ void TTituloFrameAdapter::fillRow(const TMemTable &ADataSet)
         RectangleColorStatus->setFillColor(cores.TipoReceita);
     else if (CodigoTipoTitulo == QLatin1String("D"))
         RectangleColorStatus->setFillColor(cores.TipoDespesa);
+    else
+        RectangleColorStatus->setFillColor(TAlphaColors::Slategray);
 
     const bool baixado = ADataSet.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime() != 0;
     if (baixado) {

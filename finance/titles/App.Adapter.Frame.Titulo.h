@@ -17,6 +17,7 @@ class TTituloFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TTituloFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleNumeroDocumento;

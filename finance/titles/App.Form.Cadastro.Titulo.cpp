@@ -570,11 +570,11 @@ bool TFormCadastroTitulo::tituloBaixadoTotal(QObject *Sender)
     if (const auto *frame = qobject_cast<TTituloFrameAdapter *>(Sender))
         return frame->IsBaixadoTotal;
     // Opened otherwise (the tool bar's "Editar" over a title being viewed, a lookup): a listed
-    // row of that title.
+    // row of that title (a hidden one waits out of sight to show another record).
     const QString id = QString::number(FIdRegistro);
     for (const TTituloFrameAdapter *frame :
          VertScrollBoxDados->findChildren<TTituloFrameAdapter *>())
-        if (frame->TagString == id)
+        if (!frame->isHidden() && frame->TagString == id)
             return frame->IsBaixadoTotal;
     // Not listed: the flag its opening gave the title, when "Editar" goes on from its view.
     return Sender ? presenter().IsBaixadoTotal : false;

@@ -9,6 +9,7 @@ class TComissaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TComissaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

@@ -9,6 +9,7 @@ class TComissaoFuncaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TComissaoFuncaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

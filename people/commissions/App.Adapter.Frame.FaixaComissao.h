@@ -10,6 +10,7 @@ class TFaixaComissaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TFaixaComissaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelListaTipoComissao;
     TLabel *LabelTitleQuantidade;

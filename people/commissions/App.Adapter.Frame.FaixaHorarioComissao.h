@@ -9,6 +9,7 @@ class TFaixaHorarioComissaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TFaixaHorarioComissaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelTitleHoraInicial;
     TLabel *LabelHoraInicial;

@@ -11,6 +11,7 @@ class TFaixaParcelaTipoComissaoFrameAdapter final : public TFrameBaseAdapterCada
 public:
     explicit TFaixaParcelaTipoComissaoFrameAdapter(QWidget *AOwner = nullptr,
                                                    const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelComissao;
     TLabel *LabelTitleFaixaParcela;

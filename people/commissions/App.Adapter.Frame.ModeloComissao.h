@@ -9,6 +9,7 @@ class TModeloComissaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TModeloComissaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

@@ -9,6 +9,7 @@ class TTipoComissaoFuncaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TTipoComissaoFuncaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelTipoComissao;
     TLabel *LabelTitleCategoriaRealizacao;

@@ -10,6 +10,7 @@ class TEmpresaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TEmpresaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelEmpresa;
 };

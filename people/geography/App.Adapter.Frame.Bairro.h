@@ -9,6 +9,7 @@ class TBairroFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TBairroFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelBairro;
     TLabel *LabelTitleMunicipioUF;

@@ -9,6 +9,7 @@ class TLogradouroFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TLogradouroFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelLogradouro;
     TLabel *LabelTitleBairroCep;

@@ -9,6 +9,7 @@ class TMunicipioFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TMunicipioFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelNome;
     TLabel *LabelTitleUf;

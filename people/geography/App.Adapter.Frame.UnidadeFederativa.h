@@ -9,6 +9,7 @@ class TUnidadeFederativaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TUnidadeFederativaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelNome;
     TLabel *LabelTitleSigla;

@@ -13,6 +13,7 @@ class TPessoaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPessoaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelNome;
     TLabel *LabelTitleCpfCnpj;

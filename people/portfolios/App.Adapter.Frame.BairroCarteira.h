@@ -10,6 +10,7 @@ class TBairroCarteiraFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TBairroCarteiraFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelBairro;
     TLabel *LabelMunicipioUf;

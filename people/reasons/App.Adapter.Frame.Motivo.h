@@ -10,6 +10,7 @@ class TMotivoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TMotivoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
     TLabel *LabelTitleCodigoTipoMotivo;

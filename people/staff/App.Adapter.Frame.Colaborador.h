@@ -10,6 +10,7 @@ class TColaboradorFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TColaboradorFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelColaborador;
     TLabel *LabelTitleFuncao;

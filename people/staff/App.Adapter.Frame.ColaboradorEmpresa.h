@@ -10,6 +10,7 @@ class TColaboradorEmpresaFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TColaboradorEmpresaFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelEmpresa;
     TLabel *LabelTitleCodigoRegistro;

@@ -9,6 +9,7 @@ class TEquipeFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TEquipeFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

@@ -10,6 +10,7 @@ class TEquipeColaboradorEmpresaFrameAdapter final : public TFrameBaseAdapterCada
 public:
     explicit TEquipeColaboradorEmpresaFrameAdapter(QWidget *AOwner = nullptr,
                                                    const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelEquipe;
     TLabel *LabelTitleDataInicial;

@@ -10,6 +10,7 @@ class TFuncaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TFuncaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

@@ -11,6 +11,7 @@ class TFuncaoColaboradorEmpresaFrameAdapter final : public TFrameBaseAdapterCada
 public:
     explicit TFuncaoColaboradorEmpresaFrameAdapter(QWidget *AOwner = nullptr,
                                                    const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelFuncao;
     TLabel *LabelTitleData;

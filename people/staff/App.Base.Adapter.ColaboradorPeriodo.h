@@ -11,6 +11,7 @@ class TFrameBaseAdapterColaboradorPeriodo : public TFrameBaseAdapterCadastro
 public:
     explicit TFrameBaseAdapterColaboradorPeriodo(QWidget *AOwner = nullptr,
                                                  const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelColaborador;
     TLabel *LabelTitleDataInicial;

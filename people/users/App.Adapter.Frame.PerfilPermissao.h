@@ -9,6 +9,7 @@ class TPerfilPermissaoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPerfilPermissaoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

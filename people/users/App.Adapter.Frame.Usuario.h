@@ -10,6 +10,7 @@ class TUsuarioFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TUsuarioFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelNome;
     TLabel *LabelTitleLogin;

@@ -10,6 +10,7 @@ class TUsuarioFormaBaixaContaFrameAdapter final : public TFrameBaseAdapterCadast
 public:
     explicit TUsuarioFormaBaixaContaFrameAdapter(QWidget *AOwner = nullptr,
                                                  const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelFormaPagamento;
     TLabel *LabelTitleConta;

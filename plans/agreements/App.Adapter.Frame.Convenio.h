@@ -10,6 +10,7 @@ class TConvenioFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TConvenioFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelConvenio;
     TLabel *LabelTitleSegmento;

@@ -9,6 +9,7 @@ class TConvenioPlanoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TConvenioPlanoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelConvenio;
     TLabel *LabelTitleSegmento;

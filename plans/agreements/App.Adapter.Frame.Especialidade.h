@@ -9,6 +9,7 @@ class TEspecialidadeFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TEspecialidadeFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

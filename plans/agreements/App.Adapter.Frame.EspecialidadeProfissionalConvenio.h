@@ -10,6 +10,7 @@ class TEspecialidadeProfissionalConvenioFrameAdapter final : public TFrameBaseAd
 public:
     explicit TEspecialidadeProfissionalConvenioFrameAdapter(QWidget *AOwner = nullptr,
                                                             const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelEspecialidade;
 };

@@ -9,6 +9,7 @@ class TProfissionalConvenioFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TProfissionalConvenioFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelProfissional;
     TLabel *LabelTitleEspecialidades;

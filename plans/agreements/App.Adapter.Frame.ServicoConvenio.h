@@ -9,6 +9,7 @@ class TServicoConvenioFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TServicoConvenioFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelServico;
     TLabel *LabelTitleValorServico;

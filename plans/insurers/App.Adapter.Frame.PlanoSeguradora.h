@@ -10,6 +10,7 @@ class TPlanoSeguradoraFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TPlanoSeguradoraFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelPlano;
     TLabel *LabelTitleCodigoPlano;

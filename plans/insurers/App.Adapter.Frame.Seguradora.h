@@ -10,6 +10,7 @@ class TSeguradoraFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TSeguradoraFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelSeguradora;
     TLabel *LabelTitleCodigoContrato;

@@ -10,6 +10,7 @@ class TValorPlanoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TValorPlanoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelData;
     TLabel *LabelTitleValorPlano;

@@ -9,6 +9,7 @@ class TVendedorPlanoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TVendedorPlanoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelDescricao;
 };

@@ -10,6 +10,7 @@ class TServicoEstoqueFrameAdapter final : public TFrameBaseAdapter
 
 public:
     explicit TServicoEstoqueFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelTitleEmpresa;
     TLabel *LabelEmpresa;

@@ -9,6 +9,7 @@ class TValorServicoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TValorServicoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelData;
     TLabel *LabelTitleValor;

@@ -9,6 +9,7 @@ class TCarenciaPlanoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TCarenciaPlanoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelCarencia;
 };

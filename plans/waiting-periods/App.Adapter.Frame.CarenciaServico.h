@@ -9,6 +9,7 @@ class TCarenciaServicoFrameAdapter final : public TFrameBaseAdapterCadastro
 
 public:
     explicit TCarenciaServicoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
+    bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelCarencia;
 };

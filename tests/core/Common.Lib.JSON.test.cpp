@@ -651,6 +651,25 @@ TEST(DravikJsonTest, ConvertsListsOfRowsFromOneParsedReply)
     EXPECT_EQ(companies[0]->LayoutCartaoDesconto, QStringLiteral("R0lG"));
 }
 
+// Every row of a list repeats its class's name: a row naming another class keeps that name, and
+// an object read again with its own class's name takes it back.
+TEST(DravikJsonTest, EachRowKeepsTheClassNameItsReplyGives)
+{
+    const auto rows = TDravikJson::JsonListObjectToList<TListaSistemaDto>(
+        QByteArray(R"({"listHelper":[{"id":1,"nameClass":"TListaSistemaDto"},)"
+                   R"({"id":2,"nameClass":"TOutraClasse"},{"id":3}]})"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->NameClass(), QStringLiteral("TListaSistemaDto"));
+    EXPECT_EQ(rows[1]->NameClass(), QStringLiteral("TOutraClasse"));
+    EXPECT_EQ(rows[2]->NameClass(), QStringLiteral("TListaSistemaDto"));
+    EXPECT_EQ(rows[1]->Id, 2);
+
+    TListaSistemaDto row;
+    row.SetAsJson(QStringLiteral(R"({"nameClass":"TOutraClasse"})"));
+    row.SetAsJson(QStringLiteral(R"({"nameClass":"TListaSistemaDto"})"));
+    EXPECT_EQ(row.NameClass(), QStringLiteral("TListaSistemaDto"));
+}
+
 TEST(DravikJsonTest, ReadsIdListsFromTheirText)
 {
     EXPECT_EQ(TDravikJson::ListJsonInt64ToList(QStringLiteral("{\"listHelper\":[7,9]}")),

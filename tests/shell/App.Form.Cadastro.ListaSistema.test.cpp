@@ -13,9 +13,12 @@
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QScrollBar>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,51 @@ TEST_F(FormCadastroListaSistemaTest, ListsTheItemsWithCodeDescriptionAndType)
                              QStringLiteral("03|ESPÍRITA|RELIGIAO"),
                              QStringLiteral("00|TODAS|RELIGIAO") }));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// The rows that leave the sight of a long list are filled with the records coming into it: each
+// row shows its own record, and its edit button opens that record.
+TEST_F(FormCadastroListaSistemaTest, RowsFilledAgainAsTheListScrollsShowAndOpenTheirOwnRecord)
+{
+    search(QString());
+    TMemTable &table = form->Presenter()->DataSetInfo();
+    QHash<QString, QString> records; // id -> "code|description"
+    for (table.First(); !table.Eof(); table.Next())
+        records.insert(table.FieldByName(QStringLiteral("ID"))->AsString(),
+                       table.FieldByName(QStringLiteral("CODIGO"))->AsString() + u'|'
+                           + table.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    table.Last();
+    const QString lastId = table.FieldByName(QStringLiteral("ID"))->AsString();
+    QList<QPointer<TListaSistemaFrameAdapter>> firstRows;
+    for (TListaSistemaFrameAdapter *frame : frames())
+        firstRows << frame;
+    ASSERT_LT(firstRows.size(), records.size());
+
+    QScrollBar *bar = form->VertScrollBoxDados->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(waitFor([&] {
+        const QList<TListaSistemaFrameAdapter *> shown = frames();
+        return std::any_of(shown.begin(), shown.end(), [&](const auto *frame) {
+            return frame->TagString == lastId;
+        });
+    }));
+    TListaSistemaFrameAdapter *filledAgain = nullptr;
+    for (TListaSistemaFrameAdapter *frame : frames()) {
+        SCOPED_TRACE(frame->TagString.toStdString());
+        EXPECT_EQ(frame->LabelCodigo->text() + u'|' + frame->LabelDescricao->text(),
+                  records.value(frame->TagString));
+        if (firstRows.contains(QPointer(frame)))
+            filledAgain = frame;
+    }
+    ASSERT_NE(filledAgain, nullptr);
+
+    const QString code = filledAgain->LabelCodigo->text();
+    const QString description = filledAgain->LabelDescricao->text();
+    filledAgain->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditCodigo->text(), code);
+    EXPECT_EQ(form->EditDescricao->text(), description);
 }
 
 TEST_F(FormCadastroListaSistemaTest, NewItemIsSavedEditedAndRemoved)

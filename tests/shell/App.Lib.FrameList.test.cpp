@@ -464,6 +464,30 @@ TEST_F(FrameListLongTest, RowWalkGetsEveryRowAndLeavesTheCursorAlone)
     EXPECT_EQ(scroll->content()->layout()->minimumSize().height(), 0);
 }
 
+// A row whose text is its DESCRICAO column alone: it says it can be filled again, or not.
+class TFrameTesteLinha final : public TFrameBaseAdapterCadastro
+{
+public:
+    TFrameTesteLinha(QWidget *AOwner, bool AFillAgain)
+        : TFrameBaseAdapterCadastro(AOwner)
+        , m_fillAgain(AFillAgain)
+    {
+        AddColumn(LabelTitleID, QStringLiteral("DESCRICAO"));
+    }
+    bool Refillable() const override { return m_fillAgain; }
+
+private:
+    bool m_fillAgain;
+};
+
+// A row that is ticked, filled again with another record unless ticked.
+class TFrameTesteMarcavel final : public TFrameAdapterCheckBox
+{
+public:
+    using TFrameAdapterCheckBox::TFrameAdapterCheckBox;
+    bool Refillable() const override { return true; }
+};
+
 // A child list of 5,000 rows in a shown window: frames only for the rows in sight and about them.
 class FrameListVeryLongTest : public FrameListTest
 {
@@ -471,6 +495,8 @@ protected:
     static constexpr int total = 5000;
     // A row's height and the margin above it.
     int space = 67;
+    int rowsBuilt = 0;
+    int rowsFilledAgain = 0;
 
     void SetUp() override
     {
@@ -485,13 +511,25 @@ protected:
         }
         presenter->IdRegistroFK = 7;
         list.SetIsFillIds(true);
-        list.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&frame) {
-            auto *row = new TFrameBaseAdapterCadastro(scroll);
-            row->LabelTitleID->setText(
-                ADataSet.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-            frame = row;
+        useRows(false);
+        list.SetProcRefillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *frame) {
+            ++rowsFilledAgain;
+            frame->FillRecord(ADataSet);
+            return true;
         });
         window.show();
+    }
+
+    // Rows of their DESCRICAO, filled again with the records coming into sight when AFillAgain.
+    void useRows(bool AFillAgain)
+    {
+        list.SetProcFillFrameItem(
+            [this, AFillAgain](TMemTable &ADataSet, TFrameBaseAdapter *&frame) {
+                ++rowsBuilt;
+                auto *row = new TFrameTesteLinha(scroll, AFillAgain);
+                row->FillRecord(ADataSet);
+                frame = row;
+            });
     }
 
     static QString rowText(int id) { return QStringLiteral("LINHA %1").arg(id); }
@@ -556,28 +594,56 @@ protected:
     }
 };
 
-TEST_F(FrameListVeryLongTest, ScrolledToTheEndTheMiddleAndBackEachRowShowsItsOwnRecord)
+// Rows built new, or rows that left the sight filled again with the records coming into it.
+class FrameListScrolledTest : public FrameListVeryLongTest,
+                              public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(FrameListScrolledTest, ToTheEndTheMiddleAndBackEachRowShowsItsOwnRecord)
+{
+    const bool fillAgain = GetParam();
+    useRows(fillAgain);
     list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
     // The scroll bar spans the whole list from the start.
     ASSERT_TRUE(waitFor([this] { return scroll->content()->height() == total * 67; }));
     EXPECT_LE(framesAlive(), 40);
     QScrollBar *bar = scroll->verticalScrollBar();
-    for (const int value : { bar->maximum(), total * 67 / 2 + 30, 0 }) {
+    for (const int value : { bar->maximum(), total * 67 / 2 + 30, 0, 1000, 67 * 40 }) {
         SCOPED_TRACE(value);
         scrollTo(value);
         expectRowsOfTheirRecords();
     }
+    scrollTo(0);
     EXPECT_EQ(shownRows().first()->TagString, QStringLiteral("1"));
+    if (fillAgain) {
+        // No more rows were ever built than stand at once.
+        EXPECT_LE(rowsBuilt, scroll->viewport()->height() / space + 22);
+        EXPECT_GT(rowsFilledAgain, rowsBuilt);
+    } else {
+        EXPECT_EQ(rowsFilledAgain, 0);
+    }
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows,
+                         FrameListScrolledTest,
+                         ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "FilledAgain" : "BuiltNew");
+                         });
+
 // The tick of a row the window reads from the row itself stays with the row out of sight; a row
-// without one is built again from its record.
-TEST_F(FrameListVeryLongTest, ATickedRowScrolledAwayAndBackIsTheSameRowStillTicked)
+// without one is built again from its record, or another row is filled with it.
+class FrameListTickedTest : public FrameListVeryLongTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(FrameListTickedTest, ARowScrolledAwayAndBackIsTheSameRowStillTicked)
+{
+    const bool fillAgain = GetParam();
     space = 47;
-    list.SetProcFillFrameItem([this](TMemTable &, TFrameBaseAdapter *&frame) {
-        frame = new TFrameAdapterCheckBox(scroll);
+    list.SetProcFillFrameItem([this, fillAgain](TMemTable &, TFrameBaseAdapter *&frame) {
+        frame = fillAgain ? new TFrameTesteMarcavel(scroll) : new TFrameAdapterCheckBox(scroll);
     });
     list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
     Realign(scroll->content());
@@ -592,7 +658,14 @@ TEST_F(FrameListVeryLongTest, ATickedRowScrolledAwayAndBackIsTheSameRowStillTick
     scrollTo(scroll->verticalScrollBar()->maximum());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(ticked);
-    EXPECT_FALSE(plain);
+    // The unticked row went, or waits out of sight to be filled again.
+    if (fillAgain) {
+        EXPECT_GT(rowsFilledAgain, 0);
+        EXPECT_TRUE(plain);
+        EXPECT_FALSE(shownRows().contains(plain.data()));
+    } else {
+        EXPECT_FALSE(plain);
+    }
     EXPECT_FALSE(shownRows().contains(ticked.data()));
 
     scrollTo(0);
@@ -603,9 +676,20 @@ TEST_F(FrameListVeryLongTest, ATickedRowScrolledAwayAndBackIsTheSameRowStillTick
     EXPECT_EQ(ticked->y(), 2 + 2 * space);
     EXPECT_FALSE(static_cast<TFrameAdapterCheckBox *>(back[3])->CheckBoxSelecionar->isChecked());
     EXPECT_LE(framesAlive(), scroll->viewport()->height() / space + 22);
-    for (const TFrameBaseAdapter *frame : back)
+    for (const TFrameBaseAdapter *frame : back) {
         expectOnePassRow(frame);
+        EXPECT_EQ(
+            static_cast<const TFrameAdapterCheckBox *>(frame)->CheckBoxSelecionar->isChecked(),
+            frame == ticked.data());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows,
+                         FrameListTickedTest,
+                         ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "FilledAgain" : "BuiltNew");
+                         });
 
 // A record removed from the table: the window fills the list again, or the row, when the view
 // reaches it, is left out.
@@ -614,6 +698,8 @@ struct RemovedRowCase
     const char *Name;
     int Id;
     bool FillAgain;
+    // The rows leaving the sight are filled again with those coming into it.
+    bool RowsFilledAgain = false;
 };
 
 void PrintTo(const RemovedRowCase &item, std::ostream *os)
@@ -629,6 +715,7 @@ class FrameListRemovedRowTest : public FrameListVeryLongTest,
 TEST_P(FrameListRemovedRowTest, TheRowsAroundItCloseUp)
 {
     const RemovedRowCase &item = GetParam();
+    useRows(item.RowsFilledAgain);
     list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
     TMemTable &table = presenter->DataSetInfo();
     ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(item.Id))));
@@ -664,13 +751,16 @@ TEST_P(FrameListRemovedRowTest, TheRowsAroundItCloseUp)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         FrameListRemovedRowTest,
-                         ::testing::Values(RemovedRowCase { "InSightFilledAgain", 3, true },
-                                           RemovedRowCase { "OutOfSightFilledAgain", 4000, true },
-                                           RemovedRowCase {
-                                               "OutOfSightLeftOutWhenReached", 4000, false }),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    FrameListRemovedRowTest,
+    ::testing::Values(RemovedRowCase { "InSightFilledAgain", 3, true },
+                      RemovedRowCase { "OutOfSightFilledAgain", 4000, true },
+                      RemovedRowCase { "OutOfSightLeftOutWhenReached", 4000, false },
+                      RemovedRowCase { "InSightRowsFilledAgain", 3, true, true },
+                      RemovedRowCase { "OutOfSightRowsFilledAgain", 4000, true, true },
+                      RemovedRowCase { "LeftOutWhenReachedRowsFilledAgain", 4000, false, true }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(FrameListFreedWhileBuildingTest, StopsAtTheNextSlice)
 {

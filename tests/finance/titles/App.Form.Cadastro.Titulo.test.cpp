@@ -14,6 +14,7 @@
 #include "Align.h"
 #include "CheckBox.h"
 #include "Layouts.h"
+#include "MemTable.h"
 #include "DateEdit.h"
 #include "Edit.h"
 #include "Memo.h"
@@ -26,6 +27,8 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -304,6 +307,43 @@ TEST_F(FormCadastroTituloTest, InstalmentGroupSplitsTheValueAndProposesTheRemain
     form->FormParcelaTitulo->SpeedButtonSalvar->click();
     waitIdle();
     EXPECT_TRUE(form->FormParcelaTitulo->IsListTabActive());
+}
+
+// A list longer than the window fills the rows leaving the sight with the instalments coming
+// into it: a tick goes with its instalment, never with the row that showed it.
+TEST_F(FormCadastroTituloTest, ATickStaysWithItsInstalmentWhenTheListScrollsAwayAndBack)
+{
+    QJsonArray parcelas;
+    for (int n = 0; n < 80; ++n)
+        parcelas.append(QJsonObject { { "id", 5000 + n },
+                                      { "idTitulo", 1201 },
+                                      { "parcela", 10 + n },
+                                      { "numeroDocumento", "BOL-1201" },
+                                      { "vencimento", "2027-01-10T00:00:00.000Z" },
+                                      { "valor", 10 },
+                                      { "codigoBarras", "" },
+                                      { "possuiBaixa", 0 } });
+    demo.store().seed(QStringLiteral("/parcela-titulo"), parcelas);
+    search();
+    TMemTable &table = form->Presenter()->DataSetInfo();
+    table.Last();
+    const std::int64_t ultima = table.FieldByName("ID_PARCELA_TITULO")->AsLargeInt();
+    TTituloFrameAdapter *marcada = linha(1202);
+    ASSERT_NE(marcada, nullptr);
+    ASSERT_EQ(linha(ultima), nullptr);
+    marcada->CheckBoxMarcar->click();
+    ASSERT_EQ(form->ListaIdsMarcados().count(1202), 1u);
+
+    QScrollBar *bar = form->VertScrollBoxDados->verticalScrollBar();
+    for (const bool fim : { true, false }) {
+        SCOPED_TRACE(fim);
+        bar->setValue(fim ? bar->maximum() : 0);
+        ASSERT_TRUE(waitFor([&] { return linha(fim ? ultima : 1202) != nullptr; }));
+        for (TTituloFrameAdapter *frame : frames())
+            EXPECT_EQ(frame->CheckBoxMarcar->isChecked(), frame->IdParcelaTitulo == 1202)
+                << frame->IdParcelaTitulo;
+    }
+    EXPECT_EQ(form->ListaIdsMarcados().size(), 1u);
 }
 
 TEST_F(FormCadastroTituloTest, SettlementNeedsOneTypeAndForgetsMarksOnPaging)
