@@ -53,7 +53,7 @@ set(ZUNTA_TEST_PCH_HEADERS ${ZUNTA_PCH_HEADERS} <gtest/gtest.h>
 # The target that builds one of the shared headers: an empty library linking what the users of the
 # header link, so it compiles with their definitions.
 function(zunta_pch_owner owner headers)
-    if(TARGET ${owner})
+    if(TARGET ${owner} OR CMAKE_DISABLE_PRECOMPILE_HEADERS)
         return()
     endif()
     set(source ${PROJECT_BINARY_DIR}/${owner}.cpp)
@@ -70,13 +70,17 @@ endfunction()
 function(zunta_use_pch target)
     zunta_pch_owner(zunta_pch ZUNTA_PCH_HEADERS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
         simdjson::simdjson)
-    target_precompile_headers(${target} REUSE_FROM zunta_pch)
+    if(TARGET zunta_pch)
+        target_precompile_headers(${target} REUSE_FROM zunta_pch)
+    endif()
 endfunction()
 
 function(zunta_use_test_pch target)
     zunta_pch_owner(zunta_test_pch ZUNTA_TEST_PCH_HEADERS Qt6::Core Qt6::Gui Qt6::Widgets
         Qt6::PrintSupport simdjson::simdjson GTest::gtest GTest::gmock)
-    target_precompile_headers(${target} REUSE_FROM zunta_test_pch)
+    if(TARGET zunta_test_pch)
+        target_precompile_headers(${target} REUSE_FROM zunta_test_pch)
+    endif()
 endfunction()
 
 # WIDGETS (a library of windows) is kept for the callers; every library shares one header now.
