@@ -37,11 +37,53 @@ function(zunta_source_folders out)
     set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers: one for every library and one for every test executable, each built once
+# by a target of its own and reused by the others (a header precompiled with the sanitizers and
+# debug information takes as long as two or three unity batches; the test one is some 200 MB).
+# Every library and test executable compiles with the same flags and Qt definitions, which a
+# reused header needs (GCC warns through -Winvalid-pch and parses the headers instead when they
+# differ).
 set(ZUNTA_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QMap> <QDateTime> <QObject> <QByteArray>
-    <memory> <vector> <functional> <string>)
-set(ZUNTA_WIDGET_PCH_HEADERS ${ZUNTA_PCH_HEADERS} <QWidget> <QLabel> <QLayout>)
+    <memory> <vector> <functional> <string> <optional>
+    <QWidget> <QLabel> <QLayout> <QJsonArray> <QJsonObject> <QJsonDocument>)
+set(ZUNTA_TEST_PCH_HEADERS ${ZUNTA_PCH_HEADERS} <gtest/gtest.h>
+    ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
 
+# The target that builds one of the shared headers: an empty library linking what the users of the
+# header link, so it compiles with their definitions.
+function(zunta_pch_owner owner headers)
+    if(TARGET ${owner} OR CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        return()
+    endif()
+    set(source ${PROJECT_BINARY_DIR}/${owner}.cpp)
+    if(NOT EXISTS ${source})
+        file(WRITE ${source} "// Builds the precompiled header the other targets reuse.\n")
+    endif()
+    add_library(${owner} STATIC ${source})
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_link_libraries(${owner} PRIVATE ${ARGN})
+    zunta_unity(${owner})
+    target_precompile_headers(${owner} PRIVATE ${${headers}})
+endfunction()
+
+function(zunta_use_pch target)
+    zunta_pch_owner(zunta_pch ZUNTA_PCH_HEADERS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+        simdjson::simdjson)
+    if(TARGET zunta_pch)
+        target_precompile_headers(${target} REUSE_FROM zunta_pch)
+    endif()
+endfunction()
+
+function(zunta_use_test_pch target)
+    zunta_pch_owner(zunta_test_pch ZUNTA_TEST_PCH_HEADERS Qt6::Core Qt6::Gui Qt6::Widgets
+        Qt6::PrintSupport simdjson::simdjson GTest::gtest GTest::gmock)
+    if(TARGET zunta_test_pch)
+        target_precompile_headers(${target} REUSE_FROM zunta_test_pch)
+    endif()
+endfunction()
+
+# WIDGETS (a library of windows) is kept for the callers; every library shares one header now.
 function(zunta_library name)
     cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
@@ -58,11 +100,7 @@ function(zunta_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${folders} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zunta_unity(${name})
-    if(ARG_WIDGETS)
-        target_precompile_headers(${name} PRIVATE ${ZUNTA_WIDGET_PCH_HEADERS})
-    else()
-        target_precompile_headers(${name} PRIVATE ${ZUNTA_PCH_HEADERS})
-    endif()
+    zunta_use_pch(${name})
 endfunction()
 
 # One test executable per source directory: tests/<dir>/*.test.cpp.
@@ -80,8 +118,7 @@ function(zunta_test_dir dir)
     target_include_directories(${target} PRIVATE ${folders})
     zunta_link_whole(${target} ${ARG_DEPS})
     zunta_unity(${target})
-    target_precompile_headers(${target} PRIVATE ${ZUNTA_WIDGET_PCH_HEADERS} <gtest/gtest.h>
-        ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+    zunta_use_test_pch(${target})
     # One CTest entry per executable: a whole executable runs in seconds, while one process per
     # test case spent minutes starting Qt and the sanitizers. GoogleTest's own summary names each
     # failing case in the output that --output-on-failure shows.

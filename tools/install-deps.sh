@@ -40,3 +40,6 @@ if [ -d /etc/ssh/sshd_config.d ]; then
         fi
     fi
 fi
+
+# The linker the build prefers (CMakeLists.txt, ZUNTA_LINKER).
+$SUDO apt-get install -y -qq --no-install-recommends mold >/dev/null
