@@ -99,6 +99,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addBillingRoutes();
     addCollectionRoutes();
     addReceiptsRoutes();
+    addReceiptScreenRoutes();
     addReportsRoutes();
     addReportsAdminRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });

@@ -291,6 +291,16 @@ private:
     // GET with {"listHelper":[ids]}: the open ones among those instalments, as a settlement
     // lists them; 304 when none is open.
     FakeReply parcelasBaixa(const Call &call);
+    // DemoBackend.ReceiptScreen.cpp: the receipt screen's reads.
+    void addReceiptScreenRoutes();
+    // GET "/parcela-titulo/parcela-baixa/<contract>": the contract's open instalments (seed
+    // "/parcela-baixa"); 304 for none.
+    FakeReply parcelasBaixaContrato(const Call &call);
+    // GET "/carencia/texto-carencia/<contract>": the contract's waiting-period note.
+    FakeReply textoCarencia(const Call &call);
+    // GET "/cobranca-eletronica/<kind>/<id>": the open charges (seed "/cobranca-eletronica") of a
+    // contract, service order or title instalment; 304 for none.
+    FakeReply cobrancasEletronicas(const Call &call);
     // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
     void addReportsRoutes();
     // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled

@@ -1,0 +1,860 @@
+#include "App.View.RecebimentoContrato.h"
+
+#include "App.Presenter.RecebimentoContrato.h"
+
+#include "App.Adapter.Frame.BonificacaoFinanceira.h"
+#include "App.Adapter.Frame.CancelamentoParcela.h"
+#include "App.Adapter.Frame.FormaBaixaFinanceira.h"
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.RecebimentoContrato.RenegociacaoParcela.h"
+#include "App.Connector.RecebimentoContrato.h"
+#include "App.Lib.ParcelaBaixa.h"
+#include "App.Presenter.BaixaFinanceira.h"
+#include "App.Presenter.BonificacaoFinanceira.h"
+#include "App.Presenter.CancelamentoParcela.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Presenter.ParcelaBaixa.h"
+#include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
+#include "Common.Dto.ParcelaBaixa.h"
+
+#include "App.Presenter.SimuladorCalculo.h"
+#include "App.Service.Carencia.h"
+#include "Common.Dto.Contrato.h"
+#include "Common.Dto.SimuladorCalculo.h"
+#include "Common.Dto.TextoCarencia.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FrameList.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Message.Form.Alert.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Theme.h"
+#include "App.Lib.Utils.h"
+#include "Common.Lib.Utils.h"
+
+#include "Align.h"
+#include "AniIndicator.h"
+#include "CheckBox.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+#include "SysUtils.h"
+#include "TabControl.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+ZUNTA_REGISTER_FORM(TFormViewRecebimentoContrato)
+
+namespace {
+
+const QString kZero = QStringLiteral("0,00");
+
+// A value of a section: its title above it.
+void recebimentoValor(QWidget *AParent,
+                      const QString &AName,
+                      const QString &ATitle,
+                      const QString &AInicial,
+                      int x,
+                      int y,
+                      int AWidth,
+                      TLabel *&ALabelTitle,
+                      TLabel *&ALabel)
+{
+    ALabelTitle = new TLabel(AParent, QStringLiteral("LabelTitle") + AName);
+    ALabelTitle->setText(ATitle);
+    ALabelTitle->setGeometry(x, y, AWidth, 18);
+    ALabelTitle->setFontSize(11);
+    ALabel = new TLabel(AParent, QStringLiteral("Label") + AName);
+    ALabel->setText(AInicial);
+    ALabel->setGeometry(x, y + 18, AWidth, 22);
+    ALabel->setFontBold(true);
+}
+
+// An action button: a coloured rectangle with its caption, hidden until the instalments arrive.
+TRectangle *recebimentoAcao(QWidget *AParent, const QString &AName, const QString &ACaption, int x)
+{
+    auto *button = new TRectangle(AParent, QStringLiteral("Rectangle") + AName);
+    button->setGeometry(x, 8, 170, 40);
+    button->setFillColor(0xFF3594C5);
+    button->setStrokeColor(TAlphaColors::Null);
+    button->setRadius(5, 5);
+    button->setCursor(Qt::PointingHandCursor);
+    auto *label = new TLabel(button, QStringLiteral("Label") + AName);
+    label->setAlign(TAlignLayout::Client);
+    label->setHorzAlign(TTextAlign::Center);
+    label->setFontColor(TAlphaColors::White);
+    label->setText(ACaption);
+    label->setHitTest(false);
+    button->setVisible(false);
+    return button;
+}
+
+TSpeedButton *recebimentoBotao(QWidget *AParent,
+                               const QString &AName,
+                               const QString &AStyle,
+                               const QString &AHint,
+                               int x,
+                               int y)
+{
+    auto *button = new TSpeedButton(AParent, AName);
+    button->setStyleLookup(AStyle);
+    button->setToolTip(AHint);
+    button->setGeometry(x, y, 34, 34);
+    return button;
+}
+
+TVertScrollBox *recebimentoLista(TTabItem *ATab, const QString &AName)
+{
+    auto *scroll = new TVertScrollBox(ATab, AName);
+    scroll->setAlign(TAlignLayout::Client);
+    return scroll;
+}
+
+} // namespace
+
+TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
+    : TFormBaseView(QStringLiteral("TFormViewRecebimentoContrato"), AParent)
+    , FParcelaBaixaFrameList(std::make_unique<TFrameList>())
+    , FFormaBaixaFinanceiraFrameList(std::make_unique<TFrameList>())
+    , FBonificacaoFinanceiraFrameList(std::make_unique<TFrameList>())
+    , FCancelamentoParcelaFrameList(std::make_unique<TFrameList>())
+    , FRenegociacaoParcelaFrameList(std::make_unique<TFrameList>())
+{
+    setWindowTitle(QStringLiteral("RECEBIMENTOS DE CONTRATO"));
+    resize(1290, 640);
+
+    // Contract section.
+    RectangleContrato = new TRectangle(LayoutControlsForm, QStringLiteral("RectangleContrato"));
+    RectangleContrato->setAlign(TAlignLayout::Top);
+    RectangleContrato->setHeight(112);
+    RectangleContrato->setMargins(6, 4, 6, 0);
+    RectangleContrato->setStrokeColor(TAlphaColors::Null);
+    RectangleContrato->setRadius(5, 5);
+    const TPlacement place(RectangleContrato, 18, 30);
+    place.Field(LabelContrato, EditContrato, u"Contrato", 10, 4, 420);
+    place.Control(CheckBoxSomenteAteMesVigente, u"SomenteAteMesVigente", 440, 22, 170);
+    CheckBoxSomenteAteMesVigente->setText(QStringLiteral("Até o Mês Vigente"));
+    LabelEndereco = new TLabel(RectangleContrato, QStringLiteral("LabelEndereco"));
+    LabelEndereco->setGeometry(10, 60, 600, 20);
+    recebimentoValor(RectangleContrato,
+                     QStringLiteral("QuantidadeDepedentens"),
+                     QStringLiteral("Qtde Dependentes"),
+                     QStringLiteral("0000"),
+                     10,
+                     70,
+                     110,
+                     LabelTitleQuantidadeDepedentens,
+                     LabelQuantidadeDepedentens);
+    recebimentoValor(RectangleContrato,
+                     QStringLiteral("TotalPrevisaoMensal"),
+                     QStringLiteral("Total Previsão Mensal"),
+                     kZero,
+                     130,
+                     70,
+                     150,
+                     LabelTitleTotalPrevisaoMensal,
+                     LabelTotalPrevisaoMensal);
+    recebimentoValor(RectangleContrato,
+                     QStringLiteral("TotalParcelaPlano"),
+                     QStringLiteral("Total Parcelas Plano"),
+                     kZero,
+                     290,
+                     70,
+                     150,
+                     LabelTitleTotalParcelaPlano,
+                     LabelTotalParcelaPlano);
+    recebimentoValor(RectangleContrato,
+                     QStringLiteral("TotalAdicionalContrato"),
+                     QStringLiteral("Total Parcelas Ad. Contrato"),
+                     kZero,
+                     450,
+                     70,
+                     180,
+                     LabelTitleTotalAdicionalContrato,
+                     LabelTotalAdicionalContrato);
+    recebimentoValor(RectangleContrato,
+                     QStringLiteral("TotalAdicionalDepdenente"),
+                     QStringLiteral("Total Parcelas Ad. Dependentes"),
+                     kZero,
+                     640,
+                     70,
+                     200,
+                     LabelTitleTotalAdicionalDepdenente,
+                     LabelTotalAdicionalDepdenente);
+    SpeedButtonRetirar = recebimentoBotao(RectangleContrato,
+                                          QStringLiteral("SpeedButtonRetirar"),
+                                          QStringLiteral("arrowlefttoolbutton"),
+                                          QStringLiteral("Retirar selecionadas"),
+                                          640,
+                                          22);
+    SpeedButtonRemover = recebimentoBotao(RectangleContrato,
+                                          QStringLiteral("SpeedButtonRemover"),
+                                          QStringLiteral("trashtoolbutton"),
+                                          QStringLiteral("Remover selecionadas"),
+                                          678,
+                                          22);
+    SpeedButtonMenuLateral = recebimentoBotao(RectangleContrato,
+                                              QStringLiteral("SpeedButtonMenuLateral"),
+                                              QStringLiteral("detailstoolbutton"),
+                                              QStringLiteral("Ações das selecionadas"),
+                                              716,
+                                              22);
+
+    // Fee section, right of the contract.
+    RectangleGerarTaxas = new TRectangle(RectangleContrato, QStringLiteral("RectangleGerarTaxas"));
+    RectangleGerarTaxas->setAlign(TAlignLayout::Right);
+    RectangleGerarTaxas->setWidth(330);
+    RectangleGerarTaxas->setStrokeColor(0xFFD0D0D0);
+    LabelGerarTaxas = new TLabel(RectangleGerarTaxas, QStringLiteral("LabelGerarTaxas"));
+    LabelGerarTaxas->setText(QStringLiteral("Gerar Taxas"));
+    LabelGerarTaxas->setGeometry(10, 4, 200, 20);
+    LabelGerarTaxas->setFontBold(true);
+    const TPlacement taxas(RectangleGerarTaxas, 18, 30);
+    taxas.Field(LabelQuantidadeMeses, EditQuantidadeMeses, u"QuantidadeMeses", 10, 30, 100);
+    taxas.Field(LabelValor, EditValor, u"Valor", 120, 30, 150);
+    SpeedButtonGerarCobrancaSimplificada
+        = recebimentoBotao(RectangleGerarTaxas,
+                           QStringLiteral("SpeedButtonGerarCobrancaSimplificada"),
+                           QStringLiteral("addtoolbutton"),
+                           QStringLiteral("Gerar taxas"),
+                           284,
+                           48);
+
+    // Totals and actions at the bottom.
+    RectangleControls = new TRectangle(LayoutControlsForm, QStringLiteral("RectangleControls"));
+    RectangleControls->setAlign(TAlignLayout::Bottom);
+    RectangleControls->setHeight(56);
+    RectangleControls->setMargins(6, 0, 6, 4);
+    RectangleControls->setStrokeColor(TAlphaColors::Null);
+    RectangleGerarBaixa = recebimentoAcao(
+        RectangleControls, QStringLiteral("GerarBaixa"), QStringLiteral("Gerar Baixas"), 8);
+    RectangleCobrancaEletronica = recebimentoAcao(RectangleControls,
+                                                  QStringLiteral("CobrancaEletronica"),
+                                                  QStringLiteral("Cobrança Eletrônica"),
+                                                  186);
+    RectangleRenegociacao = recebimentoAcao(
+        RectangleControls, QStringLiteral("Renegociacao"), QStringLiteral("Renegociação"), 364);
+    RectangleHistoricoRecebimento = recebimentoAcao(RectangleControls,
+                                                    QStringLiteral("HistoricoRecebimento"),
+                                                    QStringLiteral("Histórico de Recebimento"),
+                                                    542);
+    LabelInformacaoCarencia
+        = new TLabel(RectangleControls, QStringLiteral("LabelInformacaoCarencia"));
+    LabelInformacaoCarencia->setGeometry(724, 4, 540, 48);
+    LabelInformacaoCarencia->setWordWrap(true);
+
+    RectangleTotalRecebimento
+        = new TRectangle(LayoutControlsForm, QStringLiteral("RectangleTotalRecebimento"));
+    RectangleTotalRecebimento->setAlign(TAlignLayout::Bottom);
+    RectangleTotalRecebimento->setHeight(46);
+    RectangleTotalRecebimento->setMargins(6, 0, 6, 0);
+    RectangleTotalRecebimento->setStrokeColor(TAlphaColors::Null);
+    const struct
+    {
+        const char *Name;
+        const char *Title;
+        const char *Inicial;
+        TLabel **LabelTitle;
+        TLabel **Label;
+    } totais[] = {
+        { "TotalBonificacaoFinanceira",
+          "Total Bonificações Financeiras",
+          "0,00",
+          &LabelTitleTotalBonificacaoFinanceira,
+          &LabelTotalBonificacaoFinanceira },
+        { "TotalCancelamentoParcela",
+          "Total Cancelamentos Parcelas",
+          "0,00",
+          &LabelTitleTotalCancelamentoParcela,
+          &LabelTotalCancelamentoParcela },
+        { "QuantidadeTotal",
+          "Qtd. de Taxas/Mês para Baixa",
+          "0",
+          &LabelTitleQuantidadeTotal,
+          &LabelQuantidadeTotal },
+        { "TotalBaixa", "Total para Baixa", "0,00", &LabelTitleTotalBaixa, &LabelTotalBaixa },
+        { "TotalFormaBaixa",
+          "Total das Formas de Baixa",
+          "0,00",
+          &LabelTitleTotalFormaBaixa,
+          &LabelTotalFormaBaixa },
+        { "TotalRenegociacaoParcela",
+          "Total Renegociações de Parcelas",
+          "0,00",
+          &LabelTitleTotalRenegociacaoParcela,
+          &LabelTotalRenegociacaoParcela },
+    };
+    int x = 10;
+    for (const auto &total : totais) {
+        recebimentoValor(RectangleTotalRecebimento,
+                         QLatin1String(total.Name),
+                         QString::fromUtf8(total.Title),
+                         QLatin1String(total.Inicial),
+                         x,
+                         2,
+                         205,
+                         *total.LabelTitle,
+                         *total.Label);
+        x += 212;
+    }
+
+    // The lists: open instalments at the left, payment lines and the three side lists at the
+    // right.
+    auto *direita = new TLayout(LayoutControlsForm, QStringLiteral("LayoutListasLaterais"));
+    direita->setAlign(TAlignLayout::Right);
+    direita->setWidth(450);
+    direita->setMargins(6, 4, 6, 4);
+    auto *formas = new TLayout(direita, QStringLiteral("LayoutFormaBaixa"));
+    formas->setAlign(TAlignLayout::Top);
+    formas->setHeight(170);
+    LabelFormaBaixa = new TLabel(formas, QStringLiteral("LabelFormaBaixa"));
+    LabelFormaBaixa->setText(QStringLiteral("Formas de Baixa"));
+    LabelFormaBaixa->setGeometry(4, 6, 300, 22);
+    LabelFormaBaixa->setFontBold(true);
+    SpeedButtonAddFormaBaixa = recebimentoBotao(formas,
+                                                QStringLiteral("SpeedButtonAddFormaBaixa"),
+                                                QStringLiteral("additembutton"),
+                                                QStringLiteral("Adicionar forma de baixa"),
+                                                404,
+                                                0);
+    SpeedButtonAddFormaBaixa->OnClick = [this](QObject *) {
+        TDravikHandleException::Guard([this] { SpeedButtonAddFormaBaixaClick(); });
+    };
+    VertScrollBoxFormaBaixa = new TVertScrollBox(formas, QStringLiteral("VertScrollBoxFormaBaixa"));
+    VertScrollBoxFormaBaixa->setGeometry(0, 36, 450, 134);
+    VertScrollBoxFormaBaixa->setAlign(TAlignLayout::Bottom);
+    VertScrollBoxFormaBaixa->setHeight(134);
+    TabControlListas = new TTabControl(direita, QStringLiteral("TabControlListas"));
+    TabControlListas->setAlign(TAlignLayout::Client);
+    TabItemRenegociacao = new TTabItem(TabControlListas, QStringLiteral("TabItemRenegociacao"));
+    TabItemRenegociacao->setText(QStringLiteral("Renegociação"));
+    TabItemBonificacao = new TTabItem(TabControlListas, QStringLiteral("TabItemBonificacao"));
+    TabItemBonificacao->setText(QStringLiteral("Bonificação"));
+    TabItemCancelamento = new TTabItem(TabControlListas, QStringLiteral("TabItemCancelamento"));
+    TabItemCancelamento->setText(QStringLiteral("Cancelamento"));
+    VertScrollBoxRenegociacao
+        = recebimentoLista(TabItemRenegociacao, QStringLiteral("VertScrollBoxRenegociacao"));
+    VertScrollBoxBonificacao
+        = recebimentoLista(TabItemBonificacao, QStringLiteral("VertScrollBoxBonificacao"));
+    VertScrollBoxCancelamento
+        = recebimentoLista(TabItemCancelamento, QStringLiteral("VertScrollBoxCancelamento"));
+    VertScrollBoxDados
+        = new TVertScrollBox(LayoutControlsForm, QStringLiteral("VertScrollBoxDados"));
+    VertScrollBoxDados->setAlign(TAlignLayout::Client);
+    VertScrollBoxDados->setMargins(6, 4, 0, 4);
+    AniIndicatorLoading->raise();
+    AniIndicatorLoading->setVisible(false);
+}
+
+TFormViewRecebimentoContrato::~TFormViewRecebimentoContrato()
+{
+    // Reads still running keep their presenters; nothing of them may reach this window.
+    for (TBasePresenter *presenter :
+         std::initializer_list<TBasePresenter *> { FParcelaBaixaPresenter.get(),
+                                                   FFormaBaixaFinanceiroPresenter.get(),
+                                                   FBonificacaoFinanceiraPresenter.get(),
+                                                   FCancelamentoParcelaPresenter.get(),
+                                                   FRenegociacaoParcelaPresenter.get() })
+        if (presenter)
+            presenter->DetachWindowCallbacks();
+    ReleasePrincipal();
+}
+
+void TFormViewRecebimentoContrato::FormCreate()
+{
+    TFormBaseView::FormCreate();
+    FParcelaBaixaPresenter = TBasePresenter::Create<TParcelaBaixaPresenter>();
+    FFormaBaixaFinanceiroPresenter = TBasePresenter::Create<TFormaBaixaFinanceiraPresenter>();
+    FBonificacaoFinanceiraPresenter = TBasePresenter::Create<TBonificacaoFinanceiraPresenter>();
+    FCancelamentoParcelaPresenter = TBasePresenter::Create<TCancelamentoParcelaPresenter>();
+    FRenegociacaoParcelaPresenter
+        = TBasePresenter::Create<RecebimentoContrato::TRenegociacaoParcelaPresenter>();
+    FPresenterSimuladorCalculo = TBasePresenter::Create<TSimuladorCalculoPresenter>();
+    FBaixaFinanceiraPresenter = TBasePresenter::Create<TBaixaFinanceiraPresenter>();
+    FPresenter = TBasePresenter::Create<TRecebimentoContratoPresenter>();
+
+    LabelInformacaoCarencia->setText(QString());
+    FPresenter->SetProcFillListControl([this] { fillListControl(); });
+
+    TRecebimentoContratoConnector::New()
+        ->SetPresenterBaixaFinanceira(FBaixaFinanceiraPresenter.get())
+        .SetDataSetParcela(&FParcelaBaixaPresenter->DataSetInfo())
+        .SetDataSetFormaBaixa(&FFormaBaixaFinanceiroPresenter->DataSetInfo())
+        .SetDataSetBonificacaoFinanceira(&FBonificacaoFinanceiraPresenter->DataSetInfo())
+        .SetDataSetCancelamentoParcela(&FCancelamentoParcelaPresenter->DataSetInfo())
+        .SetDataSetRenegociacaoParcela(&FRenegociacaoParcelaPresenter->DataSetInfo());
+
+    // Open instalments: read from the back end, every row selected.
+    TFrameList &parcelas = *FParcelaBaixaFrameList;
+    parcelas.SetLoading(AniIndicatorLoading);
+    parcelas.SetVertScroll(VertScrollBoxDados);
+    parcelas.SetPresenter(FParcelaBaixaPresenter);
+    parcelas.SetIsFillIds(true);
+    parcelas.SetProcFillPaginate([this] { aposCarregarParcelas(); });
+    parcelas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+        auto *row = TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(VertScrollBoxDados, ADataSet);
+        TParcelaBaixaPresenter *presenter = FParcelaBaixaPresenter.get();
+        row->ProcSalvar = [presenter](TFrameBaseAdapter *AFrame) {
+            TDravikHandleException::Guard([presenter, AFrame] {
+                auto *linha = static_cast<TParcelaBaixaFrameAdapter *>(AFrame);
+                const bool mensagens = linha->MostrarMensagens;
+                presenter->PostDataSet(&linha->ParcelaBaixa());
+                if (mensagens)
+                    TAppUtils::MessageSystem(
+                        QStringLiteral("SUCCESSOperação realizada com sucesso."));
+            });
+        };
+        row->ProcSelectParcela = [this](TFrameBaseAdapter *AFrame) { selecionarParcela(AFrame); };
+        ADataSet.Edit();
+        ADataSet.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->SetAsBoolean(true);
+        ADataSet.Post();
+        row->CheckBoxSelectParcela->setChecked(true);
+        if (!FPermissionPermissaoExtra1)
+            for (const char *edit :
+                 { "EditValorJuros", "EditValorMulta", "EditValorDesconto", "EditTotalBaixa" })
+                row->FindItemControl(QLatin1String(edit))->SetDesactiveEnabled(true);
+        AFrame = row;
+    });
+
+    setupLista(
+        *FFormaBaixaFinanceiraFrameList, VertScrollBoxFormaBaixa, FFormaBaixaFinanceiroPresenter);
+    FFormaBaixaFinanceiraFrameList->SetProcFillFrameItem(
+        [this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+            auto *row = TFrameBaseAdapter::New<TFormaBaixaFinanceiraFrameAdapter>(
+                VertScrollBoxFormaBaixa, ADataSet);
+            TFormaBaixaFinanceiraPresenter *presenter = FFormaBaixaFinanceiroPresenter.get();
+            row->ProcRemover = [presenter](TFrameBaseAdapter *AFrame) {
+                TDravikHandleException::Guard([presenter, AFrame] {
+                    presenter->Delete(TUtils::StrEmptyToInt64(AFrame->TagString));
+                });
+            };
+            AFrame = row;
+        });
+    FFormaBaixaFinanceiroPresenter->ProcReloadDados = [this] { changeFormaBaixa(); };
+
+    setupLista(*FBonificacaoFinanceiraFrameList,
+               VertScrollBoxBonificacao,
+               FBonificacaoFinanceiraPresenter);
+    FBonificacaoFinanceiraFrameList->SetProcFillFrameItem(
+        [this](TMemTable &, TFrameBaseAdapter *&AFrame) {
+            AFrame = TBonificacaoFinanceiraFrameAdapter::New(
+                VertScrollBoxBonificacao, *FBonificacaoFinanceiraPresenter, nullptr);
+        });
+    FBonificacaoFinanceiraPresenter->ProcReloadDados = [this] { changeBonificacaoFinanceira(); };
+
+    setupLista(
+        *FCancelamentoParcelaFrameList, VertScrollBoxCancelamento, FCancelamentoParcelaPresenter);
+    FCancelamentoParcelaFrameList->SetProcFillFrameItem(
+        [this](TMemTable &, TFrameBaseAdapter *&AFrame) {
+            AFrame = TCancelamentoParcelaFrameAdapter::New(
+                VertScrollBoxCancelamento, *FCancelamentoParcelaPresenter, nullptr);
+        });
+    FCancelamentoParcelaPresenter->ProcReloadDados = [this] { changeCancelamentoParcela(); };
+
+    setupLista(
+        *FRenegociacaoParcelaFrameList, VertScrollBoxRenegociacao, FRenegociacaoParcelaPresenter);
+    FRenegociacaoParcelaFrameList->SetProcFillFrameItem(
+        [this](TMemTable &, TFrameBaseAdapter *&AFrame) {
+            AFrame = TRecebimentoRenegociacaoParcelaFrameAdapter::New(
+                VertScrollBoxRenegociacao, *FRenegociacaoParcelaPresenter, nullptr);
+        });
+    FRenegociacaoParcelaPresenter->ProcReloadDados = [this] { changeRenegociacaoParcela(); };
+
+    // The defaults: "Até o Mês Vigente" checked.
+    FPresenter->ManagerControls().Clear();
+    LabelEndereco->setText(QString());
+    clearRecebimento();
+}
+
+void TFormViewRecebimentoContrato::setupLista(TFrameList &AList,
+                                              TVertScrollBox *AScroll,
+                                              std::shared_ptr<TBasePresenter> APresenter)
+{
+    AList.SetLoading(AniIndicatorLoading);
+    AList.SetVertScroll(AScroll);
+    AList.SetPresenter(std::move(APresenter));
+    AList.SetIsFillIds(false);
+    AList.SetProcFillPaginate([this] { updateTotais(); });
+}
+
+void TFormViewRecebimentoContrato::fillListControl()
+{
+    TManagerControl &manager = FPresenter->ManagerControls();
+    manager.Bind(EditContrato, QStringLiteral("Contrato"))
+        .Upper()
+        .Caption(LabelContrato)
+        .Lookup(QStringLiteral("TPesquisaContrato"))
+        .CodigoPersonalizado()
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            contratoEscolhido(ARecord, AEvent);
+        });
+    manager.Bind(CheckBoxSomenteAteMesVigente, QStringLiteral("Até o Mês Vigente"))
+        .Default(QStringLiteral("TRUE"))
+        .OnChange([this](QObject *) { CheckBoxSomenteAteMesVigenteChange(); });
+    manager.Bind(EditQuantidadeMeses, QStringLiteral("Qtd. Meses"))
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
+        .MaxLength(2)
+        .Caption(LabelQuantidadeMeses)
+        .OnChange([this](QObject *ASender) { regraTaxas(ASender); });
+    manager.Bind(EditValor, QStringLiteral("Valor"))
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .Caption(LabelValor)
+        .Disabled(!FPermissionPermissaoExtra1)
+        .OnChange([this](QObject *ASender) { regraTaxas(ASender); });
+}
+
+void TFormViewRecebimentoContrato::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    const TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
+    const TAlphaColor fundo = theme.ColorApp().BackgroundColor;
+    for (TRectangle *rectangle :
+         { RectangleContrato, RectangleTotalRecebimento, RectangleControls, RectangleGerarTaxas })
+        rectangle->setFillColor(fundo);
+    for (TLabel *label : { LabelTotalBonificacaoFinanceira,
+                           LabelTotalCancelamentoParcela,
+                           LabelQuantidadeTotal,
+                           LabelTotalBaixa,
+                           LabelTotalFormaBaixa,
+                           LabelTotalRenegociacaoParcela })
+        label->setFontColor(theme.ColorApp().PrimaryColor);
+    AddPermissionMovimentar(RectangleGerarBaixa);
+    AddPermissionMovimentar(RectangleRenegociacao);
+    AddPermissionVisualizar(RectangleCobrancaEletronica);
+    AddPermissionVisualizar(RectangleHistoricoRecebimento);
+}
+
+void TFormViewRecebimentoContrato::SetFocusedPrincipalComponent()
+{
+    TAppUtils::DelayedSetFocus(EditContrato);
+}
+
+QList<TParcelaBaixaFrameAdapter *> TFormViewRecebimentoContrato::ParcelaRows() const
+{
+    QList<TParcelaBaixaFrameAdapter *> rows;
+    for (QWidget *control : VertScrollBoxDados->controls())
+        if (auto *row = qobject_cast<TParcelaBaixaFrameAdapter *>(control))
+            rows << row;
+    return rows;
+}
+
+std::int64_t TFormViewRecebimentoContrato::idContrato() const
+{
+    return TUtils::StrEmptyToInt64(
+        FPresenter->FindItemControl(EditContrato->objectName())->ValueControl());
+}
+
+void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdContrato)
+{
+    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    contrato->SetDesactiveEnabled(true);
+    contrato->SetValueControl(QString::number(AIdContrato));
+}
+
+void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEventProc AEvent)
+{
+    TDravikHandleException::Guard([this, ARecord, AEvent] {
+        ++FGeracaoContrato;
+        const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
+        if (AEvent == TTypeEventProc::epClear || !contrato) {
+            limparInfoContrato();
+            clearRecebimento();
+            return;
+        }
+        if (!contrato->Aviso.isEmpty()) {
+            std::unique_ptr<TFormAlert> alerta(TFormBase::Create<TFormAlert>());
+            alerta->MemoAviso->setPlainText(contrato->Aviso);
+            auto container = TFormContainer::New();
+            container->SetModifyBackgroundApoio(false);
+            container->SetFormView(alerta.get());
+            container->Execute();
+        }
+        LabelEndereco->setText(contrato->Bairro + QStringLiteral(" - ") + contrato->Municipio
+                               + QStringLiteral(", ") + contrato->Uf);
+        FContemIntegracao = contrato->ContemIntegracao;
+        changeInfoContrato(contrato->Id);
+    });
+}
+
+void TFormViewRecebimentoContrato::limparInfoContrato()
+{
+    LabelEndereco->setText(QString());
+    LabelInformacaoCarencia->setText(QString());
+    for (TLabel *label : { LabelTotalPrevisaoMensal,
+                           LabelTotalParcelaPlano,
+                           LabelTotalAdicionalContrato,
+                           LabelTotalAdicionalDepdenente })
+        label->setText(kZero);
+    LabelQuantidadeDepedentens->setText(QStringLiteral("0000"));
+}
+
+void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
+{
+    // The summary and the note are read in that order on a worker; the instalments are read
+    // after them. A contract chosen meanwhile makes this reading stale.
+    struct TInfo
+    {
+        std::unique_ptr<TSimuladorCalculoDto> Valores;
+        bool NotaLida = false;
+        QString Nota;
+    };
+    auto info = std::make_shared<TInfo>();
+    auto simulador = FPresenterSimuladorCalculo;
+    const std::uint64_t geracao = FGeracaoContrato;
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    TUtils::CustomThread(
+        [] {},
+        [info, simulador, AIdContrato] {
+            try {
+                simulador->SimuladorCalculoFilterClass().IdContrato = AIdContrato;
+                info->Valores = simulador->GetValoresContrato();
+            } catch (const std::exception &) {
+                // The summary keeps what it showed.
+                info->Valores.reset();
+            }
+            try {
+                TCarenciaService carencia;
+                if (auto texto = carencia.GetTextoCarencia(0, AIdContrato)) {
+                    info->Nota = texto->Texto;
+                    info->NotaLida = true;
+                }
+            } catch (const std::exception &) {
+                info->Nota.clear();
+            }
+        },
+        [self, info, geracao](bool) {
+            if (!self || self->FGeracaoContrato != geracao)
+                return;
+            if (const TSimuladorCalculoDto *valores = info->Valores.get()) {
+                const QString formato = QStringLiteral(",0.00");
+                self->LabelTotalParcelaPlano->setText(FormatFloat(
+                    formato, valores->ValorPlano + valores->ValorDependentesAdicionais));
+                self->LabelTotalAdicionalContrato->setText(
+                    FormatFloat(formato, valores->ValorServicosAdicionaisContrato));
+                self->LabelTotalAdicionalDepdenente->setText(
+                    FormatFloat(formato, valores->ValorServicosAdicionaisDependentesContrato));
+                self->LabelTotalPrevisaoMensal->setText(
+                    FormatFloat(formato,
+                                valores->ValorPlano + valores->ValorDependentesAdicionais
+                                    + valores->ValorServicosAdicionaisContrato
+                                    + valores->ValorServicosAdicionaisDependentesContrato));
+                self->LabelQuantidadeDepedentens->setText(FormatFloat(
+                    QStringLiteral("0000"), double(valores->QuantidadeDependenteContrato)));
+            }
+            self->LabelInformacaoCarencia->setText(info->NotaLida ? info->Nota : QString());
+            self->reloadRecebimento();
+        },
+        [](const TWorkerThread &sender) {
+            TAppUtils::HandleTerminateThread(sender.FatalException());
+        },
+        nullptr);
+}
+
+void TFormViewRecebimentoContrato::clearRecebimento()
+{
+    for (TRectangle *acao : { RectangleGerarBaixa,
+                              RectangleCobrancaEletronica,
+                              RectangleRenegociacao,
+                              RectangleHistoricoRecebimento })
+        acao->setVisible(false);
+    for (TBasePresenter *presenter :
+         std::initializer_list<TBasePresenter *> { FParcelaBaixaPresenter.get(),
+                                                   FFormaBaixaFinanceiroPresenter.get(),
+                                                   FBonificacaoFinanceiraPresenter.get(),
+                                                   FCancelamentoParcelaPresenter.get(),
+                                                   FRenegociacaoParcelaPresenter.get() }) {
+        TMemTable &table = presenter->DataSetInfo();
+        if (table.Active())
+            table.EmptyDataSet();
+    }
+    for (TFrameList *list : { FParcelaBaixaFrameList.get(),
+                              FFormaBaixaFinanceiraFrameList.get(),
+                              FBonificacaoFinanceiraFrameList.get(),
+                              FCancelamentoParcelaFrameList.get(),
+                              FRenegociacaoParcelaFrameList.get() })
+        list->ClearList();
+    updateTotaisParcela();
+    updateTotais();
+}
+
+void TFormViewRecebimentoContrato::reloadRecebimento()
+{
+    clearRecebimento();
+    changeParcelasBaixa();
+    changeFormaBaixa();
+}
+
+void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
+{
+    // Clearing the window applies the switch's default: there is nothing to read yet.
+    if (idContrato() > 0)
+        reloadRecebimento();
+}
+
+void TFormViewRecebimentoContrato::changeParcelasBaixa()
+{
+    AniIndicatorLoading->setVisible(true);
+    AniIndicatorLoading->setEnabled(true);
+    FParcelaBaixaFrameList->ClearList();
+    FParcelaBaixaPresenter->IdContrato = idContrato();
+    FParcelaBaixaPresenter->SomenteAteMesVigente = CheckBoxSomenteAteMesVigente->isChecked();
+    FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
+    FParcelaBaixaFrameList->Paginate.Page = 1;
+    FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
+    FParcelaBaixaFrameList->fillDados(
+        false, TTypePosition::tpTop, nullptr, true, true, false, QString());
+}
+
+void TFormViewRecebimentoContrato::redesenharParcelas()
+{
+    FParcelaBaixaFrameList->ClearList();
+    FParcelaBaixaFrameList->SetDataSetToFrame(true);
+    updateTotaisParcela();
+}
+
+void TFormViewRecebimentoContrato::aposCarregarParcelas()
+{
+    AniIndicatorLoading->setVisible(false);
+    AniIndicatorLoading->setEnabled(false);
+    updateTotaisParcela();
+    const auto temLinhas = [](const TBasePresenter &APresenter) {
+        TMemTable &table = APresenter.DataSetInfo();
+        return table.Active() && table.RecordCount() > 0;
+    };
+    const bool parcelas = temLinhas(*FParcelaBaixaPresenter)
+        || temLinhas(*FBonificacaoFinanceiraPresenter) || temLinhas(*FCancelamentoParcelaPresenter);
+    RectangleGerarBaixa->setVisible(parcelas || temLinhas(*FRenegociacaoParcelaPresenter));
+    RectangleCobrancaEletronica->setVisible(parcelas);
+    RectangleHistoricoRecebimento->setVisible(parcelas);
+    RectangleRenegociacao->setVisible(true);
+    TDravikHandleException::Guard([this] { addFormaBaixa(true); });
+}
+
+void TFormViewRecebimentoContrato::SpeedButtonAddFormaBaixaClick()
+{
+    addFormaBaixa(false);
+}
+
+void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
+{
+    const std::int64_t totalBaixa = Centavos(TUtils::StrEmptyToFloat(LabelTotalBaixa->text()));
+    std::int64_t restante
+        = totalBaixa - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
+    if (AAutomatico) {
+        TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
+        if (formas.Active())
+            formas.EmptyDataSet();
+        restante = totalBaixa;
+    }
+    if (AAutomatico && restante == 0) {
+        changeFormaBaixa();
+        return;
+    }
+    const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
+        TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
+    dialogo->SetTipoTitulo(QStringLiteral("R"));
+    dialogo->SetPresenter(FFormaBaixaFinanceiroPresenter.get());
+    dialogo->SetValor(double(restante) / 100);
+    if (AAutomatico) {
+        dialogo->addFormaBaixaAutomaticamente();
+        // Without an account no line was added: the emptied list is drawn all the same.
+        changeFormaBaixa();
+        return;
+    }
+    const std::unique_ptr<TFormContainer> container = TFormContainer::New();
+    container->SetFormView(dialogo.get(), false);
+    container->Execute();
+}
+
+void TFormViewRecebimentoContrato::selecionarParcela(TFrameBaseAdapter *AFrame)
+{
+    TDravikHandleException::Guard([this, AFrame] {
+        auto *row = static_cast<TParcelaBaixaFrameAdapter *>(AFrame);
+        TMemTable &table = FParcelaBaixaPresenter->DataSetInfo();
+        if (!table.Active()
+            || !table.Locate(QStringLiteral("ID"),
+                             TFieldValue(TUtils::StrEmptyToInt64(row->TagString))))
+            return;
+        table.Edit();
+        table.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))
+            ->SetAsBoolean(row->CheckBoxSelectParcela->isChecked());
+        table.Post();
+    });
+}
+
+void TFormViewRecebimentoContrato::regraTaxas(QObject *ASender)
+{
+    if (FRegraTaxas)
+        return;
+    FRegraTaxas = true;
+    const auto fim = qScopeGuard([this] { FRegraTaxas = false; });
+    TItemControl *meses = FPresenter->FindItemControl(EditQuantidadeMeses->objectName());
+    TItemControl *valor = FPresenter->FindItemControl(EditValor->objectName());
+    // A field the user may not change (no permission) is never made active by the rule.
+    for (TItemControl *item : { meses, valor })
+        item->Control()->setEnabled(!item->DesactiveEnabled());
+    if (ASender == EditQuantidadeMeses && TUtils::StrEmptyToInteger(meses->ValueControl()) != 0) {
+        valor->Clear();
+        valor->Control()->setEnabled(false);
+    } else if (ASender == EditValor && TUtils::StrEmptyToFloat(valor->ValueControl()) != 0) {
+        meses->Clear();
+        meses->Control()->setEnabled(false);
+    }
+}
+
+void TFormViewRecebimentoContrato::drawLista(TFrameList &AList)
+{
+    AList.ClearList();
+    AList.fillDadosSubCadastro(true, false, nullptr, QString(), 0, nullptr);
+}
+
+void TFormViewRecebimentoContrato::changeFormaBaixa()
+{
+    drawLista(*FFormaBaixaFinanceiraFrameList);
+}
+
+void TFormViewRecebimentoContrato::changeBonificacaoFinanceira()
+{
+    drawLista(*FBonificacaoFinanceiraFrameList);
+}
+
+void TFormViewRecebimentoContrato::changeCancelamentoParcela()
+{
+    drawLista(*FCancelamentoParcelaFrameList);
+}
+
+void TFormViewRecebimentoContrato::changeRenegociacaoParcela()
+{
+    drawLista(*FRenegociacaoParcelaFrameList);
+}
+
+void TFormViewRecebimentoContrato::updateTotaisParcela()
+{
+    LabelTotalBaixa->setText(
+        FormatFloat(QStringLiteral(",0.00"), FParcelaBaixaPresenter->GetTotalBaixa()));
+    LabelQuantidadeTotal->setText(QString::number(FParcelaBaixaPresenter->GetTotalQuantidade()));
+}
+
+void TFormViewRecebimentoContrato::updateTotais()
+{
+    const QString formato = QStringLiteral(",0.00");
+    LabelTotalFormaBaixa->setText(
+        FormatFloat(formato, FFormaBaixaFinanceiroPresenter->GetTotalFormaBaixa()));
+    LabelTotalBonificacaoFinanceira->setText(
+        FormatFloat(formato, FBonificacaoFinanceiraPresenter->GetTotalBonificacaoFinanceira()));
+    LabelTotalCancelamentoParcela->setText(
+        FormatFloat(formato, FCancelamentoParcelaPresenter->GetTotalCancelamentoParcela()));
+    LabelTotalRenegociacaoParcela->setText(
+        FormatFloat(formato, FRenegociacaoParcelaPresenter->GetTotalRenegociacaoParcela()));
+}

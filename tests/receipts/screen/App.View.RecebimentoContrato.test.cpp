@@ -1,0 +1,295 @@
+#include "App.View.RecebimentoContrato.h"
+
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Presenter.ParcelaBaixa.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.CreateView.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.Message.Form.Alert.h"
+#include "App.Presenter.RecebimentoContrato.h"
+#include "Common.Lib.Utils.h"
+
+#include "CheckBox.h"
+#include "Edit.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include "support/ApplicationGuard.h"
+#include "support/FakeConnection.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
+#include "support/WaitFor.h"
+#include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace receipts_app_view_recebimentocontrato {
+namespace {
+
+const char *const kParcelas = "/parcela-titulo/parcela-baixa/750";
+const QString kNaoLocalizadas = QStringLiteral("WARNING:Informações não localizadas.");
+
+std::string permissao(bool AExtra1)
+{
+    return std::string(R"({"id":0,"inserir":true,"editar":true,"remover":true,)"
+                       R"("movimentar":true,"visualizar":true,"permissaoExtra1":)")
+        + (AExtra1 ? "true" : "false") + "}";
+}
+
+// Contract 750 with a warning, its values and note, and two open instalments (1.000,00 and
+// 234,56); the user's default payment line is account 7, method "01".
+class RecebimentoContratoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        waitIdle();
+        backend.setFallback([](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
+            static const QRegularExpression pesquisa(
+                QStringLiteral("^/(conta|lista-sistema)/pesquisa/(\\d+)$"));
+            const auto match = pesquisa.match(QString::fromStdString(ARequest.path));
+            if (!match.hasMatch())
+                return FakeReply::empty(304);
+            if (match.captured(1) == QLatin1String("conta"))
+                return FakeReply::json(R"({"id":7,"descricao":"CAIXA"})");
+            return FakeReply::json(R"({"id":50,"codigo":"01","descricao":"DINHEIRO"})");
+        });
+        // Not the administrator (id 1): the window's permissions come from the back end.
+        backend.on("GET", "/acesso", FakeReply::json(R"({"id":2})"));
+        backend.on("GET", "/form-permission", FakeReply::json(permissao(true)));
+        backend.on("GET",
+                   "/contrato/pesquisa/750",
+                   FakeReply::json(R"({"id":750,"codigo":1001,"titular":"MARIA SOUZA",)"
+                                   R"("idTitular":2,"aviso":"COBRAR TAXA DE ADESÃO",)"
+                                   R"("bairro":"Centro","municipio":"Belo Horizonte",)"
+                                   R"("uf":"MG","contemIntegracao":true})"));
+        backend.on("GET",
+                   "/simulador-calculo",
+                   FakeReply::json(R"({"valorPlano":1000,"valorDependentesAdicionais":10,)"
+                                   R"("valorServicosAdicionaisContrato":5.5,)"
+                                   R"("valorServicosAdicionaisDependentesContrato":4.5,)"
+                                   R"("quantidadeDependenteContrato":3})"));
+        backend.on("GET",
+                   "/carencia/texto-carencia/750",
+                   FakeReply::json(R"({"texto":"CARÊNCIA CUMPRIDA"})"));
+        backend.on("GET",
+                   kParcelas,
+                   FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
+                                   R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"},)"
+                                   R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+                                   R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+        backend.on("GET",
+                   "/usuario-forma-baixa-conta/conta/7",
+                   FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":50})"));
+        fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("x"));
+        fake.connection().UsuarioLogado()->IdConta = 7;
+        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
+        principal->Install();
+        principal->show();
+        // The contract's warning is read and closed as it shows.
+        connectAlerta();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        view.reset();
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+        principal.reset();
+    }
+
+    void connectAlerta()
+    {
+        QObject::connect(&vigia, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *alerta = dynamic_cast<TFormAlert *>(widget);
+                    alerta && alerta->LayoutBackground && alerta->LayoutBackground->isVisible()) {
+                    avisos << alerta->MemoAviso->toPlainText();
+                    parcelasAntesDoAviso += int(backend.count("GET", kParcelas));
+                    alerta->SpeedButtonClose->click();
+                    return;
+                }
+        });
+        vigia.start(10);
+    }
+    TFormViewRecebimentoContrato &create()
+    {
+        view.reset(TFormBase::Create<TFormViewRecebimentoContrato>());
+        return *view;
+    }
+    // The contract chosen and its instalments drawn (or their absence told).
+    void escolher(std::int64_t AId = 750)
+    {
+        const std::size_t antes = dialogs.messages().size();
+        view->ExecuteAndDisableControl(AId);
+        ASSERT_TRUE(waitFor([&] {
+            return TUtils::RunningThreadCount() == 0
+                && (view->RectangleRenegociacao->isVisibleTo(view->RectangleControls)
+                    || dialogs.messages().size() > antes);
+        }));
+        waitIdle();
+    }
+    TItemControl &item(QWidget *AControl) const
+    {
+        return *view->Presenter().FindItemControl(AControl->objectName());
+    }
+
+    ApplicationGuard application;
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormPrincipalTeste> principal;
+    std::unique_ptr<TFormViewRecebimentoContrato> view;
+    QTimer vigia;
+    QStringList avisos;
+    int parcelasAntesDoAviso = 0;
+};
+
+TEST_F(RecebimentoContratoTest, AContractShowsItsWarningFirstThenItsValuesAndSelectedInstalments)
+{
+    create();
+    escolher();
+    EXPECT_FALSE(view->EditContrato->isEnabled());
+    EXPECT_EQ(avisos, QStringList { QStringLiteral("COBRAR TAXA DE ADESÃO") });
+    EXPECT_EQ(parcelasAntesDoAviso, 0);
+    EXPECT_EQ(backend.count("GET", kParcelas), 1u);
+    EXPECT_EQ(backend.last("GET", kParcelas)->param("somente-ate-o-mes-vigente"), "-1");
+    EXPECT_EQ(view->LabelEndereco->text(), QStringLiteral("Centro - Belo Horizonte, MG"));
+    EXPECT_EQ(view->LabelTotalParcelaPlano->text(), QStringLiteral("1.010,00"));
+    EXPECT_EQ(view->LabelTotalAdicionalContrato->text(), QStringLiteral("5,50"));
+    EXPECT_EQ(view->LabelTotalAdicionalDepdenente->text(), QStringLiteral("4,50"));
+    EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("1.020,00"));
+    EXPECT_EQ(view->LabelQuantidadeDepedentens->text(), QStringLiteral("0003"));
+    EXPECT_EQ(view->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA CUMPRIDA"));
+    EXPECT_TRUE(view->ContemIntegracao());
+
+    ASSERT_EQ(view->ParcelaRows().size(), 2);
+    TMemTable &parcelas = view->ParcelaBaixaPresenter().DataSetInfo();
+    for (parcelas.First(); !parcelas.Eof(); parcelas.Next())
+        EXPECT_TRUE(parcelas.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->AsBoolean());
+    for (TParcelaBaixaFrameAdapter *row : view->ParcelaRows())
+        EXPECT_TRUE(row->CheckBoxSelectParcela->isChecked());
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(view->LabelQuantidadeTotal->text(), QStringLiteral("2"));
+    // One payment line proposed for the whole amount.
+    TMemTable &formas = view->FormaBaixaPresenter().DataSetInfo();
+    ASSERT_EQ(formas.RecordCount(), 1);
+    formas.First();
+    EXPECT_DOUBLE_EQ(formas.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 1234.56);
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+    for (TRectangle *acao : { view->RectangleGerarBaixa,
+                              view->RectangleCobrancaEletronica,
+                              view->RectangleRenegociacao,
+                              view->RectangleHistoricoRecebimento })
+        EXPECT_TRUE(acao->isVisibleTo(view->RectangleControls)) << acao->objectName().toStdString();
+
+    // Unchecking a row clears its mark in the table.
+    view->ParcelaRows().at(0)->CheckBoxSelectParcela->click();
+    ASSERT_TRUE(parcelas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(21))));
+    EXPECT_FALSE(parcelas.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->AsBoolean());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(RecebimentoContratoTest, AFailingSummaryKeepsItsLabelsAndAFailingNoteIsEmptied)
+{
+    backend.on("GET", "/simulador-calculo", FakeReply::text("ERROR:Falha.", 500));
+    backend.on("GET", "/carencia/texto-carencia/750", FakeReply::text("ERROR:Falha.", 500));
+    create();
+    view->LabelInformacaoCarencia->setText(QStringLiteral("NOTA ANTERIOR"));
+    escolher();
+    EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(view->LabelQuantidadeDepedentens->text(), QStringLiteral("0000"));
+    EXPECT_TRUE(view->LabelInformacaoCarencia->text().isEmpty());
+    EXPECT_EQ(view->ParcelaRows().size(), 2);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(RecebimentoContratoTest, AContractWithoutOpenInstalmentsOffersOnlyTheRenegotiation)
+{
+    backend.on("GET", kParcelas, FakeReply::empty(304));
+    create();
+    escolher();
+    ASSERT_TRUE(waitFor([&] { return !dialogs.messageTexts().isEmpty(); }));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kNaoLocalizadas });
+    waitIdle();
+    EXPECT_TRUE(view->RectangleRenegociacao->isVisibleTo(view->RectangleControls));
+    for (TRectangle *acao : { view->RectangleGerarBaixa,
+                              view->RectangleCobrancaEletronica,
+                              view->RectangleHistoricoRecebimento })
+        EXPECT_FALSE(acao->isVisibleTo(view->RectangleControls))
+            << acao->objectName().toStdString();
+    EXPECT_EQ(view->FormaBaixaPresenter().DataSetInfo().RecordCount(), 0);
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(RecebimentoContratoTest, AFeeFieldWithAValueClearsAndLocksTheOther)
+{
+    create();
+    EXPECT_TRUE(view->EditValor->isEnabled());
+    typeText(view->EditQuantidadeMeses, QStringLiteral("3"));
+    EXPECT_TRUE(view->EditValor->text().isEmpty());
+    EXPECT_FALSE(view->EditValor->isEnabled());
+    view->EditQuantidadeMeses->clear();
+    typeText(view->EditQuantidadeMeses, QStringLiteral("0"));
+    EXPECT_TRUE(view->EditValor->isEnabled());
+    EXPECT_TRUE(view->EditQuantidadeMeses->isEnabled());
+
+    typeText(view->EditValor, QStringLiteral("5"));
+    EXPECT_TRUE(view->EditQuantidadeMeses->text().isEmpty());
+    EXPECT_FALSE(view->EditQuantidadeMeses->isEnabled());
+    EXPECT_TRUE(view->EditValor->isEnabled());
+}
+
+TEST_F(RecebimentoContratoTest, WithoutTheFirstExtraPermissionTheFeeValueAndRowAmountsStayLocked)
+{
+    backend.on("GET", "/form-permission", FakeReply::json(permissao(false)));
+    create();
+    EXPECT_FALSE(view->EditValor->isEnabled());
+    typeText(view->EditQuantidadeMeses, QStringLiteral("3"));
+    view->EditQuantidadeMeses->clear();
+    typeText(view->EditQuantidadeMeses, QStringLiteral("0"));
+    EXPECT_FALSE(view->EditValor->isEnabled());
+    EXPECT_TRUE(view->EditQuantidadeMeses->isEnabled());
+
+    escolher();
+    ASSERT_FALSE(view->ParcelaRows().isEmpty());
+    TParcelaBaixaFrameAdapter *row = view->ParcelaRows().at(0);
+    for (TEdit *edit :
+         { row->EditValorJuros, row->EditValorMulta, row->EditValorDesconto, row->EditTotalBaixa })
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+}
+
+TEST_F(RecebimentoContratoTest, TheContractWindowDocksTheScreenLockedOnItsContract)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    auto acao
+        = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewRecebimentoContrato"));
+    auto *screen = dynamic_cast<TFormViewRecebimentoContrato *>(acao.Form());
+    ASSERT_NE(screen, nullptr);
+    acao->ExecuteAndDisableControl(750);
+    acao.Dock();
+    TFormBaseView *docked = application.FormOpened(QStringLiteral("TFormViewRecebimentoContrato"));
+    ASSERT_EQ(docked, screen);
+    EXPECT_TRUE(principal->LayoutPrincipal->isAncestorOf(docked->RectanglePrincipal));
+    EXPECT_FALSE(screen->EditContrato->isEnabled());
+    ASSERT_TRUE(waitFor(
+        [&] { return TUtils::RunningThreadCount() == 0 && screen->ParcelaRows().size() == 2; }));
+    waitIdle();
+}
+
+} // namespace
+} // namespace receipts_app_view_recebimentocontrato
