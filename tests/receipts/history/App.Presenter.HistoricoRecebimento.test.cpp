@@ -1,5 +1,8 @@
 #include "App.Presenter.HistoricoRecebimento.h"
 
+#include "App.Base.Form.h"
+#include "App.Interf.Form.CobrancaFilterReport.h"
+#include "Common.FilterClass.Cobranca.h"
 #include "MemTable.h"
 
 #include "support/FakeConnection.h"
@@ -13,6 +16,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace receipts_app_presenter_historicorecebimento {
 namespace {
@@ -131,6 +136,49 @@ TEST_F(HistoricoRecebimentoPresenterTest, TotalsCountPaidMonthsOnceAndSortAmount
     EXPECT_EQ(presenter.QuantidadeMensalidade, 0);
     EXPECT_DOUBLE_EQ(presenter.TotalBaixado, 0);
     EXPECT_DOUBLE_EQ(presenter.TotalAberto, 80);
+}
+
+std::vector<std::pair<QString, QString>> &impressoes()
+{
+    static std::vector<std::pair<QString, QString>> lista;
+    return lista;
+}
+
+// The billing report window as this test registers it: it records each print with the
+// instalment list of its filter.
+class TFormCobrancaFilterReportHistoricoRecebimentoTeste final : public TFormBase,
+                                                                 public IFormCobrancaFilterReport
+{
+public:
+    explicit TFormCobrancaFilterReportHistoricoRecebimentoTeste(QWidget *AParent)
+        : TFormBase(QStringLiteral("TFormCobrancaFilterReport"), AParent)
+    { }
+    bool IgnorePermission() override { return true; }
+    TBaseFilterClass &ReportFilter() override { return m_filter; }
+    void PrintReportByResource(const QString &AResource) override
+    {
+        impressoes().emplace_back(AResource, m_filter.ListaParcelaTitulo);
+    }
+
+private:
+    TCobrancaFilterClass m_filter;
+};
+
+TEST_F(HistoricoRecebimentoPresenterTest,
+       TheDetailReportPrintsThatInstalmentThroughTheBillingWindow)
+{
+    impressoes().clear();
+    const TClassRegistration relatorio(
+        QStringLiteral("TFormCobrancaFilterReport"),
+        TFormFactory([](QWidget *AParent) -> TFormBase * {
+            return TFormBase::Create<TFormCobrancaFilterReportHistoricoRecebimentoTeste>(AParent);
+        }));
+
+    presenter.PrintReportDetalhamentoHistorico(314);
+
+    ASSERT_EQ(impressoes().size(), 1U);
+    EXPECT_EQ(impressoes()[0].first, QStringLiteral("detalhamento-historico"));
+    EXPECT_EQ(impressoes()[0].second, QStringLiteral("314#314"));
 }
 
 } // namespace
