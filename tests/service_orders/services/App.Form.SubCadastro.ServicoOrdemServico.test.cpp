@@ -21,6 +21,7 @@
 
 #include "OrdemServicoTeste.h"
 #include "support/FailureOf.h"
+#include "support/FakeConnection.h"
 #include "support/PresenterContract.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -76,6 +77,19 @@ TEST(TotalSemCarenciaTest, IsTheValueBeforeThePercentageAndTheValueItselfForZero
 {
     EXPECT_EQ(TItemOrdemServicoPresenter::TotalSemCarencia(120, 60), 200.0);
     EXPECT_EQ(TItemOrdemServicoPresenter::TotalSemCarencia(120, 0), 120.0);
+}
+
+TEST(ServicoOrdemServicoServiceTest, DeceasedServicesWithoutAServerGiveItsMessage)
+{
+    std::unique_ptr<FakeConnection> gone;
+    {
+        FakeBackend closed;
+        gone = std::make_unique<FakeConnection>(closed);
+    }
+    TServicoOrdemServicoService service;
+    EXPECT_TRUE(FailureOf([&service] {
+                    service.fillServicosByFalecido(3, EncodeDate(2025, 1, 10));
+                }).startsWith(QStringLiteral("ERROR:Servidor indisponível no momento.")));
 }
 
 // A page of rows as the back end lists them.
