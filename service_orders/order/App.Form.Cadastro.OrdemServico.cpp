@@ -64,7 +64,12 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
     place.Field(
         LabelHorarioAtendimento, EditHorarioAtendimento, u"HorarioAtendimento", 548, 8, 130);
     place.Field(LabelColaborador, EditColaborador, u"Colaborador", 8, 66, 670);
-    place.Field(LabelPessoaContratante, EditPessoaContratante, u"PessoaContratante", 8, 124, 420);
+    place.Field(LabelPessoaContratante,
+                EditPessoaContratante,
+                u"PessoaContratante",
+                8,
+                124,
+                386); // and its registration button
     place.Field(
         LabelCpfCnpjContratante, EditCpfCnpjContratante, u"CpfCnpjContratante", 438, 124, 240);
     place.Field(LabelListaParentescoContratante,
@@ -73,7 +78,12 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
                 8,
                 182,
                 300);
-    place.Field(LabelPessoaAutorizante, EditPessoaAutorizante, u"PessoaAutorizante", 8, 240, 420);
+    place.Field(LabelPessoaAutorizante,
+                EditPessoaAutorizante,
+                u"PessoaAutorizante",
+                8,
+                240,
+                386); // and its registration button
     place.Field(LabelListaParentescoAutorizante,
                 EditListaParentescoAutorizante,
                 u"ListaParentescoAutorizante",
