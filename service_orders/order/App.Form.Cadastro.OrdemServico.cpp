@@ -1,0 +1,584 @@
+#include "App.Form.Cadastro.OrdemServico.h"
+
+#include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
+#include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
+#include "App.Form.SubCadastro.ItemOrdemServico.h"
+#include "App.Form.SubCadastro.ObitoOrdemServico.h"
+#include "App.Form.SubCadastro.ServicoOrdemServico.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
+#include "App.View.ResumoOrdemServico.h"
+#include "Common.Dto.ListaSistema.h"
+#include "Common.Dto.Pessoa.h"
+#include "Common.Dto.Usuario.h"
+#include "Common.Lib.Formatter.Edit.h"
+
+#include "Align.h"
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "TabControl.h"
+
+ZUNTA_REGISTER_FORM(TFormCadastroOrdemServico)
+
+namespace {
+
+const QString kTipoSemInspecao = QStringLiteral("03");
+
+std::int64_t idColaboradorLogado()
+{
+    const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
+    return usuario ? usuario->IdColaborador : 0;
+}
+
+QString zeroReais()
+{
+    return QStringLiteral("R$ 0,00");
+}
+
+} // namespace
+
+TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
+    : TFormOf(QStringLiteral("TFormCadastroOrdemServico"), AParent)
+{
+    setWindowTitle(QStringLiteral("Ordem de Serviço"));
+    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
+    place.Field(LabelListaStatus, EditListaStatus, u"ListaStatus", 8, 8, 180);
+    place.Field(LabelListaTipoOrdemServico,
+                EditListaTipoOrdemServico,
+                u"ListaTipoOrdemServico",
+                198,
+                8,
+                200);
+    place.Field(LabelData, DateEditData, u"Data", 408, 8, 130);
+    place.Field(
+        LabelHorarioAtendimento, EditHorarioAtendimento, u"HorarioAtendimento", 548, 8, 130);
+    place.Field(LabelColaborador, EditColaborador, u"Colaborador", 8, 66, 670);
+    place.Field(LabelPessoaContratante,
+                EditPessoaContratante,
+                u"PessoaContratante",
+                8,
+                124,
+                386); // and its registration button
+    place.Field(
+        LabelCpfCnpjContratante, EditCpfCnpjContratante, u"CpfCnpjContratante", 438, 124, 240);
+    place.Field(LabelListaParentescoContratante,
+                EditListaParentescoContratante,
+                u"ListaParentescoContratante",
+                8,
+                182,
+                300);
+    place.Field(LabelPessoaAutorizante,
+                EditPessoaAutorizante,
+                u"PessoaAutorizante",
+                8,
+                240,
+                386); // and its registration button
+    place.Field(LabelListaParentescoAutorizante,
+                EditListaParentescoAutorizante,
+                u"ListaParentescoAutorizante",
+                438,
+                240,
+                240);
+    place.Control(CheckBoxIsSocial, u"IsSocial", 8, 300, 200);
+    CheckBoxIsSocial->setText(QStringLiteral("O.S Social"));
+    place.Field(LabelCodigoLiberacaoPrefeitura,
+                EditCodigoLiberacaoPrefeitura,
+                u"CodigoLiberacaoPrefeitura",
+                218,
+                290,
+                460);
+    place.Field(LabelJustificativaCancelamento,
+                MemoJustificativaCancelamento,
+                u"JustificativaCancelamento",
+                8,
+                348,
+                670);
+    MemoJustificativaCancelamento->setHeight(80);
+
+    VertScrollBoxInspecao
+        = new TVertScrollBox(TabItemEdicao, QStringLiteral("VertScrollBoxInspecao"));
+    VertScrollBoxInspecao->setVisible(false);
+    const TPlacement inspecao(VertScrollBoxInspecao->content(), 18, 30);
+    inspecao.Field(LabelInspecaoExterna, MemoInspecaoExterna, u"InspecaoExterna", 8, 8, 670);
+    MemoInspecaoExterna->setHeight(150);
+    inspecao.Field(LabelInspecaoInterna, MemoInspecaoInterna, u"InspecaoInterna", 8, 190, 670);
+    MemoInspecaoInterna->setHeight(150);
+    VertScrollBoxResumoOrdemServico
+        = new TVertScrollBox(TabItemEdicao, QStringLiteral("VertScrollBoxResumoOrdemServico"));
+    VertScrollBoxResumoOrdemServico->setVisible(false);
+
+    const TPlacement filtros(ToolBarFiltros, 18, 30);
+    ToolBarFiltros->setHeight(124);
+    filtros.Control(CheckBoxFilterApenasOrdensDiaAtual, u"FilterApenasOrdensDiaAtual", 16, 4, 230);
+    CheckBoxFilterApenasOrdensDiaAtual->setText(QStringLiteral("Apenas O.S do Dia Vigente"));
+    filtros.Control(CheckBoxFilterPendenteFinanceiro, u"FilterPendenteFinanceiro", 256, 4, 300);
+    CheckBoxFilterPendenteFinanceiro->setText(
+        QStringLiteral("Apenas O.S com Financeiro em Aberto"));
+    filtros.Control(CheckBoxFilterSomenteParticular, u"FilterSomenteParticular", 566, 4, 190);
+    CheckBoxFilterSomenteParticular->setText(QStringLiteral("Somente Particulares?"));
+    filtros.Control(CheckBoxFilterSomenteConveniado, u"FilterSomenteConveniado", 766, 4, 190);
+    CheckBoxFilterSomenteConveniado->setText(QStringLiteral("Somente Conveniados?"));
+    filtros.Field(LabelFilterPeriodoDataInicial,
+                  DateEditFilterPeriodoDataInicial,
+                  u"FilterPeriodoDataInicial",
+                  16,
+                  34,
+                  120);
+    filtros.Field(LabelFilterPeriodoDataFinal,
+                  DateEditFilterPeriodoDataFinal,
+                  u"FilterPeriodoDataFinal",
+                  146,
+                  34,
+                  120);
+    filtros.Field(
+        LabelFilterListaStatus, EditFilterListaStatus, u"FilterListaStatus", 276, 34, 150);
+    filtros.Field(LabelFilterListaTipoOrdemServico,
+                  EditFilterListaTipoOrdemServico,
+                  u"FilterListaTipoOrdemServico",
+                  436,
+                  34,
+                  150);
+    filtros.Field(LabelFilterAtendente, EditFilterAtendente, u"FilterAtendente", 596, 34, 200);
+    filtros.Field(LabelFilterContratante, EditFilterContratante, u"FilterContratante", 16, 82, 250);
+    filtros.Field(
+        LabelFilterAutorizante, EditFilterAutorizante, u"FilterAutorizante", 276, 82, 250);
+    filtros.Field(LabelFilterFalecido, EditFilterFalecido, u"FilterFalecido", 536, 82, 260);
+
+    RectangleTotalizador = new TRectangle(TabItemEdicao, QStringLiteral("RectangleTotalizador"));
+    RectangleTotalizador->setAlign(TAlignLayout::Bottom);
+    RectangleTotalizador->setHeight(44);
+    RectangleTotalizador->setStrokeColor(TAlphaColors::Null);
+    const TPlacement totais(RectangleTotalizador, 0, 0);
+    LabelTitleTotalizador = totais.Caption(QStringLiteral("LabelTitleTotalizador"),
+                                           16,
+                                           12,
+                                           QStringLiteral("Valor total dos Serviços"));
+    LabelTotalizador = totais.Caption(QStringLiteral("LabelTotalizador"), 220, 12, zeroReais());
+    SetControlFocus(EditListaTipoOrdemServico);
+}
+
+TFormCadastroOrdemServico::~TFormCadastroOrdemServico()
+{
+    if (FormItens)
+        FormItens->ProcCalcularTotal = nullptr;
+    if (FormServicos)
+        FormServicos->ProcCalcularTotalizador = nullptr;
+    if (FormFinanceiro)
+        FormFinanceiro->ValorTotalLiquido = nullptr;
+    if (FormObito) {
+        FormObito->ProcCallTextoCarencia = nullptr;
+        FormObito->ProcVerificarServicos = nullptr;
+        FormObito->ProcInserirServicos = nullptr;
+    }
+    m_resumo.reset();
+}
+
+void TFormCadastroOrdemServico::FormCreate()
+{
+    FormServicos = AddChildForm<TFormSubCadastroServicoOrdemServico>(QStringLiteral("Serviços"));
+    FormItens = FormServicos->FormItemOrdemServico;
+    FormDeslocamentos = FormItens->FormDeslocamentoOrdemServico;
+    AddNestedChildForm(FormItens, FormServicos);
+    AddNestedChildForm(FormDeslocamentos, FormItens);
+    FormObito
+        = AddChildForm<TFormSubCadastroObitoOrdemServico>(QStringLiteral("Informações do Óbito"));
+    FormFinanceiro
+        = AddChildForm<TFormSubCadastroFinanceiroOrdemServico>(QStringLiteral("Financeiro"));
+    SetChildFormsLoadOrder({ FormObito, FormFinanceiro, FormServicos });
+
+    FormItens->ProcCalcularTotal = [this] { calcularValorTotal(); };
+    FormServicos->ProcCalcularTotalizador = [this] { mostrarTotalizador(); };
+    FormFinanceiro->ValorTotalLiquido = [this] { return FormServicos->ValorTotalLiquido(); };
+    FormObito->ProcCallTextoCarencia
+        = [this] { FormItens->SetTextoCarencia(FormObito->TextoCarencia()); };
+    FormObito->ProcVerificarServicos = [this] {
+        if (FormItens->existemServicosFalecido())
+            TAppUtils::MessageSystem(QStringLiteral(
+                "WARNING:Ao alterar o falecido, será deletado todos os serviços do contrato e "
+                "adicionais que foram incluídos automaticamente."));
+    };
+    FormObito->ProcInserirServicos = [this] { inserirServicosFalecido(); };
+
+    TFormBaseCadastro::FormCreate();
+    m_resumo = TResumoOrdemServicoView::New();
+    m_resumo->SetVertScroll(VertScrollBoxResumoOrdemServico).SetOrdemServicoPresenter(&presenter());
+    // Also when the filter's default ticks it.
+    connect(CheckBoxFilterApenasOrdensDiaAtual, &QAbstractButton::toggled, this, [this] {
+        apenasDiaAtualAlterado();
+    });
+    apenasDiaAtualAlterado();
+}
+
+void TFormCadastroOrdemServico::enablePanelFilter()
+{
+    TFormBaseCadastro::enablePanelFilter();
+    FEnabledPanelFilter = true;
+}
+
+void TFormCadastroOrdemServico::changeListMenuGrupo()
+{
+    AddMenuGrupo(QStringLiteral("Informações Gerais"),
+                 VertScrollBoxControls,
+                 DateEditData,
+                 nullptr,
+                 nullptr,
+                 false);
+}
+
+void TFormCadastroOrdemServico::addChildFormGroups()
+{
+    AddSubCadastro(QStringLiteral("Informações do Óbito"), FormObito, nullptr, true, false);
+    AddSubCadastro(QStringLiteral("Serviços"), FormServicos, nullptr, true, true);
+    AddMenuGrupo(QStringLiteral("Inspeção"),
+                 VertScrollBoxInspecao,
+                 MemoInspecaoExterna,
+                 nullptr,
+                 nullptr,
+                 false);
+    AddSubCadastro(QStringLiteral("Financeiro"), FormFinanceiro, nullptr, false, false);
+    AddMenuGrupo(
+        QStringLiteral("Resumo da O.S"),
+        VertScrollBoxResumoOrdemServico,
+        EditID,
+        [this] { m_resumo->Execute(); },
+        nullptr,
+        false);
+    tipoOrdemServicoAlterado();
+}
+
+void TFormCadastroOrdemServico::fillListControl()
+{
+    TFormBaseCadastro::fillListControl();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    const bool extra1 = FPermissionPermissaoExtra1;
+    const std::int64_t idColaborador = idColaboradorLogado();
+    manager.Bind(EditListaStatus, QStringLiteral("Status da O.S."))
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("STATUS_ORDEM_SERVICO"))
+        .MaxLength(100)
+        .Upper()
+        .Default(QStringLiteral("A"))
+        .Required()
+        .Disabled()
+        .Caption(LabelListaStatus);
+    manager.Bind(EditListaTipoOrdemServico, QStringLiteral("Tipo da O.S."))
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_ORDEM_SERVICO"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *tipo = AEvent == TTypeEventProc::epSearch
+                ? dynamic_cast<const TListaSistemaDto *>(ARecord)
+                : nullptr;
+            m_codigoTipo = tipo ? tipo->Codigo : QString();
+            tipoOrdemServicoAlterado();
+        })
+        .MaxLength(100)
+        .Upper()
+        .Required()
+        .Caption(LabelListaTipoOrdemServico);
+    manager.Bind(DateEditData, QStringLiteral("Data O.S."))
+        .MaxLength(10)
+        .Default(DateToStr(Date()))
+        .Required()
+        .Disabled(!extra1)
+        .Caption(LabelData);
+    manager.Bind(EditHorarioAtendimento, QStringLiteral("Horário do Atendimento"))
+        .MaxLength(10)
+        .Default(FormatDateTime(QStringLiteral("hh:mm"), Now()))
+        .Format(TFormatterEdit::Time)
+        .Required()
+        .Disabled(!extra1)
+        .Caption(LabelHorarioAtendimento);
+    auto colaborador = manager.Bind(EditColaborador, QStringLiteral("Atendente"));
+    colaborador.Lookup(QStringLiteral("TPesquisaColaborador"))
+        .MaxLength(100)
+        .Upper()
+        .Required()
+        .Caption(LabelColaborador);
+    if (idColaborador != 0)
+        colaborador.Default(QString::number(idColaborador)).Disabled();
+    manager.Bind(EditPessoaContratante, QStringLiteral("Contratante"))
+        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
+        .MaxLength(100)
+        .Upper()
+        .Required()
+        .Cadastro(QStringLiteral("TFormCadastroPessoa"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *pessoa = AEvent == TTypeEventProc::epSearch
+                ? dynamic_cast<const TPessoaDto *>(ARecord)
+                : nullptr;
+            EditCpfCnpjContratante->setText(
+                pessoa ? FormatTextByType(pessoa->CpfCnpj, TFormatterEdit::CNPJorCPF) : QString());
+            if (pessoa)
+                contratanteAlterado();
+        })
+        .Caption(LabelPessoaContratante);
+    manager.Bind(EditListaParentescoContratante, QStringLiteral("Parentesco"))
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
+        .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
+            if (AEvent == TTypeEventProc::epSearch)
+                parentescoContratanteAlterado();
+        })
+        .MaxLength(100)
+        .Upper()
+        .Required()
+        .Caption(LabelListaParentescoContratante);
+    manager.Bind(EditPessoaAutorizante, QStringLiteral("Autorizante"))
+        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
+        .MaxLength(100)
+        .Upper()
+        .Cadastro(QStringLiteral("TFormCadastroPessoa"))
+        .Caption(LabelPessoaAutorizante);
+    manager.Bind(EditListaParentescoAutorizante, QStringLiteral("Parentesco"))
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
+        .MaxLength(100)
+        .Upper()
+        .Caption(LabelListaParentescoAutorizante);
+    manager.Bind(CheckBoxIsSocial, QStringLiteral("O.S Social"))
+        .Default(QStringLiteral("False"))
+        .OnChange([this](QObject *) { socialAlterado(); });
+    manager.Bind(EditCodigoLiberacaoPrefeitura, QStringLiteral("Código de Liberação da Prefeitura"))
+        .Upper()
+        .MaxLength(50)
+        .Caption(LabelCodigoLiberacaoPrefeitura);
+    manager.Bind(MemoJustificativaCancelamento, QStringLiteral("Justificativa do Cancelamento"))
+        .Upper()
+        .MaxLength(200)
+        .IgnoreSave()
+        .Disabled()
+        .Caption(LabelJustificativaCancelamento);
+    manager.Bind(MemoInspecaoExterna, QStringLiteral("Inspeção Externa"))
+        .Upper()
+        .Caption(LabelInspecaoExterna);
+    manager.Bind(MemoInspecaoInterna, QStringLiteral("Inspeção Interna"))
+        .Upper()
+        .Caption(LabelInspecaoInterna);
+    LabelCpfCnpjContratante->setText(QStringLiteral("CPF/CNPJ"));
+    EditCpfCnpjContratante->setReadOnly(true);
+    EditCpfCnpjContratante->setEnabled(false);
+    MemoJustificativaCancelamento->setVisible(false);
+    LabelJustificativaCancelamento->setVisible(false);
+    socialAlterado();
+}
+
+void TFormCadastroOrdemServico::fillListFilterControl()
+{
+    TFormBaseCadastro::fillListFilterControl();
+    TManagerControl &filtros = FPresenter->ManagerFilterControls();
+    const QString hoje = DateToStr(Date());
+    filtros.Bind(CheckBoxFilterApenasOrdensDiaAtual, QStringLiteral("Apenas O.S do Dia Vigente"))
+        .IgnoreSave()
+        .Default(QStringLiteral("TRUE"));
+    filtros
+        .Bind(CheckBoxFilterPendenteFinanceiro,
+              QStringLiteral("Apenas O.S com Financeiro em Aberto"))
+        .IgnoreSave()
+        .Default(QStringLiteral("FALSE"));
+    filtros.Bind(DateEditFilterPeriodoDataInicial, QStringLiteral("Período Inicial"))
+        .IgnoreSave()
+        .Default(hoje)
+        .Caption(LabelFilterPeriodoDataInicial);
+    filtros.Bind(DateEditFilterPeriodoDataFinal, QStringLiteral("Período Final"))
+        .IgnoreSave()
+        .Default(hoje)
+        .Caption(LabelFilterPeriodoDataFinal);
+    filtros.Bind(EditFilterListaStatus, QStringLiteral("Status da O.S"))
+        .IgnoreSave()
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("STATUS_ORDEM_SERVICO"))
+        .MaxLength(50)
+        .Caption(LabelFilterListaStatus);
+    filtros.Bind(EditFilterListaTipoOrdemServico, QStringLiteral("Tipo da O.S"))
+        .IgnoreSave()
+        .Upper()
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_ORDEM_SERVICO"))
+        .MaxLength(50)
+        .Caption(LabelFilterListaTipoOrdemServico);
+    filtros.Bind(EditFilterAtendente, QStringLiteral("Atendente"))
+        .IgnoreSave()
+        .Upper()
+        .MaxLength(100)
+        .Lookup(QStringLiteral("TPesquisaColaborador"))
+        .Caption(LabelFilterAtendente);
+    for (const auto &[edit, label, titulo] :
+         { std::tuple { EditFilterContratante, LabelFilterContratante, "Contratante" },
+           std::tuple { EditFilterAutorizante, LabelFilterAutorizante, "Autorizante" },
+           std::tuple { EditFilterFalecido, LabelFilterFalecido, "Falecido" } })
+        filtros.Bind(edit, QString::fromLatin1(titulo))
+            .IgnoreSave()
+            .Upper()
+            .MaxLength(100)
+            .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
+            .Caption(label);
+    filtros.Bind(CheckBoxFilterSomenteParticular, QStringLiteral("Somente Particulares?"))
+        .IgnoreSave()
+        .Default(QStringLiteral("FALSE"));
+    filtros.Bind(CheckBoxFilterSomenteConveniado, QStringLiteral("Somente Conveniados?"))
+        .IgnoreSave()
+        .Default(QStringLiteral("FALSE"));
+}
+
+void TFormCadastroOrdemServico::fillTopText()
+{
+    LabelTopText->setText(EditPessoaContratante->text());
+}
+
+void TFormCadastroOrdemServico::apenasDiaAtualAlterado()
+{
+    const TDateTime hoje = Date();
+    DateEditFilterPeriodoDataInicial->setDate(hoje);
+    DateEditFilterPeriodoDataFinal->setDate(hoje);
+    const bool livre = !CheckBoxFilterApenasOrdensDiaAtual->isChecked();
+    DateEditFilterPeriodoDataInicial->setEnabled(livre);
+    DateEditFilterPeriodoDataFinal->setEnabled(livre);
+}
+
+void TFormCadastroOrdemServico::socialAlterado()
+{
+    const bool social = CheckBoxIsSocial->isChecked();
+    EditCodigoLiberacaoPrefeitura->setVisible(social);
+    LabelCodigoLiberacaoPrefeitura->setVisible(social);
+    if (!social)
+        EditCodigoLiberacaoPrefeitura->clear();
+}
+
+void TFormCadastroOrdemServico::tipoOrdemServicoAlterado()
+{
+    if (ListMenuGrupo().size() < 4)
+        return;
+    const bool inspecao = !m_codigoTipo.isEmpty() && m_codigoTipo != kTipoSemInspecao;
+    ListMenuGrupo()[3]->SetEnabled(inspecao);
+    if (!inspecao && FormObito)
+        FormObito->ClearSubForm(true, true);
+}
+
+void TFormCadastroOrdemServico::contratanteAlterado()
+{
+    TItemControl *contratante = FPresenter->FindItemControl(EditPessoaContratante->objectName());
+    TItemControl *autorizante = FPresenter->FindItemControl(EditPessoaAutorizante->objectName());
+    if (contratante && autorizante && autorizante->Id == 0 && contratante->Id != 0)
+        autorizante->SetValueControl(QString::number(contratante->Id));
+}
+
+void TFormCadastroOrdemServico::parentescoContratanteAlterado()
+{
+    TItemControl *contratante = FPresenter->FindItemControl(EditPessoaContratante->objectName());
+    TItemControl *autorizante = FPresenter->FindItemControl(EditPessoaAutorizante->objectName());
+    TItemControl *parentesco
+        = FPresenter->FindItemControl(EditListaParentescoContratante->objectName());
+    TItemControl *parentescoAutorizante
+        = FPresenter->FindItemControl(EditListaParentescoAutorizante->objectName());
+    if (contratante && autorizante && parentesco && parentescoAutorizante && contratante->Id != 0
+        && contratante->Id == autorizante->Id)
+        parentescoAutorizante->SetValueControl(QString::number(parentesco->Id));
+}
+
+void TFormCadastroOrdemServico::inserirServicosFalecido()
+{
+    FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
+    FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
+    if (FormItens->inserirServicosPeloFalecido(FormObito->IdPessoaFalecido(),
+                                               DateEditData->date())) {
+        FormServicos->LabelInformacoesSuperiorDireito->setText(
+            QStringLiteral("Existem carências aplicadas."));
+        FormServicos->EditBaseCalculoCarencia->setText(
+            FormatFloat(QStringLiteral(",0.00"), FormObito->BaseCalculoCarencia()));
+    }
+    calcularValorTotal();
+}
+
+void TFormCadastroOrdemServico::calcularValorTotal()
+{
+    if (!FormServicos)
+        return;
+    FormServicos->SetIsExecucaoOutraTela(true);
+    FormServicos->calcularValorTotal(false);
+}
+
+void TFormCadastroOrdemServico::mostrarTotalizador()
+{
+    LabelTotalizador->setText(
+        QStringLiteral("R$ ")
+        + FormatFloat(QStringLiteral(",0.00"), FormServicos->ValorTotalLiquido()));
+}
+
+void TFormCadastroOrdemServico::executeNovo(QObject *Sender)
+{
+    TFormBaseCadastro::executeNovo(Sender);
+    socialAlterado();
+    LabelTotalizador->setText(zeroReais());
+    MemoJustificativaCancelamento->setVisible(false);
+    LabelJustificativaCancelamento->setVisible(false);
+    FormServicos->EditValorTotalLiquido->setText(FormatFloat(QStringLiteral(",0.00"), 0));
+    FormServicos->EditValorTotalBruto->setText(FormatFloat(QStringLiteral(",0.00"), 0));
+}
+
+void TFormCadastroOrdemServico::abrirLinha(TFrameBaseAdapter *AFrame)
+{
+    const auto *linha = dynamic_cast<const TOrdemServicoFrameAdapter *>(AFrame);
+    m_statusOrdemServico = linha ? linha->CodigoStatus : QString();
+    m_justificativaCancelamento = linha ? linha->JustificativaCancelamento : QString();
+}
+
+void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
+{
+    abrirLinha(AFrame);
+    if (m_statusOrdemServico == QLatin1String("C") || m_statusOrdemServico == QLatin1String("X"))
+        TFormBaseCadastro::viewFrame(AFrame);
+    else
+        TFormBaseCadastro::editFrame(AFrame);
+}
+
+void TFormCadastroOrdemServico::viewFrame(TFrameBaseAdapter *AFrame)
+{
+    abrirLinha(AFrame);
+    TFormBaseCadastro::viewFrame(AFrame);
+}
+
+void TFormCadastroOrdemServico::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender)
+{
+    const bool comJustificativa = !m_justificativaCancelamento.isEmpty();
+    MemoJustificativaCancelamento->setVisible(comJustificativa);
+    LabelJustificativaCancelamento->setVisible(comJustificativa);
+    TFormBaseCadastro::fillCadastroOfBuscarRegistro(AClearDataSet, Sender);
+}
+
+void TFormCadastroOrdemServico::afterFillForm()
+{
+    TFormBaseCadastro::afterFillForm();
+    socialAlterado();
+    MemoJustificativaCancelamento->setText(m_justificativaCancelamento);
+    calcularValorTotal();
+}
+
+void TFormCadastroOrdemServico::afterChangeTab()
+{
+    TFormBaseCadastro::afterChangeTab();
+    calcularValorTotal();
+}
+
+void TFormCadastroOrdemServico::afterClearForm()
+{
+    TFormBaseCadastro::afterClearForm();
+    m_codigoTipo.clear();
+    tipoOrdemServicoAlterado();
+    LabelTopText->setText(QString());
+}
+
+void TFormCadastroOrdemServico::returnListSubForm()
+{
+    TFormBaseCadastro::returnListSubForm();
+    socialAlterado();
+    if (FIdRegistro != 0)
+        calcularValorTotal();
+    else
+        LabelTotalizador->setText(zeroReais());
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "App.Adapter.Frame.OrdemServico.h"
+#include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Of.h"
+#include "App.Presenter.OrdemServico.h"
+
+#include <memory>
+
+class TCheckBox;
+class TDateEdit;
+class TEdit;
+class TFormSubCadastroDeslocamentoOrdemServico;
+class TFormSubCadastroFinanceiroOrdemServico;
+class TFormSubCadastroItemOrdemServico;
+class TFormSubCadastroObitoOrdemServico;
+class TFormSubCadastroServicoOrdemServico;
+class TLabel;
+class TMemo;
+class TRectangle;
+class TResumoOrdemServicoView;
+class TVertScrollBox;
+
+// "Ordem de Serviço": the funeral service orders, listed with a filter bar and coloured by
+// their state. An order is edited with its header, its death record, its services block (items
+// and their trips), the inspection notes and its payment lines, summarised as text, and saved as
+// one body. A concluded or cancelled order opens read-only. Opened from a menu by class name.
+class TFormCadastroOrdemServico final
+    : public TFormOf<TFormBaseCadastro, TOrdemServicoPresenter, TOrdemServicoFrameAdapter>
+{
+public:
+    explicit TFormCadastroOrdemServico(QWidget *AParent = nullptr);
+    // The child windows outlive this part of the window: their calls into it end first.
+    ~TFormCadastroOrdemServico() override;
+
+    TLabel *LabelListaStatus;
+    TEdit *EditListaStatus;
+    TLabel *LabelListaTipoOrdemServico;
+    TEdit *EditListaTipoOrdemServico;
+    TLabel *LabelData;
+    TDateEdit *DateEditData;
+    TLabel *LabelHorarioAtendimento;
+    TEdit *EditHorarioAtendimento;
+    TLabel *LabelColaborador;
+    TEdit *EditColaborador;
+    TLabel *LabelPessoaContratante;
+    TEdit *EditPessoaContratante;
+    TLabel *LabelCpfCnpjContratante;
+    TEdit *EditCpfCnpjContratante;
+    TLabel *LabelListaParentescoContratante;
+    TEdit *EditListaParentescoContratante;
+    TLabel *LabelPessoaAutorizante;
+    TEdit *EditPessoaAutorizante;
+    TLabel *LabelListaParentescoAutorizante;
+    TEdit *EditListaParentescoAutorizante;
+    TCheckBox *CheckBoxIsSocial;
+    TLabel *LabelCodigoLiberacaoPrefeitura;
+    TEdit *EditCodigoLiberacaoPrefeitura;
+    TLabel *LabelJustificativaCancelamento;
+    TMemo *MemoJustificativaCancelamento;
+
+    TVertScrollBox *VertScrollBoxInspecao;
+    TLabel *LabelInspecaoExterna;
+    TMemo *MemoInspecaoExterna;
+    TLabel *LabelInspecaoInterna;
+    TMemo *MemoInspecaoInterna;
+    TVertScrollBox *VertScrollBoxResumoOrdemServico;
+
+    TCheckBox *CheckBoxFilterApenasOrdensDiaAtual;
+    TCheckBox *CheckBoxFilterPendenteFinanceiro;
+    TLabel *LabelFilterPeriodoDataInicial;
+    TDateEdit *DateEditFilterPeriodoDataInicial;
+    TLabel *LabelFilterPeriodoDataFinal;
+    TDateEdit *DateEditFilterPeriodoDataFinal;
+    TLabel *LabelFilterListaStatus;
+    TEdit *EditFilterListaStatus;
+    TLabel *LabelFilterListaTipoOrdemServico;
+    TEdit *EditFilterListaTipoOrdemServico;
+    TLabel *LabelFilterAtendente;
+    TEdit *EditFilterAtendente;
+    TLabel *LabelFilterContratante;
+    TEdit *EditFilterContratante;
+    TLabel *LabelFilterAutorizante;
+    TEdit *EditFilterAutorizante;
+    TLabel *LabelFilterFalecido;
+    TEdit *EditFilterFalecido;
+    TCheckBox *CheckBoxFilterSomenteParticular;
+    TCheckBox *CheckBoxFilterSomenteConveniado;
+
+    TRectangle *RectangleTotalizador;
+    TLabel *LabelTitleTotalizador;
+    TLabel *LabelTotalizador;
+
+    TFormSubCadastroServicoOrdemServico *FormServicos = nullptr;
+    TFormSubCadastroItemOrdemServico *FormItens = nullptr;
+    TFormSubCadastroDeslocamentoOrdemServico *FormDeslocamentos = nullptr;
+    TFormSubCadastroObitoOrdemServico *FormObito = nullptr;
+    TFormSubCadastroFinanceiroOrdemServico *FormFinanceiro = nullptr;
+
+    // The order's status code of the row opened last ("A", "C" or "X").
+    const QString &StatusOrdemServico() const { return m_statusOrdemServico; }
+
+    void enablePanelFilter() override;
+    void fillListFilterControl() override;
+    void executeNovo(QObject *Sender) override;
+    void fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender) override;
+    void afterFillForm() override;
+    void afterChangeTab() override;
+    void afterClearForm() override;
+
+protected:
+    void FormCreate() override;
+    void fillListControl() override;
+    void fillTopText() override;
+    void changeListMenuGrupo() override;
+    void addChildFormGroups() override;
+    void returnListSubForm() override;
+    void editFrame(TFrameBaseAdapter *AFrame) override;
+    void viewFrame(TFrameBaseAdapter *AFrame) override;
+
+private:
+    // The services block computes the totals and reports its net total to the box below.
+    void calcularValorTotal();
+    void mostrarTotalizador();
+    // The group "Inspeção" follows the order type; the type "03" (or none) also clears the
+    // death record.
+    void tipoOrdemServicoAlterado();
+    void contratanteAlterado();
+    void parentescoContratanteAlterado();
+    void apenasDiaAtualAlterado();
+    void socialAlterado();
+    void inserirServicosFalecido();
+    // A row of a concluded or cancelled order opens read-only; its justification shows.
+    void abrirLinha(TFrameBaseAdapter *AFrame);
+
+    std::unique_ptr<TResumoOrdemServicoView> m_resumo;
+    QString m_statusOrdemServico;
+    QString m_justificativaCancelamento;
+    // The code of the order type chosen; empty while none is.
+    QString m_codigoTipo;
+};

@@ -1,0 +1,44 @@
+#include "App.Service.OrdemServico.h"
+
+#include "App.Lib.Utils.h"
+#include "Common.Dto.CancelamentoOrdemServico.h"
+#include "Common.Dto.FechamentoOrdemServico.h"
+#include "Common.Lib.JSON.h"
+
+#include "RestRequest.h"
+#include "SysUtils.h"
+
+ZUNTA_REGISTER_SERVICE(TOrdemServicoService)
+
+TOrdemServicoService::TOrdemServicoService()
+    : TBaseService(QStringLiteral("TOrdemServicoService"))
+{ }
+
+bool TOrdemServicoService::CancelarOrdemServico(
+    const TCancelamentoOrdemServicoDto &ACancelamentoDto)
+{
+    return postOperacao(QStringLiteral("/cancelamento"),
+                        TDravikJson::ObjectToJson(ACancelamentoDto));
+}
+
+bool TOrdemServicoService::FecharOrdemServico(const TFechamentoOrdemServicoDto &AFechamentoDto)
+{
+    return postOperacao(QStringLiteral("/fechamento"), TDravikJson::ObjectToJson(AFechamentoDto));
+}
+
+bool TOrdemServicoService::postOperacao(const QString &AAction, const QString &ABody)
+{
+    try {
+        ClearRequest();
+        SetTimeOut(OperacaoTimeOut);
+        Request().AddBody(ABody, QStringLiteral("application/json"));
+        ExecutePost(ResourceName() + AAction);
+        if (StatusCode() != 200)
+            raiseReply();
+        TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+        return true;
+    } catch (const Exception &failure) {
+        TAppUtils::MessageSystem(failure.Message());
+        return false;
+    }
+}
