@@ -259,9 +259,15 @@ FakeReply DemoBackend::listaPlanos(const Call &call)
     const QJsonObject filtro = call.body();
     const bool somenteAtivos = text(filtro, "somenteAtivos").startsWith(QStringLiteral("-1"));
     const QString search = call.param("search");
+    // A contract's id as fixed filter: the plans of its members.
+    bool porContrato = false;
+    const qint64 idContrato = call.param("fix-filter").toLongLong(&porContrato);
+    const QList<qint64> doContrato = porContrato ? planosDoContrato(idContrato) : QList<qint64>();
     QJsonArray rows;
     for (const QJsonValue &value : m_store.rows(resource)) {
         const QJsonObject row = planoComNomes(resource, value.toObject());
+        if (porContrato && !doContrato.contains(idOf(row)))
+            continue;
         if ((!somenteAtivos || !row.value(QStringLiteral("isCancelado")).toBool())
             && (search.isEmpty() || text(row, "descricao").contains(search, Qt::CaseInsensitive)))
             rows.append(row);

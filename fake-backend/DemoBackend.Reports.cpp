@@ -3,6 +3,7 @@
 #include "DemoRows.h"
 #include "ReportPdf.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 // Every document of the system is made by the back end; the stand-in makes a page that names
@@ -10,6 +11,38 @@
 void DemoBackend::addReportsRoutes()
 {
     on("GET", "/report/**", &DemoBackend::relatorio);
+    on("GET", "/dependente-contrato/contrato/*/plano/*", &DemoBackend::dependentesDoPlano);
+}
+
+QList<qint64> DemoBackend::planosDoContrato(qint64 AIdContrato) const
+{
+    QList<qint64> planos;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/dependente-contrato-plano"))) {
+        const QJsonObject link = value.toObject();
+        const auto membro
+            = row(QStringLiteral("/dependente-contrato"), idMember(link, "idDependenteContrato"));
+        if (membro && idMember(*membro, "idContrato") == AIdContrato
+            && !planos.contains(idMember(link, "idPlano")))
+            planos << idMember(link, "idPlano");
+    }
+    return planos;
+}
+
+FakeReply DemoBackend::dependentesDoPlano(const Call &call)
+{
+    const qint64 idContrato = call.id(2);
+    const qint64 idPlano = call.id(4);
+    QList<qint64> membros;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/dependente-contrato-plano")))
+        if (idMember(value.toObject(), "idPlano") == idPlano)
+            membros << idMember(value.toObject(), "idDependenteContrato");
+    QJsonArray rows;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/dependente-contrato"))) {
+        const QJsonObject membro = value.toObject();
+        if (idMember(membro, "idContrato") == idContrato && membros.contains(idOf(membro)))
+            rows.append(dependenteComNomes(QStringLiteral("/dependente-contrato"), membro));
+    }
+    return umaPagina(rows);
 }
 
 FakeReply DemoBackend::relatorio(const Call &call)

@@ -306,6 +306,11 @@ private:
     // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled
     // members; with "impressaoMatricial" "-1#-1", the matrix receipt as Windows-1252 text.
     FakeReply relatorio(const Call &call);
+    // The plans of the contract's members and "/dependente-contrato/contrato/<c>/plano/<p>": the
+    // stand-in keeps each member's plan in its own table "/dependente-contrato-plano"
+    // (idDependenteContrato, idPlano).
+    QList<qint64> planosDoContrato(qint64 AIdContrato) const;
+    FakeReply dependentesDoPlano(const Call &call);
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;
