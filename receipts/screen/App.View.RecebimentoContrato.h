@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App.Base.Adapter.h"
 #include "App.Base.Form.View.h"
 #include "App.Interf.View.Contrato.h"
 
