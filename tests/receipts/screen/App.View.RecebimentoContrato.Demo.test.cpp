@@ -123,6 +123,24 @@ QList<std::pair<TLabel *, QRect>> rotulosVisiveis(TRectangle *ASecao)
     return rotulos;
 }
 
+// The labels of a row whose text is painted outside the row or under its buttons.
+QStringList textoForaDaLinha(TFrameBaseAdapter *ALinha)
+{
+    const auto *botoes = ALinha->findChild<QWidget *>(QStringLiteral("LayoutButtons"));
+    const QRect areaBotoes(botoes->mapTo(ALinha, QPoint(0, 0)), botoes->size());
+    QStringList fora;
+    for (TLabel *label : ALinha->findChildren<TLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect texto(
+            label->mapTo(ALinha, QPoint(0, 0)),
+            QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        if (!ALinha->rect().contains(texto) || texto.intersects(areaBotoes))
+            fora << label->objectName();
+    }
+    return fora;
+}
+
 TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAndOneFullPaymentLine)
 {
     const TContratoSemeado &contrato = GetParam();
@@ -150,6 +168,13 @@ TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAnd
     TMemTable &formas = view->FormaBaixaPresenter().DataSetInfo();
     EXPECT_EQ(formas.RecordCount(), 1);
     EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+    // The line shows its method, account and amount in the narrow column.
+    const auto linhasForma = view->VertScrollBoxFormaBaixa->controls();
+    ASSERT_EQ(linhasForma.size(), 1);
+    auto *linhaForma = qobject_cast<TFrameBaseAdapter *>(linhasForma.at(0));
+    ASSERT_NE(linhaForma, nullptr);
+    EXPECT_TRUE(textoForaDaLinha(linhaForma).isEmpty())
+        << textoForaDaLinha(linhaForma).join(u' ').toStdString();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'\n').toStdString();
 
