@@ -301,6 +301,15 @@ private:
     // GET "/cobranca-eletronica/<kind>/<id>": the open charges (seed "/cobranca-eletronica") of a
     // contract, service order or title instalment; 304 for none.
     FakeReply cobrancasEletronicas(const Call &call);
+    // DemoBackend.History.cpp: the receipt histories.
+    void addHistoryRoutes();
+    // GET "/historico-recebimento/<contract>", paged: the contract's rows of the seed
+    // "/historico-recebimento" followed by its open instalments ("/parcela-baixa") as open rows;
+    // 304 for none.
+    FakeReply historicoRecebimento(const Call &call);
+    // GET "/historico-recebimento-selbra/<client>", paged: the seed rows of that "idCliente";
+    // 304 for none.
+    FakeReply historicoRecebimentoSelbra(const Call &call);
     // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
     void addReportsRoutes();
     // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled
