@@ -21,6 +21,7 @@
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -309,8 +310,10 @@ TEST_F(SubViewHistoricoRecebimentoTest, SearchFiltersThePageLoadedAndWarnsWhenNo
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kNaoLocalizadas });
     EXPECT_TRUE(linhas().empty());
 
-    form->EditPesquisaHistoricoRecebimento->setText(QStringLiteral("PIX"));
-    form->SearchEditButtonPesquisarHistorico->click();
+    // Typed and Enter, as the person searches.
+    form->EditPesquisaHistoricoRecebimento->clear();
+    typeText(form->EditPesquisaHistoricoRecebimento, QStringLiteral("pix"));
+    pressKey(form->EditPesquisaHistoricoRecebimento, Qt::Key_Return);
     EXPECT_EQ(parcelas(), std::vector<std::int64_t> { 1 });
     EXPECT_EQ(totais(), (QStringList { "50,00", "0,00", "0,00", "0,00", "0001" }));
     // The status narrows the search: nothing paid by PIX is open.
