@@ -306,6 +306,15 @@ private:
     // GET "/usuario-forma-baixa-conta/forma-baixa/<account>" and ".../conta/<method list id>":
     // the caller's row of that account or method, as one object; 304 for none.
     FakeReply formaBaixaContaUsuario(const Call &call);
+    // DemoBackend.History.cpp: the receipt histories.
+    void addHistoryRoutes();
+    // GET "/historico-recebimento/<contract>", paged: the contract's rows of the seed
+    // "/historico-recebimento" followed by its open instalments ("/parcela-baixa") as open rows;
+    // 304 for none.
+    FakeReply historicoRecebimento(const Call &call);
+    // GET "/historico-recebimento-selbra/<client>", paged: the seed rows of that "idCliente";
+    // 304 for none.
+    FakeReply historicoRecebimentoSelbra(const Call &call);
     // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
     void addReportsRoutes();
     // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled
