@@ -526,6 +526,7 @@ void TFormCadastroOrdemServico::mostrarTotalizador()
 
 void TFormCadastroOrdemServico::executeNovo(QObject *Sender)
 {
+    m_duplicarOrdemServico = false;
     TFormBaseCadastro::executeNovo(Sender);
     socialAlterado();
     LabelTotalizador->setText(zeroReais());
@@ -544,6 +545,7 @@ void TFormCadastroOrdemServico::abrirLinha(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 {
+    m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
     if (m_statusOrdemServico == QLatin1String("C") || m_statusOrdemServico == QLatin1String("X"))
         TFormBaseCadastro::viewFrame(AFrame);
@@ -553,6 +555,7 @@ void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::viewFrame(TFrameBaseAdapter *AFrame)
 {
+    m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
     TFormBaseCadastro::viewFrame(AFrame);
 }
@@ -676,7 +679,8 @@ void TFormCadastroOrdemServico::duplicarOrdemServico()
                                            { QStringLiteral("duplicação da O.S") }))
             != mrYes)
         return;
-    m_duplicarOrdemServico = true;
+    // Without the edit permission the opening refuses with its own message.
+    m_duplicarOrdemServico = FPermissionEditar;
     abrirLinha(Frame);
     executeEditar(Frame);
 }

@@ -334,6 +334,16 @@ TEST_F(OrdemServicoAcoesTest, OnlyACancelledOrderIsDuplicated)
     EXPECT_FALSE(recordTabActive());
     EXPECT_FALSE(form->DuplicarOrdemServico());
 
+    // Opening needs the edit permission.
+    form->FPermissionEditar = false;
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    escolher(43, QStringLiteral("Duplicar O.S"));
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+    form->FPermissionEditar = true;
+
     // Returning to the list unsaved leaves duplicate mode: the order opens read-only again.
     semearOrdemCancelada();
     dialogs.answerQuestion(kYes);
