@@ -626,6 +626,23 @@ void TFormCadastroOrdemServico::menuLateral(TFrameBaseAdapter *AFrame)
         .AddButton(QStringLiteral("Duplicar O.S"), [this](QObject *) { duplicarOrdemServico(); })
         .AddButton(QStringLiteral("Visualizar Boletos"),
                    [id](QObject *) { VisualizarBoletosOrdemServico(id); })
+        .AddButton(QStringLiteral("Impressões"), true)
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(id,
+                                                     QStringLiteral("contrato-prestacao-servico"),
+                                                     QStringLiteral("-1#-1"));
+                   })
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço (Ocultar Serviços)"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(
+                           id, QStringLiteral("contrato-prestacao-servico"), QStringLiteral("0#0"));
+                   })
+        .AddButton(QStringLiteral("Autorização de Serviço Clínico"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(id,
+                                                     QStringLiteral("autorizacao-servico-clinico"));
+                   })
         .SetCloseAfterClick(true)
         .Execute();
 }
