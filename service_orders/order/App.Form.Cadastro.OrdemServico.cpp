@@ -526,6 +526,7 @@ void TFormCadastroOrdemServico::mostrarTotalizador()
 
 void TFormCadastroOrdemServico::executeNovo(QObject *Sender)
 {
+    m_duplicarOrdemServico = false;
     TFormBaseCadastro::executeNovo(Sender);
     socialAlterado();
     LabelTotalizador->setText(zeroReais());
@@ -544,6 +545,7 @@ void TFormCadastroOrdemServico::abrirLinha(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 {
+    m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
     if (m_statusOrdemServico == QLatin1String("C") || m_statusOrdemServico == QLatin1String("X"))
         TFormBaseCadastro::viewFrame(AFrame);
@@ -553,6 +555,7 @@ void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::viewFrame(TFrameBaseAdapter *AFrame)
 {
+    m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
     TFormBaseCadastro::viewFrame(AFrame);
 }
@@ -623,6 +626,23 @@ void TFormCadastroOrdemServico::menuLateral(TFrameBaseAdapter *AFrame)
         .AddButton(QStringLiteral("Duplicar O.S"), [this](QObject *) { duplicarOrdemServico(); })
         .AddButton(QStringLiteral("Visualizar Boletos"),
                    [id](QObject *) { VisualizarBoletosOrdemServico(id); })
+        .AddButton(QStringLiteral("Impressões"), true)
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(id,
+                                                     QStringLiteral("contrato-prestacao-servico"),
+                                                     QStringLiteral("-1#-1"));
+                   })
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço (Ocultar Serviços)"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(
+                           id, QStringLiteral("contrato-prestacao-servico"), QStringLiteral("0#0"));
+                   })
+        .AddButton(QStringLiteral("Autorização de Serviço Clínico"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(id,
+                                                     QStringLiteral("autorizacao-servico-clinico"));
+                   })
         .SetCloseAfterClick(true)
         .Execute();
 }
@@ -676,7 +696,8 @@ void TFormCadastroOrdemServico::duplicarOrdemServico()
                                            { QStringLiteral("duplicação da O.S") }))
             != mrYes)
         return;
-    m_duplicarOrdemServico = true;
+    // Without the edit permission the opening refuses with its own message.
+    m_duplicarOrdemServico = FPermissionEditar;
     abrirLinha(Frame);
     executeEditar(Frame);
 }

@@ -110,8 +110,9 @@ public:
     std::int64_t IdOrdemServico = 0;
     std::int64_t IdPessoaFalecido = 0;
     bool ContemFinanceiro = false;
-    // From the duplication's question until the duplicate is saved or the user returns to the
-    // list: the cancelled order opens editable and is saved as a new open order.
+    // From the duplication's question until the duplicate is saved, the user returns to the
+    // list or opens another record: the cancelled order opens editable and is saved as a new
+    // open order.
     bool DuplicarOrdemServico() const { return m_duplicarOrdemServico; }
 
     // The side menu of a row: the order's closing, cancellation, duplication and electronic
