@@ -229,7 +229,7 @@ private:
     QJsonObject planoNomeado(QJsonObject APlano) const;
     QJsonObject planoPeriodoComNomes(const QString &resource, QJsonObject row) const;
     // The price of a plan: its latest price; members and extra services cost nothing here. A
-    // filter naming only a contract gets the price of the plan of the contract's latest period
+    // filter naming only a contract gets the price of the plan of the contract's last period row
     // and the contract's count of active members.
     FakeReply simularCalculo(const Call &call);
 

@@ -20,6 +20,7 @@
 #include "DemoBackend.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/QrCodeText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/WaitFor.h"
@@ -28,9 +29,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
-
-#include <ZXing/DecodeHints.h>
-#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
@@ -222,20 +220,6 @@ class CobrancaEletronicaDemoTest : public DemoTest,
 {
 };
 
-QString lerQRCode(const QImage &AImagem)
-{
-    const QImage cinza = AImagem.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView imagem(cinza.constBits(),
-                                  cinza.width(),
-                                  cinza.height(),
-                                  ZXing::ImageFormat::Lum,
-                                  static_cast<int>(cinza.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const ZXing::Result resultado = ZXing::ReadBarcode(imagem, hints);
-    return resultado.isValid() ? QString::fromStdWString(resultado.text()) : QString();
-}
-
 TEST_P(CobrancaEletronicaDemoTest, ASeededChargeShowsItsDigitableLineAndItsPixPictureWhenItHasOne)
 {
     const TCobrancaSemeada &cobranca = GetParam();
@@ -255,7 +239,7 @@ TEST_P(CobrancaEletronicaDemoTest, ASeededChargeShowsItsDigitableLineAndItsPixPi
     const QImage pix = linhas.at(0)->ImageItem->bitmap();
     EXPECT_EQ(!pix.isNull(), cobranca.ComPix);
     if (cobranca.ComPix)
-        EXPECT_TRUE(lerQRCode(pix).startsWith(QStringLiteral("000201")));
+        EXPECT_TRUE(QrCodeText(pix).startsWith(QStringLiteral("000201")));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
