@@ -5,6 +5,8 @@
 #include "Layouts.h"
 #include "Shapes.h"
 
+#include <QPointer>
+
 TSimpleButton::TSimpleButton(bool AIsTitleButton, QWidget *AParent)
     : m_isTitleButton(AIsTitleButton)
 {
@@ -71,12 +73,18 @@ void TSimpleButton::SetOnBeforeClick(TNotifyEvent AValue)
 
 void TSimpleButton::click()
 {
-    // Each handler is copied before it runs: a handler may replace the button's handlers.
+    // Each handler is copied before it runs: a handler may replace the button's handlers, or
+    // free the button (a menu closed by its own item), after which nothing of it is read.
+    const QPointer<TSimpleButton> self(this);
     if (const TNotifyEvent before = m_onBeforeClick)
         before(this);
+    if (!self)
+        return;
     SetIsChecked(bool(m_onBeforeClick));
     if (const TNotifyEvent onClick = m_onClick)
         onClick(this);
+    if (!self)
+        return;
     if (const TNotifyEvent after = m_onAfterClick)
         after(this);
 }

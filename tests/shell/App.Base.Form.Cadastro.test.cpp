@@ -58,6 +58,10 @@ ZUNTA_DEFINE_CLASS(TTelefoneCadastroTesteDto)
 
 namespace {
 
+// A page of 50,000 rows is read and listed on a worker, which under the sanitizers on a busy
+// machine takes longer than the usual bound.
+constexpr int kLargePageBoundMs = 120000;
+
 const QString kPermissionWarning
     = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
 const QString kQuestionDiscard = QStringLiteral(
@@ -292,7 +296,8 @@ protected:
         backend.on("GET", "/lista-sistema", FakeReply::json(kPage));
         form->EditPesquisar->setText(QStringLiteral("C"));
         form->SearchEditButtonPesquisar->click();
-        waitIdle();
+        // Long enough to drop a large page listed before.
+        waitIdle(kLargePageBoundMs);
         const auto rows = form->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>();
         return rows.size() == 1 ? rows.front() : nullptr;
     }
@@ -871,7 +876,7 @@ TEST_P(HostileReplyTest, ListSearchAndRecordReadShowTheMessageAndLeaveTheWindowU
     backend.on("GET", "/lista-sistema", row.reply);
     form->EditPesquisar->setText(QStringLiteral("C"));
     form->SearchEditButtonPesquisar->click();
-    waitIdle();
+    waitIdle(kLargePageBoundMs);
     expectShown(dialogs.messageTexts(), row.listMessage);
     EXPECT_EQ(form->VertScrollBoxDados->content()
                   ->findChildren<TFrameBaseAdapterCadastro *>(QString(), Qt::FindDirectChildrenOnly)
@@ -884,7 +889,7 @@ TEST_P(HostileReplyTest, ListSearchAndRecordReadShowTheMessageAndLeaveTheWindowU
     backend.on("GET", "/lista-sistema/5", row.reply);
     form->SetIdRegistro(5);
     form->executeEditar(nullptr);
-    waitIdle();
+    waitIdle(kLargePageBoundMs);
     expectShown(dialogs.messageTexts(), row.recordMessage);
     EXPECT_TRUE(form->EditID->text().isEmpty());
     EXPECT_EQ(form->Fills, 0);

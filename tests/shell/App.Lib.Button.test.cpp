@@ -152,4 +152,17 @@ TEST_F(SimpleButtonTest, GoesWithTheControlItWasPlacedIn)
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(SimpleButtonTest, AClickThatFreesItsButtonEndsThere)
+{
+    TSimpleButton *button = add(QStringLiteral("Fechar"));
+    int afterClicks = 0;
+    button->SetOnClick([button](QObject *) { delete button; });
+    button->SetOnAfterClick([&afterClicks](QObject *) { ++afterClicks; });
+    QPointer<TRectangle> rectangle = button->Rectangle();
+
+    rectangle->click();
+
+    EXPECT_EQ(afterClicks, 0);
+}
+
 } // namespace

@@ -65,7 +65,7 @@ protected:
         principal.reset();
     }
 
-    static void waitIdle() { ::waitIdle(); }
+    static void waitIdle(int timeoutMs = 5000) { ::waitIdle(timeoutMs); }
 
     // Searches the text as the person does, and waits for the rows.
     void search(const QString &AText = {})
