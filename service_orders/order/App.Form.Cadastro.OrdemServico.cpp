@@ -6,12 +6,15 @@
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.OrdemServico.Impressao.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.View.ResumoOrdemServico.h"
+#include "Common.Dto.FechamentoOrdemServico.h"
 #include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.Pessoa.h"
 #include "Common.Dto.Usuario.h"
@@ -24,6 +27,7 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "Label.h"
+#include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
@@ -571,6 +575,34 @@ void TFormCadastroOrdemServico::afterClearForm()
     m_codigoTipo.clear();
     tipoOrdemServicoAlterado();
     LabelTopText->setText(QString());
+}
+
+std::int64_t TFormCadastroOrdemServico::idPessoaFalecidoObito() const
+{
+    TMemTable *obito = presenter().DataSetObitoOrdemServico();
+    if (!obito || !obito->Active() || obito->IsEmpty())
+        return 0;
+    return obito->FieldByName(QStringLiteral("ID_PESSOA_FALECIDO"))->AsLargeInt();
+}
+
+void TFormCadastroOrdemServico::afterSave()
+{
+    TFormBaseCadastro::afterSave();
+    const std::int64_t idOrdemServico = TUtils::StrEmptyToInt64(EditID->text());
+    TDravikHandleException::Guard([idOrdemServico] {
+        if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja realizar a %1?")
+                                         .arg(QStringLiteral("impressão do contrato da O.S")))
+            == mrYes)
+            ImprimirOrdemServico(idOrdemServico,
+                                 QStringLiteral("contrato-prestacao-servico"),
+                                 QStringLiteral("-1#-1"));
+    });
+    TDravikHandleException::Guard([this, idOrdemServico] {
+        TFechamentoOrdemServicoDto fechamento;
+        fechamento.IdOrdemServico = idOrdemServico;
+        fechamento.IdPessoaFalecido = idPessoaFalecidoObito();
+        presenter().FecharOrdemServico(fechamento);
+    });
 }
 
 void TFormCadastroOrdemServico::returnListSubForm()
