@@ -663,6 +663,22 @@ void TFormCadastroOrdemServico::menuLateral(TFrameBaseAdapter *AFrame)
         .AddButton(QStringLiteral("Duplicar O.S"), [this](QObject *) { duplicarOrdemServico(); })
         .AddButton(QStringLiteral("Visualizar Boletos"),
                    [id](QObject *) { VisualizarBoletosOrdemServico(id); })
+        .AddButton(QStringLiteral("Impressões"), true)
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço"),
+                   [id](QObject *) {
+                       ImprimirOrdemServico(id,
+                                            QStringLiteral("contrato-prestacao-servico"),
+                                            QStringLiteral("-1#-1"));
+                   })
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço (Ocultar Serviços)"),
+                   [id](QObject *) {
+                       ImprimirOrdemServico(
+                           id, QStringLiteral("contrato-prestacao-servico"), QStringLiteral("0#0"));
+                   })
+        .AddButton(QStringLiteral("Autorização de Serviço Clínico"),
+                   [id](QObject *) {
+                       ImprimirOrdemServico(id, QStringLiteral("autorizacao-servico-clinico"));
+                   })
         .SetCloseAfterClick(true)
         .Execute();
 }

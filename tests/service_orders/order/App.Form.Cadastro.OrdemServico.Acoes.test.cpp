@@ -194,7 +194,7 @@ private:
     QTimer m_justificativa;
 };
 
-TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffersTheActions)
+TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffersEveryAction)
 {
     TFormMenuPrint *menu = abrirMenu(42);
     ASSERT_NE(menu, nullptr);
@@ -203,8 +203,15 @@ TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffer
     for (TSimpleButton *button : menu->Buttons())
         entradas << button->Text();
     EXPECT_EQ(entradas,
-              (QStringList {
-                  "Ações", "Fechar O.S", "Cancelar O.S", "Duplicar O.S", "Visualizar Boletos" }));
+              (QStringList { "Ações",
+                             "Fechar O.S",
+                             "Cancelar O.S",
+                             "Duplicar O.S",
+                             "Visualizar Boletos",
+                             "Impressões",
+                             "Contrato de Prestação de Serviço",
+                             "Contrato de Prestação de Serviço (Ocultar Serviços)",
+                             "Autorização de Serviço Clínico" }));
     EXPECT_EQ(form->IdOrdemServico, 42);
     EXPECT_TRUE(form->ContemFinanceiro);
     EXPECT_EQ(form->StatusOrdemServico(), QStringLiteral("A"));
@@ -315,6 +322,62 @@ TEST_P(OrdemServicoCancelamentoTest, PostsTheJustificationAsTypedOnlyWhenThereIs
 INSTANTIATE_TEST_SUITE_P(Justificativa,
                          OrdemServicoCancelamentoTest,
                          ::testing::ValuesIn(kCancelamentoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ImpressaoCase
+{
+    const char *name;
+    const char *entrada;
+    // The report's path below the report base address.
+    const char *relatorio;
+    // Not set by the print when none.
+    std::optional<QString> mostrarServicos;
+};
+
+const ImpressaoCase kImpressaoCases[] = {
+    { "ServiceContract",
+      "Contrato de Prestação de Serviço",
+      "/ordem-servico/contrato-prestacao-servico",
+      QStringLiteral("-1#-1") },
+    { "ServiceContractWithoutTheServices",
+      "Contrato de Prestação de Serviço (Ocultar Serviços)",
+      "/ordem-servico/contrato-prestacao-servico",
+      QStringLiteral("0#0") },
+    { "ClinicalServiceAuthorisation",
+      "Autorização de Serviço Clínico",
+      "/ordem-servico/autorizacao-servico-clinico",
+      std::nullopt },
+};
+
+class OrdemServicoImpressaoTest : public OrdemServicoAcoesTest,
+                                  public ::testing::WithParamInterface<ImpressaoCase>
+{
+};
+
+TEST_P(OrdemServicoImpressaoTest, PrintsTheRowsOrderWithoutAsking)
+{
+    const ImpressaoCase &caso = GetParam();
+    // The report base address of this window's connection is the back end's root.
+    FakeReply pdf = FakeReply::text("%PDF-1.4\n%%EOF\n");
+    pdf.contentType = "application/pdf";
+    demo.backend().on("GET", caso.relatorio, pdf);
+
+    escolher(42, QString::fromUtf8(caso.entrada));
+
+    const auto pedido = demo.backend().last("GET", caso.relatorio);
+    ASSERT_TRUE(pedido);
+    const QJsonObject filtro = objectOf(pedido->body);
+    EXPECT_EQ(filtro.value("idOrdemServico").toString(), QStringLiteral("42#42"));
+    if (caso.mostrarServicos)
+        EXPECT_EQ(filtro.value("mostrarServicos").toString(), *caso.mostrarServicos);
+    EXPECT_EQ(dialogs.openedUrls().size(), 1);
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts().first().startsWith(QStringLiteral("SUCCESSO relatório")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Impressao,
+                         OrdemServicoImpressaoTest,
+                         ::testing::ValuesIn(kImpressaoCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OrdemServicoAcoesTest, OnlyACancelledOrderIsDuplicated)
