@@ -10,6 +10,13 @@ const QString recursoCemiterioLocalUso = QStringLiteral("/cemiterio-local-uso");
 const QString recursoCemiterioLocalTamanho = QStringLiteral("/cemiterio-local-tamanho");
 const QString recursoEntradasEstoque = QStringLiteral("/entradas-estoque");
 const QString recursoItensEntradaEstoque = QStringLiteral("/itens-entrada-estoque");
+const QString recursoOrdemServico = QStringLiteral("/ordem-servico");
+const QString recursoDependenteContrato = QStringLiteral("/dependente-contrato");
+
+// The codes of the system list "STATUS_ORDEM_SERVICO".
+const QString kOrdemAberta = QStringLiteral("A");
+const QString kOrdemConcluida = QStringLiteral("C");
+const QString kOrdemCancelada = QStringLiteral("X");
 
 } // namespace
 
@@ -21,6 +28,185 @@ void DemoBackend::addServiceOrderRoutes()
     on("POST", "/entradas-estoque/complex", &DemoBackend::salvarEntradaEstoque);
     nameRows({ "/entradas-estoque" }, &DemoBackend::entradaEstoqueComNomes);
     on("GET", "/servico/servico-kit/*", &DemoBackend::membrosKit);
+    nameRows({ "/ordem-servico" }, &DemoBackend::ordemServicoComNomes);
+    nameRows({ "/obito-ordem-servico" }, &DemoBackend::obitoComNomes);
+    on("POST", "/ordem-servico/fechamento", &DemoBackend::fecharOrdemServico);
+    on("POST", "/ordem-servico/cancelamento", &DemoBackend::cancelarOrdemServico);
+    on("GET", "/dependente-contrato/is-titular/*", &DemoBackend::falecidoIsTitular);
+    on("GET", "/servico-ordem-servico/falecido/*", &DemoBackend::servicosFalecido);
+}
+
+QJsonObject DemoBackend::ordemServicoComNomes(const QString &, QJsonObject row) const
+{
+    const auto nome = [this](const QString &AResource, const char *AName, qint64 id) {
+        const auto found = this->row(AResource, id);
+        return found ? text(*found, AName) : QString();
+    };
+    const auto status = this->row(listaSistema, idMember(row, "listaStatus"));
+    const QString codigoStatus = status ? text(*status, "codigo") : QString();
+    row.insert(QStringLiteral("status"), status ? text(*status, "descricao") : QString());
+    row.insert(QStringLiteral("codigoStatus"), codigoStatus);
+    row.insert(QStringLiteral("isCancelada"), codigoStatus == kOrdemCancelada);
+    row.insert(QStringLiteral("tipoOrdemServico"),
+               nome(listaSistema, "descricao", idMember(row, "listaTipoOrdemServico")));
+    row.insert(QStringLiteral("atendente"),
+               nome(QStringLiteral("/colaborador"), "colaborador", idMember(row, "idColaborador")));
+    row.insert(QStringLiteral("contratante"),
+               nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaContratante")));
+    row.insert(QStringLiteral("autorizante"),
+               nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaAutorizante")));
+    row.insert(QStringLiteral("parentescoContratante"),
+               nome(listaSistema, "descricao", idMember(row, "listaParentescoContratante")));
+    row.insert(QStringLiteral("parentescoAutorizante"),
+               nome(listaSistema, "descricao", idMember(row, "listaParentescoAutorizante")));
+    // The deceased of the order's death record, none without one.
+    qint64 idFalecido = 0;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/obito-ordem-servico")))
+        if (idMember(value.toObject(), "idOrdemServico") == idOf(row))
+            idFalecido = idMember(value.toObject(), "idPessoaFalecido");
+    row.insert(QStringLiteral("idPessoaFalecido"), double(idFalecido));
+    row.insert(QStringLiteral("falecido"), nome(QStringLiteral("/pessoa"), "nome", idFalecido));
+    bool titularFalecido = false;
+    for (const QJsonValue &value : m_store.rows(recursoDependenteContrato)) {
+        const QJsonObject membro = value.toObject();
+        titularFalecido = titularFalecido
+            || (idFalecido > 0 && idMember(membro, "idPessoa") == idFalecido
+                && text(membro, "codigoParentesco") == QLatin1String("01"));
+    }
+    row.insert(QStringLiteral("isTitularFalecido"), titularFalecido);
+    // The payment lines: their total; none is ever settled here, so every line is open.
+    double total = 0;
+    int parcelas = 0;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/financeiro-ordem-servico"))) {
+        const QJsonObject parcela = value.toObject();
+        if (idMember(parcela, "idOrdemServico") != idOf(row))
+            continue;
+        total += parcela.value(QStringLiteral("valor")).toDouble();
+        ++parcelas;
+    }
+    row.insert(QStringLiteral("valorTotal"), total);
+    row.insert(QStringLiteral("contemFinanceiro"), parcelas > 0);
+    row.insert(QStringLiteral("isExisteParcelasAbertas"), parcelas > 0);
+    row.insert(QStringLiteral("isTodasParcelasPagas"), false);
+    return row;
+}
+
+QJsonObject DemoBackend::obitoComNomes(const QString &, QJsonObject row) const
+{
+    const auto nome = [this](const QString &AResource, const char *AName, qint64 id) {
+        const auto found = this->row(AResource, id);
+        return found ? text(*found, AName) : QString();
+    };
+    row.insert(QStringLiteral("falecido"),
+               nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaFalecido")));
+    row.insert(QStringLiteral("cemiterio"),
+               nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaCemiterio")));
+    row.insert(QStringLiteral("religiao"),
+               nome(listaSistema, "descricao", idMember(row, "listaReligiao")));
+    return row;
+}
+
+std::optional<FakeReply> DemoBackend::mudarStatusOrdemServico(const Call &call,
+                                                              const QString &ACodigo)
+{
+    const qint64 id = idMember(call.body(), "idOrdemServico");
+    std::optional<QJsonObject> ordem = row(recursoOrdemServico, id);
+    if (!ordem)
+        return naoLocalizado();
+    const auto status = row(listaSistema, idMember(*ordem, "listaStatus"));
+    if (!status || text(*status, "codigo") != kOrdemAberta)
+        return FakeReply::text("WARNING:A ordem de serviço não está aberta.", 400);
+    qint64 idStatus = 0;
+    for (const QJsonValue &value : m_store.rows(listaSistema)) {
+        const QJsonObject lista = value.toObject();
+        if (text(lista, "tipo") == QLatin1String("STATUS_ORDEM_SERVICO")
+            && text(lista, "codigo") == ACodigo)
+            idStatus = idOf(lista);
+    }
+    ordem->insert(QStringLiteral("listaStatus"), double(idStatus));
+    if (ACodigo == kOrdemCancelada)
+        ordem->insert(QStringLiteral("justificativaCancelamento"),
+                      call.body().value(QStringLiteral("justificativa")));
+    RecordedRequest step;
+    step.method = "POST";
+    step.path = recursoOrdemServico.toStdString();
+    step.body = toJson(*ordem);
+    m_store.answer(step);
+    return FakeReply::json("{}");
+}
+
+std::optional<FakeReply> DemoBackend::fecharOrdemServico(const Call &call)
+{
+    return mudarStatusOrdemServico(call, kOrdemConcluida);
+}
+
+std::optional<FakeReply> DemoBackend::cancelarOrdemServico(const Call &call)
+{
+    return mudarStatusOrdemServico(call, kOrdemCancelada);
+}
+
+FakeReply DemoBackend::falecidoIsTitular(const Call &call)
+{
+    // The deceased's membership of a contract still active: holder (kinship "01") or member,
+    // and how many other members of that contract are active.
+    const qint64 idPessoa = call.id(2);
+    QJsonObject resposta { { QStringLiteral("idContratoTitular"), 0 },
+                           { QStringLiteral("isFalecidoTitular"), false },
+                           { QStringLiteral("isFalecidoDependente"), false },
+                           { QStringLiteral("quantidadeDependentesAtivos"), 0 } };
+    const QJsonArray membros = m_store.rows(recursoDependenteContrato);
+    for (const QJsonValue &value : membros) {
+        const QJsonObject membro = value.toObject();
+        if (idMember(membro, "idPessoa") != idPessoa || idMember(membro, "listaBaixaContrato") != 0)
+            continue;
+        const qint64 idContrato = idMember(membro, "idContrato");
+        int ativos = 0;
+        for (const QJsonValue &outro : membros)
+            if (idMember(outro.toObject(), "idContrato") == idContrato
+                && idMember(outro.toObject(), "listaBaixaContrato") == 0
+                && idMember(outro.toObject(), "idPessoa") != idPessoa)
+                ++ativos;
+        const bool titular = text(membro, "codigoParentesco") == QLatin1String("01");
+        resposta.insert(QStringLiteral("idContratoTitular"), double(idContrato));
+        resposta.insert(QStringLiteral("isFalecidoTitular"), titular);
+        resposta.insert(QStringLiteral("isFalecidoDependente"), !titular);
+        resposta.insert(QStringLiteral("quantidadeDependentesAtivos"), ativos);
+        break;
+    }
+    return FakeReply::json(toJson(resposta));
+}
+
+FakeReply DemoBackend::servicosFalecido(const Call &call)
+{
+    // The services of the plans the deceased belongs to, at their full value: the stand-in
+    // applies no waiting period.
+    QList<qint64> planos;
+    for (const QJsonValue &value : m_store.rows(recursoDependenteContrato)) {
+        const QJsonObject membro = value.toObject();
+        if (idMember(membro, "idPessoa") != call.id(2))
+            continue;
+        for (const QJsonValue &vinculo : m_store.rows(QStringLiteral("/dependente-contrato-plano")))
+            if (idMember(vinculo.toObject(), "idDependenteContrato") == idOf(membro))
+                planos << idMember(vinculo.toObject(), "idPlano");
+    }
+    QJsonArray servicos;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/servico-plano"))) {
+        const QJsonObject servicoPlano = value.toObject();
+        if (!planos.contains(idMember(servicoPlano, "idPlano")))
+            continue;
+        const auto servicoRow = row(servico, idMember(servicoPlano, "idServico"));
+        if (!servicoRow)
+            continue;
+        servicos.append(QJsonObject {
+            { QStringLiteral("idServico"), double(idOf(*servicoRow)) },
+            { QStringLiteral("nomeServico"), text(*servicoRow, "descricao") },
+            { QStringLiteral("valorAplicado"), servicoRow->value(QStringLiteral("valor")) },
+            { QStringLiteral("porcentagemAplicada"), 100 },
+            { QStringLiteral("idItemCarencia"), 0 },
+            { QStringLiteral("isServicoKit"), servicoRow->value(QStringLiteral("isServicoKit")) },
+            { QStringLiteral("diasCarencia"), 0 } });
+    }
+    return umaPagina(servicos);
 }
 
 FakeReply DemoBackend::membrosKit(const Call &call)

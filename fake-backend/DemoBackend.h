@@ -258,6 +258,20 @@ private:
     QJsonObject entradaEstoqueComNomes(const QString &resource, QJsonObject row) const;
     // The members of a kit, as the kit's item rows name them.
     FakeReply membrosKit(const Call &call);
+    // An order with the names and state the back end joins to it: status, type, attendant,
+    // persons and kinships, the deceased of its death record, its payment lines' total.
+    QJsonObject ordemServicoComNomes(const QString &resource, QJsonObject row) const;
+    // A death record with its deceased's, cemetery's and religion's names.
+    QJsonObject obitoComNomes(const QString &resource, QJsonObject row) const;
+    // The closing and the cancellation (with its justification) of an open order; 400 for an
+    // order that is no longer open.
+    std::optional<FakeReply> fecharOrdemServico(const Call &call);
+    std::optional<FakeReply> cancelarOrdemServico(const Call &call);
+    std::optional<FakeReply> mudarStatusOrdemServico(const Call &call, const QString &ACodigo);
+    // Whether the person is a holder or a member of a contract, and its other active members.
+    FakeReply falecidoIsTitular(const Call &call);
+    // The services of the deceased's plans, as the order's items take them.
+    FakeReply servicosFalecido(const Call &call);
     // DemoBackend.Billing.cpp: the charge generation and the simplified charges.
     void addBillingRoutes();
     // "OK", or the contracts left out (those without a portfolio) as a message's body.

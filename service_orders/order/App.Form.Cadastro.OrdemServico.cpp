@@ -13,6 +13,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.OrdemServico.Acoes.h"
+#include "App.Lib.OrdemServico.Impressao.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.View.ResumoOrdemServico.h"
@@ -31,6 +32,7 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "Label.h"
+#include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
@@ -117,6 +119,7 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
 
     VertScrollBoxInspecao
         = new TVertScrollBox(TabItemEdicao, QStringLiteral("VertScrollBoxInspecao"));
+    VertScrollBoxInspecao->setAlign(TAlignLayout::Client);
     VertScrollBoxInspecao->setVisible(false);
     const TPlacement inspecao(VertScrollBoxInspecao->content(), 18, 30);
     inspecao.Field(LabelInspecaoExterna, MemoInspecaoExterna, u"InspecaoExterna", 8, 8, 670);
@@ -125,6 +128,7 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
     MemoInspecaoInterna->setHeight(150);
     VertScrollBoxResumoOrdemServico
         = new TVertScrollBox(TabItemEdicao, QStringLiteral("VertScrollBoxResumoOrdemServico"));
+    VertScrollBoxResumoOrdemServico->setAlign(TAlignLayout::Client);
     VertScrollBoxResumoOrdemServico->setVisible(false);
 
     const TPlacement filtros(ToolBarFiltros, 18, 30);
@@ -592,6 +596,39 @@ void TFormCadastroOrdemServico::afterClearForm()
     LabelTopText->setText(QString());
 }
 
+std::int64_t TFormCadastroOrdemServico::idPessoaFalecidoObito() const
+{
+    TMemTable *obito = presenter().DataSetObitoOrdemServico();
+    if (!obito || !obito->Active() || obito->IsEmpty())
+        return 0;
+    return obito->FieldByName(QStringLiteral("ID_PESSOA_FALECIDO"))->AsLargeInt();
+}
+
+void TFormCadastroOrdemServico::afterSave()
+{
+    TFormBaseCadastro::afterSave();
+    const std::int64_t idOrdemServico = TUtils::StrEmptyToInt64(EditID->text());
+    TDravikHandleException::Guard([idOrdemServico] {
+        if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja realizar a %1?")
+                                         .arg(QStringLiteral("impressão do contrato da O.S")))
+            == mrYes)
+            ImprimirOrdemServico(idOrdemServico,
+                                 QStringLiteral("contrato-prestacao-servico"),
+                                 QStringLiteral("-1#-1"));
+    });
+    TDravikHandleException::Guard([this, idOrdemServico] {
+        TFechamentoOrdemServicoDto fechamento;
+        fechamento.IdOrdemServico = idOrdemServico;
+        fechamento.IdPessoaFalecido = idPessoaFalecidoObito();
+        presenter().FecharOrdemServico(fechamento);
+    });
+    if (m_duplicarOrdemServico) {
+        // The skeleton reads the order back next: the new one, not the cancelled original.
+        m_duplicarOrdemServico = false;
+        FIdRegistro = idOrdemServico;
+    }
+}
+
 void TFormCadastroOrdemServico::returnListSubForm()
 {
     TFormBaseCadastro::returnListSubForm();
@@ -629,19 +666,18 @@ void TFormCadastroOrdemServico::menuLateral(TFrameBaseAdapter *AFrame)
         .AddButton(QStringLiteral("Impressões"), true)
         .AddButton(QStringLiteral("Contrato de Prestação de Serviço"),
                    [id](QObject *) {
-                       ImprimirDocumentoOrdemServico(id,
-                                                     QStringLiteral("contrato-prestacao-servico"),
-                                                     QStringLiteral("-1#-1"));
+                       ImprimirOrdemServico(id,
+                                            QStringLiteral("contrato-prestacao-servico"),
+                                            QStringLiteral("-1#-1"));
                    })
         .AddButton(QStringLiteral("Contrato de Prestação de Serviço (Ocultar Serviços)"),
                    [id](QObject *) {
-                       ImprimirDocumentoOrdemServico(
+                       ImprimirOrdemServico(
                            id, QStringLiteral("contrato-prestacao-servico"), QStringLiteral("0#0"));
                    })
         .AddButton(QStringLiteral("Autorização de Serviço Clínico"),
                    [id](QObject *) {
-                       ImprimirDocumentoOrdemServico(id,
-                                                     QStringLiteral("autorizacao-servico-clinico"));
+                       ImprimirOrdemServico(id, QStringLiteral("autorizacao-servico-clinico"));
                    })
         .SetCloseAfterClick(true)
         .Execute();
@@ -714,14 +750,4 @@ void TFormCadastroOrdemServico::prepararDuplicacao()
     // Their rows are saved as new ones too.
     FormServicos->EditID->clear();
     FormObito->EditID->clear();
-}
-
-void TFormCadastroOrdemServico::afterSave()
-{
-    TFormBaseCadastro::afterSave();
-    if (m_duplicarOrdemServico) {
-        // The skeleton reads the order back next: the new one, not the cancelled original.
-        m_duplicarOrdemServico = false;
-        FIdRegistro = TUtils::StrEmptyToInt64(EditID->text());
-    }
 }

@@ -142,7 +142,11 @@ protected:
     void fillTopText() override;
     void changeListMenuGrupo() override;
     void addChildFormGroups() override;
-    // A duplicate, once saved, leaves duplicate mode and the new order is the one read back.
+    // After every successful save: the contract's print is offered, then the order's closing
+    // (its questions first). Either failing is shown and the save goes on: the order is read
+    // back (or a new one started) as after any save, so a second save never stores its rows
+    // twice. A duplicate, once saved, leaves duplicate mode and the new order is the one read
+    // back.
     void afterSave() override;
     void returnListSubForm() override;
     void editFrame(TFrameBaseAdapter *AFrame) override;
@@ -160,6 +164,8 @@ private:
     void apenasDiaAtualAlterado();
     void socialAlterado();
     void inserirServicosFalecido();
+    // The deceased of the death record's current row; 0 without one.
+    std::int64_t idPessoaFalecidoObito() const;
     // A row of a concluded or cancelled order opens read-only; its justification shows.
     void abrirLinha(TFrameBaseAdapter *AFrame);
 

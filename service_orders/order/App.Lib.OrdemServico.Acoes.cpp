@@ -2,13 +2,11 @@
 
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
 
-#include "App.Interf.Form.CobrancaFilterReport.h"
 #include "App.Lib.CreateView.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.CobrancaEletronica.h"
 #include "Common.Dto.CancelamentoOrdemServico.h"
-#include "Common.FilterClass.OrdemServico.h"
 
 #include "Memo.h"
 #include "SysUtils.h"
@@ -59,20 +57,4 @@ void VisualizarBoletosOrdemServico(std::int64_t AIdOrdemServico)
         TFormBase::Create<TFormSubViewCobrancaEletronica>());
     view->SetIdOrdemServico(AIdOrdemServico).Execute();
     ShowViewModal(*view);
-}
-
-void ImprimirDocumentoOrdemServico(std::int64_t AIdOrdemServico,
-                                   const QString &AResource,
-                                   const QString &AMostrarServicos)
-{
-    const auto report = CreateViewByClassName<IFormCobrancaFilterReport>(
-        QStringLiteral("TFormOrdemServicoFilterReport"), false);
-    auto *filter = dynamic_cast<TOrdemServicoFilterClass *>(&report->ReportFilter());
-    if (!filter)
-        throw Exception(QStringLiteral("ERROR:O filtro do relatório não é o da ordem de serviço."));
-    const QString id = QString::number(AIdOrdemServico);
-    filter->IdOrdemServico = id + u'#' + id;
-    if (!AMostrarServicos.isEmpty())
-        filter->MostrarServicos = AMostrarServicos;
-    report->PrintReportByResource(AResource);
 }

@@ -21,12 +21,3 @@ bool PerguntarCancelamentoOrdemServico(TCancelamentoOrdemServicoDto &ACancelamen
 // The order's electronic charges in "COBRANÇA ELETRÔNICA", loaded and hosted modally; returns
 // when the view is closed. Failures raise.
 void VisualizarBoletosOrdemServico(std::int64_t AIdOrdemServico);
-
-// One document of the order printed without asking through the service-order report window
-// ("TFormOrdemServicoFilterReport", created by class name, never shown, freed after): its
-// filter's IdOrdemServico is the order on both sides of "#" and MostrarServicos is set when given
-// ("-1#-1" shows the services, "0#0" hides them); AResource names the report kind. The report
-// window shows a failed download itself; a report window that is not available raises.
-void ImprimirDocumentoOrdemServico(std::int64_t AIdOrdemServico,
-                                   const QString &AResource,
-                                   const QString &AMostrarServicos = {});
