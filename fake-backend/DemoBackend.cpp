@@ -100,6 +100,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addCollectionRoutes();
     addReceiptsRoutes();
     addReceiptScreenRoutes();
+    addReceiptScreenWriteRoutes();
     addReportsRoutes();
     addReportsAdminRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
