@@ -432,6 +432,57 @@ TEST_F(RecebimentoAcoesTest, MovingMoreToRenegotiateAfterAGenerationAsksBeforeLo
               (std::set<std::int64_t> { 21, 22, 23 }));
 }
 
+TEST_F(RecebimentoAcoesTest, ASettledRenegotiationSendsItsNewTitleAndFreesTheDialog)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    comParcelasVinculadas();
+    create();
+    escolher();
+    linha(23)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Renegociação"));
+    naView<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditQuantidadeMeses->setText(QStringLiteral("3"));
+        ADialogo.EditValor->setText(QStringLiteral("30,00"));
+        ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+        ADialogo.SpeedButtonSalvarClick();
+        ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+        ADialogo.RectangleGravarClick();
+    });
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+    dialogs.clearMessages();
+
+    // Settle, no boletos, no API withdrawal, no prints.
+    dialogs.answerQuestions({ kYes, kNo, kNo, kNo, kNo });
+    view->RectangleGerarBaixa->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    const QJsonObject body = corpo(*backend.last("POST", "/baixa-financeira"));
+    const QJsonArray partes = body.value(QStringLiteral("renegociacaoParcelas"))
+                                  .toObject()
+                                  .value(QStringLiteral("listHelper"))
+                                  .toArray();
+    ASSERT_EQ(partes.size(), 1);
+    const QJsonObject parte = partes.at(0).toObject();
+    EXPECT_EQ(parte.value(QStringLiteral("movimentacaoFinanceira"))
+                  .toObject()
+                  .value(QStringLiteral("idParcelaTitulo"))
+                  .toInteger(),
+              23);
+    const QJsonObject titulo = parte.value(QStringLiteral("tituloComplexPost")).toObject();
+    EXPECT_EQ(titulo.value(QStringLiteral("descricao")).toString(), QStringLiteral("ACORDO"));
+    EXPECT_EQ(titulo.value(QStringLiteral("parcelaTitulos"))
+                  .toObject()
+                  .value(QStringLiteral("listHelper"))
+                  .toArray()
+                  .size(),
+              3);
+    // Its instalments were settled: the next renegotiation starts from nothing.
+    EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+    EXPECT_TRUE(idsDe(view->RenegociacaoPresenter().DataSetInfo()).empty());
+}
+
 TEST_F(RecebimentoAcoesTest, WithdrawingLeavesTheReceiptOnlyAndTakesTheLinkedInstalments)
 {
     comParcelasVinculadas();
