@@ -181,7 +181,7 @@ FakeReply DemoBackend::simularCalculo(const Call &call)
     const QJsonObject filtro = call.body();
     qint64 idPlano = idMember(filtro, "idPlano");
     qint64 dependentes = 0;
-    // A contract's summary: the plan of its latest period and its active members.
+    // A contract's summary: the plan of its last period row and its active members.
     if (const auto contrato = row(QStringLiteral("/contrato"), idMember(filtro, "idContrato"));
         contrato && idPlano == 0) {
         for (const QJsonValue &value : m_store.rows(QStringLiteral("/plano-periodo-contrato")))

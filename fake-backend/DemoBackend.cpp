@@ -103,6 +103,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addReceiptScreenWriteRoutes();
     addReportsRoutes();
     addReportsAdminRoutes();
+    addHistoryRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

@@ -229,7 +229,7 @@ private:
     QJsonObject planoNomeado(QJsonObject APlano) const;
     QJsonObject planoPeriodoComNomes(const QString &resource, QJsonObject row) const;
     // The price of a plan: its latest price; members and extra services cost nothing here. A
-    // filter naming only a contract gets the price of the plan of the contract's latest period
+    // filter naming only a contract gets the price of the plan of the contract's last period row
     // and the contract's count of active members.
     FakeReply simularCalculo(const Call &call);
 
@@ -306,6 +306,15 @@ private:
     // GET "/usuario-forma-baixa-conta/forma-baixa/<account>" and ".../conta/<method list id>":
     // the caller's row of that account or method, as one object; 304 for none.
     FakeReply formaBaixaContaUsuario(const Call &call);
+    // DemoBackend.History.cpp: the receipt histories.
+    void addHistoryRoutes();
+    // GET "/historico-recebimento/<contract>", paged: the contract's rows of the seed
+    // "/historico-recebimento" followed by its open instalments ("/parcela-baixa") as open rows;
+    // 304 for none.
+    FakeReply historicoRecebimento(const Call &call);
+    // GET "/historico-recebimento-selbra/<client>", paged: the seed rows of that "idCliente";
+    // 304 for none.
+    FakeReply historicoRecebimentoSelbra(const Call &call);
     // DemoBackend.ReceiptScreen.cpp: the receipt screen's writes.
     void addReceiptScreenWriteRoutes();
     // POST "/baixa-financeira": every instalment of the settlement (paid, waived, cancelled,
