@@ -155,6 +155,11 @@ FakeReply DemoBackend::baixaFinanceira(const Call &call)
                 { QStringLiteral("idContrato"), aberta.value(QStringLiteral("idContrato")) },
                 { QStringLiteral("titular"), aberta.value(QStringLiteral("favorecido")) },
                 { QStringLiteral("vencimento"), aberta.value(QStringLiteral("vencimento")) },
+                { QStringLiteral("referencia"),
+                  aberta.value(QStringLiteral("vencimento")).toString().mid(5, 2) + u'/'
+                      + aberta.value(QStringLiteral("vencimento")).toString().left(4) },
+                { QStringLiteral("valorSaldo"), 0 },
+                { QStringLiteral("valorSaldoFim"), 0 },
                 { QStringLiteral("numeroSequencialParcela"),
                   aberta.value(QStringLiteral("numeroSequencialParcela")) },
                 { QStringLiteral("servicoContrato"),

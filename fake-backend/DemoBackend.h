@@ -309,8 +309,8 @@ private:
     // DemoBackend.History.cpp: the receipt histories.
     void addHistoryRoutes();
     // GET "/historico-recebimento/<contract>", paged: the contract's rows of the seed
-    // "/historico-recebimento" followed by its open instalments ("/parcela-baixa") as open rows;
-    // 304 for none.
+    // "/historico-recebimento", those its settlements recorded (recebimentosDoContrato), then its
+    // open instalments ("/parcela-baixa") as open rows; 304 for none.
     FakeReply historicoRecebimento(const Call &call);
     // GET "/historico-recebimento-selbra/<client>", paged: the seed rows of that "idCliente";
     // 304 for none.

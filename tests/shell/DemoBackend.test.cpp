@@ -801,6 +801,17 @@ TEST_F(DemoBackendTest, ASettlementTakesItsInstalmentsOffTheOpenListAndRecordsTh
     EXPECT_TRUE(bonificada.value(QStringLiteral("isBonificacao")).toBool());
     EXPECT_DOUBLE_EQ(bonificada.value(QStringLiteral("valorPago")).toDouble(), 0);
 
+    // The contract's receipt history lists them, settled.
+    request.ClearBody().SetResource(QStringLiteral("/historico-recebimento/750"));
+    QList<qint64> historico;
+    for (const QJsonValue &row : QJsonDocument::fromJson(request.Get()->RawBytes)
+                                     .object()
+                                     .value(QStringLiteral("listHelper"))
+                                     .toArray())
+        if (row.toObject().value(QStringLiteral("dataRecebimento")).isString())
+            historico << qint64(row.toObject().value(QStringLiteral("idParcelaTitulo")).toDouble());
+    EXPECT_TRUE(historico.contains(1202) && historico.contains(1203));
+
     // Settled once only: the same settlement again is refused and keeps nothing.
     request.ClearBody().SetResource(QStringLiteral("/baixa-financeira")).AddBody(baixa);
     EXPECT_EQ(request.Post()->StatusCode, 400);
