@@ -2,7 +2,6 @@
 
 #include "App.Adapter.Frame.BonificacaoFinanceira.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
-#include "App.Interf.Form.HistoricoRecebimento.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.ParcelaBaixa.h"
 #include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
@@ -10,6 +9,7 @@
 #include "App.View.CancelamentoFinanceiro.h"
 #include "App.View.Sub.AlteracaoTituloCarteira.h"
 #include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.HistoricoRecebimento.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 #include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
 #include "Common.ComplexPost.AlteracaoTituloCarteira.h"
@@ -18,7 +18,6 @@
 #include "App.Lib.Button.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
-#include "Common.Base.ClassInfo.h"
 
 #include "Align.h"
 #include "AniIndicator.h"
@@ -690,56 +689,30 @@ TEST_F(RecebimentoAcoesTest, TheElectronicChargesOpenOnTheContractAndAreFreedWhe
         EXPECT_EQ(dynamic_cast<TFormSubViewCobrancaEletronica *>(widget), nullptr);
 }
 
-// A receipt history standing in for the window of that class name.
-class THistoricoRecebimentoTeste final : public TFormBaseView,
-                                         public IFormSubViewHistoricoRecebimento
+TEST_F(RecebimentoAcoesTest, TheReceiptHistoryWindowReadsTheContractsHistoryOverTheScreen)
 {
-public:
-    explicit THistoricoRecebimentoTeste(QWidget *AParent)
-        : TFormBaseView(QStringLiteral("TFormSubViewHistoricoRecebimento"), AParent)
-    { }
-    bool IgnorePermission() override { return true; }
-    void SetIdContrato(std::int64_t AIdContrato) override
-    {
-        chamadas << QString::number(AIdContrato);
-    }
-    void SetNomeTitular(const QString &ANomeTitular) override { chamadas << ANomeTitular; }
-    void Execute() override { chamadas << QStringLiteral("Execute"); }
-
-    static inline QStringList chamadas;
-};
-
-TEST_F(RecebimentoAcoesTest, TheReceiptHistoryOpensByClassNameOnTheContract)
-{
-    THistoricoRecebimentoTeste::chamadas.clear();
-    const TClassRegistration historico(QStringLiteral("TFormSubViewHistoricoRecebimento"),
-                                       TFormFactory([](QWidget *AParent) -> TFormBase * {
-                                           return TFormBase::Create<THistoricoRecebimentoTeste>(
-                                               AParent);
-                                       }));
+    const std::string kHistorico = "/historico-recebimento/750";
+    backend.on("GET",
+               kHistorico,
+               FakeReply::json(R"({"listHelper":[{"idParcelaTitulo":21,"valorPagar":100,)"
+                               R"("valorPago":100,"vencimento":"2025-03-05T00:00:00",)"
+                               R"("dataRecebimento":"2025-03-05T00:00:00"}],)"
+                               R"("total":1,"pages":1})"));
     create();
     escolher();
-    naView<THistoricoRecebimentoTeste>(
-        [](THistoricoRecebimentoTeste &AView) { AView.SpeedButtonClose->click(); });
+    QString titular;
+    naView<TFormSubViewHistoricoRecebimento>(
+        [&](TFormSubViewHistoricoRecebimento &AView) {
+            titular = AView.LabelNomeTitular->text();
+            AView.SpeedButtonClose->click();
+        },
+        [&] { return backend.count("GET", kHistorico) == 1 && TUtils::RunningThreadCount() == 0; });
     view->RectangleHistoricoRecebimento->click();
     waitIdle();
-    EXPECT_EQ(THistoricoRecebimentoTeste::chamadas,
-              (QStringList {
-                  QStringLiteral("750"), view->EditContrato->text(), QStringLiteral("Execute") }));
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
-}
-
-TEST_F(RecebimentoAcoesTest, WithoutTheReceiptHistoryWindowTheScreenSaysSoAndGoesOn)
-{
-    if (TClassRegistry::IsRegistered(QStringLiteral("TFormSubViewHistoricoRecebimento")))
-        GTEST_SKIP() << "the receipt history window is built in";
-    create();
-    escolher();
-    view->RectangleHistoricoRecebimento->click();
-    waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral(
-                  "WARNING:O formulário TFormSubViewHistoricoRecebimento não está disponível.") });
+    EXPECT_EQ(backend.count("GET", kHistorico), 1u);
+    EXPECT_TRUE(titular.contains(view->EditContrato->text())) << titular.toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(view->ParcelaRows().size(), 2);
 }
 
