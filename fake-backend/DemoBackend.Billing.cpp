@@ -9,8 +9,6 @@ void DemoBackend::addBillingRoutes()
 {
     nameRows({ "/mensagem" }, &DemoBackend::mensagemComTipo);
     on("POST", "/gerador-cobranca", &DemoBackend::gerarCobranca);
-    // The fees are the back end's work: the stand-in only accepts them.
-    on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
 }
 
 FakeReply DemoBackend::gerarCobranca(const Call &call)

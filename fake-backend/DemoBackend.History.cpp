@@ -68,6 +68,9 @@ FakeReply DemoBackend::historicoRecebimento(const Call &call)
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/historico-recebimento")))
         if (idMember(value.toObject(), "idContrato") == idContrato)
             linhas.append(value);
+    // Then what the settlements of the receipt screen recorded.
+    for (const QJsonValue &value : recebimentosDoContrato(idContrato))
+        linhas.append(value);
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/parcela-baixa")))
         if (idMember(value.toObject(), "idContrato") == idContrato)
             linhas.append(historicoAberto(value.toObject()));

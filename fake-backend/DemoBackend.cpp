@@ -100,6 +100,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addCollectionRoutes();
     addReceiptsRoutes();
     addReceiptScreenRoutes();
+    addReceiptScreenWriteRoutes();
     addReportsRoutes();
     addReportsAdminRoutes();
     addHistoryRoutes();

@@ -323,12 +323,34 @@ private:
     // DemoBackend.History.cpp: the receipt histories.
     void addHistoryRoutes();
     // GET "/historico-recebimento/<contract>", paged: the contract's rows of the seed
-    // "/historico-recebimento" followed by its open instalments ("/parcela-baixa") as open rows;
-    // 304 for none.
+    // "/historico-recebimento", those its settlements recorded (recebimentosDoContrato), then its
+    // open instalments ("/parcela-baixa") as open rows; 304 for none.
     FakeReply historicoRecebimento(const Call &call);
     // GET "/historico-recebimento-selbra/<client>", paged: the seed rows of that "idCliente";
     // 304 for none.
     FakeReply historicoRecebimentoSelbra(const Call &call);
+    // DemoBackend.ReceiptScreen.cpp: the receipt screen's writes.
+    void addReceiptScreenWriteRoutes();
+    // POST "/baixa-financeira": every instalment of the settlement (paid, waived, cancelled,
+    // renegotiated) leaves the open instalments and is recorded as settled; a renegotiation's
+    // new instalments open. An instalment no longer open refuses the whole settlement (400).
+    FakeReply baixaFinanceira(const Call &call);
+    // POST "/gerador-cobranca/simplificada": fee instalments open for each contract of the body,
+    // one a month for "quantidadeMesesCobrancaSimplificada" months, or one of
+    // "valorCobrancaSimplificada".
+    FakeReply cobrancaSimplificada(const Call &call);
+    // The id of the next instalment the settlements and fees open.
+    qint64 m_proximaParcelaAberta = 90000;
+
+public:
+    // The instalments of a contract the settlements recorded, oldest first, each with the
+    // members of a receipt-history row ("idParcelaTitulo", "vencimento", "valorPagar",
+    // "valorPago", "valorBaixado", "valorJurosMulta", "valorDesconto", "dataRecebimento",
+    // "formaBaixa", "usuario", "numeroSequencialParcela", "servicoContrato", "descricaoTitulo",
+    // "isBonificacao", "isCancelamento", "isRenegociado", "isTituloRenegociacao") and "idContrato".
+    QJsonArray recebimentosDoContrato(qint64 AIdContrato) const;
+
+private:
     // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
     void addReportsRoutes();
     // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled

@@ -72,6 +72,15 @@ void FakeStore::seed(const QString &resource, const QJsonArray &rows)
     }
 }
 
+void FakeStore::replace(const QString &resource, const QJsonArray &rows)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_resources[resource] = QJsonArray();
+    }
+    seed(resource, rows);
+}
+
 QJsonArray FakeStore::rows(const QString &resource) const
 {
     std::lock_guard lock(m_mutex);

@@ -24,6 +24,8 @@ public:
     // The resource is the path without the base URI ("/lista-sistema").
     void seed(const QString &resource, const QJsonArray &rows);
     QJsonArray rows(const QString &resource) const;
+    // The resource holds these rows instead of its own (a route that rewrites a list).
+    void replace(const QString &resource, const QJsonArray &rows);
     std::optional<QJsonObject> find(const QString &resource, qint64 id) const;
 
     // Answers the request when its path (after stripping `baseUri`) names a resource operation.

@@ -1,6 +1,7 @@
 #include "App.View.Sub.OcorrenciaManual.h"
 
 #include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Ocorrencia.h"
@@ -145,4 +146,25 @@ void TFormSubViewOcorrenciaManual::pesquisarOcorrencias()
             if (read->Texto && self)
                 self->MemoOcorrencia->setText(*read->Texto);
         });
+}
+
+std::optional<QString> TFormSubViewOcorrenciaManual::PedirMotivo(const QString &AInstrucao)
+{
+    std::unique_ptr<TFormSubViewOcorrenciaManual> view(
+        TFormBase::Create<TFormSubViewOcorrenciaManual>());
+    view->SetSomenteLeitura(false);
+    view->SetNaoMostrarMensagem(true);
+    view->LabelTitleOcorrencia->setText(AInstrucao);
+    // The instruction is longer than the view is wide.
+    view->LabelTitleOcorrencia->setWordWrap(true);
+    view->LabelTitleOcorrencia->setFontSize(15);
+    view->LabelTitleOcorrencia->setHeight(56);
+    std::optional<QString> motivo;
+    TFormSubViewOcorrenciaManual *shown = view.get();
+    view->SetProcSalvar([shown, &motivo] { motivo = shown->MemoOcorrencia->linesText(); });
+    auto container = TFormContainer::New();
+    container->SetModifyBackgroundApoio(false);
+    container->SetFormView(view.get(), false);
+    container->Execute();
+    return motivo;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class TLabel;
 class TMemo;
@@ -47,6 +48,12 @@ public:
     void RectangleGravarClick();
 
     void ApplyThemeApp() override;
+
+    // The reason of a removal or cancellation asked before anything is sent: the editable view
+    // with AInstrucao as its heading, hosted over the window (the side area stays where it is),
+    // without a success message of its own. The typed text once saved; nothing when the view was
+    // closed without saving.
+    static std::optional<QString> PedirMotivo(const QString &AInstrucao);
 
 private:
     std::int64_t FIdObjeto = 0;

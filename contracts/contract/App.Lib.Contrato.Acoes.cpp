@@ -12,6 +12,7 @@
 #include "App.Base.Form.View.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.CreateView.h"
+#include "App.Lib.ImpressaoRelatorio.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
@@ -249,14 +250,7 @@ void imprimirRelatorioPorRecurso(const QString &AFormClassName,
                                  const QString &AProperty,
                                  const QString &AValor)
 {
-    auto acao = CreateViewByClassName<IFormCobrancaFilterReport>(AFormClassName, false);
-    TBaseFilterClass &filter = acao->ReportFilter();
-    const TMemberInfo *property = filter.ClassInfo().FindProperty(AProperty);
-    if (!property)
-        throw Exception(
-            Format(QStringLiteral("ERROR:O filtro do relatório não possui %s."), { AProperty }));
-    property->SetValue(filter, TValue(AValor));
-    acao->PrintReportByResource(AResource);
+    ImprimirRelatorioPorRecurso(AFormClassName, AResource, { { AProperty, AValor } });
 }
 
 void imprimirRelatorioCobranca(const QString &AResource,

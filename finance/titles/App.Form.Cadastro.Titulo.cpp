@@ -477,25 +477,11 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
         != mrYes)
         return;
     QString observacao;
-    TDravikHandleException::Guard([this, &observacao] {
-        std::unique_ptr<TFormSubViewOcorrenciaManual> view(
-            TFormBase::Create<TFormSubViewOcorrenciaManual>());
-        view->SetSomenteLeitura(false);
-        view->SetNaoMostrarMensagem(true);
-        view->LabelTitleOcorrencia->setText(
-            QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA MANUAL DO MOTIVO "
-                           "DE CANCELAMENTO DESSA PARCELA"));
-        // The instruction is longer than the view is wide.
-        view->LabelTitleOcorrencia->setWordWrap(true);
-        view->LabelTitleOcorrencia->setFontSize(15);
-        view->LabelTitleOcorrencia->setHeight(56);
-        TFormSubViewOcorrenciaManual *shown = view.get();
-        view->SetProcSalvar(
-            [shown, &observacao] { observacao = shown->MemoOcorrencia->linesText(); });
-        auto container = TFormContainer::New();
-        container->SetModifyBackgroundApoio(false);
-        container->SetFormView(view.get(), false);
-        container->Execute();
+    TDravikHandleException::Guard([&observacao] {
+        observacao = TFormSubViewOcorrenciaManual::PedirMotivo(
+                         QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA MANUAL "
+                                        "DO MOTIVO DE CANCELAMENTO DESSA PARCELA"))
+                         .value_or(QString());
     });
     TTituloPresenter *titulo = &presenter();
     RunLongAction([titulo, id, observacao] { titulo->RemoveTitulo(id, observacao); },

@@ -64,21 +64,8 @@ void TFormViewRenegociacaoParcela::procCancelamentoFrame(TFrameBaseAdapter *AFra
         != mrYes)
         return;
 
-    std::optional<QString> motivo;
-    {
-        std::unique_ptr<TFormSubViewOcorrenciaManual> view(
-            TFormBase::Create<TFormSubViewOcorrenciaManual>());
-        view->SetSomenteLeitura(false);
-        view->SetNaoMostrarMensagem(true);
-        view->LabelTitleOcorrencia->setText(kRenegociacaoMotivoTitulo);
-        // The instruction is longer than the view is wide.
-        view->LabelTitleOcorrencia->setWordWrap(true);
-        view->LabelTitleOcorrencia->setFontSize(15);
-        view->LabelTitleOcorrencia->setHeight(56);
-        TFormSubViewOcorrenciaManual *shown = view.get();
-        view->SetProcSalvar([shown, &motivo] { motivo = shown->MemoOcorrencia->linesText(); });
-        hostRenegociacaoMotivo(*view);
-    }
+    const std::optional<QString> motivo
+        = TFormSubViewOcorrenciaManual::PedirMotivo(kRenegociacaoMotivoTitulo);
     // Closed without a saved reason: nothing is sent.
     if (!motivo)
         return;

@@ -15,7 +15,9 @@
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.Presenter.ParcelaBaixa.h"
 #include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
+#include "App.View.Sub.CobrancaEletronica.h"
 #include "App.View.Sub.FormaBaixaFinanceira.h"
+#include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
 #include "Common.Dto.ParcelaBaixa.h"
 
 #include "App.Presenter.SimuladorCalculo.h"
@@ -416,6 +418,11 @@ void TFormViewRecebimentoContrato::FormCreate()
             });
         };
         row->ProcSelectParcela = [this](TFrameBaseAdapter *AFrame) { selecionarParcela(AFrame); };
+        row->ProcRetirar = [this](TFrameBaseAdapter *AFrame) { retirarParcela(AFrame); };
+        row->ProcRemover = [this](TFrameBaseAdapter *AFrame) { RemoverParcela(AFrame); };
+        row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
+            menuLateral(static_cast<TParcelaBaixaFrameAdapter *>(AFrame));
+        };
         ADataSet.Edit();
         ADataSet.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->SetAsBoolean(true);
         ADataSet.Post();
@@ -446,11 +453,13 @@ void TFormViewRecebimentoContrato::FormCreate()
     setupLista(*FBonificacaoFinanceiraFrameList,
                VertScrollBoxBonificacao,
                FBonificacaoFinanceiraPresenter);
-    FBonificacaoFinanceiraFrameList->SetProcFillFrameItem(
-        [this](TMemTable &, TFrameBaseAdapter *&AFrame) {
-            AFrame = TBonificacaoFinanceiraFrameAdapter::New(
-                VertScrollBoxBonificacao, *FBonificacaoFinanceiraPresenter, nullptr);
-        });
+    FBonificacaoFinanceiraFrameList->SetProcFillFrameItem([this](TMemTable &,
+                                                                 TFrameBaseAdapter *&AFrame) {
+        AFrame = TBonificacaoFinanceiraFrameAdapter::New(
+            VertScrollBoxBonificacao,
+            *FBonificacaoFinanceiraPresenter,
+            [this](TFrameBaseAdapter *ARow) { devolverDaLista(TListaLateral::Bonificacao, ARow); });
+    });
     FBonificacaoFinanceiraPresenter->ProcReloadDados = [this] { changeBonificacaoFinanceira(); };
 
     setupLista(
@@ -458,7 +467,11 @@ void TFormViewRecebimentoContrato::FormCreate()
     FCancelamentoParcelaFrameList->SetProcFillFrameItem(
         [this](TMemTable &, TFrameBaseAdapter *&AFrame) {
             AFrame = TCancelamentoParcelaFrameAdapter::New(
-                VertScrollBoxCancelamento, *FCancelamentoParcelaPresenter, nullptr);
+                VertScrollBoxCancelamento,
+                *FCancelamentoParcelaPresenter,
+                [this](TFrameBaseAdapter *ARow) {
+                    devolverDaLista(TListaLateral::Cancelamento, ARow);
+                });
         });
     FCancelamentoParcelaPresenter->ProcReloadDados = [this] { changeCancelamentoParcela(); };
 
@@ -467,9 +480,32 @@ void TFormViewRecebimentoContrato::FormCreate()
     FRenegociacaoParcelaFrameList->SetProcFillFrameItem(
         [this](TMemTable &, TFrameBaseAdapter *&AFrame) {
             AFrame = TRecebimentoRenegociacaoParcelaFrameAdapter::New(
-                VertScrollBoxRenegociacao, *FRenegociacaoParcelaPresenter, nullptr);
+                VertScrollBoxRenegociacao,
+                *FRenegociacaoParcelaPresenter,
+                [this](TFrameBaseAdapter *ARow) {
+                    devolverDaLista(TListaLateral::Renegociacao, ARow);
+                });
         });
     FRenegociacaoParcelaPresenter->ProcReloadDados = [this] { changeRenegociacaoParcela(); };
+
+    const auto acao = [this](void (TFormViewRecebimentoContrato::*AAcao)()) {
+        return [this, AAcao](QObject *) {
+            TDravikHandleException::Guard([this, AAcao] { (this->*AAcao)(); });
+        };
+    };
+    RectangleGerarBaixa->OnClick = acao(&TFormViewRecebimentoContrato::RectangleGerarBaixaClick);
+    RectangleCobrancaEletronica->OnClick
+        = acao(&TFormViewRecebimentoContrato::RectangleCobrancaEletronicaClick);
+    RectangleRenegociacao->OnClick
+        = acao(&TFormViewRecebimentoContrato::RectangleRenegociacaoParcelaClick);
+    RectangleHistoricoRecebimento->OnClick
+        = acao(&TFormViewRecebimentoContrato::RectangleHistoricoRecebimentoClick);
+    SpeedButtonRetirar->OnClick = acao(&TFormViewRecebimentoContrato::SpeedButtonRetirarClick);
+    SpeedButtonRemover->OnClick = acao(&TFormViewRecebimentoContrato::SpeedButtonRemoverClick);
+    SpeedButtonMenuLateral->OnClick
+        = acao(&TFormViewRecebimentoContrato::SpeedButtonMenuLateralClick);
+    SpeedButtonGerarCobrancaSimplificada->OnClick
+        = acao(&TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick);
 
     // The defaults: "Até o Mês Vigente" checked.
     FPresenter->ManagerControls().Clear();

@@ -4,6 +4,7 @@
 #include "App.Base.Presenter.Of.h"
 #include "App.Interf.Form.CobrancaFilterReport.h"
 #include "App.Lib.CreateView.h"
+#include "App.Lib.ImpressaoRelatorio.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
 #include "Common.Base.ClassInfo.h"
@@ -354,19 +355,10 @@ void TBaixaFinanceiraPresenter::PrintReportComprovanteRecebimento(bool AIsByRece
     const QString ids = ListaParcelaTitulo.join(u',');
     const QString porRecebimento
         = AIsByRecebimentoContrato ? QStringLiteral("-1") : QStringLiteral("0");
-    const auto report
-        = CreateViewByClassName<IFormCobrancaFilterReport>(kReportFormComprovante, false);
-    TBaseFilterClass &filter = report->ReportFilter();
-    const auto set = [&filter](const char *AProperty, const QString &AValue) {
-        const TMemberInfo *property
-            = filter.ClassInfo().FindProperty(QString::fromLatin1(AProperty));
-        if (!property)
-            throw Exception(Format(QStringLiteral("ERROR:O filtro do relatório não possui %s."),
-                                   { QLatin1String(AProperty) }));
-        property->SetValue(filter, TValue(AValue));
-    };
-    set("ListaParcelaTitulo", ids + u'#' + ids);
-    set("IsComprovanteCobranca", QStringLiteral("TRUE"));
-    set("IsReciboCobrancaByData", porRecebimento + u'#' + porRecebimento);
-    report->PrintReportByResource(QStringLiteral("recibo-cobranca"));
+    ImprimirRelatorioPorRecurso(
+        kReportFormComprovante,
+        QStringLiteral("recibo-cobranca"),
+        { { QStringLiteral("ListaParcelaTitulo"), ids + u'#' + ids },
+          { QStringLiteral("IsComprovanteCobranca"), QStringLiteral("TRUE") },
+          { QStringLiteral("IsReciboCobrancaByData"), porRecebimento + u'#' + porRecebimento } });
 }

@@ -608,6 +608,13 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       200,
       "GET /carencia/texto-carencia/*" },
+    { "ContractSettlement",
+      "POST",
+      "/baixa-financeira",
+      "is-zunta-app=-1",
+      R"({"idContrato":750,"movimentacaoFinanceiras":{"listHelper":[]}})",
+      200,
+      "POST /baixa-financeira" },
     { "ContractElectronicCharges",
       "GET",
       "/cobranca-eletronica/contrato/750",
@@ -775,3 +782,76 @@ TEST_F(DemoBackendTest, EveryRouteIsAskedByACase)
 }
 
 } // namespace
+
+namespace {
+
+// The open instalments of contract 750 as the receipt screen reads them.
+QList<qint64> abertasDoContrato750(TRestRequest &ARequest)
+{
+    ARequest.ClearBody().SetResource(QStringLiteral("/parcela-titulo/parcela-baixa/750"));
+    QList<qint64> ids;
+    for (const QJsonValue &row : QJsonDocument::fromJson(ARequest.Get()->RawBytes)
+                                     .object()
+                                     .value(QStringLiteral("listHelper"))
+                                     .toArray())
+        ids << qint64(row.toObject().value(QStringLiteral("id")).toDouble());
+    return ids;
+}
+
+} // namespace
+
+TEST_F(DemoBackendTest, ASettlementTakesItsInstalmentsOffTheOpenListAndRecordsThem)
+{
+    logar();
+    TRestRequest request;
+    fake.connection().SetInfoRequest(request);
+    const QList<qint64> antes = abertasDoContrato750(request);
+    ASSERT_TRUE(antes.contains(1202) && antes.contains(1203)) << antes.size();
+
+    const QString baixa = QStringLiteral(
+        R"({"idContrato":750,"movimentacaoFinanceiras":{"listHelper":[{"idParcelaTitulo":1202,)"
+        R"("valor":100,"valorJuros":0,"valorMulta":0,"valorDesconto":0}]},)"
+        R"("formaBaixaFinanceiras":{"listHelper":[{"formaPagamento":"DINHEIRO"}]},)"
+        R"("bonificacaoFinanceiras":{"listHelper":[{"movimentacaoFinanceira":)"
+        R"({"idParcelaTitulo":1203,"valor":100}}]}})");
+    request.ClearBody().SetResource(QStringLiteral("/baixa-financeira")).AddBody(baixa);
+    EXPECT_EQ(request.Post()->StatusCode, 200);
+    const QList<qint64> depois = abertasDoContrato750(request);
+    EXPECT_FALSE(depois.contains(1202) || depois.contains(1203));
+    EXPECT_EQ(depois.size(), antes.size() - 2);
+
+    const QJsonArray recebimentos = demo.recebimentosDoContrato(750);
+    ASSERT_EQ(recebimentos.size(), 2);
+    const QJsonObject paga = recebimentos.at(0).toObject();
+    EXPECT_EQ(paga.value(QStringLiteral("idParcelaTitulo")).toInteger(), 1202);
+    EXPECT_DOUBLE_EQ(paga.value(QStringLiteral("valorPago")).toDouble(), 100);
+    EXPECT_EQ(paga.value(QStringLiteral("formaBaixa")).toString(), QStringLiteral("DINHEIRO"));
+    EXPECT_FALSE(paga.value(QStringLiteral("isBonificacao")).toBool());
+    const QJsonObject bonificada = recebimentos.at(1).toObject();
+    EXPECT_TRUE(bonificada.value(QStringLiteral("isBonificacao")).toBool());
+    EXPECT_DOUBLE_EQ(bonificada.value(QStringLiteral("valorPago")).toDouble(), 0);
+
+    // The contract's receipt history lists them, settled.
+    request.ClearBody().SetResource(QStringLiteral("/historico-recebimento/750"));
+    QList<qint64> historico;
+    for (const QJsonValue &row : QJsonDocument::fromJson(request.Get()->RawBytes)
+                                     .object()
+                                     .value(QStringLiteral("listHelper"))
+                                     .toArray())
+        if (row.toObject().value(QStringLiteral("dataRecebimento")).isString())
+            historico << qint64(row.toObject().value(QStringLiteral("idParcelaTitulo")).toDouble());
+    EXPECT_TRUE(historico.contains(1202) && historico.contains(1203));
+
+    // Settled once only: the same settlement again is refused and keeps nothing.
+    request.ClearBody().SetResource(QStringLiteral("/baixa-financeira")).AddBody(baixa);
+    EXPECT_EQ(request.Post()->StatusCode, 400);
+    EXPECT_EQ(demo.recebimentosDoContrato(750).size(), 2);
+
+    // Two months of fees open two instalments.
+    request.ClearBody()
+        .SetResource(QStringLiteral("/gerador-cobranca/simplificada"))
+        .AddBody(QStringLiteral(R"({"contratos":{"listHelper":[750]},)"
+                                R"("quantidadeMesesCobrancaSimplificada":2})"));
+    EXPECT_EQ(request.Post()->StatusCode, 200);
+    EXPECT_EQ(abertasDoContrato750(request).size(), depois.size() + 2);
+}

@@ -13,6 +13,7 @@
 #include "MemTable.h"
 
 #include "support/FailureOf.h"
+#include "support/ReportStandIn.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
@@ -446,63 +447,27 @@ TEST_F(BaixaFinanceiraTest, ARefusedSettlementRaisesTheBackEndsText)
     EXPECT_EQ(settle(), QStringLiteral("WARNING:Parcela já baixada."));
 }
 
-// What the stand-in billing report window was asked to print, with the real billing filter.
-struct Impressao
-{
-    QString Resource;
-    QString ListaParcelaTitulo;
-    QString IsComprovanteCobranca;
-    QString IsReciboCobrancaByData;
-};
-
-std::vector<Impressao> &impressoes()
-{
-    static std::vector<Impressao> printed;
-    return printed;
-}
-
-class TFormCobrancaFilterReportRecibo final : public TFormBase, public IFormCobrancaFilterReport
-{
-public:
-    explicit TFormCobrancaFilterReportRecibo(QWidget *AParent)
-        : TFormBase(QStringLiteral("TFormCobrancaFilterReport"), AParent)
-    { }
-    bool IgnorePermission() override { return true; }
-    TBaseFilterClass &ReportFilter() override { return m_filter; }
-    void PrintReportByResource(const QString &AResource) override
-    {
-        impressoes().push_back({ AResource,
-                                 m_filter.ListaParcelaTitulo,
-                                 m_filter.IsComprovanteCobranca,
-                                 m_filter.IsReciboCobrancaByData });
-    }
-
-private:
-    TCobrancaFilterClass m_filter;
-};
-
 TEST_F(BaixaFinanceiraTest, TheVoucherPrintsTheSettledInstalmentsThroughTheBillingWindow)
 {
-    impressoes().clear();
     baixa->ListaParcelaTitulo = QStringList { "10", "11" };
     EXPECT_EQ(
         FailureOf([&] { baixa->PrintReportComprovanteRecebimento(true); }),
         QStringLiteral("WARNING:O formulário TFormCobrancaFilterReport não está disponível."));
 
-    const TClassRegistration report(QStringLiteral("TFormCobrancaFilterReport"),
-                                    TFormFactory([](QWidget *AParent) -> TFormBase * {
-                                        return TFormBase::Create<TFormCobrancaFilterReportRecibo>(
-                                            AParent);
-                                    }));
+    const ReportStandIn report(QStringLiteral("TFormCobrancaFilterReport"));
     baixa->PrintReportComprovanteRecebimento(true);
     baixa->PrintReportComprovanteRecebimento(false);
-    ASSERT_EQ(impressoes().size(), 2u);
-    EXPECT_EQ(impressoes()[0].Resource, QStringLiteral("recibo-cobranca"));
-    EXPECT_EQ(impressoes()[0].ListaParcelaTitulo, QStringLiteral("10,11#10,11"));
-    EXPECT_EQ(impressoes()[0].IsComprovanteCobranca, QStringLiteral("TRUE"));
-    EXPECT_EQ(impressoes()[0].IsReciboCobrancaByData, QStringLiteral("-1#-1"));
-    EXPECT_EQ(impressoes()[1].IsReciboCobrancaByData, QStringLiteral("0#0"));
-    impressoes().clear();
+    ASSERT_EQ(report.prints().size(), 2u);
+    const QJsonObject &primeiro = report.prints()[0].Filter;
+    EXPECT_EQ(report.prints()[0].Resource, QStringLiteral("recibo-cobranca"));
+    EXPECT_EQ(primeiro.value(QStringLiteral("listaParcelaTitulo")).toString(),
+              QStringLiteral("10,11#10,11"));
+    EXPECT_EQ(primeiro.value(QStringLiteral("isComprovanteCobranca")).toString(),
+              QStringLiteral("TRUE"));
+    EXPECT_EQ(primeiro.value(QStringLiteral("isReciboCobrancaByData")).toString(),
+              QStringLiteral("-1#-1"));
+    EXPECT_EQ(report.prints()[1].Filter.value(QStringLiteral("isReciboCobrancaByData")).toString(),
+              QStringLiteral("0#0"));
 }
 
 } // namespace

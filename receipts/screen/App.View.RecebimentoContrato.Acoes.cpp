@@ -1,0 +1,627 @@
+// The actions of the receipt screen: settlement, the side menu's moves, portfolio change,
+// withdrawal, removal, cancellation by period, fees and the windows opened over the screen.
+
+#include "App.View.RecebimentoContrato.h"
+
+#include "App.Presenter.RecebimentoContrato.h"
+
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.ParcelaLista.h"
+#include "App.Presenter.BaixaFinanceira.h"
+#include "App.Presenter.BonificacaoFinanceira.h"
+#include "App.Presenter.CancelamentoParcela.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Presenter.GeradorCobranca.h"
+#include "App.Presenter.ParcelaBaixa.h"
+#include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
+#include "App.Presenter.RenegociacaoRecebimentoParcela.h"
+#include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
+#include "Common.ComplexPost.GeradorCobranca.h"
+
+#include "App.Interf.Form.HistoricoRecebimento.h"
+#include "App.Lib.ImpressaoRelatorio.h"
+#include "App.View.CancelamentoFinanceiro.h"
+#include "App.View.Sub.AlteracaoTituloCarteira.h"
+
+#include "App.Lib.CreateView.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormMenuPrint.h"
+#include "App.Lib.FrameList.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.Message.Form.h"
+#include "App.Lib.Utils.h"
+#include "App.View.Sub.OcorrenciaManual.h"
+#include "Common.Lib.Utils.h"
+
+#include "AniIndicator.h"
+#include "CheckBox.h"
+#include "Edit.h"
+#include "Label.h"
+#include "MemTable.h"
+#include "SysUtils.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace {
+
+const QString kRecebimentoSemPermissao
+    = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
+const QString kRecebimentoSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
+const QString kRecebimentoCampoObrigatorio
+    = QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir.");
+
+void recebimentoAdicionar(TListInt64 &AIds, std::int64_t AId)
+{
+    if (std::find(AIds.begin(), AIds.end(), AId) == AIds.end())
+        AIds.push_back(AId);
+}
+
+} // namespace
+
+QString TFormViewRecebimentoContrato::nomeTitular() const
+{
+    return EditContrato->text();
+}
+
+std::int64_t TFormViewRecebimentoContrato::idPessoaTitular() const
+{
+    return TUtils::StrEmptyToInt64(
+        FPresenter->FindItemControl(EditContrato->objectName())->OtherInfo);
+}
+
+std::optional<TListInt64>
+TFormViewRecebimentoContrato::findParcelasVinculadas(TBasePresenter &APresenter,
+                                                     std::int64_t AIdParcelaCobrancaApi,
+                                                     const QString &AVerbo,
+                                                     bool APerguntar)
+{
+    TMemTable &table = APresenter.DataSetInfo();
+    if (AIdParcelaCobrancaApi == 0 || !table.Active())
+        return std::nullopt;
+    TListInt64 ids;
+    {
+        // The charge decides over the whole table; the filter shown before comes back.
+        const QString filtro = table.Filter();
+        const bool filtrado = table.Filtered();
+        const auto devolver = qScopeGuard([&] {
+            table.SetFilter(filtro);
+            table.SetFiltered(filtrado);
+        });
+        table.SetFiltered(false);
+        for (table.First(); !table.Eof(); table.Next())
+            if (table.FieldByName(QStringLiteral("ID_PARCELA_COBRANCA_API"))->AsLargeInt()
+                == AIdParcelaCobrancaApi)
+                ids.push_back(table.FieldByName(QStringLiteral("ID"))->AsLargeInt());
+    }
+    if (ids.size() <= 1)
+        return std::nullopt;
+    if (APerguntar
+        && TAppUtils::MessageSystem(
+               Format(QStringLiteral("QUESTION:Existem mais parcelas vinculadas na mesma cobrança "
+                                     "eletrônica\r\ndeseja %s também?"),
+                      { AVerbo }))
+            != mrYes)
+        return TListInt64();
+    return ids;
+}
+
+bool TFormViewRecebimentoContrato::checkParcelasSelecionadas(bool AAviso)
+{
+    FListFrame.clear();
+    TMemTable &table = FParcelaBaixaPresenter->DataSetInfo();
+    bool selecionada = false;
+    if (table.Active()) {
+        const bool filtrado = table.Filtered();
+        table.SetFiltered(false);
+        for (table.First(); !table.Eof() && !selecionada; table.Next())
+            selecionada = table.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->AsBoolean();
+        table.SetFiltered(filtrado);
+    }
+    if (selecionada) {
+        for (TParcelaBaixaFrameAdapter *row : ParcelaRows())
+            if (row->CheckBoxSelectParcela->isChecked())
+                FListFrame << row;
+        return true;
+    }
+    if (AAviso)
+        TAppUtils::MessageSystem(QStringLiteral("WARNING:Não é possível executar essa ação porque "
+                                                "não há nenhuma parcela selecionada."));
+    return false;
+}
+
+// Settlement ------------------------------------------------------------------------------------
+
+void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
+{
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
+        == mrNo)
+        return;
+    TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
+    // The new instalments of a dialog freed after an earlier settlement are never sent.
+    baixa.Tabelas.RenegociacaoRecebimentoParcela = FSubViewRenegociacaoParcela
+        ? &FSubViewRenegociacaoParcela->Presenter().DataSetInfo()
+        : nullptr;
+    baixa.TipoTitulo = QStringLiteral("R");
+    baixa.IdContrato = idContrato();
+    baixa.ContemIntegracao = FContemIntegracao;
+    // The refusals and the builder's questions come first, on the main thread.
+    const TBaixaFinanceiraRespostas respostas = baixa.Decidir();
+
+    // The worker reads the screen's tables, which the wait overlay keeps still; it holds their
+    // presenters.
+    const std::vector<std::shared_ptr<TBasePresenter>> tabelas {
+        FParcelaBaixaPresenter,          FFormaBaixaFinanceiroPresenter,
+        FBonificacaoFinanceiraPresenter, FCancelamentoParcelaPresenter,
+        FRenegociacaoParcelaPresenter,
+    };
+    const std::shared_ptr<TBaixaFinanceiraPresenter> presenter = FBaixaFinanceiraPresenter;
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    RunLongActionThen([presenter, tabelas, respostas] { presenter->BaixaFinanceira(respostas); },
+                      [self](bool AFalhou) {
+                          // A failure was shown: the lists stay, to be corrected and settled
+                          // again.
+                          if (!AFalhou && self)
+                              self->aposBaixa();
+                      });
+}
+
+void TFormViewRecebimentoContrato::aposBaixa()
+{
+    TAppUtils::MessageSystem(kRecebimentoSucesso);
+    // The settlement is done whatever the prints do: the instalments are read again in any case,
+    // so that nothing settled stays on the screen to be settled twice.
+    TDravikHandleException::Guard([this] {
+        if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja imprimir o %s?"),
+                                            { QStringLiteral("comprovante de recebimento") }))
+            == mrYes)
+            FBaixaFinanceiraPresenter->PrintReportComprovanteRecebimento(true);
+    });
+    TDravikHandleException::Guard([this] {
+        if (!LabelInformacaoCarencia->text().isEmpty()
+            && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja imprimir o %s?"),
+                                               { QStringLiteral("termo de carência") }))
+                == mrYes)
+            imprimirTermoCarencia();
+    });
+    // Its instalments were settled.
+    FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
+    FSubViewRenegociacaoParcela.reset();
+    reloadRecebimento();
+}
+
+void TFormViewRecebimentoContrato::imprimirTermoCarencia()
+{
+    const QString id = QString::number(idContrato());
+    ImprimirRelatorioPorRecurso(QStringLiteral("TFormContratoFilterReport"),
+                                QStringLiteral("termo-carencia"),
+                                { { QStringLiteral("IdContrato"), id + u'#' + id } });
+}
+
+// Side menu and the moves between the lists ---------------------------------------------------
+
+void TFormViewRecebimentoContrato::SpeedButtonMenuLateralClick()
+{
+    menuLateral(nullptr);
+}
+
+void TFormViewRecebimentoContrato::menuLateral(TParcelaBaixaFrameAdapter *AFrame)
+{
+    FFrame = AFrame;
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    const auto escolha = [self](void (TFormViewRecebimentoContrato::*AAcao)()) {
+        return TNotifyEvent([self, AAcao](QObject *) {
+            if (self)
+                TDravikHandleException::Guard([&] { ((*self).*AAcao)(); });
+        });
+    };
+    const auto mover = [self](TListaLateral ALista) {
+        return TNotifyEvent([self, ALista](QObject *) {
+            if (self)
+                TDravikHandleException::Guard([&] { self->moverParaLista(ALista); });
+        });
+    };
+    TFormMenuPrint::New()
+        .TitleMenu(nomeTitular())
+        .AddButton(QStringLiteral("Parcelas Selecionadas"), true)
+        .AddButton(QStringLiteral("Bonificação"), mover(TListaLateral::Bonificacao))
+        .AddButton(QStringLiteral("Cancelamento"), mover(TListaLateral::Cancelamento))
+        .AddButton(QStringLiteral("Renegociação"), mover(TListaLateral::Renegociacao))
+        .AddButton(QStringLiteral("Alterar Carteira"),
+                   escolha(&TFormViewRecebimentoContrato::alterarCarteira))
+        .SetCloseAfterClick(true)
+        .Execute();
+}
+
+void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
+{
+    const bool permitido = ALista == TListaLateral::Renegociacao ? FPermissionPermissaoExtra3
+                                                                 : FPermissionPermissaoExtra2;
+    if (!permitido) {
+        TAppUtils::MessageSystem(kRecebimentoSemPermissao);
+        return;
+    }
+    if (!checkParcelasSelecionadas(true))
+        return;
+    if (ALista == TListaLateral::Renegociacao && FSubViewRenegociacaoParcela
+        && FSubViewRenegociacaoParcela->ExistsRenegociacoesGeradas()) {
+        if (TAppUtils::MessageSystem(
+                Format(QStringLiteral("QUESTION:Após a confirmação, as %s serão perdidas.\r\n"
+                                      "Deseja continuar?"),
+                       { QStringLiteral("renegociações geradas") }))
+            != mrYes)
+            return;
+        FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
+        FSubViewRenegociacaoParcela.reset();
+    }
+    const QString verbo = ALista == TListaLateral::Bonificacao ? QStringLiteral("bonificá-las")
+        : ALista == TListaLateral::Cancelamento                ? QStringLiteral("cancelá-las")
+                                                               : QStringLiteral("renegociá-las");
+    TListInt64 ids;
+    const auto comVinculadas = [&](TParcelaBaixaFrameAdapter *ARow, bool APerguntar) {
+        const std::optional<TListInt64> vinculadas = findParcelasVinculadas(
+            *FParcelaBaixaPresenter, ARow->IdParcelaCobrancaApi, verbo, APerguntar);
+        if (vinculadas && !vinculadas->empty())
+            for (std::int64_t id : *vinculadas)
+                recebimentoAdicionar(ids, id);
+        else
+            recebimentoAdicionar(ids, TUtils::StrEmptyToInt64(ARow->TagString));
+    };
+    if (FFrame)
+        comVinculadas(FFrame, true);
+    else
+        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
+            if (row)
+                comVinculadas(row, false);
+
+    TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
+    for (std::int64_t id : ids)
+        switch (ALista) {
+        case TListaLateral::Bonificacao:
+            baixa.CopyDataSetToBonificacaoFinanceira(id);
+            break;
+        case TListaLateral::Cancelamento:
+            baixa.CopyDataSetToCancelamentoParcela(id);
+            break;
+        case TListaLateral::Renegociacao:
+            baixa.CopyDataSetToRenegociacaoParcela(id);
+            break;
+        }
+    switch (ALista) {
+    case TListaLateral::Bonificacao:
+        changeBonificacaoFinanceira();
+        break;
+    case TListaLateral::Cancelamento:
+        changeCancelamentoParcela();
+        break;
+    case TListaLateral::Renegociacao:
+        changeRenegociacaoParcela();
+        break;
+    }
+    FParcelaBaixaPresenter->DataSetInfo().SetFiltered(false);
+    redesenharParcelas();
+}
+
+void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameBaseAdapter *AFrame)
+{
+    TDravikHandleException::Guard([this, ALista, AFrame] {
+        auto *row = qobject_cast<TParcelaListaFrameAdapter *>(AFrame);
+        if (!row)
+            return;
+        TBasePresenter &lista = ALista == TListaLateral::Bonificacao
+            ? static_cast<TBasePresenter &>(*FBonificacaoFinanceiraPresenter)
+            : ALista == TListaLateral::Cancelamento
+            ? static_cast<TBasePresenter &>(*FCancelamentoParcelaPresenter)
+            : static_cast<TBasePresenter &>(*FRenegociacaoParcelaPresenter);
+        const std::optional<TListInt64> vinculadas
+            = findParcelasVinculadas(lista, row->IdParcelaCobrancaApi(), QString(), false);
+        const TListInt64 ids = vinculadas && !vinculadas->empty()
+            ? *vinculadas
+            : TListInt64 { TUtils::StrEmptyToInt64(row->TagString) };
+        TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
+        for (std::int64_t id : ids)
+            switch (ALista) {
+            case TListaLateral::Bonificacao:
+                baixa.CopyBonificacaoToParcelaBaixa(id);
+                break;
+            case TListaLateral::Cancelamento:
+                baixa.CopyCancelamentoToParcelaBaixa(id);
+                break;
+            case TListaLateral::Renegociacao:
+                baixa.CopyRenegociacaoToParcelaBaixa(id);
+                break;
+            }
+        redesenharParcelas();
+        switch (ALista) {
+        case TListaLateral::Bonificacao:
+            changeBonificacaoFinanceira();
+            break;
+        case TListaLateral::Cancelamento:
+            changeCancelamentoParcela();
+            break;
+        case TListaLateral::Renegociacao:
+            changeRenegociacaoParcela();
+            break;
+        }
+    });
+}
+
+void TFormViewRecebimentoContrato::alterarCarteira()
+{
+    if (!FPermissionPermissaoExtra3) {
+        TAppUtils::MessageSystem(kRecebimentoSemPermissao);
+        return;
+    }
+    if (!checkParcelasSelecionadas(true))
+        return;
+    std::unique_ptr<TFormSubViewAlteracaoTituloCarteira> view(
+        TFormBase::Create<TFormSubViewAlteracaoTituloCarteira>());
+    const auto adicionar = [&view](TParcelaBaixaFrameAdapter *ARow) {
+        view->SetIdCarteira(ARow->IdCarteira);
+        view->addParcelaTitulo(TUtils::StrEmptyToInt64(ARow->TagString));
+    };
+    if (FFrame)
+        adicionar(FFrame);
+    else
+        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
+            if (row)
+                adicionar(row);
+    ShowViewModal(*view, false, true);
+    reloadRecebimento();
+}
+
+// Withdrawal and removal ----------------------------------------------------------------------
+
+void TFormViewRecebimentoContrato::retirarParcela(TFrameBaseAdapter *AFrame)
+{
+    TDravikHandleException::Guard([this, AFrame] {
+        auto *row = qobject_cast<TParcelaBaixaFrameAdapter *>(AFrame);
+        if (!row)
+            return;
+        const bool mensagens = row->MostrarMensagens;
+        const std::optional<TListInt64> vinculadas
+            = findParcelasVinculadas(*FParcelaBaixaPresenter,
+                                     row->IdParcelaCobrancaApi,
+                                     QStringLiteral("retirá-las"),
+                                     mensagens);
+        QStringList ids;
+        if (vinculadas && !vinculadas->empty())
+            for (std::int64_t id : *vinculadas)
+                ids << QString::number(id);
+        else
+            ids << row->TagString;
+        FParcelaBaixaPresenter->Retirar(ids);
+        if (mensagens) {
+            redesenharParcelas();
+            aposCarregarParcelas();
+        }
+    });
+}
+
+void TFormViewRecebimentoContrato::SpeedButtonRetirarClick()
+{
+    if (!checkParcelasSelecionadas(true))
+        return;
+    if (TAppUtils::MessageSystem(
+            QStringLiteral("QUESTION:Deseja retirar a parcela da lista de cobranças?"))
+        == mrNo)
+        return;
+    // Each row goes silently, with the instalments billed with it.
+    for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
+        if (row) {
+            row->MostrarMensagens = false;
+            retirarParcela(row);
+        }
+    FParcelaBaixaPresenter->DataSetInfo().SetFiltered(false);
+    redesenharParcelas();
+    aposCarregarParcelas();
+    TAppUtils::MessageSystem(kRecebimentoSucesso);
+}
+
+void TFormViewRecebimentoContrato::RemoverParcela(TFrameBaseAdapter *AFrame)
+{
+    TDravikHandleException::Guard([this, AFrame] {
+        if (!FPermissionRemover) {
+            TAppUtils::MessageSystem(kRecebimentoSemPermissao);
+            return;
+        }
+        const QPointer<TParcelaBaixaFrameAdapter> row
+            = qobject_cast<TParcelaBaixaFrameAdapter *>(AFrame);
+        if (!row)
+            return;
+        if (row->IsRenegociacao
+            && TAppUtils::MessageSystem(
+                   QStringLiteral("QUESTION:Após a confirmação, toda a renegociação será "
+                                  "cancelada.\r\nDeseja continuar?"))
+                == mrNo)
+            return;
+        const std::int64_t id = TUtils::StrEmptyToInt64(row->TagString);
+        const bool mensagens = row->MostrarMensagens;
+        const std::optional<TListInt64> vinculadas
+            = findParcelasVinculadas(*FParcelaBaixaPresenter,
+                                     row->IdParcelaCobrancaApi,
+                                     QStringLiteral("removê-las"),
+                                     mensagens);
+        if (!mensagens) {
+            if (!vinculadas || vinculadas->empty())
+                FParcelaBaixaPresenter->RemoveTitulo(id, row->Observacao, false);
+            else
+                FParcelaBaixaPresenter->RemoveTitulos(*vinculadas, row->Observacao);
+            return;
+        }
+        const TListInt64 ids = vinculadas ? *vinculadas : TListInt64 { id };
+        // Closed without saving a reason: nothing is cancelled.
+        const std::optional<QString> motivo = TFormSubViewOcorrenciaManual::PedirMotivo(
+            QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA MANUAL DO MOTIVO DE "
+                           "CANCELAMENTO DESSA(S) PARCELA(S)"));
+        if (!motivo)
+            return;
+        AniIndicatorLoading->setVisible(true);
+        AniIndicatorLoading->setEnabled(true);
+        {
+            const auto ocultar = qScopeGuard([this] {
+                AniIndicatorLoading->setVisible(false);
+                AniIndicatorLoading->setEnabled(false);
+            });
+            // The user declined the linked instalments: the row alone.
+            if (ids.empty())
+                FParcelaBaixaPresenter->RemoveTitulo(id, *motivo, true);
+            else
+                FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo);
+        }
+        reloadRecebimento();
+    });
+}
+
+void TFormViewRecebimentoContrato::SpeedButtonRemoverClick()
+{
+    if (!FPermissionRemover) {
+        TAppUtils::MessageSystem(kRecebimentoSemPermissao);
+        return;
+    }
+    const std::int64_t contrato = idContrato();
+    if (contrato > 0
+        && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
+                                           { QStringLiteral("exclusão de parcelas por período") }))
+            == mrYes) {
+        TDravikHandleException::Guard([contrato] {
+            // As the contract window opens it, restricted to the open instalments.
+            auto cancelamento = CreateViewByClassName<IViewContrato>(
+                QStringLiteral("TFormViewCancelamentoFinanceiro"));
+            cancelamento->ExecuteAndDisableControl(contrato);
+            cancelamento->SetIsViewModal(true);
+            if (auto *view = dynamic_cast<TFormViewCancelamentoFinanceiro *>(cancelamento.Form()))
+                view->SetIsSomenteParcelasAbertas(true);
+            cancelamento.ShowModal();
+        });
+        reloadRecebimento();
+        return;
+    }
+    removerSelecionadas();
+}
+
+void TFormViewRecebimentoContrato::removerSelecionadas()
+{
+    if (!checkParcelasSelecionadas(true))
+        return;
+    if (TAppUtils::MessageSystem(
+            QStringLiteral("QUESTION:Após a confirmação, a parcela selecionada será excluída do "
+                           "sistema.\r\nDeseja remover o registro?"))
+        == mrNo)
+        return;
+    // Closed without saving a reason: nothing is cancelled.
+    const std::optional<QString> motivo = TFormSubViewOcorrenciaManual::PedirMotivo(
+        QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA MANUAL DO MOTIVO DE "
+                       "CANCELAMENTO DESSA PARCELA"));
+    if (!motivo)
+        return;
+    try {
+        AniIndicatorLoading->setVisible(true);
+        AniIndicatorLoading->setEnabled(true);
+        const auto ocultar = qScopeGuard([this] {
+            AniIndicatorLoading->setVisible(false);
+            AniIndicatorLoading->setEnabled(false);
+        });
+        checkParcelasSelecionadas(false);
+        TListInt64 ids;
+        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
+            if (row)
+                recebimentoAdicionar(ids, TUtils::StrEmptyToInt64(row->TagString));
+        FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo);
+    } catch (const Exception &e) {
+        TAppUtils::MessageSystem(e.Message());
+        return;
+    }
+    TAppUtils::MessageSystem(kRecebimentoSucesso);
+    FParcelaBaixaPresenter->DataSetInfo().SetFiltered(false);
+    reloadRecebimento();
+}
+
+// Fees ----------------------------------------------------------------------------------------
+
+void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
+{
+    TItemControl *itemMeses = FPresenter->FindItemControl(EditQuantidadeMeses->objectName());
+    TItemControl *itemValor = FPresenter->FindItemControl(EditValor->objectName());
+    const int meses = TUtils::StrEmptyToInteger(itemMeses->ValueControl());
+    const double valor = TUtils::StrEmptyToFloat(itemValor->ValueControl());
+    bool gerar = false;
+    if (meses > 0)
+        gerar = TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                                { QStringLiteral("taxas por quantidade") }))
+            == mrYes;
+    if (valor > 0)
+        gerar = TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                                { QStringLiteral("taxas por valor") }))
+                == mrYes
+            || gerar;
+    if (!gerar)
+        return;
+    // Once started, the fields are emptied whatever the back end answers.
+    itemMeses->Clear();
+    itemValor->Clear();
+    auto cobranca = std::make_shared<TGeradorCobrancaComplexPost>();
+    cobranca->Contratos->push_back(idContrato());
+    cobranca->QuantidadeMesesCobrancaSimplificada = meses;
+    cobranca->ValorCobrancaSimplificada = valor;
+    std::shared_ptr<TGeradorCobrancaPresenter> gerador
+        = TBasePresenter::Create<TGeradorCobrancaPresenter>();
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    // The back end may take long over the fees: the screen waits behind the overlay.
+    RunLongAction([gerador, cobranca] { gerador->gerarCobrancaSimplificada(*cobranca); },
+                  [self, meses, valor] {
+                      if (!self)
+                          return;
+                      // The next reading selects the instalments the fees were generated for.
+                      self->FParcelaBaixaPresenter->QuantidadeMeses = meses;
+                      self->FParcelaBaixaPresenter->ValorCobranca = valor;
+                      self->reloadRecebimento();
+                  });
+}
+
+// Windows opened over the screen --------------------------------------------------------------
+
+void TFormViewRecebimentoContrato::RectangleCobrancaEletronicaClick()
+{
+    const std::int64_t contrato = idContrato();
+    if (contrato == 0)
+        throw Exception(Format(kRecebimentoCampoObrigatorio, { QStringLiteral("contrato") }));
+    FFormSubViewCobrancaEletronica.reset(TFormBase::Create<TFormSubViewCobrancaEletronica>());
+    const auto liberar = qScopeGuard([this] { FFormSubViewCobrancaEletronica.reset(); });
+    FFormSubViewCobrancaEletronica->SetIdContrato(contrato).SetNomeTitular(nomeTitular()).Execute();
+    ShowViewModal(*FFormSubViewCobrancaEletronica);
+}
+
+void TFormViewRecebimentoContrato::RectangleHistoricoRecebimentoClick()
+{
+    auto historico = CreateViewByClassName<IFormSubViewHistoricoRecebimento>(
+        QStringLiteral("TFormSubViewHistoricoRecebimento"));
+    historico->SetIdContrato(idContrato());
+    historico->SetNomeTitular(nomeTitular());
+    historico->Execute();
+    historico.ShowModal();
+}
+
+void TFormViewRecebimentoContrato::RectangleRenegociacaoParcelaClick()
+{
+    if (idContrato() == 0)
+        throw Exception(Format(kRecebimentoCampoObrigatorio, { QStringLiteral("contrato") }));
+    TMemTable &renegociacao = FRenegociacaoParcelaPresenter->DataSetInfo();
+    if (!renegociacao.Active() || renegociacao.RecordCount() == 0)
+        throw Exception(
+            Format(kRecebimentoCampoObrigatorio, { QStringLiteral("renegociação de parcelas") }));
+    if (!FSubViewRenegociacaoParcela)
+        FSubViewRenegociacaoParcela.reset(TFormBase::Create<TFormSubViewRenegociacaoParcela>());
+    FSubViewRenegociacaoParcela->SetIdContrato(idContrato())
+        .SetIdPessoa(idPessoaTitular())
+        .SetNomeTitular(nomeTitular())
+        .SetPresenterRenegociacaoParcela(FRenegociacaoParcelaPresenter.get())
+        .SetBaixaFinanceiraPresenter(FBaixaFinanceiraPresenter.get())
+        .Execute();
+    // It stays alive when closed: its instalments and description wait for the settlement.
+    ShowViewModal(*FSubViewRenegociacaoParcela);
+}

@@ -1,0 +1,720 @@
+#include "App.View.RecebimentoContrato.h"
+
+#include "App.Adapter.Frame.BonificacaoFinanceira.h"
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Presenter.BonificacaoFinanceira.h"
+#include "App.Presenter.ParcelaBaixa.h"
+#include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
+#include "App.Presenter.CancelamentoFinanceiro.h"
+#include "App.View.CancelamentoFinanceiro.h"
+#include "App.View.Sub.AlteracaoTituloCarteira.h"
+#include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.HistoricoRecebimento.h"
+#include "App.View.Sub.OcorrenciaManual.h"
+#include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
+#include "Common.ComplexPost.AlteracaoTituloCarteira.h"
+
+#include "App.Base.Form.View.h"
+#include "App.Lib.Button.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormMenuPrint.h"
+
+#include "Align.h"
+#include "AniIndicator.h"
+#include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "MemTable.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+
+#include "RecebimentoContrato.Teste.h"
+
+#include "support/ReportStandIn.h"
+#include "support/TestTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+#include <set>
+
+namespace receipts_app_view_recebimentocontrato_acoes {
+namespace {
+
+using namespace receipts_screen_teste;
+
+const QString kConfirmaBaixa
+    = QStringLiteral("QUESTION:Confirma gerar a(s) baixa(s) da(s) parcela(s)?");
+const QString kRemoverApi = QStringLiteral(
+    "QUESTION:Caso as parcelas selecionadas tenham cobrança API, deseja removê-las na API?");
+const QString kSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
+const QString kComprovante
+    = QStringLiteral("QUESTION:Deseja imprimir o comprovante de recebimento?");
+const QString kTermo = QStringLiteral("QUESTION:Deseja imprimir o termo de carência?");
+const QString kSemPermissao
+    = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
+const std::string kCancelamento = "/cancelamento-financeiro/complex";
+
+QString vinculadas(const char *AVerbo)
+{
+    return QStringLiteral("QUESTION:Existem mais parcelas vinculadas na mesma cobrança "
+                          "eletrônica\r\ndeseja %1 também?")
+        .arg(QString::fromUtf8(AVerbo));
+}
+
+// Instalments 21 and 22 billed by one electronic charge (9), 23 by none; three due months.
+const char *const kParcelasVinculadas
+    = R"({"listHelper":[)"
+      R"({"id":21,"valorParcela":100,"totalBaixa":100,"vencimento":"2025-03-05T00:00:00",)"
+      R"("idParcelaCobrancaApi":9,"idCarteira":4},)"
+      R"({"id":22,"valorParcela":50,"totalBaixa":50,"vencimento":"2025-04-05T00:00:00",)"
+      R"("idParcelaCobrancaApi":9,"idCarteira":4},)"
+      R"({"id":23,"valorParcela":25,"totalBaixa":25,"vencimento":"2025-05-05T00:00:00",)"
+      R"("idCarteira":5}],"total":3,"pages":1})";
+
+std::set<std::int64_t> idsDe(TMemTable &ATable)
+{
+    std::set<std::int64_t> ids;
+    if (!ATable.Active())
+        return ids;
+    ATable.SetFiltered(false);
+    for (ATable.First(); !ATable.Eof(); ATable.Next())
+        ids.insert(ATable.FieldByName(QStringLiteral("ID"))->AsLargeInt());
+    return ids;
+}
+
+QJsonObject corpo(const RecordedRequest &ARequest)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(ARequest.body)).object();
+}
+
+QList<qint64> idsDoCorpo(const QJsonObject &ABody, const char *AMember)
+{
+    QList<qint64> ids;
+    const QJsonValue lista = ABody.value(QLatin1String(AMember));
+    const QJsonArray itens = lista.isObject()
+        ? lista.toObject().value(QStringLiteral("listHelper")).toArray()
+        : lista.toArray();
+    for (const QJsonValue &item : itens)
+        ids << (item.isObject()
+                    ? item.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger()
+                    : item.toInteger());
+    return ids;
+}
+
+class RecebimentoAcoesTest : public RecebimentoContratoTest
+{
+protected:
+    void TearDown() override
+    {
+        m_passos.stop();
+        EXPECT_TRUE(m_pendentes.empty()) << m_pendentes.size() << " hosted view(s) never shown";
+        RecebimentoContratoTest::TearDown();
+    }
+
+    // Plays the person at the next view of class V hosted over the screen, once it shows.
+    // With AQuando, not before it holds.
+    template<class V>
+    void naView(std::function<void(V &)> APasso, std::function<bool()> AQuando = {})
+    {
+        m_pendentes.push_back([APasso, AQuando](QWidget *AWidget) {
+            auto *view = dynamic_cast<V *>(AWidget);
+            if (!view || !view->LayoutBackground || !view->LayoutBackground->isVisible()
+                || (AQuando && !AQuando()))
+                return false;
+            APasso(*view);
+            return true;
+        });
+        if (m_passos.isActive())
+            return;
+        QObject::connect(&m_passos, &QTimer::timeout, [this] {
+            if (m_pendentes.empty())
+                return;
+            for (QWidget *widget : QApplication::allWidgets())
+                if (m_pendentes.front()(widget)) {
+                    m_pendentes.erase(m_pendentes.begin());
+                    return;
+                }
+        });
+        m_passos.start(10);
+    }
+    // Clicks the side menu's choice of that caption.
+    static void escolherNoMenu(const QString &ACaption)
+    {
+        FlushDeletes();
+        TFormMenuPrint *menu = nullptr;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+                menu = found;
+        ASSERT_NE(menu, nullptr);
+        for (TSimpleButton *button : menu->Buttons())
+            if (button->Text() == ACaption) {
+                RealignAll(button->Layout()->window());
+                clickAt(button->Rectangle(), button->Rectangle()->rect().center());
+                waitIdle();
+                FlushDeletes();
+                return;
+            }
+        FAIL() << "no choice " << ACaption.toStdString();
+    }
+    TParcelaBaixaFrameAdapter *linha(std::int64_t AId) const
+    {
+        for (TParcelaBaixaFrameAdapter *row : view->ParcelaRows())
+            if (row->TagString == QString::number(AId))
+                return row;
+        return nullptr;
+    }
+    void comParcelasVinculadas()
+    {
+        backend.on("GET", kParcelas, FakeReply::json(kParcelasVinculadas));
+    }
+    std::set<std::int64_t> abertas() const
+    {
+        return idsDe(view->ParcelaBaixaPresenter().DataSetInfo());
+    }
+    std::size_t leituras() const { return backend.count("GET", kParcelas); }
+
+    QTimer m_passos;
+    std::vector<std::function<bool(QWidget *)>> m_pendentes;
+};
+
+// Settlement ------------------------------------------------------------------------------------
+
+TEST_F(RecebimentoAcoesTest, SettlingPostsBehindTheOverlayThenOffersBothPrintsAndReadsAgain)
+{
+    ReportStandIn cobranca(QStringLiteral("TFormCobrancaFilterReport"));
+    ReportStandIn contrato(QStringLiteral("TFormContratoFilterReport"));
+    FakeReply lenta = FakeReply::empty(200);
+    lenta.delay = std::chrono::milliseconds(300);
+    backend.on("POST", "/baixa-financeira", lenta);
+    create();
+    escolher();
+    ASSERT_EQ(leituras(), 1u);
+
+    dialogs.answerQuestions({ kYes, kNo, kYes, kYes });
+    view->RectangleGerarBaixa->click();
+    // While the back end works the screen is covered.
+    ASSERT_TRUE(waitFor([&] { return backend.count("POST", "/baixa-financeira") == 1; }));
+    EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirmaBaixa, kRemoverApi, kSucesso, kComprovante, kTermo }));
+    const auto post = backend.last("POST", "/baixa-financeira");
+    EXPECT_EQ(post->param("is-zunta-app"), "-1");
+    const QJsonObject body = corpo(*post);
+    EXPECT_EQ(body.value(QStringLiteral("idContrato")).toInteger(), 750);
+    EXPECT_EQ(idsDoCorpo(body, "movimentacaoFinanceiras"), (QList<qint64> { 21, 22 }));
+    EXPECT_FALSE(body.value(QStringLiteral("removerParcelasApi")).toBool());
+
+    ASSERT_EQ(cobranca.prints().size(), 1u);
+    EXPECT_EQ(cobranca.prints()[0].Resource, QStringLiteral("recibo-cobranca"));
+    EXPECT_EQ(cobranca.prints()[0].Filter.value(QStringLiteral("listaParcelaTitulo")).toString(),
+              QStringLiteral("21,22#21,22"));
+    ASSERT_EQ(contrato.prints().size(), 1u);
+    EXPECT_EQ(contrato.prints()[0].Resource, QStringLiteral("termo-carencia"));
+    EXPECT_EQ(contrato.prints()[0].Filter.value(QStringLiteral("idContrato")).toString(),
+              QStringLiteral("750#750"));
+
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    EXPECT_TRUE(view->LayoutControlsForm->isEnabled());
+    EXPECT_EQ(view->ParcelaRows().size(), 2);
+}
+
+TEST_F(RecebimentoAcoesTest, WithoutAWaitingPeriodNoteTheTermIsNeverOffered)
+{
+    ReportStandIn cobranca(QStringLiteral("TFormCobrancaFilterReport"));
+    backend.on("GET", "/carencia/texto-carencia/750", FakeReply::empty(304));
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    dialogs.answerQuestions({ kYes, kNo, kNo });
+    view->RectangleGerarBaixa->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kConfirmaBaixa, kRemoverApi, kSucesso, kComprovante }));
+    EXPECT_TRUE(cobranca.prints().empty());
+}
+
+struct FalhaBaixaCase
+{
+    const char *Name;
+    int Status; // 0: the back end does not answer
+    const char *Body;
+    const char *Texto; // the start of what is shown
+};
+
+class FalhaBaixaTest : public RecebimentoAcoesTest,
+                       public ::testing::WithParamInterface<FalhaBaixaCase>
+{
+};
+
+// The failure's text alone: no success, no print, no reading; the lists stay to be corrected and
+// the screen takes input again.
+TEST_P(FalhaBaixaTest, ShowsItsTextAloneAndKeepsTheLists)
+{
+    const FalhaBaixaCase &c = GetParam();
+    create();
+    escolher();
+    std::optional<FakeConnection> semServidor;
+    std::unique_ptr<FakeBackend> fora;
+    if (c.Status == 0) {
+        fora = std::make_unique<FakeBackend>();
+        semServidor.emplace(*fora);
+        fora.reset();
+    } else {
+        backend.on("POST", "/baixa-financeira", FakeReply::text(c.Body, c.Status));
+    }
+    dialogs.answerQuestions({ kYes, kNo });
+    view->RectangleGerarBaixa->click();
+    ASSERT_TRUE(waitFor(
+        [&] { return dialogs.messageTexts().size() >= 3 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    semServidor.reset();
+
+    const QStringList textos = dialogs.messageTexts();
+    ASSERT_EQ(textos.size(), 3) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[2].startsWith(QString::fromUtf8(c.Texto))) << textos[2].toStdString();
+    EXPECT_EQ(leituras(), 1u);
+    EXPECT_EQ(view->ParcelaRows().size(), 2);
+    EXPECT_EQ(view->FormaBaixaPresenter().DataSetInfo().RecordCount(), 1);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    EXPECT_TRUE(view->LayoutControlsForm->isEnabled());
+    EXPECT_FALSE(view->AniIndicatorLoading->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Falhas,
+    FalhaBaixaTest,
+    ::testing::Values(
+        FalhaBaixaCase { "Refused",
+                         400,
+                         R"({"message":"WARNING:Parcela já baixada."})",
+                         "WARNING:Parcela já baixada." },
+        FalhaBaixaCase { "NoAnswer", 0, "", "ERROR:Servidor indisponível no momento." },
+        FalhaBaixaCase { "NotJson500", 500, "<html>Internal Server Error</html>", "ERROR:" }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// Moves between the lists -----------------------------------------------------------------------
+
+struct MoverCase
+{
+    const char *Name;
+    bool Extra2;
+    bool DaLinha; // from row 21's menu; otherwise from the contract section's menu
+    int Resposta; // to the linked-instalments question; 0: not asked
+    std::set<std::int64_t> Bonificadas;
+};
+
+class MoverBonificacaoTest : public RecebimentoAcoesTest,
+                             public ::testing::WithParamInterface<MoverCase>
+{
+};
+
+TEST_P(MoverBonificacaoTest, MovesTheRowWithItsLinkedInstalmentsAsAnswered)
+{
+    const MoverCase &c = GetParam();
+    backend.on("GET", "/form-permission", FakeReply::json(permissao(true, c.Extra2)));
+    comParcelasVinculadas();
+    create();
+    escolher();
+    if (c.Resposta)
+        dialogs.answerQuestion(c.Resposta);
+    if (c.DaLinha)
+        linha(21)->SpeedButtonMenuLateral->click();
+    else
+        view->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Bonificação"));
+
+    QStringList esperadas;
+    if (!c.Extra2)
+        esperadas << kSemPermissao;
+    else if (c.Resposta)
+        esperadas << vinculadas("bonificá-las");
+    EXPECT_EQ(dialogs.messageTexts(), esperadas);
+    EXPECT_EQ(idsDe(view->BonificacaoPresenter().DataSetInfo()), c.Bonificadas);
+    std::set<std::int64_t> restantes { 21, 22, 23 };
+    for (std::int64_t id : c.Bonificadas)
+        restantes.erase(id);
+    EXPECT_EQ(abertas(), restantes);
+    EXPECT_EQ(view->ParcelaRows().size(), int(restantes.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos,
+    MoverBonificacaoTest,
+    ::testing::Values(MoverCase { "RowYesMovesBoth", true, true, kYes, { 21, 22 } },
+                      MoverCase { "RowNoMovesItAlone", true, true, kNo, { 21 } },
+                      MoverCase { "SectionMovesAllWithoutAsking", true, false, 0, { 21, 22, 23 } },
+                      MoverCase { "WithoutPermissionNothingMoves", false, true, 0, {} }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(RecebimentoAcoesTest, ReturningABonusRowBringsItsLinkedInstalmentsBackUnasked)
+{
+    comParcelasVinculadas();
+    create();
+    escolher();
+    view->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Bonificação"));
+    ASSERT_EQ(abertas(), std::set<std::int64_t> {});
+    EXPECT_EQ(view->LabelTotalBonificacaoFinanceira->text(), QStringLiteral("175,00"));
+
+    TBonificacaoFinanceiraFrameAdapter *bonus = nullptr;
+    for (QWidget *control : view->VertScrollBoxBonificacao->controls())
+        if (auto *row = qobject_cast<TBonificacaoFinanceiraFrameAdapter *>(control);
+            row && row->TagString == QLatin1String("22"))
+            bonus = row;
+    ASSERT_NE(bonus, nullptr);
+    dialogs.answerQuestion(kYes);
+    bonus->SpeedButtonRemove->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("QUESTION:Remover registro?") });
+    EXPECT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+    EXPECT_EQ(idsDe(view->BonificacaoPresenter().DataSetInfo()), std::set<std::int64_t> { 23 });
+    EXPECT_EQ(view->LabelTotalBonificacaoFinanceira->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(view->ParcelaRows().size(), 2);
+}
+
+TEST_F(RecebimentoAcoesTest, MovingMoreToRenegotiateAfterAGenerationAsksBeforeLosingIt)
+{
+    comParcelasVinculadas();
+    create();
+    escolher();
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:É necessário preencher o campo renegociação "
+                                           "de parcelas para prosseguir.") });
+    dialogs.clearMessages();
+
+    // Row 23 alone (it has no charge) into the renegotiation, then three new instalments.
+    linha(23)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Renegociação"));
+    ASSERT_EQ(idsDe(view->RenegociacaoPresenter().DataSetInfo()), std::set<std::int64_t> { 23 });
+    naView<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditQuantidadeMeses->setText(QStringLiteral("3"));
+        ADialogo.EditValor->setText(QStringLiteral("30,00"));
+        ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+        ADialogo.SpeedButtonSalvarClick();
+        ADialogo.SpeedButtonClose->click();
+    });
+    // Closing without "Gravar" asks; leaving keeps the instalments.
+    dialogs.answerQuestion(kYes);
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+    ASSERT_TRUE(view->SubViewRenegociacaoParcela()->ExistsRenegociacoesGeradas());
+    dialogs.clearMessages();
+
+    const QString perdidas
+        = QStringLiteral("QUESTION:Após a confirmação, as renegociações geradas serão perdidas.\r\n"
+                         "Deseja continuar?");
+    dialogs.answerQuestion(kNo);
+    linha(21)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Renegociação"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { perdidas });
+    EXPECT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+    ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+    EXPECT_TRUE(view->SubViewRenegociacaoParcela()->ExistsRenegociacoesGeradas());
+
+    dialogs.answerQuestions({ kYes, kYes });
+    linha(21)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Renegociação"));
+    EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+    EXPECT_EQ(idsDe(view->RenegociacaoPresenter().DataSetInfo()),
+              (std::set<std::int64_t> { 21, 22, 23 }));
+}
+
+TEST_F(RecebimentoAcoesTest, ASettledRenegotiationSendsItsNewTitleAndFreesTheDialog)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    comParcelasVinculadas();
+    create();
+    escolher();
+    linha(23)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Renegociação"));
+    naView<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditQuantidadeMeses->setText(QStringLiteral("3"));
+        ADialogo.EditValor->setText(QStringLiteral("30,00"));
+        ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+        ADialogo.SpeedButtonSalvarClick();
+        ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+        ADialogo.RectangleGravarClick();
+    });
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+    dialogs.clearMessages();
+
+    // Settle, no boletos, no API withdrawal, no prints.
+    dialogs.answerQuestions({ kYes, kNo, kNo, kNo, kNo });
+    view->RectangleGerarBaixa->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    const QJsonObject body = corpo(*backend.last("POST", "/baixa-financeira"));
+    const QJsonArray partes = body.value(QStringLiteral("renegociacaoParcelas"))
+                                  .toObject()
+                                  .value(QStringLiteral("listHelper"))
+                                  .toArray();
+    ASSERT_EQ(partes.size(), 1);
+    const QJsonObject parte = partes.at(0).toObject();
+    EXPECT_EQ(parte.value(QStringLiteral("movimentacaoFinanceira"))
+                  .toObject()
+                  .value(QStringLiteral("idParcelaTitulo"))
+                  .toInteger(),
+              23);
+    const QJsonObject titulo = parte.value(QStringLiteral("tituloComplexPost")).toObject();
+    EXPECT_EQ(titulo.value(QStringLiteral("descricao")).toString(), QStringLiteral("ACORDO"));
+    EXPECT_EQ(titulo.value(QStringLiteral("parcelaTitulos"))
+                  .toObject()
+                  .value(QStringLiteral("listHelper"))
+                  .toArray()
+                  .size(),
+              3);
+    // Its instalments were settled: the next renegotiation starts from nothing.
+    EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+    EXPECT_TRUE(idsDe(view->RenegociacaoPresenter().DataSetInfo()).empty());
+}
+
+TEST_F(RecebimentoAcoesTest, WithdrawingLeavesTheReceiptOnlyAndTakesTheLinkedInstalments)
+{
+    comParcelasVinculadas();
+    create();
+    escolher();
+    dialogs.answerQuestions({ kYes, kYes });
+    linha(22)->SpeedButtonRetirar->click();
+    waitIdle();
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { QStringLiteral("QUESTION:Deseja retirar a parcela da lista de cobranças?"),
+                       vinculadas("retirá-las") }));
+    EXPECT_EQ(abertas(), std::set<std::int64_t> { 23 });
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), QStringLiteral("25,00"));
+
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    view->SpeedButtonRetirar->click();
+    waitIdle();
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { QStringLiteral("QUESTION:Deseja retirar a parcela da lista de cobranças?"),
+                       kSucesso }));
+    EXPECT_TRUE(abertas().empty());
+    EXPECT_EQ(backend.count("POST", kCancelamento), 0u);
+    EXPECT_EQ(leituras(), 1u);
+}
+
+TEST_F(RecebimentoAcoesTest, ThePortfolioChangeTakesTheRowAloneAndReadsAgainWhenClosed)
+{
+    comParcelasVinculadas();
+    create();
+    escolher();
+    std::vector<std::int64_t> parcelas;
+    naView<TFormSubViewAlteracaoTituloCarteira>([&](TFormSubViewAlteracaoTituloCarteira &AView) {
+        parcelas = *AView.ComplexPost().ParcelaTitulos;
+        AView.SpeedButtonClose->click();
+    });
+    linha(21)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Alterar Carteira"));
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    EXPECT_EQ(parcelas, std::vector<std::int64_t> { 21 });
+
+    backend.on("GET", "/form-permission", FakeReply::json(permissao(true, true, false)));
+    dialogs.clearMessages();
+    view.reset();
+    create();
+    escolher();
+    view->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Alterar Carteira"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSemPermissao });
+}
+
+// Removal -----------------------------------------------------------------------------------------
+
+TEST_F(RecebimentoAcoesTest, AReasonClosedUnsavedRemovesNothingFromTheRowOrTheSection)
+{
+    create();
+    escolher();
+    const auto fecharSemGravar = [](TFormSubViewOcorrenciaManual &AView) {
+        AView.MemoOcorrencia->setText(QStringLiteral("digitado mas não gravado"));
+        AView.SpeedButtonClose->click();
+    };
+    naView<TFormSubViewOcorrenciaManual>(fecharSemGravar);
+    dialogs.answerQuestion(kYes);
+    linha(21)->SpeedButtonRemover->click();
+    waitIdle();
+
+    // The section: no to the period, yes to the selected instalments, then the reason unsaved.
+    naView<TFormSubViewOcorrenciaManual>(fecharSemGravar);
+    dialogs.answerQuestions({ kNo, kYes });
+    view->SpeedButtonRemover->click();
+    waitIdle();
+
+    const QString excluir = QStringLiteral(
+        "QUESTION:Após a confirmação, a parcela selecionada será excluída do sistema.\r\n"
+        "Deseja remover o registro?");
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList {
+                  excluir,
+                  QStringLiteral("QUESTION:Deseja realizar a exclusão de parcelas por período?"),
+                  excluir }));
+    EXPECT_EQ(backend.count("POST", kCancelamento), 0u);
+    EXPECT_EQ(leituras(), 1u);
+    EXPECT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+}
+
+TEST_F(RecebimentoAcoesTest, ASavedReasonCancelsTheSelectedInstalmentsAndReadsAgain)
+{
+    backend.on("POST", kCancelamento, FakeReply::empty(200));
+    create();
+    escolher();
+    linha(22)->CheckBoxSelectParcela->click();
+    naView<TFormSubViewOcorrenciaManual>([](TFormSubViewOcorrenciaManual &AView) {
+        AView.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+        AView.RectangleGravarClick();
+    });
+    dialogs.answerQuestions({ kNo, kYes });
+    view->SpeedButtonRemover->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    ASSERT_EQ(backend.count("POST", kCancelamento), 1u);
+    const QJsonObject body = corpo(*backend.last("POST", kCancelamento));
+    EXPECT_EQ(idsDoCorpo(body, "parcelaTitulos"), QList<qint64> { 21 });
+    EXPECT_TRUE(body.value(QStringLiteral("observacao"))
+                    .toString()
+                    .startsWith(QStringLiteral("PAGO EM DUPLICIDADE")));
+    EXPECT_EQ(dialogs.messageTexts().last(), kSucesso);
+}
+
+TEST_F(RecebimentoAcoesTest, ThePeriodCancellationOpensLockedOnTheContractAndReadsAgain)
+{
+    create();
+    escolher();
+    QString contrato;
+    bool bloqueado = false;
+    naView<TFormViewCancelamentoFinanceiro>([&](TFormViewCancelamentoFinanceiro &AView) {
+        contrato
+            = AView.Presenter().FindItemControl(AView.EditContrato->objectName())->ValueControl();
+        bloqueado = !AView.EditContrato->isEnabled();
+        AView.SpeedButtonClose->click();
+    });
+    dialogs.answerQuestion(kYes);
+    view->SpeedButtonRemover->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_EQ(contrato, QStringLiteral("750"));
+    EXPECT_TRUE(bloqueado);
+    EXPECT_EQ(backend.count("POST", kCancelamento), 0u);
+}
+
+TEST_F(RecebimentoAcoesTest, WithoutTheRemovalPermissionNothingIsAsked)
+{
+    backend.on("GET", "/form-permission", FakeReply::json(permissao(true, true, true, false)));
+    create();
+    escolher();
+    view->SpeedButtonRemover->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSemPermissao });
+}
+
+// Fees
+// ----------------------------------------------------------------------------------------------
+
+TEST_F(RecebimentoAcoesTest, FeesByMonthsArePostedTheFieldsClearedAndTheReadingPreSelectsByMonths)
+{
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    comParcelasVinculadas();
+    create();
+    escolher();
+    typeText(view->EditQuantidadeMeses, QStringLiteral("2"));
+    dialogs.answerQuestion(kYes);
+    view->SpeedButtonGerarCobrancaSimplificada->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Confirma gerar taxas por quantidade?") });
+    const QJsonObject body = corpo(*backend.last("POST", "/gerador-cobranca/simplificada"));
+    EXPECT_EQ(idsDoCorpo(body, "contratos"), QList<qint64> { 750 });
+    EXPECT_EQ(body.value(QStringLiteral("quantidadeMesesCobrancaSimplificada")).toInt(), 2);
+    EXPECT_TRUE(view->EditQuantidadeMeses->text().isEmpty());
+    EXPECT_TRUE(view->EditValor->text().isEmpty());
+    // The instalments of the first two due months.
+    EXPECT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+}
+
+TEST_F(RecebimentoAcoesTest, FeeFieldsAtZeroDoNothing)
+{
+    create();
+    escolher();
+    view->SpeedButtonGerarCobrancaSimplificada->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(backend.count("POST", "/gerador-cobranca/simplificada"), 0u);
+}
+
+// Windows over the screen ---------------------------------------------------------------------
+
+TEST_F(RecebimentoAcoesTest, TheElectronicChargesOpenOnTheContractAndAreFreedWhenClosed)
+{
+    backend.on("GET",
+               "/cobranca-eletronica/contrato/750",
+               FakeReply::json(R"({"listHelper":[],"total":0,"pages":1})"));
+    create();
+    escolher();
+    QString titular;
+    // Closed once its charges were read.
+    naView<TFormSubViewCobrancaEletronica>(
+        [&](TFormSubViewCobrancaEletronica &AView) {
+            titular = AView.LabelNomeTitular->text();
+            AView.SpeedButtonClose->click();
+        },
+        [&] {
+            return backend.count("GET", "/cobranca-eletronica/contrato/750") == 1
+                && TUtils::RunningThreadCount() == 0;
+        });
+    view->RectangleCobrancaEletronica->click();
+    waitIdle();
+    EXPECT_EQ(backend.count("GET", "/cobranca-eletronica/contrato/750"), 1u);
+    EXPECT_TRUE(titular.contains(view->EditContrato->text())) << titular.toStdString();
+    FlushDeletes();
+    for (QWidget *widget : QApplication::allWidgets())
+        EXPECT_EQ(dynamic_cast<TFormSubViewCobrancaEletronica *>(widget), nullptr);
+}
+
+TEST_F(RecebimentoAcoesTest, TheReceiptHistoryWindowReadsTheContractsHistoryOverTheScreen)
+{
+    const std::string kHistorico = "/historico-recebimento/750";
+    backend.on("GET",
+               kHistorico,
+               FakeReply::json(R"({"listHelper":[{"idParcelaTitulo":21,"valorPagar":100,)"
+                               R"("valorPago":100,"vencimento":"2025-03-05T00:00:00",)"
+                               R"("dataRecebimento":"2025-03-05T00:00:00"}],)"
+                               R"("total":1,"pages":1})"));
+    create();
+    escolher();
+    QString titular;
+    naView<TFormSubViewHistoricoRecebimento>(
+        [&](TFormSubViewHistoricoRecebimento &AView) {
+            titular = AView.LabelNomeTitular->text();
+            AView.SpeedButtonClose->click();
+        },
+        [&] { return backend.count("GET", kHistorico) == 1 && TUtils::RunningThreadCount() == 0; });
+    view->RectangleHistoricoRecebimento->click();
+    waitIdle();
+    EXPECT_EQ(backend.count("GET", kHistorico), 1u);
+    EXPECT_TRUE(titular.contains(view->EditContrato->text())) << titular.toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(view->ParcelaRows().size(), 2);
+}
+
+} // namespace
+} // namespace receipts_app_view_recebimentocontrato_acoes
