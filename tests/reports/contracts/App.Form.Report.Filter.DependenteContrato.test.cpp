@@ -12,11 +12,11 @@
 #include "CheckBox.h"
 #include "ScrollBox.h"
 
+#include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixture.h"
 
 #include <QJsonArray>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,21 @@ protected:
         AFlags(**view);
         (*view)->Execute(ATitulo);
         form->show();
+        waitIdle();
+    }
+    // Clicks the item of the contract window's side menu, as the person does.
+    void clickContractMenu(const QString &AText)
+    {
+        TContratoAcoesContexto contexto;
+        contexto.IdContrato = 750;
+        TFormMenuPrint &menu = TContratoAcoes(contexto).MenuLateral();
+        TSimpleButton *item = nullptr;
+        for (TSimpleButton *button : menu.Buttons())
+            if (button->Text() == AText)
+                item = button;
+        ASSERT_NE(item, nullptr) << AText.toStdString();
+        RealignAll(item->Layout()->window());
+        clickAt(item->Rectangle(), item->Rectangle()->rect().center());
         waitIdle();
     }
     void choosePlano(std::int64_t AIdPlano)
@@ -209,39 +224,19 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedPrintIsShownAndTheNextOneP
     EXPECT_EQ(dialogs.openedUrls().size(), 1);
 }
 
-// Disabled: on the merged tree the members' window hosted by the container never reads as
-// visible to the watcher, so the container's loop runs on; to be driven through a modal seam.
-TEST_F(FormReportFilterDependenteContratoTest, DISABLED_TheContractsCardMenuOpensTheMembersWindow)
+TEST_F(FormReportFilterDependenteContratoTest, TheContractsCardMenuOpensTheMembersWindow)
 {
-    // The window is hosted modally: it is read and closed from the event loop it runs.
     QString titulo;
     bool layoutEtiquetas = false;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormReportFilterDependenteContrato *>(widget);
-                found && found->isVisible()) {
-                watcher.stop();
-                titulo = found->LabelRelatorio->text();
-                layoutEtiquetas = found->Layout4->isVisible();
-                found->CloseForm();
-                return;
-            }
-    });
-    watcher.start();
-    TContratoAcoesContexto contexto;
-    contexto.IdContrato = 750;
-    TFormMenuPrint &menu = TContratoAcoes(contexto).MenuLateral();
-    TSimpleButton *cartao = nullptr;
-    for (TSimpleButton *button : menu.Buttons())
-        if (button->Text() == QStringLiteral("Cartão de Desconto Modelo 1"))
-            cartao = button;
-    ASSERT_NE(cartao, nullptr);
-    RealignAll(cartao->Layout()->window());
-    clickAt(cartao->Rectangle(), cartao->Rectangle()->rect().center());
-    waitIdle();
-    watcher.stop();
+    ModalScript script;
+    script.thenView<TFormReportFilterDependenteContrato>(
+        [&](TFormReportFilterDependenteContrato &AForm, TFormContainer &) {
+            titulo = AForm.LabelRelatorio->text();
+            layoutEtiquetas = AForm.Layout4->isVisible();
+            AForm.SpeedButtonClose->click();
+        });
+    clickContractMenu(QStringLiteral("Cartão de Desconto Modelo 1"));
+    EXPECT_TRUE(script.done());
     EXPECT_EQ(titulo, QStringLiteral("Cartão de Descontos - Modelo 1"));
     EXPECT_TRUE(layoutEtiquetas);
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
