@@ -179,11 +179,22 @@ QJsonObject DemoBackend::planoPeriodoComNomes(const QString &, QJsonObject row) 
 FakeReply DemoBackend::simularCalculo(const Call &call)
 {
     const QJsonObject filtro = call.body();
-    const QJsonObject preco = precoVigente(idMember(filtro, "idPlano"));
+    qint64 idPlano = idMember(filtro, "idPlano");
+    qint64 dependentes = 0;
+    // A contract's summary: the plan of its last period row and its active members.
+    if (const auto contrato = row(QStringLiteral("/contrato"), idMember(filtro, "idContrato"));
+        contrato && idPlano == 0) {
+        for (const QJsonValue &value : m_store.rows(QStringLiteral("/plano-periodo-contrato")))
+            if (idMember(value.toObject(), "idContrato") == idOf(*contrato))
+                idPlano = idMember(value.toObject(), "idPlano");
+        dependentes = idMember(*contrato, "quantidadeDependenteAtivo");
+    }
+    const QJsonObject preco = precoVigente(idPlano);
     const double valor = preco.value(QStringLiteral("valor")).toDouble();
     return FakeReply::json(
         toJson({ { QStringLiteral("valorPlano"), valor },
                  { QStringLiteral("valorDependentesAdicionais"), 0 },
                  { QStringLiteral("valorServicosAdicionaisContrato"), 0 },
-                 { QStringLiteral("valorServicosAdicionaisDependentesContrato"), 0 } }));
+                 { QStringLiteral("valorServicosAdicionaisDependentesContrato"), 0 },
+                 { QStringLiteral("quantidadeDependenteContrato"), double(dependentes) } }));
 }

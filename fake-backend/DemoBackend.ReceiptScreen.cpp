@@ -24,6 +24,24 @@ void DemoBackend::addReceiptScreenRoutes()
     on("GET", "/parcela-titulo/parcela-baixa/*", &DemoBackend::parcelasBaixaContrato);
     on("GET", "/carencia/texto-carencia/*", &DemoBackend::textoCarencia);
     on("GET", "/cobranca-eletronica/*/*", &DemoBackend::cobrancasEletronicas);
+    // The caller's default payment method of an account and account of a method, which a new
+    // payment line proposes.
+    on("GET", "/usuario-forma-baixa-conta/forma-baixa/*", &DemoBackend::formaBaixaContaUsuario);
+    on("GET", "/usuario-forma-baixa-conta/conta/*", &DemoBackend::formaBaixaContaUsuario);
+}
+
+FakeReply DemoBackend::formaBaixaContaUsuario(const Call &call)
+{
+    const char *membro
+        = call.path.at(1) == QLatin1String("forma-baixa") ? "idConta" : "listaFormaPagamento";
+    const qint64 usuario = call.usuario ? idOf(call.usuario->row) : 0;
+    const QString recurso = QStringLiteral("/usuario-forma-baixa-conta");
+    for (const QJsonValue &value : m_store.rows(recurso)) {
+        const QJsonObject linha = value.toObject();
+        if (idMember(linha, "idUsuario") == usuario && idMember(linha, membro) == call.id(2))
+            return FakeReply::json(toJson(usuarioComNomes(recurso, linha)));
+    }
+    return FakeReply::empty(304);
 }
 
 FakeReply DemoBackend::parcelasBaixaContrato(const Call &call)

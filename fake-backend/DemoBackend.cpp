@@ -102,6 +102,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addReceiptScreenRoutes();
     addReportsRoutes();
     addReportsAdminRoutes();
+    addHistoryRoutes();
     addCardsRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }

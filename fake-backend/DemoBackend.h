@@ -228,7 +228,9 @@ private:
     // closing reason's names, as the back end joins them.
     QJsonObject planoNomeado(QJsonObject APlano) const;
     QJsonObject planoPeriodoComNomes(const QString &resource, QJsonObject row) const;
-    // The price of a plan: its latest price; members and extra services cost nothing here.
+    // The price of a plan: its latest price; members and extra services cost nothing here. A
+    // filter naming only a contract gets the price of the plan of the contract's last period row
+    // and the contract's count of active members.
     FakeReply simularCalculo(const Call &call);
 
     // DemoBackend.Finance.cpp: stand-alone receipts, titles, cash movements and the payment API.
@@ -301,6 +303,18 @@ private:
     // GET "/cobranca-eletronica/<kind>/<id>": the open charges (seed "/cobranca-eletronica") of a
     // contract, service order or title instalment; 304 for none.
     FakeReply cobrancasEletronicas(const Call &call);
+    // GET "/usuario-forma-baixa-conta/forma-baixa/<account>" and ".../conta/<method list id>":
+    // the caller's row of that account or method, as one object; 304 for none.
+    FakeReply formaBaixaContaUsuario(const Call &call);
+    // DemoBackend.History.cpp: the receipt histories.
+    void addHistoryRoutes();
+    // GET "/historico-recebimento/<contract>", paged: the contract's rows of the seed
+    // "/historico-recebimento" followed by its open instalments ("/parcela-baixa") as open rows;
+    // 304 for none.
+    FakeReply historicoRecebimento(const Call &call);
+    // GET "/historico-recebimento-selbra/<client>", paged: the seed rows of that "idCliente";
+    // 304 for none.
+    FakeReply historicoRecebimentoSelbra(const Call &call);
     // DemoBackend.Reports.cpp: the documents of the report base address ("/report").
     void addReportsRoutes();
     // GET "/report/<family>/<kind>": a one-page PDF naming the kind and the filter's filled

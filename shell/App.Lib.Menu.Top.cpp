@@ -52,6 +52,8 @@ TButtonTopMenu::TButtonTopMenu()
     m_label->setFontColor(theme.ColorApp().QuartenaryColor);
     m_label->setHorzAlign(TTextAlign::Center);
     m_label->setVertAlign(TTextAlign::Trailing);
+    // A caption wider than the button goes on two lines rather than losing its ends.
+    m_label->setWordWrap(true);
 
     m_layoutButtonSubMenu = new TLayout(nullptr, QStringLiteral("LayoutButtonSubMenu"));
     m_layoutButtonSubMenu->setAlign(TAlignLayout::Client);

@@ -19,8 +19,10 @@ TFormaBaixaFinanceiraFrameAdapter::TFormaBaixaFinanceiraFrameAdapter(QWidget *AO
                                    [this] { SpeedButtonRemoverClick(); });
     SpeedButtonRemover->setToolTip(QStringLiteral("Remover"));
     LabelFormaBaixaFinanceira = AddHeadline(u"LabelFormaBaixaFinanceira", u"FORMA_PAGAMENTO");
-    AddField(LabelTitleConta, LabelConta, { u"Conta", u"Conta:", 184, 234, 36, u"CONTA" });
-    AddField(LabelTitleValor, LabelValor, { u"Valor", u"Valor:", 560, 604, 36, u"VALOR" });
+    // The amount under the account: the receipt screen lists the lines in a narrow column.
+    AddField(LabelTitleConta, LabelConta, { u"Conta", u"Conta:", 184, 234, 34, u"CONTA" });
+    AddField(LabelTitleValor, LabelValor, { u"Valor", u"Valor:", 184, 234, 52, u"VALOR" });
+    setSize(width(), 74);
     SetupLabels();
 }
 

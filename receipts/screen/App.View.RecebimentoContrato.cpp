@@ -136,7 +136,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
     // Contract section.
     RectangleContrato = new TRectangle(LayoutControlsForm, QStringLiteral("RectangleContrato"));
     RectangleContrato->setAlign(TAlignLayout::Top);
-    RectangleContrato->setHeight(112);
+    RectangleContrato->setHeight(120);
     RectangleContrato->setMargins(6, 4, 6, 0);
     RectangleContrato->setStrokeColor(TAlphaColors::Null);
     RectangleContrato->setRadius(5, 5);
@@ -145,13 +145,14 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
     place.Control(CheckBoxSomenteAteMesVigente, u"SomenteAteMesVigente", 440, 22, 170);
     CheckBoxSomenteAteMesVigente->setText(QStringLiteral("Até o Mês Vigente"));
     LabelEndereco = new TLabel(RectangleContrato, QStringLiteral("LabelEndereco"));
-    LabelEndereco->setGeometry(10, 60, 600, 20);
+    // The address under the contract, the value summary under the address.
+    LabelEndereco->setGeometry(10, 56, 600, 18);
     recebimentoValor(RectangleContrato,
                      QStringLiteral("QuantidadeDepedentens"),
                      QStringLiteral("Qtde Dependentes"),
                      QStringLiteral("0000"),
                      10,
-                     70,
+                     76,
                      110,
                      LabelTitleQuantidadeDepedentens,
                      LabelQuantidadeDepedentens);
@@ -160,7 +161,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
                      QStringLiteral("Total Previsão Mensal"),
                      kZero,
                      130,
-                     70,
+                     76,
                      150,
                      LabelTitleTotalPrevisaoMensal,
                      LabelTotalPrevisaoMensal);
@@ -169,7 +170,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
                      QStringLiteral("Total Parcelas Plano"),
                      kZero,
                      290,
-                     70,
+                     76,
                      150,
                      LabelTitleTotalParcelaPlano,
                      LabelTotalParcelaPlano);
@@ -178,7 +179,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
                      QStringLiteral("Total Parcelas Ad. Contrato"),
                      kZero,
                      450,
-                     70,
+                     76,
                      180,
                      LabelTitleTotalAdicionalContrato,
                      LabelTotalAdicionalContrato);
@@ -187,7 +188,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
                      QStringLiteral("Total Parcelas Ad. Dependentes"),
                      kZero,
                      640,
-                     70,
+                     76,
                      200,
                      LabelTitleTotalAdicionalDepdenente,
                      LabelTotalAdicionalDepdenente);

@@ -6,16 +6,23 @@
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.OrdemServico.Acoes.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.View.ResumoOrdemServico.h"
+#include "Common.Dto.CancelamentoOrdemServico.h"
+#include "Common.Dto.FechamentoOrdemServico.h"
 #include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.Pessoa.h"
 #include "Common.Dto.Usuario.h"
 #include "Common.Lib.Formatter.Edit.h"
+#include "Common.Lib.Utils.h"
 
 #include "Align.h"
 #include "CheckBox.h"
@@ -27,6 +34,8 @@
 #include "Memo.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
+#include "SpeedButton.h"
+#include "SysUtils.h"
 #include "TabControl.h"
 
 ZUNTA_REGISTER_FORM(TFormCadastroOrdemServico)
@@ -218,6 +227,11 @@ void TFormCadastroOrdemServico::FormCreate()
         apenasDiaAtualAlterado();
     });
     apenasDiaAtualAlterado();
+    // Returning to the list leaves duplicate mode, also when the duplicate was never saved.
+    SpeedButtonRetornar->OnClick = [this](QObject *Sender) {
+        SpeedButtonRetornarClick(Sender);
+        m_duplicarOrdemServico = false;
+    };
 }
 
 void TFormCadastroOrdemServico::enablePanelFilter()
@@ -512,6 +526,7 @@ void TFormCadastroOrdemServico::mostrarTotalizador()
 
 void TFormCadastroOrdemServico::executeNovo(QObject *Sender)
 {
+    m_duplicarOrdemServico = false;
     TFormBaseCadastro::executeNovo(Sender);
     socialAlterado();
     LabelTotalizador->setText(zeroReais());
@@ -530,6 +545,7 @@ void TFormCadastroOrdemServico::abrirLinha(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 {
+    m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
     if (m_statusOrdemServico == QLatin1String("C") || m_statusOrdemServico == QLatin1String("X"))
         TFormBaseCadastro::viewFrame(AFrame);
@@ -539,6 +555,7 @@ void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::viewFrame(TFrameBaseAdapter *AFrame)
 {
+    m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
     TFormBaseCadastro::viewFrame(AFrame);
 }
@@ -556,6 +573,8 @@ void TFormCadastroOrdemServico::afterFillForm()
     TFormBaseCadastro::afterFillForm();
     socialAlterado();
     MemoJustificativaCancelamento->setText(m_justificativaCancelamento);
+    if (m_duplicarOrdemServico)
+        prepararDuplicacao();
     calcularValorTotal();
 }
 
@@ -581,4 +600,128 @@ void TFormCadastroOrdemServico::returnListSubForm()
         calcularValorTotal();
     else
         LabelTotalizador->setText(zeroReais());
+}
+
+void TFormCadastroOrdemServico::connectRow(TOrdemServicoFrameAdapter &ARow, TMemTable &)
+{
+    ARow.ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) { menuLateral(AFrame); };
+}
+
+void TFormCadastroOrdemServico::menuLateral(TFrameBaseAdapter *AFrame)
+{
+    auto *linha = qobject_cast<TOrdemServicoFrameAdapter *>(AFrame);
+    if (!linha)
+        return;
+    Frame = linha;
+    IdOrdemServico = StrToInt64(linha->TagString);
+    IdPessoaFalecido = linha->IdPessoaFalecido;
+    ContemFinanceiro = linha->ContemFinanceiro;
+    m_statusOrdemServico = linha->CodigoStatus;
+    const std::int64_t id = IdOrdemServico;
+    TFormMenuPrint::New()
+        .TitleMenu(linha->LabelContratante->text().toUpper())
+        .AddButton(QStringLiteral("Ações"), true)
+        .AddButton(QStringLiteral("Fechar O.S"), [this](QObject *) { fecharOrdemServico(); })
+        .AddButton(QStringLiteral("Cancelar O.S"), [this](QObject *) { cancelarOrdemServico(); })
+        .AddButton(QStringLiteral("Duplicar O.S"), [this](QObject *) { duplicarOrdemServico(); })
+        .AddButton(QStringLiteral("Visualizar Boletos"),
+                   [id](QObject *) { VisualizarBoletosOrdemServico(id); })
+        .AddButton(QStringLiteral("Impressões"), true)
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(id,
+                                                     QStringLiteral("contrato-prestacao-servico"),
+                                                     QStringLiteral("-1#-1"));
+                   })
+        .AddButton(QStringLiteral("Contrato de Prestação de Serviço (Ocultar Serviços)"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(
+                           id, QStringLiteral("contrato-prestacao-servico"), QStringLiteral("0#0"));
+                   })
+        .AddButton(QStringLiteral("Autorização de Serviço Clínico"),
+                   [id](QObject *) {
+                       ImprimirDocumentoOrdemServico(id,
+                                                     QStringLiteral("autorizacao-servico-clinico"));
+                   })
+        .SetCloseAfterClick(true)
+        .Execute();
+}
+
+void TFormCadastroOrdemServico::executarComEspera(const std::function<void()> &AWork)
+{
+    std::unique_ptr<TFormContainer> overlay = beginWait();
+    try {
+        AWork();
+    } catch (...) {
+        endWait(overlay);
+        TDravikHandleException::Handle(std::current_exception());
+        return;
+    }
+    endWait(overlay);
+}
+
+void TFormCadastroOrdemServico::fecharOrdemServico()
+{
+    TFechamentoOrdemServicoDto fechamento;
+    fechamento.IdOrdemServico = IdOrdemServico;
+    fechamento.IdPessoaFalecido = IdPessoaFalecido;
+    executarComEspera([this, &fechamento] {
+        presenter().FecharOrdemServico(fechamento);
+        SearchEditButtonPesquisarClick(nullptr);
+    });
+}
+
+void TFormCadastroOrdemServico::cancelarOrdemServico()
+{
+    TCancelamentoOrdemServicoDto cancelamento;
+    cancelamento.IdOrdemServico = IdOrdemServico;
+    cancelamento.IdPessoaTitularFalecido = IdPessoaFalecido;
+    if (!PerguntarCancelamentoOrdemServico(cancelamento, ContemFinanceiro))
+        return;
+    executarComEspera([this, &cancelamento] {
+        presenter().CancelarOrdemServico(cancelamento);
+        SearchEditButtonPesquisarClick(nullptr);
+    });
+}
+
+void TFormCadastroOrdemServico::duplicarOrdemServico()
+{
+    if (m_statusOrdemServico != QLatin1String("X")) {
+        TAppUtils::MessageSystem(QStringLiteral("ERROR:É necessário que a ordem de serviço esteja "
+                                                "cancelada para realizar a operação."));
+        return;
+    }
+    if (!Frame
+        || TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
+                                           { QStringLiteral("duplicação da O.S") }))
+            != mrYes)
+        return;
+    // Without the edit permission the opening refuses with its own message.
+    m_duplicarOrdemServico = FPermissionEditar;
+    abrirLinha(Frame);
+    executeEditar(Frame);
+}
+
+void TFormCadastroOrdemServico::prepararDuplicacao()
+{
+    presenter().ZerarIdsParaDuplicar();
+    m_justificativaCancelamento.clear();
+    MemoJustificativaCancelamento->clear();
+    MemoJustificativaCancelamento->setVisible(false);
+    LabelJustificativaCancelamento->setVisible(false);
+    EditHorarioAtendimento->setText(FormatDateTime(QStringLiteral("hh:mm"), Now()));
+    DateEditData->setDate(Date());
+    // Their rows are saved as new ones too.
+    FormServicos->EditID->clear();
+    FormObito->EditID->clear();
+}
+
+void TFormCadastroOrdemServico::afterSave()
+{
+    TFormBaseCadastro::afterSave();
+    if (m_duplicarOrdemServico) {
+        // The skeleton reads the order back next: the new one, not the cancelled original.
+        m_duplicarOrdemServico = false;
+        FIdRegistro = TUtils::StrEmptyToInt64(EditID->text());
+    }
 }

@@ -5,6 +5,10 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.OrdemServico.h"
 
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class TCheckBox;
@@ -16,6 +20,7 @@ class TFormSubCadastroItemOrdemServico;
 class TFormSubCadastroObitoOrdemServico;
 class TFormSubCadastroServicoOrdemServico;
 class TLabel;
+class TMemTable;
 class TMemo;
 class TRectangle;
 class TResumoOrdemServicoView;
@@ -100,6 +105,29 @@ public:
     // The order's status code of the row opened last ("A", "C" or "X").
     const QString &StatusOrdemServico() const { return m_statusOrdemServico; }
 
+    // The row whose side menu was opened last and what its actions take from it.
+    QPointer<TOrdemServicoFrameAdapter> Frame;
+    std::int64_t IdOrdemServico = 0;
+    std::int64_t IdPessoaFalecido = 0;
+    bool ContemFinanceiro = false;
+    // From the duplication's question until the duplicate is saved, the user returns to the
+    // list or opens another record: the cancelled order opens editable and is saved as a new
+    // open order.
+    bool DuplicarOrdemServico() const { return m_duplicarOrdemServico; }
+
+    // The side menu of a row: the order's closing, cancellation, duplication and electronic
+    // charges, and its prints. The row is kept in Frame.
+    void menuLateral(TFrameBaseAdapter *AFrame);
+    // Behind the wait overlay: the presenter's closing of the row's order (its questions, the
+    // holder check and the post), then the list searched again. A failure before the post is
+    // shown; the overlay always closes.
+    void fecharOrdemServico();
+    // Asks, takes the justification and, for an order with payment lines, whether they go too;
+    // then, behind the wait overlay, the presenter's cancellation and the list searched again.
+    void cancelarOrdemServico();
+    // Only a cancelled order ("X"): asked, then opened for editing in duplicate mode.
+    void duplicarOrdemServico();
+
     void enablePanelFilter() override;
     void fillListFilterControl() override;
     void executeNovo(QObject *Sender) override;
@@ -114,6 +142,8 @@ protected:
     void fillTopText() override;
     void changeListMenuGrupo() override;
     void addChildFormGroups() override;
+    // A duplicate, once saved, leaves duplicate mode and the new order is the one read back.
+    void afterSave() override;
     void returnListSubForm() override;
     void editFrame(TFrameBaseAdapter *AFrame) override;
     void viewFrame(TFrameBaseAdapter *AFrame) override;
@@ -138,4 +168,13 @@ private:
     QString m_justificativaCancelamento;
     // The code of the order type chosen; empty while none is.
     QString m_codigoTipo;
+
+    void connectRow(TOrdemServicoFrameAdapter &ARow, TMemTable &ADataSet) override;
+    // Main thread, with the wait overlay and the loading indicator shown: the presenter's
+    // dialogues need the main thread, its requests run off it meanwhile.
+    void executarComEspera(const std::function<void()> &AWork);
+    // The cancelled order just loaded becomes a new open order of today, now, without its
+    // justification; its children's rows are saved as new.
+    void prepararDuplicacao();
+    bool m_duplicarOrdemServico = false;
 };

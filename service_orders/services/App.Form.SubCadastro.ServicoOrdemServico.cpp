@@ -8,6 +8,7 @@
 
 #include "Edit.h"
 #include "FormatSettings.h"
+#include "Label.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
 

@@ -406,9 +406,10 @@ protected:
                       QStringLiteral("TFrameBaseAdapterCadastro%1").arg(row));
             // A row under the pointer wears the hover colour instead: the pointer's place is
             // whatever an earlier test left it at.
-            if (!frames[row]->underMouse())
+            if (!frames[row]->underMouse()) {
                 EXPECT_EQ(frames[row]->RectangleBackground->fillColor(),
                           row % 2 ? 0xFFE3E3E3 : TAlphaColors::White);
+            }
         }
     }
 };

@@ -84,6 +84,11 @@ TEST_F(ButtonTopMenuTest, ShowsItsTextInUpperCaseAndItsItemsUnderTheTitleAtTheFi
     EXPECT_EQ(top->Label()->text(), QStringLiteral("CONFIGURAÇÕES DO SISTEMA"));
     EXPECT_EQ(top->Parent(), topBar);
     EXPECT_EQ(top->Layout()->size(), QSize(100, 60));
+    // A caption wider than the button is shown whole, on more lines.
+    RealignAll(topBar);
+    const QLabel *label = top->Label();
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_LE(label->minimumSizeHint().width(), label->width());
     expectNormalLook(top);
     EXPECT_EQ(top->LayoutButtonSubMenu()->parentWidget(), nullptr);
     EXPECT_EQ(top->SubMenu()[0]->Parent(), nullptr);

@@ -13,15 +13,13 @@
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/QrCodeText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitFor.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include <ZXing/DecodeHints.h>
-#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
@@ -33,20 +31,6 @@ namespace {
 const QString kSemCobrancas
     = QStringLiteral("WARNING:Não existe(m) cobrança(s) eletrônica(s) aberta(s) para o contrato.");
 const QString kPix = QStringLiteral("00020126580014BR.GOV.BCB.PIX0136zunta-demo-pix");
-
-QString lerQRCode(const QImage &AImagem)
-{
-    const QImage cinza = AImagem.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView imagem(cinza.constBits(),
-                                  cinza.width(),
-                                  cinza.height(),
-                                  ZXing::ImageFormat::Lum,
-                                  static_cast<int>(cinza.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const ZXing::Result resultado = ZXing::ReadBarcode(imagem, hints);
-    return resultado.isValid() ? QString::fromStdWString(resultado.text()) : QString();
-}
 
 // The PIX picture as the back end sends it: a PNG in Base64 wrapped in double quotes.
 std::string pixEntreAspas()
@@ -181,7 +165,7 @@ TEST_F(SubViewCobrancaEletronicaTest, AChargeShowsItsPixPictureAndCopiesAndSaves
     EXPECT_EQ(row->LabelValor->text(), QStringLiteral("1234,50"));
     EXPECT_EQ(row->LabelVencimento->text(), QStringLiteral("10/03/2025"));
     EXPECT_EQ(row->LabelLinkCarne->text(), QStringLiteral("https://carne/3"));
-    EXPECT_EQ(lerQRCode(row->ImageItem->bitmap()), kPix);
+    EXPECT_EQ(QrCodeText(row->ImageItem->bitmap()), kPix);
 
     row->RectangleLinhaDigitavel->click();
     EXPECT_EQ(dialogs.clipboardText(), QStringLiteral("34191.79001 01043.510047"));
@@ -196,7 +180,7 @@ TEST_F(SubViewCobrancaEletronicaTest, AChargeShowsItsPixPictureAndCopiesAndSaves
         const QString arquivo = pasta.filePath(QStringLiteral("pix") + QLatin1String(extensao));
         dialogs.chooseSaveFile(arquivo);
         row->ImageItem->OnClick(row->ImageItem);
-        EXPECT_EQ(lerQRCode(QImage(arquivo)), kPix);
+        EXPECT_EQ(QrCodeText(QImage(arquivo)), kPix);
     }
     dialogs.chooseSaveFile(QString());
     row->ImageItem->OnClick(row->ImageItem);

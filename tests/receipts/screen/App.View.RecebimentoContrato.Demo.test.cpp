@@ -1,0 +1,252 @@
+#include "App.View.RecebimentoContrato.h"
+
+#include "App.Adapter.Frame.CobrancaEletronica.h"
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.View.Sub.CobrancaEletronica.h"
+
+#include "App.Lib.Application.h"
+#include "App.Lib.ForcaSenha.h"
+#include "App.Lib.Message.Form.Alert.h"
+#include "Common.Lib.Utils.h"
+
+#include "Image.h"
+#include "Label.h"
+#include "ScrollBox.h"
+#include "MemTable.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include "DemoBackend.h"
+#include "support/ApplicationGuard.h"
+#include "support/FakeConnection.h"
+#include "support/QrCodeText.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
+#include "support/WaitFor.h"
+#include "support/WaitIdle.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace receipts_app_view_recebimentocontrato_demo {
+namespace {
+
+// A seeded contract as the screen shows it under the stand-in back end.
+struct TContratoSemeado
+{
+    const char *Name;
+    std::int64_t Id;
+    const char *Endereco;
+    const char *TotalParcelaPlano;
+    const char *QuantidadeDependentes;
+    int Parcelas;
+    const char *TotalBaixa;
+};
+
+const TContratoSemeado kContratos[] = {
+    { "FamilyPlan", 750, "CENTRO - BELO HORIZONTE, MG", "150,00", "0003", 2, "204,50" },
+    { "SinglePlanWithAWarning",
+      751,
+      "FUNCIONÁRIOS - BELO HORIZONTE, MG",
+      "90,00",
+      "0001",
+      1,
+      "89,90" },
+};
+
+void PrintTo(const TContratoSemeado &AContrato, std::ostream *os)
+{
+    *os << AContrato.Id;
+}
+
+// A 1366 x 768 main window against the stand-in back end with its seed, the demo user logged in.
+class DemoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
+        principal->Install();
+        principal->resize(1366, 768);
+        principal->show();
+        // A contract's warning is closed as it shows.
+        QObject::connect(&vigia, &QTimer::timeout, [] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *alerta = dynamic_cast<TFormAlert *>(widget);
+                    alerta && alerta->LayoutBackground && alerta->LayoutBackground->isVisible()) {
+                    alerta->SpeedButtonClose->click();
+                    return;
+                }
+        });
+        vigia.start(10);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        vigia.stop();
+        waitIdle();
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+        principal.reset();
+    }
+
+    ApplicationGuard application;
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormPrincipalTeste> principal;
+    QTimer vigia;
+};
+
+// The receipt screen docked as the demo user opens it from the menu.
+class RecebimentoContratoDemoTest : public DemoTest,
+                                    public ::testing::WithParamInterface<TContratoSemeado>
+{
+};
+
+// The labels of the contract section that show something, in the section's coordinates.
+QList<std::pair<TLabel *, QRect>> rotulosVisiveis(TRectangle *ASecao)
+{
+    QList<std::pair<TLabel *, QRect>> rotulos;
+    for (TLabel *label : ASecao->findChildren<TLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            rotulos.append({ label, QRect(label->mapTo(ASecao, QPoint(0, 0)), label->size()) });
+    return rotulos;
+}
+
+// The labels of a row whose text is painted outside the row or under its buttons.
+QStringList textoForaDaLinha(TFrameBaseAdapter *ALinha)
+{
+    const auto *botoes = ALinha->findChild<QWidget *>(QStringLiteral("LayoutButtons"));
+    const QRect areaBotoes(botoes->mapTo(ALinha, QPoint(0, 0)), botoes->size());
+    QStringList fora;
+    for (TLabel *label : ALinha->findChildren<TLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect texto(
+            label->mapTo(ALinha, QPoint(0, 0)),
+            QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        if (!ALinha->rect().contains(texto) || texto.intersects(areaBotoes))
+            fora << label->objectName();
+    }
+    return fora;
+}
+
+TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAndOneFullPaymentLine)
+{
+    const TContratoSemeado &contrato = GetParam();
+    TApplicationZunta &app = TApplicationZunta::GetInstance();
+    app.OpenForm(nullptr, QStringLiteral("TFormViewRecebimentoContrato"));
+    waitIdle();
+    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(
+        app.FormOpened(QStringLiteral("TFormViewRecebimentoContrato")));
+    ASSERT_NE(view, nullptr);
+    view->ExecuteAndDisableControl(contrato.Id);
+    ASSERT_TRUE(waitFor([&] {
+        return TUtils::RunningThreadCount() == 0 && view->ParcelaRows().size() == contrato.Parcelas
+            && view->FormaBaixaPresenter().DataSetInfo().RecordCount() > 0;
+    }));
+    waitIdle();
+
+    EXPECT_EQ(view->LabelEndereco->text(), QString::fromUtf8(contrato.Endereco));
+    EXPECT_EQ(view->LabelTotalParcelaPlano->text(), QLatin1String(contrato.TotalParcelaPlano));
+    EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QLatin1String(contrato.TotalParcelaPlano));
+    EXPECT_EQ(view->LabelQuantidadeDepedentens->text(),
+              QLatin1String(contrato.QuantidadeDependentes));
+    EXPECT_TRUE(view->LabelInformacaoCarencia->text().startsWith(QStringLiteral("CARÊNCIA")));
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QLatin1String(contrato.TotalBaixa));
+    // The demo user's payment method of "01" moves money in the cash account.
+    TMemTable &formas = view->FormaBaixaPresenter().DataSetInfo();
+    EXPECT_EQ(formas.RecordCount(), 1);
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+    // The line shows its method, account and amount in the narrow column.
+    const auto linhasForma = view->VertScrollBoxFormaBaixa->controls();
+    ASSERT_EQ(linhasForma.size(), 1);
+    auto *linhaForma = qobject_cast<TFrameBaseAdapter *>(linhasForma.at(0));
+    ASSERT_NE(linhaForma, nullptr);
+    EXPECT_TRUE(textoForaDaLinha(linhaForma).isEmpty())
+        << textoForaDaLinha(linhaForma).join(u' ').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+
+    // The contract section lays its texts out apart, each inside the section.
+    const auto rotulos = rotulosVisiveis(view->RectangleContrato);
+    for (qsizetype i = 0; i < rotulos.size(); ++i) {
+        const auto &[label, area] = rotulos.at(i);
+        EXPECT_TRUE(view->RectangleContrato->rect().contains(area))
+            << label->objectName().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), area.width())
+            << label->objectName().toStdString();
+        for (qsizetype j = i + 1; j < rotulos.size(); ++j)
+            EXPECT_FALSE(area.intersects(rotulos.at(j).second))
+                << label->objectName().toStdString() << " overlaps "
+                << rotulos.at(j).first->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Contratos,
+                         RecebimentoContratoDemoTest,
+                         ::testing::ValuesIn(kContratos),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// The seeded charges: contract 750's with its PIX picture, contract 751's without one.
+struct TCobrancaSemeada
+{
+    const char *Name;
+    std::int64_t IdContrato;
+    const char *LinhaDigitavel;
+    bool ComPix;
+};
+
+const TCobrancaSemeada kCobrancas[] = {
+    { "WithPix", 750, "34191.79001 01043.510047 91020.150008 8 92150000010000", true },
+    { "WithoutPix", 751, "34191.79001 01043.510047 91020.150008 1 92200000008990", false },
+};
+
+void PrintTo(const TCobrancaSemeada &ACobranca, std::ostream *os)
+{
+    *os << ACobranca.IdContrato;
+}
+
+class CobrancaEletronicaDemoTest : public DemoTest,
+                                   public ::testing::WithParamInterface<TCobrancaSemeada>
+{
+};
+
+TEST_P(CobrancaEletronicaDemoTest, ASeededChargeShowsItsDigitableLineAndItsPixPictureWhenItHasOne)
+{
+    const TCobrancaSemeada &cobranca = GetParam();
+    std::unique_ptr<TFormSubViewCobrancaEletronica> form(
+        TFormBase::Create<TFormSubViewCobrancaEletronica>());
+    form->SetIdContrato(cobranca.IdContrato).Execute();
+    QList<TCobrancaEletronicaFrameAdapter *> linhas;
+    ASSERT_TRUE(waitFor([&] {
+        linhas.clear();
+        for (QWidget *control : form->VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TCobrancaEletronicaFrameAdapter *>(control))
+                linhas << row;
+        return TUtils::RunningThreadCount() == 0 && !linhas.isEmpty();
+    }));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.at(0)->LabelLinhaDigitavel->text(), QLatin1String(cobranca.LinhaDigitavel));
+    const QImage pix = linhas.at(0)->ImageItem->bitmap();
+    EXPECT_EQ(!pix.isNull(), cobranca.ComPix);
+    if (cobranca.ComPix)
+        EXPECT_TRUE(QrCodeText(pix).startsWith(QStringLiteral("000201")));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cobrancas,
+                         CobrancaEletronicaDemoTest,
+                         ::testing::ValuesIn(kCobrancas),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace receipts_app_view_recebimentocontrato_demo

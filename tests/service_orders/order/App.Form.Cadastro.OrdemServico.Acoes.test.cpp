@@ -1,0 +1,524 @@
+#include "App.Form.Cadastro.OrdemServico.h"
+
+#include "App.Adapter.Frame.OrdemServico.h"
+#include "App.Base.Adapter.h"
+#include "App.Form.SubCadastro.ServicoOrdemServico.h"
+#include "App.Lib.Button.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormMenuPrint.h"
+#include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
+
+#include "DateEdit.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Memo.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
+#include "support/WaitFor.h"
+#include "support/WidgetInput.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ordem_servico_acoes {
+namespace {
+
+const char *const kLista = "/ordem-servico";
+const char *const kFechamento = "/ordem-servico/fechamento";
+const char *const kCancelamento = "/ordem-servico/cancelamento";
+const QString kFechar = QStringLiteral("QUESTION:Deseja fechar a ordem de serviço?");
+const QString kBoletos = QStringLiteral("QUESTION:Deseja gerar os boletos de cobrança?");
+const QString kCancelar = QStringLiteral("QUESTION:Deseja realizar a cancelamento da O.S?");
+const QString kFinanceiro = QStringLiteral(
+    "QUESTION:Verificamos que a ordem de serviço contém financeiro.\r\nDeseja cancelar o "
+    "financeiro?");
+const QString kSemJustificativa = QStringLiteral(
+    "ERROR:Para cancelar a ordem de serviço é necessário informar a justificativa.");
+const QString kSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
+
+// Order 42 of Ana Lima is open and has payment lines; order 43 of José has none and was
+// cancelled. Neither has a deceased.
+const char *const kLinhas
+    = R"({"total":2,"pages":1,"listHelper":[)"
+      R"({"id":42,"contratante":"Ana Lima","codigoStatus":"A","status":"ABERTA",)"
+      R"("contemFinanceiro":true},)"
+      R"({"id":43,"contratante":"JOSÉ","codigoStatus":"X","status":"CANCELADA",)"
+      R"("justificativaCancelamento":"DUPLICADA"}]})";
+
+QJsonObject objectOf(const std::string &AJson)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(AJson)).object();
+}
+
+// The view of the class asked while a container hosts one.
+template<class TView>
+TView *viewHospedada()
+{
+    bool hospedando = false;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *container = dynamic_cast<TFormContainer *>(widget))
+            hospedando = hospedando || container->IsShowing();
+    if (!hospedando)
+        return nullptr;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *view = dynamic_cast<TView *>(widget))
+            return view;
+    return nullptr;
+}
+
+// The service order list with the two rows above, searched once.
+class OrdemServicoAcoesTest
+    : public RegistrationWindowFixture<TFormCadastroOrdemServico, TOrdemServicoFrameAdapter>
+{
+protected:
+    OrdemServicoAcoesTest()
+        : RegistrationWindowFixture("TFormCadastroOrdemServico", "/ordem-servico/complex")
+    { }
+
+    void SetUp() override
+    {
+        RegistrationWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        demo.backend().on("GET", kLista, FakeReply::json(kLinhas));
+        search();
+    }
+
+    TOrdemServicoFrameAdapter *linha(std::int64_t AId) const
+    {
+        for (TOrdemServicoFrameAdapter *frame : frames())
+            if (frame->TagString == QString::number(AId))
+                return frame;
+        return nullptr;
+    }
+    // The popup the row's side-menu button opened.
+    TFormMenuPrint *abrirMenu(std::int64_t AId) const
+    {
+        TOrdemServicoFrameAdapter *frame = linha(AId);
+        if (!frame)
+            return nullptr;
+        frame->SpeedButtonMenuLateral->click();
+        waitIdle();
+        TFormMenuPrint *menu = nullptr;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+                menu = found;
+        return menu;
+    }
+    // Chooses the entry of the row's side menu as the person does; returns once the action and
+    // what it started have ended.
+    void escolher(std::int64_t AId, const QString &AEntrada) const
+    {
+        TFormMenuPrint *menu = abrirMenu(AId);
+        ASSERT_NE(menu, nullptr);
+        for (TSimpleButton *button : menu->Buttons())
+            if (button->Text() == AEntrada) {
+                RealignAll(button->Layout()->window());
+                clickAt(button->Rectangle(), button->Rectangle()->rect().center());
+                waitIdle();
+                FlushDeletes();
+                return;
+            }
+        FAIL() << "no entry " << AEntrada.toStdString();
+    }
+    // Answers the justification view, each time it is hosted, with the text (or closes it
+    // without "Gravar" for none).
+    void justificarCom(std::optional<QString> ATexto)
+    {
+        m_justificativa.stop();
+        m_justificativa.disconnect();
+        QObject::connect(&m_justificativa, &QTimer::timeout, [this, ATexto] {
+            auto *view = viewHospedada<TFormSubViewJustificativaCancelamentoOrdemServico>();
+            if (!view)
+                return;
+            ++justificativasPedidas;
+            if (ATexto) {
+                view->MemoJustificativa->setText(*ATexto);
+                view->RectangleGravar->click();
+            } else {
+                view->SpeedButtonClose->click();
+            }
+        });
+        m_justificativa.start(5);
+    }
+    // Order 43 as stored: cancelled, with a services block of one item.
+    void semearOrdemCancelada()
+    {
+        demo.store().seed(
+            QStringLiteral("/ordem-servico"),
+            QJsonArray { QJsonObject { { "id", 43 },
+                                       { "idColaborador", 500 },
+                                       { "listaStatus", 8603 },
+                                       { "data", "2026-11-02T00:00:00.000Z" },
+                                       { "listaTipoOrdemServico", 8611 },
+                                       { "horarioAtendimento", "1899-12-30T09:30:00.000Z" },
+                                       { "listaParentescoContratante", 124 },
+                                       { "listaParentescoAutorizante", 124 },
+                                       { "idPessoaContratante", 3 },
+                                       { "idPessoaAutorizante", 3 },
+                                       { "justificativaCancelamento", "DUPLICADA" },
+                                       { "inspecaoExterna", "URNA LACRADA" },
+                                       { "idEmpresa", 1 } } });
+        demo.store().seed(QStringLiteral("/servico-ordem-servico"),
+                          QJsonArray { QJsonObject {
+                              { "id", 61 }, { "idOrdemServico", 43 }, { "valorDesconto", 0 } } });
+        demo.store().seed(QStringLiteral("/item-ordem-servico"),
+                          QJsonArray { QJsonObject { { "id", 71 },
+                                                     { "idOrdemServico", 43 },
+                                                     { "idServicoOrdemServico", 61 },
+                                                     { "idServico", 403 },
+                                                     { "quantidade", 2 },
+                                                     { "valor", 100 },
+                                                     { "dataServico", "2026-11-02T00:00:00.000Z" },
+                                                     { "idEmpresa", 1 } } });
+    }
+    std::size_t listagens() { return demo.backend().count("GET", kLista); }
+
+    int justificativasPedidas = 0;
+
+private:
+    QTimer m_justificativa;
+};
+
+TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffersEveryAction)
+{
+    TFormMenuPrint *menu = abrirMenu(42);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("ANA LIMA"));
+    QStringList entradas;
+    for (TSimpleButton *button : menu->Buttons())
+        entradas << button->Text();
+    EXPECT_EQ(entradas,
+              (QStringList { "Ações",
+                             "Fechar O.S",
+                             "Cancelar O.S",
+                             "Duplicar O.S",
+                             "Visualizar Boletos",
+                             "Impressões",
+                             "Contrato de Prestação de Serviço",
+                             "Contrato de Prestação de Serviço (Ocultar Serviços)",
+                             "Autorização de Serviço Clínico" }));
+    EXPECT_EQ(form->IdOrdemServico, 42);
+    EXPECT_TRUE(form->ContemFinanceiro);
+    EXPECT_EQ(form->StatusOrdemServico(), QStringLiteral("A"));
+    menu->CloseForm();
+}
+
+TEST_F(OrdemServicoAcoesTest, ARefusedClosingShowsItsTextSearchesAgainAndLeavesNoOverlay)
+{
+    demo.backend().on(
+        "POST", kFechamento, FakeReply::text("WARNING:Ordem de serviço já fechada.", 400));
+    const std::size_t antes = listagens();
+    bool sobOverlay = false;
+    dialogs.onMessage([&sobOverlay](const TMessageRequest &) {
+        sobOverlay = TFormContainer::ShowingWaitOverlay() != nullptr;
+        return 0;
+    });
+    dialogs.answerQuestions({ kYes, kNo });
+
+    escolher(42, QStringLiteral("Fechar O.S"));
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kFechar, kBoletos, "WARNING:Ordem de serviço já fechada." }));
+    EXPECT_TRUE(sobOverlay);
+    const auto post = demo.backend().last("POST", kFechamento);
+    ASSERT_TRUE(post);
+    EXPECT_EQ(objectOf(post->body).value("idOrdemServico").toInteger(), 42);
+    EXPECT_EQ(listagens(), antes + 1);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    EXPECT_FALSE(form->AniIndicatorLoading->isVisible());
+}
+
+struct CancelamentoCase
+{
+    const char *name;
+    std::int64_t idOrdemServico;
+    // The justification typed; none closes the view without "Gravar".
+    std::optional<QString> justificativa;
+    std::vector<int> respostas;
+    QStringList mensagens;
+    // Posted with that justification and financial answer; nothing posted without a value.
+    std::optional<bool> cancelarFinanceiro;
+};
+
+const CancelamentoCase kCancelamentoCases[] = {
+    { "NoToTheQuestionAsksNothingMore", 43, QStringLiteral("X"), { kNo }, { kCancelar }, {} },
+    { "AClosedJustificationIsNone",
+      43,
+      std::nullopt,
+      { kYes },
+      { kCancelar, kSemJustificativa },
+      {} },
+    { "BlanksLineBreaksAndControlCharactersAreNoJustification",
+      42,
+      QStringLiteral("  \n\t \x01 \n"),
+      { kYes },
+      { kCancelar, kSemJustificativa },
+      {} },
+    { "WithoutPaymentLinesTheFinancialQuestionIsNotAsked",
+      43,
+      QStringLiteral("  FALECIMENTO  "),
+      { kYes },
+      { kCancelar, kSucesso },
+      false },
+    { "PaymentLinesGoWhenTheUserSaysSo",
+      42,
+      QStringLiteral("ERRO DE DIGITAÇÃO\nREFEITA"),
+      { kYes, kYes },
+      { kCancelar, kFinanceiro, kSucesso },
+      true },
+    { "PaymentLinesStayOtherwise",
+      42,
+      QStringLiteral("CLIENTE DESISTIU"),
+      { kYes, kNo },
+      { kCancelar, kFinanceiro, kSucesso },
+      false },
+};
+
+class OrdemServicoCancelamentoTest : public OrdemServicoAcoesTest,
+                                     public ::testing::WithParamInterface<CancelamentoCase>
+{
+};
+
+TEST_P(OrdemServicoCancelamentoTest, PostsTheJustificationAsTypedOnlyWhenThereIsOne)
+{
+    const CancelamentoCase &caso = GetParam();
+    demo.backend().on("POST", kCancelamento, FakeReply::json("{}"));
+    justificarCom(caso.justificativa);
+    const std::size_t antes = listagens();
+    for (int resposta : caso.respostas)
+        dialogs.answerQuestion(resposta);
+
+    escolher(caso.idOrdemServico, QStringLiteral("Cancelar O.S"));
+
+    EXPECT_EQ(dialogs.messageTexts(), caso.mensagens);
+    EXPECT_EQ(justificativasPedidas, caso.respostas.front() == kYes ? 1 : 0);
+    const auto post = demo.backend().last("POST", kCancelamento);
+    EXPECT_EQ(post.has_value(), caso.cancelarFinanceiro.has_value());
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    if (!post || !caso.cancelarFinanceiro)
+        return;
+    const QJsonObject corpo = objectOf(post->body);
+    EXPECT_EQ(corpo.value("idOrdemServico").toInteger(), caso.idOrdemServico);
+    EXPECT_EQ(corpo.value("justificativa").toString(), *caso.justificativa);
+    EXPECT_EQ(corpo.value("cancelarFinanceiro").toBool(), *caso.cancelarFinanceiro);
+    EXPECT_EQ(listagens(), antes + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Justificativa,
+                         OrdemServicoCancelamentoTest,
+                         ::testing::ValuesIn(kCancelamentoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ImpressaoCase
+{
+    const char *name;
+    const char *entrada;
+    // The report's path below the report base address.
+    const char *relatorio;
+    // Not set by the print when none.
+    std::optional<QString> mostrarServicos;
+};
+
+const ImpressaoCase kImpressaoCases[] = {
+    { "ServiceContract",
+      "Contrato de Prestação de Serviço",
+      "/ordem-servico/contrato-prestacao-servico",
+      QStringLiteral("-1#-1") },
+    { "ServiceContractWithoutTheServices",
+      "Contrato de Prestação de Serviço (Ocultar Serviços)",
+      "/ordem-servico/contrato-prestacao-servico",
+      QStringLiteral("0#0") },
+    { "ClinicalServiceAuthorisation",
+      "Autorização de Serviço Clínico",
+      "/ordem-servico/autorizacao-servico-clinico",
+      std::nullopt },
+};
+
+class OrdemServicoImpressaoTest : public OrdemServicoAcoesTest,
+                                  public ::testing::WithParamInterface<ImpressaoCase>
+{
+};
+
+TEST_P(OrdemServicoImpressaoTest, PrintsTheRowsOrderWithoutAsking)
+{
+    const ImpressaoCase &caso = GetParam();
+    // The report base address of this window's connection is the back end's root.
+    FakeReply pdf = FakeReply::text("%PDF-1.4\n%%EOF\n");
+    pdf.contentType = "application/pdf";
+    demo.backend().on("GET", caso.relatorio, pdf);
+
+    escolher(42, QString::fromUtf8(caso.entrada));
+
+    const auto pedido = demo.backend().last("GET", caso.relatorio);
+    ASSERT_TRUE(pedido);
+    const QJsonObject filtro = objectOf(pedido->body);
+    EXPECT_EQ(filtro.value("idOrdemServico").toString(), QStringLiteral("42#42"));
+    if (caso.mostrarServicos)
+        EXPECT_EQ(filtro.value("mostrarServicos").toString(), *caso.mostrarServicos);
+    EXPECT_EQ(dialogs.openedUrls().size(), 1);
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts().first().startsWith(QStringLiteral("SUCCESSO relatório")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Impressao,
+                         OrdemServicoImpressaoTest,
+                         ::testing::ValuesIn(kImpressaoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OrdemServicoAcoesTest, OnlyACancelledOrderIsDuplicated)
+{
+    escolher(42, QStringLiteral("Duplicar O.S"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "ERROR:É necessário que a ordem de serviço esteja cancelada para "
+                            "realizar a operação." });
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kNo);
+    escolher(43, QStringLiteral("Duplicar O.S"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "QUESTION:Deseja realizar a duplicação da O.S?" });
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+
+    // Opening needs the edit permission.
+    form->FPermissionEditar = false;
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    escolher(43, QStringLiteral("Duplicar O.S"));
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+    form->FPermissionEditar = true;
+
+    // Returning to the list unsaved leaves duplicate mode: the order opens read-only again.
+    semearOrdemCancelada();
+    dialogs.answerQuestion(kYes);
+    escolher(43, QStringLiteral("Duplicar O.S"));
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_TRUE(form->DuplicarOrdemServico());
+    dialogs.answerAllQuestions(kNo);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+    linha(43)->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_FALSE(form->EditPessoaContratante->isEnabled());
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("43"));
+}
+
+// The rows of a list as they travel: the array inside its wrapper.
+QJsonArray listaDe(const QJsonObject &AObject, const char *AMember)
+{
+    return AObject.value(QLatin1String(AMember))
+        .toObject()
+        .value(QStringLiteral("listHelper"))
+        .toArray();
+}
+
+TEST_F(OrdemServicoAcoesTest, ACancelledOrderIsSavedAgainAsANewOpenOrderWhichIsThenShown)
+{
+    semearOrdemCancelada();
+    dialogs.answerQuestion(kYes);
+
+    escolher(43, QStringLiteral("Duplicar O.S"));
+
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "QUESTION:Deseja realizar a duplicação da O.S?" });
+    EXPECT_TRUE(form->DuplicarOrdemServico());
+    EXPECT_TRUE(form->EditPessoaContratante->isEnabled());
+    EXPECT_EQ(form->EditListaStatus->text(), QStringLiteral("ABERTA"));
+    EXPECT_TRUE(form->EditID->text().isEmpty());
+    EXPECT_EQ(form->DateEditData->date(), Date());
+    EXPECT_TRUE(form->MemoJustificativaCancelamento->isHidden());
+    EXPECT_TRUE(form->MemoJustificativaCancelamento->text().isEmpty());
+    EXPECT_TRUE(form->FormServicos->EditID->text().isEmpty());
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    const QJsonObject corpo = lastPost();
+    EXPECT_EQ(corpo.value("id").toInteger(-1), 0);
+    EXPECT_EQ(corpo.value("listaStatus").toInteger(), 8601);
+    EXPECT_EQ(corpo.value("idPessoaContratante").toInteger(), 3);
+    EXPECT_EQ(corpo.value("inspecaoExterna").toString(), QStringLiteral("URNA LACRADA"));
+    EXPECT_EQ(corpo.value("justificativaCancelamento").toString(), QString());
+    EXPECT_EQ(corpo.value("data").toString().left(10),
+              DateTimeToQDateTime(Date()).date().toString(Qt::ISODate));
+    const QJsonArray blocos = listaDe(corpo, "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1);
+    EXPECT_EQ(blocos.at(0).toObject().value("id").toInteger(-1), 0);
+    EXPECT_EQ(blocos.at(0).toObject().value("idOrdemServico").toInteger(-1), 0);
+    const QJsonArray itens = listaDe(blocos.at(0).toObject(), "itemOrdemServicos");
+    ASSERT_EQ(itens.size(), 1);
+    EXPECT_EQ(itens.at(0).toObject().value("id").toInteger(-1), 0);
+    EXPECT_EQ(itens.at(0).toObject().value("idServicoOrdemServico").toInteger(-1), 0);
+    EXPECT_EQ(itens.at(0).toObject().value("idServico").toInteger(), 403);
+
+    const std::int64_t novo = form->EditID->text().toLongLong();
+    EXPECT_GT(novo, 71);
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+    EXPECT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditListaStatus->text(), QStringLiteral("ABERTA"));
+    EXPECT_EQ(form->IdRegistro(), novo);
+    const auto original = demo.store().find(QStringLiteral("/ordem-servico"), 43);
+    ASSERT_TRUE(original);
+    EXPECT_EQ(original->value("listaStatus").toInteger(), 8603);
+    EXPECT_EQ(demo.store()
+                  .find(QStringLiteral("/item-ordem-servico"), 71)
+                  ->value("idServicoOrdemServico")
+                  .toInteger(),
+              61);
+}
+
+TEST_F(OrdemServicoAcoesTest, TheElectronicChargesOfTheRowsOrderAreShown)
+{
+    demo.store().seed(QStringLiteral("/cobranca-eletronica"),
+                      QJsonArray { QJsonObject { { "id", 1401 },
+                                                 { "idOrdemServico", 42 },
+                                                 { "linkBoleto", "https://boleto/1401" },
+                                                 { "valor", 250 } } });
+    int vistas = 0;
+    QTimer fechar;
+    QObject::connect(&fechar, &QTimer::timeout, [&vistas] {
+        // Closed once the charge is listed.
+        auto *view = viewHospedada<TFormSubViewCobrancaEletronica>();
+        if (view && !view->VertScrollBoxDados->findChildren<TFrameBaseAdapter *>().isEmpty()) {
+            ++vistas;
+            view->SpeedButtonClose->click();
+        }
+    });
+    fechar.start(5);
+
+    escolher(42, QStringLiteral("Visualizar Boletos"));
+    fechar.stop();
+
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(demo.backend().count("GET", "/cobranca-eletronica/ordem-servico/42"), 1U);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace ordem_servico_acoes
