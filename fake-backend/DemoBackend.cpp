@@ -104,6 +104,7 @@ DemoBackend::DemoBackend(const QString &seedFile)
     addReportsRoutes();
     addReportsAdminRoutes();
     addHistoryRoutes();
+    addCardsRoutes();
     m_backend.setFallback([this](const RecordedRequest &request) { return answer(request); });
 }
 

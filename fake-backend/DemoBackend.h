@@ -361,6 +361,11 @@ private:
     // (idDependenteContrato, idPlano).
     QList<qint64> planosDoContrato(qint64 AIdContrato) const;
     FakeReply dependentesDoPlano(const Call &call);
+    // DemoBackend.Cards.cpp: the members' cards.
+    void addCardsRoutes();
+    // POST "/dependente-contrato/validade-cartao": each member of "listDependenteContrato" gets
+    // "dataValidadeCartao"; 400 without members or date.
+    FakeReply validadeCartao(const Call &call);
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;

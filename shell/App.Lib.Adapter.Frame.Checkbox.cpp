@@ -3,7 +3,11 @@
 #include "CheckBox.h"
 #include "Image.h"
 #include "Label.h"
+#include "Layouts.h"
+#include "Shapes.h"
 #include "TextSettings.h"
+
+#include <QFontMetrics>
 
 TFrameAdapterCheckBox::TFrameAdapterCheckBox(QWidget *AOwner, const QString &name)
     : TFrameBaseAdapter(AOwner, name)
@@ -32,6 +36,19 @@ TFrameAdapterCheckBox::TFrameAdapterCheckBox(QWidget *AOwner, const QString &nam
     LabelID->setPositionX(4);
     LabelTitleID->setPositionX(4);
     SetupLabels();
+
+    // The list shows the id with ten digits, which at the theme's font may reach past where the
+    // texts start: they then start after it, their right edge kept.
+    const int idRight = RectangleColorStatus->width() + LayoutSeparator->width()
+        + ImageItem->width() + LabelID->x()
+        + QFontMetrics(LabelID->font()).horizontalAdvance(QStringLiteral("0000000000")) + 6;
+    for (TLabel *label : { LabelDescricao, LabelTitleInformacaoAdicional }) {
+        const int shift = idRight - label->x();
+        if (shift > 0) {
+            label->setPositionX(idRight);
+            label->setWidth(label->width() - shift);
+        }
+    }
 }
 
 bool TFrameAdapterCheckBox::HoldsRowState() const

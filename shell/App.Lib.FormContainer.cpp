@@ -2,6 +2,7 @@
 
 #include "App.Base.Form.View.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.FormScreen.h"
 #include "App.Lib.Utils.h"
 
 #include "Align.h"
@@ -11,7 +12,6 @@
 #include "SpeedButton.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -169,6 +169,11 @@ TFormContainer &TFormContainer::SetFormView(TFormBaseView *Value, bool AIsMaximi
     return *this;
 }
 
+TFormBaseView *TFormContainer::FormView() const
+{
+    return m_formView;
+}
+
 TFormContainer &TFormContainer::SetModifyBackgroundApoio(bool Value)
 {
     m_modifyBackgroundApoio = Value;
@@ -211,11 +216,11 @@ TFormContainer &TFormContainer::Execute()
     m_hosting = true;
 
     showLayer();
-    QEventLoop loop;
-    m_loop = &loop;
+    // The wait every modal window of the program has (tests play it through its runner); it
+    // ends when CloseForm hides the layer. A view that closed itself while shown ended it
+    // already.
     if (m_hosting)
-        loop.exec();
-    m_loop = nullptr;
+        ExecuteModal(this);
     return *this;
 }
 
@@ -224,8 +229,6 @@ void TFormContainer::CloseForm()
     if (m_hosting)
         giveViewBack();
     hideLayer();
-    if (m_loop)
-        m_loop->quit();
 }
 
 void TFormContainer::giveViewBack()

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QEventLoop;
 class TFormBaseView;
 class TLabel;
 class TRectangle;
@@ -17,9 +16,10 @@ class TRectangle;
 // it needs no translucent top-level window and works with and without a compositor.
 //
 // Hosting: New, SetModifyBackgroundApoio and SetFormView, then Execute, which moves the view's
-// LayoutBackground into RectangleContainter and runs a local event loop until the view's close
-// procedure (its close button, its close timer, its own code) ends it and gives the content
-// back; then the caller frees the container and reads its results from the view.
+// LayoutBackground into RectangleContainter and waits as ExecuteModal does (so the same test
+// runner plays it) until the view's close procedure (its close button, its close timer, its own
+// code) ends it and gives the content back; then the caller frees the container and reads its
+// results from the view.
 //
 // Wait overlay: Execute without a view shows the layer and returns at once; the rest of the main
 // window takes no input while it shows. Each action keeps the overlay it showed and closes and
@@ -42,6 +42,8 @@ public:
     // The view to host (not owned) and whether it fills the container less its margins instead
     // of keeping its own size.
     TFormContainer &SetFormView(TFormBaseView *Value, bool AIsMaximize = false);
+    // The view to host; null when none was set or it is gone.
+    TFormBaseView *FormView() const;
     // Whether the main window's side area moves into the container while a view is hosted
     // (true unless told otherwise).
     TFormContainer &SetModifyBackgroundApoio(bool Value);
@@ -90,7 +92,6 @@ private:
     QPointer<QWidget> m_buttonMaximizar;
     QPointer<QWidget> m_host;
     TLabel *m_labelWait = nullptr;
-    QEventLoop *m_loop = nullptr;
     bool m_hosting = false;
     bool m_showing = false;
 };

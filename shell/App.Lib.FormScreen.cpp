@@ -23,12 +23,14 @@ TModalRunner &modalRunner()
     return runner;
 }
 
-// Ends the local loop once the window is hidden, closed or freed.
+// Ends the local loop once the window is hidden itself (closed) or freed: a window minimised,
+// or a layer whose main window is hidden, is still waited for.
 class TModalWatcher final : public QObject
 {
 public:
     TModalWatcher(QWidget *AForm, QEventLoop *ALoop)
-        : m_loop(ALoop)
+        : m_form(AForm)
+        , m_loop(ALoop)
     {
         AForm->installEventFilter(this);
         connect(AForm, &QObject::destroyed, ALoop, &QEventLoop::quit);
@@ -37,30 +39,37 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *AEvent) override
     {
-        if (AEvent->type() == QEvent::Hide)
+        if (AEvent->type() == QEvent::Hide && m_form->isHidden())
             m_loop->quit();
         return false;
     }
 
 private:
+    QWidget *m_form;
     QEventLoop *m_loop;
 };
 
 void runModal(QWidget *AForm)
 {
     QPointer<QWidget> form = AForm;
+    // A layer inside the main window (the modal container) keeps input from what lies beneath
+    // it itself; only a window of its own is made modal.
+    const bool isWindow = AForm->isWindow();
     const Qt::WindowModality modality = AForm->windowModality();
-    AForm->setWindowModality(Qt::ApplicationModal);
+    if (isWindow)
+        AForm->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     TModalWatcher watcher(AForm, &loop);
     AForm->show();
     AForm->raise();
-    AForm->activateWindow();
+    if (isWindow)
+        AForm->activateWindow();
     if (AForm->isVisible())
         loop.exec(QEventLoop::DialogExec);
     if (form) {
         form->removeEventFilter(&watcher);
-        form->setWindowModality(modality);
+        if (isWindow)
+            form->setWindowModality(modality);
     }
 }
 

@@ -25,7 +25,8 @@ QImage LogoImage(const QSize &ASize, TAlphaColor AColor);
 
 // Shows a window of its own modally: the rest of the program takes no input until the window is
 // hidden (closed), and the call returns then. The login and the password change run this way,
-// also before the main event loop has started.
+// also before the main event loop has started, and so does the modal container (a layer over the
+// main window, or a window of its own without one) while it hosts a view.
 void ExecuteModal(QWidget *AForm);
 
 // What ExecuteModal does with a window: by default it shows the window and waits in a local event

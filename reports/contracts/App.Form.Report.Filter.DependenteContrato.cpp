@@ -37,12 +37,6 @@
 
 ZUNTA_REGISTER_FORM(TFormReportFilterDependenteContrato)
 
-namespace {
-
-const QString kDependentesNaoLocalizados = QStringLiteral("WARNING:Informações não localizadas.");
-
-} // namespace
-
 TFormReportFilterDependenteContrato::TFormReportFilterDependenteContrato(QWidget *AParent)
     : TFormBaseView(QStringLiteral("TFormReportFilterDependenteContrato"), AParent)
 {
@@ -239,8 +233,9 @@ void TFormReportFilterDependenteContrato::recarregarDependentes()
     FFrameList->ClearList();
     FFrameList->Paginate.Page = 1;
     FFrameList->Paginate.Limit = 100;
-    FFrameList->fillDados(
-        false, TTypePosition::tpTop, nullptr, true, true, false, kDependentesNaoLocalizados);
+    // A plan without members says so by itself; a failed read shows its own text, never that the
+    // plan has no members.
+    FFrameList->fillDados(false, TTypePosition::tpTop, nullptr, true, true, false, QString());
 }
 
 IFormReportFilterDependenteContrato &
@@ -472,14 +467,15 @@ void TFormReportFilterDependenteContrato::gerar()
         TAppUtils::MessageSystem(Format(
             QStringLiteral("WARNING:Não é possível realizar a pesquisa sem um filtro de %s ativo."),
             { QStringLiteral("dependente") }));
+        // Closed as its close button closes it: hosted, the container ends.
         if (cartao)
-            CloseForm();
+            ExecuteProcCloseForm();
         return;
     }
     TDependenteContratoPresenterReport &report = *FPresenterReport;
     if (cartao) {
         if (!validadeCartao(ids)) {
-            CloseForm();
+            ExecuteProcCloseForm();
             return;
         }
         report.PrintCartaoPvc(FIdPlano,
@@ -518,5 +514,5 @@ void TFormReportFilterDependenteContrato::gerar()
         }
     }
     if (cartao)
-        CloseForm();
+        ExecuteProcCloseForm();
 }

@@ -1,5 +1,6 @@
 #include "App.Lib.Adapter.Frame.Checkbox.h"
 
+#include "Align.h"
 #include "CheckBox.h"
 #include "Image.h"
 #include "Label.h"
@@ -41,4 +42,22 @@ TEST(FrameAdapterCheckBoxTest, ClickTogglesAndHandsTheRowOverWhenAsked)
     clickAt(frame.CheckBoxSelecionar, centre);
     clickAt(frame.CheckBoxSelecionar, centre);
     EXPECT_EQ(states, (QList<bool> { false, true }));
+}
+
+// The list shows the id with ten digits: at the theme's font it must not run into the member's
+// name and card validity, nor these into the check box.
+TEST(FrameAdapterCheckBoxTest, ATenDigitIdLeavesRoomForTheTexts)
+{
+    TFrameAdapterCheckBox frame;
+    frame.LabelID->setText(QStringLiteral("0000001100"));
+    frame.LabelDescricao->setText(QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    frame.show();
+    RealignAll(&frame);
+    const auto left = [&frame](QWidget *AWidget) { return AWidget->mapTo(&frame, QPoint()).x(); };
+    const int idRight = left(frame.LabelID) + frame.LabelID->width();
+    for (TLabel *text : { frame.LabelDescricao, frame.LabelTitleInformacaoAdicional }) {
+        EXPECT_LE(idRight, left(text)) << text->objectName().toStdString();
+        EXPECT_LE(left(text) + text->width(), left(frame.LayoutButtons))
+            << text->objectName().toStdString();
+    }
 }

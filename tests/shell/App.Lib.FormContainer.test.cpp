@@ -5,6 +5,7 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "ModalScript.h"
 #include "ShellWindows.h"
 #include "WaitFor.h"
 
@@ -171,6 +172,48 @@ TEST_F(FormContainerTest, RefusedViewClosesTheContainerByItself)
     EXPECT_FALSE(container->IsShowing());
     EXPECT_EQ(view->LayoutBackground->parentWidget(), view->VertScrollBoxForm->content());
     EXPECT_EQ(view->Closed, 0);
+}
+
+// The container waits as every modal window does, so a test plays the hosted view through the
+// modal runner: no timer, and no loop left running when the step is done.
+TEST_F(FormContainerTest, AModalScriptPlaysTheHostedViewInPlaceOfTheWait)
+{
+    std::unique_ptr<TFormJanelaSub> view(TFormBase::Create<TFormJanelaSub>());
+    QWidget *backgroundParent = view->LayoutBackground->parentWidget();
+    auto container = TFormContainer::New();
+    container->SetFormView(view.get(), false);
+    bool hosted = false;
+    ModalScript script;
+    script.thenView<TFormJanelaSub>([&](TFormJanelaSub &AView, TFormContainer &AContainer) {
+        hosted = AContainer.IsShowing()
+            && AView.LayoutBackground->parentWidget() == AContainer.RectangleContainter;
+        AView.SpeedButtonClose->click();
+    });
+    container->Execute();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(hosted);
+    EXPECT_FALSE(container->IsShowing());
+    EXPECT_EQ(view->LayoutBackground->parentWidget(), backgroundParent);
+}
+
+TEST_F(FormContainerTest, AViewAStepLeavesOpenIsGivenBackWhenTheCallerFreesTheContainer)
+{
+    QWidget *apoio = principal().LayoutApoio;
+    std::unique_ptr<TFormJanelaSub> view(TFormBase::Create<TFormJanelaSub>());
+    QWidget *backgroundParent = view->LayoutBackground->parentWidget();
+    auto container = TFormContainer::New();
+    container->SetFormView(view.get(), false);
+    ModalScript script;
+    script.thenView<TFormJanelaSub>([](TFormJanelaSub &, TFormContainer &) {});
+    container->Execute();
+    EXPECT_TRUE(container->IsShowing());
+    EXPECT_EQ(apoio->parentWidget(), container.get());
+
+    container.reset();
+    EXPECT_EQ(view->LayoutBackground->parentWidget(), backgroundParent);
+    EXPECT_EQ(apoio->parentWidget(), &principal());
+    for (QWidget *child : principal().findChildren<QWidget *>())
+        EXPECT_EQ(dynamic_cast<TFormContainer *>(child), nullptr) << "the layer stays";
 }
 
 TEST_F(FormContainerTest, WaitOverlayKeepsInputFromTheMainWindowUntilClosed)

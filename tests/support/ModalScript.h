@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App.Base.Form.View.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.FormScreen.h"
 
 #include <QString>
@@ -11,15 +13,19 @@
 #include <functional>
 #include <utility>
 
-// Plays the person at the program's modal windows (the login, the password change) while it
-// lives: each window shown modally is shown offscreen and handed to the next scripted step, which
-// drives its controls and returns; nothing waits. A step may leave its window open: the caller
-// shows it again and the next step gets it (the login loop). A window shown with no step left, or
-// with a step for another window, fails the test and is closed through closeUnscripted, so no
-// loop runs for ever.
+// Plays the person at the program's modal windows (the login, the password change, the views a
+// TFormContainer hosts) while it lives: each window shown modally is shown offscreen and handed
+// to the next scripted step, which drives its controls and returns; nothing waits. A step may
+// leave its window open: the caller shows it again and the next step gets it (the login loop),
+// or frees it (a container gives its view back). A window shown with no step left, or with a
+// step for another window, fails the test and is closed through closeUnscripted (a container
+// through CloseForm), so no loop runs for ever. Steps may be nested: a view a step opens from
+// its view is played by the next step while the first one runs.
 //
 //     ModalScript script;
 //     script.then<TFormLogin>("TFormLogin", [](TFormLogin &login) { ... type, click ... });
+//     script.thenView<TFormSubViewEmissaoCartao>([](TFormSubViewEmissaoCartao &view,
+//                                                   TFormContainer &container) { ... });
 class ModalScript
 {
 public:
@@ -44,6 +50,25 @@ public:
         return *this;
     }
 
+    // The next window shown must be a container hosting an F (a view opened modally); the step
+    // gets the view and its container.
+    template<class F>
+    ModalScript &thenView(std::function<void(F &, TFormContainer &)> step)
+    {
+        return then<TFormContainer>(
+            QStringLiteral("TFormContainer"), [step](TFormContainer &container) {
+                TFormBaseView *hosted = container.FormView();
+                auto *view = dynamic_cast<F *>(hosted);
+                if (!view) {
+                    ADD_FAILURE() << "the container hosts "
+                                  << (hosted ? hosted->objectName().toStdString() : "nothing");
+                    container.CloseForm();
+                    return;
+                }
+                step(*view, container);
+            });
+    }
+
     bool done() const { return m_steps.empty(); }
     // The class names of the windows shown, in order.
     const QStringList &shown() const { return m_shown; }
@@ -63,6 +88,8 @@ private:
             ADD_FAILURE() << "unscripted modal window " << AForm->objectName().toStdString();
             if (m_closeUnscripted)
                 m_closeUnscripted(AForm);
+            else if (auto *container = dynamic_cast<TFormContainer *>(AForm))
+                container->CloseForm();
             else
                 AForm->close();
             return;

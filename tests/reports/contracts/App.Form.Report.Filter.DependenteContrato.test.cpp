@@ -12,11 +12,16 @@
 #include "CheckBox.h"
 #include "ScrollBox.h"
 
+#include "App.View.Sub.EmissaoCartao.h"
+
+#include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixture.h"
+#include "TestTexts.h"
+#include "WaitFor.h"
 
 #include <QJsonArray>
-#include <QTimer>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -44,17 +49,53 @@ protected:
     }
 
     void open(const std::function<void(IFormReportFilterDependenteContrato &)> &AFlags,
-              const QString &ATitulo)
+              const QString &ATitulo,
+              std::int64_t AIdContrato = 750)
     {
         view = std::make_unique<TViewOf<IFormReportFilterDependenteContrato>>(
             CreateViewByClassName<IFormReportFilterDependenteContrato>(
                 QStringLiteral("TFormReportFilterDependenteContrato")));
         form = dynamic_cast<TFormReportFilterDependenteContrato *>(view->Form());
         ASSERT_NE(form, nullptr);
-        (*view)->SetIdContrato(750);
+        (*view)->SetIdContrato(AIdContrato);
         AFlags(**view);
         (*view)->Execute(ATitulo);
         form->show();
+        waitIdle();
+    }
+    // A member of the contract in the plan, beside the seeded ones.
+    void addMember(std::int64_t AId,
+                   std::int64_t AIdContrato,
+                   std::int64_t AIdPessoa,
+                   std::int64_t AIdPlano)
+    {
+        FakeStore &store = demo.store();
+        QJsonArray membros = store.rows(QStringLiteral("/dependente-contrato"));
+        membros.append(QJsonObject { { "id", double(AId) },
+                                     { "idContrato", double(AIdContrato) },
+                                     { "idPessoa", double(AIdPessoa) },
+                                     { "listaParentesco", 124 },
+                                     { "listaBaixaContrato", 0 } });
+        store.seed(QStringLiteral("/dependente-contrato"), membros);
+        QJsonArray planos = store.rows(QStringLiteral("/dependente-contrato-plano"));
+        planos.append(QJsonObject { { "id", double(AId) },
+                                    { "idDependenteContrato", double(AId) },
+                                    { "idPlano", double(AIdPlano) } });
+        store.seed(QStringLiteral("/dependente-contrato-plano"), planos);
+    }
+    // Clicks the item of the contract window's side menu, as the person does.
+    void clickContractMenu(const QString &AText)
+    {
+        TContratoAcoesContexto contexto;
+        contexto.IdContrato = 750;
+        TFormMenuPrint &menu = TContratoAcoes(contexto).MenuLateral();
+        TSimpleButton *item = nullptr;
+        for (TSimpleButton *button : menu.Buttons())
+            if (button->Text() == AText)
+                item = button;
+        ASSERT_NE(item, nullptr) << AText.toStdString();
+        RealignAll(item->Layout()->window());
+        clickAt(item->Rectangle(), item->Rectangle()->rect().center());
         waitIdle();
     }
     void choosePlano(std::int64_t AIdPlano)
@@ -209,42 +250,171 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedPrintIsShownAndTheNextOneP
     EXPECT_EQ(dialogs.openedUrls().size(), 1);
 }
 
-// Disabled: on the merged tree the members' window hosted by the container never reads as
-// visible to the watcher, so the container's loop runs on; to be driven through a modal seam.
-TEST_F(FormReportFilterDependenteContratoTest, DISABLED_TheContractsCardMenuOpensTheMembersWindow)
+TEST_F(FormReportFilterDependenteContratoTest, AContractOfOnePlanOpensWithItsMembersTicked)
 {
-    // The window is hosted modally: it is read and closed from the event loop it runs.
+    // Contract 751 gets one member, in plan 701.
+    addMember(1103, 751, 3, 701);
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"), 751);
+    EXPECT_TRUE(demo.backend().last("GET", "/dependente-contrato/contrato/751/plano/701"));
+    EXPECT_EQ(form->IdPlano(), 701);
+    EXPECT_EQ(checkedRows(), QStringList { "1103" });
+    EXPECT_EQ(form->Selecionados(), QStringList { "1103" });
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+}
+
+// A failed read of the members is shown with its own text, never as a plan without members.
+TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadShowsItsTextNotAnEmptyPlan)
+{
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    choosePlano(702);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+
+    dialogs.clearMessages();
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/750/plano/700",
+                      FakeReply::text("Servidor em manutenção", 502));
+    choosePlano(700);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(form->Selecionados().isEmpty());
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts().first().contains("Servidor em manutenção"))
+        << dialogs.messageTexts().first().toStdString();
+}
+
+TEST_F(FormReportFilterDependenteContratoTest, TheContractsCardMenuOpensTheMembersWindow)
+{
     QString titulo;
     bool layoutEtiquetas = false;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormReportFilterDependenteContrato *>(widget);
-                found && found->isVisible()) {
-                watcher.stop();
-                titulo = found->LabelRelatorio->text();
-                layoutEtiquetas = found->Layout4->isVisible();
-                found->CloseForm();
-                return;
-            }
-    });
-    watcher.start();
-    TContratoAcoesContexto contexto;
-    contexto.IdContrato = 750;
-    TFormMenuPrint &menu = TContratoAcoes(contexto).MenuLateral();
-    TSimpleButton *cartao = nullptr;
-    for (TSimpleButton *button : menu.Buttons())
-        if (button->Text() == QStringLiteral("Cartão de Desconto Modelo 1"))
-            cartao = button;
-    ASSERT_NE(cartao, nullptr);
-    RealignAll(cartao->Layout()->window());
-    clickAt(cartao->Rectangle(), cartao->Rectangle()->rect().center());
-    waitIdle();
-    watcher.stop();
+    ModalScript script;
+    script.thenView<TFormReportFilterDependenteContrato>(
+        [&](TFormReportFilterDependenteContrato &AForm, TFormContainer &) {
+            titulo = AForm.LabelRelatorio->text();
+            layoutEtiquetas = AForm.Layout4->isVisible();
+            AForm.SpeedButtonClose->click();
+        });
+    clickContractMenu(QStringLiteral("Cartão de Desconto Modelo 1"));
+    EXPECT_TRUE(script.done());
     EXPECT_EQ(titulo, QStringLiteral("Cartão de Descontos - Modelo 1"));
     EXPECT_TRUE(layoutEtiquetas);
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }
+
+// The cards of layout 1 as the contract's card menu prints them: the members' window and the card
+// validity view it opens are both hosted modally.
+enum class Validade { Gravada, FechadaSemGravar, Recusada };
+
+struct CartaoCase
+{
+    const char *name;
+    Validade validade;
+    int recibo; // the answer to the card-receipt question
+    bool cartoes; // the cards are printed
+    bool reciboImpresso;
+};
+void PrintTo(const CartaoCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class FormReportFilterDependenteContratoCartaoTest
+    : public FormReportFilterDependenteContratoTest,
+      public ::testing::WithParamInterface<CartaoCase>
+{
+};
+
+TEST_P(FormReportFilterDependenteContratoCartaoTest,
+       TheValidityStepDecidesTheCardsAndTheWindowCloses)
+{
+    const CartaoCase &row = GetParam();
+    const QString perguntaValidade = QStringLiteral(
+        "QUESTION:Confirma gerar novas validades de cartões dos dependentes selecionados?");
+    const QString perguntaRecibo
+        = QStringLiteral("QUESTION:Deseja realizar a impressão do recibo dos cartões?");
+    if (row.validade == Validade::Recusada)
+        demo.backend().on("POST",
+                          "/dependente-contrato/validade-cartao",
+                          FakeReply::text("ERROR:Serviço de cartão não configurado.", 400));
+    // The validity is confirmed when it is saved; the receipt question follows printed cards.
+    if (row.validade != Validade::FechadaSemGravar)
+        dialogs.answerQuestion(kYes);
+    if (row.cartoes)
+        dialogs.answerQuestion(row.recibo);
+
+    ModalScript script;
+    bool membrosFechada = false;
+    QString pdf;
+    script.thenView<TFormReportFilterDependenteContrato>(
+        [&](TFormReportFilterDependenteContrato &AForm, TFormContainer &AContainer) {
+            form = &AForm;
+            choosePlano(700);
+            AForm.SpinQuantBranco->setValue(12);
+            gerar();
+            membrosFechada = !AContainer.IsShowing();
+            // Read before the window goes: it removes its file.
+            if (!dialogs.openedUrls().isEmpty())
+                pdf = PdfText(dialogs.openedUrls().last().toLocalFile());
+        });
+    script.thenView<TFormSubViewEmissaoCartao>(
+        [&](TFormSubViewEmissaoCartao &AView, TFormContainer &AContainer) {
+            if (row.validade == Validade::FechadaSemGravar)
+                AView.SpeedButtonClose->click();
+            else
+                AView.RectangleGravar->click();
+            EXPECT_TRUE(waitFor([&] { return !AContainer.IsShowing(); }));
+        });
+    clickContractMenu(QStringLiteral("Cartão de Desconto Modelo 1"));
+    form = nullptr;
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(membrosFechada) << "the members' window closes after cards";
+
+    const QStringList mensagens = dialogs.messageTexts();
+    EXPECT_EQ(mensagens.contains(perguntaValidade), row.validade != Validade::FechadaSemGravar);
+    if (row.validade == Validade::Gravada) {
+        const auto validade = demo.backend().last("POST", "/dependente-contrato/validade-cartao");
+        ASSERT_TRUE(validade);
+        EXPECT_EQ(
+            listOf(QJsonDocument::fromJson(QByteArray::fromStdString(validade->body)).object(),
+                   "listDependenteContrato"),
+            (QJsonArray { "1100", "1101" }));
+    }
+    EXPECT_EQ(mensagens.contains(perguntaRecibo), row.cartoes);
+
+    const auto cartoes = demo.backend().last("GET", "/report/dependente-contrato/cartao-pvc");
+    ASSERT_EQ(cartoes.has_value(), row.cartoes);
+    if (cartoes) {
+        const QJsonObject body = lastBody("/report/dependente-contrato/cartao-pvc");
+        EXPECT_EQ(body.value("quantEmBranco").toString(), "12#12");
+        EXPECT_EQ(body.value("isCartaoPvcModelo1").toString(), "-1#-1");
+        EXPECT_EQ(body.value("isCartaoPvcModelo2").toString(), "0#0");
+        EXPECT_EQ(body.value("idPlano").toString(), "700#700");
+        EXPECT_EQ(body.value("idContrato").toString(), "750#750");
+        EXPECT_EQ(listOf(body, "listaIds"), (QJsonArray { "1100", "1101" }));
+    }
+    const auto recibo = demo.backend().last("GET", "/report/dependente-contrato/recibo-cartao");
+    ASSERT_EQ(recibo.has_value(), row.reciboImpresso);
+    if (recibo) {
+        EXPECT_EQ(listOf(lastBody("/report/dependente-contrato/recibo-cartao"), "listaIds"),
+                  (QJsonArray { "1100", "1101" }));
+    }
+    EXPECT_EQ(dialogs.openedUrls().size(), int(row.cartoes) + int(row.reciboImpresso));
+    if (row.cartoes) {
+        EXPECT_TRUE(pdf.contains(row.reciboImpresso ? "recibo-cartao" : "cartao-pvc"))
+            << pdf.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Validades,
+    FormReportFilterDependenteContratoCartaoTest,
+    ::testing::Values(CartaoCase { "SavedThenReceiptWanted", Validade::Gravada, kYes, true, true },
+                      CartaoCase { "ClosedUnsavedStillPrintsReceiptDeclined",
+                                   Validade::FechadaSemGravar,
+                                   kNo,
+                                   true,
+                                   false },
+                      CartaoCase {
+                          "RefusedPrintsNothing", Validade::Recusada, kYes, false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
