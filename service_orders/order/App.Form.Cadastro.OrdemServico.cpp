@@ -119,6 +119,7 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
 
     VertScrollBoxInspecao
         = new TVertScrollBox(TabItemEdicao, QStringLiteral("VertScrollBoxInspecao"));
+    VertScrollBoxInspecao->setAlign(TAlignLayout::Client);
     VertScrollBoxInspecao->setVisible(false);
     const TPlacement inspecao(VertScrollBoxInspecao->content(), 18, 30);
     inspecao.Field(LabelInspecaoExterna, MemoInspecaoExterna, u"InspecaoExterna", 8, 8, 670);
@@ -127,6 +128,7 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
     MemoInspecaoInterna->setHeight(150);
     VertScrollBoxResumoOrdemServico
         = new TVertScrollBox(TabItemEdicao, QStringLiteral("VertScrollBoxResumoOrdemServico"));
+    VertScrollBoxResumoOrdemServico->setAlign(TAlignLayout::Client);
     VertScrollBoxResumoOrdemServico->setVisible(false);
 
     const TPlacement filtros(ToolBarFiltros, 18, 30);

@@ -453,4 +453,16 @@ TEST_F(FormCadastroOrdemServicoTest, AFailedClosingAfterTheSaveIsShownAndTheSave
     EXPECT_EQ(linhasObito(), 0);
 }
 
+TEST_F(FormCadastroOrdemServicoTest, InspectionAndSummaryFillTheAreaTheHeaderFills)
+{
+    novaOrdem();
+    const QSize cabecalho = form->VertScrollBoxControls->size();
+    for (const auto &[grupo, area] :
+         { std::pair { QStringLiteral("Inspeção"), form->VertScrollBoxInspecao },
+           std::pair { QStringLiteral("Resumo da O.S"), form->VertScrollBoxResumoOrdemServico } }) {
+        showGroup(form, grupo);
+        EXPECT_EQ(area->size(), cabecalho) << grupo.toStdString();
+    }
+}
+
 } // namespace
