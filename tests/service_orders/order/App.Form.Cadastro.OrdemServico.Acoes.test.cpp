@@ -7,6 +7,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.AtualizacaoTitular.h"
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
 
 #include "DateEdit.h"
@@ -51,13 +52,15 @@ const QString kSemJustificativa = QStringLiteral(
 const QString kSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
 
 // Order 42 of Ana Lima is open and has payment lines; order 43 of José has none and was
-// cancelled. Neither has a deceased.
+// cancelled; neither has a deceased. Order 44 of Lucia is open, for the death of person 9.
 const char *const kLinhas
-    = R"({"total":2,"pages":1,"listHelper":[)"
+    = R"({"total":3,"pages":1,"listHelper":[)"
       R"({"id":42,"contratante":"Ana Lima","codigoStatus":"A","status":"ABERTA",)"
       R"("contemFinanceiro":true},)"
       R"({"id":43,"contratante":"JOSÉ","codigoStatus":"X","status":"CANCELADA",)"
-      R"("justificativaCancelamento":"DUPLICADA"}]})";
+      R"("justificativaCancelamento":"DUPLICADA"},)"
+      R"({"id":44,"contratante":"LUCIA","codigoStatus":"A","status":"ABERTA",)"
+      R"("idPessoaFalecido":9,"falecido":"ROBERTO"}]})";
 
 QJsonObject objectOf(const std::string &AJson)
 {
@@ -241,6 +244,43 @@ TEST_F(OrdemServicoAcoesTest, ARefusedClosingShowsItsTextSearchesAgainAndLeavesN
     EXPECT_EQ(listagens(), antes + 1);
     EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
     EXPECT_FALSE(form->AniIndicatorLoading->isVisible());
+}
+
+TEST_F(OrdemServicoAcoesTest, TheChangeOfHolderWindowOfAClosingShowsOverTheWaitOverlay)
+{
+    demo.backend().on("GET",
+                      "/dependente-contrato/is-titular/9",
+                      FakeReply::json(R"({"idContratoTitular":77,"isFalecidoTitular":true,)"
+                                      R"("quantidadeDependentesAtivos":2})"));
+    demo.backend().on(
+        "GET",
+        "/contrato/pesquisa/77",
+        FakeReply::json(R"({"id":77,"codigo":1234,"titular":"ROBERTO","idTitular":9})"));
+    int vistas = 0;
+    bool sobOverlay = false;
+    QTimer fecharJanela;
+    QObject::connect(&fecharJanela, &QTimer::timeout, [&vistas, &sobOverlay] {
+        if (auto *view = viewHospedada<TFormViewAtualizacaoTitular>()) {
+            ++vistas;
+            sobOverlay = TFormContainer::ShowingWaitOverlay() != nullptr;
+            view->ExecuteProcCloseForm();
+        }
+    });
+    fecharJanela.start(5);
+    dialogs.answerQuestions({ kYes, kNo, kYes });
+    const std::size_t antes = listagens();
+
+    escolher(44, QStringLiteral("Fechar O.S"));
+    fecharJanela.stop();
+
+    EXPECT_EQ(vistas, 1);
+    EXPECT_TRUE(sobOverlay);
+    EXPECT_EQ(dialogs.messageTexts().last(),
+              QStringLiteral("ERROR:É necessário informar o novo titular para realizar o "
+                             "fechamento da ordem de serviço."));
+    EXPECT_EQ(demo.backend().count("POST", kFechamento), 0U);
+    EXPECT_EQ(listagens(), antes + 1);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
 }
 
 struct CancelamentoCase
