@@ -25,6 +25,7 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QJsonArray>
 #include <QTimer>
 
@@ -67,19 +68,19 @@ QJsonObject objectOf(const std::string &AJson)
     return QJsonDocument::fromJson(QByteArray::fromStdString(AJson)).object();
 }
 
-// The view of the class asked while a container hosts one.
+// The view of the class asked once a showing container hosts it.
 template<class TView>
 TView *viewHospedada()
 {
-    bool hospedando = false;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *container = dynamic_cast<TFormContainer *>(widget))
-            hospedando = hospedando || container->IsShowing();
-    if (!hospedando)
-        return nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *view = dynamic_cast<TView *>(widget))
-            return view;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *view = dynamic_cast<TView *>(widget);
+        if (!view || !view->LayoutBackground)
+            continue;
+        for (QWidget *parent = view->LayoutBackground->parentWidget(); parent;
+             parent = parent->parentWidget())
+            if (auto *container = dynamic_cast<TFormContainer *>(parent))
+                return container->IsShowing() ? view : nullptr;
+    }
     return nullptr;
 }
 
@@ -146,8 +147,10 @@ protected:
         m_justificativa.disconnect();
         QObject::connect(&m_justificativa, &QTimer::timeout, [this, ATexto] {
             auto *view = viewHospedada<TFormSubViewJustificativaCancelamentoOrdemServico>();
-            if (!view)
+            // A closed view lingers until its container has returned: each is answered once.
+            if (!view || view == m_vista)
                 return;
+            m_vista = view;
             ++justificativasPedidas;
             if (ATexto) {
                 view->MemoJustificativa->setText(*ATexto);
@@ -195,6 +198,7 @@ protected:
 
 private:
     QTimer m_justificativa;
+    QPointer<QWidget> m_vista;
 };
 
 TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffersEveryAction)
@@ -259,8 +263,12 @@ TEST_F(OrdemServicoAcoesTest, TheChangeOfHolderWindowOfAClosingShowsOverTheWaitO
     int vistas = 0;
     bool sobOverlay = false;
     QTimer fecharJanela;
-    QObject::connect(&fecharJanela, &QTimer::timeout, [&vistas, &sobOverlay] {
-        if (auto *view = viewHospedada<TFormViewAtualizacaoTitular>()) {
+    QPointer<QWidget> vista;
+    QObject::connect(&fecharJanela, &QTimer::timeout, [&vista, &vistas, &sobOverlay] {
+        // A closed window lingers until its container has returned: each is counted once.
+        auto *view = viewHospedada<TFormViewAtualizacaoTitular>();
+        if (view && view != vista) {
+            vista = view;
             ++vistas;
             sobOverlay = TFormContainer::ShowingWaitOverlay() != nullptr;
             view->ExecuteProcCloseForm();
@@ -540,11 +548,14 @@ TEST_F(OrdemServicoAcoesTest, TheElectronicChargesOfTheRowsOrderAreShown)
                                                  { "linkBoleto", "https://boleto/1401" },
                                                  { "valor", 250 } } });
     int vistas = 0;
+    QPointer<QWidget> vista;
     QTimer fechar;
-    QObject::connect(&fechar, &QTimer::timeout, [&vistas] {
+    QObject::connect(&fechar, &QTimer::timeout, [&vista, &vistas] {
         // Closed once the charge is listed.
         auto *view = viewHospedada<TFormSubViewCobrancaEletronica>();
-        if (view && !view->VertScrollBoxDados->findChildren<TFrameBaseAdapter *>().isEmpty()) {
+        if (view && view != vista
+            && !view->VertScrollBoxDados->findChildren<TFrameBaseAdapter *>().isEmpty()) {
+            vista = view;
             ++vistas;
             view->SpeedButtonClose->click();
         }
