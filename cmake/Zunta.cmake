@@ -65,6 +65,11 @@ function(zunta_pch_owner owner headers)
     target_link_libraries(${owner} PRIVATE ${ARGN})
     zunta_unity(${owner})
     target_precompile_headers(${owner} PRIVATE ${${headers}})
+    # Clang refuses a header precompiled before the last change of a header it holds; without the
+    # time stamps a header the compiler cache gives back is taken like one built in place.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${owner} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
 endfunction()
 
 function(zunta_use_pch target)

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // The back end's code tables (system lists): rows of a type with a short code, found by code and
-// type. Resource "/lista-sistema".
-class TListaSistemaService final : public TBaseService
+// type. Resource "/lista-sistema". Not final: a test lengthens or shortens its time-out.
+class TListaSistemaService : public TBaseService
 {
 public:
     TListaSistemaService();

@@ -7,6 +7,12 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 # Every C++ file as the project's .clang-format has it.
 bash tools/check-format.sh
+# A new build folder is built with clang, which compiles the sanitizer build in less than half
+# the processor time g++ takes; a folder configured before keeps its compiler (CC and CXX count
+# only when the folder is made).
+if [ ! -f build/test/CMakeCache.txt ] && command -v clang++-14 >/dev/null; then
+    export CC=clang-14 CXX=clang++-14
+fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=ON >/dev/null
 cmake --build build/test
 # A short fuzzing run of the two readers (their own clang build in build/fuzz).

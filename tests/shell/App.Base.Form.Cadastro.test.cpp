@@ -7,6 +7,7 @@
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Presenter.ListaSistema.h"
+#include "App.Service.ListaSistema.h"
 #include "AniIndicator.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
@@ -782,18 +783,14 @@ TEST_F(FormCadastroTest, RecordLoadWithSlowChildListsAndLookupKeepsTheEventLoopT
 // --- Hostile replies ------------------------------------------------------------------------
 
 // The system lists' service with a short time-out, so that a back end that does not answer in
-// time fails within the test.
-class TListaSistemaPrazoCurtoService final : public TBaseService
+// time fails within the test. It is the window's own service class, which the presenter casts
+// its service to.
+class TListaSistemaPrazoCurtoService final : public TListaSistemaService
 {
-public:
-    TListaSistemaPrazoCurtoService()
-        : TBaseService(QStringLiteral("TListaSistemaService"))
-    { }
-
 protected:
     void BeforeRequest() override
     {
-        TBaseService::BeforeRequest();
+        TListaSistemaService::BeforeRequest();
         SetTimeOut(1500);
     }
 };
