@@ -63,26 +63,6 @@ protected:
         form->show();
         waitIdle();
     }
-    // A member of the contract in the plan, beside the seeded ones.
-    void addMember(std::int64_t AId,
-                   std::int64_t AIdContrato,
-                   std::int64_t AIdPessoa,
-                   std::int64_t AIdPlano)
-    {
-        FakeStore &store = demo.store();
-        QJsonArray membros = store.rows(QStringLiteral("/dependente-contrato"));
-        membros.append(QJsonObject { { "id", double(AId) },
-                                     { "idContrato", double(AIdContrato) },
-                                     { "idPessoa", double(AIdPessoa) },
-                                     { "listaParentesco", 124 },
-                                     { "listaBaixaContrato", 0 } });
-        store.seed(QStringLiteral("/dependente-contrato"), membros);
-        QJsonArray planos = store.rows(QStringLiteral("/dependente-contrato-plano"));
-        planos.append(QJsonObject { { "id", double(AId) },
-                                    { "idDependenteContrato", double(AId) },
-                                    { "idPlano", double(AIdPlano) } });
-        store.seed(QStringLiteral("/dependente-contrato-plano"), planos);
-    }
     // Clicks the item of the contract window's side menu, as the person does.
     void clickContractMenu(const QString &AText)
     {
@@ -252,11 +232,10 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedPrintIsShownAndTheNextOneP
 
 TEST_F(FormReportFilterDependenteContratoTest, AContractOfOnePlanOpensWithItsMembersTicked)
 {
-    // Contract 751 gets one member, in plan 701.
-    addMember(1103, 751, 3, 701);
+    // The seed's contract 751 has one member, 1103, in plan 700 only.
     open(marcarProposta, QStringLiteral("Proposta de Adesão"), 751);
-    EXPECT_TRUE(demo.backend().last("GET", "/dependente-contrato/contrato/751/plano/701"));
-    EXPECT_EQ(form->IdPlano(), 701);
+    EXPECT_TRUE(demo.backend().last("GET", "/dependente-contrato/contrato/751/plano/700"));
+    EXPECT_EQ(form->IdPlano(), 700);
     EXPECT_EQ(checkedRows(), QStringList { "1103" });
     EXPECT_EQ(form->Selecionados(), QStringList { "1103" });
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
