@@ -366,7 +366,7 @@ const UnreadableReplyCase kUnreadableReplies[] = {
     { "Empty", FakeReply::empty(200) },
     { "PlainOk", FakeReply::text("OK") },
     { "HtmlPage",
-      FakeReply { 200, "<html><body>Gravado</body></html>", "text/html;charset=UTF-8" } },
+      FakeReply { 200, "<html><body>Gravado</body></html>", "text/html;charset=UTF-8", {} } },
     { "TruncatedJson", FakeReply::json(R"({"id":5001,"codigo":"B)") },
     { "Null", FakeReply::json("null") },
     { "EmptyArray", FakeReply::json("[]") },

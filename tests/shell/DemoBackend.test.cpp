@@ -762,8 +762,9 @@ TEST_F(DemoBackendTest, EverySeedResourceListsItsRowsThroughItsRoute)
         const auto response = request.Get();
         const QJsonArray seeded = it.value().toArray();
         ASSERT_EQ(response->StatusCode, seeded.isEmpty() ? 304 : 200);
-        if (routes.contains(it.key()))
+        if (routes.contains(it.key())) {
             EXPECT_EQ(response->Header(QStringLiteral("Demo-Route")), routes.value(it.key()));
+        }
         QSet<qint64> listed;
         for (const QJsonValue &row : QJsonDocument::fromJson(response->RawBytes)
                                          .object()

@@ -238,8 +238,9 @@ TEST_P(CobrancaEletronicaDemoTest, ASeededChargeShowsItsDigitableLineAndItsPixPi
     EXPECT_EQ(linhas.at(0)->LabelLinhaDigitavel->text(), QLatin1String(cobranca.LinhaDigitavel));
     const QImage pix = linhas.at(0)->ImageItem->bitmap();
     EXPECT_EQ(!pix.isNull(), cobranca.ComPix);
-    if (cobranca.ComPix)
+    if (cobranca.ComPix) {
         EXPECT_TRUE(QrCodeText(pix).startsWith(QStringLiteral("000201")));
+    }
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 

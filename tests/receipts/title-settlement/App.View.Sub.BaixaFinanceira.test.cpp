@@ -168,8 +168,9 @@ TEST_F(SubViewBaixaFinanceiraTest, ASettlementClosesTheDialogAndAFailureKeepsBot
         dialogs.answerQuestion(AResposta);
         const std::size_t antes = dialogs.messages().size();
         TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-        if (AResposta == kYes)
+        if (AResposta == kYes) {
             ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+        }
     };
     gerar(kNo);
     EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);

@@ -416,8 +416,9 @@ TEST_P(OrdemServicoImpressaoTest, PrintsTheRowsOrderWithoutAsking)
     ASSERT_TRUE(pedido);
     const QJsonObject filtro = objectOf(pedido->body);
     EXPECT_EQ(filtro.value("idOrdemServico").toString(), QStringLiteral("42#42"));
-    if (caso.mostrarServicos)
+    if (caso.mostrarServicos) {
         EXPECT_EQ(filtro.value("mostrarServicos").toString(), *caso.mostrarServicos);
+    }
     EXPECT_EQ(dialogs.openedUrls().size(), 1);
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(dialogs.messageTexts().first().startsWith(QStringLiteral("SUCCESSO relatório")));
