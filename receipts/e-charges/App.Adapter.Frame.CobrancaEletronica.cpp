@@ -30,8 +30,9 @@ TCobrancaEletronicaFrameAdapter::TCobrancaEletronicaFrameAdapter(QWidget *AOwner
     LabelTitleRegistro->setVisible(false);
     LabelRegistro->setVisible(false);
 
-    AddField(LabelTitleValor, LabelValor, { u"Valor", u"Valor:", 120, 170, 8 });
-    AddField(LabelTitleVencimento, LabelVencimento, { u"Vencimento", u"Vencimento:", 300, 390, 8 });
+    // Both in line with the links' captions and values, clear of the QR picture on the left.
+    AddField(LabelTitleValor, LabelValor, { u"Valor", u"Valor:", 283, 397, 8 });
+    AddField(LabelTitleVencimento, LabelVencimento, { u"Vencimento", u"Vencimento:", 600, 714, 8 });
     RectangleLinhaDigitavel
         = addLink(QStringLiteral("LinhaDigitavel"),
                   QStringLiteral("Linha Digitável"),

@@ -241,6 +241,18 @@ TEST_P(CobrancaEletronicaDemoTest, ASeededChargeShowsItsDigitableLineAndItsPixPi
     if (cobranca.ComPix) {
         EXPECT_TRUE(QrCodeText(pix).startsWith(QStringLiteral("000201")));
     }
+    // At the window's own width no text of the row lies under the picture.
+    form->resize(1000, 620);
+    form->show();
+    RealignAll(form.get());
+    const TCobrancaEletronicaFrameAdapter *row = linhas.at(0);
+    const QRect picture(row->ImageItem->mapTo(row, QPoint(0, 0)), row->ImageItem->size());
+    for (const TLabel *label : row->findChildren<TLabel *>()) {
+        if (label->isVisibleTo(row) && !label->text().isEmpty()) {
+            EXPECT_FALSE(QRect(label->mapTo(row, QPoint(0, 0)), label->size()).intersects(picture))
+                << label->objectName().toStdString();
+        }
+    }
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
