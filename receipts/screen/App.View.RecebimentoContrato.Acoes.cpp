@@ -291,17 +291,7 @@ void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
             baixa.CopyDataSetToRenegociacaoParcela(id);
             break;
         }
-    switch (ALista) {
-    case TListaLateral::Bonificacao:
-        changeBonificacaoFinanceira();
-        break;
-    case TListaLateral::Cancelamento:
-        changeCancelamentoParcela();
-        break;
-    case TListaLateral::Renegociacao:
-        changeRenegociacaoParcela();
-        break;
-    }
+    listaMudou(ALista);
     FParcelaBaixaPresenter->DataSetInfo().SetFiltered(false);
     redesenharParcelas();
 }
@@ -336,18 +326,23 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
                 break;
             }
         redesenharParcelas();
-        switch (ALista) {
-        case TListaLateral::Bonificacao:
-            changeBonificacaoFinanceira();
-            break;
-        case TListaLateral::Cancelamento:
-            changeCancelamentoParcela();
-            break;
-        case TListaLateral::Renegociacao:
-            changeRenegociacaoParcela();
-            break;
-        }
+        listaMudou(ALista);
     });
+}
+
+void TFormViewRecebimentoContrato::listaMudou(TListaLateral ALista)
+{
+    switch (ALista) {
+    case TListaLateral::Bonificacao:
+        changeBonificacaoFinanceira();
+        break;
+    case TListaLateral::Cancelamento:
+        changeCancelamentoParcela();
+        break;
+    case TListaLateral::Renegociacao:
+        changeRenegociacaoParcela();
+        break;
+    }
 }
 
 void TFormViewRecebimentoContrato::alterarCarteira()

@@ -209,6 +209,8 @@ private:
     void menuLateral(TParcelaBaixaFrameAdapter *AFrame);
     void moverParaLista(TListaLateral ALista);
     void devolverDaLista(TListaLateral ALista, TFrameBaseAdapter *AFrame);
+    // Redraws the side list and its total after instalments moved into or out of it.
+    void listaMudou(TListaLateral ALista);
     void alterarCarteira();
     void retirarParcela(TFrameBaseAdapter *AFrame);
     void RemoverParcela(TFrameBaseAdapter *AFrame);
