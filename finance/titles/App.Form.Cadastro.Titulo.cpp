@@ -39,6 +39,7 @@
 #include "TabControl.h"
 
 #include <memory>
+#include <optional>
 
 ZUNTA_REGISTER_FORM(TFormCadastroTitulo)
 
@@ -476,13 +477,16 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
                                         { QStringLiteral("exclusão do título") }))
         != mrYes)
         return;
-    QString observacao;
-    TDravikHandleException::Guard([&observacao] {
-        observacao = TFormSubViewOcorrenciaManual::PedirMotivo(
-                         QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA MANUAL "
-                                        "DO MOTIVO DE CANCELAMENTO DESSA PARCELA"))
-                         .value_or(QString());
+    // Closed without saving a reason: nothing is cancelled.
+    std::optional<QString> motivo;
+    TDravikHandleException::Guard([&motivo] {
+        motivo = TFormSubViewOcorrenciaManual::PedirMotivo(
+            QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO INCLUIR A OCORRÊNCIA MANUAL "
+                           "DO MOTIVO DE CANCELAMENTO DESSA PARCELA"));
     });
+    if (!motivo)
+        return;
+    const QString observacao = *motivo;
     TTituloPresenter *titulo = &presenter();
     RunLongAction([titulo, id, observacao] { titulo->RemoveTitulo(id, observacao); },
                   [this] {

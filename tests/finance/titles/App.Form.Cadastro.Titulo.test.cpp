@@ -466,14 +466,16 @@ TEST_F(FormCadastroTituloTest, ASettledTitleIsRefusedWhateverOpensIt)
     }
 }
 
-TEST_F(FormCadastroTituloTest, RemovalSendsTheReasonAsABatchCancellation)
+TEST_F(FormCadastroTituloTest, RemovalSendsNothingUnlessTheReasonIsSaved)
 {
     search();
+    // An empty motive closes the reason unsaved after typing into it.
     const auto excluir = [this](const QString &AMotivo) {
         QTimer::singleShot(0, [AMotivo] {
             for (QWidget *widget : QApplication::allWidgets())
                 if (auto *view = dynamic_cast<TFormSubViewOcorrenciaManual *>(widget)) {
                     if (AMotivo.isEmpty()) {
+                        view->MemoOcorrencia->setText(QStringLiteral("digitado mas não gravado"));
                         view->SpeedButtonClose->click();
                     } else {
                         view->MemoOcorrencia->setText(AMotivo);
@@ -490,18 +492,17 @@ TEST_F(FormCadastroTituloTest, RemovalSendsTheReasonAsABatchCancellation)
     };
     const QString pergunta = QStringLiteral("QUESTION:Deseja realizar a exclusão do título?");
 
+    demo.backend().clearRequests();
     excluir(QString());
-    EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { pergunta,
-                             "WARNING:É necessário preencher o campo justificativa para "
-                             "prosseguir." }));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { pergunta });
     EXPECT_EQ(demo.backend().count("POST", "/cancelamento-financeiro/complex"), 0u);
+    EXPECT_EQ(demo.backend().count("GET", "/titulo"), 0u);
 
     dialogs.clearMessages();
     demo.backend().clearRequests();
     excluir(QStringLiteral("DUPLICADO"));
+    ASSERT_EQ(demo.backend().count("POST", "/cancelamento-financeiro/complex"), 1u);
     const auto cancel = demo.backend().last("POST", "/cancelamento-financeiro/complex");
-    ASSERT_TRUE(cancel);
     const QJsonObject body
         = QJsonDocument::fromJson(QByteArray::fromStdString(cancel->body)).object();
     EXPECT_EQ(listOf(body, "titulos"), QJsonArray { 1201 });
