@@ -607,6 +607,10 @@ void TFormCadastroOrdemServico::abrirComoFechada()
 void TFormCadastroOrdemServico::afterChangeTab()
 {
     TFormBaseCadastro::afterChangeTab();
+    // Back at the list (also when a duplicate's save was answered unreadably and the form left
+    // it), duplicate mode ends.
+    if (IsListTabActive())
+        m_duplicarOrdemServico = false;
     calcularValorTotal();
 }
 
