@@ -574,7 +574,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
             FPresenter->Post();
         }
     } catch (const ESaveReplyUnreadable &unreadable) {
-        afterUnreadableSave(unreadable.Message(), previousId);
+        afterUnreadableSave(unreadable.Message(), isNew);
         return;
     }
     EditID->setText(QString::number(FPresenter->Entity()->Id));
@@ -613,14 +613,15 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     returnListSubForm();
 }
 
-void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, std::int64_t APreviousId)
+void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool APostedAsNew)
 {
     TAppUtils::MessageSystem(AMessage);
     // A stored record keeps what was typed: saved again it is updated under its own id.
-    if (APreviousId != 0)
+    if (!APostedAsNew)
         return;
     // A new record whose id is unknown: posted again it would be stored twice. The form leaves
-    // it, and the list shows it as the back end stored it.
+    // it, and the list shows it as the back end stored it. The posted id decides, not the record
+    // the form was opened on: a copy of a stored record is posted without an id too.
     FIsSaved = true;
     if (FItemControlPesquisa) {
         ExecuteProcCloseForm();

@@ -274,8 +274,9 @@ protected:
 private:
     // The save procedure's steps 1 to 12; SpeedButtonSalvarClick wraps its failures.
     void saveRecord(QObject *Sender);
-    // A save answered without a readable record: the warning; an existing record stays as it is,
-    // a new one is left for the list, searched again.
-    void afterUnreadableSave(const QString &AMessage, std::int64_t APreviousId);
+    // A save answered without a readable record: the warning; a record posted with its id stays
+    // as it is, one posted without an id (a new record, also one copied from a stored record) is
+    // left for the list, searched again.
+    void afterUnreadableSave(const QString &AMessage, bool APostedAsNew);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;
 };

@@ -52,6 +52,12 @@ std::int64_t idColaboradorLogado()
     return usuario ? usuario->IdColaborador : 0;
 }
 
+// A concluded ("C") or cancelled ("X") order.
+bool ordemFechada(const QString &ACodigoStatus)
+{
+    return ACodigoStatus == QLatin1String("C") || ACodigoStatus == QLatin1String("X");
+}
+
 QString zeroReais()
 {
     return QStringLiteral("R$ 0,00");
@@ -283,6 +289,12 @@ void TFormCadastroOrdemServico::fillListControl()
     const std::int64_t idColaborador = idColaboradorLogado();
     manager.Bind(EditListaStatus, QStringLiteral("Status da O.S."))
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("STATUS_ORDEM_SERVICO"))
+        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *status = AEvent == TTypeEventProc::epSearch
+                ? dynamic_cast<const TListaSistemaDto *>(ARecord)
+                : nullptr;
+            m_codigoStatus = status ? status->Codigo : QString();
+        })
         .MaxLength(100)
         .Upper()
         .Default(QStringLiteral("A"))
@@ -551,7 +563,7 @@ void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 {
     m_duplicarOrdemServico = false;
     abrirLinha(AFrame);
-    if (m_statusOrdemServico == QLatin1String("C") || m_statusOrdemServico == QLatin1String("X"))
+    if (ordemFechada(m_statusOrdemServico))
         TFormBaseCadastro::viewFrame(AFrame);
     else
         TFormBaseCadastro::editFrame(AFrame);
@@ -579,12 +591,26 @@ void TFormCadastroOrdemServico::afterFillForm()
     MemoJustificativaCancelamento->setText(m_justificativaCancelamento);
     if (m_duplicarOrdemServico)
         prepararDuplicacao();
+    else if (ordemFechada(m_codigoStatus))
+        // However it was read (from a row, or back after a save that closed it), a concluded or
+        // cancelled order is read-only: the controls are disabled once the read ends.
+        abrirComoFechada();
     calcularValorTotal();
+}
+
+void TFormCadastroOrdemServico::abrirComoFechada()
+{
+    SetIsRegistroFechado(true);
+    FPresenter->IsViewForm = true;
 }
 
 void TFormCadastroOrdemServico::afterChangeTab()
 {
     TFormBaseCadastro::afterChangeTab();
+    // Back at the list (also when a duplicate's save was answered unreadably and the form left
+    // it), duplicate mode ends.
+    if (IsListTabActive())
+        m_duplicarOrdemServico = false;
     calcularValorTotal();
 }
 

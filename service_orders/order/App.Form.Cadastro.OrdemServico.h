@@ -168,12 +168,17 @@ private:
     std::int64_t idPessoaFalecidoObito() const;
     // A row of a concluded or cancelled order opens read-only; its justification shows.
     void abrirLinha(TFrameBaseAdapter *AFrame);
+    // The order just read stays read-only, with neither Editar nor Salvar, until another record
+    // is opened.
+    void abrirComoFechada();
 
     std::unique_ptr<TResumoOrdemServicoView> m_resumo;
     QString m_statusOrdemServico;
     QString m_justificativaCancelamento;
     // The code of the order type chosen; empty while none is.
     QString m_codigoTipo;
+    // The status code the status control shows; empty while it shows none.
+    QString m_codigoStatus;
 
     void connectRow(TOrdemServicoFrameAdapter &ARow, TMemTable &ADataSet) override;
     // Main thread, with the wait overlay and the loading indicator shown: the presenter's

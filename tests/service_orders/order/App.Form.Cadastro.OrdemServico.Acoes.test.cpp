@@ -541,6 +541,53 @@ TEST_F(OrdemServicoAcoesTest, ACancelledOrderIsSavedAgainAsANewOpenOrderWhichIsT
               61);
 }
 
+TEST_F(OrdemServicoAcoesTest, ADuplicateWhoseSaveReplyIsUnreadableIsStoredOnce)
+{
+    semearOrdemCancelada();
+    // The back end stores the order but answers a text the client cannot read.
+    demo.backend().on("POST", "/ordem-servico/complex", [this](const RecordedRequest &ARequest) {
+        demo.store().answer(ARequest);
+        return FakeReply::text("OK");
+    });
+    const auto novas = [this] {
+        int count = 0;
+        for (const QJsonValue &value : demo.store().rows(QStringLiteral("/ordem-servico"))) {
+            const qint64 id = value.toObject().value("id").toInteger();
+            count += id != 43 && id != 8700 ? 1 : 0;
+        }
+        return count;
+    };
+    dialogs.answerQuestion(kYes);
+    escolher(43, QStringLiteral("Duplicar O.S"));
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_TRUE(form->DuplicarOrdemServico());
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    const std::size_t antes = listagens();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral(
+                  "WARNING:O registro foi enviado, mas a resposta do servidor não pôde ser lida."));
+    EXPECT_EQ(novas(), 1);
+    // The form leaves the copy whose id is unknown for the list, searched again.
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_EQ(listagens(), antes + 1);
+    EXPECT_FALSE(form->DuplicarOrdemServico());
+    EXPECT_TRUE(form->EditID->text().isEmpty());
+
+    // A second save has nothing left to post.
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 1U);
+    EXPECT_EQ(novas(), 1);
+    EXPECT_EQ(
+        demo.store().find(QStringLiteral("/ordem-servico"), 43)->value("listaStatus").toInteger(),
+        8603);
+}
+
 TEST_F(OrdemServicoAcoesTest, TheElectronicChargesOfTheRowsOrderAreShown)
 {
     demo.store().seed(QStringLiteral("/cobranca-eletronica"),

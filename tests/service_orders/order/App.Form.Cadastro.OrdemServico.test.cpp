@@ -308,6 +308,50 @@ INSTANTIATE_TEST_SUITE_P(Status,
                          ::testing::ValuesIn(kFechadaCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(FormCadastroOrdemServicoTest, AnOrderClosedAfterItsSaveIsReadBackReadOnly)
+{
+    // The seed's open order 8700, whose death record is of person 1570.
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 1);
+    frames().first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_TRUE(form->EditListaTipoOrdemServico->isEnabled());
+    ASSERT_TRUE(form->SpeedButtonSalvar->isVisibleTo(form));
+
+    // No print; the order closed, without charges.
+    dialogs.answerQuestions({ kNo, kYes, kNo });
+    salvar();
+    ASSERT_TRUE(demo.backend().last("POST", "/ordem-servico/fechamento"))
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("8700"));
+    EXPECT_EQ(form->EditListaStatus->text(), QStringLiteral("CONCLUÍDA"));
+    for (QWidget *control : std::initializer_list<QWidget *> { form->EditListaTipoOrdemServico,
+                                                               form->DateEditData,
+                                                               form->EditPessoaContratante,
+                                                               form->EditPessoaAutorizante,
+                                                               form->MemoInspecaoExterna })
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_FALSE(form->SpeedButtonSalvar->isVisibleTo(form));
+    EXPECT_FALSE(form->SpeedButtonEditar->isVisibleTo(form));
+
+    // Another order opened afterwards is editable again.
+    dialogs.answerAllQuestions(kNo);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_TRUE(form->EditListaTipoOrdemServico->isEnabled());
+    EXPECT_TRUE(form->SpeedButtonSalvar->isVisibleTo(form));
+}
+
 TEST_F(FormCadastroOrdemServicoTest, ASavedOrderPrintsItsContractAndClosesOnYes)
 {
     novaOrdem();
