@@ -23,7 +23,8 @@ class TVertScrollBox;
 //
 // The popup frees itself when it closes (a button's click with SetCloseAfterClick, or its close
 // button), once that click has been handled; the docking area and the top panel stay disabled
-// while it shows.
+// while it shows. An entry too long for the side area's width wraps, and its button grows to hold
+// the lines.
 class TFormMenuPrint final : public TFormBaseView
 {
 public:
@@ -60,6 +61,10 @@ public:
 private:
     friend class TFormBase;
     TFormMenuPrint();
+
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+    // Gives AButton the height its wrapped text needs at its label's width.
+    static void fitButtonHeight(TSimpleButton *AButton);
 
     bool m_closeAfterClick = false;
     bool m_executed = false;

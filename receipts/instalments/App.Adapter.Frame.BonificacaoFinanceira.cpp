@@ -14,9 +14,9 @@ TBonificacaoFinanceiraFrameAdapter::TBonificacaoFinanceiraFrameAdapter(QWidget *
                                   QStringLiteral("donetoolbutton"),
                                   [this] { SpeedButtonSalvarClick(); });
     SpeedButtonSalvar->setToolTip(QStringLiteral("Salvar data"));
-    addField(u"Vencimento", 184, 264);
-    addField(u"ValorParcela", 360, 460);
-    addField(u"NumeroDocumento", 560, 690);
+    addField(u"Vencimento");
+    addField(u"ValorParcela");
+    addField(u"NumeroDocumento");
     SetupLabels();
 }
 

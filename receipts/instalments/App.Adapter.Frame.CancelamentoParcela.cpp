@@ -8,9 +8,9 @@ TCancelamentoParcelaFrameAdapter::TCancelamentoParcelaFrameAdapter(QWidget *AOwn
                                                                    const QString &name)
     : TParcelaListaFrameAdapter(AOwner, name)
 {
-    addField(u"NumeroDocumento", 184, 314);
-    addField(u"Vencimento", 460, 540);
-    addField(u"ValorParcela", 640, 740);
+    addField(u"NumeroDocumento");
+    addField(u"Vencimento");
+    addField(u"ValorParcela");
     DateEditData->setEnabled(false);
     SetupLabels();
 }

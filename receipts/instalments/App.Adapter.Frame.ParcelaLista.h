@@ -50,13 +50,18 @@ protected:
         row->wire(APresenter, std::move(ARemover));
         return row;
     }
-    // Creates the field "Vencimento", "ValorParcela" or "NumeroDocumento" at x on the top line.
-    void addField(QStringView AName, int ATitleX, int AValueX);
+    // Creates the field "Vencimento", "ValorParcela" or "NumeroDocumento" on the line under the
+    // fields added before it: the receipt screen shows these rows in its narrow side column.
+    void addField(QStringView AName);
     void fillRow(const TMemTable &ADataSet) override;
 
 private:
     static const TMemTable &dataSetOf(TParcelaListaPresenter &APresenter);
+    // Moves the fields and the date right of the filled id when a small screen's scaling has
+    // brought them over it.
+    void placeFieldsAfterId();
     void wire(TParcelaListaPresenter &APresenter, TProcFrame ARemover);
 
     std::int64_t FIdParcelaCobrancaApi = 0;
+    int FLinhas = 0;
 };

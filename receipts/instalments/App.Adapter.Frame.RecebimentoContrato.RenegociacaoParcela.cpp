@@ -8,9 +8,9 @@ TRecebimentoRenegociacaoParcelaFrameAdapter::TRecebimentoRenegociacaoParcelaFram
     QWidget *AOwner, const QString &name)
     : TParcelaListaFrameAdapter(AOwner, name)
 {
-    addField(u"Vencimento", 184, 264);
-    addField(u"ValorParcela", 380, 480);
-    addField(u"NumeroDocumento", 600, 730);
+    addField(u"Vencimento");
+    addField(u"ValorParcela");
+    addField(u"NumeroDocumento");
     DateEditData->setEnabled(false);
     SetupLabels();
 }

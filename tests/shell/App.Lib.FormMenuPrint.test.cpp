@@ -11,6 +11,7 @@
 #include "SpeedButton.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPointer>
 
 #include "FakeConnection.h"
@@ -168,6 +169,50 @@ TEST_F(FormMenuPrintTest, SideAreaTakesTheNextPopupAfterOneClosed)
         RealignAll(&window);
         EXPECT_TRUE(sideAreaFree());
     }
+}
+
+// The service order row's menu in the main window's side area (400 wide): the long print entry
+// wraps within the area and its button grows; the entries that fit keep the design height.
+TEST_F(FormMenuPrintTest, ALongEntryWrapsInsideTheSideAreaWhileShortOnesKeepTheirHeight)
+{
+    layoutApoio->setWidth(400);
+    const QString longa = QStringLiteral("Contrato de Prestação de Serviço (Ocultar Serviços)");
+    const TNotifyEvent nada = [](QObject *) {};
+    popup = &TFormMenuPrint::New()
+                 .TitleMenu(QStringLiteral("Maria da Silva"))
+                 .AddButton(QStringLiteral("Ações"), true)
+                 .AddButton(QStringLiteral("Fechar O.S"), nada)
+                 .AddButton(QStringLiteral("Impressões"), true)
+                 .AddButton(QStringLiteral("Contrato de Prestação de Serviço"), nada)
+                 .AddButton(longa, nada)
+                 .AddButton(QStringLiteral("Autorização de Serviço Clínico"), nada)
+                 .SetCloseAfterClick(true)
+                 .Execute();
+    RealignAll(&window);
+    QCoreApplication::processEvents();
+    RealignAll(&window);
+
+    const QList<TSimpleButton *> buttons = popup->Buttons();
+    ASSERT_EQ(buttons.size(), 6);
+    for (TSimpleButton *button : buttons) {
+        TLabel *label = button->Label();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect texto
+            = QFontMetrics(label->font())
+                  .boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
+        EXPECT_LE(texto.width(), label->width()) << button->Text().toStdString();
+        EXPECT_LE(texto.height(), label->height()) << button->Text().toStdString();
+        const QRect naArea(label->mapTo(layoutApoio, QPoint(0, 0)), label->size());
+        EXPECT_GE(naArea.left(), 0) << button->Text().toStdString();
+        EXPECT_LE(naArea.right(), layoutApoio->rect().right()) << button->Text().toStdString();
+        if (button->Text() == longa)
+            EXPECT_GT(button->Layout()->height(), 50);
+        else
+            EXPECT_EQ(button->Layout()->height(), 50) << button->Text().toStdString();
+    }
+    for (int i = 1; i < buttons.size(); ++i)
+        EXPECT_GE(buttons[i]->Layout()->y(),
+                  buttons[i - 1]->Layout()->y() + buttons[i - 1]->Layout()->height());
 }
 
 TEST_F(FormMenuPrintTest, StaysOpenAfterAClickUnlessAskedToClose)

@@ -6,6 +6,8 @@
 #include "App.View.Sub.CobrancaEletronica.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.Button.h"
+#include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "Common.Lib.Utils.h"
@@ -16,6 +18,7 @@
 #include "MemTable.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
+#include "TabControl.h"
 
 #include "DemoBackend.h"
 #include "support/ApplicationGuard.h"
@@ -25,6 +28,7 @@
 #include "support/TestMainWindow.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QImage>
@@ -194,6 +198,110 @@ TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAnd
 INSTANTIATE_TEST_SUITE_P(Contratos,
                          RecebimentoContratoDemoTest,
                          ::testing::ValuesIn(kContratos),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// A side list of the receipt screen, filled from the section's menu.
+struct TListaLateral
+{
+    const char *Name;
+    const char *Escolha;
+    TTabItem *TFormViewRecebimentoContrato::*Aba;
+    TVertScrollBox *TFormViewRecebimentoContrato::*Lista;
+};
+
+const TListaLateral kListasLaterais[] = {
+    { "Renegotiation",
+      "Renegociação",
+      &TFormViewRecebimentoContrato::TabItemRenegociacao,
+      &TFormViewRecebimentoContrato::VertScrollBoxRenegociacao },
+    { "Bonus",
+      "Bonificação",
+      &TFormViewRecebimentoContrato::TabItemBonificacao,
+      &TFormViewRecebimentoContrato::VertScrollBoxBonificacao },
+    { "Cancellation",
+      "Cancelamento",
+      &TFormViewRecebimentoContrato::TabItemCancelamento,
+      &TFormViewRecebimentoContrato::VertScrollBoxCancelamento },
+};
+
+void PrintTo(const TListaLateral &ALista, std::ostream *os)
+{
+    *os << ALista.Name;
+}
+
+class ListaLateralDemoTest : public DemoTest, public ::testing::WithParamInterface<TListaLateral>
+{
+};
+
+// Every caption and value of an instalment moved into a side list lies inside its row, clear of
+// the row's buttons and of the row's other texts and date, and the row inside the side column.
+TEST_P(ListaLateralDemoTest, EachRowShowsItsCaptionsAndValuesInsideTheSideColumn)
+{
+    const TListaLateral &lista = GetParam();
+    TApplicationZunta &app = TApplicationZunta::GetInstance();
+    app.OpenForm(nullptr, QStringLiteral("TFormViewRecebimentoContrato"));
+    waitIdle();
+    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(
+        app.FormOpened(QStringLiteral("TFormViewRecebimentoContrato")));
+    ASSERT_NE(view, nullptr);
+    view->ExecuteAndDisableControl(750);
+    ASSERT_TRUE(waitFor(
+        [&] { return TUtils::RunningThreadCount() == 0 && view->ParcelaRows().size() == 2; }));
+    waitIdle();
+
+    view->SpeedButtonMenuLateral->click();
+    FlushDeletes();
+    TFormMenuPrint *menu = nullptr;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    for (TSimpleButton *button : menu->Buttons())
+        if (button->Text() == QString::fromUtf8(lista.Escolha)) {
+            RealignAll(button->Layout()->window());
+            clickAt(button->Rectangle(), button->Rectangle()->rect().center());
+        }
+    ASSERT_TRUE(waitFor([&] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    FlushDeletes();
+    view->TabControlListas->setActiveTab(view->*lista.Aba);
+    RealignAll(principal.get());
+    waitIdle();
+
+    TVertScrollBox *coluna = view->*lista.Lista;
+    const auto linhas = coluna->controls();
+    ASSERT_EQ(linhas.size(), 2) << dialogs.messageTexts().join(u'|').toStdString();
+    principal->grab().save(QStringLiteral("/tmp/fixes-a-%1.png").arg(lista.Name));
+    for (QWidget *control : linhas) {
+        auto *linha = qobject_cast<TFrameBaseAdapter *>(control);
+        ASSERT_NE(linha, nullptr);
+        ASSERT_TRUE(linha->isVisible());
+        const QRect naColuna(linha->mapTo(coluna->viewport(), QPoint(0, 0)), linha->size());
+        EXPECT_LE(naColuna.right(), coluna->viewport()->rect().right());
+        EXPECT_TRUE(textoForaDaLinha(linha).isEmpty())
+            << textoForaDaLinha(linha).join(u' ').toStdString();
+        // The texts and the date edit apart from one another.
+        QList<std::pair<QString, QRect>> partes;
+        for (TLabel *label : linha->findChildren<TLabel *>())
+            if (label->isVisible() && !label->text().isEmpty())
+                partes.append({ label->objectName(),
+                                QRect(label->mapTo(linha, QPoint(0, 0)),
+                                      QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                            label->height())) });
+        if (auto *data = linha->findChild<QWidget *>(QStringLiteral("DateEditData")))
+            partes.append(
+                { data->objectName(), QRect(data->mapTo(linha, QPoint(0, 0)), data->size()) });
+        for (qsizetype i = 0; i < partes.size(); ++i)
+            for (qsizetype j = i + 1; j < partes.size(); ++j)
+                EXPECT_FALSE(partes.at(i).second.intersects(partes.at(j).second))
+                    << partes.at(i).first.toStdString() << " overlaps "
+                    << partes.at(j).first.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         ListaLateralDemoTest,
+                         ::testing::ValuesIn(kListasLaterais),
                          [](const auto &info) { return std::string(info.param.Name); });
 
 // The seeded charges: contract 750's with its PIX picture, contract 751's without one.
