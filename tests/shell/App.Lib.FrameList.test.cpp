@@ -614,16 +614,16 @@ TEST_P(FrameListScrolledTest, ToTheEndTheMiddleAndBackEachRowShowsItsOwnRecord)
     // at once, and room still kept for it would leave blank room at the end.
     const int spanned = bar->maximum();
     int widest = spanned;
-    const QMetaObject::Connection watch
-        = QObject::connect(bar, &QScrollBar::rangeChanged, [&widest](int, int max) {
-              widest = std::max(widest, max);
-          });
+    // Goes with the test, the watch with it, even when a step fails.
+    QObject watcher;
+    QObject::connect(bar, &QScrollBar::rangeChanged, &watcher, [&widest](int, int max) {
+        widest = std::max(widest, max);
+    });
     for (const int value : { bar->maximum(), total * 67 / 2 + 30, 0, 1000, 67 * 40 }) {
         SCOPED_TRACE(value);
         scrollTo(value);
         expectRowsOfTheirRecords();
     }
-    QObject::disconnect(watch);
     EXPECT_EQ(widest, spanned);
     scrollTo(0);
     EXPECT_EQ(shownRows().first()->TagString, QStringLiteral("1"));
