@@ -581,6 +581,10 @@ void TFrameList::showRows(bool AAll)
             releaseRow(*model, row, &spares);
         for (std::size_t row = std::max(reckonedLast, model->First); row < model->Last; ++row)
             releaseRow(*model, row, &spares);
+        // Showing a row lays the content out at once: the room kept about the span goes first,
+        // or the content grows by the rows coming into sight while their room still counts.
+        setReservedHeights(model->Starts[first],
+                           model->Starts[count] - model->Starts[reckonedLast]);
         for (; last < count && (AAll || model->Starts[last] < to); ++last) {
             if (model->Frames[last]) {
                 placeRow(*model, last);

@@ -610,11 +610,21 @@ TEST_P(FrameListScrolledTest, ToTheEndTheMiddleAndBackEachRowShowsItsOwnRecord)
     ASSERT_TRUE(waitFor([this] { return scroll->content()->height() == total * 67; }));
     EXPECT_LE(framesAlive(), 40);
     QScrollBar *bar = scroll->verticalScrollBar();
+    // Nor does it ever span more while rows come into sight: a row shown lays the content out
+    // at once, and room still kept for it would leave blank room at the end.
+    const int spanned = bar->maximum();
+    int widest = spanned;
+    // Goes with the test, the watch with it, even when a step fails.
+    QObject watcher;
+    QObject::connect(bar, &QScrollBar::rangeChanged, &watcher, [&widest](int, int max) {
+        widest = std::max(widest, max);
+    });
     for (const int value : { bar->maximum(), total * 67 / 2 + 30, 0, 1000, 67 * 40 }) {
         SCOPED_TRACE(value);
         scrollTo(value);
         expectRowsOfTheirRecords();
     }
+    EXPECT_EQ(widest, spanned);
     scrollTo(0);
     EXPECT_EQ(shownRows().first()->TagString, QStringLiteral("1"));
     if (fillAgain) {
