@@ -100,6 +100,18 @@ protected:
         FlushDeletes();
         principal.reset();
     }
+    // Opens the receipt screen from the menu, as the demo user does, on the contract.
+    TFormViewRecebimentoContrato *abrirTela(std::int64_t AIdContrato)
+    {
+        TApplicationZunta &app = TApplicationZunta::GetInstance();
+        app.OpenForm(nullptr, QStringLiteral("TFormViewRecebimentoContrato"));
+        waitIdle();
+        auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(
+            app.FormOpened(QStringLiteral("TFormViewRecebimentoContrato")));
+        if (view)
+            view->ExecuteAndDisableControl(AIdContrato);
+        return view;
+    }
 
     ApplicationGuard application;
     DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
@@ -146,13 +158,8 @@ QStringList textoForaDaLinha(TFrameBaseAdapter *ALinha)
 TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAndOneFullPaymentLine)
 {
     const TContratoSemeado &contrato = GetParam();
-    TApplicationZunta &app = TApplicationZunta::GetInstance();
-    app.OpenForm(nullptr, QStringLiteral("TFormViewRecebimentoContrato"));
-    waitIdle();
-    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(
-        app.FormOpened(QStringLiteral("TFormViewRecebimentoContrato")));
+    TFormViewRecebimentoContrato *view = abrirTela(contrato.Id);
     ASSERT_NE(view, nullptr);
-    view->ExecuteAndDisableControl(contrato.Id);
     ASSERT_TRUE(waitFor([&] {
         return TUtils::RunningThreadCount() == 0 && view->ParcelaRows().size() == contrato.Parcelas
             && view->FormaBaixaPresenter().DataSetInfo().RecordCount() > 0;
@@ -238,13 +245,8 @@ class ListaLateralDemoTest : public DemoTest, public ::testing::WithParamInterfa
 TEST_P(ListaLateralDemoTest, EachRowShowsItsCaptionsAndValuesInsideTheSideColumn)
 {
     const TListaLateral &lista = GetParam();
-    TApplicationZunta &app = TApplicationZunta::GetInstance();
-    app.OpenForm(nullptr, QStringLiteral("TFormViewRecebimentoContrato"));
-    waitIdle();
-    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(
-        app.FormOpened(QStringLiteral("TFormViewRecebimentoContrato")));
+    TFormViewRecebimentoContrato *view = abrirTela(750);
     ASSERT_NE(view, nullptr);
-    view->ExecuteAndDisableControl(750);
     ASSERT_TRUE(waitFor(
         [&] { return TUtils::RunningThreadCount() == 0 && view->ParcelaRows().size() == 2; }));
     waitIdle();
