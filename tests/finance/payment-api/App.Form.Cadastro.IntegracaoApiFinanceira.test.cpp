@@ -14,6 +14,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -94,23 +95,7 @@ protected:
         waitIdle();
     }
     // Clicks the popup's button of that caption.
-    static void escolher(const QString &ACaption)
-    {
-        FlushDeletes();
-        TFormMenuPrint *menu = nullptr;
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-                menu = found;
-        ASSERT_NE(menu, nullptr);
-        for (TSimpleButton *button : menu->Buttons())
-            if (button->Text() == ACaption) {
-                RealignAll(button->Layout()->window());
-                clickAt(button->Rectangle(), button->Rectangle()->rect().center());
-                waitIdle();
-                return;
-            }
-        FAIL() << "no choice " << ACaption.toStdString();
-    }
+    static void escolher(const QString &ACaption) { chooseInMenuPrint(ACaption); }
     // Closes every read-only text view hosted while the timer runs, keeping what it showed.
     void fecharViews()
     {

@@ -33,6 +33,7 @@
 
 #include "support/ReportStandIn.h"
 #include "support/TestTexts.h"
+#include "support/MenuPrintChoice.h"
 #include "support/WidgetInput.h"
 
 #include <QJsonArray>
@@ -143,24 +144,7 @@ protected:
         m_passos.start(10);
     }
     // Clicks the side menu's choice of that caption.
-    static void escolherNoMenu(const QString &ACaption)
-    {
-        FlushDeletes();
-        TFormMenuPrint *menu = nullptr;
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-                menu = found;
-        ASSERT_NE(menu, nullptr);
-        for (TSimpleButton *button : menu->Buttons())
-            if (button->Text() == ACaption) {
-                RealignAll(button->Layout()->window());
-                clickAt(button->Rectangle(), button->Rectangle()->rect().center());
-                waitIdle();
-                FlushDeletes();
-                return;
-            }
-        FAIL() << "no choice " << ACaption.toStdString();
-    }
+    static void escolherNoMenu(const QString &ACaption) { chooseInMenuPrint(ACaption); }
     TParcelaBaixaFrameAdapter *linha(std::int64_t AId) const
     {
         for (TParcelaBaixaFrameAdapter *row : view->ParcelaRows())

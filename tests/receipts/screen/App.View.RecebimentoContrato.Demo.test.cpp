@@ -21,6 +21,7 @@
 #include "TabControl.h"
 
 #include "DemoBackend.h"
+#include "support/MenuPrintChoice.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/QrCodeText.h"
@@ -252,20 +253,7 @@ TEST_P(ListaLateralDemoTest, EachRowShowsItsCaptionsAndValuesInsideTheSideColumn
     waitIdle();
 
     view->SpeedButtonMenuLateral->click();
-    FlushDeletes();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
-    ASSERT_NE(menu, nullptr);
-    for (TSimpleButton *button : menu->Buttons())
-        if (button->Text() == QString::fromUtf8(lista.Escolha)) {
-            RealignAll(button->Layout()->window());
-            clickAt(button->Rectangle(), button->Rectangle()->rect().center());
-        }
-    ASSERT_TRUE(waitFor([&] { return TUtils::RunningThreadCount() == 0; }));
-    waitIdle();
-    FlushDeletes();
+    chooseInMenuPrint(QString::fromUtf8(lista.Escolha));
     view->TabControlListas->setActiveTab(view->*lista.Aba);
     RealignAll(principal.get());
     waitIdle();
