@@ -28,6 +28,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -487,10 +488,7 @@ TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
     ASSERT_NE(row, nullptr);
     row->SpeedButtonMenuLateral->click();
     waitIdle();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
     EXPECT_EQ(menu->Buttons().size(), 30);

@@ -22,6 +22,7 @@
 #include "Label.h"
 #include "Memo.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
@@ -239,11 +240,7 @@ struct TVizinhosRegistrados
 
 TFormMenuPrint *menuAberto()
 {
-    FlushDeletes();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     return menu;
 }
 

@@ -18,6 +18,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/PresenterContract.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -162,10 +163,7 @@ TEST_F(FormCadastroReciboAvulsoTest, SavedReceiptIsPrintedWhenAskedAndListedWith
     // Printed again later from the row's side menu.
     row->SpeedButtonMenuLateral->click();
     waitIdle();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->Buttons().size(), 1);
     TSimpleButton *impressao = menu->Buttons().front();

@@ -21,6 +21,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -397,10 +398,7 @@ TEST_F(FormCadastroTituloTest, BoletoIsAskedOnlyForAnOpenRevenueInstalment)
         ASSERT_NE(frame, nullptr);
         frame->SpeedButtonMenuLateral->click();
         waitIdle();
-        TFormMenuPrint *menu = nullptr;
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-                menu = found;
+        TFormMenuPrint *menu = openMenuPrint();
         ASSERT_NE(menu, nullptr);
         bool clicked = false;
         for (TSimpleButton *button : menu->Buttons())

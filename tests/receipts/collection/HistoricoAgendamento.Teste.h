@@ -9,6 +9,7 @@
 
 #include "Align.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/TestMainWindow.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
@@ -70,11 +71,7 @@ inline TClassRegistration registrarRelatorioHistoricoTeste()
 // The side popup open now; null when none is.
 inline TFormMenuPrint *menuHistoricoAberto()
 {
-    FlushDeletes();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     return menu;
 }
 

@@ -13,6 +13,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/WidgetInput.h"
 
@@ -45,10 +46,7 @@ TEST_F(TituloCobrancaEletronicaTest, VisualizarBoletoShowsTheInstalmentsCharges)
     ASSERT_NE(frame, nullptr);
     frame->SpeedButtonMenuLateral->click();
     waitIdle();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     ASSERT_NE(menu, nullptr);
 
     QString linha;

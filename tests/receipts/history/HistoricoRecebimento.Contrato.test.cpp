@@ -11,6 +11,7 @@
 #include "Label.h"
 #include "ScrollBox.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
@@ -30,11 +31,7 @@ namespace {
 
 TFormMenuPrint *menuAberto()
 {
-    FlushDeletes();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     return menu;
 }
 

@@ -8,6 +8,7 @@
 #include "Label.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/WidgetInput.h"
 
@@ -46,11 +47,7 @@ protected:
     }
     static TFormMenuPrint *menuAberto()
     {
-        FlushDeletes();
-        TFormMenuPrint *menu = nullptr;
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-                menu = found;
+        TFormMenuPrint *menu = openMenuPrint();
         return menu;
     }
 };

@@ -13,6 +13,7 @@
 #include "Edit.h"
 #include "Shapes.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -138,10 +139,7 @@ TEST_F(ProcessamentoImportacaoTest, FromTheContractMenuTheContractIsLockedAndSen
     contexto.IdContrato = 750;
     contexto.NomeTitular = QStringLiteral("MARIA APARECIDA SOUZA");
     TContratoAcoes(contexto).MenuLateral();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     ASSERT_NE(menu, nullptr);
 
     // Played while the hosted window shows; a window left open fails the test and is closed.

@@ -19,6 +19,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -117,10 +118,7 @@ protected:
             return nullptr;
         frame->SpeedButtonMenuLateral->click();
         waitIdle();
-        TFormMenuPrint *menu = nullptr;
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-                menu = found;
+        TFormMenuPrint *menu = openMenuPrint();
         return menu;
     }
     // Chooses the entry of the row's side menu as the person does; returns once the action and
