@@ -82,6 +82,17 @@ TDataSetFilterKeeper::~TDataSetFilterKeeper()
     m_dataSet.SetFiltered(m_filtered);
 }
 
+TDataSetRecNoKeeper::TDataSetRecNoKeeper(TMemTable &ADataSet)
+    : m_dataSet(ADataSet)
+    , m_recNo(ADataSet.RecNo())
+{ }
+
+TDataSetRecNoKeeper::~TDataSetRecNoKeeper()
+{
+    if (m_recNo > 0 && m_recNo <= m_dataSet.RecordCount())
+        m_dataSet.SetRecNo(m_recNo);
+}
+
 std::int64_t CurrentIdRegistro(const TMemTable &ADataSet)
 {
     const TField *field = ADataSet.FindField(QStringLiteral("ID_REGISTRO"));

@@ -170,6 +170,22 @@ private:
     bool m_filtered;
 };
 
+// Keeps a table's current record and makes it current again when it goes (when it is still in
+// the view), so a walk over the rows leaves the cursor the window's rows are built from where it
+// stood.
+class TDataSetRecNoKeeper
+{
+public:
+    explicit TDataSetRecNoKeeper(TMemTable &ADataSet);
+    ~TDataSetRecNoKeeper();
+    TDataSetRecNoKeeper(const TDataSetRecNoKeeper &) = delete;
+    TDataSetRecNoKeeper &operator=(const TDataSetRecNoKeeper &) = delete;
+
+private:
+    TMemTable &m_dataSet;
+    int m_recNo;
+};
+
 // The ID_REGISTRO of a table's current row: what its child rows hold in ID_REGISTRO_FK.
 std::int64_t CurrentIdRegistro(const TMemTable &ADataSet);
 

@@ -1,5 +1,6 @@
 #include "App.View.AcompanhamentoCobranca.h"
 
+#include "App.Base.Presenter.Of.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -117,10 +118,11 @@ void TFormViewAcompanhamentoCobranca::fillPaginate()
     TMemTable &table = FPresenter->DataSetInfo();
     if (!table.Active())
         return;
+    // The rows are built from the table's cursor: it goes back where it stood.
+    const TDataSetRecNoKeeper cursor(table);
     double baixado = 0;
     double aberto = 0;
     std::int64_t quantidade = 0;
-    const int recNo = table.RecNo();
     const TField *totalBaixado = table.FieldByName(QStringLiteral("TOTAL_VALOR_BAIXADO"));
     const TField *totalAberto = table.FieldByName(QStringLiteral("TOTAL_VALOR_ABERTO"));
     const TField *abertas = table.FieldByName(QStringLiteral("QUANTIDADE_COBRANCAS_ABERTAS"));
@@ -129,9 +131,6 @@ void TFormViewAcompanhamentoCobranca::fillPaginate()
         aberto += totalAberto->AsFloat();
         quantidade += abertas->AsInteger();
     }
-    // The rows are built from the table's cursor: it goes back where it stood.
-    if (recNo > 0 && recNo <= table.RecordCount())
-        table.SetRecNo(recNo);
     LabelTotalValorBaixado->setText(QStringLiteral("R$ ")
                                     + FormatFloat(QStringLiteral(",0.00"), baixado));
     LabelTotalValorAberto->setText(QStringLiteral("R$ ")

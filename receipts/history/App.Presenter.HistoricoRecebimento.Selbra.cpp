@@ -1,8 +1,8 @@
 #include "App.Presenter.HistoricoRecebimento.Selbra.h"
 
+#include "App.Base.Presenter.Of.h"
 #include "MemTable.h"
 
-#include <QScopeGuard>
 #include <QSet>
 
 ZUNTA_REGISTER_PRESENTER(THistoricoRecebimentoSelbraPresenter)
@@ -78,11 +78,8 @@ void THistoricoRecebimentoSelbraPresenter::totalizar()
     const TField *pagou = table.FieldByName(QStringLiteral("DATA_CLIENTE_PAGOU"));
     const TField *tipoBaixa = table.FieldByName(QStringLiteral("TIPO_BAIXA"));
     const TField *valorPago = table.FieldByName(QStringLiteral("VALOR_PAGO"));
-    const int recNo = table.RecNo();
-    const auto voltar = qScopeGuard([&table, recNo] {
-        if (recNo > 0 && recNo <= table.RecordCount())
-            table.SetRecNo(recNo);
-    });
+    // The rows are built from the table's cursor: it goes back where it stood.
+    const TDataSetRecNoKeeper cursor(table);
     QSet<QString> vencimentosPagos;
     for (table.First(); !table.Eof(); table.Next()) {
         const QString tipo = tipoBaixa->AsString();

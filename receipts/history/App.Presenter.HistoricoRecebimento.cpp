@@ -1,5 +1,6 @@
 #include "App.Presenter.HistoricoRecebimento.h"
 
+#include "App.Base.Presenter.Of.h"
 #include "App.Interf.Form.CobrancaFilterReport.h"
 #include "App.Lib.CreateView.h"
 #include "Common.Base.ClassInfo.h"
@@ -7,7 +8,6 @@
 #include "MemTable.h"
 #include "SysUtils.h"
 
-#include <QScopeGuard>
 #include <QSet>
 
 ZUNTA_REGISTER_PRESENTER(THistoricoRecebimentoPresenter)
@@ -91,11 +91,7 @@ void THistoricoRecebimentoPresenter::totalizar()
     const TField *valorPago = table.FieldByName(QStringLiteral("VALOR_PAGO"));
     const TField *saldoFim = table.FieldByName(QStringLiteral("VALOR_SALDO_FIM"));
     // The rows are built from the table's cursor: it goes back where it stood.
-    const int recNo = table.RecNo();
-    const auto voltar = qScopeGuard([&table, recNo] {
-        if (recNo > 0 && recNo <= table.RecordCount())
-            table.SetRecNo(recNo);
-    });
+    const TDataSetRecNoKeeper cursor(table);
     QSet<QString> vencimentosPagos;
     for (table.First(); !table.Eof(); table.Next()) {
         const QString due = vencimento->AsString();
