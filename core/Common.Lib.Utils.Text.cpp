@@ -323,6 +323,33 @@ double TUtils::FormatDouble(double Value, int Decimals)
     return Decimals >= 0 ? rounded / factor : rounded * factor;
 }
 
+std::vector<std::int64_t>
+TUtils::DividirCentavos(std::int64_t ATotal, int AQuantidade, TSobraCentavos ASobra)
+{
+    std::vector<std::int64_t> partes;
+    if (AQuantidade < 1 || ATotal < 0)
+        return partes;
+    partes.assign(std::size_t(AQuantidade), ATotal / AQuantidade);
+    const auto sobra = std::size_t(ATotal % AQuantidade);
+    for (std::size_t k = 0; k < sobra; ++k)
+        ++partes[ASobra == TSobraCentavos::Primeiras ? k : partes.size() - 1 - k];
+    return partes;
+}
+
+std::vector<std::int64_t>
+TUtils::DividirCentavos(std::int64_t ATotal, int AQuantidade, std::int64_t AParcela)
+{
+    if (AQuantidade < 1 || ATotal < 0)
+        return {};
+    const std::int64_t outras = AQuantidade - 1;
+    // AParcela * outras > ATotal, without the product.
+    if (AParcela < 0 || (outras > 0 && AParcela > ATotal / outras))
+        return DividirCentavos(ATotal, AQuantidade, TSobraCentavos::Ultimas);
+    std::vector<std::int64_t> partes(std::size_t(AQuantidade), AParcela);
+    partes.back() = ATotal - AParcela * outras;
+    return partes;
+}
+
 bool TUtils::CompareDoubleTo(double Value1, double Value2, int Decimals)
 {
     const QString format = QStringLiteral(",0.") + QString(std::max(Decimals, 0), u'0');

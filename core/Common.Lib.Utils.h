@@ -215,6 +215,19 @@ public:
 
     // Rounded to Decimals places, ties to the even neighbour; EInvalidArgument outside -20..20.
     static double FormatDouble(double Value, int Decimals);
+    // Where the cents a split leaves over go: one each to the first shares or to the last ones.
+    enum class TSobraCentavos { Primeiras, Ultimas };
+    // ATotal cents split into AQuantidade shares: each the floor of the division, the cents left
+    // over one each to the first or the last shares. The shares add up to ATotal, differ by at
+    // most one cent and are never below zero. Empty for fewer than one share or a total below 0.
+    static std::vector<std::int64_t>
+    DividirCentavos(std::int64_t ATotal, int AQuantidade, TSobraCentavos ASobra);
+    // ATotal cents split into AQuantidade shares of AParcela cents (the caller's rounding of the
+    // division), the last one what the others leave. Where they leave less than nothing (a share
+    // rounded up in a long split, or below zero) the shares are those of the floor split with
+    // the cents left over on the last ones. Empty as above.
+    static std::vector<std::int64_t>
+    DividirCentavos(std::int64_t ATotal, int AQuantidade, std::int64_t AParcela);
     // Equal at Decimals places, one unit in the last place counting as equal.
     static bool CompareDoubleTo(double Value1, double Value2, int Decimals);
     // Characters after the decimal separator of the general 15-digit text.

@@ -6,6 +6,7 @@
 #include "App.Presenter.EmpresaTitulo.h"
 #include "App.Presenter.ParcelaTitulo.h"
 #include "App.Presenter.PlanoContasTitulo.h"
+#include "Common.Lib.Utils.h"
 
 #include "DateUtils.h"
 #include "Desktop.h"
@@ -55,15 +56,9 @@ TTituloPresenter::TTituloPresenter()
 std::vector<double> TTituloPresenter::DividirValor(double AValor, int AQuantidade)
 {
     std::vector<double> valores;
-    if (AQuantidade < 1)
-        return valores;
-    // In whole cents, so the shares add up to the total exactly.
-    const auto total = static_cast<long long>(std::llround(AValor * 100.0));
-    const auto parcela = static_cast<long long>(
-        std::llround(static_cast<double>(total) / static_cast<double>(AQuantidade)));
-    for (int i = 1; i < AQuantidade; ++i)
-        valores.push_back(static_cast<double>(parcela) / 100.0);
-    valores.push_back(static_cast<double>(total - parcela * (AQuantidade - 1)) / 100.0);
+    for (const std::int64_t centavos : TUtils::DividirCentavos(
+             std::llround(AValor * 100.0), AQuantidade, TUtils::TSobraCentavos::Ultimas))
+        valores.push_back(double(centavos) / 100.0);
     return valores;
 }
 
@@ -139,7 +134,7 @@ void TTituloPresenter::AddInformationTituloSimplificado(std::int64_t AIdEmpresa,
     TMemTable &parcelas = *tabelaParcelas;
     esvaziarTabela(parcelas);
     const std::vector<double> valores = DividirValor(AValor, AQuantidadeParcelas);
-    for (int i = 1; i <= AQuantidadeParcelas; ++i) {
+    for (int i = 1; i <= int(valores.size()); ++i) {
         parcelas.Append();
         parcelas.FieldByName(QStringLiteral("VENCIMENTO"))
             ->SetAsDateTime(i == 1 ? ADataVencimento : IncMonth(ADataVencimento, i - 1));

@@ -42,8 +42,8 @@ public:
     // A simplified title: the entity starts afresh (the controls keep their values), the company
     // and chart-of-accounts tables get one row of AValor each, and the instalment table gets
     // AQuantidadeParcelas rows due monthly from ADataVencimento (a day the month lacks becomes
-    // its last day). The instalments split AValor in cents; the last takes the remainder, so
-    // they add up to AValor. The next save sends AValor as the title's value, whatever the
+    // its last day). The instalments split AValor as DividirValor does, so they add up to
+    // AValor. The next save sends AValor as the title's value, whatever the
     // "Valor" control holds (there it is the instalment's value). Main thread.
     void AddInformationTituloSimplificado(std::int64_t AIdEmpresa,
                                           std::int64_t AIdPlanoContas,
@@ -63,8 +63,9 @@ public:
     // justificativa para prosseguir.", both sending nothing; a refusal raises the reply's text.
     void RemoveTitulo(std::int64_t AId, const QString &AObservacao);
 
-    // AValor split into AQuantidade values of whole cents, every one the rounded share but the
-    // last, which takes what remains; none for a quantity below 1.
+    // AValor split into AQuantidade values of whole cents: each the floor of the division, the
+    // cents left over one each to the last ones; they add up to AValor and none is below zero.
+    // None for a quantity below 1 or a value below 0.
     static std::vector<double> DividirValor(double AValor, int AQuantidade);
 
 protected:

@@ -1,6 +1,7 @@
 #include "App.Presenter.RenegociacaoRecebimentoParcela.h"
 
 #include "App.Lib.ParcelaBaixa.h"
+#include "Common.Lib.Utils.h"
 
 #include "DateUtils.h"
 #include "FormatSettings.h"
@@ -29,13 +30,10 @@ std::vector<TParcelaRenegociada> GerarParcelasRenegociacao(
     const std::int64_t sobra = total % ANumero;
     if (2 * sobra > ANumero || (2 * sobra == ANumero && cada % 2 != 0))
         ++cada;
-    std::int64_t resto = total;
     std::vector<TParcelaRenegociada> parcelas;
     parcelas.reserve(std::size_t(ANumero));
-    for (int k = 1; k <= ANumero; ++k) {
-        const std::int64_t valor = k == ANumero ? resto : cada;
+    for (const std::int64_t valor : TUtils::DividirCentavos(total, ANumero, cada)) {
         parcelas.push_back({ double(valor) / 100, vencimento });
-        resto -= valor;
         const TDateTime seguinte = IncMonth(vencimento, 1);
         int ano = 0, mes = 0, diaSeguinte = 0;
         DecodeDate(seguinte, ano, mes, diaSeguinte);

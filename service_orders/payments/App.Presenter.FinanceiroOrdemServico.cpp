@@ -4,6 +4,8 @@
 
 #include "MemTable.h"
 
+#include <cmath>
+
 ZUNTA_REGISTER_PRESENTER(TFinanceiroOrdemServicoPresenter)
 
 namespace {
@@ -18,13 +20,12 @@ std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateT
     std::vector<TParcelaPlano> parcelas;
     if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0)
         return parcelas;
-    const double cada = TUtils::FormatDouble(ATotal / ANumero, 2);
-    double somadas = 0;
+    const std::int64_t total = std::llround(ATotal * 100);
+    // The share as ",0.00" shows the division: an exact half cent goes up.
+    const std::int64_t cada = total / ANumero + (2 * (total % ANumero) >= ANumero ? 1 : 0);
     TDateTime vencimento = APrimeiro;
-    for (int k = 1; k <= ANumero; ++k) {
-        const double valor = k == ANumero ? TUtils::FormatDouble(ATotal - somadas, 2) : cada;
-        parcelas.push_back({ valor, vencimento });
-        somadas += cada;
+    for (const std::int64_t valor : TUtils::DividirCentavos(total, ANumero, cada)) {
+        parcelas.push_back({ double(valor) / 100, vencimento });
         vencimento = TDateTime(double(vencimento) + kDiasEntreParcelas);
     }
     return parcelas;

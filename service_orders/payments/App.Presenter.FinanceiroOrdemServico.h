@@ -15,8 +15,10 @@ struct TParcelaPlano
 };
 
 // The plan of ANumero instalments of ATotal from the first due date on, each due 31 days after the
-// one before, in cents; the last takes what the others leave of the total. Empty for a total of
-// 0 or less, fewer than one instalment or no first date.
+// one before: each the total over the count rounded to the cent as ",0.00" rounds (halves up),
+// the last what the others leave of the total. Where the rounded-up shares leave the last below
+// zero (1,00 in 40), the floor split with the cents left over on the last instalments. Empty for
+// a total of 0 or less, fewer than one instalment or no first date.
 std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateTime APrimeiro);
 
 // The payment lines of a service order in the order window: read per order (IdPrincipal), kept

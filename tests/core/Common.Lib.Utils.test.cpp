@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -324,6 +327,120 @@ TEST(NumbersTest, FormatDoubleRefusesMoreThanTwentyPlaces)
     EXPECT_THROW(TUtils::FormatDouble(1, 21), EInvalidArgument);
     EXPECT_THROW(TUtils::FormatDouble(1, -21), EInvalidArgument);
     EXPECT_NO_THROW(TUtils::FormatDouble(1, 20));
+}
+
+struct DivisaoCentavosCase
+{
+    const char *name;
+    std::int64_t total; // cents
+    int quantidade;
+};
+
+const DivisaoCentavosCase kDivisaoCentavosCases[] = {
+    { "OneRealInThree", 100, 3 },
+    { "OneRealInSeven", 100, 7 },
+    { "OneRealInForty", 100, 40 },
+    { "OneRealInAHundred", 100, 100 },
+    { "FiveReaisIn180", 500, 180 },
+    { "OneCentInTwo", 1, 2 },
+    { "AThousandReaisInTwelve", 100000, 12 },
+};
+
+class DividirCentavosTest : public ::testing::TestWithParam<DivisaoCentavosCase>
+{
+};
+
+// Whichever end takes the cents left over, the shares are whole, never below zero, at most one
+// cent apart, and add up to the total; the larger ones stand at the end that was asked.
+TEST_P(DividirCentavosTest, SharesAddUpNoneBelowZeroAndAtMostACentApart)
+{
+    const DivisaoCentavosCase &c = GetParam();
+    using TSobra = TUtils::TSobraCentavos;
+    for (const TSobra sobra : { TSobra::Primeiras, TSobra::Ultimas }) {
+        SCOPED_TRACE(sobra == TSobra::Primeiras ? "first" : "last");
+        const std::vector<std::int64_t> partes
+            = TUtils::DividirCentavos(c.total, c.quantidade, sobra);
+        ASSERT_EQ(partes.size(), std::size_t(c.quantidade));
+        const auto [menor, maior] = std::minmax_element(partes.begin(), partes.end());
+        EXPECT_GE(*menor, 0);
+        EXPECT_LE(*maior - *menor, 1);
+        EXPECT_EQ(std::accumulate(partes.begin(), partes.end(), std::int64_t(0)), c.total);
+        if (sobra == TSobra::Primeiras)
+            EXPECT_TRUE(std::is_sorted(partes.rbegin(), partes.rend()));
+        else
+            EXPECT_TRUE(std::is_sorted(partes.begin(), partes.end()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Totais,
+                         DividirCentavosTest,
+                         ::testing::ValuesIn(kDivisaoCentavosCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct DivisaoPorParcelaCase
+{
+    const char *name;
+    std::int64_t total;
+    int quantidade;
+    std::int64_t parcela;
+    std::vector<std::int64_t> partes;
+};
+
+class DividirCentavosPorParcelaTest : public ::testing::TestWithParam<DivisaoPorParcelaCase>
+{
+};
+
+TEST_P(DividirCentavosPorParcelaTest, TheLastTakesWhatTheOthersLeaveNeverBelowZero)
+{
+    const DivisaoPorParcelaCase &c = GetParam();
+    EXPECT_EQ(TUtils::DividirCentavos(c.total, c.quantidade, c.parcela), c.partes);
+}
+
+std::vector<std::int64_t> partesRepetidas(std::int64_t AParte, int AVezes, std::int64_t AUltima)
+{
+    std::vector<std::int64_t> partes(std::size_t(AVezes), AParte);
+    partes.push_back(AUltima);
+    return partes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totais,
+    DividirCentavosPorParcelaTest,
+    ::testing::Values(
+        DivisaoPorParcelaCase { "RoundedUpLastSmaller", 100, 8, 13, partesRepetidas(13, 7, 9) },
+        DivisaoPorParcelaCase { "RoundedDownLastLarger", 100, 3, 33, { 33, 33, 34 } },
+        DivisaoPorParcelaCase { "One", 5000, 1, 5000, { 5000 } },
+        DivisaoPorParcelaCase { "ExactlyUsedUp", 39, 40, 1, partesRepetidas(1, 39, 0) },
+        // Rounded up 40 or 180 times the share passes the total: the floor split instead.
+        DivisaoPorParcelaCase { "OneRealInForty",
+                                100,
+                                40,
+                                3,
+                                [] {
+                                    std::vector<std::int64_t> partes(20, 2);
+                                    partes.resize(40, 3);
+                                    return partes;
+                                }() },
+        DivisaoPorParcelaCase { "FiveReaisIn180",
+                                500,
+                                180,
+                                3,
+                                [] {
+                                    std::vector<std::int64_t> partes(40, 2);
+                                    partes.resize(180, 3);
+                                    return partes;
+                                }() },
+        DivisaoPorParcelaCase { "ShareBelowZero", 10, 3, -1, { 3, 3, 4 } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NumbersTest, NoSplitForFewerThanOneShareOrATotalBelowZero)
+{
+    using TSobra = TUtils::TSobraCentavos;
+    EXPECT_TRUE(TUtils::DividirCentavos(100, 0, TSobra::Ultimas).empty());
+    EXPECT_TRUE(TUtils::DividirCentavos(-100, 3, TSobra::Primeiras).empty());
+    EXPECT_TRUE(TUtils::DividirCentavos(100, 0, std::int64_t(50)).empty());
+    EXPECT_TRUE(TUtils::DividirCentavos(-100, 3, std::int64_t(-33)).empty());
+    EXPECT_EQ(TUtils::DividirCentavos(0, 2, TSobra::Ultimas), (std::vector<std::int64_t> { 0, 0 }));
 }
 
 TEST(NumbersTest, CompareDoubleToAllowsOneUnitInTheLastPlace)

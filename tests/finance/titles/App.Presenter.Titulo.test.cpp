@@ -218,7 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
     DividirValorTest,
     ::testing::Values(DivisaoCase { "ThirdsOfAHundred", 100.0, 3, { 33.33, 33.33, 33.34 } },
                       DivisaoCase {
-                          "RoundedUpShareLastTakesLess", 200.0, 3, { 66.67, 66.67, 66.66 } },
+                          "LeftoverCentsOneEachToTheLast", 200.0, 3, { 66.66, 66.67, 66.67 } },
+                      // Once 39 rounded shares of 0,03 and a last one of -0,17.
+                      DivisaoCase { "NoneBelowZero",
+                                    1.0,
+                                    40,
+                                    [] {
+                                        std::vector<double> valores(20, 0.02);
+                                        valores.resize(40, 0.03);
+                                        return valores;
+                                    }() },
                       DivisaoCase { "Exact", 150.0, 3, { 50.0, 50.0, 50.0 } },
                       DivisaoCase { "One", 0.1 + 0.2, 1, { 0.3 } },
                       DivisaoCase { "None", 100.0, 0, {} }),
