@@ -179,6 +179,17 @@ void TFormCadastroTitulo::FormCreate()
     });
     SetChildFormsLoadOrder({ FormEmpresaTitulo, FormParcelaTitulo, FormPlanoContasTitulo });
     TFormBaseCadastro::FormCreate();
+    // A list emptied by a filter change or by clearing the search text takes its ticks along.
+    const auto comEsquecerMarcas = [this](TNotifyEvent AEvent) {
+        return [this, AEvent](QObject *Sender) {
+            if (AEvent)
+                AEvent(Sender);
+            esquecerMarcas();
+        };
+    };
+    for (const std::unique_ptr<TItemControl> &filtro : FPresenter->ListFilterControlsFill())
+        filtro->ProcChange = comEsquecerMarcas(filtro->ProcChange);
+    ClearEditButtonPesquisar->OnClick = comEsquecerMarcas(ClearEditButtonPesquisar->OnClick);
 }
 
 void TFormCadastroTitulo::SetInfoPresenter()
@@ -353,7 +364,7 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
         if (!ADataSet.Active())
             ADataSet.CreateDataSet();
         const TDateTime hoje = Date();
-        for (int i = 1; i <= quantidade; ++i) {
+        for (int i = 1; i <= int(valores.size()); ++i) {
             ADataSet.Append();
             ADataSet.FieldByName(QStringLiteral("PARCELA"))->SetAsInteger(i);
             ADataSet.FieldByName(QStringLiteral("VENCIMENTO"))->SetAsDateTime(hoje + 30.0 * i);
@@ -472,6 +483,12 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
 {
     if (!AFrame)
         return;
+    // The removal cancels the whole title: settlements reversed, charges cancelled.
+    if (!FPermissionRemover) {
+        TAppUtils::MessageSystem(
+            QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso."));
+        return;
+    }
     const std::int64_t id = TUtils::StrEmptyToInt64(AFrame->TagString);
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                                         { QStringLiteral("exclusão do título") }))
@@ -532,7 +549,28 @@ void TFormCadastroTitulo::sairModoSimplificado()
 void TFormCadastroTitulo::fillPaginate()
 {
     TFormBaseCadastro::fillPaginate();
+    esquecerMarcas();
+}
+
+void TFormCadastroTitulo::esquecerMarcas()
+{
     FListaIdsMarcados.clear();
+    // The rows of this fill were built, and ticked, from the marks of the list before.
+    for (TTituloFrameAdapter *frame : VertScrollBoxDados->findChildren<TTituloFrameAdapter *>())
+        frame->CheckBoxMarcar->setChecked(false);
+}
+
+void TFormCadastroTitulo::afterChangeTab()
+{
+    TFormBaseCadastro::afterChangeTab();
+    if (FListaSemRegistros && IsListTabActive())
+        SearchEditButtonPesquisarClick(nullptr);
+}
+
+void TFormCadastroTitulo::afterSearch()
+{
+    TFormBaseCadastro::afterSearch();
+    FListaSemRegistros = false;
 }
 
 void TFormCadastroTitulo::executeNovo(QObject *Sender)
@@ -609,6 +647,7 @@ void TFormCadastroTitulo::beforeSave()
             = TUtils::FormatDouble(valorTitulo() * static_cast<double>(quantidade), 2);
         presenter().AddInformationTituloSimplificado(
             idEmpresa, idPlanoContas, vencimento, total, documento, quantidade);
+        FListaSemRegistros = true;
     }
     presenter().SetGerarBoletos(false);
     if (codigoTipoTitulo() == QLatin1String("R")

@@ -118,6 +118,9 @@ protected:
     void fillPaginate() override;
     void beforeSave() override;
     void afterSave() override;
+    // Back on the list after a simplified title emptied its table: the list is searched again.
+    void afterChangeTab() override;
+    void afterSearch() override;
 
 private:
     TTituloPresenter &presenter() const;
@@ -137,9 +140,14 @@ private:
     void clickVisualizarBoleto();
     void clickGerarBoleto();
     void procExcluirFrame(TFrameBaseAdapter *AFrame);
+    // Every refill or emptying of the list: no instalment stays marked, no row ticked.
+    void esquecerMarcas();
 
     std::map<std::int64_t, QString> FListaIdsMarcados;
     bool FIsTituloSimplificado = false;
+    // The simplified fill emptied the list's table behind the listed rows; the next search
+    // fills it again.
+    bool FListaSemRegistros = false;
     std::int64_t FIdTituloSalvo = 0;
     std::int64_t FIdParcelaTitulo = 0;
     bool FIsBaixadoTotal = false;

@@ -169,6 +169,15 @@ protected:
                 return frame;
         return nullptr;
     }
+    // The instalments whose rows show a tick.
+    TListInt64 marcadasNaTela() const
+    {
+        TListInt64 ids;
+        for (TTituloFrameAdapter *frame : frames())
+            if (frame->CheckBoxMarcar->isChecked())
+                ids.push_back(frame->IdParcelaTitulo);
+        return ids;
+    }
     static QList<double> valoresParcelas(const QJsonObject &ABody)
     {
         QList<double> valores;
@@ -242,6 +251,40 @@ TEST_F(FormCadastroTituloTest, SimplifiedTitleSavesTheTotalAndOffersTheSettlemen
     EXPECT_TRUE(form->IsTituloSimplificado());
 }
 
+// The simplified fill empties the list's table behind the listed rows, whether the save then
+// goes through or is refused: back on the list, the clerk finds it searched again.
+TEST_F(FormCadastroTituloTest, ReturningToTheListAfterASimplifiedTitleSearchesAgain)
+{
+    for (const bool recusado : { false, true }) {
+        SCOPED_TRACE(recusado ? "refused" : "saved");
+        search();
+        form->SpeedButtonTituloSimplificado->click();
+        waitIdle();
+        preencher(QStringLiteral("1200"), QStringLiteral("50,00"));
+        typeText(form->EditDocumentoPagamento, QStringLiteral("bol-9"));
+        choose(form->EditPlanoContas, QStringLiteral("1051"));
+        if (recusado)
+            demo.backend().on("POST", "/titulo/complex", FakeReply::text("WARNING:Recusado.", 400));
+        dialogs.answerAllQuestions(kNo);
+        salvar();
+        demo.backend().clearRequests();
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+
+        EXPECT_EQ(demo.backend().count("GET", "/titulo"), 1u);
+        const int linhas = form->Presenter()->DataSetInfo().RecordCount();
+        EXPECT_GT(linhas, 0);
+        EXPECT_EQ(frames().size(), linhas);
+        // Once searched again, later returns are the clerk's to decide.
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+        EXPECT_EQ(demo.backend().count("GET", "/titulo"), 1u);
+        dialogs.clearMessages();
+    }
+}
+
 TEST_F(FormCadastroTituloTest, RevenueAsksForBoletosAtEverySaveExpenseNever)
 {
     struct Caso
@@ -308,6 +351,87 @@ TEST_F(FormCadastroTituloTest, InstalmentGroupSplitsTheValueAndProposesTheRemain
     form->FormParcelaTitulo->SpeedButtonSalvar->click();
     waitIdle();
     EXPECT_TRUE(form->FormParcelaTitulo->IsListTabActive());
+}
+
+// A title of 1,00 split in 40 instalments: none below zero, and they add up to the title.
+TEST_F(FormCadastroTituloTest, InstalmentGroupSplitOfACentPerRowNeverGoesBelowZero)
+{
+    const TClassRegistration cobranca(QStringLiteral("TFormSubViewCobrancaSimplificada"),
+                                      fabrica<TFormCobrancaSimplificadaTeste>());
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencher(QStringLiteral("1200"), QStringLiteral("1,00"));
+    lado().Quantidade = 40;
+    dialogs.answerQuestion(kYes);
+    showGroup(form, QStringLiteral("Parcelas"));
+
+    TMemTable &parcelas = form->FormParcelaTitulo->DataSetSubCadastro();
+    ASSERT_EQ(parcelas.RecordCount(), 40);
+    QStringList valores;
+    for (parcelas.First(); !parcelas.Eof(); parcelas.Next())
+        valores << parcelas.FieldByName("VALOR")->DisplayText();
+    QStringList esperados;
+    for (int i = 0; i < 40; ++i)
+        esperados << (i < 20 ? QStringLiteral("0,02") : QStringLiteral("0,03"));
+    EXPECT_EQ(valores, esperados);
+}
+
+// What is ticked on screen is what the settlement gets: a list filled again, or emptied, keeps no
+// tick and no mark of the rows before.
+TEST_F(FormCadastroTituloTest, TicksOnScreenAreWhatTheSettlementGets)
+{
+    const TClassRegistration baixa(QStringLiteral("TFormSubViewBaixaFinanceira"),
+                                   fabrica<TFormBaixaFinanceiraTeste>());
+    struct Caso
+    {
+        const char *Nome;
+        std::function<void()> Refazer;
+    };
+    const Caso casos[] = {
+        { "searched again", [this] { search(); } },
+        { "a filter changed, then searched",
+          [this] {
+              form->CheckBoxFilterApenasBaixado->click();
+              form->CheckBoxFilterApenasBaixado->click();
+              waitIdle();
+              // Nothing shown, nothing ticked: nothing to settle.
+              EXPECT_TRUE(frames().isEmpty());
+              lado() = {};
+              form->RectangleBaixaFinanceira->click();
+              waitIdle();
+              EXPECT_TRUE(lado().Ids.empty());
+              EXPECT_EQ(dialogs.messageTexts(),
+                        QStringList { "WARNING:Nenhuma parcela selecionada." });
+              dialogs.clearMessages();
+              search();
+          } },
+        { "settled, back on page 1",
+          [this] {
+              form->RectangleBaixaFinanceira->click();
+              waitIdle();
+              EXPECT_EQ(lado().Ids, (TListInt64 { 1202, 1203 }));
+          } },
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        search();
+        ASSERT_TRUE(linha(1202) && linha(1203) && linha(1204));
+        linha(1202)->CheckBoxMarcar->click();
+        linha(1203)->CheckBoxMarcar->click();
+        caso.Refazer();
+        EXPECT_TRUE(marcadasNaTela().empty());
+        EXPECT_TRUE(form->ListaIdsMarcados().empty());
+
+        ASSERT_NE(linha(1204), nullptr);
+        linha(1204)->CheckBoxMarcar->click();
+        lado() = {};
+        form->RectangleBaixaFinanceira->click();
+        waitIdle();
+        EXPECT_EQ(lado().Ids, (TListInt64 { 1204 }));
+        EXPECT_EQ(marcadasNaTela(), TListInt64 {});
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+        dialogs.clearMessages();
+    }
 }
 
 // A list longer than the window fills the rows leaving the sight with the instalments coming
@@ -509,6 +633,36 @@ TEST_F(FormCadastroTituloTest, RemovalSendsNothingUnlessTheReasonIsSaved)
     const auto lista = demo.backend().last("GET", "/titulo");
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->param("page").value_or(""), "1");
+}
+
+// A clerk who may not remove titles: the row's remove button, which cancels the whole title,
+// refuses before asking anything.
+class FormCadastroTituloSemRemoverTest : public FormCadastroTituloTest
+{
+protected:
+    void SetUp() override
+    {
+        m_login = QStringLiteral("atendente");
+        m_senha = QStringLiteral("atendente1234");
+        demo.backend().on("GET",
+                          "/form-permission",
+                          FakeReply::json(R"({"inserir":true,"editar":true,"remover":false,)"
+                                          R"("visualizar":true,"movimentar":true})"));
+        FormCadastroTituloTest::SetUp();
+    }
+};
+
+TEST_F(FormCadastroTituloSemRemoverTest, RemovalIsRefusedWithoutThePermission)
+{
+    search();
+    TTituloFrameAdapter *frame = linha(1202);
+    ASSERT_NE(frame, nullptr);
+    demo.backend().clearRequests();
+    frame->SpeedButtonRemove->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "WARNING:Seu usuário não possui permissão neste recurso." });
+    EXPECT_EQ(demo.backend().count("POST", "/cancelamento-financeiro/complex"), 0u);
 }
 
 TEST_F(FormCadastroTituloTest, SettlementWindowMissingIsNamed)
