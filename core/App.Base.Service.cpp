@@ -244,6 +244,20 @@ void TBaseService::ExecutePost(const QString &AResource)
     keepResponse(m_request->Post());
 }
 
+void TBaseService::ExecutePostAction(const QString &AResource, int AExpectedStatus)
+{
+    ExecutePost(AResource);
+    if (m_statusCode != AExpectedStatus)
+        raiseReply();
+}
+
+void TBaseService::postObjectAction(const TSerializeObject &AObject, const QString &APath)
+{
+    ClearRequest();
+    m_request->AddBody(TDravikJson::ObjectToJson(AObject), QStringLiteral("application/json"));
+    ExecutePostAction(m_resourceName + APath);
+}
+
 void TBaseService::ExecuteDelete(const QString &AResource)
 {
     PrepareRequest(AResource);

@@ -82,6 +82,11 @@ public:
     // POST (DELETE) of the body set so far; keeps the response and its status.
     virtual void ExecutePost(const QString &AResource);
     virtual void ExecuteDelete(const QString &AResource);
+    // POST of the body set so far for an action whose reply is not read as a record (a
+    // reversal, a cancellation, a transfer, a settlement, an order closed): the expected status
+    // is success whatever the body holds ("OK", a page, nothing); any other status raises
+    // replyMessage(). The reply stays readable for an action that shows its text.
+    void ExecutePostAction(const QString &AResource, int AExpectedStatus = 200);
     void SetStatusCode(int AValue) { m_statusCode = AValue; }
 
     int StatusCode() const { return m_statusCode; }
@@ -209,6 +214,9 @@ public:
     {
         return downcast<T>(postObject(T::StaticClassInfo(), AObject, true));
     }
+    // POST resource + APath ("/complex") with the object's JSON, as ExecutePostAction: for an
+    // action sent as a whole object whose reply is not used, any 200 is success.
+    void postObjectAction(const TSerializeObject &AObject, const QString &APath = {});
     // DELETE resource with {"listHelper":[ids]} and header "name_class"; only 204 succeeds.
     // An empty id list raises EInvalidArgument before anything is sent.
     bool deleteItems(const TListInt64 &AListRemove, const QString &ANameClass);

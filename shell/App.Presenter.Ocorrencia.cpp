@@ -53,8 +53,8 @@ void TOcorrenciaPresenter::gravarOcorrenciaManual(std::int64_t AIdObjeto,
     entity->StatusCode = 200;
     entity->IsOcorrenciaManual = true;
     entity->OcorrenciaManual = AOcorrenciaManual;
-    // The saved record is of no use to the caller.
-    service().post(*entity);
+    // The saved record is of no use to the caller: any 200 is the occurrence recorded.
+    service().postObjectAction(*entity);
 }
 
 QString TOcorrenciaPresenter::pesquisarOcorrencias(std::int64_t AIdObjeto,

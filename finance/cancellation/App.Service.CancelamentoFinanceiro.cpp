@@ -17,7 +17,5 @@ void TCancelamentoFinanceiroService::postCancelamentoFinanceiroEmLote(
     ClearRequest();
     SetTimeOut(EmLoteTimeOut);
     Request().AddBody(TDravikJson::ObjectToJson(AComplexPost), QStringLiteral("application/json"));
-    ExecutePost(ResourceName() + QStringLiteral("/complex"));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/complex"));
 }

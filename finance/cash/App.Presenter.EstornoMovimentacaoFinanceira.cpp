@@ -9,5 +9,5 @@ TEstornoMovimentacaoFinanceiraPresenter::TEstornoMovimentacaoFinanceiraPresenter
 void TEstornoMovimentacaoFinanceiraPresenter::PostEstorno()
 {
     entity()->Id = 0;
-    service().postComplex(*entity());
+    service().postObjectAction(*entity(), QStringLiteral("/complex"));
 }

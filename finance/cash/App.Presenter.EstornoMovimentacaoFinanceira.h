@@ -15,7 +15,7 @@ class TEstornoMovimentacaoFinanceiraPresenter final
 public:
     TEstornoMovimentacaoFinanceiraPresenter();
 
-    // POSTs the entity to "/complex". A status other than 200 raises the reply's text; the
-    // reply is not used. Any thread.
+    // POSTs the entity to "/complex". Any 200 is success, whatever its body; another status
+    // raises the reply's text. Any thread.
     void PostEstorno();
 };

@@ -65,8 +65,6 @@ void TMovimentacaoFinanceiraService::postTransferenciaSaldo(const TTransferencia
     RenewToken();
     ClearRequest();
     Request().AddBody(TDravikJson::ObjectToJson(ADto), QStringLiteral("application/json"));
-    ExecutePost(ResourceName() + QStringLiteral("/transferencia-saldo"));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/transferencia-saldo"));
     TAppUtils::MessageSystem(ResponseContent());
 }

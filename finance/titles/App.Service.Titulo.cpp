@@ -14,10 +14,8 @@ void TTituloService::GerarBoleto(std::int64_t AIdParcelaTitulo)
 {
     ClearRequest();
     SetTimeOut(BoletoTimeOut);
-    ExecutePost(ResourceName() + QStringLiteral("/gerar-boleto/")
-                + QString::number(AIdParcelaTitulo));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/gerar-boleto/")
+                      + QString::number(AIdParcelaTitulo));
     TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
 }
 

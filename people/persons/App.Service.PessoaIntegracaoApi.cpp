@@ -25,7 +25,5 @@ void TPessoaIntegracaoApiService::GravarVinculacaoApiFinanceira(
     ClearRequest();
     SetTimeOut(VinculacaoTimeOut);
     Request().AddBody(TDravikJson::ObjectToJson(AVinculacao), QStringLiteral("application/json"));
-    ExecutePost(ResourceName() + QStringLiteral("/vinculacao"));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/vinculacao"));
 }

@@ -16,7 +16,5 @@ void TCarteiraService::postAlteracaoTitulo(const TAlteracaoTituloCarteiraComplex
     ClearRequest();
     SetTimeOut(45000);
     Request().AddBody(TDravikJson::ObjectToJson(AComplexPost), QStringLiteral("application/json"));
-    ExecutePost(ResourceName() + QStringLiteral("/alteracao-titulo"));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/alteracao-titulo"));
 }

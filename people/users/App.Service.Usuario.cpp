@@ -20,17 +20,13 @@ void TUsuarioService::ModifyPassword(std::int64_t ID, const QString &ASenha)
         ~FlagReset() { connection.SetUserModifyPassword(false); }
     } reset { connection };
     Request().AddParameter(QStringLiteral("senha"), ASenha);
-    ExecutePost(ResourceName() + QStringLiteral("/modify-password/") + QString::number(ID));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/modify-password/") + QString::number(ID));
 }
 
 void TUsuarioService::ResetPassword(std::int64_t ID)
 {
     ClearRequest();
-    ExecutePost(ResourceName() + QStringLiteral("/reset/") + QString::number(ID));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/reset/") + QString::number(ID));
 }
 
 ZUNTA_REGISTER_SERVICE(TUsuarioService)

@@ -78,7 +78,7 @@ void gerarLayoutMapfre(const TJobLayoutMapfre &AJob)
     TLoteEnvioSeguradoraService service;
     const auto lote = service.findById<TLoteEnvioSeguradoraEntity>(AJob.IdLote);
     lote->Gerado = true;
-    service.postComplex(*lote);
+    service.postObjectAction(*lote, QStringLiteral("/complex"));
 }
 
 // Runs the mode's job; returns the message it ends with. AProgresso hears how far an import

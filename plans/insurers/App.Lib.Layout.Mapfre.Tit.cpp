@@ -194,11 +194,8 @@ void TTitLayoutMapfre::importar()
         entity.Numero = numero->Numero;
         entity.LoteDistribuicao = numero->LoteDistribuicao;
         entity.FileName = numero->FileName;
-        try {
-            service.post(entity);
-        } catch (const ESaveReplyUnreadable &) {
-            // Answered 200: the back end took the number, whatever its reply says.
-        }
+        // Answered 200, the back end took the number, whatever its reply says.
+        service.postObjectAction(entity);
         ++QuantidadeGravados;
         // Reported now and then: a file may hold a few hundred thousand numbers.
         if (OnProgresso && (QuantidadeGravados % 50 == 0 || QuantidadeGravados == total))

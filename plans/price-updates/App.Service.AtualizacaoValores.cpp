@@ -41,8 +41,6 @@ void TAtualizacaoValoresService::PostAtualizacaoValores(
     ClearRequest();
     SetTimeOut(AtualizacaoTimeOut);
     Request().AddBody(TDravikJson::ObjectsToJson(AList), QStringLiteral("application/json"));
-    ExecutePost(ResourceName() + u'/' + AResource);
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + u'/' + AResource);
     TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
 }

@@ -23,9 +23,7 @@ void TGeradorCobrancaService::postGeracao(const QString &AResource,
     SetTimeOut(ATimeOut);
     Request().AddBody(TDravikJson::ObjectToJson(AGeradorCobranca),
                       QStringLiteral("application/json"));
-    ExecutePost(AResource);
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(AResource);
 }
 
 QString TGeradorCobrancaService::gerarCobranca(const TGeradorCobrancaComplexPost &AGeradorCobranca)

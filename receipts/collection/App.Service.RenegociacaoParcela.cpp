@@ -19,7 +19,5 @@ void TRenegociacaoParcelaService::Cancelamento(std::int64_t AId, const QString &
     ClearRequest();
     SetTimeOut(CancelamentoTimeOut);
     Request().AddBody(TDravikJson::ObjectToJson(mensagem), QStringLiteral("application/json"));
-    ExecutePost(ResourceName() + QStringLiteral("/cancelamento"));
-    if (StatusCode() != 204)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/cancelamento"), 204);
 }

@@ -18,7 +18,5 @@ void TBaixaFinanceiraService::baixaFinanceira(const TBaixaFinanceiraComplexPost 
     Request().AddBody(TDravikJson::ObjectToJson(ABaixaFinanceira),
                       QStringLiteral("application/json"));
     Request().AddParameter(QStringLiteral("is-zunta-app"), QStringLiteral("-1"));
-    ExecutePost(ResourceName());
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName());
 }

@@ -9,9 +9,7 @@ TLogProcessamentoService::TLogProcessamentoService()
 void TLogProcessamentoService::cancelamento(std::int64_t AId)
 {
     ClearRequest();
-    ExecutePost(ResourceName() + QStringLiteral("/cancelamento/") + QString::number(AId));
-    if (StatusCode() != 200)
-        raiseReply();
+    ExecutePostAction(ResourceName() + QStringLiteral("/cancelamento/") + QString::number(AId));
 }
 
 QString TLogProcessamentoService::getMensagemStatusReprocessamento()

@@ -32,9 +32,7 @@ bool TOrdemServicoService::postOperacao(const QString &AAction, const QString &A
         ClearRequest();
         SetTimeOut(OperacaoTimeOut);
         Request().AddBody(ABody, QStringLiteral("application/json"));
-        ExecutePost(ResourceName() + AAction);
-        if (StatusCode() != 200)
-            raiseReply();
+        ExecutePostAction(ResourceName() + AAction);
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
         return true;
     } catch (const Exception &failure) {

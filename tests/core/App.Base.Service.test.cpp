@@ -444,6 +444,43 @@ TEST_F(BaseServiceTest, PostAnswered200WithoutARecordIsTheUnreadableSave)
     }
 }
 
+// An action whose reply nobody reads (a reversal, a cancellation): whatever a 200 carries, the
+// action is done; another status raises the reply's text.
+TEST_F(BaseServiceTest, AnActionPostTakesAny200AsDone)
+{
+    TListaSistemaEntity entity;
+    entity.Codigo = text("07");
+    for (const FakeReply &reply : { FakeReply::empty(200),
+                                    FakeReply::text("OK"),
+                                    html(200),
+                                    FakeReply::json("null"),
+                                    FakeReply::json(R"({"id":0})") }) {
+        backend.on("POST", "/api/unidade-federativa/complex", reply);
+        try {
+            service.postObjectAction(entity, text("/complex"));
+        } catch (const Exception &failure) {
+            ADD_FAILURE() << reply.body << ": " << failure.Message().toStdString();
+        }
+    }
+    const RecordedRequest post = *backend.last("POST", "/api/unidade-federativa/complex");
+    EXPECT_NE(post.body.find(R"("codigo":"07")"), std::string::npos) << post.body;
+    EXPECT_EQ(post.header("Content-Type"), "application/json");
+
+    backend.on("POST",
+               "/api/unidade-federativa/complex",
+               FakeReply::text("WARNING:Movimentação já estornada.", 400));
+    EXPECT_EQ(messageOf([&] { service.postObjectAction(entity, text("/complex")); }),
+              text("WARNING:Movimentação já estornada."));
+    backend.on("POST", "/api/unidade-federativa", FakeReply::json(R"({"id":3})", 201));
+    EXPECT_EQ(messageOf([&] { service.postObjectAction(entity); }),
+              text("ERROR:Resposta inválida do servidor (status 201)."));
+
+    // An action that answers 204 says so.
+    backend.on("POST", "/api/unidade-federativa/cancelamento", FakeReply::empty(204));
+    service.ClearRequest();
+    EXPECT_NO_THROW(service.ExecutePostAction(service.ResourceName() + text("/cancelamento"), 204));
+}
+
 TEST_F(BaseServiceTest, PostComplexGoesToTheComplexPath)
 {
     backend.on("POST", "/api/unidade-federativa/complex", FakeReply::json(R"({"id":5})"));

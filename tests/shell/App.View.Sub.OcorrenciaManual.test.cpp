@@ -120,6 +120,20 @@ TEST_F(OcorrenciaManualTest, PostsTheReasonAboutTheRecordAndClosesTheHostedView)
     EXPECT_EQ(closed, 1);
 }
 
+// The back end's record of the occurrence is of no use here: a plain "OK" is the occurrence
+// recorded, and the view closes instead of inviting a second one.
+TEST_F(OcorrenciaManualTest, APlainTextReplyIsTheOccurrenceRecorded)
+{
+    backend.on("POST", "/ocorrencia", FakeReply::text("OK"));
+    dialogs.answerQuestion(mrYes);
+    view->SetIdObjeto(9);
+    view->SetNomeClasse(QStringLiteral("TPessoaEntity"));
+    view->SetSomenteLeitura(false);
+    host([&] { save(QStringLiteral("Mudou de endereço.")); });
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { Question, Success }));
+    EXPECT_EQ(backend.count("POST", "/ocorrencia"), 1U);
+}
+
 struct OcorrenciaManualRefusalCase
 {
     const char *name;

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,30 @@ protected:
     TEstornoSemFinanceiroFrameAdapter *rowOf(const QString &ADocumento) const
     {
         return frameOf(&TEstornoSemFinanceiroFrameAdapter::LabelDocumento, ADocumento);
+    }
+    // Reverses the row's movement as the person does: Sim to the question, a reason and an
+    // observation in the dialog, then Estornar; waits for what follows.
+    void reverse(const QString &ADocumento)
+    {
+        dialogs.answerQuestion(kYes);
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *dialog
+                    = dynamic_cast<TFormSubViewEstornoMovimentacaoFinanceira *>(widget);
+                    dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                    m_watch.stop();
+                    dialog->Presenter()
+                        ->FindItemControl(QStringLiteral("EditMotivo"))
+                        ->SetValueControl(QStringLiteral("2"));
+                    typeText(dialog->MemoObservacao, QStringLiteral("bonus indevido"));
+                    dialog->RectangleEstornar->OnClick(dialog->RectangleEstornar);
+                    return;
+                }
+        });
+        m_watch.start(10);
+        rowOf(ADocumento)->SpeedButtonEstornar->click();
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        waitIdle();
     }
     QTimer m_watch;
 };
@@ -109,25 +135,7 @@ TEST_F(FormViewEstornoSemFinanceiroTest, RowWithoutCancellationOrBonusHidesTheMa
 TEST_F(FormViewEstornoSemFinanceiroTest, ReversalGoesStraightToTheDialogAndReloads)
 {
     search();
-    dialogs.answerQuestion(kYes);
-    QObject::connect(&m_watch, &QTimer::timeout, [this] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *dialog = dynamic_cast<TFormSubViewEstornoMovimentacaoFinanceira *>(widget);
-                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                m_watch.stop();
-                dialog->Presenter()
-                    ->FindItemControl(QStringLiteral("EditMotivo"))
-                    ->SetValueControl(QStringLiteral("2"));
-                typeText(dialog->MemoObservacao, QStringLiteral("bonus indevido"));
-                dialog->RectangleEstornar->OnClick(dialog->RectangleEstornar);
-                return;
-            }
-    });
-    m_watch.start(10);
-
-    rowOf(QStringLiteral("BOL 2001"))->SpeedButtonEstornar->click();
-    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
-    waitIdle();
+    reverse(QStringLiteral("BOL 2001"));
 
     EXPECT_EQ(
         dialogs.messageTexts(),
@@ -139,6 +147,37 @@ TEST_F(FormViewEstornoSemFinanceiroTest, ReversalGoesStraightToTheDialogAndReloa
     EXPECT_EQ(lastPost().value("idMovimentacaoFinanceira").toInteger(), 1260);
     EXPECT_EQ(frames().size(), 2);
     EXPECT_EQ(rowOf(QStringLiteral("BOL 2001")), nullptr);
+}
+
+// The reversal's reply is not used: a back end that answers a plain "OK" has reversed the
+// movement, and the list is searched again, so it cannot be reversed twice.
+TEST_F(FormViewEstornoSemFinanceiroTest, AReversalAnsweredWithAPlainTextIsDoneAndTheListReloads)
+{
+    demo.backend().on("POST",
+                      "/estorno-movimentacao-financeira/complex",
+                      [this](const RecordedRequest &ARequest) {
+                          const qint64 id
+                              = QJsonDocument::fromJson(QByteArray::fromStdString(ARequest.body))
+                                    .object()
+                                    .value("idMovimentacaoFinanceira")
+                                    .toInteger();
+                          RecordedRequest remover;
+                          remover.method = "DELETE";
+                          remover.path = "/estorno-sem-financeiro";
+                          remover.body = R"({"listHelper":[)" + std::to_string(id) + "]}";
+                          demo.store().answer(remover);
+                          return FakeReply::text("OK");
+                      });
+    search();
+    const std::size_t listagens = demo.backend().count("GET", "/estorno-sem-financeiro");
+    dialogs.clearMessages();
+    reverse(QStringLiteral("BOL 2001"));
+
+    EXPECT_EQ(dialogs.messageTexts().value(1), kSuccess)
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(demo.backend().count("GET", "/estorno-sem-financeiro"), listagens + 1);
+    EXPECT_EQ(rowOf(QStringLiteral("BOL 2001")), nullptr);
+    EXPECT_EQ(demo.backend().count("POST", "/estorno-movimentacao-financeira/complex"), 1u);
 }
 
 } // namespace
