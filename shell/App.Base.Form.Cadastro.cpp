@@ -265,14 +265,13 @@ void TFormBaseCadastro::afterFillForm()
 
 void TFormBaseCadastro::reloadDados()
 {
-    FFrameList->fillDados(
-        FIsFillForm,
-        TTypePosition::tpCurrentPosition,
-        [this] { changeEnabledControls(); },
-        true,
-        true,
-        false,
-        QString());
+    FFrameList->fillDados(FIsFillForm,
+                          TTypePosition::tpCurrentPosition,
+                          changeEnabledControls(),
+                          true,
+                          true,
+                          false,
+                          QString());
 }
 
 void TFormBaseCadastro::fillPaginate()

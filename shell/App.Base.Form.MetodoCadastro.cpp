@@ -378,20 +378,12 @@ void TFormBaseMetodoCadastro::executePesquisa()
 void TFormBaseMetodoCadastro::executeFillDados()
 {
     FFrameList->fillDados(
-        FIsFillForm,
-        TTypePosition::tpTop,
-        [this] { changeEnabledControls(); },
-        true,
-        true,
-        false,
-        QString());
+        FIsFillForm, TTypePosition::tpTop, changeEnabledControls(), true, true, false, QString());
 }
 
-void TFormBaseMetodoCadastro::changeEnabledControls()
+std::function<void()> TFormBaseMetodoCadastro::changeEnabledControls()
 {
-    SpeedButtonClose->setEnabled(!SpeedButtonClose->isEnabled());
-    LayoutControlsForm->setEnabled(!LayoutControlsForm->isEnabled());
-    RectangleFooter->setVisible(!RectangleFooter->isVisibleTo(RectangleFooter->parentWidget()));
+    return listLoadingProc(RectangleFooter);
 }
 
 void TFormBaseMetodoCadastro::fillPaginate()

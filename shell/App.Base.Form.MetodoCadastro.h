@@ -235,7 +235,9 @@ protected:
     // overlay is the caller's until it hands it back to endWait.
     std::unique_ptr<TFormContainer> beginWait();
     void endWait(std::unique_ptr<TFormContainer> &AOverlay);
-    void changeEnabledControls();
+    // The enabling procedure of one list load (the row list runs it before and after the load):
+    // the window's close button and controls disabled and the footer hidden while it runs.
+    std::function<void()> changeEnabledControls();
     void updateButtonsEdicao();
     void SetInfoFrameList();
     // Groups.

@@ -259,15 +259,13 @@ void TFormBasePesquisa::changeDadosAndPaginate()
     FPresenter->TextSearch = EditPesquisar->text();
     FFrameList->Paginate.Page = FPaginate.Page;
     FFrameList->Paginate.Limit = FPaginate.Limit;
-    FFrameList->fillDados(
-        false, TTypePosition::tpTop, [this] { toggleControls(); }, true, true, false, QString());
-}
-
-void TFormBasePesquisa::toggleControls()
-{
-    SpeedButtonClose->setEnabled(!SpeedButtonClose->isEnabled());
-    LayoutControlsForm->setEnabled(!LayoutControlsForm->isEnabled());
-    RectangleFooter->setVisible(!RectangleFooter->isVisibleTo(RectangleFooter->parentWidget()));
+    FFrameList->fillDados(false,
+                          TTypePosition::tpTop,
+                          listLoadingProc(RectangleFooter),
+                          true,
+                          true,
+                          false,
+                          QString());
 }
 
 void TFormBasePesquisa::fillPaginate()

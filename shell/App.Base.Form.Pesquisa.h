@@ -85,7 +85,6 @@ private:
     void showPesquisa();
     void layoutFooter();
     void changeDadosAndPaginate();
-    void toggleControls();
     void fillPaginate();
     void autoClose();
 

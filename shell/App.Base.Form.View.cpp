@@ -167,6 +167,42 @@ void TFormBaseView::ShowMessageBottom(const QString &AText, int AMilliseconds)
     m_timerMessageBottom->start(AMilliseconds);
 }
 
+std::function<void()> TFormBaseView::listLoadingProc(QWidget *AFooter)
+{
+    auto started = std::make_shared<bool>(false);
+    const QPointer<QWidget> footer(AFooter);
+    return [this, started, footer] {
+        const bool starting = !*started;
+        *started = true;
+        setListLoading(starting, footer.data());
+    };
+}
+
+void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
+{
+    // The widgets' own flags, not isEnabled() or isVisible(), which also read the layers above.
+    const auto ownEnabled
+        = [](const QWidget *AWidget) { return !AWidget->testAttribute(Qt::WA_ForceDisabled); };
+    if (ALoading) {
+        if (m_listLoads++ > 0)
+            return;
+        m_closeEnabledBeforeLoads = ownEnabled(SpeedButtonClose);
+        m_controlsEnabledBeforeLoads = ownEnabled(LayoutControlsForm);
+        m_footerShownBeforeLoads = AFooter && !AFooter->isHidden();
+        SpeedButtonClose->setEnabled(false);
+        LayoutControlsForm->setEnabled(false);
+        if (AFooter)
+            AFooter->setVisible(false);
+        return;
+    }
+    if (m_listLoads == 0 || --m_listLoads > 0)
+        return;
+    SpeedButtonClose->setEnabled(m_closeEnabledBeforeLoads);
+    LayoutControlsForm->setEnabled(m_controlsEnabledBeforeLoads);
+    if (AFooter)
+        AFooter->setVisible(m_footerShownBeforeLoads);
+}
+
 void TFormBaseView::RunLongAction(std::function<void()> AWork, std::function<void()> ADone)
 {
     RunLongActionThen(std::move(AWork), [done = std::move(ADone)](bool AFailed) {

@@ -80,6 +80,22 @@ protected:
                                 TLabel *&ALabel,
                                 std::function<void()> AClick);
 
+    // The enabling procedure of one list load, which the row list runs as the load starts and
+    // again as it ends: while any load of this window runs, its close button and controls are
+    // disabled and AFooter is hidden; once the last one has ended they are as before the first.
+    // The states are set, never inverted, so a load that starts or ends while the window lies
+    // under another layer (a side menu, a wait) leaves the window usable.
+    std::function<void()> listLoadingProc(QWidget *AFooter);
+    // A list load of this window is running.
+    bool IsListLoading() const { return m_listLoads > 0; }
+
 private:
+    void setListLoading(bool ALoading, QWidget *AFooter);
+
     QTimer *m_timerMessageBottom;
+    int m_listLoads = 0;
+    // The window's own states when the first running load started.
+    bool m_closeEnabledBeforeLoads = true;
+    bool m_controlsEnabledBeforeLoads = true;
+    bool m_footerShownBeforeLoads = true;
 };

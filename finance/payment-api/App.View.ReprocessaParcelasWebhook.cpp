@@ -66,14 +66,13 @@ void TFormViewReprocessaParcelasWebhook::fillPaginate()
 
 void TFormViewReprocessaParcelasWebhook::reloadDados()
 {
-    FFrameList->fillDados(
-        FIsFillForm,
-        TTypePosition::tpCurrentPosition,
-        [this] { changeEnabledControls(); },
-        true,
-        true,
-        false,
-        QString());
+    FFrameList->fillDados(FIsFillForm,
+                          TTypePosition::tpCurrentPosition,
+                          changeEnabledControls(),
+                          true,
+                          true,
+                          false,
+                          QString());
 }
 
 void TFormViewReprocessaParcelasWebhook::connectRow(TStatusLogWebhookFrameAdapter &ARow,

@@ -14,9 +14,16 @@
 #include "SpeedButton.h"
 #include "TabControl.h"
 
+#include "App.Lib.Button.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormMenuPrint.h"
+
 #include "ShellWindows.h"
+#include "support/HeldReply.h"
+#include "support/MenuPrintChoice.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +372,47 @@ TEST_F(FormMetodoCadastroTest, ChildOnItsRecordTabIsSavedFirstAndItsFailureCarri
     EXPECT_EQ(dialogs.lastMessage().TitleForm, QStringLiteral("FILHOS"));
     EXPECT_TRUE(dialogs.messageTexts().front().contains(QStringLiteral("Descrição")));
     EXPECT_EQ(backend.count("POST", "/lista-sistema"), 1u) << "the parent's save stopped";
+}
+
+// A row menu's action (closing a service order) searches the list again under its wait, while
+// the side menu still holds the main area; the list answers after both have gone. The window is
+// usable afterwards: it takes typing, and its close button and footer are back.
+TEST_F(FormMetodoCadastroTest, AReloadUnderARowMenuAndAWaitLeavesTheWindowUsable)
+{
+    principal();
+    auto *docked = TFormBase::Create<TFormCadastroTeste>();
+    TApplicationZunta::GetInstance().OpenFormAssigned(std::unique_ptr<TFormBaseView>(docked));
+    HeldReply page(backend, "GET", "/lista-sistema", FakeReply::json(kMetodoCadastroPage));
+    TFormMenuPrint::New()
+        .TitleMenu(QStringLiteral("Linha"))
+        .AddButton(QStringLiteral("Fechar"),
+                   [this, docked](QObject *) {
+                       const std::unique_ptr<TFormContainer> wait = TFormContainer::New();
+                       wait->Execute();
+                       docked->SearchEditButtonPesquisarClick(nullptr);
+                       // The load has begun while the side menu still lies over the main area.
+                       EXPECT_TRUE(
+                           waitFor([this] { return backend.count("GET", "/lista-sistema") == 1; }));
+                   })
+        .SetCloseAfterClick(true)
+        .Execute();
+    TFormMenuPrint *menu = openMenuPrint();
+    ASSERT_NE(menu, nullptr);
+    for (TSimpleButton *button : menu->Buttons())
+        if (button->Text() == QStringLiteral("Fechar")) {
+            RealignAll(button->Layout()->window());
+            clickAt(button->Rectangle(), button->Rectangle()->rect().center());
+        }
+    FlushDeletes();
+    ASSERT_EQ(openMenuPrint(), nullptr);
+    page.release();
+    waitIdle();
+
+    EXPECT_EQ(docked->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>().size(), 1);
+    typeText(docked->EditPesquisar, QStringLiteral("UM"));
+    EXPECT_EQ(docked->EditPesquisar->text(), QStringLiteral("UM"));
+    EXPECT_TRUE(docked->SpeedButtonClose->isEnabled());
+    EXPECT_TRUE(docked->RectangleFooter->isVisibleTo(docked->RectanglePrincipal));
 }
 
 TEST_F(FormMetodoCadastroTest, GroupsStepThroughEnabledGroupsAndOpenAnEmptyChildAtOnce)
