@@ -233,6 +233,7 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
             if (loaded) {
                 self->changeTab(1);
                 self->LayoutEdicao->update();
+                self->keepShownValues();
             } else {
                 self->abandonFailedLoad();
             }

@@ -147,6 +147,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     SpeedButtonEditar = newEdicaoButton(ToolBarEdicao, QStringLiteral("SpeedButtonEditar"), 0);
     SpeedButtonEditar->setStyleLookup(QStringLiteral("composetoolbutton"));
     SpeedButtonEditar->OnClick = [this](QObject *Sender) { SpeedButtonEditarClick(Sender); };
+    // A record not saved is not closed without the question.
+    SpeedButtonClose->OnClick = [this](QObject *Sender) { SpeedButtonCloseClick(Sender); };
 
     LayoutEdicao = new TLayout(TabItemEdicao, QStringLiteral("LayoutEdicao"));
     LayoutEdicao->setAlign(TAlignLayout::Client);
@@ -472,6 +474,7 @@ void TFormBaseMetodoCadastro::clearForm(bool AClearDataSet)
     FIdRegistro = 0;
     FPresenter->Clear(AClearDataSet, true, true);
     afterClearForm();
+    keepShownValues();
 }
 
 void TFormBaseMetodoCadastro::afterClearForm()
@@ -512,6 +515,7 @@ void TFormBaseMetodoCadastro::buscarRegistro(std::int64_t AId, bool AClearDataSe
         throw;
     }
     FIsFillForm = false;
+    keepShownValues();
 }
 
 // --- Saving --------------------------------------------------------------------------------
@@ -573,6 +577,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     if (!FIsSavedSubForm)
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
     FIsSaved = true;
+    keepShownValues();
     afterSave();
 
     if (FItemControlPesquisa) {
@@ -603,6 +608,11 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
         fillCadastroOfBuscarRegistro(previousId >= 0, nullptr);
     }
     returnListSubForm();
+    // What follows the save (the blank record with a window's own defaults, the row opened
+    // again) is what the window shows; a record read back on a worker is taken once it shows.
+    keepShownValues();
+    if (FIsSubForm && !FIsSavedSubForm)
+        rowStoredOrRemoved();
 }
 
 void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool APostedAsNew)
@@ -622,6 +632,67 @@ void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool 
     clearForm(false);
     changeTab(0);
     SearchEditButtonPesquisarClick(nullptr);
+}
+
+QStringList TFormBaseMetodoCadastro::boundValues() const
+{
+    QStringList values;
+    if (!FPresenter)
+        return values;
+    for (const std::unique_ptr<TItemControl> &item : FPresenter->ListControlsFill()) {
+        QString value = item->ValueControl();
+        // The text too, but not where entering the edit rewrites it (a value loses its
+        // thousands points there): a lookup's text beside its record, part of a date.
+        const auto *edit = qobject_cast<const QLineEdit *>(item->Control());
+        if (edit && item->TypeFormat != TFormatterEdit::Valor
+            && item->TypeFormat != TFormatterEdit::Peso)
+            value += u'\n' + edit->text();
+        values << value;
+    }
+    return values;
+}
+
+void TFormBaseMetodoCadastro::keepShownValues()
+{
+    m_shownValues = boundValues();
+    m_rowsChanged = false;
+}
+
+bool TFormBaseMetodoCadastro::changedSinceSave() const
+{
+    if (m_rowsChanged || boundValues() != m_shownValues)
+        return true;
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child && child->hasUnsavedInput())
+            return true;
+    }
+    return false;
+}
+
+bool TFormBaseMetodoCadastro::hasUnsavedInput() const
+{
+    if ((IsListTabActive() && !FIsOnlyRecno) || FIsViewForm || FIsRegistroFechado)
+        return false;
+    if (boundValues() != m_shownValues)
+        return true;
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child && child->hasUnsavedInput())
+            return true;
+    }
+    return false;
+}
+
+void TFormBaseMetodoCadastro::rowStoredOrRemoved()
+{
+    if (m_parentCadastro)
+        m_parentCadastro->noteRowsChanged();
+}
+
+void TFormBaseMetodoCadastro::noteRowsChanged()
+{
+    m_rowsChanged = true;
+    if (m_parentCadastro)
+        m_parentCadastro->noteRowsChanged();
 }
 
 void TFormBaseMetodoCadastro::returnListSubForm()
@@ -652,7 +723,7 @@ void TFormBaseMetodoCadastro::endWait(std::unique_ptr<TFormContainer> &AOverlay)
 
 bool TFormBaseMetodoCadastro::confirmSave()
 {
-    if (FIsSaved || FIsViewForm || FIsRegistroFechado)
+    if (FIsViewForm || FIsRegistroFechado || (FIsSaved && !changedSinceSave()))
         return false;
     return TAppUtils::MessageSystem(
                QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"))
@@ -661,7 +732,8 @@ bool TFormBaseMetodoCadastro::confirmSave()
 
 void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
 {
-    if (confirmSave()) {
+    // The save's own return asks nothing: it is part of the save.
+    if (!FIsActiveSave && confirmSave()) {
         SpeedButtonSalvarClick(Sender);
         return;
     }
@@ -836,6 +908,7 @@ void TFormBaseMetodoCadastro::RegisterSubCadastro(TFormBaseMetodoCadastro *AForm
         }
     }
     AForm->SetIsRegisteredSubForm(true);
+    AForm->m_parentCadastro = this;
     FListSubCadastros.emplace_back(AForm);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -106,7 +107,9 @@ public:
     TBasePresenter *Presenter() const { return FPresenter.get(); }
     std::int64_t IdRegistro() const { return FIdRegistro; }
     bool IsViewForm() const { return FIsViewForm; }
-    bool IsSaved() const { return FIsSaved; }
+    // A save succeeded since the record tab was entered and nothing was changed since: no bound
+    // control of this window or of a child window saved with it, no child row stored or removed.
+    bool IsSaved() const { return FIsSaved && !changedSinceSave(); }
     bool IsSubForm() const { return FIsSubForm; }
     bool IsRegisteredSubForm() const { return FIsRegisteredSubForm; }
     const std::vector<std::unique_ptr<TButtonGrupoMenu>> &ListMenuGrupo() const
@@ -273,7 +276,26 @@ protected:
     // The paging strip of the list tab, on Paginate.
     TPaginateControl FPaginateControl { Paginate };
 
+    // What the bound controls hold now is what the window showed last (the record read, the
+    // blank record, the record as saved): later input is told from it. Child rows stored or
+    // removed since are forgotten too.
+    void keepShownValues();
+    // A row of this child window stored or removed by the person: the record of the window it is
+    // saved with has changed.
+    void rowStoredOrRemoved();
+
 private:
+    // The bound controls' values, in binding order, as the person sees them: a lookup's record and
+    // text, a date edit's text also when it holds no whole date.
+    QStringList boundValues() const;
+    // Since the save: a bound control changed, a child row stored or removed, or a child window
+    // holds input of its own.
+    bool changedSinceSave() const;
+    // A child window: its record tab holds input not in the parent's rows yet.
+    bool hasUnsavedInput() const;
+    // A child row stored or removed by the person: this window's record and every one above it
+    // have changed.
+    void noteRowsChanged();
     // The save procedure's steps 1 to 12; SpeedButtonSalvarClick wraps its failures.
     void saveRecord(QObject *Sender);
     // A save answered without a readable record: the warning; a record posted with its id stays
@@ -281,4 +303,9 @@ private:
     // left for the list, searched again.
     void afterUnreadableSave(const QString &AMessage, bool APostedAsNew);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;
+
+    QStringList m_shownValues;
+    bool m_rowsChanged = false;
+    // The window this one is registered with as a child saved with it.
+    QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
 };

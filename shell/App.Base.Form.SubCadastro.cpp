@@ -139,8 +139,9 @@ void TFormBaseSubCadastro::executeRemover(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
         requireSubCadastroPermission(FPermissionRemover);
-        if (TBaseSubCadastroPresenter *presenter = PresenterSubCadastro())
-            presenter->Delete(idRegistroOfSender(Sender));
+        if (TBaseSubCadastroPresenter *presenter = PresenterSubCadastro();
+            presenter && presenter->Delete(idRegistroOfSender(Sender)))
+            rowStoredOrRemoved();
     });
 }
 

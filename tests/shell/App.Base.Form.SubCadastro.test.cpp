@@ -96,6 +96,9 @@ ZUNTA_DEFINE_CLASS(TPaiSubTesteComplexPost)
 namespace {
 
 constexpr int kSubCadastroYes = 6;
+constexpr int kSubCadastroNo = 7;
+const QString kSubCadastroQuestionSave
+    = QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?");
 const QString kSubCadastroPermissionWarning
     = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
 const QString kSubCadastroSuccess = QStringLiteral("SUCCESSOperação realizada com sucesso.");
@@ -735,6 +738,119 @@ const SubCadastroPermissionCase kSubCadastroPermissionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases,
                          ChildPermissionTest,
                          ::testing::ValuesIn(kSubCadastroPermissionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// After a save, what the person changes (in the record read back, in the blank record that
+// follows, in a child window) is not dropped by Retornar or the close button without the
+// question; a record left as the save left it asks nothing.
+struct EditAfterSaveCase
+{
+    const char *name;
+    bool savedNew; // the saved holder was new and a blank one follows; else holder 5, read back
+    void (*edit)(TFormPaiSubTeste &, ScriptedDialogs &);
+    bool byClose; // the close button instead of Retornar
+    bool asks;
+};
+
+void PrintTo(const EditAfterSaveCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class EditAfterSaveTest : public FormSubCadastroTest,
+                          public ::testing::WithParamInterface<EditAfterSaveCase>
+{
+public:
+    using FormSubCadastroTest::rowOf;
+};
+
+TEST_P(EditAfterSaveTest, ChangesAfterASaveAreNotDroppedWithoutTheQuestion)
+{
+    const EditAfterSaveCase &row = GetParam();
+    if (row.savedNew)
+        newHolder();
+    else
+        openHolder();
+    backend.on("POST",
+               "/pai-sub-teste/complex",
+               FakeReply::json(row.savedNew ? R"({"id":6,"nome":"JOANA"})"
+                                            : R"({"id":5,"nome":"JOANA"})"));
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSubCadastroSuccess });
+    ASSERT_TRUE(form->IsSaved());
+
+    row.edit(*form, dialogs);
+    EXPECT_EQ(form->IsSaved(), !row.asks);
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kSubCadastroNo);
+    form->ProcCloseForm = [] {};
+    (row.byClose ? form->SpeedButtonClose : form->SpeedButtonRetornar)->click();
+    EXPECT_EQ(dialogs.messageTexts().contains(kSubCadastroQuestionSave), row.asks)
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(posts(), 1u);
+}
+
+void showDependantsOf(TFormPaiSubTeste &AForm)
+{
+    AForm.ListMenuGrupo()[1]->Click();
+}
+
+void startDependant(TFormPaiSubTeste &AForm, ScriptedDialogs &)
+{
+    showDependantsOf(AForm);
+    AForm.Filho->SpeedButtonNovo->click();
+    AForm.Filho->EditNome->setText(QStringLiteral("CARLA"));
+}
+
+const EditAfterSaveCase kEditAfterSaveCases[] = {
+    { "NothingChanged", false, [](TFormPaiSubTeste &, ScriptedDialogs &) {}, false, false },
+    { "NameTypedInTheRecordReadBack",
+      false,
+      [](TFormPaiSubTeste &AForm, ScriptedDialogs &) {
+          AForm.EditNome->setText(QStringLiteral("MARTA"));
+      },
+      false,
+      true },
+    { "NameTypedInTheBlankRecordThatFollows",
+      true,
+      [](TFormPaiSubTeste &AForm, ScriptedDialogs &) {
+          AForm.EditNome->setText(QStringLiteral("MARTA"));
+      },
+      true,
+      true },
+    { "ChildRowTypedAndLeftOpen", false, startDependant, true, true },
+    { "ChildRowStored",
+      false,
+      [](TFormPaiSubTeste &AForm, ScriptedDialogs &ADialogs) {
+          startDependant(AForm, ADialogs);
+          AForm.Filho->SpeedButtonSalvar->click();
+      },
+      false,
+      true },
+    { "ChildRowRemoved",
+      false,
+      [](TFormPaiSubTeste &AForm, ScriptedDialogs &ADialogs) {
+          showDependantsOf(AForm);
+          ADialogs.answerQuestion(kSubCadastroYes);
+          EditAfterSaveTest::rowOf(AForm.Filho, 58)->SpeedButtonRemove->click();
+      },
+      false,
+      true },
+    { "ChildRowOpenedAndLeftAsItWas",
+      false,
+      [](TFormPaiSubTeste &AForm, ScriptedDialogs &) {
+          showDependantsOf(AForm);
+          EditAfterSaveTest::rowOf(AForm.Filho, 57)->SpeedButtonEdit->click();
+      },
+      true,
+      false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         EditAfterSaveTest,
+                         ::testing::ValuesIn(kEditAfterSaveCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
