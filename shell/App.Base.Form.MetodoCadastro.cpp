@@ -618,9 +618,19 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
 void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool APostedAsNew)
 {
     TAppUtils::MessageSystem(AMessage);
-    // A stored record keeps what was typed: saved again it is updated under its own id.
-    if (!APostedAsNew)
+    if (!APostedAsNew) {
+        // A stored plain record keeps what was typed: saved again it is updated under its own
+        // id.
+        if (!FIsComplexPost)
+            return;
+        // A stored aggregate's new children went without an id and were most likely stored
+        // under ids the form does not know: posted again they would be stored twice. The record
+        // is read back as the back end holds it.
+        FIsSaved = true;
+        if (!FIsOnlyRecno)
+            fillCadastroOfBuscarRegistro(true, nullptr);
         return;
+    }
     // A new record whose id is unknown: posted again it would be stored twice. The form leaves
     // it, and the list shows it as the back end stored it. The posted id decides, not the record
     // the form was opened on: a copy of a stored record is posted without an id too.

@@ -298,8 +298,9 @@ private:
     void noteRowsChanged();
     // The save procedure's steps 1 to 12; SpeedButtonSalvarClick wraps its failures.
     void saveRecord(QObject *Sender);
-    // A save answered without a readable record: the warning; a record posted with its id stays
-    // as it is, one posted without an id (a new record, also one copied from a stored record) is
+    // A save answered without a readable record: the warning; a plain record posted with its id
+    // stays as it is, an aggregate posted with its id is read back (its new children have ids
+    // now), one posted without an id (a new record, also one copied from a stored record) is
     // left for the list, searched again.
     void afterUnreadableSave(const QString &AMessage, bool APostedAsNew);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;

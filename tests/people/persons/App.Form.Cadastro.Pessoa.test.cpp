@@ -496,6 +496,9 @@ struct PessoaRecusaCase
     int status;
     const char *body;
     const char *shown;
+    // The form keeps what was typed (a refusal), or reads the person back as the back end holds
+    // it (a reply that cannot be read: the new address may have been stored already).
+    bool keepsTyped;
 };
 
 class FormCadastroPessoaRecusaTest : public FormCadastroPessoaTest,
@@ -517,8 +520,8 @@ TEST_P(FormCadastroPessoaRecusaTest, RefusedSaveIsShownAndKeepsWhatWasTyped)
     EXPECT_TRUE(dialogs.lastMessage().Text.contains(QString::fromUtf8(GetParam().shown)))
         << dialogs.lastMessage().Text.toStdString();
     EXPECT_TRUE(recordTabActive());
-    EXPECT_EQ(form->EditRg->text(), QStringLiteral("MG123"));
-    EXPECT_EQ(enderecoRows().size(), 2);
+    EXPECT_EQ(form->EditRg->text() == QStringLiteral("MG123"), GetParam().keepsTyped);
+    EXPECT_EQ(enderecoRows().size(), GetParam().keepsTyped ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -528,14 +531,15 @@ INSTANTIATE_TEST_SUITE_P(
                                          true,
                                          400,
                                          R"({"message":"WARNING:CPF/CNPJ já cadastrado."})",
-                                         "CPF/CNPJ já cadastrado." },
-                      // Sent, but unreadable: the stored person keeps what was typed.
+                                         "CPF/CNPJ já cadastrado.",
+                                         true },
                       PessoaRecusaCase { "NotJson",
                                          false,
                                          200,
                                          "<html>proxy</html>",
                                          "O registro foi enviado, mas a resposta do servidor não "
-                                         "pôde ser lida." }),
+                                         "pôde ser lida.",
+                                         false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
