@@ -2,6 +2,8 @@
 
 #include "Common.Base.Dto.h"
 
+#include <cstdint>
+
 // One receipt record the earlier system kept for a client, as the back end imported it.
 // TipoBaixa: "BONI" bonus, "CANC" cancellation, empty when not settled, any other code a payment.
 class THistoricoRecebimentoSelbraDto final : public TBaseDto
@@ -10,7 +12,7 @@ class THistoricoRecebimentoSelbraDto final : public TBaseDto
 
     QString Contrato;
     QString Nome;
-    int IdParcela = 0;
+    std::int64_t IdParcela = 0;
     QString Referencia;
     TDateTime Vencimento;
     QString TipoParcela;

@@ -54,10 +54,10 @@ double SomaColuna(TMemTable &ATable, const QString &AColumn)
     const TDataSetFilterKeeper keeper(ATable);
     ATable.SetFiltered(false);
     const TField *field = ATable.FieldByName(AColumn);
-    double total = 0;
+    std::int64_t total = 0;
     for (ATable.First(); !ATable.Eof(); ATable.Next())
-        total += field->AsFloat();
-    return total;
+        total += Centavos(field->AsFloat());
+    return double(total) / 100;
 }
 
 bool DeleteRowById(TMemTable &ATable, std::int64_t AId)

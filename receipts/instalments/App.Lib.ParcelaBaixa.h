@@ -20,8 +20,8 @@ void AddParcelaBaixaExtraColumns(TMemTable &ATable);
 // Both, in that order.
 void AddParcelaBaixaColumns(TMemTable &ATable, const QString &APresenter);
 
-// The sum of a float column over every row of the table, its filter aside (and kept); 0 for a
-// closed table. Not rounded.
+// The sum of an amount column over every row of the table, its filter aside (and kept), added in
+// cents; 0 for a closed table.
 double SomaColuna(TMemTable &ATable, const QString &AColumn);
 // An amount in whole cents: amounts of the receipt are compared and subtracted in cents, so no
 // remainder drifts.

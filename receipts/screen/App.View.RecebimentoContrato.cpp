@@ -382,7 +382,6 @@ void TFormViewRecebimentoContrato::FormCreate()
     FCancelamentoParcelaPresenter = TBasePresenter::Create<TCancelamentoParcelaPresenter>();
     FRenegociacaoParcelaPresenter
         = TBasePresenter::Create<RecebimentoContrato::TRenegociacaoParcelaPresenter>();
-    FPresenterSimuladorCalculo = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     FBaixaFinanceiraPresenter = TBasePresenter::Create<TBaixaFinanceiraPresenter>();
     FPresenter = TBasePresenter::Create<TRecebimentoContratoPresenter>();
 
@@ -647,7 +646,10 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         QString Nota;
     };
     auto info = std::make_shared<TInfo>();
-    auto simulador = FPresenterSimuladorCalculo;
+    // A presenter of this reading's own: the reading of a contract chosen before may still be
+    // using its request.
+    std::shared_ptr<TSimuladorCalculoPresenter> simulador
+        = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     const std::uint64_t geracao = FGeracaoContrato;
     const QPointer<TFormViewRecebimentoContrato> self(this);
     TUtils::CustomThread(

@@ -26,7 +26,6 @@ class TLabel;
 class TParcelaBaixaFrameAdapter;
 class TParcelaBaixaPresenter;
 class TRecebimentoContratoPresenter;
-class TSimuladorCalculoPresenter;
 class TSpeedButton;
 class TTabControl;
 class TTabItem;
@@ -231,7 +230,6 @@ private:
     std::int64_t idPessoaTitular() const;
 
     std::unique_ptr<TRecebimentoContratoPresenter> FPresenter;
-    std::shared_ptr<TSimuladorCalculoPresenter> FPresenterSimuladorCalculo;
     std::shared_ptr<TBaixaFinanceiraPresenter> FBaixaFinanceiraPresenter;
     std::shared_ptr<TParcelaBaixaPresenter> FParcelaBaixaPresenter;
     std::unique_ptr<TFrameList> FParcelaBaixaFrameList;

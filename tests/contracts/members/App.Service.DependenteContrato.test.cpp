@@ -188,4 +188,18 @@ TEST_F(DependenteContratoServiceTest, DrawNumbersShowTheOutcomeAndReturn)
     EXPECT_EQ(service.Request().AppliedTimeout(), 30000);
 }
 
+// Only a 200 carries the closing record: a 4xx raises in any case, and a success of another
+// kind with a record-shaped body is no answer to the check either.
+TEST_F(DependenteContratoServiceTest, HolderCheckReadsTheRecordOfA200Only)
+{
+    const char *path = "/dependente-contrato/is-titular/3000000000";
+    backend.on("GET",
+               path,
+               FakeReply::json(R"({"idContratoTitular":12345678901,"isFalecidoTitular":true,)"
+                               R"("quantidadeDependentesAtivos":3})",
+                               202));
+    EXPECT_EQ(FailureOf([&] { service.findDependenteIsTitular(3000000000); }),
+              QStringLiteral("ERROR:Resposta inválida do servidor (status 202)."));
+}
+
 } // namespace

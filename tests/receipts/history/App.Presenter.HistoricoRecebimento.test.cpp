@@ -174,11 +174,11 @@ TEST_F(HistoricoRecebimentoPresenterTest,
             return TFormBase::Create<TFormCobrancaFilterReportHistoricoRecebimentoTeste>(AParent);
         }));
 
-    presenter.PrintReportDetalhamentoHistorico(314);
+    presenter.PrintReportDetalhamentoHistorico(5000000314);
 
     ASSERT_EQ(impressoes().size(), 1U);
     EXPECT_EQ(impressoes()[0].first, QStringLiteral("detalhamento-historico"));
-    EXPECT_EQ(impressoes()[0].second, QStringLiteral("314#314"));
+    EXPECT_EQ(impressoes()[0].second, QStringLiteral("5000000314#5000000314"));
 }
 
 } // namespace

@@ -146,5 +146,25 @@ TEST_F(SubViewHistoricoRecebimentoSelbraTest, AnEmptyHistoryRaisesFromExecute)
     EXPECT_TRUE(linhas().isEmpty());
 }
 
+TEST_F(SubViewHistoricoRecebimentoSelbraTest, AnImportedInstalmentAbove32BitsShowsItsWholeId)
+{
+    QJsonObject row = registro(1, "2023-10-05", "PG", "2023-10-04");
+    row["idParcela"] = 5000000951LL;
+    backend.on("GET",
+               "/historico-recebimento-selbra/5000000031",
+               FakeReply::json(QJsonDocument(QJsonObject { { "listHelper", QJsonArray { row } },
+                                                           { "total", 1 },
+                                                           { "pages", 1 } })
+                                   .toJson(QJsonDocument::Compact)
+                                   .toStdString()));
+    form->SetIdCliente(5000000031);
+    form->Execute();
+
+    ASSERT_EQ(linhas().size(), 1);
+    EXPECT_EQ(linhas().front()->IdParcela, 5000000951);
+    EXPECT_EQ(linhas().front()->LabelIDParcela->text(), QStringLiteral("5000000951"));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 } // namespace
 } // namespace receipts_app_view_sub_historicorecebimento_selbra

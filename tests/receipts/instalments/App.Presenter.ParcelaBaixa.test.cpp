@@ -210,6 +210,19 @@ const PreSelecaoCase preSelecaoCases[] = {
       70,
       0,
       { "1 55,50 5,00/1,00/0,50", "2 20,00 0,00/0,00/0,00" } },
+    // An instalment the amount covers to the cent is a whole one: its interest, fine and
+    // discount stay.
+    { "AmountEndingExactlyOnAnInstalmentKeepsItsInterest",
+      { { 1, 50, "2025-03-05", 5 }, { 2, 50, "2025-04-05", 5 } },
+      50,
+      0,
+      { "1 55,50 5,00/1,00/0,50" } },
+    // 1,15 is 114.999... times 100: the amount is 115 cents, which covers both.
+    { "AmountsAreComparedInRoundedCents",
+      { { 1, 0.15, "2025-03-05" }, { 2, 1, "2025-04-05" } },
+      1.15,
+      0,
+      { "1 0,15 0,00/0,00/0,00", "2 1,00 0,00/0,00/0,00" } },
     { "OneDueDateKeepsBothInstalmentsOfThatDay",
       { { 1, 10, "2025-03-05" }, { 2, 10, "2025-03-05" }, { 3, 10, "2025-03-20" } },
       0,
@@ -324,6 +337,22 @@ TEST_F(ParcelaBaixaPresenterTest, RemovalsThatMustNotReachTheBackEndSendNothing)
     EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 3);
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// The screen's totals are those of every instalment listed, whatever a filter shows; the filter
+// stays as it was.
+TEST_F(ParcelaBaixaPresenterTest, TotalsCoverEveryRowAndKeepTheFilter)
+{
+    load({ { 1, 40, "2025-03-05", 2 }, { 2, 35.5, "2025-04-20" }, { 3, 10, "2025-05-20" } });
+    TMemTable &table = presenter->DataSetInfo();
+    table.SetFilter(QStringLiteral("ID = 2"));
+    table.SetFiltered(true);
+
+    EXPECT_DOUBLE_EQ(presenter->GetTotalBaixa(), 42.5 + 35.5 + 10);
+    EXPECT_EQ(presenter->GetTotalQuantidade(), 3);
+    EXPECT_TRUE(table.Filtered());
+    EXPECT_EQ(table.Filter(), QStringLiteral("ID = 2"));
+    EXPECT_EQ(table.RecordCount(), 1);
 }
 
 TEST_F(ParcelaBaixaPresenterTest, TotalsOfAClosedTableAreZero)

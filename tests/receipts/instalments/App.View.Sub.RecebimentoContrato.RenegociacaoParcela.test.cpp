@@ -24,7 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <numeric>
+#include <ostream>
+#include <vector>
 
 namespace receipts_app_view_sub_recebimentocontrato_renegociacaoparcela {
 namespace {
@@ -52,6 +57,11 @@ struct TGeracao
     QStringList Parcelas;
 };
 
+void PrintTo(const TGeracao &AGeracao, std::ostream *AOut)
+{
+    *AOut << AGeracao.Name;
+}
+
 class GeracaoRenegociacaoTest : public ::testing::TestWithParam<TGeracao>
 {
 };
@@ -78,6 +88,13 @@ const TGeracao kGeracoes[] = {
       0.05,
       EncodeDate(2025, 1, 1),
       { "0,02 on 10/01/2025", "0,03 on 10/02/2025" } },
+    { "LeftoverCentsAreSpreadOverTheInstalments",
+      3,
+      0,
+      EncodeDate(2025, 1, 10),
+      200,
+      EncodeDate(2025, 1, 1),
+      { "66,67 on 10/01/2025", "66,67 on 10/02/2025", "66,66 on 10/03/2025" } },
     { "WithoutADueDateTheDayOfTheMonthThirtyThreeDaysAhead",
       2,
       5,
@@ -251,6 +268,46 @@ TEST_F(RenegociacaoParcelaDialogTest, ClosingUnsavedInstalmentsAsksAndAfterGrava
     dialog->SpeedButtonClose->click();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
     EXPECT_EQ(fechou, 3);
+}
+
+// The amounts shown in cents.
+std::vector<std::int64_t>
+centavosDe(const QList<TRenegociacaoRecebimentoParcelaFrameAdapter *> &ARows)
+{
+    std::vector<std::int64_t> centavos;
+    for (auto *row : ARows)
+        centavos.push_back(row->LabelValor->text().remove(u'.').remove(u',').toLongLong());
+    return centavos;
+}
+
+TEST_F(RenegociacaoParcelaDialogTest, SplitsTheAmountIntoSharesThatDifferByACentAtMost)
+{
+    gerar(QStringLiteral("3"), QStringLiteral("200,00"), EncodeDate(2025, 1, 10));
+    const std::vector<std::int64_t> centavos = centavosDe(linhas());
+    ASSERT_EQ(centavos.size(), 3u);
+    EXPECT_EQ(std::accumulate(centavos.begin(), centavos.end(), std::int64_t(0)), 20000);
+    const auto [menor, maior] = std::minmax_element(centavos.begin(), centavos.end());
+    EXPECT_LE(*maior - *menor, 1);
+}
+
+// Three instalments of 79,90 renegotiated into one of 239,70: the same total, so nothing is
+// asked about a lower one.
+TEST_F(RenegociacaoParcelaDialogTest, EqualTotalsInCentsAskNothing)
+{
+    TMemTable &table = renegociadas->DataSetInfo();
+    table.EmptyDataSet();
+    for (const std::int64_t id : { 21, 22, 23 }) {
+        table.Append();
+        table.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(id);
+        table.FieldByName(QStringLiteral("VALOR_PARCELA"))->SetAsFloat(79.9);
+        table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(79.9);
+        table.Post();
+    }
+    gerar(QString(), QStringLiteral("239,70"), EncodeDate(2025, 1, 10));
+    dialog->EditDescricao->setText(QStringLiteral("ACORDO"));
+    dialog->RectangleGravarClick();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(fechou, 1);
 }
 
 } // namespace

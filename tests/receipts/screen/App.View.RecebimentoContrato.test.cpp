@@ -27,17 +27,24 @@
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
+#include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace receipts_app_view_recebimentocontrato {
 namespace {
@@ -174,6 +181,109 @@ TEST_F(RecebimentoContratoTest, TheContractWindowDocksTheScreenLockedOnItsContra
     ASSERT_TRUE(waitFor(
         [&] { return TUtils::RunningThreadCount() == 0 && screen->ParcelaRows().size() == 2; }));
     waitIdle();
+}
+
+// A second contract beside 750, its ids and its instalments' ids above 32 bits. Contract 750's
+// value summary answers a second late, as a slow back end does.
+class RecebimentoDoisContratosTest : public RecebimentoContratoTest
+{
+protected:
+    static constexpr std::int64_t kContrato = 5000000751;
+    static constexpr std::int64_t kParcela1 = 5000000031;
+    static constexpr std::int64_t kParcela2 = 5000000032;
+    static constexpr const char *kParcelasContrato = "/parcela-titulo/parcela-baixa/5000000751";
+    static constexpr const char *kNotaContrato750 = "/carencia/texto-carencia/750";
+
+    void SetUp() override
+    {
+        RecebimentoContratoTest::SetUp();
+        backend.on("GET",
+                   "/contrato/pesquisa/5000000751",
+                   FakeReply::json(R"({"id":5000000751,"codigo":1002,"titular":"JOSÉ LIMA",)"
+                                   R"("idTitular":5000000002,"bairro":"Savassi",)"
+                                   R"("municipio":"Belo Horizonte","uf":"MG"})"));
+        backend.on("GET", "/simulador-calculo", [](const RecordedRequest &ARequest) {
+            const QJsonObject filtro
+                = QJsonDocument::fromJson(QByteArray::fromStdString(ARequest.body)).object();
+            if (filtro.value(QStringLiteral("idContrato")).toInteger() == 750) {
+                FakeReply tarde
+                    = FakeReply::json(R"({"valorPlano":1000,"valorDependentesAdicionais":10,)"
+                                      R"("quantidadeDependenteContrato":3})");
+                tarde.delay = std::chrono::milliseconds(1000);
+                return tarde;
+            }
+            return FakeReply::json(R"({"valorPlano":200,"valorServicosAdicionaisContrato":7,)"
+                                   R"("quantidadeDependenteContrato":1})");
+        });
+        backend.on("GET",
+                   "/carencia/texto-carencia/5000000751",
+                   FakeReply::json(R"({"texto":"CARÊNCIA EM CURSO"})"));
+        backend.on("GET",
+                   kParcelasContrato,
+                   FakeReply::json(R"({"listHelper":[{"id":5000000031,"valorParcela":100,)"
+                                   R"("totalBaixa":100,"vencimento":"2025-03-05T00:00:00"},)"
+                                   R"({"id":5000000032,"valorParcela":50,"totalBaixa":50,)"
+                                   R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+    }
+    std::vector<std::int64_t> parcelasListadas() const
+    {
+        std::vector<std::int64_t> ids;
+        for (TParcelaBaixaFrameAdapter *row : view->ParcelaRows())
+            ids.push_back(row->TagString.toLongLong());
+        return ids;
+    }
+};
+
+TEST_F(RecebimentoDoisContratosTest,
+       TheContractChosenLastKeepsItsSummaryWhenAnEarlierOneAnswersLate)
+{
+    create();
+    view->ExecuteAndDisableControl(750);
+    escolher(kContrato);
+    // Contract 750's reading ends after the other one was shown.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return backend.count("GET", kNotaContrato750) == 1 && TUtils::RunningThreadCount() == 0;
+        },
+        10000));
+    waitIdle();
+
+    EXPECT_EQ(view->LabelTotalParcelaPlano->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(view->LabelTotalAdicionalContrato->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("207,00"));
+    EXPECT_EQ(view->LabelQuantidadeDepedentens->text(), QStringLiteral("0001"));
+    EXPECT_EQ(view->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA EM CURSO"));
+    EXPECT_EQ(parcelasListadas(), (std::vector<std::int64_t> { kParcela1, kParcela2 }));
+    EXPECT_EQ(backend.count("GET", kParcelas), 0u);
+    EXPECT_EQ(backend.count("GET", kParcelasContrato), 1u);
+}
+
+TEST_F(RecebimentoDoisContratosTest, AContractWithIdsAbove32BitsSettlesItsInstalmentsWhole)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher(kContrato);
+    ASSERT_EQ(parcelasListadas(), (std::vector<std::int64_t> { kParcela1, kParcela2 }));
+
+    dialogs.answerQuestions({ kYes, kNo, kNo });
+    view->RectangleGerarBaixa->click();
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelasContrato) == 2 && TUtils::RunningThreadCount() == 0;
+    }));
+    waitIdle();
+
+    const auto post = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(post) << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object();
+    EXPECT_EQ(body.value(QStringLiteral("idContrato")).toInteger(), kContrato);
+    QList<qint64> ids;
+    for (const QJsonValue &movimento : body.value(QStringLiteral("movimentacaoFinanceiras"))
+                                           .toObject()
+                                           .value(QStringLiteral("listHelper"))
+                                           .toArray())
+        ids << movimento.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger();
+    EXPECT_EQ(ids, (QList<qint64> { kParcela1, kParcela2 }));
 }
 
 } // namespace

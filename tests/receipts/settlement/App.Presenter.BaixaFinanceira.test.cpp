@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -40,7 +41,7 @@ const QString kPerguntaApi = QStringLiteral(
 // An open instalment as the back end lists it.
 struct Aberta
 {
-    int id;
+    std::int64_t id;
     double valor;
     double juros = 0;
     double total = -1; // the value when not given
@@ -81,7 +82,7 @@ public:
         QJsonArray rows;
         for (const Aberta &aberta : AAbertas)
             rows.append(QJsonObject {
-                { "id", aberta.id },
+                { "id", qint64(aberta.id) },
                 { "valorParcela", aberta.valor },
                 { "valorJuros", aberta.juros },
                 { "totalBaixa", aberta.total < 0 ? aberta.valor + aberta.juros : aberta.total },
@@ -332,6 +333,16 @@ const BuilderCase builderCases[] = {
       {},
       QStringLiteral("WARNING:Para gravar o registro, é necessário que exista\r\npelo menos uma "
                      "informação de forma de baixa.") },
+    { "IdsAbove32BitsTravelWhole",
+      [](BaixaFinanceiraTest &t) {
+          t.abertas({ { 5000000010, 50 }, { 5000000011, 20 }, { 5000000012, 30 } });
+          t.baixa->CopyDataSetToBonificacaoFinanceira(5000000011);
+          t.baixa->CopyDataSetToCancelamentoParcela(5000000012);
+          t.linha({ "01", 21, 1, 50 });
+      },
+      { "movimentacaoFinanceiras/0/idParcelaTitulo=5000000010",
+        "bonificacaoFinanceiras/0/movimentacaoFinanceira/idParcelaTitulo=5000000011",
+        "cancelamentoParcelas/0/movimentacaoFinanceira/idParcelaTitulo=5000000012" } },
     { "RenegotiationWithoutNewInstalmentsIsRefused",
       [](BaixaFinanceiraTest &t) {
           t.abertas({ { 10, 80 } });

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 // The members' window as the contract window opens it, for seeded contract 750, whose members
@@ -64,10 +66,10 @@ protected:
         waitIdle();
     }
     // Clicks the item of the contract window's side menu, as the person does.
-    void clickContractMenu(const QString &AText)
+    void clickContractMenu(const QString &AText, std::int64_t AIdContrato = 750)
     {
         TContratoAcoesContexto contexto;
-        contexto.IdContrato = 750;
+        contexto.IdContrato = AIdContrato;
         TFormMenuPrint &menu = TContratoAcoes(contexto).MenuLateral();
         TSimpleButton *item = nullptr;
         for (TSimpleButton *button : menu.Buttons())
@@ -395,5 +397,48 @@ INSTANTIATE_TEST_SUITE_P(
                       CartaoCase {
                           "RefusedPrintsNothing", Validade::Recusada, kYes, false, false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The term of change of members of a contract whose id and members' ids need more than 32 bits:
+// the contract goes on both sides of its filter text and every ticked member whole.
+TEST_F(FormReportFilterDependenteContratoTest, TheTermOfChangeNamesTheContractAndEveryMemberWhole)
+{
+    demo.store().seed(QStringLiteral("/dependente-contrato"),
+                      QJsonArray { QJsonObject { { "id", 5000001110LL },
+                                                 { "idContrato", 5000000752LL },
+                                                 { "idPessoa", 2 },
+                                                 { "pessoa", "MARIA APARECIDA SOUZA" } },
+                                   QJsonObject { { "id", 5000001111LL },
+                                                 { "idContrato", 5000000752LL },
+                                                 { "idPessoa", 4 },
+                                                 { "pessoa", "CARLOS SOUZA" } } });
+    demo.store().seed(QStringLiteral("/dependente-contrato-plano"),
+                      QJsonArray { QJsonObject { { "id", 5000000901LL },
+                                                 { "idDependenteContrato", 5000001110LL },
+                                                 { "idPlano", 700 } },
+                                   QJsonObject { { "id", 5000000902LL },
+                                                 { "idDependenteContrato", 5000001111LL },
+                                                 { "idPlano", 700 } } });
+    QStringList marcados;
+    ModalScript script;
+    script.thenView<TFormReportFilterDependenteContrato>(
+        [&](TFormReportFilterDependenteContrato &AForm, TFormContainer &) {
+            form = &AForm;
+            // The contract's one plan is chosen as the window opens; its members come listed.
+            waitIdle();
+            marcados = checkedRows();
+            gerar();
+            AForm.SpeedButtonClose->click();
+        });
+    clickContractMenu(QStringLiteral("Termo de Alteração de Dependentes"), 5000000752);
+    form = nullptr;
+    EXPECT_TRUE(script.done());
+
+    EXPECT_EQ(marcados, (QStringList { "5000001110", "5000001111" }));
+    const QJsonObject body = lastBody("/report/contrato/alteracao-dependentes");
+    EXPECT_EQ(body.value("idContrato").toString(), QStringLiteral("5000000752#5000000752"));
+    EXPECT_EQ(listOf(body, "listaDependenteContratos"),
+              (QJsonArray { 5000001110LL, 5000001111LL }));
+    EXPECT_EQ(dialogs.openedUrls().size(), 1);
+}
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "ReportWindowFixture.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,6 +33,18 @@ protected:
     void SetUp() override
     {
         fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        // An instalment whose id needs more than 32 bits.
+        demo.store().seed(
+            QStringLiteral("/historico-recebimento"),
+            QJsonArray { QJsonObject { { "id", 5000001405LL },
+                                       { "idContrato", 750 },
+                                       { "idParcelaTitulo", 5000001205LL },
+                                       { "numeroSequencialParcela", 5 },
+                                       { "vencimento", "2026-09-10T00:00:00.000Z" },
+                                       { "referencia", "09/2026" },
+                                       { "formaBaixa", "PIX" },
+                                       { "valorPago", 100 },
+                                       { "dataRecebimento", "2026-09-10T00:00:00.000Z" } } });
         form.reset(TFormBase::Create<TFormSubViewHistoricoRecebimento>());
         form->SetIdContrato(750);
         form->Execute();
@@ -80,6 +93,17 @@ TEST_F(HistoricoRecebimentoRelatorioTest, ARowPrintsItsInstalmentsReceiptAndDeta
               QStringLiteral("1201#1201"));
     ASSERT_EQ(dialogs.openedUrls().size(), 2);
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { ReportOpenedText(), ReportOpenedText() }));
+}
+
+TEST_F(HistoricoRecebimentoRelatorioTest, TheDetailOfAnInstalmentAbove32BitsNamesItWhole)
+{
+    THistoricoRecebimentoFrameAdapter *row = linha(5000001205);
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonDetalhamentoHistorico->click();
+    waitIdle();
+    EXPECT_EQ(filtro("/report/cobranca/detalhamento-historico").value("listaParcelaTitulo"),
+              QStringLiteral("5000001205#5000001205"));
+    EXPECT_EQ(dialogs.openedUrls().size(), 1);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,40 @@ TEST_F(FormCadastroLogProcessamentoTest, ARefusedCancellationShowsTheReplyAndKee
               (QStringList { kConfirmaCancelamento, "WARNING:O processamento já foi concluído." }));
     EXPECT_EQ(listas(), antes);
     EXPECT_EQ(frames().size(), 2);
+}
+
+// The window is closed while the cancellation's success shows: nothing is read for it any more.
+TEST_F(FormCadastroLogProcessamentoTest, AWindowClosedAsTheCancellationEndsReadsNothingMore)
+{
+    demo.store().seed(
+        QStringLiteral("/log-processamento"),
+        QJsonArray { QJsonObject { { "id", 5000007353LL },
+                                   { "listaStatusProcessamento", 7311 },
+                                   { "statusProcessamento", "PENDENTE" },
+                                   { "resource", "/gerador-cobranca/complex" },
+                                   { "dataCadastro", "2026-12-11T10:00:00.000Z" } } });
+    search();
+    TLogProcessamentoFrameAdapter *row = linha("5000007353");
+    ASSERT_NE(row, nullptr);
+    const QPointer<TFormCadastroLogProcessamento> janela(form);
+    dialogs.answerQuestion(kYes);
+    dialogs.onMessage([&janela](const TMessageRequest &AMessage) {
+        if (AMessage.Message == kSuccess && janela) {
+            janela->SpeedButtonClose->click();
+            FlushDeletes();
+        }
+        return 0;
+    });
+    const std::size_t antes = listas();
+
+    row->SpeedButtonCancelamento->click();
+    waitIdle();
+    form = nullptr;
+
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(demo.backend().count("POST", "/log-processamento/cancelamento/5000007353"), 1u);
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirmaCancelamento, kSuccess }));
+    EXPECT_EQ(listas(), antes);
 }
 
 } // namespace

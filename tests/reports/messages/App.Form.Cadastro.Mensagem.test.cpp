@@ -18,10 +18,14 @@
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -155,6 +159,34 @@ TEST_F(FormCadastroMensagemFalhaTest, FailingFieldListShowsItsTextAndTheWindowSt
     EXPECT_EQ(itens(), QStringList { "SELECIONE" });
     EXPECT_EQ(TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroMensagem")),
               form);
+}
+
+// The field list answers after the window was closed.
+class FormCadastroMensagemLentaTest : public FormCadastroMensagemTest
+{
+protected:
+    FormCadastroMensagemLentaTest()
+    {
+        FakeReply lenta = FakeReply::json(
+            R"({"listHelper":[{"descricao":"NOME DO TITULAR","aliasCampo":"{{NOME_TITULAR}}"}]})");
+        lenta.delay = std::chrono::milliseconds(300);
+        demo.backend().on("GET", "/campo-mensagem", lenta);
+    }
+};
+
+TEST_F(FormCadastroMensagemLentaTest, AFieldListArrivingAfterTheWindowClosedGoesNowhere)
+{
+    ASSERT_TRUE(waitFor([this] { return demo.backend().count("GET", "/campo-mensagem") == 1; }));
+    const QPointer<TFormCadastroMensagem> janela(form);
+    form->SpeedButtonClose->click();
+    form = nullptr;
+    FlushDeletes();
+    ASSERT_TRUE(janela.isNull());
+
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QString kForaDoLimite = QStringLiteral("A data está fora do limite permitido.");
@@ -425,5 +427,54 @@ TEST_F(FormCadastroTokenAcessoTest, TheWebhookWindowReadsTheReprocessingStateWha
     EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
               QStringLiteral("ERROR:Reprocessamento interrompido."));
 }
+
+// A refused token request, whatever its status and form, shows the back end's text; the text is
+// never taken as the token.
+struct RecusaTokenCase
+{
+    const char *name;
+    FakeReply reply;
+    const char *mensagem;
+};
+
+void PrintTo(const RecusaTokenCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class TokenRecusadoTest : public FormCadastroTokenAcessoTest,
+                          public ::testing::WithParamInterface<RecusaTokenCase>
+{
+};
+
+TEST_P(TokenRecusadoTest, ShowsTheRefusalAndIssuesNoToken)
+{
+    novoToken(Date() + 10);
+    dialogs.setClipboardText(QStringLiteral("antes"));
+    demo.backend().on("POST", kTokenUser, GetParam().reply);
+    form->SpeedButtonGerarToken->click();
+    waitIdle();
+    EXPECT_EQ(pedidos(), 1u);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QString::fromUtf8(GetParam().mensagem) });
+    EXPECT_TRUE(form->MemoToken->text().isEmpty()) << form->MemoToken->text().toStdString();
+    EXPECT_EQ(dialogs.clipboardText(), QStringLiteral("antes"));
+}
+
+const RecusaTokenCase kRecusasToken[] = {
+    { "BadRequestText",
+      FakeReply::text("WARNING:Data limite inválida.", 400),
+      "WARNING:Data limite inválida." },
+    { "ForbiddenJson",
+      FakeReply::json(R"({"message":"WARNING:Usuário sem acesso ao token."})", 403),
+      "WARNING:Usuário sem acesso ao token." },
+    { "UnprocessableText",
+      FakeReply::text("WARNING:Empresa sem licença de aplicativo.", 422),
+      "WARNING:Empresa sem licença de aplicativo." },
+};
+
+INSTANTIATE_TEST_SUITE_P(Recusas,
+                         TokenRecusadoTest,
+                         ::testing::ValuesIn(kRecusasToken),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

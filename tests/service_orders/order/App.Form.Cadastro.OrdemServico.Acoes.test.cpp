@@ -6,8 +6,10 @@
 #include "App.Lib.Button.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
+#include "App.Lib.ItemControl.h"
 #include "App.View.Sub.CobrancaEletronica.h"
 #include "App.View.AtualizacaoTitular.h"
+#include "App.View.Sub.AtualizarParentescoTitular.h"
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
 
 #include "DateEdit.h"
@@ -26,14 +28,17 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QJsonArray>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,16 +58,20 @@ const QString kSemJustificativa = QStringLiteral(
     "ERROR:Para cancelar a ordem de serviço é necessário informar a justificativa.");
 const QString kSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
 
-// Order 42 of Ana Lima is open and has payment lines; order 43 of José has none and was
-// cancelled; neither has a deceased. Order 44 of Lucia is open, for the death of person 9.
+// Order kOrdemAna of Ana Lima is open and has payment lines; order 43 of José has none and was
+// cancelled; neither has a deceased. Order kOrdemLucia of Lucia is open, for the death of person
+// kFalecido. Ids past 32 bits, as a back end running for years hands out.
+constexpr std::int64_t kOrdemAna = 5000000042;
+constexpr std::int64_t kOrdemLucia = 5000000044;
+constexpr std::int64_t kFalecido = 5000000009;
 const char *const kLinhas
     = R"({"total":3,"pages":1,"listHelper":[)"
-      R"({"id":42,"contratante":"Ana Lima","codigoStatus":"A","status":"ABERTA",)"
+      R"({"id":5000000042,"contratante":"Ana Lima","codigoStatus":"A","status":"ABERTA",)"
       R"("contemFinanceiro":true},)"
       R"({"id":43,"contratante":"JOSÉ","codigoStatus":"X","status":"CANCELADA",)"
       R"("justificativaCancelamento":"DUPLICADA"},)"
-      R"({"id":44,"contratante":"LUCIA","codigoStatus":"A","status":"ABERTA",)"
-      R"("idPessoaFalecido":9,"falecido":"ROBERTO"}]})";
+      R"({"id":5000000044,"contratante":"LUCIA","codigoStatus":"A","status":"ABERTA",)"
+      R"("idPessoaFalecido":5000000009,"falecido":"ROBERTO"}]})";
 
 QJsonObject objectOf(const std::string &AJson)
 {
@@ -201,7 +210,7 @@ private:
 
 TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffersEveryAction)
 {
-    TFormMenuPrint *menu = abrirMenu(42);
+    TFormMenuPrint *menu = abrirMenu(kOrdemAna);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->LabelTitleForm->text(), QStringLiteral("ANA LIMA"));
     QStringList entradas;
@@ -217,7 +226,7 @@ TEST_F(OrdemServicoAcoesTest, TheRowMenuIsTitledWithTheContractingPersonAndOffer
                              "Contrato de Prestação de Serviço",
                              "Contrato de Prestação de Serviço (Ocultar Serviços)",
                              "Autorização de Serviço Clínico" }));
-    EXPECT_EQ(form->IdOrdemServico, 42);
+    EXPECT_EQ(form->IdOrdemServico, kOrdemAna);
     EXPECT_TRUE(form->ContemFinanceiro);
     EXPECT_EQ(form->StatusOrdemServico(), QStringLiteral("A"));
     menu->CloseForm();
@@ -235,14 +244,14 @@ TEST_F(OrdemServicoAcoesTest, ARefusedClosingShowsItsTextSearchesAgainAndLeavesN
     });
     dialogs.answerQuestions({ kYes, kNo });
 
-    escolher(42, QStringLiteral("Fechar O.S"));
+    escolher(kOrdemAna, QStringLiteral("Fechar O.S"));
 
     EXPECT_EQ(dialogs.messageTexts(),
               (QStringList { kFechar, kBoletos, "WARNING:Ordem de serviço já fechada." }));
     EXPECT_TRUE(sobOverlay);
     const auto post = demo.backend().last("POST", kFechamento);
     ASSERT_TRUE(post);
-    EXPECT_EQ(objectOf(post->body).value("idOrdemServico").toInteger(), 42);
+    EXPECT_EQ(objectOf(post->body).value("idOrdemServico").toInteger(), kOrdemAna);
     EXPECT_EQ(listagens(), antes + 1);
     EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
     EXPECT_FALSE(form->AniIndicatorLoading->isVisible());
@@ -251,13 +260,13 @@ TEST_F(OrdemServicoAcoesTest, ARefusedClosingShowsItsTextSearchesAgainAndLeavesN
 TEST_F(OrdemServicoAcoesTest, TheChangeOfHolderWindowOfAClosingShowsOverTheWaitOverlay)
 {
     demo.backend().on("GET",
-                      "/dependente-contrato/is-titular/9",
+                      "/dependente-contrato/is-titular/5000000009",
                       FakeReply::json(R"({"idContratoTitular":77,"isFalecidoTitular":true,)"
                                       R"("quantidadeDependentesAtivos":2})"));
     demo.backend().on(
         "GET",
         "/contrato/pesquisa/77",
-        FakeReply::json(R"({"id":77,"codigo":1234,"titular":"ROBERTO","idTitular":9})"));
+        FakeReply::json(R"({"id":77,"codigo":1234,"titular":"ROBERTO","idTitular":5000000009})"));
     int vistas = 0;
     bool sobOverlay = false;
     QTimer fecharJanela;
@@ -276,7 +285,7 @@ TEST_F(OrdemServicoAcoesTest, TheChangeOfHolderWindowOfAClosingShowsOverTheWaitO
     dialogs.answerQuestions({ kYes, kNo, kYes });
     const std::size_t antes = listagens();
 
-    escolher(44, QStringLiteral("Fechar O.S"));
+    escolher(kOrdemLucia, QStringLiteral("Fechar O.S"));
     fecharJanela.stop();
 
     EXPECT_EQ(vistas, 1);
@@ -301,6 +310,11 @@ struct CancelamentoCase
     std::optional<bool> cancelarFinanceiro;
 };
 
+void PrintTo(const CancelamentoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
 const CancelamentoCase kCancelamentoCases[] = {
     { "NoToTheQuestionAsksNothingMore", 43, QStringLiteral("X"), { kNo }, { kCancelar }, {} },
     { "AClosedJustificationIsNone",
@@ -310,7 +324,7 @@ const CancelamentoCase kCancelamentoCases[] = {
       { kCancelar, kSemJustificativa },
       {} },
     { "BlanksLineBreaksAndControlCharactersAreNoJustification",
-      42,
+      kOrdemAna,
       QStringLiteral("  \n\t \x01 \n"),
       { kYes },
       { kCancelar, kSemJustificativa },
@@ -322,13 +336,13 @@ const CancelamentoCase kCancelamentoCases[] = {
       { kCancelar, kSucesso },
       false },
     { "PaymentLinesGoWhenTheUserSaysSo",
-      42,
+      kOrdemAna,
       QStringLiteral("ERRO DE DIGITAÇÃO\nREFEITA"),
       { kYes, kYes },
       { kCancelar, kFinanceiro, kSucesso },
       true },
     { "PaymentLinesStayOtherwise",
-      42,
+      kOrdemAna,
       QStringLiteral("CLIENTE DESISTIU"),
       { kYes, kNo },
       { kCancelar, kFinanceiro, kSucesso },
@@ -380,6 +394,11 @@ struct ImpressaoCase
     std::optional<QString> mostrarServicos;
 };
 
+void PrintTo(const ImpressaoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
 const ImpressaoCase kImpressaoCases[] = {
     { "ServiceContract",
       "Contrato de Prestação de Serviço",
@@ -408,12 +427,12 @@ TEST_P(OrdemServicoImpressaoTest, PrintsTheRowsOrderWithoutAsking)
     pdf.contentType = "application/pdf";
     demo.backend().on("GET", caso.relatorio, pdf);
 
-    escolher(42, QString::fromUtf8(caso.entrada));
+    escolher(kOrdemAna, QString::fromUtf8(caso.entrada));
 
     const auto pedido = demo.backend().last("GET", caso.relatorio);
     ASSERT_TRUE(pedido);
     const QJsonObject filtro = objectOf(pedido->body);
-    EXPECT_EQ(filtro.value("idOrdemServico").toString(), QStringLiteral("42#42"));
+    EXPECT_EQ(filtro.value("idOrdemServico").toString(), QStringLiteral("5000000042#5000000042"));
     if (caso.mostrarServicos) {
         EXPECT_EQ(filtro.value("mostrarServicos").toString(), *caso.mostrarServicos);
     }
@@ -429,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Impressao,
 
 TEST_F(OrdemServicoAcoesTest, OnlyACancelledOrderIsDuplicated)
 {
-    escolher(42, QStringLiteral("Duplicar O.S"));
+    escolher(kOrdemAna, QStringLiteral("Duplicar O.S"));
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { "ERROR:É necessário que a ordem de serviço esteja cancelada para "
                             "realizar a operação." });
@@ -590,31 +609,81 @@ TEST_F(OrdemServicoAcoesTest, TheElectronicChargesOfTheRowsOrderAreShown)
 {
     demo.store().seed(QStringLiteral("/cobranca-eletronica"),
                       QJsonArray { QJsonObject { { "id", 1401 },
-                                                 { "idOrdemServico", 42 },
+                                                 { "idOrdemServico", qint64(kOrdemAna) },
                                                  { "linkBoleto", "https://boleto/1401" },
                                                  { "valor", 250 } } });
     int vistas = 0;
+    qsizetype listadas = 0;
     QPointer<QWidget> vista;
+    QElapsedTimer desde;
     QTimer fechar;
-    QObject::connect(&fechar, &QTimer::timeout, [&vista, &vistas] {
-        // Closed once the charge is listed.
+    QObject::connect(&fechar, &QTimer::timeout, [&] {
+        // Closed once the charge is listed, or after a bound when it never is.
         auto *view = viewHospedada<TFormSubViewCobrancaEletronica>();
-        if (view && view != vista
-            && !view->VertScrollBoxDados->findChildren<TFrameBaseAdapter *>().isEmpty()) {
-            vista = view;
-            ++vistas;
-            view->SpeedButtonClose->click();
-        }
+        if (!view || view == vista)
+            return;
+        if (!desde.isValid())
+            desde.start();
+        const qsizetype linhas
+            = view->VertScrollBoxDados->findChildren<TFrameBaseAdapter *>().size();
+        if (linhas == 0 && desde.elapsed() < 5000)
+            return;
+        vista = view;
+        ++vistas;
+        listadas = linhas;
+        view->SpeedButtonClose->click();
     });
     fechar.start(5);
 
-    escolher(42, QStringLiteral("Visualizar Boletos"));
+    escolher(kOrdemAna, QStringLiteral("Visualizar Boletos"));
     fechar.stop();
 
     EXPECT_EQ(vistas, 1);
-    EXPECT_EQ(demo.backend().count("GET", "/cobranca-eletronica/ordem-servico/42"), 1U);
+    EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(demo.backend().count("GET", "/cobranca-eletronica/ordem-servico/5000000042"), 1U);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// Lucia's order is cancelled after her death made another member the contract's holder: the
+// kinship that member had before and the member travel with the cancellation, beside the deceased.
+TEST_F(OrdemServicoAcoesTest, ACancellationSendsTheHolderWhoReplacedTheDeceasedAndTheKinship)
+{
+    constexpr std::int64_t kTitularAtual = 5000000005;
+    demo.backend().on("GET",
+                      "/pessoa/titular-atual/5000000009",
+                      FakeReply::json(R"({"true":{"id":5000000005,"nome":"CARLOS LIMA"}})"));
+    demo.backend().on("POST", kCancelamento, FakeReply::json("{}"));
+    justificarCom(QStringLiteral("LANÇADA EM DUPLICIDADE"));
+    int vistas = 0;
+    QPointer<QWidget> vista;
+    QTimer parentesco;
+    QObject::connect(&parentesco, &QTimer::timeout, [&vista, &vistas] {
+        auto *view = viewHospedada<TFormSubViewAtualizarParentescoTitular>();
+        if (!view || view == vista)
+            return;
+        vista = view;
+        ++vistas;
+        view->Presenter()
+            .FindItemControl(view->EditListaParentesco->objectName())
+            ->SetValueControl(QStringLiteral("2"));
+        view->RectangleGravar->click();
+    });
+    parentesco.start(5);
+    dialogs.answerQuestion(kYes);
+
+    escolher(kOrdemLucia, QStringLiteral("Cancelar O.S"));
+    parentesco.stop();
+
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kCancelar, kSucesso }));
+    const auto post = demo.backend().last("POST", kCancelamento);
+    ASSERT_TRUE(post);
+    const QJsonObject corpo = objectOf(post->body);
+    EXPECT_EQ(corpo.value("idOrdemServico").toInteger(), kOrdemLucia);
+    EXPECT_EQ(corpo.value("idPessoaTitularFalecido").toInteger(), kFalecido);
+    EXPECT_EQ(corpo.value("idPessoaTitularAnterior").toInteger(), kTitularAtual);
+    EXPECT_EQ(corpo.value("listaParentesco").toInteger(), 2);
 }
 
 } // namespace
