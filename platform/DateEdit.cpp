@@ -59,6 +59,11 @@ TDateTime TDateEdit::date() const
     return QDateToDateTime(parsed);
 }
 
+bool TDateEdit::holdsInvalidDate() const
+{
+    return !isEmpty() && date() == 0.0;
+}
+
 void TDateEdit::setDate(TDateTime value)
 {
     int year = 0, month = 0, day = 0;

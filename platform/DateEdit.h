@@ -29,6 +29,9 @@ public:
     void setIsEmpty(bool empty);
     // The date, or 0 when the edit is empty or holds no valid date.
     TDateTime date() const;
+    // The edit holds digits that make no whole valid date: a date typed in part ("14/09/19__")
+    // or a day that does not exist ("31/02/2026").
+    bool holdsInvalidDate() const;
     void setDate(TDateTime date);
 
     TAlphaColor fontColor() const { return FontColor(this); }

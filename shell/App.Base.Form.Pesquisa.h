@@ -59,6 +59,10 @@ public:
 
     // With an empty search edit the window shows itself; otherwise it searches unseen.
     void Execute();
+    // The search of Execute runs unseen and has not yet closed, picked or shown the window.
+    bool SearchingUnseen() const { return FIsAutoClose; }
+    // The last search's load: expires once it has ended, its failure told.
+    std::weak_ptr<const void> LastSearch() const { return FFrameList->LastFill(); }
 
     void EditPesquisarKeyDown(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers);
     void EditPesquisarChangeTracking(QObject *Sender);

@@ -40,8 +40,8 @@ TFormCadastroOcorrencia::TFormCadastroOcorrencia(QWidget *AParent)
                 48,
                 120);
     place.Field(LabelFilterNomeClasse, EditFilterNomeClasse, u"FilterNomeClasse", 279, 48, 180);
-    place.Field(LabelFilterIdObjeto, EditFilterIdObjeto, u"FilterIdObjeto", 468, 48, 100);
-    place.Field(LabelFilterUsuario, EditFilterUsuario, u"FilterUsuario", 580, 48, 220);
+    place.Field(LabelFilterIdObjeto, EditFilterIdObjeto, u"FilterIdObjeto", 468, 48, 170);
+    place.Field(LabelFilterUsuario, EditFilterUsuario, u"FilterUsuario", 650, 48, 220);
 }
 
 void TFormCadastroOcorrencia::FormCreate()
@@ -76,11 +76,11 @@ void TFormCadastroOcorrencia::fillListFilterControl()
         .MaxLength(50)
         .Caption(LabelFilterNomeClasse)
         .Lookup(QStringLiteral("TPesquisaClasses"));
-    // Five digits at the most: the record ids people look up by hand.
+    // Ids are 64-bit: up to 19 digits.
     filters.Bind(EditFilterIdObjeto, QStringLiteral("ID do Registro"))
         .IgnoreSave()
         .DigitsOnly()
-        .MaxLength(5)
+        .MaxLength(19)
         .Caption(LabelFilterIdObjeto);
     filters.Bind(EditFilterUsuario, QStringLiteral("Usuário"))
         .IgnoreSave()

@@ -11,6 +11,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -206,10 +207,15 @@ TFormContainer &TFormContainer::Execute()
                                      view->RectanglePrincipal->height());
     }
     TApplicationZunta &application = TApplicationZunta::GetInstance();
-    if (m_modifyBackgroundApoio && application.LayoutApoio) {
-        m_layoutApoio = application.LayoutApoio;
-        m_parentApoio = m_layoutApoio->parentWidget();
-        SetParentControl(m_layoutApoio, this);
+    if (application.LayoutApoio) {
+        if (m_modifyBackgroundApoio) {
+            takeLayoutApoio(application.LayoutApoio);
+        } else {
+            // The side area stays where it is until the hosted view shows something in it (a
+            // lookup's list, a pop-up menu): under the layer that would take no click or key.
+            m_watchedApoio = application.LayoutApoio;
+            m_watchedApoio->installEventFilter(this);
+        }
     }
     m_oldBackground = view->LayoutBackground->parentWidget();
     SetParentControl(view->LayoutBackground, RectangleContainter);
@@ -231,9 +237,28 @@ void TFormContainer::CloseForm()
     hideLayer();
 }
 
+void TFormContainer::takeLayoutApoio(QWidget *ALayoutApoio)
+{
+    m_layoutApoio = ALayoutApoio;
+    m_parentApoio = ALayoutApoio->parentWidget();
+    SetParentControl(ALayoutApoio, this);
+}
+
+bool TFormContainer::isTopLayer() const
+{
+    const auto &list = layers();
+    for (auto layer = list.crbegin(); layer != list.crend(); ++layer)
+        if (*layer && (*layer)->window() == window())
+            return *layer == this;
+    return false;
+}
+
 void TFormContainer::giveViewBack()
 {
     m_hosting = false;
+    if (m_watchedApoio)
+        m_watchedApoio->removeEventFilter(this);
+    m_watchedApoio = nullptr;
     if (m_layoutApoio && m_parentApoio)
         SetParentControl(m_layoutApoio, m_parentApoio);
     m_layoutApoio = nullptr;
@@ -323,6 +348,12 @@ bool TFormContainer::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (AWatched == m_host && AEvent->type() == QEvent::Resize)
         setGeometry(m_host->rect());
+    // Something goes into the side area while this container lies on top: the area comes up
+    // into the container, where it can be used, until the hosting ends.
+    if (AWatched == m_watchedApoio && AEvent->type() == QEvent::ChildAdded && m_hosting
+        && !m_layoutApoio && static_cast<QChildEvent *>(AEvent)->child()->isWidgetType()
+        && isTopLayer())
+        takeLayoutApoio(m_watchedApoio);
     return TFormBase::eventFilter(AWatched, AEvent);
 }
 

@@ -45,7 +45,9 @@ public:
     // The view to host; null when none was set or it is gone.
     TFormBaseView *FormView() const;
     // Whether the main window's side area moves into the container while a view is hosted
-    // (true unless told otherwise).
+    // (true unless told otherwise). Told otherwise, the area stays in the main window until the
+    // hosted view shows something in it (a lookup's list), which then comes up into the
+    // container, so that it can be used whatever this setting.
     TFormContainer &SetModifyBackgroundApoio(bool Value);
     // With a view: hosts it and returns once it is closed. Without: shows the wait overlay and
     // returns at once.
@@ -79,6 +81,9 @@ private:
     void showLayer();
     void hideLayer();
     void giveViewBack();
+    void takeLayoutApoio(QWidget *ALayoutApoio);
+    // No other layer lies over this one's window.
+    bool isTopLayer() const;
     void forwardToView(QEvent *AEvent);
 
     bool m_modifyBackgroundApoio = true;
@@ -89,6 +94,8 @@ private:
     bool m_isMaximize = false;
     QPointer<QWidget> m_parentApoio;
     QPointer<QWidget> m_layoutApoio;
+    // The side area left in the main window while a view is hosted, watched for what goes in.
+    QPointer<QWidget> m_watchedApoio;
     QPointer<QWidget> m_buttonMaximizar;
     QPointer<QWidget> m_host;
     TLabel *m_labelWait = nullptr;

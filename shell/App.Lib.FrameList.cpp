@@ -122,6 +122,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     };
     auto run = std::make_shared<TFillRun>(
         TFillRun { FPresenter, Paginate, m_presenter, m_runningFills });
+    m_lastFill = run;
     const std::weak_ptr<int> alive = m_alive;
     TUtils::CustomThread(
         [this, alive, run, AEnabledControls] {

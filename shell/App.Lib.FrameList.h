@@ -101,6 +101,9 @@ public:
                               const QString &ANameFieldFK,
                               std::int64_t AIdFK,
                               TProcList AEnabledControls);
+    // The fill fillDados started last: expires once every step of it has run, the message of
+    // its failure included, also when the list is gone meanwhile.
+    std::weak_ptr<const void> LastFill() const { return m_lastFill; }
     // Builds the rows from the table in its current state.
     void SetDataSetToFrame(bool AActiveControls);
     void InitialFillDados();
@@ -152,6 +155,7 @@ private:
     std::shared_ptr<TBasePresenter> m_presenter;
     // Held by every running fill until its last step, on the main thread.
     std::shared_ptr<int> m_runningFills = std::make_shared<int>(0);
+    std::weak_ptr<const void> m_lastFill;
     // Expires with the list: main-thread steps of a fill test it before touching the list.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // Grows with every clearing of the rows: a build that sees it change stops.

@@ -17,6 +17,7 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -32,6 +33,19 @@ TOpenFormCadastro &openFormHandler()
 {
     static TOpenFormCadastro handler;
     return handler;
+}
+
+// The open lookup batches and the failures told in them.
+struct TItemControlPesquisaBatches
+{
+    int Depth = 0;
+    QSet<QString> Told;
+};
+
+TItemControlPesquisaBatches &itemControlPesquisaBatches()
+{
+    static TItemControlPesquisaBatches batches;
+    return batches;
 }
 
 // The events of a control that a binding takes over; null where the control has none.
@@ -126,6 +140,29 @@ bool dateEditEmpty(const TDateEdit *dateEdit)
 }
 
 } // namespace
+
+TPesquisaBatch::TPesquisaBatch()
+{
+    ++itemControlPesquisaBatches().Depth;
+}
+
+TPesquisaBatch::~TPesquisaBatch()
+{
+    TItemControlPesquisaBatches &batches = itemControlPesquisaBatches();
+    if (--batches.Depth == 0)
+        batches.Told.clear();
+}
+
+bool TPesquisaBatch::ShowFailure(const QString &AMessage)
+{
+    TItemControlPesquisaBatches &batches = itemControlPesquisaBatches();
+    if (batches.Depth == 0)
+        return true;
+    if (batches.Told.contains(AMessage))
+        return false;
+    batches.Told.insert(AMessage);
+    return true;
+}
 
 // The control's own handlers, kept when it is bound and given back when the binding goes, and
 // the buttons the binding added to it.
@@ -437,6 +474,26 @@ bool TItemControl::IsEmpty() const
     return false;
 }
 
+bool TItemControl::HoldsInvalidValue() const
+{
+    const auto *dateEdit = qobject_cast<const TDateEdit *>(m_control.data());
+    return dateEdit && dateEdit->holdsInvalidDate();
+}
+
+bool TItemControl::IsPesquisaPending() const
+{
+    const auto *edit = qobject_cast<const TEdit *>(m_control.data());
+    return edit && IsPesquisa() && Id == 0 && !edit->text().trimmed().isEmpty();
+}
+
+bool TItemControl::ConfirmPesquisa()
+{
+    if (!IsPesquisaPending())
+        return true;
+    runPesquisa(true);
+    return !IsPesquisaPending();
+}
+
 QString TItemControl::ErrorMessage() const
 {
     return Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."),
@@ -503,10 +560,16 @@ void TItemControl::resetPesquisa()
 
 void TItemControl::ClickSearch()
 {
+    runPesquisa(false);
+}
+
+bool TItemControl::runPesquisa(bool AWaitOutcome)
+{
     if (!IsPesquisa())
-        return;
+        return false;
     if (ProcBeforeSearch)
         ProcBeforeSearch(this);
+    m_pesquisaUnanswered = false;
     bool failed = false;
     try {
         const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(m_classPesquisa);
@@ -516,6 +579,7 @@ void TItemControl::ClickSearch()
             request.TitleFormPesquisa
                 = CaptionControl ? CaptionControl->text().trimmed() : QString();
             request.IdFind = Id;
+            request.WaitOutcome = AWaitOutcome;
             execute(*this, request);
         } else {
             failed = true;
@@ -527,13 +591,14 @@ void TItemControl::ClickSearch()
         failed = true;
     }
     if (!failed)
-        return;
+        return true;
     // The edit is left for the person to correct, or emptied when it sits on no window.
     QWidget *control = m_control.data();
     if (control && control->parentWidget())
         TAppUtils::DelayedSetFocus(control);
     else
         Clear(control);
+    return false;
 }
 
 void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)> &AProc)
@@ -550,6 +615,7 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
 
 void TItemControl::changed(QObject *Sender)
 {
+    m_pesquisaUnanswered = false;
     if (ProcChange)
         ProcChange(m_control.data());
     if (IsPesquisa())
@@ -577,7 +643,8 @@ void TItemControl::ProcExit(QObject *Sender)
         edit->setTextAlign(TTextAlign::Trailing);
     if (TypeFormat != TFormatterEdit::Null)
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());
-    if (edit && IsPesquisa() && CaptionControl
+    // A lookup whose request got no answer found nothing out: its caption is left as it is.
+    if (edit && IsPesquisa() && CaptionControl && !m_pesquisaUnanswered
         && ((!edit->text().isEmpty() && Id == 0) || (edit->text().isEmpty() && Id != 0))) {
         CaptionControl->setText(TitleControl + QStringLiteral(" - INFORMAÇÃO NÃO LOCALIZADA"));
         widenCaption();

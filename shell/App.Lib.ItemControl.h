@@ -30,6 +30,9 @@ struct TPesquisaRequest
     QString ValueFixFilter;
     QString TitleFormPesquisa; // the caption label's text, trimmed
     std::int64_t IdFind = 0; // the chosen record's id; 0 finds by the edit's text
+    // The call returns only once the lookup has ended or its search window shows for a choice:
+    // a search by the typed text runs unseen first, and its answer is waited for.
+    bool WaitOutcome = false;
 };
 // How a lookup class runs one lookup for a bound edit. Every lookup class (TPesquisa descendant)
 // registers one in the class registry under its class name:
@@ -44,6 +47,22 @@ struct TPesquisaRequest
 // is open. A record that cannot be found raises.
 using TPesquisaExecute
     = std::function<void(TItemControl &AItemControl, const TPesquisaRequest &ARequest)>;
+
+// While one lives, a lookup whose request failed (the server down, an error reply) tells its
+// message only when no lookup of the same batch told it already: clearing or filling a form
+// looks up every bound lookup at once, and a server that is down is told once, not once a
+// control. Batches nest; main thread only.
+class TPesquisaBatch final
+{
+public:
+    TPesquisaBatch();
+    ~TPesquisaBatch();
+    TPesquisaBatch(const TPesquisaBatch &) = delete;
+    TPesquisaBatch &operator=(const TPesquisaBatch &) = delete;
+
+    // Whether a lookup is to show this failure: always outside a batch, once inside one.
+    static bool ShowFailure(const QString &AMessage);
+};
 
 // Opens a registration window by class name for a bound lookup edit (the window hands the id it
 // saves back to the binding) and returns the window.
@@ -136,6 +155,16 @@ public:
     // An edit or memo without text (or only blanks), a date edit without a date; never a check
     // box or radio.
     bool IsEmpty() const;
+    // A value no property can take, required or not: a date edit holding digits that make no
+    // whole valid date.
+    bool HoldsInvalidValue() const;
+    // A lookup edit whose text is not its chosen record's: typed and not confirmed with Enter,
+    // or left by a lookup that found nothing.
+    bool IsPesquisaPending() const;
+    // Looks a pending lookup's text up as Enter does and waits for the outcome; true when the
+    // edit then holds a chosen record (or no text). A search window left open for the person to
+    // choose in gives false.
+    bool ConfirmPesquisa();
     // "WARNING:O campo %s não possui um valor válido." with the title.
     QString ErrorMessage() const;
     // The report filter text: value, "#" and display text; empty for an empty control.
@@ -147,6 +176,10 @@ public:
     // Runs the lookup of a lookup edit. Its failures end here: the edit takes the focus back
     // later when it sits on a window, and is cleared otherwise.
     void ClickSearch();
+    // What a lookup tells its binding when its request got no answer it could read (the server
+    // down, an error reply) rather than "not found": the caption is not marked as not found,
+    // since nothing says so. A change of the text forgets it.
+    void SetPesquisaUnanswered() { m_pesquisaUnanswered = true; }
     // Opens FormClassCadastro and hands the window to the procedure when one is given.
     void ClickButtonCadastro(const std::function<void(QWidget *AForm)> &AProc = {});
 
@@ -181,6 +214,8 @@ private:
     void releaseControl();
     void changed(QObject *Sender);
     void resetPesquisa();
+    // Runs the lookup; false when it failed (the person was told).
+    bool runPesquisa(bool AWaitOutcome);
     void formatEdit(const QString &AMask);
     void placeButtonCadastro();
     void widenCaption();
@@ -190,5 +225,6 @@ private:
     QString m_classPesquisa;
     QString m_formClassCadastro;
     bool m_desactiveEnabled = false;
+    bool m_pesquisaUnanswered = false;
     std::unique_ptr<TKeptHandlers> m_kept;
 };

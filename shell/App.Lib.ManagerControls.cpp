@@ -15,6 +15,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 
 // The control's own flags, as the forms set them, whatever its parent shows.
@@ -31,6 +33,21 @@ bool ownEnabled(const QWidget *control)
 bool visibleAndEnabled(const QWidget *control)
 {
     return !control || (ownVisible(control) && ownEnabled(control));
+}
+
+// A control the person can fill: shown and enabled, its parent too.
+bool managerControlsWithinReach(const TItemControl &AItem)
+{
+    const QWidget *control = AItem.Control();
+    return control && visibleAndEnabled(control) && visibleAndEnabled(control->parentWidget());
+}
+
+[[noreturn]] void managerControlsRaise(const QStringList &AErrors)
+{
+    QString message;
+    for (const QString &line : AErrors)
+        message += line + QStringLiteral("\r\n");
+    throw Exception(message);
 }
 
 const TMemberInfo &propertyOf(const TSerializeObject &AObject, const QString &AName)
@@ -290,6 +307,8 @@ void TManagerControl::setPropertiesControls()
 
 void TManagerControl::Clear()
 {
+    // The defaults are looked up one after the other: a server that is down is told once.
+    const TPesquisaBatch batch;
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->NotClear)
             continue;
@@ -329,6 +348,7 @@ void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,
 {
     if (m_listControlsFill.empty())
         raiseNoControls();
+    const TPesquisaBatch batch;
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->IgnoreSave)
             continue;
@@ -357,6 +377,9 @@ void TManagerControl::SetObjectFromValueControl(TSerializeObject &AObject)
         if (item->IgnoreSave)
             continue;
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(false));
+        // A date typed in part would go as the empty date and erase the stored one.
+        if (item->HoldsInvalidValue())
+            throw Exception(item->ErrorMessage());
         TPropertyText::SetText(AObject, property, item->ValueControl());
     }
 }
@@ -368,19 +391,45 @@ void TManagerControl::SetObjectFilterFromValueControl(TSerializeObject &AObject,
         raiseNoControls();
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(AContainFilter));
+        if (item->HoldsInvalidValue())
+            throw Exception(item->ErrorMessage());
         property.SetValue(AObject, item->ValueFilterReport());
     }
 }
 
-bool TManagerControl::ValidControls()
+std::vector<const TItemControl *> TManagerControl::confirmPesquisas()
+{
+    std::vector<const TItemControl *> refused;
+    const TPesquisaBatch batch;
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
+        if (item->IsPesquisaPending() && managerControlsWithinReach(*item)
+            && !item->ConfirmPesquisa())
+            refused.push_back(item.get());
+    }
+    return refused;
+}
+
+void TManagerControl::ConfirmPesquisas()
 {
     QStringList errors;
+    for (const TItemControl *item : confirmPesquisas())
+        errors << item->ErrorMessage();
+    if (!errors.isEmpty())
+        managerControlsRaise(errors);
+}
+
+bool TManagerControl::ValidControls()
+{
+    // A lookup typed and not confirmed is looked up first: never taken as no choice.
+    const std::vector<const TItemControl *> refused = confirmPesquisas();
+    QStringList errors;
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
-        const QWidget *control = item->Control();
-        if (item->IsRequired && control && visibleAndEnabled(control)
-            && visibleAndEnabled(control->parentWidget())) {
+        if (managerControlsWithinReach(*item)) {
             const bool failed
-                = item->IsPesquisa() ? item->Id == 0 : item->IsEmpty() && !item->IgnoreSave;
+                = std::find(refused.cbegin(), refused.cend(), item.get()) != refused.cend()
+                || item->HoldsInvalidValue()
+                || (item->IsRequired
+                    && (item->IsPesquisa() ? item->Id == 0 : item->IsEmpty() && !item->IgnoreSave));
             if (failed)
                 errors << item->ErrorMessage();
         }
@@ -391,8 +440,5 @@ bool TManagerControl::ValidControls()
         ProcConsistSave(errors);
     if (errors.isEmpty())
         return true;
-    QString message;
-    for (const QString &line : errors)
-        message += line + QStringLiteral("\r\n");
-    throw Exception(message);
+    managerControlsRaise(errors);
 }

@@ -126,15 +126,22 @@ public:
     // buttons, captions, the binding's handlers and the tab order of the registration order.
     void setPropertiesControls();
 
-    // Checks the required controls that are visible and enabled (and whose parent is), runs the
-    // per-binding and whole-form checks, and raises all failures as one exception, one per line
-    // in binding order. True when nothing failed.
+    // Before an action reads the controls: every lookup edit within reach whose text is not its
+    // chosen record's (typed, Enter not pressed) is looked up as typed; those left without a
+    // record raise "O campo ... não possui um valor válido.", one line each.
+    void ConfirmPesquisas();
+    // Confirms the typed lookups as ConfirmPesquisas does, checks the controls that are visible
+    // and enabled (and whose parent is): required ones for a value, any for a value no property
+    // takes (a date typed in part); runs the per-binding and whole-form checks, and raises all
+    // failures as one exception, one per line in binding order. True when nothing failed.
     bool ValidControls();
 
 private:
     friend class TItemControlBuilder;
 
     [[noreturn]] void raiseNoControls() const;
+    // The typed lookups within reach that are still without a record once looked up.
+    std::vector<const TItemControl *> confirmPesquisas();
     // The size of the binding's column, for a binding whose length comes from its column.
     void takeColumnLength(TItemControl &AItem) const;
 

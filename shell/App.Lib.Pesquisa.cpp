@@ -2,6 +2,7 @@
 
 #include "App.Base.Adapter.Pesquisa.h"
 #include "App.Base.Form.Pesquisa.h"
+#include "App.Base.Service.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.Utils.h"
@@ -11,8 +12,11 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "SpeedButton.h"
+#include "SysUtils.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QVariant>
 
 namespace {
@@ -71,7 +75,22 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
     if (ARequest.IdFind != 0)
         APesquisa->SetIdFind(ARequest.IdFind);
     // From here the lookup owns itself and ends with Release.
-    APesquisa.release()->Execute(&AItemControl);
+    const QPointer<TPesquisa> pesquisa(APesquisa.release());
+    pesquisa->Execute(&AItemControl);
+    if (!ARequest.WaitOutcome || !pesquisa || pesquisa->m_released || !pesquisa->FFormPesquisa)
+        return;
+    // The unseen search answers on the event loop, which runs here without the person's input
+    // until the lookup has ended (picked, found nothing) or shows its window, and the search's
+    // load has told its failure if it had one. The lookup and its window may be freed meanwhile:
+    // only the guarded pointer and the load's token are read.
+    const std::weak_ptr<const void> search = pesquisa->FFormPesquisa->LastSearch();
+    const auto searching = [&pesquisa] {
+        return pesquisa && !pesquisa->m_released && pesquisa->FFormPesquisa
+            && pesquisa->FFormPesquisa->SearchingUnseen();
+    };
+    while (searching() || !search.expired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::WaitForMoreEvents);
 }
 
 void TPesquisa::Release()
@@ -148,11 +167,25 @@ void TPesquisa::fillFrameItem(TMemTable &DataSet, TFrameBaseAdapter *&Frame)
         row->ProcSelect = [this](TFrameBaseAdapter *AFrame) { selectFrameItem(AFrame); };
 }
 
+bool TPesquisa::answeredNotFound() const
+{
+    // The back end answered that it has no such record; any other failure (no answer, an error
+    // reply, a reply that cannot be read) says nothing about the record.
+    const TBaseService *service = FPresenter ? FPresenter->Service() : nullptr;
+    return service && service->StatusCode() == 404;
+}
+
 void TPesquisa::fillItemControl()
 {
+    bool notFound = true;
     try {
-        // The read runs off the main thread, which keeps its windows painting meanwhile.
-        TBasePresenter::runOffMainThread([this] { findObjectDto(); });
+        try {
+            // The read runs off the main thread, which keeps its windows painting meanwhile.
+            TBasePresenter::runOffMainThread([this] { findObjectDto(); });
+        } catch (...) {
+            notFound = answeredNotFound();
+            throw;
+        }
         if (!FObjectDto)
             TAppUtils::UtilsException(pesquisaNotFoundMessage);
         QWidget *control = FItemControl->Control();
@@ -186,8 +219,20 @@ void TPesquisa::fillItemControl()
             FItemControl->ProcPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
     } catch (...) {
         QWidget *control = FItemControl ? FItemControl->Control() : nullptr;
-        if (control && control->parentWidget())
-            TDravikHandleException::Handle(pesquisaNotFoundMessage);
+        if (!notFound && FItemControl)
+            FItemControl->SetPesquisaUnanswered();
+        if (control && control->parentWidget()) {
+            if (notFound) {
+                TDravikHandleException::Handle(pesquisaNotFoundMessage);
+            } else {
+                // The request's own failure, told once however many lookups of a batch fail.
+                const std::exception_ptr failure = std::current_exception();
+                const QString text = ExceptionMessage(failure, QString());
+                // Told by its text for the person: a transport failure's detail may differ.
+                if (TPesquisaBatch::ShowFailure(text.left(text.indexOf(QStringLiteral("IDU:")))))
+                    TDravikHandleException::Handle(failure);
+            }
+        }
         Release();
         throw;
     }

@@ -105,6 +105,8 @@ protected:
 
 private:
     bool isPesquisaLista() const;
+    // The last failed find was the back end's answer that the record does not exist.
+    bool answeredNotFound() const;
     void openFormPesquisa(const QString &AText, const TFormPesquisaClass &AClassFormPesquisa);
     void fillItemControl();
     void selectFrameItem(TFrameBaseAdapter *AFrame);

@@ -55,6 +55,8 @@ void TFormViewAlterarDataUltimaCobranca::fillListControl()
 
 void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
 {
+    // A contract typed without Enter is looked up now: never sent as no contract.
+    FPresenter->ManagerControls().ConfirmPesquisas();
     if (!confirmar(QStringLiteral("a alteração da data da última cobrança paga nos planos ativos "
                                   "do contrato selecionado")))
         return;

@@ -182,12 +182,6 @@ void TFormCadastroPessoa::fillTopText()
 void TFormCadastroPessoa::executeNovo(QObject *Sender)
 {
     TFormBaseCadastro::executeNovo(Sender);
-    // The defaults are list codes ("01"): each is looked up, so the record gets its entry.
-    for (TEdit *lista : { EditListaNacionalidade, EditListaTipoPessoa }) {
-        TItemControl *item = FPresenter->FindItemControl(lista->objectName());
-        if (item && item->Id == 0 && !lista->text().isEmpty())
-            item->ClickSearch();
-    }
     clearFoto();
 }
 

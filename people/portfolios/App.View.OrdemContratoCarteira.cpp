@@ -160,6 +160,8 @@ void TFormViewOrdemContratoCarteira::fillFrameItem(TMemTable &ADataSet, TFrameBa
 
 void TFormViewOrdemContratoCarteira::executeFillDados()
 {
+    // A filter typed without Enter is looked up now, before it is checked.
+    FPresenter->ManagerFilterControls().ConfirmPesquisas();
     const auto escolhido = [this](const char *AName) {
         const TItemControl *item
             = FPresenter->ManagerFilterControls().FindItemControl(QLatin1String(AName));

@@ -81,6 +81,8 @@ void TFormSubViewAlteracaoTituloCarteira::addParcelaTitulo(std::int64_t AId)
 
 void TFormSubViewAlteracaoTituloCarteira::RectangleGravarClick()
 {
+    // A portfolio typed without Enter is looked up now, before it is checked.
+    FPresenter->ManagerControls().ConfirmPesquisas();
     const TItemControl *carteira = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
     bool ok = false;
     const std::int64_t idCarteira = carteira ? carteira->ValueControl().toLongLong(&ok) : 0;

@@ -152,6 +152,8 @@ void TFormViewProcessamentoImportacao::RectangleGerarClick()
         TAppUtils::MessageSystem(QStringLiteral("WARNING:Preencha corretamente as informações."));
         return;
     }
+    // A contract typed without Enter is looked up now: never sent as every contract.
+    FPresenter->ManagerControls().ConfirmPesquisas();
     if (TAppUtils::MessageSystem(
             Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                    { QStringLiteral("o processamento dos dados selecionados") }))

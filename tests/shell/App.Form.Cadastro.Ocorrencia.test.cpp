@@ -126,12 +126,19 @@ TEST_F(FormCadastroOcorrenciaTest, ChangingAFilterEmptiesTheListAndTheSearchText
     EXPECT_TRUE(form->EditPesquisar->text().isEmpty());
 }
 
-TEST_F(FormCadastroOcorrenciaTest, RecordIdFilterTakesAtMostFiveDigits)
+// Ids are 64-bit: the largest one is typed whole, shown whole and searched for.
+TEST_F(FormCadastroOcorrenciaTest, RecordIdFilterTakesAWhole64BitIdAndSearchesForIt)
 {
     form->SpeedButtonFiltro->click();
     form->EditFilterIdObjeto->setFocus();
-    typeText(form->EditFilterIdObjeto, QStringLiteral("1a2-34567"));
-    EXPECT_EQ(form->EditFilterIdObjeto->text(), QStringLiteral("12345"));
+    typeText(form->EditFilterIdObjeto, QStringLiteral("9a2-233720368547758079"));
+    const QString id = QStringLiteral("9223372036854775807");
+    EXPECT_EQ(form->EditFilterIdObjeto->text(), id);
+    EXPECT_GE(form->EditFilterIdObjeto->contentsRect().width() - form->EditFilterIdObjeto->height(),
+              form->EditFilterIdObjeto->fontMetrics().horizontalAdvance(id));
+    search();
+    EXPECT_EQ(cadastroOcorrenciaJsonOf(lastSearch().body).value("idObjeto").toString(),
+              id + u'#' + id);
 }
 
 TEST_F(FormCadastroOcorrenciaTest, TextButtonShowsTheOccurrenceReadOnlyAndFreesTheView)

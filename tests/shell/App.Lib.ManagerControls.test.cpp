@@ -498,7 +498,6 @@ TEST(ManagerControlValidTest, AllFailuresInOneMessageInBindingOrderThenTheWindow
     bind(new TEdit(&window, QStringLiteral("EditCodigo")), "Código").IgnoreSave = true;
     TItemControl &pessoa = bind(new TEdit(&window, QStringLiteral("EditPessoa")), "Pessoa");
     pessoa.SetClassPesquisa(QStringLiteral("TPesquisaTeste"));
-    qobject_cast<TEdit *>(pessoa.Control())->setText(QStringLiteral("ANA"));
     bind(new TEdit(&window, QStringLiteral("EditEmail")), "E-mail", false);
     bind(new TMemo(&window, QStringLiteral("MemoObservacao")), "Observação");
     qobject_cast<TMemo *>(manager.FindItemControl(QStringLiteral("MemoObservacao"))->Control())

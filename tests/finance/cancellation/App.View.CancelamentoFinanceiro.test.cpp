@@ -271,7 +271,9 @@ TEST_F(CancelamentoFinanceiroViewTest, TypedContractThatWasNotFoundIsRefused)
 {
     TFormViewCancelamentoFinanceiro &form = openFromMenu();
     TItemControl *contrato = form.Presenter().FindItemControl(QStringLiteral("EditContrato"));
-    // The number typed is a contract code the back end does not know.
+    // The number typed is a contract code the back end does not know: looked up again as
+    // typed before anything is sent, it finds nothing.
+    backend.on("GET", "/contrato", FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));
     form.EditContrato->setText(QStringLiteral("999"));
     contrato->ProcExit(form.EditContrato);
     waitIdle();
@@ -282,9 +284,11 @@ TEST_F(CancelamentoFinanceiroViewTest, TypedContractThatWasNotFoundIsRefused)
     form.RectangleGerar->click();
     waitIdle();
 
-    EXPECT_EQ(
-        dialogs.messageTexts(),
-        QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor válido.") });
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList {
+                  QStringLiteral("WARNING:Informações não localizadas."),
+                  QStringLiteral("WARNING:O campo Contrato não possui um valor válido.\r\n") }));
+    EXPECT_EQ(backend.last("GET", "/contrato")->param("search"), "999");
     EXPECT_EQ(backend.count("POST", kLote), 0u);
 }
 

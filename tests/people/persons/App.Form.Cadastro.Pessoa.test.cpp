@@ -20,6 +20,7 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
+#include "SysUtils.h"
 #include "TabControl.h"
 
 #include "support/RegistrationWindowFixture.h"
@@ -248,6 +249,34 @@ TEST_F(FormCadastroPessoaTest, RowsShowBirthdayContractLineAndAddress)
     EXPECT_TRUE(sem->LayoutInformacoesContrato->isHidden());
     EXPECT_EQ(sem->LabelParentesco->text(), QString()) << "the kinship is left alone";
     EXPECT_EQ(sem->LabelEndereco->text(), QString());
+}
+
+TEST_F(FormCadastroPessoaTest, ANewPersonLooksEachDefaultListUpOnce)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_NE(form->Presenter()->FindItemControl(QStringLiteral("EditListaNacionalidade"))->Id, 0);
+    EXPECT_NE(form->Presenter()->FindItemControl(QStringLiteral("EditListaTipoPessoa"))->Id, 0);
+    EXPECT_EQ(demo.backend().count("GET", "/lista-sistema/pesquisa/0"), 2u);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// A new person looks its default nationality and person type up: with the server down that is
+// one message of the failure, and neither lookup is marked as not found, since nothing said so.
+TEST_F(FormCadastroPessoaTest, WithTheServerDownANewPersonTellsItOnceAndMarksNothingNotFound)
+{
+    std::unique_ptr<FakeConnection> semServidor;
+    {
+        const FakeBackend parado;
+        semServidor = std::make_unique<FakeConnection>(parado);
+    }
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().first().startsWith(ENetHTTPClientException::UserText()))
+        << dialogs.messageTexts().first().toStdString();
+    EXPECT_EQ(form->LabelListaNacionalidade->text(), QStringLiteral("Nacionalidade"));
+    EXPECT_EQ(form->LabelListaTipoPessoa->text(), QStringLiteral("Tipo de Pessoa"));
 }
 
 TEST_F(FormCadastroPessoaTest, PhotoIsSentAsItIsUpTo500KBAndHalvedAt1000KB)

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using SeguradoraPresenters = ::testing::Types<TSeguradoraPresenter, TPlanoSeguradoraPresenter>;
@@ -113,5 +115,76 @@ TEST_F(FormCadastroSeguradoraTest, ANewInsurerNamesTheFourRequiredTitlesAndSends
     EXPECT_EQ(body.value("codigoContrato").toString(), QStringLiteral("CTR-9"));
     EXPECT_EQ(body.value("passwordFtp").toString(), QString());
 }
+
+// What a clerk leaves in a date edit of the stored insurer (its contract date is required, its
+// password change date is not) before "Salvar". Digits that make no whole valid date are no
+// value, required or not: they would be saved as the empty date, erasing the stored one.
+struct DataDigitadaCase
+{
+    const char *name;
+    bool obrigatoria; // the required contract date, else the optional password change date
+    const char *digitos; // typed into the emptied edit
+    const char *enviada; // the date the save sends ("yyyy-mm-dd"); null: nothing is sent
+};
+void PrintTo(const DataDigitadaCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class FormCadastroSeguradoraDataTest : public FormCadastroSeguradoraTest,
+                                       public ::testing::WithParamInterface<DataDigitadaCase>
+{
+};
+
+TEST_P(FormCadastroSeguradoraDataTest, OnlyAWholeValidDateOrABlankOptionalOneIsSaved)
+{
+    const DataDigitadaCase &row = GetParam();
+    openInsurer();
+    TDateEdit *edit = row.obrigatoria ? form->DateEditDataContrato : form->DateEditDataUltimaTroca;
+    const QString titulo
+        = row.obrigatoria ? QStringLiteral("Data do Contrato") : QStringLiteral("Data Troca Senha");
+    const char *membro = row.obrigatoria ? "dataContrato" : "dataUltimaTroca";
+    edit->setFocus();
+    edit->QLineEdit::clear();
+    edit->setCursorPosition(0);
+    typeText(edit, QString::fromLatin1(row.digitos));
+    save();
+    if (!row.enviada) {
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList {
+                QStringLiteral("WARNING:O campo %1 não possui um valor válido.\r\n").arg(titulo) });
+        EXPECT_EQ(demo.backend().count("POST", "/seguradora/complex"), 0u);
+        return;
+    }
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    const QJsonObject body = lastPost();
+    EXPECT_TRUE(body.value(QLatin1String(membro)).toString().startsWith(QLatin1String(row.enviada)))
+        << body.value(QLatin1String(membro)).toString().toStdString();
+    // The other date goes as it was stored.
+    EXPECT_TRUE(body.value(row.obrigatoria ? "dataUltimaTroca" : "dataContrato")
+                    .toString()
+                    .startsWith(row.obrigatoria ? "2025-11-01" : "2024-03-01"));
+}
+
+const DataDigitadaCase kDatasDigitadas[] = {
+    { "RequiredTypedInPart", true, "140919", nullptr },
+    { "OptionalTypedInPart", false, "140919", nullptr },
+    { "RequiredThirtyFirstOfFebruary", true, "31022026", nullptr },
+    { "OptionalThirtyFirstOfFebruary", false, "31022026", nullptr },
+    { "RequiredLeapDayOfACommonYear", true, "29022025", nullptr },
+    { "OptionalLeapDayOfACommonYear", false, "29022025", nullptr },
+    { "RequiredLeapDayOfALeapYear", true, "29022024", "2024-02-29" },
+    { "OptionalLeapDayOfALeapYear", false, "29022024", "2024-02-29" },
+    { "RequiredBlankMask", true, "", nullptr },
+    { "OptionalBlankMask", false, "", "1899-12-30" },
+    { "RequiredWholeDate", true, "14091961", "1961-09-14" },
+    { "OptionalWholeDate", false, "14091961", "1961-09-14" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Datas,
+                         FormCadastroSeguradoraDataTest,
+                         ::testing::ValuesIn(kDatasDigitadas),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

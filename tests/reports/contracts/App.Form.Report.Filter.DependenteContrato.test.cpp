@@ -7,9 +7,13 @@
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Message.Display.h"
+#include "App.Lib.Pesquisa.h"
+#include "App.Base.Adapter.Pesquisa.h"
+#include "App.Base.Form.Pesquisa.h"
 
 #include "Align.h"
 #include "CheckBox.h"
+#include "Edit.h"
 #include "ScrollBox.h"
 
 #include "App.View.Sub.EmissaoCartao.h"
@@ -261,6 +265,51 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadShowsItsTextNot
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(dialogs.messageTexts().first().contains("Servidor em manutenção"))
         << dialogs.messageTexts().first().toStdString();
+}
+
+// The contract's "Proposta de Adesão" hosts the members' window without moving the side area
+// into its container: the plan lookup's list, opened from it, still lies over the layer and
+// takes the person's keys and clicks.
+TEST_F(FormReportFilterDependenteContratoTest, ThePlanListOfTheHostedWindowTakesKeysAndClicks)
+{
+    bool listaNoContainer = false;
+    std::int64_t plano = 0;
+    QStringList membros;
+    ModalScript script;
+    script.thenView<TFormReportFilterDependenteContrato>(
+        [&](TFormReportFilterDependenteContrato &AForm, TFormContainer &AContainer) {
+            form = &AForm;
+            auto *busca = AContainer.findChild<TEditButton *>(
+                QStringLiteral("SearchEditButtonEditFilterPlano"));
+            ASSERT_NE(busca, nullptr);
+            busca->trigger();
+            TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa;
+            ASSERT_NE(pesquisa, nullptr);
+            TFormBasePesquisa *lista = pesquisa->FormPesquisa();
+            listaNoContainer = AContainer.isAncestorOf(lista->RectanglePrincipal);
+            lista->EditPesquisar->setFocus();
+            typeText(lista->EditPesquisar, QStringLiteral("ouro"));
+            pressKey(lista->EditPesquisar, Qt::Key_Return);
+            waitIdle();
+            const auto linhas
+                = lista->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>();
+            ASSERT_EQ(linhas.size(), 1);
+            clickAt(linhas.first()->SpeedButtonSelect,
+                    linhas.first()->SpeedButtonSelect->rect().center());
+            waitIdle();
+            FlushDeletes();
+            plano = AForm.ItemPlano()->Id;
+            membros = checkedRows();
+            AForm.SpeedButtonClose->click();
+        });
+    clickContractMenu(QStringLiteral("Proposta de Adesão"));
+    form = nullptr;
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(listaNoContainer);
+    EXPECT_EQ(plano, 700);
+    EXPECT_EQ(membros, (QStringList { "1100", "1101" }));
+    EXPECT_EQ(TApplicationZunta::GetInstance().OpenedPesquisa, nullptr);
+    EXPECT_EQ(principal->LayoutApoio->parentWidget(), principal.get());
 }
 
 TEST_F(FormReportFilterDependenteContratoTest, TheContractsCardMenuOpensTheMembersWindow)

@@ -3,6 +3,7 @@
 #include "App.Adapter.Frame.Contrato.h"
 #include "App.Lib.Button.h"
 #include "App.Lib.Contrato.Acoes.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Presenter.ProcessamentoImportacao.h"
@@ -11,6 +12,7 @@
 #include "CheckBox.h"
 #include "Layouts.h"
 #include "Edit.h"
+#include "Events.h"
 #include "Shapes.h"
 
 #include "support/MenuPrintChoice.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -131,6 +134,79 @@ INSTANTIATE_TEST_SUITE_P(Respostas,
                          FalhaProcessamentoTest,
                          ::testing::ValuesIn(kFalhasProcessamento),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+// A contract number typed into the lookup edit, with or without Enter, before "Gerar": it is
+// looked up as typed and sent, or "Gerar" is refused; never sent as every contract (0).
+struct ContratoDigitadoCase
+{
+    const char *name;
+    const char *digitado;
+    bool enter;
+    std::int64_t enviado; // the contract sent; 0: nothing is asked nor sent
+    QStringList mensagens;
+};
+void PrintTo(const ContratoDigitadoCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ContratoDigitadoTest : public ProcessamentoImportacaoTest,
+                             public ::testing::WithParamInterface<ContratoDigitadoCase>
+{
+protected:
+    // A failure of a click is shown as the program shows it.
+    void SetUp() override
+    {
+        m_handler = SetApplicationExceptionHandler(
+            [](std::exception_ptr AFailure) { TDravikHandleException::Handle(AFailure); });
+        ProcessamentoImportacaoTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProcessamentoImportacaoTest::TearDown();
+        SetApplicationExceptionHandler(m_handler);
+    }
+
+private:
+    TApplicationExceptionHandler m_handler;
+};
+
+TEST_P(ContratoDigitadoTest, IsLookedUpBeforeAnythingIsSent)
+{
+    const ContratoDigitadoCase &row = GetParam();
+    form->CheckBoxProcessarParcelasEmDebito->setChecked(true);
+    form->EditContrato->setFocus();
+    typeText(form->EditContrato, QString::fromLatin1(row.digitado));
+    if (row.enter)
+        pressKey(form->EditContrato, Qt::Key_Return);
+    waitIdle();
+    dialogs.answerQuestion(kYes);
+    form->RectangleGerar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), row.mensagens);
+    if (row.enviado == 0) {
+        EXPECT_EQ(envios(), 0u);
+        return;
+    }
+    EXPECT_EQ(form->IdContrato(), row.enviado);
+    EXPECT_EQ(lastPost().value("idContrato").toInteger(-1), row.enviado);
+}
+
+const ContratoDigitadoCase kContratosDigitados[] = {
+    { "TypedWithoutEnterAndFound", "1001", false, 750, { kConfirma, kSuccess } },
+    { "TypedWithEnterAndFound", "1001", true, 750, { kConfirma, kSuccess } },
+    { "TypedWithoutEnterAndNotFound",
+      "98765",
+      false,
+      0,
+      { QStringLiteral("WARNING:Informações não localizadas."),
+        QStringLiteral("WARNING:O campo Contrato não possui um valor válido.\r\n") } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Contratos,
+                         ContratoDigitadoTest,
+                         ::testing::ValuesIn(kContratosDigitados),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The window as the contract's side menu opens it: hosted, locked on the contract.
 TEST_F(ProcessamentoImportacaoTest, FromTheContractMenuTheContractIsLockedAndSent)
