@@ -75,6 +75,9 @@ public:
     unsigned short port() const { return m_backend.port(); }
     // Every route as its "Demo-Route" header names it, in the order declared.
     QStringList routes() const;
+    // The reply to a request, as the server gives it: from the route that takes it, else from
+    // the store; nullopt for what neither knows (the server's 404).
+    std::optional<FakeReply> answer(const RecordedRequest &request);
 
 private:
     struct Usuario
@@ -133,7 +136,6 @@ private:
     // namer with the pattern's resource; a bare resource ("/colaborador") covers every path under
     // it (its list, a record, a parent's rows).
     void nameRows(std::initializer_list<const char *> patterns, Namer namer);
-    std::optional<FakeReply> answer(const RecordedRequest &request);
     // The user whose token the request carries.
     std::optional<Usuario> caller(const RecordedRequest &request) const;
 

@@ -1,6 +1,11 @@
 #include "Label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 TLabel::TLabel(QWidget *parent, const QString &name)
     : TControl<QLabel>(parent)
@@ -66,12 +71,81 @@ int TLabel::textHeight() const
 
 void TLabel::applyAutoSize()
 {
-    if (!m_autoSize)
+    if (m_autoSize) {
+        if (wordWrap())
+            setHeight(heightForWidth(width()));
+        else
+            setSize(sizeHint().width(), sizeHint().height());
+    }
+    fitWrapHolder();
+}
+
+void TLabel::setTrimming(bool value)
+{
+    m_trimming = value;
+    update();
+}
+
+QRect TLabel::textRect() const
+{
+    const int margin = this->margin();
+    return contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+QString TLabel::shownText() const
+{
+    if (!m_trimming || wordWrap() || text().contains(u'\n'))
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+}
+
+void TLabel::setWrapHolder(QWidget *AHolder, int AMinHeight, int AExtra)
+{
+    m_wrapHolder = AHolder;
+    m_wrapMinHeight = AMinHeight;
+    m_wrapExtra = AExtra;
+    setWordWrap(true);
+    applyAutoSize();
+}
+
+void TLabel::fitWrapHolder()
+{
+    // A label not shown yet has not its width yet: it is fitted when it shows.
+    if (!m_wrapHolder || !wordWrap() || width() <= 0 || !isVisible())
         return;
-    if (wordWrap())
-        setHeight(heightForWidth(width()));
-    else
-        setSize(sizeHint().width(), sizeHint().height());
+    const int height = std::max(m_wrapMinHeight, heightForWidth(width()) + m_wrapExtra);
+    if (m_wrapHolder->height() != height)
+        SetSize(m_wrapHolder, QSize(m_wrapHolder->width(), height));
+}
+
+void TLabel::resizeEvent(QResizeEvent *event)
+{
+    TControl<QLabel>::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitWrapHolder();
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    TControl<QLabel>::showEvent(event);
+    fitWrapHolder();
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        TControl<QLabel>::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter,
+                          textRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(),
+                          isEnabled(),
+                          shown,
+                          foregroundRole());
 }
 
 void TLabel::mousePressEvent(QMouseEvent *event)

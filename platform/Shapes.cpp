@@ -68,6 +68,12 @@ void TShape::mouseReleaseEvent(QMouseEvent *event)
     TControl<QWidget>::mouseReleaseEvent(event);
 }
 
+void TShape::resizeEvent(QResizeEvent *event)
+{
+    TControl<QWidget>::resizeEvent(event);
+    RunEvent(OnResize, this);
+}
+
 QRectF TShape::strokeRect() const
 {
     const double inset = (m_strokeColor != TAlphaColors::Null ? m_strokeThickness : 0.0) / 2.0;

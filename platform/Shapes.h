@@ -15,6 +15,8 @@ public:
     explicit TShape(QWidget *parent = nullptr, const QString &name = {});
 
     TNotifyEvent OnClick;
+    // After the shape's size changed.
+    TNotifyEvent OnResize;
 
     TAlphaColor fillColor() const { return m_fillColor; }
     void setFillColor(TAlphaColor color);
@@ -31,6 +33,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QRectF strokeRect() const;
 
 private:

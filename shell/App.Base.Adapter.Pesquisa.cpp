@@ -11,6 +11,8 @@ TFrameBaseAdapterPesquisa::TFrameBaseAdapterPesquisa(QWidget *AOwner, const QStr
     setSize(372, 55);
     ImageItem->setWidth(0);
     ImageItem->setVisible(false);
+    // Room for the one button.
+    LayoutButtons->setWidth(40);
 
     SpeedButtonSelect = new TSpeedButton(LayoutButtons, QStringLiteral("SpeedButtonSelect"));
     SpeedButtonSelect->setWidth(34);
@@ -19,11 +21,13 @@ TFrameBaseAdapterPesquisa::TFrameBaseAdapterPesquisa(QWidget *AOwner, const QStr
     SpeedButtonSelect->setImageIndex(1);
     SpeedButtonSelect->OnClick = [this](QObject *) { SpeedButtonSelectClick(); };
 
-    // From 101 to the buttons, text at the top.
+    // From 101 to the buttons, text at the top; a long text wraps and the row grows to show it.
     LabelDescricao = new TLabel(RectangleBackground, QStringLiteral("LabelDescricao"));
     LabelDescricao->setVertAlign(TTextAlign::Leading);
     LabelDescricao->setPosition(101, 4);
     LabelDescricao->setSize(width() - 101 - LayoutButtons->width(), height() - 8);
+    LabelDescricao->setWrapHolder(this, height(), 8);
+    LabelDescricao->setAutoSize(true);
     SetupLabels();
 }
 

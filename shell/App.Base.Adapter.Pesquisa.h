@@ -5,7 +5,8 @@
 class TLabel;
 class TSpeedButton;
 
-// The row of a search window: the row's text and a select button.
+// The row of a search window: the row's text and a select button. A text too long for one line
+// wraps and the row grows to show it whole.
 class TFrameBaseAdapterPesquisa : public TFrameBaseAdapter
 {
     Q_OBJECT

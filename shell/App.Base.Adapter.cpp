@@ -10,15 +10,27 @@
 #include "SpeedButton.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 // Set on a label once SetupLabels has styled it.
 const char *const styledProperty = "zuntaAdapterStyled";
+
+// Between a long value and the next field of its line, which it pushes.
+constexpr int adapterPushGap = 6;
+// Between a field's title and its value, and before the next text of a line at the least.
+constexpr int adapterTextGap = 4;
+
+// The width the label's text takes on one line (a label sized to its text may have been narrowed
+// to its room by an earlier fitting).
+int adapterNaturalWidth(const TLabel *ALabel)
+{
+    return ALabel->autoSize() ? ALabel->sizeHint().width() : ALabel->width();
+}
 
 } // namespace
 
@@ -112,9 +124,10 @@ TSpeedButton *TFrameBaseAdapter::AddButton(const QString &AName,
 
 TLabel *TFrameBaseAdapter::AddHeadline(QStringView AName, QStringView AColumn)
 {
-    TLabel *label = AddLabel(AName.toString(), QString(), 184, 8);
+    // Its line ends where the fields below it start (26).
+    TLabel *label = AddLabel(AName.toString(), QString(), 184, 4);
     label->setAutoSize(false);
-    label->setSize(571, 24);
+    label->setSize(571, 22);
     label->setFontSize(15);
     AddColumn(label, AColumn.toString());
     return label;
@@ -129,6 +142,12 @@ void TFrameBaseAdapter::AddField(TLabel *&ATitle, TLabel *&AValue, const TFrameF
     if (!AField.Column.isEmpty())
         AddColumn(AValue, AField.Column.toString());
     FFields.emplace_back(ATitle, AValue);
+}
+
+void TFrameBaseAdapter::PlaceIdBesideTitle()
+{
+    LabelID->setPosition(LabelTitleID->x() + LabelTitleID->width() + adapterTextGap,
+                         LabelTitleID->y());
 }
 
 void TFrameBaseAdapter::AddColumn(TLabel *ALabel, const QString &AColumn)
@@ -150,14 +169,30 @@ void TFrameBaseAdapter::FillRecord(const TMemTable &ADataSet)
         column.Label->setText(texts.join(QStringLiteral(" - ")));
     }
     fillRow(ADataSet);
+    FFilled = true;
     fitValues();
+}
+
+int TFrameBaseAdapter::valueX(std::size_t AField, int AShift) const
+{
+    // After its title, however wide the theme's font made it.
+    const TLabel *title = FFields[AField].first;
+    return std::max(FFieldHomes[AField].second + AShift,
+                    FFieldHomes[AField].first + AShift + adapterNaturalWidth(title)
+                        + adapterTextGap);
+}
+
+int TFrameBaseAdapter::textLimit() const
+{
+    return width() - (LayoutButtons->isVisibleTo(this) ? LayoutButtons->width() : 0);
 }
 
 void TFrameBaseAdapter::fitValues()
 {
     // The fields of a line keep their order: a value longer than the room before the next field
-    // pushes that field, and the ones after it, to the right instead of running over its title.
-    constexpr int gap = 6;
+    // pushes that field, and the ones after it, to the right instead of running over its title,
+    // as long as the line still ends before the buttons. A line that would not stays as designed
+    // and its long values are trimmed (fitTexts).
     if (FFieldHomes.empty())
         for (auto [title, value] : FFields)
             FFieldHomes.push_back({ title->x(), value->x() });
@@ -169,23 +204,83 @@ void TFrameBaseAdapter::fitValues()
         const int lineB = FFields[b].first->y();
         return lineA != lineB ? lineA < lineB : FFieldHomes[a].first < FFieldHomes[b].first;
     });
-    int line = std::numeric_limits<int>::min();
-    int shift = 0;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::size_t i = order[k];
-        auto [title, value] = FFields[i];
-        if (title->y() != line) {
-            line = title->y();
-            shift = 0;
+    const int limit = textLimit();
+    for (std::size_t first = 0; first < order.size();) {
+        const int line = FFields[order[first]].first->y();
+        std::size_t end = first;
+        while (end < order.size() && FFields[order[end]].first->y() == line)
+            ++end;
+        std::vector<int> shifts(end - first, 0);
+        int shift = 0;
+        int lineEnd = 0;
+        for (std::size_t k = first; k < end; ++k) {
+            const std::size_t i = order[k];
+            auto [title, value] = FFields[i];
+            shifts[k - first] = shift;
+            const int right = std::max(
+                valueX(i, shift) + (value->isVisibleTo(this) ? adapterNaturalWidth(value) : 0),
+                FFieldHomes[i].first + shift + adapterNaturalWidth(title));
+            lineEnd = std::max(lineEnd, right);
+            if (k + 1 < end) {
+                const int next = FFieldHomes[order[k + 1]].first + shift;
+                shift += std::max(0, right + adapterPushGap - next);
+            }
         }
-        title->setPositionX(FFieldHomes[i].first + shift);
-        value->setPositionX(FFieldHomes[i].second + shift);
-        if (k + 1 < order.size() && FFields[order[k + 1]].first->y() == line) {
-            const int next = FFieldHomes[order[k + 1]].first + shift;
-            const int right = std::max(value->x() + value->width(), title->x() + title->width());
-            shift += std::max(0, right + gap - next);
+        const bool pushed = lineEnd <= limit;
+        for (std::size_t k = first; k < end; ++k) {
+            const std::size_t i = order[k];
+            const int moved = pushed ? shifts[k - first] : 0;
+            FFields[i].first->setPositionX(FFieldHomes[i].first + moved);
+            FFields[i].second->setPositionX(valueX(i, moved));
         }
+        first = end;
     }
+    fitTexts();
+}
+
+void TFrameBaseAdapter::fitTexts()
+{
+    // Every one-line text of the row, where it stands in the row and how wide it would be.
+    struct Text
+    {
+        TLabel *Label;
+        QRect Area;
+    };
+    std::vector<Text> texts;
+    for (TLabel *label : findChildren<TLabel *>()) {
+        if (!label->isVisibleTo(this) || label->wordWrap() || label->text().isEmpty()
+            || label->text().contains(u'\n'))
+            continue;
+        if (!label->autoSize() && !FDesignWidths.contains(label))
+            FDesignWidths.insert(label, label->width());
+        const int width
+            = label->autoSize() ? label->sizeHint().width() : FDesignWidths.value(label);
+        texts.push_back(
+            { label, QRect(label->mapTo(this, QPoint(0, 0)), QSize(width, label->height())) });
+    }
+    // A text ends before the next text of its line, and before the buttons.
+    const int limit = textLimit();
+    for (const Text &text : texts) {
+        int room = limit;
+        for (const Text &other : texts) {
+            const int common = std::min(text.Area.bottom(), other.Area.bottom())
+                - std::max(text.Area.top(), other.Area.top()) + 1;
+            if (other.Area.x() > text.Area.x()
+                && 2 * common >= std::min(text.Area.height(), other.Area.height()))
+                room = std::min(room, other.Area.x() - adapterTextGap);
+        }
+        const int width = std::max(0, std::min(text.Area.width(), room - text.Area.x()));
+        if (text.Label->width() != width)
+            text.Label->setWidth(width);
+    }
+}
+
+void TFrameBaseAdapter::resizeEvent(QResizeEvent *event)
+{
+    TLayout::resizeEvent(event);
+    // The room of the texts follows the row's width.
+    if (FFilled && event->size().width() != event->oldSize().width())
+        fitValues();
 }
 
 void TFrameBaseAdapter::SetupLabels()
@@ -196,6 +291,8 @@ void TFrameBaseAdapter::SetupLabels()
         if (label->property(styledProperty).toBool())
             continue;
         label->setProperty(styledProperty, true);
+        // A text longer than the room its row gives it ends in "…" (fitTexts).
+        label->setTrimming(true);
         label->setFontColor(theme.ColorApp().TextPrimaryColor);
         label->setTextFont(theme.FontApp().PrimaryFont());
         const QString name = label->objectName();

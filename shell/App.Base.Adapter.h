@@ -3,6 +3,7 @@
 #include "AlphaColor.h"
 #include "Layouts.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -78,8 +79,11 @@ public:
         return row;
     }
     // Each listed label takes the display text of its column in the table's current record,
-    // then fillRow runs; a value too long for the room before the next field of its line then
-    // pushes the fields after it to the right. A listed column the table lacks raises.
+    // then fillRow runs. Then the texts are fitted to the row, and again whenever its width
+    // changes: a value too long for the room before the next field of its line pushes the fields
+    // after it to the right while the line still ends before the buttons; a text that still has
+    // not the room it needs (the next text of its line, or the buttons, come first) is drawn
+    // trimmed, ending in "…". A listed column the table lacks raises.
     void FillRecord(const TMemTable &ADataSet);
     const std::vector<TFrameColumn> &Columns() const { return FColumns; }
 
@@ -117,6 +121,9 @@ protected:
     // The row's main text at the top, in large type, showing the column.
     TLabel *AddHeadline(QStringView AName, QStringView AColumn);
     void AddField(TLabel *&ATitle, TLabel *&AValue, const TFrameField &AField);
+    // The row's id on the line of its title ("ID 0000001250"), for a row whose fields run under
+    // it from the left edge.
+    void PlaceIdBesideTitle();
     // FillRecord gives the label the column's display text.
     void AddColumn(TLabel *ALabel, const QString &AColumn);
     // FillRecord gives the label the columns' display texts joined by " - " ("CENTRO - 30130010").
@@ -130,13 +137,23 @@ protected:
     void RectangleBackgroundMouseEnter(QObject *Sender);
     void RectangleBackgroundMouseLeave(QObject *Sender);
 
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void fitValues();
+    void fitTexts();
+    // Where the texts of the row end: the left of the button area.
+    int textLimit() const;
+    // Where the field's value starts when its field is pushed by AShift.
+    int valueX(std::size_t AField, int AShift) const;
 
     std::vector<TFrameColumn> FColumns;
     // Where each field's title and value stand when nothing pushes them (after SetupLabels).
     std::vector<std::pair<int, int>> FFieldHomes;
     std::vector<std::pair<TLabel *, TLabel *>> FFields; // title and value
+    // The width a label not sized to its text was given, before any fitting narrowed it.
+    QHash<const TLabel *, int> FDesignWidths;
+    bool FFilled = false;
     TAlphaColor FOldColor = 0;
     std::int64_t FIdRegistro = 0;
 };

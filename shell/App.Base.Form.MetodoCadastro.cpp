@@ -91,6 +91,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     RectangleFooter->setHeight(30);
     RectangleFooter->setAlign(TAlignLayout::Bottom);
     RectangleFooter->setStrokeColor(TAlphaColors::Null);
+    // The counters clear of the window's border line.
+    SetPadding(RectangleFooter, QMargins(8, 0, 8, 0));
     using TPageButton = TPaginateControl::TPageButton;
     using TPageLabel = TPaginateControl::TPageLabel;
     Label1 = footerLabel(FPaginateControl.NewLabel(TPageLabel::CaptionTotal, RectangleFooter));
@@ -193,6 +195,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
         = new TLayout(RectangleTopEdicao, QStringLiteral("LayoutInformacoesSuperiorDireito"));
     LayoutInformacoesSuperiorDireito->setWidth(250);
     LayoutInformacoesSuperiorDireito->setAlign(TAlignLayout::Right);
+    // The record's id clear of the window's border line.
+    LayoutInformacoesSuperiorDireito->setMargins(0, 0, 8, 0);
     LabelID = new TLabel(LayoutInformacoesSuperiorDireito, QStringLiteral("LabelID"));
     LabelID->setAlign(TAlignLayout::Top);
     LabelID->setFontSize(8);

@@ -7,6 +7,15 @@
 
 #include <QPointer>
 
+namespace {
+
+// A button's design height, kept by every caption that fits on one line.
+constexpr int simpleButtonHeight = 50;
+// Room above and below the lines of a wrapped caption.
+constexpr int simpleButtonPadding = 8;
+
+} // namespace
+
 TSimpleButton::TSimpleButton(bool AIsTitleButton, QWidget *AParent)
     : m_isTitleButton(AIsTitleButton)
 {
@@ -19,7 +28,7 @@ TSimpleButton::TSimpleButton(bool AIsTitleButton, QWidget *AParent)
 
     m_layout = new TLayout(nullptr, QStringLiteral("LayoutSimpleButton"));
     m_layout->setAlign(TAlignLayout::Top);
-    m_layout->setHeight(50);
+    m_layout->setHeight(simpleButtonHeight);
     setParent(m_layout);
 
     m_rectangle = new TRectangle(m_layout, QStringLiteral("RectangleSimpleButton"));
@@ -41,6 +50,8 @@ TSimpleButton::TSimpleButton(bool AIsTitleButton, QWidget *AParent)
     m_label->setFontColor(color.TextSecondaryColor);
     m_label->setHorzAlign(TTextAlign::Leading);
     m_label->setVertAlign(TTextAlign::Center);
+    // A caption too long for one line wraps and the button grows, keeping room above and below.
+    m_label->setWrapHolder(m_layout, simpleButtonHeight, 2 * simpleButtonPadding);
 
     if (AParent)
         SetParent(AParent);

@@ -5,8 +5,9 @@
 #include "Events.h"
 
 // A button of a popup list or a list of choices: a coloured strip with a text, a checked state
-// and three click events. A title button only shows a caption: it takes no clicks, has no pointer
-// effect and is never checked.
+// and three click events. A caption too long for one line wraps at the button's width and the
+// button grows to show it whole. A title button only shows a caption: it takes no clicks, has no
+// pointer effect and is never checked.
 //
 // Not a control itself: it builds its controls and places them under the parent it is given. The
 // button object belongs to its outer layout, so it goes with the control it was placed in (a list

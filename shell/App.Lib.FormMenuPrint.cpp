@@ -7,19 +7,6 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 
-#include <QEvent>
-
-#include <algorithm>
-
-namespace {
-
-// A button's design height, kept by every entry that fits on one line.
-constexpr int kButtonHeight = 50;
-// Room above and below the lines of a wrapped entry.
-constexpr int kWrappedPadding = 8;
-
-} // namespace
-
 TFormMenuPrint::TFormMenuPrint()
     : TFormBaseView(QStringLiteral("TFormMenuPrint"))
 {
@@ -71,11 +58,6 @@ TFormMenuPrint &TFormMenuPrint::AddButton(const QString &ACaption,
         button->SetOnClick(std::move(AClick));
     }
     button->SetText(ACaption);
-    // Fitted once the label has its width, and again whenever it changes.
-    if (TLabel *label = button->Label()) {
-        label->setWordWrap(true);
-        label->installEventFilter(this);
-    }
     button->SetOnAfterClick([this](QObject *) {
         if (m_closeAfterClick)
             CloseForm();
@@ -120,28 +102,6 @@ void TFormMenuPrint::CloseForm()
     close();
     // Later: this runs inside the click of one of the popup's own buttons.
     deleteLater();
-}
-
-bool TFormMenuPrint::eventFilter(QObject *AWatched, QEvent *AEvent)
-{
-    if (AEvent->type() == QEvent::Resize)
-        for (TSimpleButton *button : Buttons())
-            if (button->Label() == AWatched)
-                fitButtonHeight(button);
-    return TFormBaseView::eventFilter(AWatched, AEvent);
-}
-
-void TFormMenuPrint::fitButtonHeight(TSimpleButton *AButton)
-{
-    TLabel *label = AButton->Label();
-    TLayout *layout = AButton->Layout();
-    if (!label || !layout)
-        return;
-    // The label fills its button, so its height follows the button's; only the width decides.
-    const int needed = label->heightForWidth(label->width()) + 2 * kWrappedPadding;
-    const int height = std::max(kButtonHeight, needed);
-    if (layout->height() != height)
-        layout->setHeight(height);
 }
 
 QList<TSimpleButton *> TFormMenuPrint::Buttons() const

@@ -62,10 +62,6 @@ private:
     friend class TFormBase;
     TFormMenuPrint();
 
-    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
-    // Gives AButton the height its wrapped text needs at its label's width.
-    static void fitButtonHeight(TSimpleButton *AButton);
-
     bool m_closeAfterClick = false;
     bool m_executed = false;
     bool m_closing = false;

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int ButtonHeight = 35;
+// Above and below a name of two lines or more.
+constexpr int grupoMenuTextPadding = 10;
 
 const TColorApp &colors()
 {
@@ -57,6 +59,9 @@ TButtonGrupoMenu::TButtonGrupoMenu()
     m_label->setFontColor(color.TextPrimaryColor);
     m_label->setHorzAlign(TTextAlign::Leading);
     m_label->setVertAlign(TTextAlign::Center);
+    // A long name goes on in a second line: the button grows instead of cutting it.
+    m_label->setWrapHolder(m_layout, ButtonHeight, grupoMenuTextPadding);
+    m_rectangle->OnResize = [this](QObject *) { placeLine(); };
 
     // The line runs behind the circle and the text.
     m_line->lower();
@@ -146,27 +151,44 @@ void TButtonGrupoMenu::Click()
 
 void TButtonGrupoMenu::LineFirst()
 {
-    if (!m_line || !m_rectangle)
-        return;
-    const int half = m_rectangle->height() / 2;
-    m_line->setPositionY(half);
-    m_line->setHeight(half + 2);
+    m_lineKind = LineKind::First;
+    placeLine();
 }
 
 void TButtonGrupoMenu::LineMiddle()
 {
-    if (!m_line || !m_rectangle)
-        return;
-    m_line->setPositionY(0);
-    m_line->setHeight(m_rectangle->height() + 1);
+    m_lineKind = LineKind::Middle;
+    placeLine();
 }
 
 void TButtonGrupoMenu::LineLast()
 {
+    m_lineKind = LineKind::Last;
+    placeLine();
+}
+
+void TButtonGrupoMenu::placeLine()
+{
     if (!m_line || !m_rectangle)
         return;
-    m_line->setPositionY(0);
-    m_line->setHeight(m_rectangle->height() / 2 + 1);
+    const int height = m_rectangle->height();
+    const int half = height / 2;
+    switch (m_lineKind) {
+    case LineKind::None:
+        break;
+    case LineKind::First:
+        m_line->setPositionY(half);
+        m_line->setHeight(half + 2);
+        break;
+    case LineKind::Middle:
+        m_line->setPositionY(0);
+        m_line->setHeight(height + 1);
+        break;
+    case LineKind::Last:
+        m_line->setPositionY(0);
+        m_line->setHeight(half + 1);
+        break;
+    }
 }
 
 void TButtonGrupoMenu::pointerEnter()

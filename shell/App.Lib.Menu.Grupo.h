@@ -66,7 +66,8 @@ public:
     void Click();
 
     // The connector through the circle: from the centre down (first button), the whole height
-    // (middle buttons), from the top to the centre (last button).
+    // (middle buttons), from the top to the centre (last button); it follows the button's height
+    // (a name of two lines makes it taller).
     void LineFirst();
     void LineMiddle();
     void LineLast();
@@ -79,8 +80,11 @@ public:
     TLabel *Label() const { return m_label.data(); }
 
 private:
+    enum class LineKind { None, First, Middle, Last };
+
     void pointerEnter();
     void pointerLeave();
+    void placeLine();
 
     QPointer<TLayout> m_layout;
     // Parts of m_layout, gone with it when the window that holds it goes first.
@@ -97,4 +101,5 @@ private:
     std::function<void()> m_procShow;
     bool m_isActive = false;
     bool m_enabled = true;
+    LineKind m_lineKind = LineKind::None;
 };

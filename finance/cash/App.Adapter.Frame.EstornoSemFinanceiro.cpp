@@ -49,6 +49,8 @@ TEstornoSemFinanceiroFrameAdapter::TEstornoSemFinanceiroFrameAdapter(QWidget *AO
         LabelTitleIsCancelada, LabelIsCancelada, { u"IsCancelada", u"Cancelada?", 920, 1014, 74 });
     setSize(width(), 100);
     SetupLabels();
+    // The favoured party's line starts under the id's usual place.
+    PlaceIdBesideTitle();
 }
 
 void TEstornoSemFinanceiroFrameAdapter::SpeedButtonEstornarClick()

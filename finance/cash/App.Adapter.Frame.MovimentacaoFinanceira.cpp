@@ -66,6 +66,8 @@ TMovimentacaoFinanceiraFrameAdapter::TMovimentacaoFinanceiraFrameAdapter(QWidget
     LabelInformacaoConta = AddLabel(QStringLiteral("LabelInformacaoConta"), QString(), 700, 94);
     setSize(width(), 120);
     SetupLabels();
+    // The favoured party's line starts under the id's usual place.
+    PlaceIdBesideTitle();
 }
 
 void TMovimentacaoFinanceiraFrameAdapter::SpeedButtonEstornarClick()

@@ -160,6 +160,8 @@ TItemResumoOrdemServico::TItemResumoOrdemServico(QWidget *AOwner)
     : TRectangle(AOwner)
 {
     SetAlign(this, TAlignLayout::Top);
+    // The title and the text clear of the section's border line.
+    SetPadding(this, QMargins(4, 2, 4, 4));
     m_titulo = new TLabel(this, QStringLiteral("LabelTitulo"));
     m_titulo->setAlign(TAlignLayout::Top);
     QFont negrito = m_titulo->font();

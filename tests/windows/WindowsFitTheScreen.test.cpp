@@ -1,15 +1,21 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.View.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ForcaSenha.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Pesquisa.Catalogo.h"
 #include "Common.Base.ClassInfo.h"
 
 #include "Align.h"
 #include "Edit.h"
+#include "Label.h"
+#include "Layouts.h"
 #include "ScrollBox.h"
+#include "Shapes.h"
 #include "SpeedButton.h"
 #include "TabControl.h"
 
@@ -18,17 +24,28 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,24 +53,48 @@ namespace {
 constexpr int kLargura = 1366;
 constexpr int kAltura = 768;
 
-// Whether the person can reach the control: inside every widget it lies in, up to the window. A
-// scroll area brings its content into view along the direction it scrolls: there the control
-// counts as lying in its viewport.
-bool alcancavel(const QWidget *AControl, QString &AOnde)
+// The windows are laid out for the screen they open on (rows size their labels by its width):
+// the offscreen platform is given a screen of that size before the application starts.
+const bool telaDoEscritorio = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" ZUNTA_SOURCE_DIR "/tests/windows/screen-1366x768.json");
+    return true;
+}();
+
+// Whether the person can reach that area of the control (in its coordinates): inside every widget
+// it lies in, up to the window. A scroll area brings its content into view along the direction
+// it scrolls: there the area counts as lying in its viewport. With AAfastadoDaBorda (a text) the
+// area also keeps a pixel clear of the border line of a shape it lies in, where no scroll area
+// between them moves it: touching the line, its last letter reads as cut by it.
+bool alcancavel(const QWidget *AControl, QRect area, QString &AOnde, bool AAfastadoDaBorda = false)
 {
-    QRect area(QPoint(0, 0), AControl->size());
+    bool rolaX = false;
+    bool rolaY = false;
     const QWidget *filho = AControl;
     for (const QWidget *pai = AControl->parentWidget(); pai; pai = pai->parentWidget()) {
         area.translate(filho->pos());
-        const QRect limite = pai->rect();
+        QRect limite = pai->rect();
+        const auto *forma = qobject_cast<const TShape *>(pai);
+        if (AAfastadoDaBorda && forma && forma->strokeColor() != TAlphaColors::Null
+            && forma->strokeThickness() > 0) {
+            const int borda = int(std::ceil(forma->strokeThickness())) + 1;
+            limite.adjust(
+                rolaX ? 0 : borda, rolaY ? 0 : borda, rolaX ? 0 : -borda, rolaY ? 0 : -borda);
+        }
         const auto *rolagem = qobject_cast<const QAbstractScrollArea *>(pai->parentWidget());
         if (rolagem && rolagem->viewport() == pai) {
-            if (rolagem->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            if (rolagem->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
                 area.moveLeft(
                     std::clamp(area.left(), 0, std::max(0, limite.width() - area.width())));
-            if (rolagem->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                rolaX = true;
+            }
+            if (rolagem->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
                 area.moveTop(
                     std::clamp(area.top(), 0, std::max(0, limite.height() - area.height())));
+                rolaY = true;
+            }
         }
         if (!limite.contains(area)) {
             AOnde = QStringLiteral("%1 at (%2,%3) %4x%5 of %6 %7x%8")
@@ -70,6 +111,11 @@ bool alcancavel(const QWidget *AControl, QString &AOnde)
         filho = pai;
     }
     return true;
+}
+
+bool alcancavel(const QWidget *AControl, QString &AOnde)
+{
+    return alcancavel(AControl, QRect(QPoint(0, 0), AControl->size()), AOnde);
 }
 
 // The rows whose visible buttons share a picture, named with the step.
@@ -91,6 +137,98 @@ QStringList glifosRepetidos(QWidget *AJanela, const QString &APasso)
         }
     }
     faltas.removeDuplicates();
+    return faltas;
+}
+
+// Where a text stands, for a person reading the failure: its row's class or its window's, then
+// the label's name and the text.
+QString nomeDoTexto(const QLabel *ALabel)
+{
+    QString dono;
+    for (const QWidget *pai = ALabel->parentWidget(); pai && dono.isEmpty();
+         pai = pai->parentWidget())
+        if (qobject_cast<const TFrameBaseAdapter *>(pai))
+            dono = QString::fromLatin1(pai->metaObject()->className());
+        else if (const auto *form = dynamic_cast<const TFormBase *>(pai))
+            dono = form->ClassName();
+    QString texto = ALabel->text().simplified();
+    if (texto.size() > 60)
+        texto = texto.left(57) + QStringLiteral("...");
+    return dono + u' ' + ALabel->objectName() + QStringLiteral(" \"") + texto + u'"';
+}
+
+// The rectangle the label's text takes, in the label's coordinates: larger than the label where
+// the text does not fit it.
+QRect areaDoTexto(const QLabel *ALabel)
+{
+    int flags = int(ALabel->alignment());
+    if (ALabel->wordWrap())
+        flags |= Qt::TextWordWrap;
+    const int margem = ALabel->margin();
+    const QRect dentro = ALabel->contentsRect().adjusted(margem, margem, -margem, -margem);
+    // A trimmed label draws its text cut to its width, ending in "…".
+    const auto *label = qobject_cast<const TLabel *>(ALabel);
+    return ALabel->fontMetrics().boundingRect(
+        dentro, flags, label ? label->shownText() : ALabel->text());
+}
+
+// The part of the area (in the control's coordinates) the person sees, in the coordinates of
+// the window: what the control and every widget it lies in let through.
+QRect areaVisivel(const QWidget *AControl, QRect area, const QWidget *AJanela)
+{
+    area &= AControl->rect();
+    for (const QWidget *filho = AControl; filho != AJanela && filho->parentWidget();
+         filho = filho->parentWidget()) {
+        area.translate(filho->pos());
+        area &= filho->parentWidget()->rect();
+    }
+    return area;
+}
+
+// The texts of the window drawn cut (past their label or the widgets they lie in) or over another
+// text, named with the step.
+QStringList textosForaDoLugar(QWidget *AJanela, const QString &APasso)
+{
+    struct Texto
+    {
+        const QLabel *Label;
+        QRect NaJanela;
+    };
+    std::vector<Texto> textos;
+    QStringList faltas;
+    for (const QLabel *label : AJanela->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->width() <= 0 || label->height() <= 0
+            || label->text().trimmed().isEmpty())
+            continue;
+        const QRect texto = areaDoTexto(label);
+        const QRect dentro = label->contentsRect();
+        QString onde;
+        if (!dentro.contains(texto))
+            faltas << APasso + QStringLiteral(": ") + nomeDoTexto(label)
+                    + QStringLiteral(" needs %1x%2, has %3x%4")
+                          .arg(texto.width())
+                          .arg(texto.height())
+                          .arg(dentro.width())
+                          .arg(dentro.height());
+        else if (!alcancavel(label, texto, onde, true))
+            faltas << APasso + QStringLiteral(": ") + nomeDoTexto(label)
+                    + QStringLiteral(" drawn past ") + onde;
+        const QRect visivel = areaVisivel(label, texto & dentro, AJanela);
+        if (!visivel.isEmpty())
+            textos.push_back({ label, visivel });
+    }
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j) {
+            const QRect comum = textos[i].NaJanela & textos[j].NaJanela;
+            if (comum.width() > 1 && comum.height() > 1)
+                faltas << APasso + QStringLiteral(": ") + nomeDoTexto(textos[i].Label)
+                        + QStringLiteral(" over ") + nomeDoTexto(textos[j].Label)
+                        + QStringLiteral(" at (%1,%2) %3x%4")
+                              .arg(comum.x())
+                              .arg(comum.y())
+                              .arg(comum.width())
+                              .arg(comum.height());
+        }
     return faltas;
 }
 
@@ -116,7 +254,46 @@ QStringList foraDaJanela(QWidget *AJanela, const QString &APasso)
         if (!alcancavel(control, onde))
             faltas << APasso + QStringLiteral(": ") + onde;
     }
-    return faltas + glifosRepetidos(AJanela, APasso);
+    return faltas + glifosRepetidos(AJanela, APasso) + textosForaDoLugar(AJanela, APasso);
+}
+
+// A text of a list row as long as the longest that offices keep: a name or a description of
+// several words goes on with more words up to 40 letters.
+QString textoLongo(const QString &ATexto)
+{
+    static const QStringList palavras
+        = QStringLiteral("DE OLIVEIRA SANTOS FERREIRA DA SILVA ALBUQUERQUE CAVALCANTI").split(u' ');
+    QString texto = ATexto;
+    for (qsizetype i = 0; texto.size() < 40; ++i)
+        texto += u' ' + palavras.at(i % palavras.size());
+    return texto;
+}
+
+// The rows of a list reply with their names and descriptions long (textoLongo): the members whose
+// name says so and every text of several words. Codes, dates and one-word values stay.
+FakeReply comTextosLongos(FakeReply AReply)
+{
+    QJsonObject pagina = QJsonDocument::fromJson(QByteArray::fromStdString(AReply.body)).object();
+    if (!pagina.value(QStringLiteral("listHelper")).isArray())
+        return AReply;
+    static const QRegularExpression nomeOuDescricao(QStringLiteral("nome|descricao"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression letra(QStringLiteral("\\p{L}"));
+    QJsonArray linhas;
+    for (const QJsonValue &valor : pagina.value(QStringLiteral("listHelper")).toArray()) {
+        QJsonObject linha = valor.toObject();
+        for (auto it = linha.begin(); it != linha.end(); ++it) {
+            const QString texto = it.value().toString();
+            if (!it.value().isString() || !texto.contains(letra))
+                continue;
+            if (texto.trimmed().contains(u' ') || it.key().contains(nomeOuDescricao))
+                *it = textoLongo(texto);
+        }
+        linhas.append(linha);
+    }
+    pagina.insert(QStringLiteral("listHelper"), linhas);
+    AReply.body = QJsonDocument(pagina).toJson(QJsonDocument::Compact).toStdString();
+    return AReply;
 }
 
 // The first listed row of a list that can be opened for editing; null when none is.
@@ -141,6 +318,13 @@ protected:
         principal->show();
         // Windows that ask something are answered no; what they say is only recorded.
         dialogs.answerAllQuestions(kNo);
+        // Lists show the long names and descriptions of a real office.
+        demo.backend().setFallback([this](const RecordedRequest &ARequest) {
+            std::optional<FakeReply> reply = demo.answer(ARequest);
+            if (reply && ARequest.method == "GET")
+                reply = comTextosLongos(std::move(*reply));
+            return reply;
+        });
     }
     void TearDown() override
     {
@@ -197,8 +381,11 @@ protected:
     std::unique_ptr<TFormPrincipalTeste> principal;
 };
 
-TEST_F(WindowsFitTheScreenTest, EveryWindowShowsItsButtonsAndEditsInsideAndDistinctRowButtons)
+TEST_F(WindowsFitTheScreenTest, EveryWindowShowsItsButtonsEditsAndTextsWholeAndApart)
 {
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    ASSERT_EQ(tela->availableGeometry().size(), QSize(kLargura, kAltura))
+        << "the windows are measured on a screen of 1366 x 768";
     QStringList janelas;
     for (const QString &nome : TClassRegistry::RegisteredNames())
         if (TClassRegistry::FindFactory<TFormFactory>(nome))
@@ -238,6 +425,92 @@ TEST_F(WindowsFitTheScreenTest, EveryWindowShowsItsButtonsAndEditsInsideAndDisti
     }
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     EXPECT_TRUE(fechadas.isEmpty()) << fechadas.join(u' ').toStdString();
+}
+
+// The lookups' rows: each lookup of the catalogue opened from a bound edit left empty, its search
+// window listing a first page in the main window's side area.
+TEST_F(WindowsFitTheScreenTest, EveryLookupShowsItsRowsWhole)
+{
+    // The fixed filter of the lookups that list nothing without one.
+    const QMap<QString, QString> filtros {
+        { QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_MOTIVO") },
+        { QStringLiteral("TPesquisaMotivo"), QStringLiteral("01") },
+        { QStringLiteral("TPesquisaDependenteContratoSemTitular"), QStringLiteral("750") },
+    };
+    auto *host = new TLayout(principal->LayoutPrincipal, QStringLiteral("LayoutHost"));
+    host->setAlign(TAlignLayout::Client);
+    auto *caption = new TLabel(host, QStringLiteral("LabelCampo"));
+    caption->setText(QStringLiteral("Campo"));
+    auto *edit = new TEdit(host, QStringLiteral("EditCampo"));
+    const auto janela = [] {
+        TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
+        return pesquisa ? pesquisa->FormPesquisa() : nullptr;
+    };
+
+    QStringList faltas;
+    QStringList semLinhas;
+    for (const TPesquisaCatalogoInfo *entrada : catalogoEntries()) {
+        if (!TClassRegistry::FindFactory<TPresenterFactory>(entrada->Presenter))
+            continue;
+        TItemControl item;
+        item.TitleControl = QStringLiteral("Campo");
+        item.SetControl(edit);
+        item.CaptionControl = caption;
+        item.SetClassPesquisa(entrada->Pesquisa);
+        item.ValueFixFilter = filtros.value(entrada->Pesquisa);
+        edit->clear();
+        item.ClickSearch();
+        const bool aberta = waitFor([&] {
+            return janela() && janela()->SpeedButtonClose->isEnabled()
+                && principal->LayoutApoio->isVisible();
+        });
+        waitIdle();
+        if (!aberta) {
+            faltas << entrada->Pesquisa + QStringLiteral(": the search window did not open");
+        } else {
+            // The first page for no text, or for the seed's holder where a list asks for a text.
+            for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
+                janela()->EditPesquisar->setText(texto);
+                janela()->SearchEditButtonPesquisar->click();
+                waitIdle();
+                if (!janela()->VertScrollBoxDados->controls().isEmpty())
+                    break;
+            }
+            if (janela()->VertScrollBoxDados->controls().isEmpty())
+                semLinhas << entrada->Pesquisa;
+            faltas << foraDaJanela(principal.get(), entrada->Pesquisa);
+            janela()->SpeedButtonClose->click();
+        }
+        EXPECT_TRUE(waitFor([] {
+            FlushDeletes();
+            return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
+        })) << entrada->Pesquisa.toStdString();
+    }
+    // Every lookup was measured with rows.
+    EXPECT_TRUE(semLinhas.isEmpty()) << semLinhas.join(u' ').toStdString();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The billing report's kinds, the longest titles of any report list, on the commonest screen and
+// on a larger one: the list keeps its width, so a long title wraps.
+TEST_F(WindowsFitTheScreenTest, BillingReportKindsShowWholeOnSmallAndLargeScreens)
+{
+    for (const QSize tamanho : { QSize(kLargura, kAltura), QSize(1600, 1000) }) {
+        principal->resize(tamanho);
+        const QString nome = QStringLiteral("TFormCobrancaFilterReport");
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, nome);
+        waitIdle();
+        TFormBaseView *form = application.FormOpened(nome);
+        ASSERT_NE(form, nullptr);
+        const QString passo
+            = nome + QStringLiteral(" at %1x%2").arg(tamanho.width()).arg(tamanho.height());
+        const QStringList faltas = foraDaJanela(principal.get(), passo);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+        form->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
 }
 
 } // namespace
