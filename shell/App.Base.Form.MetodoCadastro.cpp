@@ -208,6 +208,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     LabelInformacoesSuperiorDireito->setHorzAlign(TTextAlign::Trailing);
     LabelTopText = new TLabel(RectangleTopEdicao, QStringLiteral("LabelTopText"));
     LabelTopText->setAlign(TAlignLayout::Client);
+    // Clear of the line beside the groups.
+    LabelTopText->setMargins(8, 0, 0, 0);
     LabelTopText->setFontSize(16);
     EditID = new TEdit(LayoutControls, QStringLiteral("EditID"));
     // The digits of the largest 64-bit id.
