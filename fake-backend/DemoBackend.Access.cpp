@@ -55,7 +55,9 @@ FakeReply DemoBackend::authenticate(const RecordedRequest &request)
                              std::chrono::system_clock::now().time_since_epoch())
                              .count()
             + 3600;
-        return FakeReply::text(FakeBackend::makeToken(exp, QString::number(id).toStdString()));
+        const std::string token = FakeBackend::makeToken(exp, QString::number(id).toStdString());
+        m_empresaDoToken[token] = idEmpresa;
+        return FakeReply::text(token);
     }
     return FakeReply::text("WARNING:Usuário ou senha inválidos.", 401);
 }
@@ -90,13 +92,63 @@ FakeReply DemoBackend::menusSuperiores(const Call &)
     return umaPagina(superiores);
 }
 
+namespace {
+
+const char *const demoPermissionFlags[]
+    = { "inserir",    "editar",          "remover",         "movimentar",
+        "visualizar", "permissaoExtra1", "permissaoExtra2", "permissaoExtra3" };
+
+} // namespace
+
 FakeReply DemoBackend::formPermission(const Call &call)
 {
     const QString formClass = call.param("form-class");
+    if (const auto doPerfil = permissaoDosPerfis(call, formClass)) {
+        for (const char *flag : demoPermissionFlags)
+            if (doPerfil->value(QLatin1String(flag)).toBool())
+                return FakeReply::json(toJson(*doPerfil));
+        return FakeReply::empty(304);
+    }
     QJsonObject permissao = m_permissoes.value(QStringLiteral("padrao")).toObject();
     if (m_permissoes.contains(formClass))
         permissao = m_permissoes.value(formClass).toObject();
     return FakeReply::json(toJson(permissao));
+}
+
+std::optional<QJsonObject> DemoBackend::permissaoDosPerfis(const Call &call,
+                                                           const QString &formClass) const
+{
+    // The caller's company links (every one before a company is chosen) and their profiles.
+    QSet<qint64> links;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/usuario-empresa"))) {
+        const QJsonObject link = value.toObject();
+        if (idMember(link, "idUsuario") == idOf(call.usuario->row)
+            && (call.empresa <= 0 || idMember(link, "idEmpresa") == call.empresa))
+            links.insert(idOf(link));
+    }
+    QSet<qint64> perfis;
+    for (const QJsonValue &value :
+         m_store.rows(QStringLiteral("/usuario-empresa-perfil-permissao")))
+        if (links.contains(idMember(value.toObject(), "idUsuarioEmpresa")))
+            perfis.insert(idMember(value.toObject(), "idPerfilPermissao"));
+    QSet<qint64> formularios;
+    for (const QJsonValue &menu : m_menus)
+        if (text(menu.toObject(), "classeFormulario") == formClass)
+            formularios.insert(idOf(menu));
+    std::optional<QJsonObject> permissao;
+    for (const QJsonValue &value : m_store.rows(QStringLiteral("/formulario-perfil-permissao"))) {
+        const QJsonObject linha = value.toObject();
+        if (!perfis.contains(idMember(linha, "idPerfilPermissao"))
+            || !formularios.contains(idMember(linha, "idFormulario")))
+            continue;
+        if (!permissao)
+            permissao = QJsonObject { { QStringLiteral("id"), 0 } };
+        for (const char *flag : demoPermissionFlags)
+            permissao->insert(QLatin1String(flag),
+                              permissao->value(QLatin1String(flag)).toBool()
+                                  || linha.value(QLatin1String(flag)).toBool());
+    }
+    return permissao;
 }
 
 FakeReply DemoBackend::trocarSenha(const Call &call)
@@ -126,9 +178,6 @@ FakeReply DemoBackend::formulariosDoPerfil(const Call &call)
             superiores.insert(nome, idOf(value));
     }
     const QJsonArray salvos = m_store.rows(QStringLiteral("/formulario-perfil-permissao"));
-    static const char *const flags[]
-        = { "inserir",    "editar",          "remover",         "movimentar",
-            "visualizar", "permissaoExtra1", "permissaoExtra2", "permissaoExtra3" };
     QJsonArray linhas;
     for (const QJsonValue &value : m_menus) {
         const QJsonObject menu = value.toObject();
@@ -140,7 +189,7 @@ FakeReply DemoBackend::formulariosDoPerfil(const Call &call)
                             { QStringLiteral("idMenuSuperior"),
                               double(superiores.value(text(menu, "menuSuperior"))) },
                             { QStringLiteral("menuSuperior"), text(menu, "menuSuperior") } };
-        for (const char *flag : flags)
+        for (const char *flag : demoPermissionFlags)
             linha.insert(QLatin1String(flag), false);
         for (const QJsonValue &salvo : salvos) {
             const QJsonObject permissao = salvo.toObject();
@@ -148,7 +197,7 @@ FakeReply DemoBackend::formulariosDoPerfil(const Call &call)
                 || idMember(permissao, "idFormulario") != idOf(menu))
                 continue;
             linha.insert(QStringLiteral("id"), double(idOf(permissao)));
-            for (const char *flag : flags)
+            for (const char *flag : demoPermissionFlags)
                 linha.insert(QLatin1String(flag), permissao.value(QLatin1String(flag)).toBool());
         }
         linhas.append(linha);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ std::optional<std::vector<int>> demoRouteFit(const QStringList &pattern, const Q
 
 } // namespace
 
-DemoBackend::DemoBackend(const QString &seedFile)
+DemoBackend::DemoBackend(const QString &seedFile, unsigned short port)
+    : m_backend(port)
 {
     QFile file(seedFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -77,15 +79,28 @@ DemoBackend::DemoBackend(const QString &seedFile)
     m_store.seed(QStringLiteral("/menu-sistema"), m_menus);
     m_store.seed(empresa, m_empresas);
     m_store.seed(QStringLiteral("/usuario"), usuarios);
+    // A seed user's "perfilPermissao" is the profile it holds in each of its companies.
+    QMap<qint64, qint64> perfis;
+    for (const QJsonValue &value : seed.value(QStringLiteral("usuarios")).toArray())
+        perfis.insert(idOf(value), idMember(value.toObject(), "perfilPermissao"));
     QJsonArray links;
+    QJsonArray linkPerfis = m_store.rows(QStringLiteral("/usuario-empresa-perfil-permissao"));
     for (const auto &[id, usuario] : m_usuarios)
-        for (const qint64 empresa : usuario.empresas)
-            links.append(
-                QJsonObject { { QStringLiteral("id"), double(100000 + id * 100 + empresa) },
-                              { QStringLiteral("idUsuario"), double(id) },
-                              { QStringLiteral("idEmpresa"), double(empresa) },
-                              { QStringLiteral("ativo"), true } });
+        for (const qint64 empresa : usuario.empresas) {
+            const qint64 link = 100000 + id * 100 + empresa;
+            links.append(QJsonObject { { QStringLiteral("id"), double(link) },
+                                       { QStringLiteral("idUsuario"), double(id) },
+                                       { QStringLiteral("idEmpresa"), double(empresa) },
+                                       { QStringLiteral("ativo"), true } });
+            if (perfis.value(id) > 0)
+                linkPerfis.append(QJsonObject {
+                    { QStringLiteral("id"), double(link) },
+                    { QStringLiteral("idUsuario"), double(id) },
+                    { QStringLiteral("idUsuarioEmpresa"), double(link) },
+                    { QStringLiteral("idPerfilPermissao"), double(perfis.value(id)) } });
+        }
     m_store.seed(QStringLiteral("/usuario-empresa"), links);
+    m_store.seed(QStringLiteral("/usuario-empresa-perfil-permissao"), linkPerfis);
     m_store.setOpenResources(true);
 
     m_backend.on(
@@ -184,6 +199,11 @@ std::optional<FakeReply> DemoBackend::answer(const RecordedRequest &request)
         call.usuario = caller(request);
         if (!call.usuario)
             return FakeReply::text("ERROR:Não foi possível autorizar a requisição.", 401);
+        const std::string authorization = request.header("Authorization").value_or("");
+        std::lock_guard lock(m_mutex);
+        const auto empresa = m_empresaDoToken.find(authorization.substr(7));
+        if (empresa != m_empresaDoToken.end())
+            call.empresa = empresa->second;
     }
     for (const auto &[fit, route] : fitting) {
         if (std::optional<FakeReply> reply = route->handler(call)) {

@@ -37,14 +37,16 @@
 // Service rows carry likewise their kind, current value and kit mark, kit members their
 // member's description and base value.
 //
-// Seed file (JSON object): "usuarios" (id, nome, login, email, idConta, idColaborador, senha,
-// trocarSenha, empresas: the company ids), "empresas" (TEmpresaDto rows), "menus" (menu rows in
-// the order the client receives them), "permissoes" ("padrao": the permission object of every
+// Seed file (JSON object): "usuarios" (id, nome, login, email, idConta, idColaborador, idPessoa,
+// senha, trocarSenha, empresas: the company ids, perfilPermissao: the profile it holds in each of
+// them, none for a user every window allows), "empresas" (TEmpresaDto rows), "menus" (menu rows
+// in the order the client receives them), "permissoes" ("padrao": the permission object of every
 // window, and per window class name an object that replaces it), "recursos" (resource path ->
-// rows), "ceps" (postal code, digits only -> the public service's reply). Each seed user's
-// companies are its company links ("/usuario-empresa"), listed with every company by
-// "/usuario-empresa/usuario/<id>"; "/usuario/reset/<id>" gives a user DefaultPassword(), to be
-// changed at the next login.
+// rows; a profile's windows are its "/formulario-perfil-permissao" rows), "ceps" (postal code,
+// digits only -> the public service's reply). Each seed user's companies are its company links
+// ("/usuario-empresa"), listed with every company by "/usuario-empresa/usuario/<id>", and its
+// profile its links' "/usuario-empresa-perfil-permissao" rows; "/usuario/reset/<id>" gives a user
+// DefaultPassword(), to be changed at the next login.
 //
 // Every answer but the generic store's comes from a route, declared as data in the file of its
 // subsystem (DemoBackend.<Subsystem>.cpp): a method, a path pattern and a handler, or a list of
@@ -56,8 +58,11 @@
 class DemoBackend
 {
 public:
-    // Throws std::runtime_error when the file cannot be read or is not a JSON object.
-    explicit DemoBackend(const QString &seedFile);
+    // Listens on the port given, or on a free one for 0 (a stand-in started again on the port it
+    // had is reached again by a client that read its configuration once). Throws
+    // std::runtime_error when the file cannot be read or is not a JSON object, and
+    // boost::system::system_error when the port is taken.
+    explicit DemoBackend(const QString &seedFile, unsigned short port = 0);
     DemoBackend(const DemoBackend &) = delete;
     DemoBackend &operator=(const DemoBackend &) = delete;
 
@@ -95,6 +100,7 @@ private:
         const RecordedRequest &request;
         QStringList path; // the path's segments
         std::optional<Usuario> usuario; // the caller; none on a route open to anyone
+        qint64 empresa = 0; // the company the caller's token was issued for; 0 before the choice
 
         // "/" and the first segment.
         QString resource() const { return u'/' + path.first(); }
@@ -154,7 +160,14 @@ private:
     FakeReply acesso(const Call &call);
     FakeReply empresasDoUsuario(const Call &call);
     FakeReply menusSuperiores(const Call &call);
+    // GET "/form-permission": the flags of the window class "form-class" for the caller. The
+    // profiles the caller holds in its company decide for the windows they have a stored row of
+    // (a row granting nothing refuses the window: 304); any other window has the seed's
+    // permission of its class, or "padrao".
     FakeReply formPermission(const Call &call);
+    // The stored rows of the caller's profiles for the window class, flags joined; none when no
+    // profile of the caller has a row for it.
+    std::optional<QJsonObject> permissaoDosPerfis(const Call &call, const QString &formClass) const;
     FakeReply trocarSenha(const Call &call);
     // GET "/formulario-perfil-permissao/perfil-permissao/<id>": one row per menu window with the
     // profile's flags (id 0 and no flag where it has no stored row).
@@ -371,6 +384,8 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<qint64, Usuario> m_usuarios;
+    // The company each token issued was asked for.
+    std::map<std::string, qint64> m_empresaDoToken;
     QJsonArray m_empresas;
     QJsonArray m_menus;
     QJsonObject m_permissoes;

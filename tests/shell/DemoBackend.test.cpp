@@ -1,3 +1,5 @@
+#include "App.Adapter.Frame.ListaSistema.h"
+#include "App.Form.Cadastro.ListaSistema.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.Presenter.FormPermission.h"
 #include "App.Lib.Presenter.MenuSistema.h"
@@ -7,20 +9,32 @@
 #include "Common.Dto.MenuSistema.h"
 #include "Common.Dto.Usuario.h"
 
+#include "Edit.h"
 #include "RestRequest.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
 #include "SysUtils.h"
+#include "TabControl.h"
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
+#include "support/WaitFor.h"
+#include "support/WaitIdle.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -76,6 +90,24 @@ TEST_F(DemoBackendTest, WrongPasswordAndUnknownTokenAreRefused)
     request.SetBaseURL(QString::fromStdString(demo.backend().origin()));
     request.SetResource(QStringLiteral("/acesso"));
     EXPECT_EQ(request.Get()->StatusCode, 401);
+}
+
+// The user window saves a user with its person: each seeded user has one, named as the user.
+TEST_F(DemoBackendTest, EverySeededUserHasAPersonOfItsOwn)
+{
+    logar();
+    TRestRequest request;
+    fake.connection().SetInfoRequest(request);
+    const QJsonArray usuarios = demo.store().rows(QStringLiteral("/usuario"));
+    ASSERT_FALSE(usuarios.isEmpty());
+    for (const QJsonValue &value : usuarios) {
+        const QJsonObject usuario = value.toObject();
+        const qint64 idPessoa = qint64(usuario.value(QStringLiteral("idPessoa")).toDouble());
+        ASSERT_GT(idPessoa, 0) << usuario.value(QStringLiteral("login")).toString().toStdString();
+        request.ClearBody().SetResource(QStringLiteral("/pessoa/%1").arg(idPessoa));
+        const QJsonObject pessoa = QJsonDocument::fromJson(request.Get()->RawBytes).object();
+        EXPECT_EQ(pessoa.value(QStringLiteral("nome")), usuario.value(QStringLiteral("nome")));
+    }
 }
 
 TEST_F(DemoBackendTest, AnyResourceIsKeptInMemory)
@@ -277,7 +309,7 @@ const DemoRouteCase kDemoRouteCases[] = {
       "/usuario-empresa-perfil-permissao",
       "",
       "",
-      304,
+      200,
       "GET /usuario-empresa-perfil-permissao/**" },
     { "UsersAccounts", "GET", "/usuario-conta", "", "", 304, "GET /usuario-conta/**" },
     { "UsersSettlementAccounts",
@@ -863,4 +895,165 @@ TEST_F(DemoBackendTest, ASettlementTakesItsInstalmentsOffTheOpenListAndRecordsTh
                                 R"("quantidadeMesesCobrancaSimplificada":2})"));
     EXPECT_EQ(request.Post()->StatusCode, 200);
     EXPECT_EQ(abertasDoContrato750(request).size(), depois.size() + 2);
+}
+
+namespace {
+
+// The stand-in's own executable, started as a person starts it, on a port of its own; stopped as
+// the person stops it (SIGTERM) when the object goes.
+class StandInProcess
+{
+public:
+    explicit StandInProcess(unsigned short APort, const QStringList &AMore = {})
+    {
+        m_process.start(QStringLiteral(ZUNTA_FAKE_BACKEND),
+                        QStringList { QStringLiteral("--port"), QString::number(APort) } + AMore);
+    }
+    ~StandInProcess()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(10000);
+    }
+    StandInProcess(const StandInProcess &) = delete;
+    StandInProcess &operator=(const StandInProcess &) = delete;
+
+    // The line it prints once it listens ("port 41234"); empty when it ended first.
+    QString listening()
+    {
+        while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning)
+            m_process.waitForReadyRead(200);
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// The client reads its configuration from the folder (ZUNTA_HOME) afresh, once, for the object's
+// life.
+class ClientConfiguration
+{
+public:
+    ClientConfiguration()
+        : m_previousHome(qgetenv("ZUNTA_HOME"))
+    {
+        qputenv("ZUNTA_HOME", m_folder.path().toUtf8());
+        TServiceConnection::ResetInstance();
+    }
+    ~ClientConfiguration()
+    {
+        TServiceConnection::ResetInstance();
+        if (m_previousHome.isEmpty())
+            qunsetenv("ZUNTA_HOME");
+        else
+            qputenv("ZUNTA_HOME", m_previousHome);
+    }
+    ClientConfiguration(const ClientConfiguration &) = delete;
+    ClientConfiguration &operator=(const ClientConfiguration &) = delete;
+
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QByteArray m_previousHome;
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+// A stand-in stopped and started again during a session, on the port it had, is reached again by
+// the running client, which read its configuration at the start only.
+TEST(DemoBackendPortTest, StartedAgainOnItsPortTheStandInIsReachedByTheRunningClient)
+{
+    unsigned short port = 0;
+    {
+        const FakeBackend free;
+        port = free.port();
+    }
+    const QString listening = QStringLiteral("port %1").arg(port);
+    ClientConfiguration client;
+    {
+        StandInProcess first(port, { QStringLiteral("--config-folder"), client.folder() });
+        ASSERT_EQ(first.listening(), listening);
+        TServiceConnection::GetInstance().Logar(QStringLiteral("demo"),
+                                                DigestSenha(QStringLiteral("demo1234")));
+        ASSERT_TRUE(TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSistema());
+    }
+    StandInProcess again(port);
+    ASSERT_EQ(again.listening(), listening);
+    const auto menus = TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSistema();
+    ASSERT_TRUE(menus.has_value());
+    EXPECT_FALSE(menus->empty());
+}
+
+namespace {
+
+// The seed's clerk, who is no administrator: the profile the seed gives it refuses the
+// occurrences and lets it only see the system lists, in its windows as it opens them.
+class DemoAtendenteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fake.connection().Logar(QStringLiteral("atendente"),
+                                DigestSenha(QStringLiteral("atendente1234")));
+        fake.connection().SetIdEmpresa(1);
+        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
+        principal->Install();
+        principal->show();
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+        principal.reset();
+    }
+
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormPrincipalTeste> principal;
+};
+
+const QString kSemPermissaoRecurso
+    = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
+
+} // namespace
+
+TEST_F(DemoAtendenteTest, TheOccurrencesAreRefusedOutright)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, QStringLiteral("TFormCadastroOcorrencia"));
+    EXPECT_TRUE(waitFor([&] {
+        FlushDeletes();
+        return !application.FormOpened(QStringLiteral("TFormCadastroOcorrencia"));
+    }));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão de "
+                                           "acesso\r\nneste formulário (OCORRÊNCIAS).") });
+}
+
+TEST_F(DemoAtendenteTest, TheSystemListsAreShownButNeitherAddedNorEdited)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, QStringLiteral("TFormCadastroListaSistema"));
+    auto *form = dynamic_cast<TFormCadastroListaSistema *>(
+        application.FormOpened(QStringLiteral("TFormCadastroListaSistema")));
+    ASSERT_NE(form, nullptr);
+    form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    const auto rows = form->VertScrollBoxDados->findChildren<TListaSistemaFrameAdapter *>();
+    ASSERT_FALSE(rows.isEmpty());
+
+    form->SpeedButtonNovo->click();
+    rows.first()->SpeedButtonEdit->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSemPermissaoRecurso, kSemPermissaoRecurso }));
+    EXPECT_EQ(form->TabControlCadastro->activeTab(), form->TabItemPesquisa);
+
+    rows.first()->SpeedButtonView->click();
+    waitIdle();
+    EXPECT_EQ(form->TabControlCadastro->activeTab(), form->TabItemEdicao);
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_FALSE(demo.backend().last("POST", "/lista-sistema"));
 }

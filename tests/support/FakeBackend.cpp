@@ -258,7 +258,7 @@ struct FakeBackend::Impl
     }
 };
 
-FakeBackend::FakeBackend()
+FakeBackend::FakeBackend(unsigned short port)
     : m_impl(std::make_unique<Impl>())
 {
     m_tokenExp = [] {
@@ -267,7 +267,7 @@ FakeBackend::FakeBackend()
                    .count()
             + 3600;
     };
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), 0);
+    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), port);
     m_impl->acceptor.open(endpoint.protocol());
     m_impl->acceptor.set_option(net::socket_base::reuse_address(true));
     m_impl->acceptor.bind(endpoint);

@@ -44,15 +44,16 @@ struct FakeReply
     static FakeReply empty(int status);
 };
 
-// An HTTP/1.1 server on 127.0.0.1 and an ephemeral port, run on its own thread, for every test
-// that reaches the network. It records every request, answers from routes a test sets (404 with
-// a JSON error otherwise) and issues real JSON Web Tokens on POST "/auth".
+// An HTTP/1.1 server on 127.0.0.1 and an ephemeral port (or the port it is given), run on its own
+// thread, for every test that reaches the network. It records every request, answers from routes
+// a test sets (404 with a JSON error otherwise) and issues real JSON Web Tokens on POST "/auth".
 class FakeBackend
 {
 public:
     using Handler = std::function<FakeReply(const RecordedRequest &)>;
 
-    FakeBackend();
+    // Port 0 takes a free one. Throws (boost::system::system_error) when the port is taken.
+    explicit FakeBackend(unsigned short port = 0);
     ~FakeBackend();
     FakeBackend(const FakeBackend &) = delete;
     FakeBackend &operator=(const FakeBackend &) = delete;
