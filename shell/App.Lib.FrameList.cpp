@@ -771,15 +771,19 @@ void TFrameList::CompleteFillDados(TTypePosition ATypePosition, const TProcList 
     // Without its scroll box the window is gone: nothing of it is left to complete.
     if (!FVertScroll)
         return;
+    // Shown before the window's paging hook runs: a hook that hides the list (the own contract's
+    // members, which are all printed) has the last word.
+    FVertScroll->setVisible(true);
     if (FProcFillPaginate)
         FProcFillPaginate();
+    if (!FVertScroll)
+        return;
     if (FLoading) {
         FLoading->setEnabled(false);
         FLoading->setVisible(false);
     }
     if (ATypePosition == TTypePosition::tpTop)
         FVertScroll->scrollToTop();
-    FVertScroll->setVisible(true);
     FVertScroll->endUpdate();
     FVertScroll->update();
     // The box shown may see further than the fill reckoned.

@@ -107,6 +107,7 @@ public:
     // Builds the rows from the table in its current state.
     void SetDataSetToFrame(bool AActiveControls);
     void InitialFillDados();
+    // Shows the list and then runs the paging hook, whose word on the list's visibility holds.
     void CompleteFillDados(TTypePosition ATypePosition, const TProcList &AEnabledControls);
     // Without a scroll box: the list's own, and the presenter's table is emptied.
     void ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate);

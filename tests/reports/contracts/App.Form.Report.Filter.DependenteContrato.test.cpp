@@ -186,6 +186,25 @@ TEST_F(FormReportFilterDependenteContratoTest, ReloadsNeverSendAMemberTwiceNorAn
               QJsonArray { "1102" });
 }
 
+// The own contract prints every member of the plan: its member list stays hidden after every
+// load, so no member can be unticked and leave the printed list.
+TEST_F(FormReportFilterDependenteContratoTest, TheOwnContractsMembersStayHiddenAndAllArePrinted)
+{
+    open([](IFormReportFilterDependenteContrato &AForm) { AForm.SetIsContratoProprio(true); },
+         QStringLiteral("Contrato Próprio"));
+    for (int load = 1; load <= 2; ++load) {
+        choosePlano(700);
+        EXPECT_EQ(rows().size(), 2) << "load " << load;
+        EXPECT_FALSE(form->VertScrollBoxDependente->isVisible()) << "load " << load;
+    }
+    EXPECT_EQ(form->Selecionados(), (QStringList { "1100", "1101" }));
+
+    gerar();
+    const QJsonObject body = lastBody("/report/dependente-contrato/proposta-adesao-certificado");
+    EXPECT_EQ(listOf(body, "listaIds"), (QJsonArray { "1100", "1101" }));
+    EXPECT_EQ(body.value("isContratoProprio").toString(), "-1#-1");
+}
+
 TEST_F(FormReportFilterDependenteContratoTest, NoMemberTickedWarnsAndPrintsNothing)
 {
     open(marcarProposta, QStringLiteral("Proposta de Adesão"));
