@@ -234,12 +234,11 @@ void TFormBaseSubCadastro::fillPaginate()
         Paginate.Page = 1;
     if (Paginate.Limit == 0)
         Paginate.Limit = 100;
-    if (const TBaseService *service = FPresenter->Service()) {
-        Paginate.TotalRegistros = service->ListedTotalRecords();
-        Paginate.TotalPages = service->ListedTotalPages();
-    }
-    const TMemTable &table = FPresenter->DataSetInfo();
-    Paginate.CountList = table.Active() ? table.RecordCount() : 0;
+    // A child list holds its rows at once, those typed since it was read among them: its counters
+    // show the rows it holds, never what the service last listed for another parent.
+    Paginate.CountList = FFrameList->RowsHeld();
+    Paginate.TotalRegistros = Paginate.CountList;
+    Paginate.TotalPages = Paginate.CountList > 0 ? 1 : 0;
     FPresenter->Paginate = Paginate;
     TFormBaseMetodoCadastro::fillPaginate();
 }
@@ -314,8 +313,10 @@ void TFormBaseSubCadastro::updateAfterSave()
 void TFormBaseSubCadastro::ClearSubForm(bool AClearDataSet, bool AIsClearFrameList)
 {
     clearForm(AClearDataSet);
-    if (AIsClearFrameList)
+    if (AIsClearFrameList) {
         FFrameList->ClearList();
+        fillPaginate();
+    }
     if (!FIsOnlyRecno)
         changeTab(0);
 }

@@ -175,6 +175,11 @@ void TFrameList::fillDados(bool AIsFillForm,
             });
             if (run->Abandoned || alive.expired())
                 return;
+            if (AError) {
+                // A failed search leaves the list empty: no total of an earlier one stays.
+                run->Presenter->Paginate.TotalRegistros = 0;
+                run->Presenter->Paginate.TotalPages = 0;
+            }
             if (!AError && run->BuildRows) {
                 TBuildEnd end = TBuildEnd::Done;
                 try {
@@ -275,6 +280,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     if (rows.Count > 0)
         dropVirtualRows();
     table.First();
+    m_rowsHeld = rows.Count + table.RecordCount();
     rows.FieldIdRegistro = table.FindField(QStringLiteral("ID_REGISTRO"));
     rows.FieldId = table.FindField(QStringLiteral("ID"));
     // Without a key the rows cannot be found again later, and rows already in the box stand
@@ -761,6 +767,7 @@ void TFrameList::InitialFillDados()
         return;
     ++m_generation;
     dropVirtualRows();
+    m_rowsHeld = 0;
     FVertScroll->setVisible(false);
     FVertScroll->beginUpdate();
     TAppUtils::ClearVertScroll(FVertScroll);
@@ -771,6 +778,8 @@ void TFrameList::CompleteFillDados(TTypePosition ATypePosition, const TProcList 
     // Without its scroll box the window is gone: nothing of it is left to complete.
     if (!FVertScroll)
         return;
+    if (FPresenter)
+        FPresenter->Paginate.CountList = m_rowsHeld;
     // Shown before the window's paging hook runs: a hook that hides the list (the own contract's
     // members, which are all printed) has the last word.
     FVertScroll->setVisible(true);
@@ -804,6 +813,7 @@ void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
     if (AVertScroll == FVertScroll) {
         ++m_generation;
         dropVirtualRows();
+        m_rowsHeld = 0;
     }
     TAppUtils::ClearVertScroll(AVertScroll);
     if (AActiveEndUpdate)

@@ -108,11 +108,15 @@ public:
     void SetDataSetToFrame(bool AActiveControls);
     void InitialFillDados();
     // Shows the list and then runs the paging hook, whose word on the list's visibility holds.
+    // The presenter's Paginate.CountList is then the number of rows the list holds.
     void CompleteFillDados(TTypePosition ATypePosition, const TProcList &AEnabledControls);
     // Without a scroll box: the list's own, and the presenter's table is emptied.
     void ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate);
     // Removes the rows of the list's scroll box, keeping the table.
     void ClearList();
+    // The rows the list holds now, with frames or put off until they come into sight: what its
+    // counters show.
+    int RowsHeld() const { return m_rowsHeld; }
 
 private:
     // How a slice-wise build ended.
@@ -167,4 +171,5 @@ private:
     bool m_sightQueued = false;
     bool m_showingRows = false;
     bool m_inSightStep = false;
+    int m_rowsHeld = 0;
 };

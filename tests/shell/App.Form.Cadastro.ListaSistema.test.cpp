@@ -88,6 +88,24 @@ TEST_F(FormCadastroListaSistemaTest, ListsTheItemsWithCodeDescriptionAndType)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+// The counters show the rows the list holds: none after a search that failed.
+TEST_F(FormCadastroListaSistemaTest, AFailedSearchLeavesNoCountOfTheSearchBefore)
+{
+    search(QStringLiteral("RELIGIAO"));
+    EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000004"));
+    EXPECT_EQ(form->LabelQuantidadeRegistros->text(), QStringLiteral("0000000004"));
+
+    // The same search asked again, as the person presses its button once more.
+    demo.backend().on("GET", "/lista-sistema", FakeReply::text("Servidor em manutenção", 500));
+    form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000000"));
+    EXPECT_EQ(form->LabelQuantidadeRegistros->text(), QStringLiteral("0000000000"));
+    EXPECT_FALSE(form->RectangleControlPage->isVisible());
+}
+
 // The rows that leave the sight of a long list are filled with the records coming into it: each
 // row shows its own record, and its edit button opens that record.
 TEST_F(FormCadastroListaSistemaTest, RowsFilledAgainAsTheListScrollsShowAndOpenTheirOwnRecord)

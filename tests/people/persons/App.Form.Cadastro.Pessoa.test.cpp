@@ -350,6 +350,21 @@ TEST_F(FormCadastroPessoaTest, ConfirmedRemovalSendsRemoverFotoAndNoPhoto)
     EXPECT_EQ(lastPost().value("foto").toString(), QString());
 }
 
+TEST_F(FormCadastroPessoaTest, CountersShowTheRowsTheAddressListHolds)
+{
+    open(QStringLiteral("FUNERÁRIA SÃO JOSÉ LTDA"));
+    group(1);
+    EXPECT_EQ(enderecos->LabelQuantidadeRegistros->text(), QStringLiteral("0000000001"));
+    form->SpeedButtonNovoEdicao->click();
+    waitIdle();
+    group(1);
+    EXPECT_EQ(enderecos->LabelQuantidadeRegistros->text(), QStringLiteral("0000000000"));
+    EXPECT_EQ(enderecos->LabelRegistrosListados->text(), QStringLiteral("0000000000"));
+    addEndereco(QStringLiteral("01424000"), QStringLiteral("55"), true);
+    waitIdle();
+    EXPECT_EQ(enderecos->LabelQuantidadeRegistros->text(), QStringLiteral("0000000001"));
+}
+
 TEST_F(FormCadastroPessoaTest, AddressesByPostalCodeKeepOneBillingAddress)
 {
     open(QStringLiteral("FUNERÁRIA SÃO JOSÉ LTDA"));
