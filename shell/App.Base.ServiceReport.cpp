@@ -38,8 +38,13 @@ TBaseServiceReport::TBaseServiceReport(const QString &AClassName)
 
 TBaseServiceReport::~TBaseServiceReport()
 {
-    if (!m_filePath.isEmpty())
+    if (!m_filePath.isEmpty() && !m_keepFile)
         QFile::remove(m_filePath);
+}
+
+void TBaseServiceReport::KeepFile()
+{
+    m_keepFile = true;
 }
 
 void TBaseServiceReport::ClearRequest()
@@ -74,8 +79,9 @@ TBaseServiceReport &TBaseServiceReport::ChangeReport(const QString &AResourceRep
                                                      const TBaseFilterClass *AFilterReport)
 {
     // A deletion that fails (the file open elsewhere) is left to the save below to report.
-    if (!m_filePath.isEmpty())
+    if (!m_filePath.isEmpty() && !m_keepFile)
         QFile::remove(m_filePath);
+    m_keepFile = false;
     m_filePath = reportFilePath();
 
     ClearRequest();

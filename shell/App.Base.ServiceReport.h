@@ -13,10 +13,10 @@ class TRestResponse;
 // address ("/<resource>/<report name>", the filter as JSON body) and its reply saved in "temp"
 // beside the executable, under a name made of the service's class and the logged-in user
 // ("TPessoaServiceReport" for user 7 writes "Pessoa_7.pdf"). The object keeps one file at a
-// time: each download replaces the previous file and the destructor removes the last one. The
-// reply is written to the file as it arrives (a booklet of a whole portfolio runs to hundreds of
-// megabytes), and a download that fails or is refused leaves no file. Used by one thread at a
-// time; touches no control.
+// time: each download replaces the previous file and the destructor removes the last one, unless
+// it was kept (KeepFile). The reply is written to the file as it arrives (a booklet of a whole
+// portfolio runs to hundreds of megabytes), and a download that fails or is refused leaves no
+// file. Used by one thread at a time; touches no control.
 class TBaseServiceReport
 {
 public:
@@ -48,6 +48,11 @@ public:
     // a transport failure raises ENetHTTPClientException; a file that cannot be written raises.
     TBaseServiceReport &ChangeReport(const QString &AResourceReport,
                                      const TBaseFilterClass *AFilterReport);
+    // Leaves the last downloaded file where it is: neither the next download nor the destructor
+    // deletes it (a later download of the same family and user still writes its own file under
+    // that name). For a file no program could open, which the person opens by hand.
+    void KeepFile();
+
     // Milliseconds, until the next download resets it.
     TBaseServiceReport &SetTimeOut(int AValue);
     int TimeOut() const { return m_timeOut; }
@@ -71,4 +76,5 @@ private:
     std::shared_ptr<TRestResponse> m_response;
     int m_timeOut = DefaultTimeOut;
     QString m_filePath;
+    bool m_keepFile = false;
 };

@@ -19,7 +19,9 @@
 #include "Windows1252.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -400,11 +402,22 @@ const QString &TAppUtils::ReportOpenedMessage()
     return text;
 }
 
-void TAppUtils::OpenFile(const QString &fileName)
+QString TAppUtils::ReportNotOpenedMessage(const QString &fileName)
 {
-    // As the original, the desktop's answer is not checked: the message is shown either way.
-    TDesktopServices::Current().OpenUrl(QUrl::fromLocalFile(fileName));
+    const QFileInfo file(fileName);
+    return QStringLiteral("WARNING:Nenhum programa externo abriu o relatório.\r\nO arquivo "
+                          "foi mantido na pasta \"temp\" (%1) com o nome %2.")
+        .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+}
+
+bool TAppUtils::OpenFile(const QString &fileName)
+{
+    if (!TDesktopServices::Current().OpenUrl(QUrl::fromLocalFile(fileName))) {
+        MessageSystem(ReportNotOpenedMessage(fileName));
+        return false;
+    }
     MessageSystem(ReportOpenedMessage());
+    return true;
 }
 
 void TAppUtils::PrintFileTXT(const QString &fileName)

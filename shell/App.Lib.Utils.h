@@ -91,13 +91,17 @@ public:
     static void InsertTextAtCursor(QObject *component, const QString &text);
     // Shows a picture that arrives as Base64 text; raises when it is no picture.
     static void LoadQRCodeToImage(const QString &base64, TImage *image);
-    // Opens a downloaded report with the desktop, then tells the person so.
-    static void OpenFile(const QString &fileName);
+    // Opens a downloaded report with the desktop, then tells the person so. When the desktop
+    // opens nothing (no program for the kind of file), says where the file lies instead and
+    // answers false: the caller keeps the file.
+    [[nodiscard]] static bool OpenFile(const QString &fileName);
     // Sends a text report raw to the printer in Windows-1252, each line ended by CR LF and six
     // empty lines after it, then tells the person so.
     static void PrintFileTXT(const QString &fileName);
 
     static const QString &ReportOpenedMessage();
+    // The warning of a report no program opened: the folder and the name of the file kept.
+    static QString ReportNotOpenedMessage(const QString &fileName);
 };
 
 class TEditHelper

@@ -144,6 +144,6 @@ void TBasePresenterReport::Preview()
 {
     if (m_serviceReport->PrintTXT)
         TAppUtils::PrintFileTXT(m_serviceReport->FilePath());
-    else
-        TAppUtils::OpenFile(m_serviceReport->FilePath());
+    else if (!TAppUtils::OpenFile(m_serviceReport->FilePath()))
+        m_serviceReport->KeepFile();
 }

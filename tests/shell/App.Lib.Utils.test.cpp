@@ -325,13 +325,24 @@ TEST(LoadQRCodeToImageTest, ShowsABase64PictureAndRaisesForOtherText)
 TEST(ReportFileTest, OpenFileOpensWithTheDesktopAndTellsThePerson)
 {
     ScriptedDialogs dialogs;
-    TAppUtils::OpenFile(QStringLiteral("/opt/zunta/temp/ReportContrato_7.pdf"));
+    EXPECT_TRUE(TAppUtils::OpenFile(QStringLiteral("/opt/zunta/temp/ReportContrato_7.pdf")));
     ASSERT_EQ(dialogs.openedUrls().size(), 1);
     EXPECT_EQ(dialogs.openedUrls().first(),
               QUrl::fromLocalFile(QStringLiteral("/opt/zunta/temp/ReportContrato_7.pdf")));
     EXPECT_EQ(dialogs.messageTexts(), QStringList { TAppUtils::ReportOpenedMessage() });
     EXPECT_EQ(dialogs.lastMessage().Kind, TMessageType::mtSuccess);
     EXPECT_TRUE(dialogs.lastMessage().Text.startsWith(QStringLiteral("O relatório")));
+}
+
+TEST(ReportFileTest, OpenFileThatNoProgramOpensSaysWhereTheFileIs)
+{
+    ScriptedDialogs dialogs;
+    dialogs.openNothing(true);
+    EXPECT_FALSE(TAppUtils::OpenFile(QStringLiteral("/opt/zunta/temp/ReportContrato_7.pdf")));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Nenhum programa externo abriu o relatório.\r\nO arquivo foi mantido "
+                  "na pasta \"temp\" (/opt/zunta/temp) com o nome ReportContrato_7.pdf.") });
 }
 
 TEST(ReportFileTest, PrintFileTxtSendsWindows1252LinesAndSixEmptyOnes)

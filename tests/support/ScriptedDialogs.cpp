@@ -19,6 +19,7 @@ struct ScriptedDialogs::State
     int PrintDialogCount = 0;
 
     QList<QUrl> Urls;
+    bool OpenNothing = false;
     QStringList PrintedFiles;
     QList<QByteArray> RawPrints;
     QString PrintFailure;
@@ -136,6 +137,8 @@ public:
 
     bool OpenUrl(const QUrl &url) override
     {
+        if (m_state->OpenNothing)
+            return false;
         m_state->Urls.append(url);
         return true;
     }
@@ -290,6 +293,11 @@ int ScriptedDialogs::printDialogs() const
 const QList<QUrl> &ScriptedDialogs::openedUrls() const
 {
     return m_state->Urls;
+}
+
+void ScriptedDialogs::openNothing(bool nothing)
+{
+    m_state->OpenNothing = nothing;
 }
 
 const QStringList &ScriptedDialogs::printedFiles() const

@@ -66,6 +66,9 @@ public:
 
     // Desktop, printing, clipboard.
     const QList<QUrl> &openedUrls() const;
+    // From now on (true) the desktop opens nothing, as on a machine without a program for the
+    // kind of file: it answers false and records no url.
+    void openNothing(bool nothing);
     const QStringList &printedFiles() const;
     const QList<QByteArray> &rawPrints() const;
     // The next prints fail with this message (empty: they succeed again).

@@ -17,12 +17,14 @@
 #include "Edit.h"
 #include "Label.h"
 #include "Layouts.h"
+#include "AppPaths.h"
 #include "SysUtils.h"
 
 #include "HeldReply.h"
 #include "ReportWindowFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -337,6 +339,36 @@ TEST_F(FormBaseFilterReportTest, AFailedPrintByResourceIsShownAndReturnsToItsCal
     EXPECT_NO_THROW(report->PrintReportByResource(QStringLiteral("agenda")));
     EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("ERROR:falhou") });
     EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+}
+
+// On a machine without a program for the file the desktop opens nothing: the person is told
+// where the file lies, and it stays there after its window closes, as after a print by resource.
+TEST_F(FormBaseFilterReportTest, AReportNoProgramOpensIsKeptWhereTheMessageSays)
+{
+    dialogs.openNothing(true);
+    const QString folder = QDir::toNativeSeparators(QDir(TempFolder()).absolutePath());
+    const QString file = QDir(TempFolder()).absoluteFilePath(QStringLiteral("AgendaTeste_1.pdf"));
+    const QString kept = QStringLiteral("WARNING:Nenhum programa externo abriu o relatório.\r\nO "
+                                        "arquivo foi mantido na pasta \"temp\" (")
+        + folder + QStringLiteral(") com o nome AgendaTeste_1.pdf.");
+
+    chooseKind(1);
+    gerar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kept });
+    form->ExecuteProcCloseForm();
+    waitIdle();
+    FlushDeletes();
+    EXPECT_EQ(ReadReportBytes(file), QByteArray("dia")) << "closing the window keeps it";
+
+    dialogs.clearMessages();
+    {
+        auto report = CreateViewByClassName<IFormCobrancaFilterReport>(
+            QStringLiteral("TFormAgendaTesteFilterReport"), false);
+        report->PrintReportByResource(QStringLiteral("agenda"));
+    }
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kept });
+    EXPECT_EQ(ReadReportBytes(file), QByteArray("agenda")) << "the print by resource keeps it";
+    QFile::remove(file);
 }
 
 } // namespace
