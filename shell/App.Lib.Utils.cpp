@@ -328,6 +328,25 @@ QString TAppUtils::FirstName(const QString &text)
     return blank < 0 ? trimmed : trimmed.left(blank);
 }
 
+QString TAppUtils::RemoveProposition(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    QString result = TUtils::RemoveDupeSpace(text);
+    for (const char16_t *word : { u"DE", u"DO", u"DA", u"POR", u"DOS", u"DAS" })
+        result.replace(u' ' + QString::fromUtf16(word) + u' ', QStringLiteral(" "));
+    return result;
+}
+
+QString TAppUtils::ResultWords(const QString &value, int countWords)
+{
+    if (countWords < 0)
+        return QString();
+    const QStringList words = TUtils::RemoveDupeSpace(value).trimmed().split(u' ');
+    const qsizetype count = countWords == 0 ? 1 : std::min<qsizetype>(countWords, words.size());
+    return words.mid(0, count).join(u' ');
+}
+
 QString TAppUtils::RemoveCharENTER(const QString &text)
 {
     QString result = text;

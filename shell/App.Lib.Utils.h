@@ -78,6 +78,13 @@ public:
 
     // The trimmed text up to its first blank.
     static QString FirstName(const QString &text);
+    // The blanks collapsed, then " DE ", " DO ", " DA ", " POR ", " DOS " and " DAS ", in that
+    // order, each made one blank wherever it stands between two words (upper case only); a word
+    // at the start or the end stays. Empty for a blank text.
+    static QString RemoveProposition(const QString &text);
+    // The first countWords words of the text (blanks collapsed), joined by one blank; the whole
+    // text when it has fewer words; the first word for 0; empty for a negative count.
+    static QString ResultWords(const QString &value, int countWords);
     // Every CR LF removed, twice over, so that a pair the first pass brings together goes too.
     static QString RemoveCharENTER(const QString &text);
     // The whole years since the date followed by " ANO(S)" (a year is 365.25 days); empty for

@@ -13,3 +13,10 @@ TServicoPlanoService::fillServicoPlano(std::int64_t AIdPlano)
 {
     return findFirstPageOf<TServicoPlanoDto>(QStringLiteral("/plano/") + QString::number(AIdPlano));
 }
+
+std::optional<TObjectList<TServicoPlanoDto>>
+TServicoPlanoService::fillServicoPlanoByNumeroContrato(int ANumeroContrato)
+{
+    return findFirstPageOf<TServicoPlanoDto>(QStringLiteral("/numero-contrato/")
+                                             + QString::number(ANumeroContrato));
+}

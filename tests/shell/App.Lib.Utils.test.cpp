@@ -277,6 +277,84 @@ TEST(TextHelpersTest, FirstNameRemoveCharEnterAndIdade)
     EXPECT_EQ(TAppUtils::Idade(-5), QString());
 }
 
+struct PropositionCase
+{
+    const char *name;
+    const char *text;
+    const char *result;
+};
+
+void PrintTo(const PropositionCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RemovePropositionTest : public ::testing::TestWithParam<PropositionCase>
+{
+};
+
+TEST_P(RemovePropositionTest, DropsTheConnectingWordsBetweenWords)
+{
+    EXPECT_EQ(TAppUtils::RemoveProposition(QString::fromUtf8(GetParam().text)),
+              QString::fromUtf8(GetParam().result));
+}
+
+const PropositionCase propositionCases[] = {
+    { "BetweenTwoWords", "MARIA DA SILVA", "MARIA SILVA" },
+    { "EveryWordOfTheList",
+      "ANA DE JOSE DO POVO DA VILA POR ELE DOS REIS DAS DORES",
+      "ANA JOSE POVO VILA ELE REIS DORES" },
+    { "BlanksCollapsedFirst", "JOAO    DOS   SANTOS", "JOAO SANTOS" },
+    { "AtTheStartOrEndStays", "DA SILVA DE", "DA SILVA DE" },
+    { "TwoInARowLeaveOne", "JOSE DE DE SOUZA", "JOSE DE SOUZA" },
+    { "LowerCaseStays", "maria da silva", "maria da silva" },
+    { "InsideAWordStays", "ADAO DAVI", "ADAO DAVI" },
+    { "BlankText", "   ", "" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         RemovePropositionTest,
+                         ::testing::ValuesIn(propositionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct WordsCase
+{
+    const char *name;
+    const char *text;
+    int count;
+    const char *result;
+};
+
+void PrintTo(const WordsCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ResultWordsTest : public ::testing::TestWithParam<WordsCase>
+{
+};
+
+TEST_P(ResultWordsTest, KeepsTheFirstWords)
+{
+    EXPECT_EQ(TAppUtils::ResultWords(QString::fromUtf8(GetParam().text), GetParam().count),
+              QString::fromUtf8(GetParam().result));
+}
+
+const WordsCase wordsCases[] = {
+    { "FewerThanTheText", "JOSE  DA SILVA SAURO", 2, "JOSE DA" },
+    { "AsManyAsTheText", "JOSE DA SILVA", 3, "JOSE DA SILVA" },
+    { "MoreThanTheText", " JOSE   DA SILVA ", 9, "JOSE DA SILVA" },
+    { "ZeroGivesTheFirst", "JOSE DA SILVA", 0, "JOSE" },
+    { "NegativeGivesNone", "JOSE DA SILVA", -1, "" },
+    { "QuotesAreNoSpecial", "\"JOSE DA\" SILVA", 2, "\"JOSE DA\"" },
+    { "EmptyText", "", 2, "" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         ResultWordsTest,
+                         ::testing::ValuesIn(wordsCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(InsertTextAtCursorTest, ReplacesTheSelectionOfAMemoOrEdit)
 {
     TLayout window;

@@ -260,7 +260,8 @@ TEST_F(PlanoSaveTest, RemovingADependentRemovesItsServices)
     EXPECT_EQ(servico.RecordCount(), 1);
 }
 
-// The nine child reads of an opened plan and the add-on read contracts rely on.
+// The nine child reads of an opened plan, the add-on read contracts rely on and the included
+// services of the plans of a contract, by its number.
 struct PlanoChildRead
 {
     const char *name;
@@ -318,6 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlanoChildRead { "Servico",
                          "/servico-plano/plano/5",
                          reads<TServicoPlanoService, &TServicoPlanoService::fillServicoPlano>() },
+        PlanoChildRead { "ServicoByNumeroContrato",
+                         "/servico-plano/numero-contrato/5",
+                         reads<TServicoPlanoService,
+                               &TServicoPlanoService::fillServicoPlanoByNumeroContrato>() },
         PlanoChildRead {
             "FaixaEtaria",
             "/faixa-etaria-plano/plano/5",
