@@ -157,6 +157,8 @@ void TFormCadastroEmpresa::limparImagens()
     ImageLayoutCartaoDesconto->clear();
     presenter().Logo.clear();
     presenter().LayoutCartaoDesconto.clear();
+    presenter().RemoverLogo = false;
+    presenter().RemoverLayoutCartaoDesconto = false;
 }
 
 void TFormCadastroEmpresa::executeNovo(QObject *Sender)
@@ -180,6 +182,8 @@ void TFormCadastroEmpresa::afterSave()
 void TFormCadastroEmpresa::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
+    presenter().RemoverLogo = false;
+    presenter().RemoverLayoutCartaoDesconto = false;
     mostrarImagem(ImageLogo, presenter().Logo);
     mostrarImagem(ImageLayoutCartaoDesconto, presenter().LayoutCartaoDesconto);
 }
@@ -193,7 +197,8 @@ void TFormCadastroEmpresa::beforeSave()
 
 QString TFormCadastroEmpresa::textoDaImagem(const TImage *AImage)
 {
-    // An empty picture area sends nothing: the stored picture stays as it is.
+    // An empty picture area sends nothing: the stored picture stays as it is, unless its button
+    // removed it.
     QImage image = AImage->bitmap();
     if (image.isNull())
         return QString();
@@ -215,7 +220,7 @@ void TFormCadastroEmpresa::mostrarImagem(TImage *AImage, const QString &AText)
         AImage->setBitmap(image);
 }
 
-void TFormCadastroEmpresa::escolherImagem(TImage *AImage)
+void TFormCadastroEmpresa::escolherImagem(TImage *AImage, bool &ARemovida)
 {
     const QString fileName
         = TFileDialogs::Current().OpenFileName(this,
@@ -230,30 +235,33 @@ void TFormCadastroEmpresa::escolherImagem(TImage *AImage)
     if (image.isNull())
         throw Exception(QStringLiteral("ERROR:") + reader.errorString());
     AImage->setBitmap(image);
+    ARemovida = false;
 }
 
 void TFormCadastroEmpresa::ImageLogoClick(QObject *Sender)
 {
     (void)Sender;
-    escolherImagem(ImageLogo);
+    escolherImagem(ImageLogo, presenter().RemoverLogo);
 }
 
 void TFormCadastroEmpresa::ImageLayoutCartaoDescontoClick(QObject *Sender)
 {
     (void)Sender;
-    escolherImagem(ImageLayoutCartaoDesconto);
+    escolherImagem(ImageLayoutCartaoDesconto, presenter().RemoverLayoutCartaoDesconto);
 }
 
 void TFormCadastroEmpresa::SpeedButtonRemoverLogoClick(QObject *Sender)
 {
     (void)Sender;
     ImageLogo->clear();
+    presenter().RemoverLogo = true;
 }
 
 void TFormCadastroEmpresa::SpeedButtonLayoutCartaoDescontoClick(QObject *Sender)
 {
     (void)Sender;
     ImageLayoutCartaoDesconto->clear();
+    presenter().RemoverLayoutCartaoDesconto = true;
 }
 
 void TFormCadastroEmpresa::ColorPanelCorTelaInicialChange(QObject *Sender)

@@ -70,10 +70,11 @@ protected:
 
 private:
     TEmpresaPresenter &presenter() const;
-    // Both pictures and both held picture texts emptied.
+    // Both pictures and both held picture texts emptied; neither counts as removed.
     void limparImagens();
-    // A chosen file into the picture; nothing when the person cancels.
-    void escolherImagem(TImage *AImage);
+    // A chosen file into the picture, which no longer counts as removed; nothing when the person
+    // cancels.
+    void escolherImagem(TImage *AImage, bool &ARemovida);
     // The held text of a picture (its PNG, reduced to 500 KB); empty for an empty picture.
     static QString textoDaImagem(const TImage *AImage);
     // A held text into the picture; a text that is no picture leaves the picture as it was.

@@ -27,9 +27,14 @@ std::unique_ptr<TSerializeObject> TEmpresaPresenter::getById(std::int64_t AId)
 std::unique_ptr<TSerializeObject> TEmpresaPresenter::PostService()
 {
     TEmpresaEntity &empresa = *entity();
-    if (!Logo.isEmpty())
-        empresa.Logo = TPictureText::Encode(Logo);
-    if (!LayoutCartaoDesconto.isEmpty())
-        empresa.LayoutCartaoDesconto = TPictureText::Encode(LayoutCartaoDesconto);
+    // The body starts from the company as read: a picture removed must not travel back.
+    const auto picture = [](TSString &AWire, const QString &AHeld, bool ARemoved) {
+        if (!AHeld.isEmpty())
+            AWire = TPictureText::Encode(AHeld);
+        else if (ARemoved)
+            AWire = TSString();
+    };
+    picture(empresa.Logo, Logo, RemoverLogo);
+    picture(empresa.LayoutCartaoDesconto, LayoutCartaoDesconto, RemoverLayoutCartaoDesconto);
     return service().post(empresa);
 }

@@ -15,9 +15,13 @@ public:
     TEmpresaPresenter();
 
     // The held pictures: filled by a record read (only for the pictures the record has) and by
-    // the window before a save; a save sends a picture only when its text is not empty.
+    // the window before a save; a save sends a picture when its text is not empty.
     QString Logo;
     QString LayoutCartaoDesconto;
+    // The picture was removed by its button: an empty held text then sends the picture empty.
+    // Otherwise an empty text leaves the stored picture as the record was read.
+    bool RemoverLogo = false;
+    bool RemoverLayoutCartaoDesconto = false;
 
 protected:
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override;

@@ -259,6 +259,38 @@ TEST_F(FormCadastroEmpresaTest, StoredPicturesShowAndAnUnreadableOneLeavesTheAre
     EXPECT_TRUE(form->ImageLogo->bitmap().isNull());
 }
 
+// A company read with both pictures: the logo removed by its button goes empty, the untouched
+// card layout goes as it shows, and every other member as it was read.
+TEST_F(FormCadastroEmpresaTest, APictureRemovedByItsButtonIsSentEmptyAndTheOtherKept)
+{
+    QJsonObject empresa = *demo.store().find(QStringLiteral("/empresa"), 2);
+    const QImage logo = ruido(3);
+    const QImage layout = ruido(4);
+    empresa.insert(QStringLiteral("logo"),
+                   TPictureText::Encode(TPictureText::FromBytes(png(logo))));
+    empresa.insert(QStringLiteral("layoutCartaoDesconto"),
+                   TPictureText::Encode(TPictureText::FromBytes(png(layout))));
+    demo.backend().on(
+        "GET", "/empresa/2", FakeReply::json(QJsonDocument(empresa).toJson().toStdString()));
+
+    editar(2);
+    ASSERT_EQ(form->ImageLogo->bitmap().size(), logo.size());
+    form->SpeedButtonRemoverLogo->click();
+    salvar();
+
+    const QJsonObject body = lastPost();
+    const QImage sentLayout = enviada("layoutCartaoDesconto");
+    EXPECT_EQ(sentLayout, layout.convertToFormat(sentLayout.format()));
+    QJsonObject expected = QJsonDocument::fromJson(R"({
+        "idPessoa": 0, "logo": "", "corBarra": "1D144B", "corTelaInicial": "7AC7D1",
+        "id": 2, "idOwner": 0, "dataCadastro": "1899-12-30T00:00:00.000Z",
+        "nameClass": "TEmpresaEntity"})")
+                               .object();
+    expected.insert(QStringLiteral("layoutCartaoDesconto"),
+                    body.value(QStringLiteral("layoutCartaoDesconto")));
+    EXPECT_EQ(body, expected) << QJsonDocument(body).toJson().toStdString();
+}
+
 TEST_F(FormCadastroEmpresaTest, AFileThatIsNoPictureShowsTheErrorAndKeepsThePicture)
 {
     const QString file = folder.filePath(QStringLiteral("logo.png"));
