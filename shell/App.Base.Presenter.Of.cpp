@@ -69,30 +69,6 @@ void AppendRemoveIds(const QStringList &ALines, TListInt64 &AIds)
         AIds.push_back(TUtils::StrEmptyToInt64(line));
 }
 
-TDataSetFilterKeeper::TDataSetFilterKeeper(TMemTable &ADataSet)
-    : m_dataSet(ADataSet)
-    , m_filter(ADataSet.Filter())
-    , m_filtered(ADataSet.Filtered())
-{ }
-
-TDataSetFilterKeeper::~TDataSetFilterKeeper()
-{
-    m_dataSet.SetFiltered(false);
-    m_dataSet.SetFilter(m_filter);
-    m_dataSet.SetFiltered(m_filtered);
-}
-
-TDataSetRecNoKeeper::TDataSetRecNoKeeper(TMemTable &ADataSet)
-    : m_dataSet(ADataSet)
-    , m_recNo(ADataSet.RecNo())
-{ }
-
-TDataSetRecNoKeeper::~TDataSetRecNoKeeper()
-{
-    if (m_recNo > 0 && m_recNo <= m_dataSet.RecordCount())
-        m_dataSet.SetRecNo(m_recNo);
-}
-
 std::int64_t CurrentIdRegistro(const TMemTable &ADataSet)
 {
     const TField *field = ADataSet.FindField(QStringLiteral("ID_REGISTRO"));

@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Cadastro.h"
 #include "App.Base.Presenter.SubCadastro.h"
+#include "App.Lib.TableWalk.h"
 #include "Common.Lib.Utils.h"
 
 #include <QString>
@@ -152,38 +153,6 @@ class TSubCadastroPresenterOf
 {
 protected:
     using TPresenterOf<TBaseSubCadastroPresenter, TEntity, TRow, TService, TFilter>::TPresenterOf;
-};
-
-// Keeps a table's filter text and switch and puts them back when it goes, so a walk over a
-// sub-form's table leaves the rows the window shows as they were.
-class TDataSetFilterKeeper
-{
-public:
-    explicit TDataSetFilterKeeper(TMemTable &ADataSet);
-    ~TDataSetFilterKeeper();
-    TDataSetFilterKeeper(const TDataSetFilterKeeper &) = delete;
-    TDataSetFilterKeeper &operator=(const TDataSetFilterKeeper &) = delete;
-
-private:
-    TMemTable &m_dataSet;
-    QString m_filter;
-    bool m_filtered;
-};
-
-// Keeps a table's current record and makes it current again when it goes (when it is still in
-// the view), so a walk over the rows leaves the cursor the window's rows are built from where it
-// stood.
-class TDataSetRecNoKeeper
-{
-public:
-    explicit TDataSetRecNoKeeper(TMemTable &ADataSet);
-    ~TDataSetRecNoKeeper();
-    TDataSetRecNoKeeper(const TDataSetRecNoKeeper &) = delete;
-    TDataSetRecNoKeeper &operator=(const TDataSetRecNoKeeper &) = delete;
-
-private:
-    TMemTable &m_dataSet;
-    int m_recNo;
 };
 
 // The ID_REGISTRO of a table's current row: what its child rows hold in ID_REGISTRO_FK.

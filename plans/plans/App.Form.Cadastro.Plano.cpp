@@ -13,6 +13,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Convenio.h"
 #include "App.Presenter.DependentePlano.h"
@@ -106,8 +107,10 @@ void TFormCadastroPlano::changeListMenuGrupo()
 
 void TFormCadastroPlano::offerTodosConvenios()
 {
+    // Every agreement row counts, also those the list's search hides: linked ones are never
+    // offered twice.
     TMemTable &table = FormConvenioPlano->DataSetSubCadastro();
-    if (table.Active() && table.RecordCount() > 0)
+    if (WholeRecordCount(table) > 0)
         return;
     if (!FormConvenioPlano->IsListTabActive())
         return;

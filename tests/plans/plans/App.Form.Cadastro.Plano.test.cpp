@@ -239,6 +239,26 @@ TEST_F(FormCadastroPlanoTest, EveryAgreementIsOfferedToAPlanWithoutOne)
     EXPECT_EQ(convenios.at(0)[QStringLiteral("idConvenio")].toInt(), 600);
 }
 
+// Agreements the list's search hides are still linked: they are not offered, so never linked
+// twice.
+TEST_F(FormCadastroPlanoTest, NoOfferWhileTheListsSearchHidesTheLinkedAgreements)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Convênios"));
+    TFormSubCadastroConvenioPlano *convenios = form->FormConvenioPlano;
+    convenios->EditPesquisar->setText(QStringLiteral("NENHUM CONVÊNIO ASSIM"));
+    convenios->SearchEditButtonPesquisar->click();
+    waitIdle();
+    ASSERT_TRUE(rowsOf<TConvenioPlanoFrameAdapter>(convenios).isEmpty());
+
+    dialogs.answerAllQuestions(kYes);
+    showGroup(form, QStringLiteral("Valores"));
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(questionsAsked(), 0);
+    save();
+    EXPECT_EQ(listOf(complexBody(), "convenioPlanos").size(), 1);
+}
+
 TEST_F(FormCadastroPlanoTest, NoOfferWhileAnAgreementRowIsBeingEdited)
 {
     openPlano(701);
