@@ -31,6 +31,7 @@
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Presenter.Ocorrencia.h"
 #include "App.Service.Carencia.h"
 #include "Common.Dto.TextoCarencia.h"
@@ -76,22 +77,19 @@ TMemo *newMemoContrato(QWidget *AParent, const QString &AName)
     return memo;
 }
 
-// Whether the members table holds a row of the holder's kinship code.
+// Whether the members table holds a row of the holder's kinship code, whatever the list shows.
 bool temTitular(TMemTable *ADependentes)
 {
-    if (!ADependentes || !ADependentes->Active() || ADependentes->IsEmpty())
+    if (!ADependentes || !ADependentes->Active())
         return false;
     TField *parentesco = ADependentes->FindField(QStringLiteral("CODIGO_PARENTESCO"));
     if (!parentesco)
         return false;
-    const int atual = ADependentes->RecNo();
     bool found = false;
-    for (ADependentes->First(); !ADependentes->Eof(); ADependentes->Next())
-        if (parentesco->AsString() == kCodigoTitular) {
-            found = true;
-            break;
-        }
-    ADependentes->SetRecNo(atual);
+    ForEachWholeRow(*ADependentes, [&] {
+        found = parentesco->AsString() == kCodigoTitular;
+        return !found;
+    });
     return found;
 }
 
@@ -673,14 +671,13 @@ QString TFormCadastroContrato::NomeTitular() const
     const std::int64_t idPessoa = IdPessoaTitularContrato(dependentes);
     if (idPessoa == 0)
         return {};
-    const int atual = dependentes->RecNo();
     QString nome;
-    for (dependentes->First(); !dependentes->Eof(); dependentes->Next())
-        if (dependentes->FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == idPessoa) {
-            nome = dependentes->FieldByName(QStringLiteral("PESSOA"))->AsString();
-            break;
-        }
-    dependentes->SetRecNo(atual);
+    ForEachWholeRow(*dependentes, [&] {
+        if (dependentes->FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() != idPessoa)
+            return true;
+        nome = dependentes->FieldByName(QStringLiteral("PESSOA"))->AsString();
+        return false;
+    });
     return nome;
 }
 
@@ -736,7 +733,7 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
         // before the holder never lends its person here.
         if (const std::int64_t titular = IdPessoaTitularContrato(dependentes))
             FIdPessoaTitular = titular;
-        if (!ALista->Active() || ALista->IsEmpty()) {
+        if (WholeRecordCount(*ALista) == 0) {
             TItemListFillDados leitura(AForm->FrameList(), nullptr);
             leitura.SetIdFK(FIdPessoaTitular);
             leitura.FillDados();

@@ -11,6 +11,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
@@ -292,8 +293,8 @@ void TFormSubCadastroDependenteContrato::afterClearForm()
         links.EmptyDataSet();
     m_planoDependenteContratoPresenter->ManagerControls().Clear();
     EditIdade->setText(QString());
-    const TMemTable &dependentes = DataSetSubCadastro();
-    if (!dependentes.Active() || dependentes.RecordCount() == 0)
+    // The contract's first member is its holder, whatever rows the list shows.
+    if (WholeRecordCount(DataSetSubCadastro()) == 0)
         FPresenter->FindItemControl(QStringLiteral("EditListaParentesco"))
             ->SetValueTyped(QStringLiteral("01"));
 }

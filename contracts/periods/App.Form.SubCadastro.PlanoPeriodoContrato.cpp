@@ -4,6 +4,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.TableWalk.h"
 #include "App.View.Sub.PlanoPeriodoContrato.Assinatura.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
 #include "Common.Lib.Utils.h"
@@ -314,21 +315,17 @@ void TFormSubCadastroPlanoPeriodoContrato::atualizarDataFinalDependentes()
     const std::int64_t baixa
         = m_dataFinalAtualizada > 0 ? dependentes->findIdBaixaFinalizacaoContrato() : 0;
     TMemTable &table = dependentes->DataSetInfo();
-    if (!table.Active())
-        return;
-    const TDataSetFilterKeeper keeper(table);
-    table.SetFiltered(false);
-    for (table.First(); !table.Eof(); table.Next()) {
+    ForEachWholeRow(table, [&] {
         // A deceased member keeps the end date and reason of the death.
         if (table.FieldByName(QStringLiteral("IS_FALECIDO"))->AsBoolean())
-            continue;
+            return;
         if (!todos && table.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime() != 0)
-            continue;
+            return;
         table.Edit();
         table.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(m_dataFinalAtualizada);
         table.FieldByName(QStringLiteral("LISTA_BAIXA_CONTRATO"))->SetAsLargeInt(baixa);
         table.Post();
-    }
+    });
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::executeRemover(QObject *Sender)

@@ -1,6 +1,7 @@
 #include "App.Presenter.ServicoContrato.h"
 
 #include "App.Lib.ServicoAdicional.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Service.AdicionalContratoPlano.h"
 #include "Common.Dto.AdicionalContratoPlano.h"
 
@@ -114,16 +115,11 @@ void TServicoContratoPresenter::excluirServicosComPlanoVinculado(std::int64_t AI
     if (AIdPlano == 0)
         return;
     TMemTable &table = DataSetInfo();
-    if (!table.Active())
-        return;
     std::vector<std::int64_t> registros;
-    {
-        const TDataSetFilterKeeper keeper(table);
-        table.SetFiltered(false);
-        for (table.First(); !table.Eof(); table.Next())
-            if (table.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt() == AIdPlano)
-                registros.push_back(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
-    }
+    ForEachWholeRow(table, [&] {
+        if (table.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt() == AIdPlano)
+            registros.push_back(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
+    });
     for (const std::int64_t registro : registros)
         Delete(registro);
 }

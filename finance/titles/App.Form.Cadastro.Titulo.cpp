@@ -17,6 +17,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.OcorrenciaManual.h"
@@ -348,7 +349,8 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
                                         TFormBaseMetodoCadastro *AForm,
                                         bool AIsParcela)
 {
-    if ((ADataSet.Active() && ADataSet.RecordCount() > 0) || !AForm->IsListTabActive())
+    // Every row counts, also those the list hides: a title with instalments gets none offered.
+    if (WholeRecordCount(ADataSet) > 0 || !AForm->IsListTabActive())
         return;
     const double valor = valorTitulo();
     if (AIsParcela && valor > 0

@@ -1,5 +1,7 @@
 #include "App.Presenter.FormularioPerfilPermissao.h"
 
+#include "App.Lib.TableWalk.h"
+
 #include "MemTable.h"
 
 ZUNTA_REGISTER_PRESENTER(TFormularioPerfilPermissaoPresenter)
@@ -124,14 +126,8 @@ std::int64_t TFormularioPerfilPermissaoPresenter::ClearRow(std::int64_t AIdFormu
 
 void TFormularioPerfilPermissaoPresenter::MarcarTodas()
 {
-    TMemTable &table = DataSetInfo();
-    if (!table.Active() || table.IsEmpty())
-        return;
+    // The windows the list shows: those of the chosen menu and name.
     TFlags all;
     all.fill(true);
-    table.First();
-    while (!table.Eof()) {
-        writeFlags(all);
-        table.Next();
-    }
+    ForEachViewRow(DataSetInfo(), [&] { writeFlags(all); });
 }

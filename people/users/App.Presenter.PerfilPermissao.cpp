@@ -1,5 +1,6 @@
 #include "App.Presenter.PerfilPermissao.h"
 
+#include "App.Lib.TableWalk.h"
 #include "App.Presenter.FormularioPerfilPermissao.h"
 
 #include "Common.Lib.Utils.h"
@@ -18,14 +19,11 @@ std::unique_ptr<TSerializeObject> TPerfilPermissaoPresenter::PostComplexService(
         for (std::int64_t id : TUtils::convertStringListToIntList(*m_listRemoveFormulario))
             body.RemoveFormularioPerfilPermissaos->push_back(id);
     }
-    if (m_dataSetFormulario && m_dataSetFormulario->Active()) {
+    if (m_dataSetFormulario) {
         TMemTable &table = *m_dataSetFormulario;
-        // Every window counts, whatever the window shows; the window's filter is put back after.
-        const bool filtered = table.Filtered();
-        table.SetFiltered(false);
+        // Every window counts, whatever the window shows.
         const auto &flags = TFormularioPerfilPermissaoPresenter::FlagColumns();
-        table.First();
-        while (!table.Eof()) {
+        ForEachWholeRow(table, [&] {
             bool ticked = false;
             for (const QString &flag : flags)
                 ticked = ticked || table.FieldByName(flag)->AsBoolean();
@@ -34,9 +32,7 @@ std::unique_ptr<TSerializeObject> TPerfilPermissaoPresenter::PostComplexService(
                 SetObjectFromDataSet(row.get(), &table);
                 body.FormularioPerfilPermissaos->push_back(std::move(row));
             }
-            table.Next();
-        }
-        table.SetFiltered(filtered);
+        });
     }
     std::unique_ptr<TSerializeObject> saved;
     runOffMainThread([this, &saved] { saved = service().postComplex(*entity()); });

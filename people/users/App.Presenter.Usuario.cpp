@@ -1,6 +1,7 @@
 #include "App.Presenter.Usuario.h"
 
 #include "App.Lib.ForcaSenha.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Presenter.UsuarioFormaBaixaConta.h"
 
 #include "MemTable.h"
@@ -65,30 +66,30 @@ void TUsuarioPresenter::addEmpresas(TUsuarioComplexPost &ABody)
     if (!m_dataSetEmpresa || !m_dataSetEmpresa->Active())
         return;
     TMemTable &empresas = *m_dataSetEmpresa;
-    empresas.SetFiltered(false);
-    for (empresas.First(); !empresas.Eof(); empresas.Next()) {
+    ForEachWholeRow(empresas, [&] {
         // A company never linked and not ticked has nothing to save.
         if (empresas.FieldByName(QStringLiteral("ID"))->AsLargeInt() == 0
             && !empresas.FieldByName(QStringLiteral("ATIVO"))->AsBoolean())
-            continue;
+            return;
         auto item = std::make_unique<TUsuarioEmpresaComplexPost>();
         SetObjectFromDataSet(item.get(), &empresas);
         // The back end removes profile links by id, whatever company they belonged to.
         if (ABody.UsuarioEmpresas->empty())
             appendIds(*item->RemoveUsuarioEmpresaPerfilPermissaos, m_listRemoveEmpresaPermissao);
-        if (m_dataSetEmpresaPermissao && m_dataSetEmpresaPermissao->Active()) {
+        // The company's profiles, whatever the list of profiles shows.
+        if (m_dataSetEmpresaPermissao) {
             TMemTable &perfis = *m_dataSetEmpresaPermissao;
-            perfis.SetFiltered(false);
-            perfis.SetFilter(QStringLiteral("ID_EMPRESA = ") + QString::number(item->IdEmpresa));
-            perfis.SetFiltered(true);
-            for (perfis.First(); !perfis.Eof(); perfis.Next()) {
+            const std::int64_t idEmpresa = item->IdEmpresa;
+            ForEachWholeRow(perfis, [&] {
+                if (perfis.FieldByName(QStringLiteral("ID_EMPRESA"))->AsLargeInt() != idEmpresa)
+                    return;
                 auto perfil = std::make_unique<TUsuarioEmpresaPerfilPermissaoEntity>();
                 SetObjectFromDataSet(perfil.get(), &perfis);
                 item->UsuarioEmpresaPerfilPermissaos->push_back(std::move(perfil));
-            }
+            });
         }
         ABody.UsuarioEmpresas->push_back(std::move(item));
-    }
+    });
 }
 
 void TUsuarioPresenter::addContas(TUsuarioComplexPost &ABody)
@@ -97,12 +98,11 @@ void TUsuarioPresenter::addContas(TUsuarioComplexPost &ABody)
     if (!m_dataSetUsuarioConta || !m_dataSetUsuarioConta->Active())
         return;
     TMemTable &contas = *m_dataSetUsuarioConta;
-    contas.SetFiltered(false);
-    for (contas.First(); !contas.Eof(); contas.Next()) {
+    ForEachWholeRow(contas, [&] {
         if (contas.FieldByName(QStringLiteral("ID_CONTA"))->AsLargeInt() == 0)
-            continue;
+            return;
         auto conta = std::make_unique<TUsuarioContaEntity>();
         SetObjectFromDataSet(conta.get(), &contas);
         ABody.UsuarioContas->push_back(std::move(conta));
-    }
+    });
 }

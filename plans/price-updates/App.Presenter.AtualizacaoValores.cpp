@@ -1,5 +1,7 @@
 #include "App.Presenter.AtualizacaoValores.h"
 
+#include "App.Lib.TableWalk.h"
+
 #include "MemTable.h"
 #include "SysUtils.h"
 
@@ -73,8 +75,7 @@ bool TAtualizacaoValoresPresenter::Listado(std::int64_t AId)
     TMemTable &table = DataSetInfo();
     if (!table.Active())
         return false;
-    const TDataSetFilterKeeper keeper(table);
-    table.SetFiltered(false);
+    const TWholeTable whole(table);
     return table.Locate(QStringLiteral("ID"), TFieldValue(AId));
 }
 
@@ -102,9 +103,13 @@ bool TAtualizacaoValoresPresenter::addRegistro(const TAtualizacaoValoresDto &ARe
 void TAtualizacaoValoresPresenter::RemoverAtualizacao(std::int64_t AId)
 {
     TMemTable &table = DataSetInfo();
-    if (!Listado(AId))
-        throw Exception(atualizacaoValoresNaoLocalizadas());
-    table.Delete();
+    {
+        // Found and removed among every row: a row the list hides is still the one named.
+        const TWholeTable whole(table);
+        if (!table.Active() || !table.Locate(QStringLiteral("ID"), TFieldValue(AId)))
+            throw Exception(atualizacaoValoresNaoLocalizadas());
+        table.Delete();
+    }
     if (ProcReloadDados)
         ProcReloadDados();
 }
@@ -114,15 +119,11 @@ void TAtualizacaoValoresPresenter::PrepararAtualizacaoValores(
 {
     FListDto.clear();
     TMemTable &table = DataSetInfo();
-    if (table.Active()) {
-        const TDataSetFilterKeeper keeper(table);
-        table.SetFiltered(false);
-        for (table.First(); !table.Eof(); table.Next()) {
-            if (table.FieldByName(QStringLiteral("EM_EDICAO"))->AsBoolean())
-                throw Exception(QStringLiteral(
-                    "WARNING:Para prosseguir é necessário que todos registros estejam salvos."));
-        }
-    }
+    ForEachWholeRow(table, [&table] {
+        if (table.FieldByName(QStringLiteral("EM_EDICAO"))->AsBoolean())
+            throw Exception(QStringLiteral(
+                "WARNING:Para prosseguir é necessário que todos registros estejam salvos."));
+    });
     try {
         fillListDto();
         if (ANaoListados) {

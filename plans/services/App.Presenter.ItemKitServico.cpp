@@ -1,6 +1,7 @@
 #include "App.Presenter.ItemKitServico.h"
 
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.TableWalk.h"
 
 #include "Edit.h"
 #include "FormatSettings.h"
@@ -53,17 +54,14 @@ void TItemKitServicoPresenter::consistItemControlSave(TItemControl *AItemControl
         || AItemControl->Control()->objectName() != EditServicoKitName)
         return;
     TMemTable &table = DataSetInfo();
-    if (!table.Active())
-        return;
     const std::int64_t member = TUtils::StrEmptyToInt64(AItemControl->ValueControl());
     // Every row counts, whatever the list shows now.
-    const bool filtered = table.Filtered();
-    table.SetFiltered(false);
     bool taken = false;
-    for (table.First(); !table.Eof() && !taken; table.Next())
+    ForEachWholeRow(table, [&] {
         taken = table.FieldByName(QStringLiteral("ID_SERVICO_KIT"))->AsLargeInt() == member
             && table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt() != IdRegistro;
-    table.SetFiltered(filtered);
+        return !taken;
+    });
     if (taken)
         AListError << Format(
             QStringLiteral("WARNING:Já existe um item %s e outro não pode ser inserido."),

@@ -1,5 +1,7 @@
 #include "App.Presenter.Servico.Estoque.h"
 
+#include "App.Lib.TableWalk.h"
+
 #include "MemTable.h"
 
 ZUNTA_REGISTER_PRESENTER(TServicoEstoquePresenter)
@@ -13,10 +15,8 @@ TServicoEstoquePresenter::TServicoEstoquePresenter()
 void TServicoEstoquePresenter::totalizar()
 {
     TMemTable &table = DataSetInfo();
-    if (!table.Active())
-        return;
-    for (table.First(); !table.Eof(); table.Next())
-        m_totalEstoque += table.FieldByName(QStringLiteral("ESTOQUE"))->AsFloat();
+    ForEachWholeRow(
+        table, [&] { m_totalEstoque += table.FieldByName(QStringLiteral("ESTOQUE"))->AsFloat(); });
 }
 
 QString TServicoEstoquePresenter::GetFieldsSearch()

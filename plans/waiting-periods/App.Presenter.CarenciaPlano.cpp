@@ -1,6 +1,7 @@
 #include "App.Presenter.CarenciaPlano.h"
 
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.TableWalk.h"
 
 #include "MemTable.h"
 #include "SysUtils.h"
@@ -32,21 +33,22 @@ void TCarenciaPlanoPresenter::consistItemControlSave(TItemControl *AItemControl,
     if (!AItemControl || !AItemControl->Control()
         || AItemControl->Control()->objectName() != QLatin1String("EditCarencia"))
         return;
-    TMemTable &table = DataSetInfo();
-    if (!table.Active())
-        return;
-    // Every row is compared, whatever the list shows now; the list's own filter comes back.
-    const TDataSetFilterKeeper keeper(table);
-    table.SetFiltered(false);
-    table.SetFilter(QStringLiteral("TIPO = ") + QuotedFilterText(AItemControl->OtherInfo));
-    table.SetFiltered(true);
-    table.First();
-    const bool taken = table.RecordCount() > 0
-        && table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt() != IdRegistro;
-    if (taken)
+    // Every row is compared, whatever the list shows now.
+    if (CarenciaTipoTomado(DataSetInfo(), AItemControl->OtherInfo, IdRegistro))
         AListError << Format(
             QStringLiteral("WARNING:Já existe um item %s e outro não pode ser inserido."),
             { QStringLiteral("de carência do tipo\r\n") + AItemControl->OtherInfo });
+}
+
+bool CarenciaTipoTomado(TMemTable &ADataSet, const QString &ATipo, std::int64_t AIdRegistro)
+{
+    bool taken = false;
+    ForEachWholeRow(ADataSet, [&] {
+        taken = ADataSet.FieldByName(QStringLiteral("TIPO"))->AsString() == ATipo
+            && ADataSet.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt() != AIdRegistro;
+        return !taken;
+    });
+    return taken;
 }
 
 void TCarenciaPlanoPresenter::afterUpdateInfoRegistroFK()

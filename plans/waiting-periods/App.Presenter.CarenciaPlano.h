@@ -22,3 +22,7 @@ protected:
     // CARENCIA and TIPO: the chosen rule's description and type.
     void afterUpdateInfoRegistroFK() override;
 };
+
+// Whether a row of the whole table other than AIdRegistro holds a waiting period of the type
+// (column TIPO); the list's filter and current row stay as they were.
+bool CarenciaTipoTomado(TMemTable &ADataSet, const QString &ATipo, std::int64_t AIdRegistro);

@@ -1,5 +1,7 @@
 #include "App.Presenter.CarenciaServico.h"
 
+#include "App.Presenter.CarenciaPlano.h"
+
 #include "App.Lib.ItemControl.h"
 
 #include "Edit.h"
@@ -39,23 +41,8 @@ void TCarenciaServicoPresenter::consistItemControlSave(TItemControl *AItemContro
     if (!AItemControl || !AItemControl->Control()
         || AItemControl->Control()->objectName() != EditCarenciaName)
         return;
-    TMemTable &table = DataSetInfo();
-    if (!table.Active())
-        return;
-    // The rows of every parent are compared, whatever the list shows now; the list's own filter
-    // comes back afterwards.
-    const QString listFilter = table.Filter();
-    const bool listFiltered = table.Filtered();
-    table.SetFiltered(false);
-    table.SetFilter(QStringLiteral("TIPO = ") + QuotedFilterText(AItemControl->OtherInfo));
-    table.SetFiltered(true);
-    table.First();
-    const bool taken = table.RecordCount() > 0
-        && table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt() != IdRegistro;
-    table.SetFiltered(false);
-    table.SetFilter(listFilter);
-    table.SetFiltered(listFiltered);
-    if (taken)
+    // The rows of every parent are compared, whatever the list shows now.
+    if (CarenciaTipoTomado(DataSetInfo(), AItemControl->OtherInfo, IdRegistro))
         AListError << Format(
             QStringLiteral("WARNING:Já existe um item %s e outro não pode ser "
                            "inserido."),

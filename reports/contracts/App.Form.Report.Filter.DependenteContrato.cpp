@@ -18,6 +18,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 
@@ -343,13 +344,8 @@ void TFormReportFilterDependenteContrato::Execute(const QString &ATitulo)
         // guide, one member picked by hand), members no longer listed leave it.
         TMemTable &table = FPresenter->DataSetInfo();
         QStringList listados;
-        if (table.Active()) {
-            const int rec = table.RecNo();
-            for (table.First(); !table.Eof(); table.Next())
-                listados << table.FieldByName(QStringLiteral("ID"))->AsString();
-            if (rec > 0)
-                table.SetRecNo(rec);
-        }
+        ForEachViewRow(table,
+                       [&] { listados << table.FieldByName(QStringLiteral("ID"))->AsString(); });
         if (!FIsGuiaConvenio)
             for (const QString &id : listados)
                 if (!FListados.contains(id))

@@ -3,6 +3,7 @@
 #include "App.Lib.CreateView.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.DeslocamentoOrdemServico.h"
 #include "App.Presenter.FinanceiroOrdemServico.h"
@@ -263,16 +264,14 @@ namespace {
 // back.
 void zerarIdsOrdemServico(TMemTable *ADataSet, const QString &AFieldPai)
 {
-    if (!ADataSet || !ADataSet->Active())
+    if (!ADataSet)
         return;
-    const TDataSetFilterKeeper keeper(*ADataSet);
-    ADataSet->SetFiltered(false);
-    for (ADataSet->First(); !ADataSet->Eof(); ADataSet->Next()) {
+    ForEachWholeRow(*ADataSet, [&] {
         ADataSet->Edit();
         ADataSet->FieldByName(QStringLiteral("ID"))->SetAsLargeInt(0);
         ADataSet->FieldByName(AFieldPai)->SetAsLargeInt(0);
         ADataSet->Post();
-    }
+    });
 }
 
 } // namespace

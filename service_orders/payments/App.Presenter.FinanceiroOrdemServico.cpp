@@ -1,5 +1,7 @@
 #include "App.Presenter.FinanceiroOrdemServico.h"
 
+#include "App.Lib.TableWalk.h"
+
 #include "Common.Lib.Utils.h"
 
 #include "MemTable.h"
@@ -70,15 +72,13 @@ void TFinanceiroOrdemServicoPresenter::afterUpdateInfoRegistroFK()
 
 double TFinanceiroOrdemServicoPresenter::ValorPlanejado()
 {
+    // Every payment line, summed in cents.
     TMemTable &table = DataSetInfo();
-    if (!table.Active())
-        return 0;
-    const TDataSetFilterKeeper keeper(table);
-    table.SetFiltered(false);
-    double soma = 0;
-    for (table.First(); !table.Eof(); table.Next())
-        soma += table.FieldByName(QStringLiteral("VALOR"))->AsFloat();
-    return soma;
+    long long centavos = 0;
+    ForEachWholeRow(table, [&] {
+        centavos += std::llround(table.FieldByName(QStringLiteral("VALOR"))->AsFloat() * 100.0);
+    });
+    return double(centavos) / 100.0;
 }
 
 void TFinanceiroOrdemServicoPresenter::AppendParcelas(const std::vector<TParcelaPlano> &AParcelas)

@@ -1,6 +1,7 @@
 #include "App.Presenter.ItemOrdemServico.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Service.Servico.h"
 #include "App.Service.ServicoOrdemServico.h"
 #include "Common.Dto.Empresa.h"
@@ -98,15 +99,13 @@ void TItemOrdemServicoPresenter::loadRows()
         return;
     // The total of a read row is its quantity times its value.
     TMemTable &table = DataSetInfo();
-    const TDataSetFilterKeeper keeper(table);
-    table.SetFiltered(false);
-    for (table.First(); !table.Eof(); table.Next()) {
+    ForEachWholeRow(table, [&table] {
         table.Edit();
         table.FieldByName(QStringLiteral("TOTAL"))
             ->SetAsFloat(table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
                          * table.FieldByName(QStringLiteral("VALOR"))->AsFloat());
         table.Post();
-    }
+    });
 }
 
 QString TItemOrdemServicoPresenter::GetFieldsSearch()

@@ -2,6 +2,7 @@
 
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "Common.Dto.Servico.h"
 #include "Common.Lib.Utils.h"
 
@@ -9,6 +10,8 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
+
+#include <cmath>
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroItensEntradaEstoque)
 
@@ -96,23 +99,23 @@ void TFormSubCadastroItensEntradaEstoque::escolherServico(TBaseDto *ARecord, TTy
 
 void TFormSubCadastroItensEntradaEstoque::calcularValorTotal()
 {
-    double valor = 0;
+    // Every item of the entry; the value summed in cents, line by line.
+    long long centavos = 0;
     double quantidade = 0;
     TMemTable &table = DataSetSubCadastro();
     try {
-        if (table.Active()) {
-            const TField *campoQuantidade = table.FieldByName(QStringLiteral("QUANTIDADE"));
-            const TField *campoValor = table.FieldByName(QStringLiteral("VALOR"));
-            for (table.First(); !table.Eof(); table.Next()) {
-                valor += campoQuantidade->AsFloat() * campoValor->AsFloat();
-                quantidade += campoQuantidade->AsFloat();
-            }
-        }
+        ForEachWholeRow(table, [&] {
+            const double quantidadeItem
+                = table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
+            centavos += std::llround(
+                quantidadeItem * table.FieldByName(QStringLiteral("VALOR"))->AsFloat() * 100.0);
+            quantidade += quantidadeItem;
+        });
     } catch (...) {
-        valor = 0;
+        centavos = 0;
         quantidade = 0;
     }
-    ValorTotal = valor;
+    ValorTotal = double(centavos) / 100.0;
     QuantidadeTotal = quantidade;
     if (ProcCalcularTotalizador)
         ProcCalcularTotalizador();

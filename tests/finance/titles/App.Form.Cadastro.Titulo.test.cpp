@@ -434,6 +434,31 @@ TEST_F(FormCadastroTituloTest, TicksOnScreenAreWhatTheSettlementGets)
     }
 }
 
+// Instalments the list's search hides are still the title's: the split is not offered again.
+TEST_F(FormCadastroTituloTest, NoSplitOfferWhileTheListsSearchHidesTheInstalments)
+{
+    const TClassRegistration cobranca(QStringLiteral("TFormSubViewCobrancaSimplificada"),
+                                      fabrica<TFormCobrancaSimplificadaTeste>());
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencher(QStringLiteral("1200"), QStringLiteral("100,00"));
+    lado().Quantidade = 3;
+    dialogs.answerQuestion(kYes);
+    showGroup(form, QStringLiteral("Parcelas"));
+    TFormSubCadastroParcelaTitulo *parcelas = form->FormParcelaTitulo;
+    ASSERT_EQ(rowsOf<TParcelaTituloFrameAdapter>(parcelas).size(), 3);
+
+    parcelas->EditPesquisar->setText(QStringLiteral("NENHUMA PARCELA ASSIM"));
+    parcelas->SearchEditButtonPesquisar->click();
+    waitIdle();
+    ASSERT_TRUE(rowsOf<TParcelaTituloFrameAdapter>(parcelas).isEmpty());
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    showGroup(form, QStringLiteral("Informações Iniciais"));
+    showGroup(form, QStringLiteral("Parcelas"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+}
+
 // A list longer than the window fills the rows leaving the sight with the instalments coming
 // into it: a tick goes with its instalment, never with the row that showed it.
 TEST_F(FormCadastroTituloTest, ATickStaysWithItsInstalmentWhenTheListScrollsAwayAndBack)

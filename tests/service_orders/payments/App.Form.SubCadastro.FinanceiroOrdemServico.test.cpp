@@ -133,6 +133,19 @@ TEST_F(FinanceiroOrdemServicoTest, NewLineProposesWhatTheLinesDoNotCover)
     EXPECT_TRUE(financeiro->EditValor->text().isEmpty());
 }
 
+// Lines summed as floating numbers fall short of the total they cover (10.10 + 20.20 + 30.30 gives
+// 60.599999999999994) and a new line was offered "0,00".
+TEST_F(FinanceiroOrdemServicoTest, LinesThatCoverTheTotalToTheCentLeaveNothingToPropose)
+{
+    liquido = 60.60;
+    for (const double valor : { 10.10, 20.20, 30.30 })
+        addLine(valor);
+    financeiro->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_TRUE(financeiro->EditValor->text().isEmpty())
+        << financeiro->EditValor->text().toStdString();
+}
+
 TEST_F(FinanceiroOrdemServicoTest, ChequeShowsItsBlockAndDemandsItsData)
 {
     financeiro->SpeedButtonNovo->click();
