@@ -609,7 +609,8 @@ void TFormViewRecebimentoContrato::RectangleRenegociacaoParcelaClick()
         throw Exception(
             Format(kRecebimentoCampoObrigatorio, { QStringLiteral("renegociação de parcelas") }));
     if (!FSubViewRenegociacaoParcela)
-        FSubViewRenegociacaoParcela.reset(TFormBase::Create<TFormSubViewRenegociacaoParcela>());
+        FSubViewRenegociacaoParcela.reset(
+            TFormBase::Create<TFormSubViewRenegociacaoParcela>(FPermissionMovimentar));
     FSubViewRenegociacaoParcela->SetIdContrato(idContrato())
         .SetIdPessoa(idPessoaTitular())
         .SetNomeTitular(nomeTitular())

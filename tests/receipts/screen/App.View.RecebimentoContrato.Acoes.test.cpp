@@ -3,6 +3,7 @@
 #include "App.Adapter.Frame.BonificacaoFinanceira.h"
 #include "App.Adapter.Frame.FormaBaixaFinanceira.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.RenegociacaoRecebimentoParcela.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.ParcelaBaixa.h"
 #include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
@@ -961,6 +962,110 @@ INSTANTIATE_TEST_SUITE_P(
         FormaDesconhecidaCase {
             "MethodCleared", true, "WARNING:Campo Forma da Movimentação não preenchido." }),
     [](const auto &info) { return std::string(info.param.Name); });
+
+// The renegotiation's "Valor" ----------------------------------------------------------------
+
+struct ValorRenegociacaoCase
+{
+    const char *Name;
+    const char *Digitado;
+    QStringList Parcelas; // empty: refused
+};
+
+class ValorRenegociacaoTest : public RecebimentoFormasTest,
+                              public ::testing::WithParamInterface<ValorRenegociacaoCase>
+{
+};
+
+// "Valor" is a money edit: a point typed is the decimal comma of "100.50", the thousands point of
+// "1.000,50"; what is not a positive amount generates nothing.
+TEST_P(ValorRenegociacaoTest, GeneratesWhatWasTyped)
+{
+    const ValorRenegociacaoCase &c = GetParam();
+    create();
+    escolher();
+    mover(22, "Renegociação");
+    QStringList parcelas;
+    naView<TFormSubViewRenegociacaoParcela>([&](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditQuantidadeMeses->setText(QStringLiteral("3"));
+        ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+        typeText(ADialogo.EditValor, QString::fromUtf8(c.Digitado));
+        ADialogo.SpeedButtonSalvar->click();
+        for (QWidget *control : ADialogo.VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TRenegociacaoRecebimentoParcelaFrameAdapter *>(control))
+                parcelas << row->LabelValor->text();
+        ADialogo.SpeedButtonClose->click();
+    });
+    // Leaving unsaved is confirmed.
+    dialogs.answerAllQuestions(kYes);
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    EXPECT_EQ(parcelas, c.Parcelas);
+    QStringList avisos;
+    for (const QString &texto : dialogs.messageTexts())
+        if (texto.startsWith(QLatin1String("WARNING:")))
+            avisos << texto;
+    EXPECT_EQ(avisos,
+              c.Parcelas.isEmpty()
+                  ? QStringList { QStringLiteral("WARNING:Preencha corretamente as informações.") }
+                  : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valores,
+    ValorRenegociacaoTest,
+    ::testing::Values(
+        ValorRenegociacaoCase { "PointAsDecimalComma", "100.50", { "33,50", "33,50", "33,50" } },
+        ValorRenegociacaoCase { "ThousandsPoint", "1.000,50", { "333,50", "333,50", "333,50" } },
+        ValorRenegociacaoCase { "Comma", "100,50", { "33,50", "33,50", "33,50" } },
+        ValorRenegociacaoCase { "Negative", "-100", {} }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+struct PermissaoRenegociacaoCase
+{
+    const char *Name;
+    bool Movimentar;
+};
+
+class PermissaoRenegociacaoTest : public RecebimentoFormasTest,
+                                  public ::testing::WithParamInterface<PermissaoRenegociacaoCase>
+{
+};
+
+// The dialog has no permissions of its own: its "Gravar" answers the screen's move permission.
+TEST_P(PermissaoRenegociacaoTest, GravarAnswersTheScreensMovePermission)
+{
+    const bool movimentar = GetParam().Movimentar;
+    std::string permissoes = permissao(true);
+    if (!movimentar)
+        permissoes.replace(permissoes.find(R"("movimentar":true)"), 17, R"("movimentar":false)");
+    backend.on("GET", "/form-permission", FakeReply::json(permissoes));
+    create();
+    escolher();
+    mover(22, "Renegociação");
+    bool fechou = false;
+    naView<TFormSubViewRenegociacaoParcela>([&](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+        ADialogo.RectangleGravar->click();
+        fechou = !ADialogo.LayoutBackground->isVisible();
+        if (!fechou)
+            ADialogo.SpeedButtonClose->click();
+    });
+    // Without the move permission the screen's own button is blocked: the dialog is opened as
+    // that button would open it.
+    view->RectangleRenegociacaoParcelaClick();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { movimentar ? kSucesso : kSemPermissao });
+    EXPECT_EQ(fechou, movimentar);
+    EXPECT_EQ(view->BaixaFinanceiraPresenter().DescricaoRenegociacao,
+              movimentar ? QStringLiteral("ACORDO") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Permissoes,
+                         PermissaoRenegociacaoTest,
+                         ::testing::Values(PermissaoRenegociacaoCase { "WithMove", true },
+                                           PermissaoRenegociacaoCase { "WithoutMove", false }),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace receipts_app_view_recebimentocontrato_acoes
