@@ -663,7 +663,9 @@ void TItemControl::ProcKeyDown(QObject *Sender,
     if (edit && TypeFormat == TFormatterEdit::Valor && Key == 0 && !KeyChar.isNull()) {
         const QString text = edit->text();
         bool accepted = KeyChar >= u'0' && KeyChar <= u'9';
-        if (KeyChar == u',')
+        // A point before the comma: a thousands point, or the decimal comma of "100.50" (read
+        // as the amount is read).
+        if (KeyChar == u',' || KeyChar == u'.')
             accepted = !text.contains(u',');
         else if (KeyChar == u'-')
             accepted = !text.contains(u'-') && edit->cursorPosition() == 0;

@@ -516,6 +516,9 @@ const TPesquisaCatalogoInfo parcelaBaixaSimplificada {
                 + QStringLiteral("Doc: ") + col(ds, "NUMERO_DOCUMENTO")
                 + QStringLiteral(" - Valor: ") + col(ds, "VALOR");
         },
+    // Three lines: in the row's full font the last one loses its foot, and the decimal comma of
+    // the value shows as a point.
+    .Small = true,
 };
 
 const TPesquisaCatalogoInfo &usuario = registered({

@@ -84,6 +84,26 @@ QString numberOf(const QString &AText, bool AKeepSign)
     return kept;
 }
 
+// The point of a typed amount is the decimal comma where it can only be one: no comma, a single
+// point and one or two digits after it ("100.50", "7.5"). Any other point is the display's
+// thousands point ("1.234,56", "1.234"), dropped when the amount is read.
+QString decimalPointOf(const QString &AText)
+{
+    if (AText.contains(u',') || AText.count(u'.') != 1)
+        return AText;
+    const qsizetype at = AText.indexOf(u'.');
+    const qsizetype after = AText.size() - at - 1;
+    if (after < 1 || after > 2)
+        return AText;
+    for (qsizetype i = at + 1; i < AText.size(); ++i) {
+        if (!isDigit(AText.at(i)))
+            return AText;
+    }
+    QString text = AText;
+    text[at] = u',';
+    return text;
+}
+
 QString formatNumber(const QString &AKept, int ADecimals)
 {
     const double value = StrToFloat(AKept.isEmpty() ? QStringLiteral("0") : AKept);
@@ -157,7 +177,7 @@ FormatTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, cons
     case TFormatterEdit::Personalizado:
         return ApplyMask(AMask, digitsOf(AText));
     case TFormatterEdit::Valor:
-        return formatNumber(numberOf(AText, true), ADecimals);
+        return formatNumber(numberOf(decimalPointOf(AText), true), ADecimals);
     case TFormatterEdit::CEP:
         return ApplyMask(MaskCEP, digitsOf(AText));
     case TFormatterEdit::Date:
@@ -202,6 +222,7 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType)
 {
     switch (AType) {
     case TFormatterEdit::Valor:
+        return decimalPointOf(AText).remove(u'.');
     case TFormatterEdit::Peso:
         return QString(AText).remove(u'.');
     case TFormatterEdit::Date:

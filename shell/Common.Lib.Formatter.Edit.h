@@ -46,6 +46,8 @@ void FormatEditByType(QObject *AControl,
                       int ADecimals = 2,
                       const QString &AMask = QString());
 
-// The stored form of a display text: Valor and Peso lose every "."; Date and Null stay as they
-// are; every other kind loses ".", "-", "/", "(", ")" and blanks.
+// The stored form of a display text: Valor and Peso lose every "." (a Valor text without a comma
+// whose single "." has one or two digits after it, as "100.50" typed, takes it as the decimal
+// comma, so does the display form of Valor); Date and Null stay as they are; every other kind
+// loses ".", "-", "/", "(", ")" and blanks.
 QString RemoveMaskByType(const QString &AText, TFormatterEdit AType);

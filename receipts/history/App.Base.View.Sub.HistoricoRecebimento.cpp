@@ -321,25 +321,56 @@ void TFormBaseSubViewHistoricoRecebimento::SearchEditButtonPesquisarHistoricoCli
 void TFormBaseSubViewHistoricoRecebimento::changeDadosAndPaginate(
     TPaginateControl::TPageButton AButton)
 {
-    // A page that could not be read leaves the window on the page it shows.
     const int pagina = FPresenter->Paginate.Page;
     FPaginateControl.MoveTo(AButton);
-    try {
-        carregarPagina();
-    } catch (...) {
-        FPresenter->Paginate.Page = pagina;
-        throw;
+    // The first page's button tells nothing of an empty page.
+    lerPagina(pagina, AButton != TPaginateControl::TPageButton::First);
+}
+
+void TFormBaseSubViewHistoricoRecebimento::lerPagina(int APaginaMostrada, bool AAvisarVazia)
+{
+    TBasePresenter &presenter = *FPresenter;
+    presenter.Paginate.Limit = kHistoricoLimitePagina;
+    FFrameList.Paginate.Page = presenter.Paginate.Page;
+    FFrameList.Paginate.Limit = kHistoricoLimitePagina;
+    // Set by the presenter once the page is in its table; the step runs on the worker and may
+    // outlive the window, so it holds nothing of it.
+    auto lida = std::make_shared<std::atomic_bool>(false);
+    executeFiltrosPresenter() = [lida] { *lida = true; };
+    setPaginacaoAtiva(false);
+    auto chamadas = std::make_shared<int>(0);
+    // Runs as the fill starts and again once it is complete (also after a failure, which the
+    // list has shown by then); the list does not run it for a window that is gone.
+    const auto etapa = [this, lida, chamadas, APaginaMostrada] {
+        if ((*chamadas)++ == 0)
+            return;
+        TMemTable &table = FPresenter->DataSetInfo();
+        table.SetFiltered(false);
+        if (!*lida || !table.Active() || table.RecordCount() == 0)
+            FPresenter->Paginate.Page = APaginaMostrada;
+        FPresenter->Paginate.CountList = table.Active() ? table.RecordCount() : 0;
+        afterFillHistorico();
+        setPaginacaoAtiva(true);
+    };
+    FFrameList.fillDados(!AAvisarVazia, TTypePosition::tpTop, etapa, true, true, false, QString());
+}
+
+void TFormBaseSubViewHistoricoRecebimento::setPaginacaoAtiva(bool AAtiva)
+{
+    // While a page is read its table is being filled: nothing may turn, search or filter it.
+    RectangleHeader->setEnabled(AAtiva);
+    if (AAtiva) {
+        fillPaginacao();
+        return;
     }
+    for (TSpeedButton *button :
+         { SpeedButtonFirst, SpeedButtonPrior, SpeedButtonNext, SpeedButtonLast })
+        button->setEnabled(false);
 }
 
 void TFormBaseSubViewHistoricoRecebimento::SpeedButtonFirstClick()
 {
-    try {
-        changeDadosAndPaginate(TPaginateControl::TPageButton::First);
-    } catch (...) {
-        if (TDravikHandleException::MessageOf(std::current_exception()) != kHistoricoNaoLocalizadas)
-            throw;
-    }
+    changeDadosAndPaginate(TPaginateControl::TPageButton::First);
 }
 
 void TFormBaseSubViewHistoricoRecebimento::SpeedButtonPriorClick()

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -19,11 +20,13 @@ class TSpeedButton;
 class TVertScrollBox;
 
 // What both receipt histories share: the holder line, the text search over the page loaded, the
-// totals strip, the rows and the paging strip. A page is read off the main thread while the window
-// keeps painting; the first page is read by Execute before the caller shows the window, so a
-// failed read raises there and nothing is shown. The search and the filters work on the page
-// loaded and send nothing. Descendants give the presenter, the row, the totals and the filter
-// conditions.
+// totals strip, the rows and the paging strip. The first page is read by Execute, off the main
+// thread, before the caller shows the window, so a failed read raises there and nothing is shown.
+// The other pages are read on the list's worker while the window takes input: the paging buttons
+// and the search line are off until the page is shown, so a click given meanwhile turns no page,
+// and a page that cannot be read leaves the page shown. The search and the filters work on the
+// page loaded and send nothing. Descendants give the presenter, the row, the totals and the
+// filter conditions.
 class TFormBaseSubViewHistoricoRecebimento : public TFormBaseView
 {
 public:
@@ -82,6 +85,8 @@ protected:
 
     // Hands the presenter the id whose history is read.
     virtual void setIdPresenter() = 0;
+    // The presenter's step run after each page is put into its table (on the loading thread).
+    virtual TProcBase &executeFiltrosPresenter() = 0;
     // Builds the row of the table's current record.
     virtual void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) = 0;
     // The status condition of the filter (empty: none) and the table's order (empty: as read).
@@ -98,6 +103,10 @@ protected:
 private:
     void clearHistoricoRecebimento();
     void carregarPagina();
+    // Reads the presenter's page on the list's worker; APaginaMostrada comes back when it cannot
+    // be read. AAvisarVazia: an empty page is told.
+    void lerPagina(int APaginaMostrada, bool AAvisarVazia);
+    void setPaginacaoAtiva(bool AAtiva);
     void afterFillHistorico();
     void fillPaginacao();
     void showTotais(bool AVisible);

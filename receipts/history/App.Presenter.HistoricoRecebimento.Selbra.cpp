@@ -1,6 +1,8 @@
 #include "App.Presenter.HistoricoRecebimento.Selbra.h"
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.ParcelaBaixa.h"
+
 #include "MemTable.h"
 
 #include <QSet>
@@ -81,6 +83,10 @@ void THistoricoRecebimentoSelbraPresenter::totalizar()
     // The rows are built from the table's cursor: it goes back where it stood.
     const TDataSetRecNoKeeper cursor(table);
     QSet<QString> vencimentosPagos;
+    // Summed in cents: a float sum drifts.
+    std::int64_t baixado = 0;
+    std::int64_t bonificado = 0;
+    std::int64_t cancelado = 0;
     for (table.First(); !table.Eof(); table.Next()) {
         const QString tipo = tipoBaixa->AsString();
         const QString due = vencimento->AsString();
@@ -89,10 +95,13 @@ void THistoricoRecebimentoSelbraPresenter::totalizar()
             vencimentosPagos.insert(due);
         }
         if (tipo == u"BONI")
-            TotalBonificado += valorPago->AsFloat();
+            bonificado += Centavos(valorPago->AsFloat());
         else if (tipo == u"CANC")
-            TotalCancelado += valorPago->AsFloat();
+            cancelado += Centavos(valorPago->AsFloat());
         else if (!tipo.isEmpty())
-            TotalBaixado += valorPago->AsFloat();
+            baixado += Centavos(valorPago->AsFloat());
     }
+    TotalBaixado = double(baixado) / 100;
+    TotalBonificado = double(bonificado) / 100;
+    TotalCancelado = double(cancelado) / 100;
 }

@@ -5,6 +5,8 @@
 #include "App.Lib.CreateView.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.FilterClass.h"
+#include "App.Lib.ParcelaBaixa.h"
+
 #include "MemTable.h"
 #include "SysUtils.h"
 
@@ -93,6 +95,11 @@ void THistoricoRecebimentoPresenter::totalizar()
     // The rows are built from the table's cursor: it goes back where it stood.
     const TDataSetRecNoKeeper cursor(table);
     QSet<QString> vencimentosPagos;
+    // Summed in cents: a float sum drifts.
+    std::int64_t aberto = 0;
+    std::int64_t baixado = 0;
+    std::int64_t bonificado = 0;
+    std::int64_t cancelado = 0;
     for (table.First(); !table.Eof(); table.Next()) {
         const QString due = vencimento->AsString();
         if (!vencimentosPagos.contains(due) && !cancelamento->AsBoolean()
@@ -101,14 +108,18 @@ void THistoricoRecebimentoPresenter::totalizar()
             vencimentosPagos.insert(due);
         }
         if (bonificacao->AsBoolean())
-            TotalBonificado += valorPago->AsFloat();
+            bonificado += Centavos(valorPago->AsFloat());
         else if (cancelamento->AsBoolean())
-            TotalCancelado += valorPago->AsFloat();
+            cancelado += Centavos(valorPago->AsFloat());
         else if (!formaBaixa->AsString().isEmpty())
-            TotalBaixado += valorPago->AsFloat();
+            baixado += Centavos(valorPago->AsFloat());
         else
-            TotalAberto += saldoFim->AsFloat();
+            aberto += Centavos(saldoFim->AsFloat());
     }
+    TotalAberto = double(aberto) / 100;
+    TotalBaixado = double(baixado) / 100;
+    TotalBonificado = double(bonificado) / 100;
+    TotalCancelado = double(cancelado) / 100;
 }
 
 void THistoricoRecebimentoPresenter::PrintReportDetalhamentoHistorico(std::int64_t AIdParcela)

@@ -44,6 +44,11 @@ void TFormSubViewHistoricoRecebimentoSelbra::Execute()
     changeHistoricoRecebimento();
 }
 
+TProcBase &TFormSubViewHistoricoRecebimentoSelbra::executeFiltrosPresenter()
+{
+    return Presenter().ExecuteFiltros;
+}
+
 void TFormSubViewHistoricoRecebimentoSelbra::setIdPresenter()
 {
     Presenter().IdCliente = FIdCliente;

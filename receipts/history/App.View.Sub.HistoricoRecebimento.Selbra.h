@@ -34,6 +34,7 @@ public:
 
 protected:
     void setIdPresenter() override;
+    TProcBase &executeFiltrosPresenter() override;
     void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     void totalizar() override;
     void fillTotais() override;

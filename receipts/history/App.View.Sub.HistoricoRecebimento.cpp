@@ -83,6 +83,11 @@ void TFormSubViewHistoricoRecebimento::Execute()
     changeHistoricoRecebimento();
 }
 
+TProcBase &TFormSubViewHistoricoRecebimento::executeFiltrosPresenter()
+{
+    return Presenter().ExecuteFiltros;
+}
+
 void TFormSubViewHistoricoRecebimento::setIdPresenter()
 {
     Presenter().IdContrato = FIdContrato;

@@ -53,6 +53,7 @@ public:
 
 protected:
     void setIdPresenter() override;
+    TProcBase &executeFiltrosPresenter() override;
     void fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) override;
     QString statusFilter() const override;
     QString ordem() const override;

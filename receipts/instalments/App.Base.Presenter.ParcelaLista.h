@@ -19,7 +19,7 @@ public:
 protected:
     using TListaClientePresenter::TListaClientePresenter;
 
-    // The sum of VALOR_PARCELA over every row, not rounded; 0 for a closed table.
+    // The sum of VALOR_PARCELA over every row, added in cents; 0 for a closed table.
     double totalValorParcela();
 
     void createColumns() override;

@@ -39,7 +39,7 @@ public:
                    std::int64_t AIdPessoa,
                    double AValor,
                    TDateTime AVencimento);
-    // The sum of VALOR over every row, not rounded; 0 for a closed table.
+    // The sum of VALOR over every row, added in cents; 0 for a closed table.
     double GetTotalValor();
 
 protected:

@@ -8,6 +8,8 @@
 
 #include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
@@ -35,9 +37,14 @@ const QString kPreencha = QStringLiteral("WARNING:Preencha corretamente as infor
 } // namespace
 
 TFormSubViewRenegociacaoParcela::TFormSubViewRenegociacaoParcela(QWidget *AParent)
+    : TFormSubViewRenegociacaoParcela(false, AParent)
+{ }
+
+TFormSubViewRenegociacaoParcela::TFormSubViewRenegociacaoParcela(bool AMovimentar, QWidget *AParent)
     : TFormBaseView(QStringLiteral("TFormSubViewRenegociacaoParcela"), AParent)
     , FPresenter(TBasePresenter::Create<TRenegociacaoRecebimentoParcelaPresenter>())
     , FFrameList(std::make_unique<TFrameList>())
+    , FMovimentar(AMovimentar)
 {
     setWindowTitle(QStringLiteral("RENEGOCIAÇÃO DE PARCELAS"));
     resize(900, 600);
@@ -79,6 +86,14 @@ TFormSubViewRenegociacaoParcela::TFormSubViewRenegociacaoParcela(QWidget *AParen
         LabelDescricao, EditDescricao, u"Descricao", 16, 92, 668, QStringLiteral("Descrição"));
     EditDiaVencimento->setMaxLength(2);
     EditQuantidadeMeses->setMaxLength(3);
+    FPresenter->SetProcFillListControl([this] {
+        FPresenter->ManagerControls()
+            .Bind(EditValor, QStringLiteral("Valor"))
+            .Format(TFormatterEdit::Valor)
+            .Decimals(2)
+            .MaxLength(15)
+            .Caption(LabelValor);
+    });
     SpeedButtonSalvar = new TSpeedButton(entradas, QStringLiteral("SpeedButtonSalvar"));
     SpeedButtonSalvar->setStyleLookup(QStringLiteral("additembutton"));
     SpeedButtonSalvar->setToolTip(QStringLiteral("Gerar parcelas"));
@@ -118,6 +133,8 @@ TFormSubViewRenegociacaoParcela::~TFormSubViewRenegociacaoParcela()
 void TFormSubViewRenegociacaoParcela::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
+    // Every flag of its own is granted; "Gravar" answers the opening screen's instead.
+    FPermissionMovimentar = FMovimentar;
     AddPermissionMovimentar(RectangleGravar);
 }
 
@@ -218,13 +235,14 @@ void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
     const int n = TUtils::StrEmptyToInteger(EditQuantidadeMeses->text().trimmed());
     const int d = TUtils::StrEmptyToInteger(EditDiaVencimento->text().trimmed());
     const TDateTime vencimento = DateEditVencimento->date();
-    const double valor = TUtils::StrEmptyToFloat(EditValor->text());
+    const double valor = valorInformado();
     const bool temVencimento = vencimento.Value() != 0;
     const bool editando = FIdRegistro != 0 && localizar(FIdRegistro);
     const bool valido = editando
         // An edit takes a value and a due date: it never stores an empty one.
-        ? temVencimento && valor != 0
-        : ((d != 0 || temVencimento) && valor != 0 && n != 0) || (temVencimento && valor != 0);
+        ? temVencimento && valor > 0
+        // No instalment is worth less than nothing.
+        : ((d != 0 || temVencimento) && valor > 0 && n != 0) || (temVencimento && valor > 0);
     if (!valido)
         throw Exception(kPreencha);
 
@@ -248,6 +266,12 @@ void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
     drawList();
 }
 
+double TFormSubViewRenegociacaoParcela::valorInformado() const
+{
+    return TUtils::StrEmptyToFloat(
+        FPresenter->FindItemControl(EditValor->objectName())->ValueControl());
+}
+
 bool TFormSubViewRenegociacaoParcela::ambasComLinhas() const
 {
     if (!FPresenterRenegociacaoParcela || !ExistsRenegociacoesGeradas())
@@ -263,7 +287,7 @@ void TFormSubViewRenegociacaoParcela::RectangleGravarClick()
         const double renegociadas = SomaColuna(FPresenterRenegociacaoParcela->DataSetInfo(),
                                                QStringLiteral("TOTAL_BAIXA"));
         const double novas = FPresenter->GetTotalValor();
-        if (renegociadas > novas
+        if (Centavos(renegociadas) > Centavos(novas)
             && TAppUtils::MessageSystem(QStringLiteral(
                    "QUESTION:O valor total de renegociação de parcelas está menor do que o valor "
                    "total das parcelas a serem renegociadas.\r\nDeseja continuar?"))

@@ -22,13 +22,17 @@ class TRenegociacaoParcelaPresenter;
 
 // "RENEGOCIAÇÃO DE PARCELAS": the new instalments that replace the instalments moved to the
 // receipt screen's renegotiation list, generated from a count, a day or first due date and a
-// total (or stored one by one), edited or removed, and the new title's description. Nothing is
-// sent here: "Gravar" hands the description to the settlement, which builds the new title from
-// the instalments whenever the dialog exists. The receipt screen keeps the dialog between
-// openings.
+// total (or stored one by one), edited or removed, and the new title's description. "Valor" is
+// a money edit. Nothing is sent here: "Gravar" hands the description to the settlement, which
+// builds the new title from the instalments whenever the dialog exists. The receipt screen keeps
+// the dialog between openings. The dialog has no permissions of its own: "Gravar" answers the
+// move permission of the screen that opens it.
 class TFormSubViewRenegociacaoParcela final : public TFormBaseView
 {
 public:
+    // AMovimentar: the opening screen's move permission.
+    explicit TFormSubViewRenegociacaoParcela(bool AMovimentar, QWidget *AParent = nullptr);
+    // Opened by class name, with no screen to answer for it: "Gravar" is refused.
     explicit TFormSubViewRenegociacaoParcela(QWidget *AParent = nullptr);
     ~TFormSubViewRenegociacaoParcela() override;
 
@@ -78,6 +82,8 @@ public:
 private:
     void drawList();
     void resetInputs();
+    // "Valor" as typed: decimal comma, 0 when empty or not a number.
+    double valorInformado() const;
     void editar(TFrameBaseAdapter *AFrame);
     void remover(TFrameBaseAdapter *AFrame);
     bool localizar(std::int64_t AIdRegistro);
@@ -91,4 +97,5 @@ private:
     std::int64_t FIdPessoa = 0;
     std::int64_t FIdRegistro = 0;
     bool FSalvo = false;
+    bool FMovimentar = false;
 };

@@ -255,6 +255,12 @@ void TFormSubViewFormaBaixaFinanceira::SetPresenter(TFormaBaixaFinanceiraPresent
     ocultarPaineis();
 }
 
+void TFormSubViewFormaBaixaFinanceira::SetData(TDateTime AValue)
+{
+    if (AValue.Value() != 0)
+        DateEditData->setDate(AValue);
+}
+
 void TFormSubViewFormaBaixaFinanceira::SetValor(double AValue)
 {
     FPresenter->FindItemControl(QStringLiteral("EditValor"))

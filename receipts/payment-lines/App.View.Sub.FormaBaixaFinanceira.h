@@ -2,6 +2,8 @@
 
 #include "App.Base.Form.View.h"
 
+#include "DateTime.h"
+
 #include <cstdint>
 
 class TDateEdit;
@@ -78,6 +80,8 @@ public:
     // presenter's, cleared to their defaults (today, method "01"), the account is proposed and
     // every panel hidden.
     void SetPresenter(TFormaBaixaFinanceiraPresenter *AValue);
+    // The date proposed in place of today; an empty date leaves today.
+    void SetData(TDateTime AValue);
     // The amount proposed.
     void SetValor(double AValue);
 

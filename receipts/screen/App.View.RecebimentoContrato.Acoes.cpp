@@ -137,10 +137,6 @@ bool TFormViewRecebimentoContrato::checkParcelasSelecionadas(bool AAviso)
 
 void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
 {
-    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
-                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
-        == mrNo)
-        return;
     TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
     // The new instalments of a dialog freed after an earlier settlement are never sent.
     baixa.Tabelas.RenegociacaoRecebimentoParcela = FSubViewRenegociacaoParcela
@@ -149,7 +145,13 @@ void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
     baixa.TipoTitulo = QStringLiteral("R");
     baixa.IdContrato = idContrato();
     baixa.ContemIntegracao = FContemIntegracao;
-    // The refusals and the builder's questions come first, on the main thread.
+    // What cannot be settled is refused before anything is asked.
+    baixa.Verificar();
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
+        == mrNo)
+        return;
+    // The builder's questions come first, on the main thread.
     const TBaixaFinanceiraRespostas respostas = baixa.Decidir();
 
     // The worker reads the screen's tables, which the wait overlay keeps still; it holds their
@@ -390,10 +392,8 @@ void TFormViewRecebimentoContrato::retirarParcela(TFrameBaseAdapter *AFrame)
         else
             ids << row->TagString;
         FParcelaBaixaPresenter->Retirar(ids);
-        if (mensagens) {
+        if (mensagens)
             redesenharParcelas();
-            aposCarregarParcelas();
-        }
     });
 }
 
@@ -413,7 +413,6 @@ void TFormViewRecebimentoContrato::SpeedButtonRetirarClick()
         }
     FParcelaBaixaPresenter->DataSetInfo().SetFiltered(false);
     redesenharParcelas();
-    aposCarregarParcelas();
     TAppUtils::MessageSystem(kRecebimentoSucesso);
 }
 
@@ -610,7 +609,8 @@ void TFormViewRecebimentoContrato::RectangleRenegociacaoParcelaClick()
         throw Exception(
             Format(kRecebimentoCampoObrigatorio, { QStringLiteral("renegociação de parcelas") }));
     if (!FSubViewRenegociacaoParcela)
-        FSubViewRenegociacaoParcela.reset(TFormBase::Create<TFormSubViewRenegociacaoParcela>());
+        FSubViewRenegociacaoParcela.reset(
+            TFormBase::Create<TFormSubViewRenegociacaoParcela>(FPermissionMovimentar));
     FSubViewRenegociacaoParcela->SetIdContrato(idContrato())
         .SetIdPessoa(idPessoaTitular())
         .SetNomeTitular(nomeTitular())

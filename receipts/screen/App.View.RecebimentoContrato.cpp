@@ -440,9 +440,11 @@ void TFormViewRecebimentoContrato::FormCreate()
             auto *row = TFrameBaseAdapter::New<TFormaBaixaFinanceiraFrameAdapter>(
                 VertScrollBoxFormaBaixa, ADataSet);
             TFormaBaixaFinanceiraPresenter *presenter = FFormaBaixaFinanceiroPresenter.get();
-            row->ProcRemover = [presenter](TFrameBaseAdapter *AFrame) {
-                TDravikHandleException::Guard([presenter, AFrame] {
+            row->ProcRemover = [this, presenter](TFrameBaseAdapter *AFrame) {
+                TDravikHandleException::Guard([this, presenter, AFrame] {
                     presenter->Delete(TUtils::StrEmptyToInt64(AFrame->TagString));
+                    // The user decides the lines from now on.
+                    FFormaBaixaAutomatica = false;
                 });
             };
             AFrame = row;
@@ -759,13 +761,20 @@ void TFormViewRecebimentoContrato::redesenharParcelas()
 {
     FParcelaBaixaFrameList->ClearList();
     FParcelaBaixaFrameList->SetDataSetToFrame(true);
-    updateTotaisParcela();
+    parcelasMudaram();
 }
 
 void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
+    // A reading starts again from the screen's own proposal.
+    FFormaBaixaAutomatica = true;
+    parcelasMudaram();
+}
+
+void TFormViewRecebimentoContrato::parcelasMudaram()
+{
     updateTotaisParcela();
     const auto temLinhas = [](const TBasePresenter &APresenter) {
         TMemTable &table = APresenter.DataSetInfo();
@@ -777,12 +786,19 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
     RectangleCobrancaEletronica->setVisible(parcelas);
     RectangleHistoricoRecebimento->setVisible(parcelas);
     RectangleRenegociacao->setVisible(true);
-    TDravikHandleException::Guard([this] { addFormaBaixa(true); });
+    // The proposed line follows "Total para Baixa"; lines the user added or removed stay as
+    // they are (the settlement refuses them while they do not pay that total).
+    if (FFormaBaixaAutomatica)
+        TDravikHandleException::Guard([this] { addFormaBaixa(true); });
 }
 
 void TFormViewRecebimentoContrato::SpeedButtonAddFormaBaixaClick()
 {
+    const TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
+    const int antes = formas.Active() ? formas.RecordCount() : 0;
     addFormaBaixa(false);
+    if ((formas.Active() ? formas.RecordCount() : 0) != antes)
+        FFormaBaixaAutomatica = false;
 }
 
 void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)

@@ -191,8 +191,13 @@ private:
     void clearRecebimento();
     void reloadRecebimento();
     void changeParcelasBaixa();
+    // The instalment rows drawn again from the table, then parcelasMudaram.
     void redesenharParcelas();
+    // The after-load step of a reading: the proposed payment line starts again.
     void aposCarregarParcelas();
+    // After any change of the open instalments or their amounts: the totals, the actions shown
+    // and, while the payment lines are the screen's own proposal, that line for the new total.
+    void parcelasMudaram();
     void addFormaBaixa(bool AAutomatico);
     void selecionarParcela(TFrameBaseAdapter *AFrame);
     void regraTaxas(QObject *ASender);
@@ -244,6 +249,9 @@ private:
     std::unique_ptr<TFrameList> FRenegociacaoParcelaFrameList;
     bool FContemIntegracao = false;
     bool FRegraTaxas = false;
+    // The payment lines are the screen's own proposal: no line was added or removed by the user
+    // since the instalments were read.
+    bool FFormaBaixaAutomatica = true;
     // The row whose side menu is open; null when it was opened for the selected instalments.
     QPointer<TParcelaBaixaFrameAdapter> FFrame;
     // The rows found selected by the last selection check, in screen order.

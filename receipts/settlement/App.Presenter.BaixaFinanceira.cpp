@@ -6,6 +6,7 @@
 #include "App.Lib.CreateView.h"
 #include "App.Lib.ImpressaoRelatorio.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.ParcelaBaixa.h"
 #include "App.Lib.Utils.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.FilterClass.h"
@@ -68,25 +69,65 @@ QString semDadosBaixa(const QString &AQue)
                   { AQue });
 }
 
+// An amount of a table in whole cents: totals are compared to the cent, never as float sums.
+std::int64_t centavosBaixa(TMemTable *ATable, const char *AColumn)
+{
+    std::int64_t total = 0;
+    eachRowBaixa(ATable, [&](const TMemTable &ARow) {
+        total += Centavos(colunaBaixa(ARow, AColumn)->AsFloat());
+    });
+    return total;
+}
+
+QString valorBaixa(std::int64_t ACentavos)
+{
+    return FormatFloat(QStringLiteral(",0.00"), double(ACentavos) / 100);
+}
+
+// A payment line the body carries for a title of that kind: plain and PIX lines always; on a
+// receivable title card lines and received cheques; on a payable one issued cheques with their
+// number. Any other line would be dropped from the body while its instalments are settled.
+void verificarLinhaBaixa(const TMemTable &ALinha, const QString &ATipoTitulo)
+{
+    const int codigo = codigoFormaBaixa(ALinha);
+    // A line saved after its method was cleared has none.
+    if (colunaBaixa(ALinha, "LISTA_FORMA_PAGAMENTO")->AsLargeInt() == 0)
+        throw Exception(Format(QStringLiteral("WARNING:Campo %s não preenchido."),
+                               { QStringLiteral("Forma da Movimentação") }));
+    if (codigo < CodigoDinheiro || codigo > CodigoPix) {
+        const QString forma = colunaBaixa(ALinha, "FORMA_PAGAMENTO")->AsString().trimmed();
+        throw Exception(
+            Format(QStringLiteral("WARNING:A forma da movimentação %s não é aceita na baixa."),
+                   { forma.isEmpty() ? FormatFloat(QStringLiteral("00"), codigo) : forma }));
+    }
+    if (ATipoTitulo != QLatin1String("D"))
+        return;
+    // A payable title sends issued cheques with their number and no card lines.
+    if (codigo == CodigoCheque
+        && colunaBaixa(ALinha, "NUMERO_CHEQUE_PAGAMENTO")->AsString().trimmed().isEmpty())
+        throw Exception(
+            QStringLiteral("WARNING:Campo Número Cheque não está preenchido corretamente."));
+    if (codigo == CodigoCartaoCredito || codigo == CodigoCartaoDebito)
+        throw Exception(QStringLiteral("WARNING:Preencha corretamente as informações."));
+}
+
 // What can never be settled: refused before anything is asked or sent.
 void verificarBaixa(const TBaixaFinanceiraTabelas &ATabelas, const QString &ATipoTitulo)
 {
     // Instalments settled without money would have no settlement date and no payment.
     if (hasRowsBaixa(ATabelas.Parcela) && !hasRowsBaixa(ATabelas.FormaBaixa))
         throw Exception(semDadosBaixa(QStringLiteral("forma de baixa")));
-    if (ATipoTitulo == QLatin1String("D")) {
-        // A payable title sends issued cheques with their number and no card lines: such a line
-        // would be dropped while its instalments are settled.
-        eachRowBaixa(ATabelas.FormaBaixa, [](const TMemTable &ALinha) {
-            const int codigo = codigoFormaBaixa(ALinha);
-            if (codigo == CodigoCheque
-                && colunaBaixa(ALinha, "NUMERO_CHEQUE_PAGAMENTO")->AsString().trimmed().isEmpty())
-                throw Exception(QStringLiteral(
-                    "WARNING:Campo Número Cheque não está preenchido corretamente."));
-            if (codigo == CodigoCartaoCredito || codigo == CodigoCartaoDebito)
-                throw Exception(QStringLiteral("WARNING:Preencha corretamente as informações."));
-        });
-    }
+    eachRowBaixa(ATabelas.FormaBaixa, [&ATipoTitulo](const TMemTable &ALinha) {
+        verificarLinhaBaixa(ALinha, ATipoTitulo);
+    });
+    // The lines pay exactly what the instalments settle: the back end records both.
+    const std::int64_t parcelas = centavosBaixa(ATabelas.Parcela, "TOTAL_BAIXA");
+    const std::int64_t formas = centavosBaixa(ATabelas.FormaBaixa, "VALOR");
+    if (parcelas != formas)
+        throw Exception(
+            Format(QStringLiteral("WARNING:O Total das Formas de Baixa (%s) é diferente "
+                                  "do Total para Baixa (%s)."),
+                   { valorBaixa(formas), valorBaixa(parcelas) }));
     if (hasRowsBaixa(ATabelas.RenegociacaoParcela)
         && !hasRowsBaixa(ATabelas.RenegociacaoRecebimentoParcela))
         throw Exception(semDadosBaixa(QStringLiteral("renegociação de parcelas")));
@@ -146,7 +187,7 @@ void fillRenegociacao(TTituloComplexPost &ATitulo,
     ATitulo.Data = Date();
     ATitulo.Descricao
         = ADescricao.isEmpty() ? QStringLiteral("RENEGOCIAÇÃO DE PARCELAS") : ADescricao;
-    double total = 0;
+    std::int64_t total = 0;
     int numero = 0;
     eachRowBaixa(&ANovas, [&](const TMemTable &ARow) {
         const QString documento
@@ -161,10 +202,10 @@ void fillRenegociacao(TTituloComplexPost &ATitulo,
         parcela->NumeroDocumento = documento + u'/' + QString::number(numero);
         parcela->Vencimento = colunaBaixa(ARow, "VENCIMENTO")->AsDateTime();
         parcela->Valor = colunaBaixa(ARow, "VALOR")->AsFloat();
-        total += parcela->Valor;
+        total += Centavos(parcela->Valor);
         ATitulo.ParcelaTitulos->push_back(std::move(parcela));
     });
-    ATitulo.Valor = TUtils::FormatDouble(total, 2);
+    ATitulo.Valor = double(total) / 100;
 }
 
 } // namespace
@@ -271,9 +312,14 @@ TBaixaFinanceiraPresenter::TBaixaFinanceiraPresenter()
     : TAcaoPresenterOf(QStringLiteral("TBaixaFinanceiraPresenter"))
 { }
 
-TBaixaFinanceiraRespostas TBaixaFinanceiraPresenter::Decidir()
+void TBaixaFinanceiraPresenter::Verificar() const
 {
     verificarBaixa(Tabelas, TipoTitulo);
+}
+
+TBaixaFinanceiraRespostas TBaixaFinanceiraPresenter::Decidir()
+{
+    Verificar();
     TBaixaFinanceiraRespostas respostas;
     if (hasRowsBaixa(Tabelas.RenegociacaoParcela))
         respostas.GerarBoletos = TAppUtils::MessageSystem(Format(

@@ -68,12 +68,15 @@ public:
     // voucher of one instalment fill it themselves.
     QStringList ListaParcelaTitulo;
 
-    // Main thread, before the work. Refuses what cannot be settled, each with its warning and
-    // nothing asked: instalments to pay without a payment line; on a payable title a cheque line
-    // without its number or a card line (neither can be sent for it); a renegotiation without new
-    // instalments. Then asks whether to issue the renegotiation's charges (only with a
-    // renegotiation) and whether to withdraw the payment API's charges (only for a contract
-    // linked to it).
+    // Refuses what cannot be settled, each with its warning: instalments to pay without a
+    // payment line; a line whose method the body cannot carry (none, or a code other than "01"
+    // to "05"), and on a payable title a cheque line without its number or a card line; payment
+    // lines that do not add up, to the cent, to the instalments' "Total para Baixa" (both totals
+    // named); a renegotiation without new instalments. Reads the tables only.
+    void Verificar() const;
+    // Main thread, before the work: Verificar, then asks whether to issue the renegotiation's
+    // charges (only with a renegotiation) and whether to withdraw the payment API's charges (only
+    // for a contract linked to it).
     TBaixaFinanceiraRespostas Decidir();
     // Builds the settlement from the tables and posts it; failures raise unchanged.
     void BaixaFinanceira(const TBaixaFinanceiraRespostas &ARespostas);

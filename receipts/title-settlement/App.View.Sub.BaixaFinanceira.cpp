@@ -6,6 +6,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.ParcelaBaixa.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
@@ -246,13 +247,15 @@ void TFormSubViewBaixaFinanceira::DateEditDataBaixaChange()
 
 void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
 {
-    const double restante = TUtils::StrEmptyToFloat(LabelTotalParcela->text())
-        - TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text());
+    const std::int64_t restante = Centavos(TUtils::StrEmptyToFloat(LabelTotalParcela->text()))
+        - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(FTipoTitulo);
     dialogo->SetPresenter(FFormaBaixaPresenter.get());
-    dialogo->SetValor(TUtils::FormatDouble(restante, 2));
+    // The settlement date chosen above is each new line's date, which dates the settlement.
+    dialogo->SetData(DateEditDataBaixa->date());
+    dialogo->SetValor(double(restante) / 100);
     const std::unique_ptr<TFormContainer> container = TFormContainer::New();
     container->SetFormView(dialogo.get(), false);
     container->Execute();
@@ -260,15 +263,18 @@ void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
 
 void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
 {
-    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
-                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
-        == mrNo)
-        return;
     auto baixa = std::shared_ptr<TBaixaFinanceiraPresenter>(
         TBasePresenter::Create<TBaixaFinanceiraPresenter>());
     baixa->Tabelas.Parcela = &FParcelaBaixaPresenter->DataSetInfo();
     baixa->Tabelas.FormaBaixa = &FFormaBaixaPresenter->DataSetInfo();
     baixa->TipoTitulo = FTipoTitulo;
+    // What cannot be settled (lines that do not pay "Total para Baixa" to the cent, a method the
+    // settlement cannot carry) is refused before anything is asked.
+    baixa->Verificar();
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
+        == mrNo)
+        return;
     const TBaixaFinanceiraRespostas respostas = baixa->Decidir();
     const QPointer<TFormSubViewBaixaFinanceira> self(this);
     RunLongActionThen([baixa, respostas] { baixa->BaixaFinanceira(respostas); },

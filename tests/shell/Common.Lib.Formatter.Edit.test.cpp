@@ -65,6 +65,8 @@ const FormatRow formatRows[] = {
     { "ValorMinusNotFirstDropped", TFormatterEdit::Valor, "12-3", 2, {}, "123,00" },
     { "ValorNoDecimals", TFormatterEdit::Valor, "1234,56", 0, {}, "1.235" },
     { "ValorLettersDropped", TFormatterEdit::Valor, "R$ 10", 2, {}, "10,00" },
+    { "ValorTypedPointIsTheDecimalComma", TFormatterEdit::Valor, "100.50", 2, {}, "100,50" },
+    { "ValorPointBeforeThreeDigitsIsThousands", TFormatterEdit::Valor, "1.234", 2, {}, "1.234,00" },
     { "PesoThreeDecimalsNoSign", TFormatterEdit::Peso, "-2,5", 3, {}, "2,500" },
     { "DatePartial", TFormatterEdit::Date, "0102", 2, {}, "01/02" },
     { "DateComplete", TFormatterEdit::Date, "01022020", 2, {}, "01/02/2020" },
@@ -148,6 +150,8 @@ void PrintTo(const RemoveRow &row, std::ostream *out)
 
 const RemoveRow removeRows[] = {
     { "ValorDropsThousandPoints", TFormatterEdit::Valor, "1.234,50", "1234,50" },
+    { "ValorTypedPointIsTheDecimalComma", TFormatterEdit::Valor, "100.5", "100,5" },
+    { "ValorPointsOfThousandsDropped", TFormatterEdit::Valor, "1.234.567", "1234567" },
     { "PesoDropsPoints", TFormatterEdit::Peso, "1.000,250", "1000,250" },
     { "Cpf", TFormatterEdit::CPF, "123.456.789-09", "12345678909" },
     { "Phone", TFormatterEdit::Celular, "(11) 98765-4321", "11987654321" },

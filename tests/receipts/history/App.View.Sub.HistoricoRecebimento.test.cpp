@@ -19,6 +19,7 @@
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -128,6 +130,12 @@ protected:
         std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y() < b->y(); });
         return rows;
     }
+    // A page button pressed and its page read on the list's worker.
+    static void virar(TSpeedButton *AButton)
+    {
+        AButton->click();
+        waitIdle();
+    }
     std::vector<std::int64_t> parcelas() const
     {
         std::vector<std::int64_t> ids;
@@ -184,17 +192,17 @@ TEST_F(SubViewHistoricoRecebimentoTest, PagesThroughTheContractAHundredAtATimeTo
     ASSERT_FALSE(linhas().empty());
     EXPECT_EQ(linhas().front()->IdParcela, 100);
 
-    form->SpeedButtonNext->click();
+    virar(form->SpeedButtonNext);
     EXPECT_EQ(backend.last("GET", "/historico-recebimento/42")->param("page"), "2");
     EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0002/0003"));
-    form->SpeedButtonLast->click();
+    virar(form->SpeedButtonLast);
     EXPECT_EQ(backend.last("GET", "/historico-recebimento/42")->param("limit"), "100");
     EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0003/0003"));
     EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000050"));
     EXPECT_EQ(form->LabelTotalAReceber->text(), QStringLiteral("50,00"));
     EXPECT_FALSE(form->SpeedButtonNext->isEnabled());
     EXPECT_EQ(linhas().front()->IdParcela, 250);
-    form->SpeedButtonFirst->click();
+    virar(form->SpeedButtonFirst);
     EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0001/0003"));
     EXPECT_EQ(form->LabelTotalAReceber->text(), QStringLiteral("100,00"));
     EXPECT_EQ(backend.count("GET", "/historico-recebimento/42"), 4u);
@@ -214,7 +222,7 @@ TEST_F(SubViewHistoricoRecebimentoTest, FilteringOrAFailedPageKeepsThePagingWher
     });
     form->SetIdContrato(42);
     form->Execute();
-    form->SpeedButtonNext->click();
+    virar(form->SpeedButtonNext);
     ASSERT_EQ(form->LabelPaginacao->text(), QStringLiteral("0002/0003"));
 
     // The filters work on the page shown: the pages can still be turned.
@@ -223,12 +231,12 @@ TEST_F(SubViewHistoricoRecebimentoTest, FilteringOrAFailedPageKeepsThePagingWher
     EXPECT_TRUE(form->SpeedButtonNext->isEnabled());
 
     // Page 3 cannot be read: its text, and page 2 stays with its rows.
-    form->SpeedButtonNext->click();
+    virar(form->SpeedButtonNext);
     EXPECT_EQ(dialogs.messageTexts(), QStringList { "ERROR:Falha ao ler o histórico." });
     EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0002/0003"));
     ASSERT_FALSE(linhas().empty());
     EXPECT_EQ(linhas().front()->IdParcela, 200);
-    form->SpeedButtonPrior->click();
+    virar(form->SpeedButtonPrior);
     EXPECT_EQ(backend.last("GET", "/historico-recebimento/42")->param("page"), "1");
     EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0001/0003"));
 }
@@ -467,6 +475,49 @@ TEST_F(SubViewHistoricoRecebimentoTest, ALongPlanMakesItsRowTaller)
     ASSERT_EQ(linhas().size(), 2u);
     EXPECT_EQ(linhas().at(0)->height(), 117);
     EXPECT_EQ(linhas().at(1)->height(), THistoricoRecebimentoFrameAdapter::kAltura);
+}
+
+// Paging on the list's worker ------------------------------------------------------------------
+
+// A page is read while the window takes input: its buttons are off meanwhile, so a second click
+// on "next" during a slow read turns no second page.
+TEST_F(SubViewHistoricoRecebimentoTest, AClickGivenWhileAPageIsReadTurnsNoFurtherPage)
+{
+    const auto paginaDe = [](int APage) {
+        QJsonArray rows;
+        for (int id = (APage - 1) * 100 + 1; id <= std::min(250, APage * 100); ++id)
+            rows.append(aberta(id, id, 1));
+        return pagina(rows, 250, 3);
+    };
+    backend.on("GET", "/historico-recebimento/42", FakeReply::json(paginaDe(1)));
+    form->SetIdContrato(42);
+    form->Execute();
+    ASSERT_EQ(form->LabelPaginacao->text(), QStringLiteral("0001/0003"));
+
+    HeldReply lenta(backend, "GET", "/historico-recebimento/42", FakeReply::json(paginaDe(2)));
+    // A read that held the window would wait forever for the test: it is let go all the same.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&lenta] { lenta.release(); });
+    limite.start(1000);
+
+    form->SpeedButtonNext->click();
+    EXPECT_FALSE(form->SpeedButtonNext->isEnabled());
+    EXPECT_FALSE(form->SpeedButtonLast->isEnabled());
+    EXPECT_FALSE(form->EditPesquisaHistoricoRecebimento->isEnabled());
+    form->SpeedButtonNext->click();
+    lenta.release();
+    waitIdle();
+    limite.stop();
+
+    EXPECT_EQ(backend.count("GET", "/historico-recebimento/42"), 2u);
+    EXPECT_EQ(backend.last("GET", "/historico-recebimento/42")->param("page"), "2");
+    EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0002/0003"));
+    EXPECT_TRUE(form->SpeedButtonNext->isEnabled());
+    EXPECT_TRUE(form->EditPesquisaHistoricoRecebimento->isEnabled());
+    ASSERT_FALSE(linhas().empty());
+    EXPECT_EQ(linhas().front()->IdParcela, 200);
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 } // namespace

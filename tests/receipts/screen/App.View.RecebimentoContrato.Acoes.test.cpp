@@ -1,7 +1,9 @@
 #include "App.View.RecebimentoContrato.h"
 
 #include "App.Adapter.Frame.BonificacaoFinanceira.h"
+#include "App.Adapter.Frame.FormaBaixaFinanceira.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.RenegociacaoRecebimentoParcela.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.ParcelaBaixa.h"
 #include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
@@ -10,6 +12,7 @@
 #include "App.View.Sub.AlteracaoTituloCarteira.h"
 #include "App.View.Sub.CobrancaEletronica.h"
 #include "App.View.Sub.HistoricoRecebimento.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 #include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
 #include "Common.ComplexPost.AlteracaoTituloCarteira.h"
@@ -25,6 +28,8 @@
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "FormatSettings.h"
+#include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
@@ -40,6 +45,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -699,6 +705,367 @@ TEST_F(RecebimentoAcoesTest, TheReceiptHistoryWindowReadsTheContractsHistoryOver
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(view->ParcelaRows().size(), 2);
 }
+
+// The payment lines against "Total para Baixa" --------------------------------------------------
+
+std::int64_t centavosDe(const QJsonValue &AValor)
+{
+    return std::llround(AValor.toDouble() * 100);
+}
+
+QJsonArray listaDoCorpo(const QJsonObject &ABody, const char *AMember)
+{
+    return ABody.value(QLatin1String(AMember))
+        .toObject()
+        .value(QStringLiteral("listHelper"))
+        .toArray();
+}
+
+// What a settlement body pays in (its payment lines) and what it settles (the paid movements
+// with their interest and fine, less their discount), in cents.
+std::pair<std::int64_t, std::int64_t> totaisDoCorpo(const QJsonObject &ABody)
+{
+    std::int64_t linhas = 0;
+    for (const QJsonValue &linha : listaDoCorpo(ABody, "formaBaixaFinanceiras"))
+        linhas += centavosDe(linha.toObject().value(QStringLiteral("valor")));
+    std::int64_t movimentos = 0;
+    for (const QJsonValue &item : listaDoCorpo(ABody, "movimentacaoFinanceiras")) {
+        const QJsonObject movimento = item.toObject();
+        movimentos += centavosDe(movimento.value(QStringLiteral("valor")))
+            + centavosDe(movimento.value(QStringLiteral("valorJuros")))
+            + centavosDe(movimento.value(QStringLiteral("valorMulta")))
+            - centavosDe(movimento.value(QStringLiteral("valorDesconto")));
+    }
+    return { linhas, movimentos };
+}
+
+class RecebimentoFormasTest : public RecebimentoAcoesTest
+{
+protected:
+    void mover(std::int64_t AId, const char *AMenu)
+    {
+        linha(AId)->SpeedButtonMenuLateral->click();
+        escolherNoMenu(QString::fromUtf8(AMenu));
+        waitIdle();
+    }
+    // The lines on the screen as "value method", in order.
+    QStringList formas() const
+    {
+        QStringList out;
+        TMemTable &table = view->FormaBaixaPresenter().DataSetInfo();
+        for (table.First(); !table.Eof(); table.Next())
+            out << FormatFloat(QStringLiteral(",0.00"),
+                               table.FieldByName(QStringLiteral("VALOR"))->AsFloat());
+        return out;
+    }
+    // Settles with every question answered no after the confirmation; the body posted.
+    QJsonObject baixar(bool ARenegociacao)
+    {
+        dialogs.answerQuestions(ARenegociacao
+                                    ? std::initializer_list<int> { kYes, kNo, kNo, kNo, kNo }
+                                    : std::initializer_list<int> { kYes, kNo, kNo, kNo });
+        view->RectangleGerarBaixa->click();
+        EXPECT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }))
+            << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+        const auto post = backend.last("POST", "/baixa-financeira");
+        return post ? corpo(*post) : QJsonObject();
+    }
+    // Three new instalments for the renegotiation list, saved with a description.
+    void gerarRenegociacao(const QString &AValor)
+    {
+        naView<TFormSubViewRenegociacaoParcela>(
+            [AValor](TFormSubViewRenegociacaoParcela &ADialogo) {
+                ADialogo.EditQuantidadeMeses->setText(QStringLiteral("3"));
+                ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+                typeText(ADialogo.EditValor, AValor);
+                ADialogo.SpeedButtonSalvar->click();
+                ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+                ADialogo.RectangleGravar->click();
+            });
+        view->RectangleRenegociacao->click();
+        waitIdle();
+    }
+};
+
+enum class TMovimento { Bonificacao, Cancelamento, Renegociacao, Devolucao, Juros, Retirada };
+
+struct MovimentoCase
+{
+    const char *Name;
+    TMovimento Movimento;
+    const char *TotalBaixa; // "Total para Baixa" after the change
+};
+
+class MovimentoFormaTest : public RecebimentoFormasTest,
+                           public ::testing::WithParamInterface<MovimentoCase>
+{
+};
+
+// Instalments 21 (1.000,00) and 22 (234,56): after each change of the open list or its rows the
+// proposed line is "Total para Baixa", and the settlement pays in what it settles, to the cent.
+TEST_P(MovimentoFormaTest, TheProposedLineFollowsAndTheSettlementPaysWhatItSettles)
+{
+    const MovimentoCase &c = GetParam();
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    switch (c.Movimento) {
+    case TMovimento::Bonificacao:
+        mover(22, "Bonificação");
+        break;
+    case TMovimento::Cancelamento:
+        mover(22, "Cancelamento");
+        break;
+    case TMovimento::Renegociacao:
+        mover(22, "Renegociação");
+        break;
+    case TMovimento::Devolucao: {
+        mover(22, "Bonificação");
+        ASSERT_EQ(formas(), QStringList { "1.000,00" });
+        TBonificacaoFinanceiraFrameAdapter *bonus = nullptr;
+        for (QWidget *control : view->VertScrollBoxBonificacao->controls())
+            if (auto *row = qobject_cast<TBonificacaoFinanceiraFrameAdapter *>(control))
+                bonus = row;
+        ASSERT_NE(bonus, nullptr);
+        dialogs.answerQuestion(kYes);
+        bonus->SpeedButtonRemove->click();
+        waitIdle();
+        break;
+    }
+    case TMovimento::Juros: {
+        TParcelaBaixaFrameAdapter *row = linha(21);
+        row->EditValorJuros->selectAll();
+        typeText(row->EditValorJuros, QStringLiteral("10"));
+        pressKey(row->EditValorJuros, Qt::Key_Return);
+        row->SpeedButtonGravar->click();
+        waitIdle();
+        break;
+    }
+    case TMovimento::Retirada:
+        dialogs.answerQuestion(kYes);
+        linha(22)->SpeedButtonRetirar->click();
+        waitIdle();
+        break;
+    }
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QString::fromUtf8(c.TotalBaixa));
+    EXPECT_EQ(formas(), QStringList { QString::fromUtf8(c.TotalBaixa) });
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+
+    if (c.Movimento == TMovimento::Renegociacao)
+        gerarRenegociacao(QStringLiteral("234,56"));
+    dialogs.clearMessages();
+    const QJsonObject body = baixar(c.Movimento == TMovimento::Renegociacao);
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const auto [linhas, movimentos] = totaisDoCorpo(body);
+    EXPECT_EQ(linhas, movimentos);
+    EXPECT_EQ(linhas, std::llround(StrToFloat(QString::fromUtf8(c.TotalBaixa).remove(u'.')) * 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movimentos,
+    MovimentoFormaTest,
+    ::testing::Values(MovimentoCase { "Bonus", TMovimento::Bonificacao, "1.000,00" },
+                      MovimentoCase { "Cancellation", TMovimento::Cancelamento, "1.000,00" },
+                      MovimentoCase { "Renegotiation", TMovimento::Renegociacao, "1.000,00" },
+                      MovimentoCase { "Return", TMovimento::Devolucao, "1.234,56" },
+                      MovimentoCase { "RowSavedWithInterest", TMovimento::Juros, "1.244,56" },
+                      MovimentoCase { "Withdrawal", TMovimento::Retirada, "1.000,00" }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayTheTotal)
+{
+    create();
+    escolher();
+    // A second line of 50,00 besides the proposed one.
+    naView<TFormSubViewFormaBaixaFinanceira>([](TFormSubViewFormaBaixaFinanceira &AView) {
+        AView.EditValor->setText(QStringLiteral("50,00"));
+        AView.RectangleButtonGravarClick();
+    });
+    view->SpeedButtonAddFormaBaixa->click();
+    waitIdle();
+    ASSERT_EQ(formas(), (QStringList { "1.234,56", "50,00" }));
+    dialogs.clearMessages();
+
+    view->RectangleGerarBaixa->click();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O Total das Formas de Baixa (1.284,56) é "
+                                           "diferente do Total para Baixa (1.234,56).") });
+
+    // The user's lines stay through a move; the settlement is still refused, nothing asked.
+    mover(22, "Bonificação");
+    EXPECT_EQ(formas(), (QStringList { "1.234,56", "50,00" }));
+    dialogs.clearMessages();
+    view->RectangleGerarBaixa->click();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O Total das Formas de Baixa (1.284,56) é "
+                                           "diferente do Total para Baixa (1.000,00).") });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+struct FormaDesconhecidaCase
+{
+    const char *Name;
+    bool Limpar; // a line added by hand with its method cleared, besides the proposed one
+    const char *Aviso;
+};
+
+class FormaDesconhecidaTest : public RecebimentoFormasTest,
+                              public ::testing::WithParamInterface<FormaDesconhecidaCase>
+{
+};
+
+// A line whose method the settlement body cannot carry would be dropped while its instalments
+// are settled: refused before anything is asked or sent.
+TEST_P(FormaDesconhecidaTest, IsRefusedBeforeAnyQuestion)
+{
+    const FormaDesconhecidaCase &c = GetParam();
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    if (!c.Limpar) {
+        // The user's default line is method 56, "06 - BOLETO".
+        backend.on("GET",
+                   "/usuario-forma-baixa-conta/forma-baixa/7",
+                   FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":56})"));
+        backend.on("GET",
+                   "/lista-sistema/pesquisa/56",
+                   FakeReply::json(R"({"id":56,"codigo":"06","descricao":"BOLETO"})"));
+    }
+    create();
+    escolher();
+    if (c.Limpar) {
+        naView<TFormSubViewFormaBaixaFinanceira>([](TFormSubViewFormaBaixaFinanceira &AView) {
+            // The method's clear button.
+            for (TEditButton *button : AView.EditListaFormaPagamento->buttons())
+                if (button->kind() == TEditButtonKind::Clear)
+                    button->click();
+            AView.EditValor->setText(QStringLiteral("10,00"));
+            AView.RectangleButtonGravarClick();
+        });
+        view->SpeedButtonAddFormaBaixa->click();
+        waitIdle();
+    }
+    ASSERT_FALSE(formas().isEmpty());
+    dialogs.clearMessages();
+    view->RectangleGerarBaixa->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QString::fromUtf8(c.Aviso) });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas,
+    FormaDesconhecidaTest,
+    ::testing::Values(
+        FormaDesconhecidaCase {
+            "UnknownCode", false, "WARNING:A forma da movimentação BOLETO não é aceita na baixa." },
+        FormaDesconhecidaCase {
+            "MethodCleared", true, "WARNING:Campo Forma da Movimentação não preenchido." }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// The renegotiation's "Valor" ----------------------------------------------------------------
+
+struct ValorRenegociacaoCase
+{
+    const char *Name;
+    const char *Digitado;
+    QStringList Parcelas; // empty: refused
+};
+
+class ValorRenegociacaoTest : public RecebimentoFormasTest,
+                              public ::testing::WithParamInterface<ValorRenegociacaoCase>
+{
+};
+
+// "Valor" is a money edit: a point typed is the decimal comma of "100.50", the thousands point of
+// "1.000,50"; what is not a positive amount generates nothing.
+TEST_P(ValorRenegociacaoTest, GeneratesWhatWasTyped)
+{
+    const ValorRenegociacaoCase &c = GetParam();
+    create();
+    escolher();
+    mover(22, "Renegociação");
+    QStringList parcelas;
+    naView<TFormSubViewRenegociacaoParcela>([&](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditQuantidadeMeses->setText(QStringLiteral("3"));
+        ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+        typeText(ADialogo.EditValor, QString::fromUtf8(c.Digitado));
+        ADialogo.SpeedButtonSalvar->click();
+        for (QWidget *control : ADialogo.VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TRenegociacaoRecebimentoParcelaFrameAdapter *>(control))
+                parcelas << row->LabelValor->text();
+        ADialogo.SpeedButtonClose->click();
+    });
+    // Leaving unsaved is confirmed.
+    dialogs.answerAllQuestions(kYes);
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    EXPECT_EQ(parcelas, c.Parcelas);
+    QStringList avisos;
+    for (const QString &texto : dialogs.messageTexts())
+        if (texto.startsWith(QLatin1String("WARNING:")))
+            avisos << texto;
+    EXPECT_EQ(avisos,
+              c.Parcelas.isEmpty()
+                  ? QStringList { QStringLiteral("WARNING:Preencha corretamente as informações.") }
+                  : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valores,
+    ValorRenegociacaoTest,
+    ::testing::Values(
+        ValorRenegociacaoCase { "PointAsDecimalComma", "100.50", { "33,50", "33,50", "33,50" } },
+        ValorRenegociacaoCase { "ThousandsPoint", "1.000,50", { "333,50", "333,50", "333,50" } },
+        ValorRenegociacaoCase { "Comma", "100,50", { "33,50", "33,50", "33,50" } },
+        ValorRenegociacaoCase { "Negative", "-100", {} }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+struct PermissaoRenegociacaoCase
+{
+    const char *Name;
+    bool Movimentar;
+};
+
+class PermissaoRenegociacaoTest : public RecebimentoFormasTest,
+                                  public ::testing::WithParamInterface<PermissaoRenegociacaoCase>
+{
+};
+
+// The dialog has no permissions of its own: its "Gravar" answers the screen's move permission.
+TEST_P(PermissaoRenegociacaoTest, GravarAnswersTheScreensMovePermission)
+{
+    const bool movimentar = GetParam().Movimentar;
+    std::string permissoes = permissao(true);
+    if (!movimentar)
+        permissoes.replace(permissoes.find(R"("movimentar":true)"), 17, R"("movimentar":false)");
+    backend.on("GET", "/form-permission", FakeReply::json(permissoes));
+    create();
+    escolher();
+    mover(22, "Renegociação");
+    bool fechou = false;
+    naView<TFormSubViewRenegociacaoParcela>([&](TFormSubViewRenegociacaoParcela &ADialogo) {
+        ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+        ADialogo.RectangleGravar->click();
+        fechou = !ADialogo.LayoutBackground->isVisible();
+        if (!fechou)
+            ADialogo.SpeedButtonClose->click();
+    });
+    // Without the move permission the screen's own button is blocked: the dialog is opened as
+    // that button would open it.
+    view->RectangleRenegociacaoParcelaClick();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { movimentar ? kSucesso : kSemPermissao });
+    EXPECT_EQ(fechou, movimentar);
+    EXPECT_EQ(view->BaixaFinanceiraPresenter().DescricaoRenegociacao,
+              movimentar ? QStringLiteral("ACORDO") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Permissoes,
+                         PermissaoRenegociacaoTest,
+                         ::testing::Values(PermissaoRenegociacaoCase { "WithMove", true },
+                                           PermissaoRenegociacaoCase { "WithoutMove", false }),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace receipts_app_view_recebimentocontrato_acoes

@@ -1,5 +1,9 @@
 #include "App.View.BaixaSimplificada.h"
 
+#include "App.Base.Adapter.Pesquisa.h"
+#include "App.Base.Form.Pesquisa.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
@@ -10,13 +14,17 @@
 #include "Edit.h"
 #include "Label.h"
 #include "Layouts.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -226,6 +234,61 @@ TEST_F(BaixaSimplificadaTest, ARefusedSettlementShowsItsTextAndKeepsTheFields)
     EXPECT_EQ(fechou, 0);
     EXPECT_EQ(item("EditParcelaTitulo").Id, 15);
     EXPECT_EQ(form->EditValor->text(), QStringLiteral("120,50"));
+}
+
+// The rows the lookup offers show the instalment's value as money, whole: the three lines fit
+// their label, so the foot of the decimal comma is not cut into a point. (The row's font follows
+// the screen's width: the cut showed on a 1366-pixel screen, wider than the tests' screen.)
+TEST_F(BaixaSimplificadaTest, TheLookupsRowsShowTheValueAsMoney)
+{
+    std::unique_ptr<TFormPrincipalTeste> principal(TFormBase::Create<TFormPrincipalTeste>());
+    principal->Install();
+    backend.on("GET",
+               "/parcela-baixa-simplificada",
+               FakeReply::json(R"({"listHelper":[)"
+                               R"({"id":15,"idTitulo":9,"nome":"JOAO","numeroDocumento":"DOC-9",)"
+                               R"("parcela":1,"possuiBaixa":0,"tipoTitulo":"R","valor":100,)"
+                               R"("vencimento":"2025-03-05T00:00:00"},)"
+                               R"({"id":16,"idTitulo":9,"nome":"JOAO","numeroDocumento":"DOC-9",)"
+                               R"("parcela":2,"possuiBaixa":0,"tipoTitulo":"R","valor":1234.5,)"
+                               R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+    form->EditParcelaTitulo->setText(QStringLiteral("JOAO"));
+    item("EditParcelaTitulo").ClickSearch();
+    const auto janela = [] {
+        TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
+        return pesquisa ? pesquisa->FormPesquisa() : nullptr;
+    };
+    QStringList linhas;
+    QList<TLabel *> labels;
+    ASSERT_TRUE(waitFor([&] {
+        if (!janela() || !janela()->SpeedButtonClose->isEnabled())
+            return false;
+        linhas.clear();
+        labels.clear();
+        for (QWidget *control : janela()->VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TFrameBaseAdapterPesquisa *>(control)) {
+                linhas << row->LabelDescricao->text();
+                labels << row->LabelDescricao;
+            }
+        return linhas.size() == 2;
+    }));
+    EXPECT_EQ(linhas,
+              (QStringList { "Nome: JOAO\r\nVencto: 05/03/2025\r\nDoc: DOC-9 - Valor: 100,00",
+                             "Nome: JOAO\r\nVencto: 05/04/2025\r\nDoc: DOC-9 - Valor: 1.234,50" }));
+    for (TLabel *label : labels) {
+        const QRect texto = QFontMetrics(label->font())
+                                .boundingRect(QRect(0, 0, label->width(), 1000),
+                                              Qt::AlignLeft | Qt::AlignTop,
+                                              label->text().remove(u'\r'));
+        EXPECT_LE(texto.height(), label->height()) << label->text().toStdString();
+    }
+    janela()->SpeedButtonClose->click();
+    ASSERT_TRUE(waitFor([] {
+        FlushDeletes();
+        return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
+    }));
+    TApplicationZunta::ResetInstance();
+    FlushDeletes();
 }
 
 } // namespace

@@ -199,6 +199,67 @@ TEST_F(SubViewBaixaFinanceiraTest, ASettlementClosesTheDialogAndAFailureKeepsBot
               QJsonValue(7));
 }
 
+// The payment lines against "Total para Baixa" and the settlement date ------------------------
+
+TEST_F(SubViewBaixaFinanceiraTest, LinesThatDoNotPayTheTotalAreRefusedBeforeAnyQuestion)
+{
+    preparar();
+    linhaDe(200);
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O Total das Formas de Baixa (200,00) é "
+                                           "diferente do Total para Baixa (1.234,56).") });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    EXPECT_EQ(fechou, 0);
+}
+
+// The date chosen in "Data Baixa" is each new line's date, and so the settlement's.
+TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
+{
+    // The line's default method, "01", found by its code.
+    backend.on("GET",
+               "/lista-sistema/pesquisa/0",
+               FakeReply::json(R"({"id":50,"codigo":"01","descricao":"DINHEIRO"})"));
+    preparar();
+    const TDateTime ontem = Date() - 1.0;
+    dialogs.answerQuestion(kYes);
+    form->DateEditDataBaixa->setDate(ontem);
+
+    TDateTime proposta;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                proposta = dialog->DateEditData->date();
+                dialog->RectangleButtonGravarClick();
+                return;
+            }
+    });
+    watch.start(10);
+    form->SpeedButtonAddFormaBaixa->click();
+    EXPECT_EQ(proposta, ontem);
+    TMemTable &linhas = form->FormaBaixaPresenter().DataSetInfo();
+    ASSERT_EQ(linhas.RecordCount(), 1);
+    linhas.First();
+    EXPECT_EQ(linhas.FieldByName("DATA")->AsDateTime(), ontem);
+
+    dialogs.answerQuestion(kYes);
+    const std::size_t antes = dialogs.messages().size();
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QJsonValue data
+        = body["formaBaixaFinanceiras"].toObject()["listHelper"].toArray().at(0).toObject()["data"];
+    for (const QJsonValue &movimento :
+         body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray())
+        EXPECT_EQ(movimento.toObject()["data"], data);
+}
+
 // The title window of the stand-in back end: title 1201 is a receivable of three open
 // instalments of 100,00 (1202 to 1204).
 class TitleWindowSettlementTest
