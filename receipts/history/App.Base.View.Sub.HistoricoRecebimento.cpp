@@ -339,13 +339,21 @@ void TFormBaseSubViewHistoricoRecebimento::lerPagina(int APaginaMostrada, bool A
     executeFiltrosPresenter() = [lida] { *lida = true; };
     setPaginacaoAtiva(false);
     auto chamadas = std::make_shared<int>(0);
+    // A page that cannot be read leaves the page shown with its rows, and so with its totals
+    // (the list empties them on a failed read).
+    const int totalMostrado = presenter.Paginate.TotalRegistros;
+    const int paginasMostradas = presenter.Paginate.TotalPages;
     // Runs as the fill starts and again once it is complete (also after a failure, which the
     // list has shown by then); the list does not run it for a window that is gone.
-    const auto etapa = [this, lida, chamadas, APaginaMostrada] {
+    const auto etapa = [this, lida, chamadas, APaginaMostrada, totalMostrado, paginasMostradas] {
         if ((*chamadas)++ == 0)
             return;
         TMemTable &table = FPresenter->DataSetInfo();
         table.SetFiltered(false);
+        if (!*lida) {
+            FPresenter->Paginate.TotalRegistros = totalMostrado;
+            FPresenter->Paginate.TotalPages = paginasMostradas;
+        }
         if (!*lida || !table.Active() || table.RecordCount() == 0)
             FPresenter->Paginate.Page = APaginaMostrada;
         FPresenter->Paginate.CountList = table.Active() ? table.RecordCount() : 0;
