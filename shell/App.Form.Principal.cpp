@@ -163,9 +163,9 @@ TFormPrincipal::TFormPrincipal(QWidget *AParent)
     LabelLogadoNome->setMargins(0, 0, 5, 0);
     LabelLogadoNome->setFontSize(16);
     LabelLogadoNome->setText(QStringLiteral("USUARIO"));
-    LayoutTopMenu = new TGridLayout(RectangleMenuSuperior, QStringLiteral("LayoutTopMenu"));
+    // The top-menu buttons one after the other, each as wide as its caption needs.
+    LayoutTopMenu = new TLayout(RectangleMenuSuperior, QStringLiteral("LayoutTopMenu"));
     LayoutTopMenu->setAlign(TAlignLayout::Client);
-    LayoutTopMenu->setItemWidth(100);
 
     RectanglePrincipal = new TRectangle(this, QStringLiteral("RectanglePrincipal"));
     RectanglePrincipal->setAlign(TAlignLayout::Client);
@@ -282,8 +282,6 @@ void TFormPrincipal::BuildMenuSistema()
     if (!rows)
         return;
     TApplicationZunta &application = TApplicationZunta::GetInstance();
-    RealignAll(PanelSuperior);
-    LayoutTopMenu->setItemHeight(LayoutTopMenu->height());
     QString menuSuperior;
     TButtonTopMenu *topMenu = nullptr;
     for (const auto &row : *rows) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-class TGridLayout;
 class TImage;
 class TLabel;
 class TLayout;
@@ -66,7 +65,7 @@ public:
     TSpeedButton *SpeedButtonMinimizar;
     TSpeedButton *SpeedButtonMenuLateral;
     TRectangle *RectangleMenuSuperior;
-    TGridLayout *LayoutTopMenu;
+    TLayout *LayoutTopMenu;
     TLayout *LayoutLogo;
     TImage *ImageLogo;
     TLayout *LayoutUsuario;

@@ -6,6 +6,10 @@
 #include "MultiView.h"
 #include "Shapes.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 // One top button's hide handler in the side menu's chain. It outlives its button: a button freed
 // while others installed their handlers over it leaves its link in the chain, passing on.
 struct TButtonTopMenu::THiddenLink
@@ -29,6 +33,20 @@ const TColorApp &topMenuColors()
     return TThemeApp::Instance().ColorApp();
 }
 
+// The top bar's cell: 100 wide, wider for a caption word that does not fit it with a few pixels
+// on each side (a word cannot wrap, and drawn to the cell's edge it touches the next cell).
+constexpr int topMenuCellWidth = 100;
+constexpr int topMenuTextPadding = 6;
+
+int topMenuWidthFor(const TLabel &ALabel, const QString &AText)
+{
+    const QFontMetrics metrics(ALabel.font());
+    int widest = 0;
+    for (const QString &word : AText.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return std::max(topMenuCellWidth, widest + 2 * topMenuTextPadding);
+}
+
 } // namespace
 
 TButtonTopMenu::TButtonTopMenu()
@@ -37,7 +55,7 @@ TButtonTopMenu::TButtonTopMenu()
 
     m_layout = new TLayout(nullptr, QStringLiteral("LayoutButtonTopMenu"));
     m_layout->setAlign(TAlignLayout::Left);
-    m_layout->setSize(100, 60);
+    m_layout->setSize(topMenuCellWidth, 60);
 
     m_rectangle = new TRectangle(m_layout, QStringLiteral("RectangleButtonTopMenu"));
     m_rectangle->setAlign(TAlignLayout::Contents);
@@ -99,6 +117,8 @@ TButtonTopMenu::~TButtonTopMenu()
 void TButtonTopMenu::SetText(const QString &AText)
 {
     TButtonStrip::SetText(AText.toUpper());
+    if (m_layout && m_label)
+        m_layout->setWidth(topMenuWidthFor(*m_label, Text()));
 }
 
 void TButtonTopMenu::SetMultiViewMenu(TMultiView *AValue)

@@ -83,8 +83,11 @@ TEST_F(ButtonTopMenuTest, ShowsItsTextInUpperCaseAndItsItemsUnderTheTitleAtTheFi
                                    { QStringLiteral("Bancos"), QStringLiteral("TFormBanco") } });
     EXPECT_EQ(top->Label()->text(), QStringLiteral("CONFIGURAÇÕES DO SISTEMA"));
     EXPECT_EQ(top->Parent(), topBar);
-    EXPECT_EQ(top->Layout()->size(), QSize(100, 60));
-    // A caption wider than the button is shown whole, on more lines.
+    // A cell 100 wide, wider for a word that does not fit it; a caption of several words is shown
+    // whole, on more lines.
+    EXPECT_EQ(top->Layout()->height(), 60);
+    EXPECT_GT(top->Layout()->width(), 100) << "CONFIGURAÇÕES does not fit 100";
+    EXPECT_EQ(addTop(QStringLiteral("Planos"), {})->Layout()->width(), 100);
     RealignAll(topBar);
     const QLabel *label = top->Label();
     EXPECT_LE(label->heightForWidth(label->width()), label->height());

@@ -3,10 +3,13 @@
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.View.h"
+#include "App.Form.Login.h"
+#include "App.Form.Principal.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Menu.Top.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "Common.Base.ClassInfo.h"
 
@@ -21,6 +24,8 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/LoginSteps.h"
+#include "support/ModalScript.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -511,6 +516,45 @@ TEST_F(WindowsFitTheScreenTest, BillingReportKindsShowWholeOnSmallAndLargeScreen
         waitIdle();
         FlushDeletes();
     }
+}
+
+// The real main window, logged in against the seed, with the seed's top menus on its bar: every
+// caption whole in its own cell, every cell on the bar.
+TEST(MainWindowFitsTheScreenTest, TheTopMenuShowsEveryCaptionWholeInItsCell)
+{
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    TFormPrincipal::SetTerminateProc([](int) {});
+    ModalScript script;
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"), [](TFormLogin &ALogin) {
+        LoginSteps::logar(ALogin, QStringLiteral("demo"), QStringLiteral("demo1234"));
+        LoginSteps::acessar(ALogin, 1);
+    });
+    std::unique_ptr<TFormPrincipal> principal(TFormBase::Create<TFormPrincipal>());
+    principal->resize(kLargura, kAltura);
+    principal->show();
+    waitIdle();
+    ASSERT_TRUE(script.done());
+
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    ASSERT_EQ(application.ListMenu.size(), 9u);
+    QStringList faltas = foraDaJanela(principal.get(), QStringLiteral("TFormPrincipal"));
+    // A cell is the button's own: its caption keeps clear of the cell beside it.
+    for (const auto &top : application.ListMenu) {
+        const TLabel *label = top->Label();
+        const QRect texto = areaDoTexto(label).translated(label->mapTo(principal.get(), QPoint()));
+        const QRect celula
+            = QRect(top->Layout()->mapTo(principal.get(), QPoint()), top->Layout()->size());
+        if (!celula.adjusted(1, 0, -1, 0).contains(texto))
+            faltas << top->Text() + QStringLiteral(" reaches the edge of its cell");
+    }
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+
+    principal.reset();
+    TApplicationZunta::ResetInstance();
+    FlushDeletes();
+    TFormPrincipal::SetTerminateProc(nullptr);
 }
 
 } // namespace
