@@ -167,9 +167,18 @@ void TFormReportFilterDependenteContrato::fillListControl()
 void TFormReportFilterDependenteContrato::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
-    const TColorApp &colors = TApplicationZunta::GetInstance().ThemeApp().ColorApp();
+    const TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
+    const TColorApp &colors = theme.ColorApp();
+    const TFontApp &fonts = theme.FontApp();
     RectangleFilterPlano->setFillColor(colors.BackgroundColor);
     RectangleGerar->setFillColor(colors.PrimaryColor);
+    LabelRelatorio->setTextFont(fonts.TertiaryFont());
+    LabelRelatorio->setFontColor(colors.TextPrimaryColor);
+    LabelQuantEtiquetasBranco->setTextFont(fonts.PrimaryFont());
+    for (TRadioButton *radio : { RadioButtonImpressao, RadioButtonVisualizacao }) {
+        radio->setTextFont(fonts.PrimaryFont());
+        radio->setFontColor(colors.TextPrimaryColor);
+    }
 }
 
 TItemControl *TFormReportFilterDependenteContrato::ItemPlano() const

@@ -55,7 +55,6 @@ TFormViewProcessamentoImportacao::TFormViewProcessamentoImportacao(QWidget *APar
 
     RectangleGerar = new TRectangle(Rectangle1, QStringLiteral("RectangleGerar"));
     RectangleGerar->setGeometry(436, 146, 149, 51);
-    RectangleGerar->setFillColor(0xFF3594C5);
     RectangleGerar->setStrokeColor(TAlphaColors::Null);
     RectangleGerar->setCursor(Qt::PointingHandCursor);
     RectangleGerar->OnClick = [this](QObject *) { RectangleGerarClick(); };
@@ -127,8 +126,9 @@ void TFormViewProcessamentoImportacao::fillListControl()
 void TFormViewProcessamentoImportacao::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
-    Rectangle1->setFillColor(
-        TApplicationZunta::GetInstance().ThemeApp().ColorApp().BackgroundColor);
+    const TColorApp &colors = TApplicationZunta::GetInstance().ThemeApp().ColorApp();
+    Rectangle1->setFillColor(colors.BackgroundColor);
+    RectangleGerar->setFillColor(colors.PrimaryColor);
 }
 
 void TFormViewProcessamentoImportacao::SetFocusedPrincipalComponent()

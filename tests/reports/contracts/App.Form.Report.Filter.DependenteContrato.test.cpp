@@ -8,11 +8,13 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Message.Display.h"
 #include "App.Lib.Pesquisa.h"
+#include "App.Lib.Theme.h"
 #include "App.Base.Adapter.Pesquisa.h"
 #include "App.Base.Form.Pesquisa.h"
 
 #include "Align.h"
 #include "CheckBox.h"
+#include "Label.h"
 #include "Edit.h"
 #include "ScrollBox.h"
 
@@ -203,6 +205,33 @@ TEST_F(FormReportFilterDependenteContratoTest, TheOwnContractsMembersStayHiddenA
     const QJsonObject body = lastBody("/report/dependente-contrato/proposta-adesao-certificado");
     EXPECT_EQ(listOf(body, "listaIds"), (QJsonArray { "1100", "1101" }));
     EXPECT_EQ(body.value("isContratoProprio").toString(), "-1#-1");
+}
+
+// The window takes its fonts and colours from the theme: a theme of other colours shows in it.
+TEST_F(FormReportFilterDependenteContratoTest, TheThemeGivesTheDocumentNameAndChoicesTheirLook)
+{
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
+    const TColorApp cores = theme.ColorApp();
+    theme.ColorApp().TextPrimaryColor = 0xFF123456;
+    theme.ColorApp().PrimaryColor = 0xFF654321;
+    form->ApplyThemeApp();
+    const TFontApp &fontes = theme.FontApp();
+    const auto mesmaFonte = [](const QFont &AFonte, const QFont &ATema) {
+        return AFonte.family() == ATema.family() && AFonte.bold() == ATema.bold()
+            && AFonte.pointSizeF() == ATema.pointSizeF();
+    };
+    EXPECT_TRUE(mesmaFonte(form->LabelRelatorio->font(), fontes.TertiaryFont()));
+    EXPECT_EQ(form->LabelRelatorio->fontColor(), 0xFF123456u);
+    EXPECT_TRUE(mesmaFonte(form->LabelQuantEtiquetasBranco->font(), fontes.PrimaryFont()));
+    for (const TRadioButton *radio :
+         { form->RadioButtonImpressao, form->RadioButtonVisualizacao }) {
+        EXPECT_TRUE(mesmaFonte(radio->font(), fontes.PrimaryFont()))
+            << radio->objectName().toStdString();
+        EXPECT_EQ(radio->fontColor(), 0xFF123456u) << radio->objectName().toStdString();
+    }
+    EXPECT_EQ(form->RectangleGerar->fillColor(), 0xFF654321u);
+    theme.ColorApp() = cores;
 }
 
 TEST_F(FormReportFilterDependenteContratoTest, NoMemberTickedWarnsAndPrintsNothing)

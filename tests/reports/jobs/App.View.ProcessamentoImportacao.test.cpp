@@ -6,6 +6,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Theme.h"
 #include "App.Presenter.ProcessamentoImportacao.h"
 
 #include "Align.h"
@@ -56,6 +57,16 @@ TEST_F(ProcessamentoImportacaoTest, NothingChosenWarnsWithoutAskingOrSending)
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { "WARNING:Preencha corretamente as informações." });
     EXPECT_EQ(envios(), 0u);
+}
+
+TEST_F(ProcessamentoImportacaoTest, GerarTakesTheThemesButtonColour)
+{
+    TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
+    const TColorApp cores = theme.ColorApp();
+    theme.ColorApp().PrimaryColor = 0xFF654321;
+    form->ApplyThemeApp();
+    EXPECT_EQ(form->RectangleGerar->fillColor(), 0xFF654321u);
+    theme.ColorApp() = cores;
 }
 
 TEST_F(ProcessamentoImportacaoTest, TheDebitSideAloneGoesForEveryContract)
