@@ -834,7 +834,7 @@ void TFormBaseMetodoCadastro::setModeOnlyRecno()
         return;
     }
     table.First();
-    FIdRegistro = static_cast<int>(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
+    FIdRegistro = table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
     fillCadastroOfBuscarRegistro(true, nullptr);
 }
 

@@ -448,9 +448,11 @@ QString TBasePresenter::SearchFilter()
             conditions << field->FieldName() + QStringLiteral(" like ")
                     + QuotedFilterText(QLatin1Char('%') + text + QLatin1Char('%'));
             break;
-        case TFieldType::Integer: {
-            int value = 0;
-            if (TryStrToInt(TextSearch, value))
+        case TFieldType::Integer:
+        case TFieldType::LargeInt: {
+            // Ids are 64-bit columns: a typed id of any size finds its row.
+            std::int64_t value = 0;
+            if (TryStrToInt64(TextSearch, value))
                 conditions << field->FieldName() + QStringLiteral(" like ")
                         + QuotedFilterText(QLatin1Char('%') + text + QLatin1Char('%'));
             break;
