@@ -153,7 +153,8 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
         requirePermission(FPermissionInserir);
         FIsViewForm = false;
         FIsRegistroFechado = false;
-        clearForm(true);
+        // The list's table stays with the rows the list tab still shows.
+        clearForm(false);
         changeTab(1);
         FPresenter->IsViewForm = false;
         FPresenter->EnabledControls();
@@ -195,6 +196,9 @@ void TFormBaseCadastro::executeVisualizar(QObject *Sender)
 void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender)
 {
     (void)Sender;
+    // The presenter's table is the list's: it keeps the rows the list tab still shows, each
+    // there to scroll to and open, until the person searches again.
+    (void)AClearDataSet;
     // The read runs on the worker; clearing, filling the controls and the child lists on the
     // main thread, in the order of buscarRegistro.
     const QPointer<TFormBaseCadastro> self = this;
@@ -202,11 +206,11 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     m_loadingRegistro = true;
     TUtils::CustomThread(
-        [self, overlay, id, AClearDataSet] {
+        [self, overlay, id] {
             if (!self)
                 return;
             *overlay = self->beginWait();
-            self->beforeBuscarRegistro(id, AClearDataSet);
+            self->beforeBuscarRegistro(id, false);
         },
         [self, id] {
             if (self)

@@ -419,14 +419,29 @@ void TFormBaseMetodoCadastro::EditPesquisarChangeTracking(QObject *Sender)
     if (!VertScrollBoxDados->content()
              ->findChildren<TFrameBaseAdapter *>(QString(), Qt::FindDirectChildrenOnly)
              .isEmpty())
-        FFrameList->ClearList();
+        clearListRows();
 }
 
 void TFormBaseMetodoCadastro::ClearEditButtonPesquisarClick(QObject *Sender)
 {
     (void)Sender;
-    FFrameList->ClearList();
+    clearListRows();
     EditPesquisar->clear();
+}
+
+void TFormBaseMetodoCadastro::clearListRows()
+{
+    FFrameList->ClearList();
+    // The counters show the rows the list holds: none, until the next search.
+    for (TPaginate *paging : { &Paginate, FPresenter ? &FPresenter->Paginate : nullptr }) {
+        if (!paging)
+            continue;
+        paging->TotalRegistros = 0;
+        paging->TotalPages = 0;
+        paging->CountList = 0;
+    }
+    FPaginateControl.ShowPage();
+    RectangleControlPage->setVisible(false);
 }
 
 // --- Tabs ----------------------------------------------------------------------------------

@@ -304,6 +304,9 @@ private:
     // left for the list, searched again.
     void afterUnreadableSave(const QString &AMessage, bool APostedAsNew);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;
+    // The list's rows go, with their counts, when its search changes (the text typed or cleared,
+    // a filter changed): the person searches again.
+    void clearListRows();
 
     QStringList m_shownValues;
     bool m_rowsChanged = false;

@@ -208,7 +208,23 @@ void TFormBasePesquisa::EditPesquisarKeyDown(QObject *Sender,
 void TFormBasePesquisa::EditPesquisarChangeTracking(QObject *)
 {
     if (!VertScrollBoxDados->controls().isEmpty())
-        FFrameList->ClearList();
+        clearListRows();
+}
+
+void TFormBasePesquisa::clearListRows()
+{
+    FFrameList->ClearList();
+    // The counters show the rows the list holds: none, until the next search.
+    for (TPaginate *paging : { &FPaginate, FPresenter ? &FPresenter->Paginate : nullptr }) {
+        if (!paging)
+            continue;
+        paging->TotalRegistros = 0;
+        paging->TotalPages = 0;
+        paging->CountList = 0;
+    }
+    FPaginateControl.ShowPage();
+    RectangleControlPage->setVisible(false);
+    layoutFooter();
 }
 
 void TFormBasePesquisa::SearchEditButtonPesquisarClick(QObject *Sender)
@@ -222,10 +238,9 @@ void TFormBasePesquisa::SearchEditButtonPesquisarClick(QObject *Sender)
 
 void TFormBasePesquisa::ClearEditButtonPesquisarClick(QObject *)
 {
-    FFrameList->ClearList();
+    clearListRows();
     EditPesquisar->setFocus();
     EditPesquisar->clear();
-    layoutFooter();
 }
 
 void TFormBasePesquisa::SpeedButtonFirstClick(QObject *)

@@ -90,6 +90,8 @@ private:
     void layoutFooter();
     void changeDadosAndPaginate();
     void fillPaginate();
+    // The rows go with their counts when the search text changes.
+    void clearListRows();
     void autoClose();
 
     bool FIsAutoClose = false;

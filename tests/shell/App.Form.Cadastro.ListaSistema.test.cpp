@@ -106,6 +106,72 @@ TEST_F(FormCadastroListaSistemaTest, AFailedSearchLeavesNoCountOfTheSearchBefore
     EXPECT_FALSE(form->RectangleControlPage->isVisible());
 }
 
+// The counters show the rows the list holds: a search text typed or cleared empties the list and
+// its counts until the person searches again.
+TEST_F(FormCadastroListaSistemaTest, ANewSearchTextEmptiesTheListAndItsCounts)
+{
+    const auto semContagem = [this] {
+        EXPECT_TRUE(rows().isEmpty());
+        EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000000"));
+        EXPECT_EQ(form->LabelQuantidadeRegistros->text(), QStringLiteral("0000000000"));
+        EXPECT_FALSE(form->RectangleControlPage->isVisible());
+    };
+    search(QStringLiteral("RELIGIAO"));
+    ASSERT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000004"));
+    typeText(form->EditPesquisar, QStringLiteral("S"));
+    semContagem();
+
+    search(QStringLiteral("RELIGIAO"));
+    ASSERT_EQ(form->LabelQuantidadeRegistros->text(), QStringLiteral("0000000004"));
+    form->ClearEditButtonPesquisar->click();
+    semContagem();
+}
+
+// A list shows the rows its table holds: a record opened from a long list, saved and left without
+// a new search leaves every row there to scroll to and open.
+TEST_F(FormCadastroListaSistemaTest, ARecordSavedAndLeftWithoutANewSearchLeavesTheListWhole)
+{
+    search(QString());
+    TMemTable &table = form->Presenter()->DataSetInfo();
+    const int listados = table.RecordCount();
+    table.Last();
+    const QString lastId = table.FieldByName(QStringLiteral("ID"))->AsString();
+    const QString lastCode = table.FieldByName(QStringLiteral("CODIGO"))->AsString();
+
+    frames().first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    form->SpeedButtonNovoEdicao->click();
+    typeText(form->EditCodigo, QStringLiteral("nt"));
+    typeText(form->EditDescricao, QStringLiteral("neto(a)"));
+    typeText(form->EditTipo, QStringLiteral("parentesco"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kListaSistemaNo);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kQuestionRefresh });
+    ASSERT_TRUE(form->IsListTabActive());
+    EXPECT_EQ(table.RecordCount(), listados);
+
+    QScrollBar *bar = form->VertScrollBoxDados->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    TListaSistemaFrameAdapter *last = nullptr;
+    EXPECT_TRUE(waitFor([&] {
+        for (TListaSistemaFrameAdapter *frame : frames())
+            if (frame->TagString == lastId)
+                last = frame;
+        return last != nullptr;
+    })) << "the rows scrolled to come into sight";
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->LabelCodigo->text(), lastCode);
+    last->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditID->text(), lastId);
+}
+
 // The rows that leave the sight of a long list are filled with the records coming into it: each
 // row shows its own record, and its edit button opens that record.
 TEST_F(FormCadastroListaSistemaTest, RowsFilledAgainAsTheListScrollsShowAndOpenTheirOwnRecord)

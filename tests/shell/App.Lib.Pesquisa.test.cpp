@@ -391,10 +391,12 @@ TEST_F(PesquisaTest, EmptyEditShowsTheWindowAndTypedLettersPageInUpperCase)
     EXPECT_FALSE(form->SpeedButtonNext->isEnabled());
     EXPECT_FALSE(form->SpeedButtonLast->isEnabled());
 
-    // A letter more empties the list until the next search.
+    // A letter more empties the list and its counts until the next search.
     typeText(form->EditPesquisar, QStringLiteral("x"));
     EXPECT_TRUE(form->VertScrollBoxDados->controls().isEmpty());
-    EXPECT_EQ(form->LabelPaginacao->text(), QStringLiteral("0003/0003"));
+    EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000000"));
+    EXPECT_FALSE(form->LayoutControl->isVisibleTo(form->RectangleFooter));
+    EXPECT_EQ(form->RectangleFooter->height(), 30);
 
     // Picking a row hands its record to the control and ends the lookup.
     routeRecord(1, "ITEM 1");
