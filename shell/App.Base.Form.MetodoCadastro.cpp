@@ -10,6 +10,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Paginate.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 
@@ -25,6 +26,8 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 #include "TabControl.h"
+
+#include <QCryptographicHash>
 
 namespace {
 
@@ -683,15 +686,50 @@ QStringList TFormBaseMetodoCadastro::boundValues() const
     return values;
 }
 
+void TFormBaseMetodoCadastro::addRowsFingerprint(QCryptographicHash &AHash) const
+{
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (!child || !child->FPresenter)
+            continue;
+        TMemTable &table = child->FPresenter->DataSetInfo();
+        AHash.addData(QByteArrayView("\x1d"));
+        if (!table.Active())
+            continue;
+        // A row being typed is the child window's own input, seen there; its table is not moved.
+        if (table.State() != TDataSetState::Browse) {
+            AHash.addData(QByteArrayView("editing"));
+            continue;
+        }
+        ForEachWholeRow(table, [&table, &AHash] {
+            for (int i = 0; i < table.FieldCount(); ++i) {
+                AHash.addData(VarToStr(table.Fields(i)->Value()).toUtf8());
+                AHash.addData(QByteArrayView("\x1f"));
+            }
+            AHash.addData(QByteArrayView("\x1e"));
+        });
+        child->addRowsFingerprint(AHash);
+    }
+}
+
+QByteArray TFormBaseMetodoCadastro::rowsFingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addRowsFingerprint(hash);
+    return hash.result();
+}
+
 void TFormBaseMetodoCadastro::keepShownValues()
 {
     m_shownValues = boundValues();
+    m_shownRows = rowsFingerprint();
     m_rowsChanged = false;
 }
 
 bool TFormBaseMetodoCadastro::changedSinceSave() const
 {
-    if (m_rowsChanged || boundValues() != m_shownValues)
+    // The child rows as the tables hold them, whoever changed them: the person through a child
+    // window, or the window itself (rows it adds or fills in on the person's word).
+    if (m_rowsChanged || boundValues() != m_shownValues || rowsFingerprint() != m_shownRows)
         return true;
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
         if (child && child->hasUnsavedInput())

@@ -4,6 +4,7 @@
 #include "App.Base.Presenter.h"
 #include "App.Lib.Paginate.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QCryptographicHash;
 class QWidget;
 class TButtonGrupoMenu;
 class TEdit;
@@ -308,7 +310,12 @@ private:
     // a filter changed): the person searches again.
     void clearListRows();
 
+    // The rows of every child window's table, whole (hidden ones too), as one digest.
+    QByteArray rowsFingerprint() const;
+    void addRowsFingerprint(QCryptographicHash &AHash) const;
+
     QStringList m_shownValues;
+    QByteArray m_shownRows;
     bool m_rowsChanged = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
