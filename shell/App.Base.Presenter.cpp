@@ -350,6 +350,9 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
 {
     if (!m_managerFilterControls->ListControlsFill().empty() && m_filterClass)
         runOnMainThread([this] {
+            // A filter lookup typed and not confirmed is looked up as typed, or the search is
+            // refused: never sent as no choice with the typed text.
+            m_managerFilterControls->ConfirmPesquisas();
             m_managerFilterControls->SetObjectFilterFromValueControl(*m_filterClass, true);
         });
     beforeFindByFilter();

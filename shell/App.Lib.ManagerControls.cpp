@@ -391,7 +391,9 @@ void TManagerControl::SetObjectFilterFromValueControl(TSerializeObject &AObject,
         raiseNoControls();
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(AContainFilter));
-        if (item->HoldsInvalidValue())
+        // A lookup whose text is not its record's (one out of reach, left unconfirmed) would go
+        // as "0#" and the text: no choice, read as no filter.
+        if (item->HoldsInvalidValue() || item->IsPesquisaPending())
             throw Exception(item->ErrorMessage());
         property.SetValue(AObject, item->ValueFilterReport());
     }

@@ -14,6 +14,7 @@
 #include "TabControl.h"
 
 #include "support/RegistrationWindowFixture.h"
+#include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
@@ -139,6 +140,30 @@ TEST_F(FormCadastroOcorrenciaTest, RecordIdFilterTakesAWhole64BitIdAndSearchesFo
     search();
     EXPECT_EQ(cadastroOcorrenciaJsonOf(lastSearch().body).value("idObjeto").toString(),
               id + u'#' + id);
+}
+
+// A place typed in the filter and not confirmed with Enter is looked up when the list is
+// searched: found, the search carries it; not found, the search is refused. Never "0#" and the
+// text, which the back end reads as no place.
+TEST_F(FormCadastroOcorrenciaTest, APlaceTypedButNotConfirmedIsLookedUpBeforeTheSearch)
+{
+    form->SpeedButtonFiltro->click();
+    form->EditFilterNomeClasse->setFocus();
+    typeText(form->EditFilterNomeClasse, QStringLiteral("usuários"));
+    search();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(cadastroOcorrenciaJsonOf(lastSearch().body).value("idNomeClasse").toString(),
+              QStringLiteral("2#USUÁRIOS"));
+
+    const std::size_t searches = demo.backend().count("GET", "/ocorrencia");
+    form->EditFilterNomeClasse->clear();
+    typeText(form->EditFilterNomeClasse, QStringLiteral("contratos"));
+    search();
+    const QString refused
+        = QStringLiteral("WARNING:O campo Local da Alteração não possui um valor válido.\r\n");
+    EXPECT_TRUE(waitFor([&] { return dialogs.messageTexts().contains(refused); }))
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(demo.backend().count("GET", "/ocorrencia"), searches);
 }
 
 TEST_F(FormCadastroOcorrenciaTest, TextButtonShowsTheOccurrenceReadOnlyAndFreesTheView)
