@@ -19,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -217,6 +219,10 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
     // Each action keeps the overlay it showed, so overlapping actions never close another's.
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     const QPointer<TFormBaseView> self(this);
+    // What the steps hold (a presenter the work reads through) is let go in the completion step,
+    // on the main thread, whichever thread lets go of the steps last.
+    auto work = std::make_shared<std::function<void()>>(std::move(AWork));
+    auto done = std::make_shared<std::function<void(bool)>>(std::move(ADone));
     TUtils::CustomThread(
         [overlay, self] {
             *overlay = TFormContainer::New();
@@ -227,16 +233,23 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
                 self->AniIndicatorLoading->setVisible(true);
             }
         },
-        std::move(AWork),
-        [overlay, self, done = std::move(ADone)](bool AError) {
+        [work] {
+            if (*work)
+                (*work)();
+        },
+        [overlay, self, work, done](bool AError) {
+            const auto release = qScopeGuard([&work, &done] {
+                *work = nullptr;
+                *done = nullptr;
+            });
             if (self) {
                 self->AniIndicatorLoading->setEnabled(false);
                 self->AniIndicatorLoading->setVisible(false);
                 self->AniIndicatorLoading->lower();
             }
             overlay->reset();
-            if (self && done)
-                done(AError);
+            if (self && *done)
+                (*done)(AError);
         },
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());

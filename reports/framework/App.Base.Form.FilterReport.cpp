@@ -22,6 +22,7 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -303,30 +304,41 @@ void TFormBaseFilterReport::generateReport()
     const QString resource = presenter.ResourceOf(presenter.ActiveButton);
     TBaseServiceReport &service = presenter.ServiceReport();
 
+    // The download holds the presenter (its service, filter and file) until it ends, also when
+    // the window goes meanwhile; only the window that asked opens the file.
+    const std::shared_ptr<TBasePresenterReport> download = m_presenterReport;
     if (presenter.IsReportByResource) {
         // The caller waits: the filter object goes out exactly as it filled it.
         service.ProgressReceived = {};
-        TBaseFilterClass *filter = &presenter.FilterReport();
-        TBasePresenter::runOffMainThread(
-            [&service, &resource, filter] { service.ChangeReport(resource, filter); });
+        TBasePresenter::runOffMainThread([download, &resource] {
+            download->ServiceReport().ChangeReport(resource, &download->FilterReport());
+        });
         presenter.Preview();
         return;
     }
 
     presenter.CopyFilterControls();
-    // At most one update of the overlay per megabyte, each on the main thread.
+    // At most one update of the overlay per megabyte, each on the main thread, and none once
+    // the window has gone.
     auto shown = std::make_shared<std::atomic<qint64>>(0);
-    service.ProgressReceived = [this, shown](qint64 AReceived) {
+    const QPointer<TFormBaseFilterReport> self(this);
+    service.ProgressReceived = [self, shown](qint64 AReceived) {
         if (AReceived - shown->load() < 1024 * 1024)
             return;
         shown->store(AReceived);
         QMetaObject::invokeMethod(
-            this, [this, AReceived] { showProgress(AReceived); }, Qt::QueuedConnection);
+            qApp,
+            [self, AReceived] {
+                if (self)
+                    self->showProgress(AReceived);
+            },
+            Qt::QueuedConnection);
     };
-    TBasePresenterReport *worker = &presenter;
-    RunLongAction(
-        [worker, resource] { worker->RequestReport(resource); },
-        [this] { TDravikHandleException::Guard([this] { PresenterReport().Preview(); }); });
+    RunLongAction([download, resource] { download->RequestReport(resource); },
+                  [self, download] {
+                      if (self && self->m_presenterReport == download)
+                          TDravikHandleException::Guard([&download] { download->Preview(); });
+                  });
 }
 
 void TFormBaseFilterReport::showProgress(qint64 AReceived)

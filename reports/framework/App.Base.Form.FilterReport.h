@@ -99,6 +99,8 @@ private:
     void generateReport();
     void showProgress(qint64 AReceived);
 
-    std::unique_ptr<TBasePresenterReport> m_presenterReport;
+    // Shared with a download still running when the window goes: the download keeps what it
+    // reads and writes until it ends.
+    std::shared_ptr<TBasePresenterReport> m_presenterReport;
     QList<TLayout *> m_lines;
 };

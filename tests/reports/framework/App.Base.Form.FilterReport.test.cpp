@@ -11,6 +11,7 @@
 #include "App.Lib.Placement.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.FilterClass.h"
+#include "Common.Lib.Utils.h"
 
 #include "CheckBox.h"
 #include "AniIndicator.h"
@@ -22,6 +23,7 @@
 
 #include "HeldReply.h"
 #include "ReportWindowFixture.h"
+#include "WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,32 @@ TEST_F(FormBaseFilterReportTest, GerarSendsEveryFilterControlEvenHiddenOpensTheF
     waitIdle();
     FlushDeletes();
     EXPECT_FALSE(QFileInfo::exists(file)) << "closing the window deletes it";
+}
+
+// The window closed while its report downloads: the download goes on with what it holds, its
+// file is neither opened nor kept, and nothing of the closed window is touched.
+TEST_F(FormBaseFilterReportTest, AWindowClosedDuringTheDownloadOpensNothingAndFreesNothingInUse)
+{
+    chooseKind(1);
+    HeldReply held(
+        demo.backend(), "GET", "/report/agenda-teste/agenda-dia", FakeReply::text("dia"));
+    form->RectangleGerar->click();
+    ASSERT_TRUE(waitFor([] { return FormBaseFilterReportTest::overlayShowing(); }));
+    const QPointer<TFormAgendaTesteFilterReport> janela(form);
+    form->ExecuteProcCloseForm();
+    form = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        FlushDeletes();
+        return janela.isNull();
+    }));
+
+    held.release();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_FALSE(overlayShowing());
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(TempFolder() + QStringLiteral("AgendaTeste_1.pdf")));
 }
 
 TEST_F(FormBaseFilterReportTest, ARefusedReportShowsItsTextOpensNothingAndLeavesNoFile)
