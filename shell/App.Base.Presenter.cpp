@@ -273,10 +273,14 @@ void TBasePresenter::Post()
 {
     SetInfoControlsToEntity();
     std::unique_ptr<TSerializeObject> saved;
-    if (postsToBackEnd())
+    if (postsToBackEnd()) {
+        // The rows listed may hold what is saved now: the next read of the same search answers
+        // afresh, also when it finds nothing (304).
+        m_loadedRequestKey.clear();
         runOffMainThread([this, &saved] { saved = PostService(); });
-    else
+    } else {
         saved = PostService();
+    }
     if (saved)
         TUtils::CopyInfoObject(saved.get(), m_entity.get());
 }
@@ -284,6 +288,7 @@ void TBasePresenter::Post()
 void TBasePresenter::PostComplex()
 {
     SetInfoControlsToEntity();
+    m_loadedRequestKey.clear();
     const std::unique_ptr<TSerializeObject> saved = PostComplexService();
     m_entity.reset();
     m_entity = CreateEntity();

@@ -172,6 +172,25 @@ TEST_F(FormCadastroListaSistemaTest, ARecordSavedAndLeftWithoutANewSearchLeavesT
     EXPECT_EQ(form->EditID->text(), lastId);
 }
 
+// A record saved so that it no longer answers the search is gone from the list searched again,
+// though the back end answers that search with "nothing found" (304).
+TEST_F(FormCadastroListaSistemaTest, ARecordSavedOutOfTheSearchLeavesTheListSearchedAgain)
+{
+    search(QStringLiteral("CATÓLICA"));
+    ASSERT_EQ(rows(), QStringList { QStringLiteral("01|CATÓLICA|RELIGIAO") });
+    frames().first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    retype(form->EditDescricao, QStringLiteral("romana"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    dialogs.answerQuestion(kListaSistemaYes);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    EXPECT_TRUE(rows().isEmpty()) << rows().join(u'\n').toStdString();
+    EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000000"));
+}
+
 // The rows that leave the sight of a long list are filled with the records coming into it: each
 // row shows its own record, and its edit button opens that record.
 TEST_F(FormCadastroListaSistemaTest, RowsFilledAgainAsTheListScrollsShowAndOpenTheirOwnRecord)
