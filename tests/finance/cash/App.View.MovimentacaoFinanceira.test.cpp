@@ -87,9 +87,11 @@ TEST_P(TotaisPaginaMovimentacaoTest, SumsSettlementsAndTransfersApart)
 
     const TTotaisPaginaMovimentacao totais = totaisPaginaMovimentacao(table);
 
-    EXPECT_DOUBLE_EQ(totais.Baixados, row.baixados);
-    EXPECT_DOUBLE_EQ(totais.Entradas, row.entradas);
-    EXPECT_DOUBLE_EQ(totais.Saidas, row.saidas);
+    // Added in cents, the totals are the amounts to the cent, exactly.
+    EXPECT_EQ(totais.Baixados, row.baixados);
+    EXPECT_EQ(totais.Entradas, row.entradas);
+    EXPECT_EQ(totais.Saidas, row.saidas);
+    EXPECT_EQ(totais.SubTotalTransferencias, row.entradas - row.saidas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                      0 },
         PaginaCase { "TransferPair", { { "D", 200, true }, { "R", 200, true } }, 0, 200, 200 },
         PaginaCase { "LowerCasePayable", { { "d", 40, false }, { "r", 10, false } }, -30, 0, 0 },
+        // As doubles 0,10 + 0,20 is 0,30000000000000004 and 0,30 less it is not 0.
+        PaginaCase { "CentsThatDoublesDoNotHold",
+                     { { "R", 0.10, false },
+                       { "R", 0.20, false },
+                       { "D", 0.10, true },
+                       { "D", 0.20, true },
+                       { "R", 0.30, true } },
+                     0.30,
+                     0.30,
+                     0.30 },
         PaginaCase { "Empty", {}, 0, 0, 0 }));
 
 TEST(TextoTotalMovimentacao, ShowsReaisWithThousandsAndCents)
