@@ -392,7 +392,12 @@ void TFormViewMovimentacaoFinanceira::ProcEstornar(TFrameBaseAdapter *AFrame)
 
 void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
 {
-    TDravikHandleException::Guard([this] {
+    bool aberta = false;
+    TDravikHandleException::Guard([this, &aberta] {
+        // The account filter typed without Enter is looked up before it is proposed; refused,
+        // nothing opens and the list stays.
+        FPresenter->ManagerFilterControls().ConfirmPesquisas();
+        aberta = true;
         const std::unique_ptr<TFormSubViewTransferenciaSaldo> transferencia(
             TFormBase::Create<TFormSubViewTransferenciaSaldo>());
         double valor = 0;
@@ -407,5 +412,6 @@ void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
         container->SetFormView(transferencia.get(), false);
         container->Execute();
     });
-    SearchEditButtonPesquisarClick(nullptr);
+    if (aberta)
+        SearchEditButtonPesquisarClick(nullptr);
 }

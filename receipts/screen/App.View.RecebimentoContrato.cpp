@@ -593,6 +593,16 @@ std::int64_t TFormViewRecebimentoContrato::idContrato() const
         FPresenter->FindItemControl(EditContrato->objectName())->ValueControl());
 }
 
+std::optional<std::int64_t> TFormViewRecebimentoContrato::contratoDaAcao()
+{
+    const bool digitado
+        = FPresenter->FindItemControl(EditContrato->objectName())->IsPesquisaPending();
+    FPresenter->ManagerControls().ConfirmPesquisas();
+    if (digitado)
+        return std::nullopt;
+    return idContrato();
+}
+
 void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
     TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
