@@ -161,7 +161,15 @@ bool TTituloPresenter::OpenLinkBoleto(std::int64_t AIdParcelaTitulo)
                                         { QStringLiteral("boleto impresso") }));
         return false;
     }
-    TDesktopServices::Current().OpenUrl(url);
+    // Nothing is claimed as opened when no program took the link: the clerk is told where it
+    // points, to open it by hand.
+    if (!TDesktopServices::Current().OpenUrl(url)) {
+        TAppUtils::MessageSystem(
+            QStringLiteral("WARNING:Nenhum programa externo abriu o boleto impresso.\r\nAbra "
+                           "no navegador o endereço ")
+            + url.toString());
+        return false;
+    }
     return true;
 }
 
