@@ -2,6 +2,8 @@
 
 #include "DemoRows.h"
 
+#include <cmath>
+
 // The stand-alone receipts, the financial titles, the cash movements and the payment API.
 void DemoBackend::addFinanceRoutes()
 {
@@ -121,19 +123,20 @@ FakeReply DemoBackend::linkBoleto(const Call &call)
 FakeReply DemoBackend::totalizadores(const Call &)
 {
     const QString movimentacao = QStringLiteral("/movimentacao-financeira");
-    double baixados = 0, entradas = 0, saidas = 0;
+    // Added in cents, as the back end adds money.
+    qint64 baixados = 0, entradas = 0, saidas = 0;
     for (const QJsonValue &value : m_store.rows(movimentacao)) {
         const QJsonObject row = value.toObject();
         const bool despesa = text(row, "codigoTipoTitulo").toUpper().contains(u'D');
-        const double valor = row.value(QStringLiteral("valorBaixa")).toDouble();
+        const qint64 valor = std::llround(row.value(QStringLiteral("valorBaixa")).toDouble() * 100);
         if (row.value(QStringLiteral("isTransferenciaSaldo")).toBool())
             (despesa ? saidas : entradas) += valor;
         else
             baixados += despesa ? -valor : valor;
     }
-    return FakeReply::json(toJson({ { QStringLiteral("totalBaixados"), baixados },
-                                    { QStringLiteral("totalEntradas"), entradas },
-                                    { QStringLiteral("totalSaidas"), saidas } }));
+    return FakeReply::json(toJson({ { QStringLiteral("totalBaixados"), double(baixados) / 100 },
+                                    { QStringLiteral("totalEntradas"), double(entradas) / 100 },
+                                    { QStringLiteral("totalSaidas"), double(saidas) / 100 } }));
 }
 
 FakeReply DemoBackend::transferirSaldo(const Call &call)

@@ -81,6 +81,30 @@ const QString kRecebimentoParcelasAbertas = QStringLiteral("/parcela-baixa");
 // Where the settlements record what they settled; no client path reads it directly.
 const QString kRecebimentoRegistrados = QStringLiteral("/recebimento-registrado");
 
+const QString kRecebimentoParcelasTitulo = QStringLiteral("/parcela-titulo");
+
+// Marks the title instalment of that id settled on the day with the movement's amount: true when
+// it was open.
+bool recebimentoBaixarParcelaTitulo(QJsonArray &AParcelas,
+                                    qint64 AId,
+                                    const QJsonObject &AMovimento,
+                                    const QString &AHoje)
+{
+    for (qsizetype i = 0; i < AParcelas.size(); ++i) {
+        QJsonObject parcela = AParcelas.at(i).toObject();
+        if (idOf(parcela) != AId)
+            continue;
+        if (idMember(parcela, "possuiBaixa") != 0)
+            return false;
+        parcela.insert(QStringLiteral("possuiBaixa"), 1);
+        parcela.insert(QStringLiteral("dataBaixa"), AHoje);
+        parcela.insert(QStringLiteral("valorBaixa"), AMovimento.value(QStringLiteral("valor")));
+        AParcelas.replace(i, parcela);
+        return true;
+    }
+    return false;
+}
+
 // The ids of the instalments of one part of a settlement body: {"listHelper":[{...}]} whose
 // items carry "idParcelaTitulo" themselves or in "movimentacaoFinanceira".
 QList<QJsonObject> recebimentoMovimentos(const QJsonObject &ABody, const char *AMember)
@@ -131,6 +155,7 @@ FakeReply DemoBackend::baixaFinanceira(const Call &call)
                               { "renegociacaoParcelas", "isRenegociado" } };
     QJsonArray abertas = m_store.rows(kRecebimentoParcelasAbertas);
     QJsonArray recebimentos = m_store.rows(kRecebimentoRegistrados);
+    QJsonArray parcelasTitulo = m_store.rows(kRecebimentoParcelasTitulo);
     for (const TParte &parte : partes)
         for (const QJsonObject &movimento : recebimentoMovimentos(body, parte.Membro)) {
             const qint64 id = idMember(movimento, "idParcelaTitulo");
@@ -138,6 +163,11 @@ FakeReply DemoBackend::baixaFinanceira(const Call &call)
             for (qsizetype i = 0; i < abertas.size() && linha < 0; ++i)
                 if (idOf(abertas.at(i)) == id)
                     linha = i;
+            // An open instalment of a title (the title window's settlements, the quick
+            // settlement) is marked settled with what was paid.
+            if (linha < 0 && !parte.Marca
+                && recebimentoBaixarParcelaTitulo(parcelasTitulo, id, movimento, hoje))
+                continue;
             // Nothing is kept of a settlement that names an instalment no longer open.
             if (linha < 0)
                 return FakeReply::json(
@@ -231,6 +261,7 @@ FakeReply DemoBackend::baixaFinanceira(const Call &call)
     }
     m_store.replace(kRecebimentoParcelasAbertas, abertas);
     m_store.replace(kRecebimentoRegistrados, recebimentos);
+    m_store.replace(kRecebimentoParcelasTitulo, parcelasTitulo);
     return FakeReply::empty(200);
 }
 

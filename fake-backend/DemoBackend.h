@@ -322,6 +322,10 @@ private:
     // GET with {"listHelper":[ids]}: the open ones among those instalments, as a settlement
     // lists them; 304 when none is open.
     FakeReply parcelasBaixa(const Call &call);
+    // GET "/parcela-baixa-simplificada/**": the quick settlement's lookup over the open
+    // instalments of the titles kept now (a title saved since among them), answered as the store
+    // answers any resource.
+    std::optional<FakeReply> parcelasBaixaSimplificada(const Call &call);
     // DemoBackend.ReceiptScreen.cpp: the receipt screen's reads.
     void addReceiptScreenRoutes();
     // GET "/parcela-titulo/parcela-baixa/<contract>": the contract's open instalments (seed

@@ -38,6 +38,12 @@ void TFormBaseViewEstornoMovimentacao::enablePanelFilter()
     FEnabledPanelFilter = true;
 }
 
+void TFormBaseViewEstornoMovimentacao::executeFillDados()
+{
+    FPresenter->ManagerFilterControls().ConfirmPesquisas();
+    TFormBaseCadastro::executeFillDados();
+}
+
 void TFormBaseViewEstornoMovimentacao::requireMovimentar() const
 {
     if (!FPermissionMovimentar)

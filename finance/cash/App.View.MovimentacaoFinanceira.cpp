@@ -1,11 +1,13 @@
 #include "App.View.MovimentacaoFinanceira.h"
 
+#include "App.Lib.Centavos.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.TransferenciaSaldo.h"
 #include "Common.Lib.Utils.h"
@@ -64,17 +66,24 @@ TTotaisPaginaMovimentacao totaisPaginaMovimentacao(TMemTable &ADataSet)
     TTotaisPaginaMovimentacao totais;
     if (!ADataSet.Active())
         return totais;
-    for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
-        const bool despesa = ADataSet.FieldByName(QStringLiteral("CODIGO_TIPO_TITULO"))
-                                 ->AsString()
-                                 .toUpper()
-                                 .contains(u'D');
-        const double valor = ADataSet.FieldByName(QStringLiteral("VALOR_BAIXA"))->AsFloat();
-        if (ADataSet.FieldByName(QStringLiteral("IS_TRANSFERENCIA_SALDO"))->AsBoolean())
-            (despesa ? totais.Saidas : totais.Entradas) += valor;
+    const TField *tipo = ADataSet.FieldByName(QStringLiteral("CODIGO_TIPO_TITULO"));
+    const TField *valor = ADataSet.FieldByName(QStringLiteral("VALOR_BAIXA"));
+    const TField *transferencia = ADataSet.FieldByName(QStringLiteral("IS_TRANSFERENCIA_SALDO"));
+    std::int64_t baixados = 0;
+    std::int64_t entradas = 0;
+    std::int64_t saidas = 0;
+    ForEachWholeRow(ADataSet, [&] {
+        const bool despesa = tipo->AsString().toUpper().contains(u'D');
+        const std::int64_t centavos = Centavos(valor->AsFloat());
+        if (transferencia->AsBoolean())
+            (despesa ? saidas : entradas) += centavos;
         else
-            totais.Baixados += despesa ? -valor : valor;
-    }
+            baixados += despesa ? -centavos : centavos;
+    });
+    totais.Baixados = ValorDeCentavos(baixados);
+    totais.Entradas = ValorDeCentavos(entradas);
+    totais.Saidas = ValorDeCentavos(saidas);
+    totais.SubTotalTransferencias = ValorDeCentavos(entradas - saidas);
     return totais;
 }
 
@@ -318,7 +327,7 @@ void TFormViewMovimentacaoFinanceira::CalcularValorTotalBaixado()
     LabelValorTotalBaixado->setText(textoTotalMovimentacao(pagina.Baixados));
     LabelValorTotalTransferenciaSaida->setText(textoTotalMovimentacao(pagina.Saidas));
     LabelValorTotalTransferenciaEntrada->setText(textoTotalMovimentacao(pagina.Entradas));
-    LabelSubTotalTransferencias->setText(textoTotalMovimentacao(pagina.Entradas - pagina.Saidas));
+    LabelSubTotalTransferencias->setText(textoTotalMovimentacao(pagina.SubTotalTransferencias));
 
     // The selection of this load, copied now: a later search does not change what is counted.
     const TSelecaoMovimentacaoFinanceira selecao = MovimentacaoPresenter().selecaoAtual();
@@ -350,10 +359,11 @@ void TFormViewMovimentacaoFinanceira::CalcularValorTotalBaixado()
                 mostrar([](int) { return kNaoCarregado; });
                 return;
             }
-            const double valores[] = { totais->Baixados,
-                                       totais->Entradas,
-                                       totais->Saidas,
-                                       totais->Entradas - totais->Saidas };
+            const double valores[]
+                = { totais->Baixados,
+                    totais->Entradas,
+                    totais->Saidas,
+                    ValorDeCentavos(Centavos(totais->Entradas) - Centavos(totais->Saidas)) };
             mostrar([&valores](int AIndex) { return textoTotalMovimentacao(valores[AIndex]); });
         },
         {},
@@ -382,7 +392,12 @@ void TFormViewMovimentacaoFinanceira::ProcEstornar(TFrameBaseAdapter *AFrame)
 
 void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
 {
-    TDravikHandleException::Guard([this] {
+    bool aberta = false;
+    TDravikHandleException::Guard([this, &aberta] {
+        // The account filter typed without Enter is looked up before it is proposed; refused,
+        // nothing opens and the list stays.
+        FPresenter->ManagerFilterControls().ConfirmPesquisas();
+        aberta = true;
         const std::unique_ptr<TFormSubViewTransferenciaSaldo> transferencia(
             TFormBase::Create<TFormSubViewTransferenciaSaldo>());
         double valor = 0;
@@ -397,5 +412,6 @@ void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
         container->SetFormView(transferencia.get(), false);
         container->Execute();
     });
-    SearchEditButtonPesquisarClick(nullptr);
+    if (aberta)
+        SearchEditButtonPesquisarClick(nullptr);
 }

@@ -15,16 +15,17 @@ class TMemTable;
 class TMovimentacaoFinanceiraPresenter;
 class TRectangle;
 
-// The totals of the rows on one page: settled movements (receivables add, payables subtract)
-// and the entries and exits of balance transfers.
+// The totals of the rows on one page: settled movements (receivables add, payables subtract),
+// the entries and exits of balance transfers and what the transfers leave (entries less exits).
 struct TTotaisPaginaMovimentacao
 {
     double Baixados = 0;
     double Entradas = 0;
     double Saidas = 0;
+    double SubTotalTransferencias = 0;
 };
 
-// The page totals of the movement list's rows, from the first; a title-type code holding "D"
+// The page totals of the movement list's rows, added in cents; a title-type code holding "D"
 // (in any case) is a payable, and a transfer row counts as an exit then, as an entry otherwise.
 // A closed table has no rows.
 TTotaisPaginaMovimentacao totaisPaginaMovimentacao(TMemTable &ADataSet);

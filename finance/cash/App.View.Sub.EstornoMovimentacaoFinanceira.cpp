@@ -109,6 +109,8 @@ void TFormSubViewEstornoMovimentacaoFinanceira::SetFocusedPrincipalComponent()
 
 void TFormSubViewEstornoMovimentacaoFinanceira::RectangleEstornarClick()
 {
+    // A reason typed without Enter is looked up now: never sent as no reason.
+    FPresenter->ManagerControls().ConfirmPesquisas();
     for (const QString &nome : { QStringLiteral("DateEditData"),
                                  QStringLiteral("EditMotivo"),
                                  QStringLiteral("MemoObservacao") }) {

@@ -129,6 +129,9 @@ void TFormViewVinculacaoApiFinanceira::SetFocusedPrincipalComponent()
 
 void TFormViewVinculacaoApiFinanceira::RectangleGravarClick()
 {
+    // A portfolio, integration or reason typed without Enter is looked up now: never sent as
+    // none (an empty one still goes as 0, for the back end to refuse).
+    FPresenter->ManagerControls().ConfirmPesquisas();
     if (CheckBoxVincularClientesCadastrados->isChecked())
         TAppUtils::MessageSystem(VinculacaoClientesCadastradosAviso);
     if (TAppUtils::MessageSystem(

@@ -9,6 +9,7 @@
 #include "App.Interf.Form.CobrancaEletronica.h"
 #include "App.Interf.Form.CobrancaSimplificada.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.CreateView.h"
 #include "App.Lib.FormContainer.h"
@@ -645,8 +646,7 @@ void TFormCadastroTitulo::beforeSave()
                 { QStringLiteral("quantidade de parcelas") }));
         // "Valor" holds the instalment's value and keeps it, so a save tried again after a
         // refusal sends the same total.
-        const double total
-            = TUtils::FormatDouble(valorTitulo() * static_cast<double>(quantidade), 2);
+        const double total = ValorDeCentavos(Centavos(valorTitulo()) * quantidade);
         presenter().AddInformationTituloSimplificado(
             idEmpresa, idPlanoContas, vencimento, total, documento, quantidade);
         FListaSemRegistros = true;

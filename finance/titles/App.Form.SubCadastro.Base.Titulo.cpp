@@ -1,18 +1,15 @@
 #include "App.Form.SubCadastro.Base.Titulo.h"
 
 #include "App.Base.Presenter.SubCadastro.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ManagerControls.h"
 
 #include "Edit.h"
 #include "FormatSettings.h"
 
-#include <cmath>
-
 double TFormBaseSubCadastroTitulo::ValorRestante()
 {
-    const long long cents
-        = std::llround(m_valorTitulo * 100.0) - std::llround(findValorInDataSet() * 100.0);
-    return static_cast<double>(cents) / 100.0;
+    return ValorDeCentavos(Centavos(m_valorTitulo) - Centavos(findValorInDataSet()));
 }
 
 void TFormBaseSubCadastroTitulo::afterClearForm()

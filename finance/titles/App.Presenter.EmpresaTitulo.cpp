@@ -1,7 +1,7 @@
 #include "App.Presenter.EmpresaTitulo.h"
 
 #include "App.Lib.ManagerControls.h"
-#include "App.Lib.ValorTitulo.h"
+#include "App.Lib.Centavos.h"
 
 #include "MemTable.h"
 
@@ -17,7 +17,7 @@ TEmpresaTituloPresenter::TEmpresaTituloPresenter()
 
 double TEmpresaTituloPresenter::findValorInDataSet()
 {
-    return SomaValorTitulo(DataSetInfo());
+    return SomaColuna(DataSetInfo(), QStringLiteral("VALOR"));
 }
 
 QString TEmpresaTituloPresenter::GetFieldsSearch()

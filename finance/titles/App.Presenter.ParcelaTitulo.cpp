@@ -2,7 +2,7 @@
 
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
-#include "App.Lib.ValorTitulo.h"
+#include "App.Lib.Centavos.h"
 
 #include "MemTable.h"
 
@@ -37,7 +37,7 @@ TParcelaTituloPresenter::TParcelaTituloPresenter()
 
 double TParcelaTituloPresenter::findValorInDataSet()
 {
-    return SomaValorTitulo(DataSetInfo());
+    return SomaColuna(DataSetInfo(), QStringLiteral("VALOR"));
 }
 
 QString TParcelaTituloPresenter::GetFieldsSearch()

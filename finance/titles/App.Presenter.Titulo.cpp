@@ -1,5 +1,6 @@
 #include "App.Presenter.Titulo.h"
 
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.CancelamentoFinanceiro.h"
@@ -14,8 +15,6 @@
 #include "SysUtils.h"
 
 #include <QUrl>
-
-#include <cmath>
 
 ZUNTA_REGISTER_PRESENTER(TTituloPresenter)
 
@@ -56,9 +55,9 @@ TTituloPresenter::TTituloPresenter()
 std::vector<double> TTituloPresenter::DividirValor(double AValor, int AQuantidade)
 {
     std::vector<double> valores;
-    for (const std::int64_t centavos : TUtils::DividirCentavos(
-             std::llround(AValor * 100.0), AQuantidade, TUtils::TSobraCentavos::Ultimas))
-        valores.push_back(double(centavos) / 100.0);
+    for (const std::int64_t centavos :
+         TUtils::DividirCentavos(Centavos(AValor), AQuantidade, TUtils::TSobraCentavos::Ultimas))
+        valores.push_back(ValorDeCentavos(centavos));
     return valores;
 }
 
@@ -162,7 +161,15 @@ bool TTituloPresenter::OpenLinkBoleto(std::int64_t AIdParcelaTitulo)
                                         { QStringLiteral("boleto impresso") }));
         return false;
     }
-    TDesktopServices::Current().OpenUrl(url);
+    // Nothing is claimed as opened when no program took the link: the clerk is told where it
+    // points, to open it by hand.
+    if (!TDesktopServices::Current().OpenUrl(url)) {
+        TAppUtils::MessageSystem(
+            QStringLiteral("WARNING:Nenhum programa externo abriu o boleto impresso.\r\nAbra "
+                           "no navegador o endereço ")
+            + url.toString());
+        return false;
+    }
     return true;
 }
 

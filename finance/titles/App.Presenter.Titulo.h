@@ -56,7 +56,8 @@ public:
     void GerarBoleto(std::int64_t AIdParcelaTitulo);
     // Opens the instalment's boleto link with the desktop and answers true; a link that is
     // missing or not an http or https address shows "WARNING:Não foi possível gerar o boleto
-    // impresso." and answers false.
+    // impresso." and answers false, and a link no program opened shows the address to open by
+    // hand and answers false.
     bool OpenLinkBoleto(std::int64_t AIdParcelaTitulo);
     // Removes the title by a batch cancellation of it, AObservacao as the reason. Id 0 raises
     // the ID field warning and an empty reason "WARNING:É necessário preencher o campo

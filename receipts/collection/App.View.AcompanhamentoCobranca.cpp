@@ -1,9 +1,11 @@
 #include "App.View.AcompanhamentoCobranca.h"
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 
 #include "Align.h"
 #include "CheckBox.h"
@@ -118,23 +120,16 @@ void TFormViewAcompanhamentoCobranca::fillPaginate()
     TMemTable &table = FPresenter->DataSetInfo();
     if (!table.Active())
         return;
-    // The rows are built from the table's cursor: it goes back where it stood.
-    const TDataSetRecNoKeeper cursor(table);
-    double baixado = 0;
-    double aberto = 0;
+    // The rows are built from the table's cursor: the walks put it back where it stood.
     std::int64_t quantidade = 0;
-    const TField *totalBaixado = table.FieldByName(QStringLiteral("TOTAL_VALOR_BAIXADO"));
-    const TField *totalAberto = table.FieldByName(QStringLiteral("TOTAL_VALOR_ABERTO"));
     const TField *abertas = table.FieldByName(QStringLiteral("QUANTIDADE_COBRANCAS_ABERTAS"));
-    for (table.First(); !table.Eof(); table.Next()) {
-        baixado += totalBaixado->AsFloat();
-        aberto += totalAberto->AsFloat();
-        quantidade += abertas->AsInteger();
-    }
-    LabelTotalValorBaixado->setText(QStringLiteral("R$ ")
-                                    + FormatFloat(QStringLiteral(",0.00"), baixado));
-    LabelTotalValorAberto->setText(QStringLiteral("R$ ")
-                                   + FormatFloat(QStringLiteral(",0.00"), aberto));
+    ForEachWholeRow(table, [&] { quantidade += abertas->AsInteger(); });
+    const auto total = [&table](const QString &AColumn) {
+        return QStringLiteral("R$ ")
+            + FormatFloat(QStringLiteral(",0.00"), SomaColuna(table, AColumn));
+    };
+    LabelTotalValorBaixado->setText(total(QStringLiteral("TOTAL_VALOR_BAIXADO")));
+    LabelTotalValorAberto->setText(total(QStringLiteral("TOTAL_VALOR_ABERTO")));
     LabelTotalQuantidade->setText(QString::number(quantidade));
 }
 

@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.CobrancaEletronica.h"
 
+#include "App.Lib.LinhaLocal.h"
 #include "App.Lib.Utils.h"
 
 #include "Desktop.h"
@@ -9,8 +10,6 @@
 #include "MemTable.h"
 #include "Shapes.h"
 #include "SysUtils.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -108,11 +107,7 @@ void TCobrancaEletronicaFrameAdapter::fillRow(const TMemTable &ADataSet)
         = SemAspas(ADataSet.FieldByName(QStringLiteral("QR_CODE_PIX"))->AsString());
     const QString linha
         = SemAspas(ADataSet.FieldByName(QStringLiteral("LINHA_DIGITAVEL"))->AsString());
-    const std::int64_t idRegistro
-        = ADataSet.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
-    SetIdRegistro(idRegistro);
-    TagString = QString::number(idRegistro);
-    LabelID->setText(FormatFloat(QStringLiteral("0000000000"), double(std::llabs(idRegistro))));
+    MostrarIdRegistro(*this, ADataSet);
     LabelLinkBoleto->setText(ADataSet.FieldByName(QStringLiteral("LINK_BOLETO"))->AsString());
     LabelLinkFatura->setText(ADataSet.FieldByName(QStringLiteral("LINK_FATURA"))->AsString());
     LabelLinkCarne->setText(ADataSet.FieldByName(QStringLiteral("LINK_CARNE"))->AsString());

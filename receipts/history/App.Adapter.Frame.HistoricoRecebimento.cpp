@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.HistoricoRecebimento.h"
 
+#include "App.Lib.LinhaLocal.h"
 #include "App.Lib.Theme.ColorFinanceiro.h"
 #include "App.Lib.Theme.h"
 
@@ -12,7 +13,6 @@
 #include "SpeedButton.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -122,9 +122,7 @@ void THistoricoRecebimentoFrameAdapter::fillRow(const TMemTable &ADataSet)
     const auto field
         = [&ADataSet](const char *AName) { return ADataSet.FieldByName(QLatin1String(AName)); };
     const TColorFinanceiroApp &cores = TThemeApp::Instance().ColorFinanceiro();
-    const std::int64_t idRegistro = field("ID_REGISTRO")->AsLargeInt();
-    TagString = QString::number(idRegistro);
-    LabelID->setText(FormatFloat(QStringLiteral("0000000000"), double(std::llabs(idRegistro))));
+    MostrarIdRegistro(*this, ADataSet);
     IdParcela = field("ID_PARCELA_TITULO")->AsLargeInt();
 
     const bool bonificada = field("IS_BONIFICACAO")->AsBoolean();

@@ -1,7 +1,7 @@
 #include "App.Presenter.HistoricoRecebimento.Selbra.h"
 
 #include "App.Base.Presenter.Of.h"
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 
 #include "MemTable.h"
 
@@ -101,7 +101,7 @@ void THistoricoRecebimentoSelbraPresenter::totalizar()
         else if (!tipo.isEmpty())
             baixado += Centavos(valorPago->AsFloat());
     }
-    TotalBaixado = double(baixado) / 100;
-    TotalBonificado = double(bonificado) / 100;
-    TotalCancelado = double(cancelado) / 100;
+    TotalBaixado = ValorDeCentavos(baixado);
+    TotalBonificado = ValorDeCentavos(bonificado);
+    TotalCancelado = ValorDeCentavos(cancelado);
 }

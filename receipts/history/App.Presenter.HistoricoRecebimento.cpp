@@ -5,7 +5,7 @@
 #include "App.Lib.CreateView.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.FilterClass.h"
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 
 #include "MemTable.h"
 #include "SysUtils.h"
@@ -116,10 +116,10 @@ void THistoricoRecebimentoPresenter::totalizar()
         else
             aberto += Centavos(saldoFim->AsFloat());
     }
-    TotalAberto = double(aberto) / 100;
-    TotalBaixado = double(baixado) / 100;
-    TotalBonificado = double(bonificado) / 100;
-    TotalCancelado = double(cancelado) / 100;
+    TotalAberto = ValorDeCentavos(aberto);
+    TotalBaixado = ValorDeCentavos(baixado);
+    TotalBonificado = ValorDeCentavos(bonificado);
+    TotalCancelado = ValorDeCentavos(cancelado);
 }
 
 void THistoricoRecebimentoPresenter::PrintReportDetalhamentoHistorico(std::int64_t AIdParcela)

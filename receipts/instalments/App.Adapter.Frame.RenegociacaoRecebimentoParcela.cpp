@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.RenegociacaoRecebimentoParcela.h"
 
+#include "App.Lib.LinhaLocal.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
 
@@ -27,6 +28,7 @@ TRenegociacaoRecebimentoParcelaFrameAdapter::TRenegociacaoRecebimentoParcelaFram
 
 void TRenegociacaoRecebimentoParcelaFrameAdapter::fillRow(const TMemTable &ADataSet)
 {
+    MostrarIdRegistro(*this, ADataSet);
     LabelValor->setText(FormatFloat(QStringLiteral("0.00"),
                                     ADataSet.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
     LabelVencimento->setText(

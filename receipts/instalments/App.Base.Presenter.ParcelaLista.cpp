@@ -1,5 +1,6 @@
 #include "App.Base.Presenter.ParcelaLista.h"
 
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ParcelaBaixa.h"
 
 #include "MemTable.h"

@@ -5,8 +5,6 @@
 
 #include "MemTable.h"
 
-#include <cmath>
-
 const std::vector<TListColumn> &ParcelaBaixaColumns()
 {
     static const std::vector<TListColumn> columns = {
@@ -47,28 +45,10 @@ void AddParcelaBaixaColumns(TMemTable &ATable, const QString &APresenter)
     AddParcelaBaixaExtraColumns(ATable);
 }
 
-double SomaColuna(TMemTable &ATable, const QString &AColumn)
-{
-    if (!ATable.Active())
-        return 0;
-    const TDataSetFilterKeeper keeper(ATable);
-    ATable.SetFiltered(false);
-    const TField *field = ATable.FieldByName(AColumn);
-    std::int64_t total = 0;
-    for (ATable.First(); !ATable.Eof(); ATable.Next())
-        total += Centavos(field->AsFloat());
-    return double(total) / 100;
-}
-
 bool DeleteRowById(TMemTable &ATable, std::int64_t AId)
 {
     if (!ATable.Active() || !ATable.Locate(QStringLiteral("ID"), TFieldValue(AId)))
         return false;
     ATable.Delete();
     return true;
-}
-
-std::int64_t Centavos(double AValor)
-{
-    return std::llround(AValor * 100);
 }

@@ -20,12 +20,5 @@ void AddParcelaBaixaExtraColumns(TMemTable &ATable);
 // Both, in that order.
 void AddParcelaBaixaColumns(TMemTable &ATable, const QString &APresenter);
 
-// The sum of an amount column over every row of the table, its filter aside (and kept), added in
-// cents; 0 for a closed table.
-double SomaColuna(TMemTable &ATable, const QString &AColumn);
-// An amount in whole cents: amounts of the receipt are compared and subtracted in cents, so no
-// remainder drifts.
-std::int64_t Centavos(double AValor);
-
 // Deletes the row whose ID is AId; false when there is none.
 bool DeleteRowById(TMemTable &ATable, std::int64_t AId);

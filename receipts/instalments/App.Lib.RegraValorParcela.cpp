@@ -1,10 +1,9 @@
 #include "App.Lib.RegraValorParcela.h"
 
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 
 #include "FormatSettings.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -23,7 +22,7 @@ TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
 {
     TRegraValorParcela regra;
     if (AAlterado != TValorAlterado::Total) {
-        if (AValores.Descontos > AValores.Valor) {
+        if (Centavos(AValores.Descontos) > Centavos(AValores.Valor)) {
             regra.Descontos = kZeroRegra;
             regra.Mensagem = QStringLiteral(
                 "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.");
@@ -31,8 +30,9 @@ TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
         }
         regra.TotalHabilitado
             = AValores.Juros == 0 && AValores.Multa == 0 && AValores.Descontos == 0;
-        regra.Total
-            = dinheiroRegra(AValores.Valor + AValores.Juros + AValores.Multa - AValores.Descontos);
+        regra.Total = dinheiroRegra(
+            ValorDeCentavos(Centavos(AValores.Valor) + Centavos(AValores.Juros)
+                            + Centavos(AValores.Multa) - Centavos(AValores.Descontos)));
         return regra;
     }
     const std::int64_t total = Centavos(AValores.Total);

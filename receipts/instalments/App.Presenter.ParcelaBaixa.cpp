@@ -1,5 +1,6 @@
 #include "App.Presenter.ParcelaBaixa.h"
 
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ParcelaBaixa.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.CancelamentoFinanceiro.h"
@@ -69,7 +70,7 @@ void TParcelaBaixaPresenter::PreSelecionarPorValor(TObjectList<TParcelaBaixaDto>
         if (valorParcela > resto) {
             // A part payment settles the instalment's value only: no interest, fine or discount,
             // as a row the user makes partial.
-            parcela.TotalBaixa = TUtils::FormatDouble(double(resto) / 100, 2);
+            parcela.TotalBaixa = ValorDeCentavos(resto);
             parcela.ValorJuros = 0;
             parcela.ValorMulta = 0;
             parcela.ValorDescontos = 0;

@@ -1,6 +1,6 @@
 #include "App.Presenter.RenegociacaoRecebimentoParcela.h"
 
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 #include "Common.Lib.Utils.h"
 
 #include "DateUtils.h"
@@ -33,7 +33,7 @@ std::vector<TParcelaRenegociada> GerarParcelasRenegociacao(
     std::vector<TParcelaRenegociada> parcelas;
     parcelas.reserve(std::size_t(ANumero));
     for (const std::int64_t valor : TUtils::DividirCentavos(total, ANumero, cada)) {
-        parcelas.push_back({ double(valor) / 100, vencimento });
+        parcelas.push_back({ ValorDeCentavos(valor), vencimento });
         const TDateTime seguinte = IncMonth(vencimento, 1);
         int ano = 0, mes = 0, diaSeguinte = 0;
         DecodeDate(seguinte, ano, mes, diaSeguinte);

@@ -1,7 +1,7 @@
 #include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
 
 #include "App.Adapter.Frame.RenegociacaoRecebimentoParcela.h"
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
 #include "App.Presenter.RenegociacaoRecebimentoParcela.h"

@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.FormaBaixaFinanceira.h"
 
+#include "App.Lib.LinhaLocal.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Utils.h"
 
@@ -7,8 +8,6 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "SpeedButton.h"
-
-#include <cstdlib>
 
 TFormaBaixaFinanceiraFrameAdapter::TFormaBaixaFinanceiraFrameAdapter(QWidget *AOwner,
                                                                      const QString &name)
@@ -28,11 +27,7 @@ TFormaBaixaFinanceiraFrameAdapter::TFormaBaixaFinanceiraFrameAdapter(QWidget *AO
 
 void TFormaBaixaFinanceiraFrameAdapter::fillRow(const TMemTable &ADataSet)
 {
-    const std::int64_t idRegistro
-        = ADataSet.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
-    SetIdRegistro(idRegistro);
-    TagString = QString::number(idRegistro);
-    LabelID->setText(FormatFloat(QStringLiteral("0000000000"), double(std::llabs(idRegistro))));
+    MostrarIdRegistro(*this, ADataSet);
 }
 
 void TFormaBaixaFinanceiraFrameAdapter::SpeedButtonRemoverClick()

@@ -1,6 +1,6 @@
 #include "App.Presenter.FormaBaixaFinanceira.h"
 
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 #include "Common.Lib.Utils.h"
 
 #include "MemTable.h"

@@ -304,7 +304,8 @@ void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &AC
         ocultarPaineis();
         return;
     }
-    if (!FPesquisarPorFormaBaixa) {
+    const bool contaEscolhida = FPresenter->FindItemControl(QStringLiteral("EditConta"))->Id != 0;
+    if (!FPesquisarPorFormaBaixa && !(FConfirmandoPesquisas && contaEscolhida)) {
         FPesquisarPorFormaBaixa = true;
         const auto reset = qScopeGuard([this] { FPesquisarPorFormaBaixa = false; });
         pesquisarConta();
@@ -332,6 +333,13 @@ void TFormSubViewFormaBaixaFinanceira::verificar()
         throw vazio(QStringLiteral("Data"));
     if (EditValor->text().trimmed().isEmpty())
         throw vazio(QStringLiteral("Valor"));
+    // A line pays by a row of the method list: a method emptied, or whose text found no row (a
+    // line saved without the dialog shown is not looked up again), is none the settlement
+    // can carry.
+    if (const TItemControl *forma
+        = FPresenter->FindItemControl(QStringLiteral("EditListaFormaPagamento"));
+        forma->Id == 0)
+        throw Exception(forma->ErrorMessage());
     if (!RectangleCartao->isVisibleTo(RectangleCartao->parentWidget()))
         return;
     const auto errado = [](const QString &ATitulo) {
@@ -350,6 +358,12 @@ void TFormSubViewFormaBaixaFinanceira::verificar()
 void TFormSubViewFormaBaixaFinanceira::RectangleButtonGravarClick()
 {
     TDravikHandleException::Guard([this] {
+        // A method, account or bank typed without Enter is looked up before it is read.
+        {
+            FConfirmandoPesquisas = true;
+            const auto reset = qScopeGuard([this] { FConfirmandoPesquisas = false; });
+            FPresenter->ManagerControls().ConfirmPesquisas();
+        }
         verificar();
         gravar();
     });

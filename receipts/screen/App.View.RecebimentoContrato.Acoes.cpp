@@ -137,13 +137,16 @@ bool TFormViewRecebimentoContrato::checkParcelasSelecionadas(bool AAviso)
 
 void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
 {
+    const std::optional<std::int64_t> contrato = contratoDaAcao();
+    if (!contrato)
+        return;
     TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
     // The new instalments of a dialog freed after an earlier settlement are never sent.
     baixa.Tabelas.RenegociacaoRecebimentoParcela = FSubViewRenegociacaoParcela
         ? &FSubViewRenegociacaoParcela->Presenter().DataSetInfo()
         : nullptr;
     baixa.TipoTitulo = QStringLiteral("R");
-    baixa.IdContrato = idContrato();
+    baixa.IdContrato = *contrato;
     baixa.ContemIntegracao = FContemIntegracao;
     // What cannot be settled is refused before anything is asked.
     baixa.Verificar();
@@ -477,7 +480,10 @@ void TFormViewRecebimentoContrato::SpeedButtonRemoverClick()
         TAppUtils::MessageSystem(kRecebimentoSemPermissao);
         return;
     }
-    const std::int64_t contrato = idContrato();
+    const std::optional<std::int64_t> lido = contratoDaAcao();
+    if (!lido)
+        return;
+    const std::int64_t contrato = *lido;
     if (contrato > 0
         && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                                            { QStringLiteral("exclusão de parcelas por período") }))
@@ -539,6 +545,9 @@ void TFormViewRecebimentoContrato::removerSelecionadas()
 
 void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
 {
+    const std::optional<std::int64_t> contrato = contratoDaAcao();
+    if (!contrato)
+        return;
     TItemControl *itemMeses = FPresenter->FindItemControl(EditQuantidadeMeses->objectName());
     TItemControl *itemValor = FPresenter->FindItemControl(EditValor->objectName());
     const int meses = TUtils::StrEmptyToInteger(itemMeses->ValueControl());
@@ -559,7 +568,7 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
     itemMeses->Clear();
     itemValor->Clear();
     auto cobranca = std::make_shared<TGeradorCobrancaComplexPost>();
-    cobranca->Contratos->push_back(idContrato());
+    cobranca->Contratos->push_back(*contrato);
     cobranca->QuantidadeMesesCobrancaSimplificada = meses;
     cobranca->ValorCobrancaSimplificada = valor;
     std::shared_ptr<TGeradorCobrancaPresenter> gerador
@@ -581,7 +590,10 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
 
 void TFormViewRecebimentoContrato::RectangleCobrancaEletronicaClick()
 {
-    const std::int64_t contrato = idContrato();
+    const std::optional<std::int64_t> lido = contratoDaAcao();
+    if (!lido)
+        return;
+    const std::int64_t contrato = *lido;
     if (contrato == 0)
         throw Exception(Format(kRecebimentoCampoObrigatorio, { QStringLiteral("contrato") }));
     FFormSubViewCobrancaEletronica.reset(TFormBase::Create<TFormSubViewCobrancaEletronica>());
@@ -592,9 +604,12 @@ void TFormViewRecebimentoContrato::RectangleCobrancaEletronicaClick()
 
 void TFormViewRecebimentoContrato::RectangleHistoricoRecebimentoClick()
 {
+    const std::optional<std::int64_t> contrato = contratoDaAcao();
+    if (!contrato)
+        return;
     auto historico = CreateViewByClassName<IFormSubViewHistoricoRecebimento>(
         QStringLiteral("TFormSubViewHistoricoRecebimento"));
-    historico->SetIdContrato(idContrato());
+    historico->SetIdContrato(*contrato);
     historico->SetNomeTitular(nomeTitular());
     historico->Execute();
     historico.ShowModal();
@@ -602,7 +617,11 @@ void TFormViewRecebimentoContrato::RectangleHistoricoRecebimentoClick()
 
 void TFormViewRecebimentoContrato::RectangleRenegociacaoParcelaClick()
 {
-    if (idContrato() == 0)
+    const std::optional<std::int64_t> lido = contratoDaAcao();
+    if (!lido)
+        return;
+    const std::int64_t contrato = *lido;
+    if (contrato == 0)
         throw Exception(Format(kRecebimentoCampoObrigatorio, { QStringLiteral("contrato") }));
     TMemTable &renegociacao = FRenegociacaoParcelaPresenter->DataSetInfo();
     if (!renegociacao.Active() || renegociacao.RecordCount() == 0)
@@ -611,7 +630,7 @@ void TFormViewRecebimentoContrato::RectangleRenegociacaoParcelaClick()
     if (!FSubViewRenegociacaoParcela)
         FSubViewRenegociacaoParcela.reset(
             TFormBase::Create<TFormSubViewRenegociacaoParcela>(FPermissionMovimentar));
-    FSubViewRenegociacaoParcela->SetIdContrato(idContrato())
+    FSubViewRenegociacaoParcela->SetIdContrato(contrato)
         .SetIdPessoa(idPessoaTitular())
         .SetNomeTitular(nomeTitular())
         .SetPresenterRenegociacaoParcela(FRenegociacaoParcelaPresenter.get())

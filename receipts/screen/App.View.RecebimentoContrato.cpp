@@ -8,7 +8,7 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Adapter.Frame.RecebimentoContrato.RenegociacaoParcela.h"
 #include "App.Connector.RecebimentoContrato.h"
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.CancelamentoParcela.h"
@@ -593,6 +593,16 @@ std::int64_t TFormViewRecebimentoContrato::idContrato() const
         FPresenter->FindItemControl(EditContrato->objectName())->ValueControl());
 }
 
+std::optional<std::int64_t> TFormViewRecebimentoContrato::contratoDaAcao()
+{
+    const bool digitado
+        = FPresenter->FindItemControl(EditContrato->objectName())->IsPesquisaPending();
+    FPresenter->ManagerControls().ConfirmPesquisas();
+    if (digitado)
+        return std::nullopt;
+    return idContrato();
+}
+
 void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
     TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
@@ -678,18 +688,18 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
             if (!self || self->FGeracaoContrato != geracao)
                 return;
             if (const TSimuladorCalculoDto *valores = info->Valores.get()) {
-                const QString formato = QStringLiteral(",0.00");
-                self->LabelTotalParcelaPlano->setText(FormatFloat(
-                    formato, valores->ValorPlano + valores->ValorDependentesAdicionais));
-                self->LabelTotalAdicionalContrato->setText(
-                    FormatFloat(formato, valores->ValorServicosAdicionaisContrato));
-                self->LabelTotalAdicionalDepdenente->setText(
-                    FormatFloat(formato, valores->ValorServicosAdicionaisDependentesContrato));
-                self->LabelTotalPrevisaoMensal->setText(
-                    FormatFloat(formato,
-                                valores->ValorPlano + valores->ValorDependentesAdicionais
-                                    + valores->ValorServicosAdicionaisContrato
-                                    + valores->ValorServicosAdicionaisDependentesContrato));
+                const auto texto = [](std::int64_t ACentavos) {
+                    return FormatFloat(QStringLiteral(",0.00"), ValorDeCentavos(ACentavos));
+                };
+                const std::int64_t plano
+                    = Centavos(valores->ValorPlano) + Centavos(valores->ValorDependentesAdicionais);
+                const std::int64_t contrato = Centavos(valores->ValorServicosAdicionaisContrato);
+                const std::int64_t dependentes
+                    = Centavos(valores->ValorServicosAdicionaisDependentesContrato);
+                self->LabelTotalParcelaPlano->setText(texto(plano));
+                self->LabelTotalAdicionalContrato->setText(texto(contrato));
+                self->LabelTotalAdicionalDepdenente->setText(texto(dependentes));
+                self->LabelTotalPrevisaoMensal->setText(texto(plano + contrato + dependentes));
                 self->LabelQuantidadeDepedentens->setText(FormatFloat(
                     QStringLiteral("0000"), double(valores->QuantidadeDependenteContrato)));
             }
@@ -820,7 +830,7 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(QStringLiteral("R"));
     dialogo->SetPresenter(FFormaBaixaFinanceiroPresenter.get());
-    dialogo->SetValor(double(restante) / 100);
+    dialogo->SetValor(ValorDeCentavos(restante));
     if (AAutomatico) {
         dialogo->addFormaBaixaAutomaticamente();
         // Without an account no line was added: the emptied list is drawn all the same.

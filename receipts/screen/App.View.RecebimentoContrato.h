@@ -208,6 +208,11 @@ private:
     void updateTotaisParcela();
     void updateTotais();
     std::int64_t idContrato() const;
+    // The contract id an action reads, or none when the action stops. A contract typed without
+    // Enter is looked up first: not found, the action is refused ("O campo Contrato não possui
+    // um valor válido."); found, the screen loads that contract and the action stops there, to be
+    // pressed again over what the screen then shows.
+    std::optional<std::int64_t> contratoDaAcao();
 
     enum class TListaLateral { Bonificacao, Cancelamento, Renegociacao };
     void menuLateral(TParcelaBaixaFrameAdapter *AFrame);

@@ -6,7 +6,8 @@
 #include "App.Lib.CreateView.h"
 #include "App.Lib.ImpressaoRelatorio.h"
 #include "App.Lib.Message.Form.h"
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.TableWalk.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.Utils.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.FilterClass.h"
@@ -16,8 +17,6 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 #include "SysUtils.h"
-
-#include <functional>
 
 ZUNTA_REGISTER_PRESENTER(TBaixaFinanceiraPresenter)
 
@@ -34,22 +33,11 @@ enum TCodigoFormaBaixa {
 
 const QString kReportFormComprovante = QStringLiteral("TFormCobrancaFilterReport");
 
-// Every row of a table, its filter switched off; an absent or closed table has none.
-void eachRowBaixa(TMemTable *ATable, const std::function<void(const TMemTable &)> &AEach)
-{
-    if (!ATable || !ATable->Active())
-        return;
-    const TDataSetFilterKeeper keeper(*ATable);
-    ATable->SetFiltered(false);
-    for (ATable->First(); !ATable->Eof(); ATable->Next())
-        AEach(*ATable);
-}
-
+// Whether a table the screen may lack (a title settlement has no side lists) holds a row, its
+// filter aside.
 bool hasRowsBaixa(TMemTable *ATable)
 {
-    bool any = false;
-    eachRowBaixa(ATable, [&any](const TMemTable &) { any = true; });
-    return any;
+    return ATable && WholeRecordCount(*ATable) > 0;
 }
 
 const TField *colunaBaixa(const TMemTable &ATable, const char *AName)
@@ -72,16 +60,12 @@ QString semDadosBaixa(const QString &AQue)
 // An amount of a table in whole cents: totals are compared to the cent, never as float sums.
 std::int64_t centavosBaixa(TMemTable *ATable, const char *AColumn)
 {
-    std::int64_t total = 0;
-    eachRowBaixa(ATable, [&](const TMemTable &ARow) {
-        total += Centavos(colunaBaixa(ARow, AColumn)->AsFloat());
-    });
-    return total;
+    return ATable ? SomaCentavos(*ATable, QLatin1String(AColumn)) : 0;
 }
 
 QString valorBaixa(std::int64_t ACentavos)
 {
-    return FormatFloat(QStringLiteral(",0.00"), double(ACentavos) / 100);
+    return FormatFloat(QStringLiteral(",0.00"), ValorDeCentavos(ACentavos));
 }
 
 // A payment line the body carries for a title of that kind: plain and PIX lines always; on a
@@ -117,9 +101,8 @@ void verificarBaixa(const TBaixaFinanceiraTabelas &ATabelas, const QString &ATip
     // Instalments settled without money would have no settlement date and no payment.
     if (hasRowsBaixa(ATabelas.Parcela) && !hasRowsBaixa(ATabelas.FormaBaixa))
         throw Exception(semDadosBaixa(QStringLiteral("forma de baixa")));
-    eachRowBaixa(ATabelas.FormaBaixa, [&ATipoTitulo](const TMemTable &ALinha) {
-        verificarLinhaBaixa(ALinha, ATipoTitulo);
-    });
+    if (TMemTable *linhas = ATabelas.FormaBaixa)
+        ForEachWholeRow(*linhas, [&] { verificarLinhaBaixa(*linhas, ATipoTitulo); });
     // The lines pay exactly what the instalments settle: the back end records both.
     const std::int64_t parcelas = centavosBaixa(ATabelas.Parcela, "TOTAL_BAIXA");
     const std::int64_t formas = centavosBaixa(ATabelas.FormaBaixa, "VALOR");
@@ -136,12 +119,15 @@ void verificarBaixa(const TBaixaFinanceiraTabelas &ATabelas, const QString &ATip
 template<class TPart>
 void addMovimentosBaixa(TMemTable *ATable, TObjectList<TPart> &AParts, QStringList &ALista)
 {
-    eachRowBaixa(ATable, [&](const TMemTable &ARow) {
+    if (!ATable)
+        return;
+    const TMemTable &row = *ATable;
+    ForEachWholeRow(*ATable, [&] {
         auto part = std::make_unique<TPart>();
         TMovimentacaoFinanceiraEntity &movimento = *part->MovimentacaoFinanceira;
-        movimento.IdParcelaTitulo = colunaBaixa(ARow, "ID")->AsLargeInt();
-        movimento.Data = colunaBaixa(ARow, "DATA")->AsDateTime();
-        movimento.Valor = colunaBaixa(ARow, "VALOR_PARCELA")->AsFloat();
+        movimento.IdParcelaTitulo = colunaBaixa(row, "ID")->AsLargeInt();
+        movimento.Data = colunaBaixa(row, "DATA")->AsDateTime();
+        movimento.Valor = colunaBaixa(row, "VALOR_PARCELA")->AsFloat();
         ALista << QString::number(movimento.IdParcelaTitulo);
         AParts.push_back(std::move(part));
     });
@@ -167,11 +153,14 @@ void addLinhasBaixa(TBaixaFinanceiraComplexPost &ABody,
                     const QString &ATipo,
                     std::initializer_list<int> ACodigos)
 {
-    eachRowBaixa(AFormaBaixa, [&](const TMemTable &ARow) {
-        if (std::find(ACodigos.begin(), ACodigos.end(), codigoFormaBaixa(ARow)) == ACodigos.end())
+    if (!AFormaBaixa)
+        return;
+    const TMemTable &row = *AFormaBaixa;
+    ForEachWholeRow(*AFormaBaixa, [&] {
+        if (std::find(ACodigos.begin(), ACodigos.end(), codigoFormaBaixa(row)) == ACodigos.end())
             return;
         auto linha = std::make_unique<TFormaBaixaFinanceiraEntity>();
-        fillLinhaBaixa(*linha, ARow, ATipo);
+        fillLinhaBaixa(*linha, row, ATipo);
         ABody.FormaBaixaFinanceiras->push_back(std::move(linha));
     });
 }
@@ -189,23 +178,24 @@ void fillRenegociacao(TTituloComplexPost &ATitulo,
         = ADescricao.isEmpty() ? QStringLiteral("RENEGOCIAÇÃO DE PARCELAS") : ADescricao;
     std::int64_t total = 0;
     int numero = 0;
-    eachRowBaixa(&ANovas, [&](const TMemTable &ARow) {
+    const TMemTable &row = ANovas;
+    ForEachWholeRow(ANovas, [&] {
         const QString documento
-            = prefixo + QString::number(colunaBaixa(ARow, "ID_CONTRATO")->AsLargeInt());
+            = prefixo + QString::number(colunaBaixa(row, "ID_CONTRATO")->AsLargeInt());
         // Every new instalment carries the contract and the holder: the first row's name the title.
         if (numero == 0) {
-            ATitulo.IdPessoa = colunaBaixa(ARow, "ID_PESSOA")->AsLargeInt();
+            ATitulo.IdPessoa = colunaBaixa(row, "ID_PESSOA")->AsLargeInt();
             ATitulo.NumeroDocumento = documento;
         }
         auto parcela = std::make_unique<TParcelaTituloEntity>();
         parcela->Parcela = ++numero;
         parcela->NumeroDocumento = documento + u'/' + QString::number(numero);
-        parcela->Vencimento = colunaBaixa(ARow, "VENCIMENTO")->AsDateTime();
-        parcela->Valor = colunaBaixa(ARow, "VALOR")->AsFloat();
+        parcela->Vencimento = colunaBaixa(row, "VENCIMENTO")->AsDateTime();
+        parcela->Valor = colunaBaixa(row, "VALOR")->AsFloat();
         total += Centavos(parcela->Valor);
         ATitulo.ParcelaTitulos->push_back(std::move(parcela));
     });
-    ATitulo.Valor = double(total) / 100;
+    ATitulo.Valor = ValorDeCentavos(total);
 }
 
 } // namespace
@@ -224,28 +214,30 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
 
     // Every paid instalment is settled on the date of the first payment line.
     TDateTime data;
-    bool primeira = true;
-    eachRowBaixa(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
-        if (primeira)
-            data = colunaBaixa(ARow, "DATA")->AsDateTime();
-        primeira = false;
-    });
-    eachRowBaixa(ATabelas.Parcela, [&](const TMemTable &ARow) {
-        auto movimento = std::make_unique<TMovimentacaoFinanceiraEntity>();
-        movimento->IdParcelaTitulo = colunaBaixa(ARow, "ID")->AsLargeInt();
-        movimento->Data = data;
-        movimento->ValorJuros = colunaBaixa(ARow, "VALOR_JUROS")->AsFloat();
-        movimento->ValorMulta = colunaBaixa(ARow, "VALOR_MULTA")->AsFloat();
-        movimento->ValorDesconto = colunaBaixa(ARow, "VALOR_DESCONTOS")->AsFloat();
-        // With interest, fine or discount the whole instalment is paid; without, the settled
-        // amount may be a part of it.
-        const bool acrescimos = movimento->ValorJuros > 0 || movimento->ValorMulta > 0
-            || movimento->ValorDesconto > 0;
-        movimento->Valor
-            = colunaBaixa(ARow, acrescimos ? "VALOR_PARCELA" : "TOTAL_BAIXA")->AsFloat();
-        ALista << QString::number(movimento->IdParcelaTitulo);
-        body->MovimentacaoFinanceiras->push_back(std::move(movimento));
-    });
+    if (TMemTable *linhas = ATabelas.FormaBaixa)
+        ForEachWholeRow(*linhas, [&] {
+            data = colunaBaixa(*linhas, "DATA")->AsDateTime();
+            return false;
+        });
+    if (TMemTable *parcelas = ATabelas.Parcela) {
+        const TMemTable &row = *parcelas;
+        ForEachWholeRow(*parcelas, [&] {
+            auto movimento = std::make_unique<TMovimentacaoFinanceiraEntity>();
+            movimento->IdParcelaTitulo = colunaBaixa(row, "ID")->AsLargeInt();
+            movimento->Data = data;
+            movimento->ValorJuros = colunaBaixa(row, "VALOR_JUROS")->AsFloat();
+            movimento->ValorMulta = colunaBaixa(row, "VALOR_MULTA")->AsFloat();
+            movimento->ValorDesconto = colunaBaixa(row, "VALOR_DESCONTOS")->AsFloat();
+            // With interest, fine or discount the whole instalment is paid; without, the settled
+            // amount may be a part of it.
+            const bool acrescimos = movimento->ValorJuros > 0 || movimento->ValorMulta > 0
+                || movimento->ValorDesconto > 0;
+            movimento->Valor
+                = colunaBaixa(row, acrescimos ? "VALOR_PARCELA" : "TOTAL_BAIXA")->AsFloat();
+            ALista << QString::number(movimento->IdParcelaTitulo);
+            body->MovimentacaoFinanceiras->push_back(std::move(movimento));
+        });
+    }
 
     addLinhasBaixa(*body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoDinheiro });
     addLinhasBaixa(*body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoPix });
@@ -259,50 +251,54 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
                          ARespostas.GerarBoletos);
     }
 
-    if (ATipoTitulo != QLatin1String("R")) {
-        eachRowBaixa(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
-            const QString numero = colunaBaixa(ARow, "NUMERO_CHEQUE_PAGAMENTO")->AsString();
-            if (codigoFormaBaixa(ARow) != CodigoCheque || numero.isEmpty())
+    // Card lines travel without the card: the token the back end would take is not made by this
+    // client, and the card's number and code never leave the payment-line table.
+    if (ATipoTitulo == QLatin1String("R"))
+        addLinhasBaixa(
+            *body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoCartaoCredito, CodigoCartaoDebito });
+    TMemTable *linhas = ATabelas.FormaBaixa;
+    if (linhas && ATipoTitulo != QLatin1String("R")) {
+        const TMemTable &row = *linhas;
+        ForEachWholeRow(*linhas, [&] {
+            const QString numero = colunaBaixa(row, "NUMERO_CHEQUE_PAGAMENTO")->AsString();
+            if (codigoFormaBaixa(row) != CodigoCheque || numero.isEmpty())
                 return;
             auto part = std::make_unique<TChequePagamentoFormaBaixa>();
             TFormaBaixaFinanceiraEntity &linha = *part->FormaBaixaFinanceira;
-            linha.IdContaSaida = colunaBaixa(ARow, "ID_CONTA")->AsLargeInt();
-            linha.ListaFormaPagamento = colunaBaixa(ARow, "LISTA_FORMA_PAGAMENTO")->AsLargeInt();
-            linha.Data = colunaBaixa(ARow, "DATA")->AsDateTime();
-            linha.Valor = colunaBaixa(ARow, "VALOR")->AsFloat();
+            linha.IdContaSaida = colunaBaixa(row, "ID_CONTA")->AsLargeInt();
+            linha.ListaFormaPagamento = colunaBaixa(row, "LISTA_FORMA_PAGAMENTO")->AsLargeInt();
+            linha.Data = colunaBaixa(row, "DATA")->AsDateTime();
+            linha.Valor = colunaBaixa(row, "VALOR")->AsFloat();
             TChequePagamentoEntity &cheque = *part->ChequePagamento;
             cheque.IdConta = linha.IdContaSaida;
             cheque.Numero = TUtils::StrEmptyToInteger(numero);
             cheque.Data = linha.Data;
             cheque.Valor = linha.Valor;
-            cheque.Vencimento = colunaBaixa(ARow, "VENCIMENTO_CHEQUE_PAGAMENTO")->AsDateTime();
+            cheque.Vencimento = colunaBaixa(row, "VENCIMENTO_CHEQUE_PAGAMENTO")->AsDateTime();
             body->ChequePagamentos->push_back(std::move(part));
         });
-    } else {
-        // Card lines travel without the card: the token the back end would take is not made by
-        // this client, and the card's number and code never leave the payment-line table.
-        addLinhasBaixa(
-            *body, ATabelas.FormaBaixa, ATipoTitulo, { CodigoCartaoCredito, CodigoCartaoDebito });
-        eachRowBaixa(ATabelas.FormaBaixa, [&](const TMemTable &ARow) {
-            if (codigoFormaBaixa(ARow) != CodigoCheque)
+    } else if (linhas) {
+        const TMemTable &row = *linhas;
+        ForEachWholeRow(*linhas, [&] {
+            if (codigoFormaBaixa(row) != CodigoCheque)
                 return;
             auto part = std::make_unique<TChequeRecebimentoFormaBaixa>();
-            fillLinhaBaixa(*part->FormaBaixaFinanceira, ARow, ATipoTitulo);
+            fillLinhaBaixa(*part->FormaBaixaFinanceira, row, ATipoTitulo);
             TChequeRecebimentoEntity &cheque = *part->ChequeRecebimento;
-            cheque.IdBanco = colunaBaixa(ARow, "ID_BANCO")->AsLargeInt();
-            cheque.Agencia = TUtils::StrEmptyToInteger(colunaBaixa(ARow, "AGENCIA")->AsString());
-            cheque.Conta = colunaBaixa(ARow, "CONTA_CHEQUE_RECEBIMENTO")->AsString();
+            cheque.IdBanco = colunaBaixa(row, "ID_BANCO")->AsLargeInt();
+            cheque.Agencia = TUtils::StrEmptyToInteger(colunaBaixa(row, "AGENCIA")->AsString());
+            cheque.Conta = colunaBaixa(row, "CONTA_CHEQUE_RECEBIMENTO")->AsString();
             cheque.Numero = TUtils::StrEmptyToInteger(
-                colunaBaixa(ARow, "NUMERO_CHEQUE_RECEBIMENTO")->AsString());
+                colunaBaixa(row, "NUMERO_CHEQUE_RECEBIMENTO")->AsString());
             cheque.Data = part->FormaBaixaFinanceira->Data;
             cheque.Valor = part->FormaBaixaFinanceira->Valor;
-            cheque.Vencimento = colunaBaixa(ARow, "VENCIMENTO_CHEQUE_RECEBIMENTO")->AsDateTime();
+            cheque.Vencimento = colunaBaixa(row, "VENCIMENTO_CHEQUE_RECEBIMENTO")->AsDateTime();
             body->ChequeRecebimentos->push_back(std::move(part));
         });
     }
-    if (ATabelas.FormaBaixa) {
-        ATabelas.FormaBaixa->SetFiltered(false);
-        ATabelas.FormaBaixa->SetFilter(QString());
+    if (linhas) {
+        linhas->SetFiltered(false);
+        linhas->SetFilter(QString());
     }
     body->RemoverParcelasApi = ARespostas.RemoverParcelasApi;
     return body;

@@ -32,7 +32,8 @@ TFormViewBaixaSimplificada::TFormViewBaixaSimplificada(QWidget *AParent)
     : TFormBaseView(QStringLiteral("TFormViewBaixaSimplificada"), AParent)
 {
     setWindowTitle(QStringLiteral("BAIXA SIMPLIFICADA"));
-    resize(780, 300);
+    // Wide enough for the method's caption once it names the code ("... - Código: 01").
+    resize(820, 300);
     RectangleGravar = AddGravarButton(LabelGravar, [this] { RectangleGravarClick(); });
 
     auto *campos = new TLayout(LayoutControlsForm, QStringLiteral("LayoutCampos"));

@@ -6,7 +6,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.Message.Form.h"
-#include "App.Lib.ParcelaBaixa.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
@@ -255,7 +255,7 @@ void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
     dialogo->SetPresenter(FFormaBaixaPresenter.get());
     // The settlement date chosen above is each new line's date, which dates the settlement.
     dialogo->SetData(DateEditDataBaixa->date());
-    dialogo->SetValor(double(restante) / 100);
+    dialogo->SetValor(ValorDeCentavos(restante));
     const std::unique_ptr<TFormContainer> container = TFormContainer::New();
     container->SetFormView(dialogo.get(), false);
     container->Execute();

@@ -213,6 +213,13 @@ struct DemoRouteCase
 
 const DemoRouteCase kDemoRouteCases[] = {
     { "CallersAccess", "GET", "/acesso", "", "", 200, "GET /acesso" },
+    { "QuickSettlementInstalment",
+      "GET",
+      "/parcela-baixa-simplificada/pesquisa/1221",
+      "search=",
+      "",
+      200,
+      "GET /parcela-baixa-simplificada/**" },
     { "CallersCompanies", "GET", "/acesso/1/empresa", "", "", 200, "GET /acesso/*/empresa" },
     { "TopMenus",
       "GET",
@@ -895,6 +902,76 @@ TEST_F(DemoBackendTest, ASettlementTakesItsInstalmentsOffTheOpenListAndRecordsTh
                                 R"("quantidadeMesesCobrancaSimplificada":2})"));
     EXPECT_EQ(request.Post()->StatusCode, 200);
     EXPECT_EQ(abertasDoContrato750(request).size(), depois.size() + 2);
+}
+
+// The road of a simplified title answered "Sim" to its settlement: its first instalment is read,
+// found by the quick settlement's lookup with its person and type, settled, and then offered no
+// more.
+TEST_F(DemoBackendTest, AnInstalmentOfATitleSavedSinceIsFoundAndSettledByTheQuickSettlement)
+{
+    logar();
+    TRestRequest request;
+    fake.connection().SetInfoRequest(request);
+    const auto json = [&request](TRestMethod AMethod) {
+        const auto response = request.Execute(AMethod);
+        return std::make_pair(response->StatusCode,
+                              QJsonDocument::fromJson(response->RawBytes).object());
+    };
+    request.ClearBody()
+        .SetResource(QStringLiteral("/titulo/complex"))
+        .AddBody(QStringLiteral(
+            R"({"id":0,"idPessoa":2,"listaTipoTitulo":1054,"numeroDocumento":"TS-1","valor":80,)"
+            R"("parcelaTitulos":{"listHelper":[{"id":0,"parcela":1,"numeroDocumento":"TS-1",)"
+            R"("vencimento":"2027-03-10T00:00:00.000Z","valor":40,"possuiBaixa":0},)"
+            R"({"id":0,"parcela":2,"numeroDocumento":"TS-1","vencimento":"2027-04-10T00:00:00.000Z",)"
+            R"("valor":40,"possuiBaixa":0}]}})"));
+    const auto [salvo, titulo] = json(TRestMethod::Post);
+    ASSERT_EQ(salvo, 200);
+    const qint64 idTitulo = qint64(titulo.value(QStringLiteral("id")).toDouble());
+
+    request.ClearBody().SetResource(QStringLiteral("/parcela-titulo/titulo/%1").arg(idTitulo));
+    const auto [lidas, parcelas] = json(TRestMethod::Get);
+    ASSERT_EQ(lidas, 200);
+    const qint64 primeira = qint64(parcelas.value(QStringLiteral("listHelper"))
+                                       .toArray()
+                                       .first()
+                                       .toObject()
+                                       .value(QStringLiteral("id"))
+                                       .toDouble());
+
+    const QString pesquisa
+        = QStringLiteral("/parcela-baixa-simplificada/pesquisa/%1").arg(primeira);
+    request.ClearBody().SetResource(pesquisa).AddParameter(QStringLiteral("search"), QString());
+    const auto [achada, parcela] = json(TRestMethod::Get);
+    ASSERT_EQ(achada, 200);
+    EXPECT_EQ(parcela.value(QStringLiteral("idTitulo")).toInteger(), idTitulo);
+    EXPECT_DOUBLE_EQ(parcela.value(QStringLiteral("valor")).toDouble(), 40);
+    EXPECT_EQ(parcela.value(QStringLiteral("nome")).toString(),
+              QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(parcela.value(QStringLiteral("tipoTitulo")).toString(), QStringLiteral("R"));
+
+    request.ClearBody()
+        .SetResource(QStringLiteral("/baixa-financeira"))
+        .AddBody(QStringLiteral(R"({"idContrato":0,"movimentacaoFinanceiras":{"listHelper":[)"
+                                R"({"idParcelaTitulo":%1,"valor":40}]},)"
+                                R"("formaBaixaFinanceiras":{"listHelper":[{"valor":40}]}})")
+                     .arg(primeira));
+    EXPECT_EQ(json(TRestMethod::Post).first, 200);
+    EXPECT_EQ(demo.store()
+                  .find(QStringLiteral("/parcela-titulo"), primeira)
+                  ->value(QStringLiteral("possuiBaixa"))
+                  .toInt(),
+              1);
+
+    // Settled, it is offered no more, and settled once only.
+    request.ClearBody().SetResource(pesquisa).AddParameter(QStringLiteral("search"), QString());
+    EXPECT_EQ(json(TRestMethod::Get).first, 404);
+    request.ClearBody()
+        .SetResource(QStringLiteral("/baixa-financeira"))
+        .AddBody(QStringLiteral(R"({"movimentacaoFinanceiras":{"listHelper":[)"
+                                R"({"idParcelaTitulo":%1,"valor":40}]}})")
+                     .arg(primeira));
+    EXPECT_EQ(json(TRestMethod::Post).first, 400);
 }
 
 namespace {

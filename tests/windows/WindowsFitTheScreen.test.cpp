@@ -1,5 +1,6 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
+#include "App.Base.Adapter.Pesquisa.h"
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.View.h"
@@ -494,6 +495,67 @@ TEST_F(WindowsFitTheScreenTest, EveryLookupShowsItsRowsWhole)
     // Every lookup was measured with rows.
     EXPECT_TRUE(semLinhas.isEmpty()) << semLinhas.join(u' ').toStdString();
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The quick settlement's lookup rows are three lines, four where a long document number wraps,
+// the last ending in the value: on the office screen each row holds its whole text, the value as
+// money (a cut foot turns the decimal comma into a point).
+TEST_F(WindowsFitTheScreenTest, TheQuickSettlementsLookupRowsShowTheValueWholeAsMoney)
+{
+    auto *host = new TLayout(principal->LayoutPrincipal, QStringLiteral("LayoutHost"));
+    host->setAlign(TAlignLayout::Client);
+    auto *caption = new TLabel(host, QStringLiteral("LabelParcela"));
+    caption->setText(QStringLiteral("Parcela do Título"));
+    auto *edit = new TEdit(host, QStringLiteral("EditParcela"));
+    TItemControl item;
+    item.TitleControl = caption->text();
+    item.SetControl(edit);
+    item.CaptionControl = caption;
+    item.SetClassPesquisa(QStringLiteral("TPesquisaParcelaBaixaSimplificada"));
+    // A title of the long document numbers offices keep, with a value in the thousands.
+    demo.store().seed(QStringLiteral("/titulo"),
+                      QJsonArray { QJsonObject { { "id", 1290 },
+                                                 { "idPessoa", 2 },
+                                                 { "listaTipoTitulo", 1054 },
+                                                 { "numeroDocumento", "NF-2026.12.000458" } } });
+    demo.store().seed(QStringLiteral("/parcela-titulo"),
+                      QJsonArray { QJsonObject { { "id", 1291 },
+                                                 { "idTitulo", 1290 },
+                                                 { "parcela", 1 },
+                                                 { "numeroDocumento", "NF-2026.12.000458/01" },
+                                                 { "vencimento", "2026-12-20T00:00:00.000Z" },
+                                                 { "valor", 12345.67 },
+                                                 { "possuiBaixa", 0 } } });
+    edit->clear();
+    item.ClickSearch();
+    const auto janela = [] {
+        TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
+        return pesquisa ? pesquisa->FormPesquisa() : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return janela() && janela()->SpeedButtonClose->isEnabled(); }));
+    janela()->SearchEditButtonPesquisar->click();
+    waitIdle();
+    QList<TLabel *> linhas;
+    for (QWidget *control : janela()->VertScrollBoxDados->controls())
+        if (auto *row = qobject_cast<TFrameBaseAdapterPesquisa *>(control))
+            linhas << row->LabelDescricao;
+    ASSERT_EQ(linhas.size(), 5);
+    for (TLabel *linha : linhas) {
+        static const QRegularExpression dinheiro(QStringLiteral(" - Valor: [\\d.]+,\\d\\d$"));
+        EXPECT_TRUE(dinheiro.match(linha->text()).hasMatch()) << linha->text().toStdString();
+        const QRect texto = QFontMetrics(linha->font())
+                                .boundingRect(QRect(0, 0, linha->width(), 1000),
+                                              Qt::AlignLeft | Qt::AlignTop,
+                                              linha->text().remove(u'\r'));
+        EXPECT_LE(texto.height(), linha->height()) << linha->text().toStdString();
+    }
+    const QStringList faltas = foraDaJanela(principal.get(), QStringLiteral("BAIXA SIMPLIFICADA"));
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    janela()->SpeedButtonClose->click();
+    EXPECT_TRUE(waitFor([] {
+        FlushDeletes();
+        return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
+    }));
 }
 
 // The billing report's kinds, the longest titles of any report list, on the commonest screen and

@@ -26,6 +26,8 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 
@@ -87,9 +89,11 @@ TEST_P(TotaisPaginaMovimentacaoTest, SumsSettlementsAndTransfersApart)
 
     const TTotaisPaginaMovimentacao totais = totaisPaginaMovimentacao(table);
 
-    EXPECT_DOUBLE_EQ(totais.Baixados, row.baixados);
-    EXPECT_DOUBLE_EQ(totais.Entradas, row.entradas);
-    EXPECT_DOUBLE_EQ(totais.Saidas, row.saidas);
+    // Added in cents, the totals are the amounts to the cent, exactly.
+    EXPECT_EQ(totais.Baixados, row.baixados);
+    EXPECT_EQ(totais.Entradas, row.entradas);
+    EXPECT_EQ(totais.Saidas, row.saidas);
+    EXPECT_EQ(totais.SubTotalTransferencias, row.entradas - row.saidas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                      0 },
         PaginaCase { "TransferPair", { { "D", 200, true }, { "R", 200, true } }, 0, 200, 200 },
         PaginaCase { "LowerCasePayable", { { "d", 40, false }, { "r", 10, false } }, -30, 0, 0 },
+        // As doubles 0,10 + 0,20 is 0,30000000000000004 and 0,30 less it is not 0.
+        PaginaCase { "CentsThatDoublesDoNotHold",
+                     { { "R", 0.10, false },
+                       { "R", 0.20, false },
+                       { "D", 0.10, true },
+                       { "D", 0.20, true },
+                       { "R", 0.30, true } },
+                     0.30,
+                     0.30,
+                     0.30 },
         PaginaCase { "Empty", {}, 0, 0, 0 }));
 
 TEST(TextoTotalMovimentacao, ShowsReaisWithThousandsAndCents)
@@ -293,6 +307,60 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, SubtotalsAreEntriesLessExits)
 
 // Typed characters (key 0) and other keys blank all eight totals; Enter, Backspace, Shift,
 // Control, Alt, Caps Lock and the arrows leave them.
+// An account typed into its filter without Enter before the search: looked up as typed and
+// searched for, or the search is refused; never searched as no account (every movement).
+struct ContaDigitadaCase
+{
+    const char *name;
+    const char *digitado;
+    const char *conta; // the account filter searched with; empty: no search goes
+    QStringList mensagens;
+};
+
+void PrintTo(const ContaDigitadaCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ContaDigitadaTest : public FormViewMovimentacaoFinanceiraTest,
+                          public ::testing::WithParamInterface<ContaDigitadaCase>
+{
+};
+
+TEST_P(ContaDigitadaTest, TheFilterIsLookedUpBeforeTheSearch)
+{
+    const ContaDigitadaCase &row = GetParam();
+    form->SpeedButtonFiltro->click();
+    typeText(form->EditFilterConta, QString::fromUtf8(row.digitado));
+    const std::size_t buscas = demo.backend().count("GET", "/movimentacao-financeira");
+    searchAll();
+    EXPECT_EQ(dialogs.messageTexts(), row.mensagens);
+    if (!*row.conta) {
+        EXPECT_EQ(demo.backend().count("GET", "/movimentacao-financeira"), buscas);
+        return;
+    }
+    const auto busca = demo.backend().last("GET", "/movimentacao-financeira");
+    ASSERT_TRUE(busca);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(busca->body))
+                  .object()
+                  .value(QStringLiteral("idConta"))
+                  .toString(),
+              QString::fromUtf8(row.conta));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contas,
+    ContaDigitadaTest,
+    ::testing::Values(
+        ContaDigitadaCase { "TypedAndFound", "CAIXA GERAL", "1050#CAIXA GERAL", {} },
+        ContaDigitadaCase {
+            "TypedAndNotFound",
+            "COFRE DO PORÃO",
+            "",
+            { QStringLiteral("WARNING:Informações não localizadas."),
+              QStringLiteral("WARNING:O campo Conta não possui um valor válido.\r\n") } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(FormViewMovimentacaoFinanceiraTest, KeyRuleBlanksTheTotalsOnlyForKeysThatChangeText)
 {
     searchAll();
@@ -408,6 +476,64 @@ TEST_F(FormViewMovimentacaoEstornoTest, RefusedReversalShowsItsTextAndKeepsTheLi
     EXPECT_EQ(dialogs.messageTexts().size(), 3);
     EXPECT_EQ(demo.backend().count("GET", "/movimentacao-financeira"), buscas);
 }
+
+// A reason typed without Enter before "Estornar": looked up as typed and sent, or the reversal
+// is refused before its question; never sent as no reason.
+struct MotivoDigitadoCase
+{
+    const char *name;
+    const char *digitado;
+    std::int64_t motivo; // the reason sent; 0: nothing is asked nor sent
+    QStringList mensagens; // after the row's question
+};
+
+void PrintTo(const MotivoDigitadoCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MotivoDigitadoTest : public FormViewMovimentacaoEstornoTest,
+                           public ::testing::WithParamInterface<MotivoDigitadoCase>
+{
+};
+
+TEST_P(MotivoDigitadoTest, IsLookedUpBeforeTheReversalIsAsked)
+{
+    const MotivoDigitadoCase &row = GetParam();
+    search();
+    dialogs.answerQuestions({ kYes, kYes });
+    whenShown<TFormSubViewEstornoMovimentacaoFinanceira>(
+        [&](TFormSubViewEstornoMovimentacaoFinanceira &dialog) {
+            typeText(dialog.EditMotivo, QString::fromUtf8(row.digitado));
+            typeText(dialog.MemoObservacao, QStringLiteral("lançado em dobro"));
+            dialog.RectangleEstornar->OnClick(dialog.RectangleEstornar);
+            // Refused, the dialog stays open: the person closes it.
+            if (row.motivo == 0)
+                dialog.SpeedButtonClose->OnClick(dialog.SpeedButtonClose);
+        });
+
+    frames().first()->SpeedButtonEstornar->click();
+    waitThreads();
+
+    EXPECT_EQ(dialogs.messageTexts().mid(1), row.mensagens);
+    const auto post = demo.backend().last("POST", kEstorno);
+    EXPECT_EQ(post ? lastPost().value("idMotivo").toInteger() : 0, row.motivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motivos,
+    MotivoDigitadoTest,
+    ::testing::Values(
+        MotivoDigitadoCase {
+            "TypedAndFound", "ESTORNO POR LANÇAMENTO", 2, { kConfirmaEstorno, kSuccess } },
+        MotivoDigitadoCase {
+            "TypedAndNotFound",
+            "SEM MOTIVO ALGUM",
+            0,
+            { QStringLiteral("WARNING:Informações não localizadas."),
+              QStringLiteral(
+                  "WARNING:O campo Motivo do Estorno não possui um valor válido.\r\n") } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FormViewMovimentacaoEstornoTest, AnsweringNoOpensNoDialog)
 {

@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,5 +139,55 @@ TEST_F(ViewVinculacaoApiFinanceiraTest, AnsweringNoSendsNothingAndKeepsTheValues
     EXPECT_EQ(demo.backend().count("POST", kVinculacao), 0u);
     EXPECT_TRUE(preenchido());
 }
+
+// A portfolio typed without Enter before "Gravar": looked up as typed and sent, or the linking is
+// refused before its question; never sent as no portfolio (0).
+struct CarteiraDigitadaCase
+{
+    const char *name;
+    const char *digitado;
+    std::int64_t carteira; // the portfolio sent; 0: nothing is asked nor sent
+    QStringList mensagens;
+};
+
+void PrintTo(const CarteiraDigitadaCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CarteiraDigitadaTest : public ViewVinculacaoApiFinanceiraTest,
+                             public ::testing::WithParamInterface<CarteiraDigitadaCase>
+{
+};
+
+TEST_P(CarteiraDigitadaTest, IsLookedUpBeforeAnythingIsAsked)
+{
+    const CarteiraDigitadaCase &row = GetParam();
+    preencher();
+    form->EditCarteira->clear();
+    typeText(form->EditCarteira, QString::fromLatin1(row.digitado));
+    dialogs.answerQuestion(kYes);
+    gravar(std::size_t(row.mensagens.size()));
+    EXPECT_EQ(dialogs.messageTexts(), row.mensagens);
+    if (row.carteira == 0) {
+        EXPECT_EQ(demo.backend().count("POST", kVinculacao), 0u);
+        return;
+    }
+    EXPECT_EQ(lastPost().value(QStringLiteral("idCarteira")).toInteger(), row.carteira);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carteiras,
+    CarteiraDigitadaTest,
+    ::testing::Values(
+        CarteiraDigitadaCase {
+            "TypedAndFound", "NORTE", 3, { kConfirmaVinculacao, kDemoraVinculacao, kSuccess } },
+        CarteiraDigitadaCase {
+            "TypedAndNotFound",
+            "OESTE",
+            0,
+            { QStringLiteral("WARNING:Informações não localizadas."),
+              QStringLiteral("WARNING:O campo Carteira não possui um valor válido.\r\n") } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

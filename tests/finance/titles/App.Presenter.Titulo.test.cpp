@@ -284,6 +284,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase { "Refused", "https://boletos.example/b/31", 404, false }),
     [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
+// On a machine where no program takes the link nothing is claimed as opened: the clerk is given
+// the address to open by hand.
+TEST_F(TituloPresenterTest, ALinkNoProgramOpenedIsToldWithItsAddress)
+{
+    backend.on(
+        "GET", "/titulo/link-boleto/31", FakeReply::text("https://boletos.example/b/31?via=2"));
+    dialogs.openNothing(true);
+
+    EXPECT_FALSE(presenter->OpenLinkBoleto(31));
+
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "WARNING:Nenhum programa externo abriu o boleto impresso.\r\nAbra no "
+                            "navegador o endereço https://boletos.example/b/31?via=2" });
+}
+
 TEST_F(TituloPresenterTest, RemovalIsABatchCancellationWithTheReason)
 {
     backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::text("ok"));

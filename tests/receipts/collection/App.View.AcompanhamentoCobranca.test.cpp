@@ -14,6 +14,7 @@
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WidgetInput.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -132,6 +133,24 @@ TEST_F(FormViewAcompanhamentoCobrancaTest, AFilterOrSearchChangeEmptiesListAndFo
     typeText(form->EditPesquisar, QStringLiteral("X"));
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_EQ(rodape(), zerado);
+}
+
+// A portfolio typed into its filter without Enter is looked up before the search: the search
+// goes for it, never for every portfolio.
+TEST_F(FormViewAcompanhamentoCobrancaTest, APortfolioTypedWithoutEnterIsSearchedFor)
+{
+    form->SpeedButtonFiltro->click();
+    typeText(form->EditFilterCarteira, QStringLiteral("CARTEIRA CENTRO"));
+    search();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const auto request = demo.backend().last("GET", "/acompanhamento-cobranca");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(request->body))
+                  .object()
+                  .value("idCarteira")
+                  .toString(),
+              QStringLiteral("650#CARTEIRA CENTRO"));
 }
 
 TEST_F(FormViewAcompanhamentoCobrancaTest, TodayButtonAndMapArea)

@@ -189,6 +189,11 @@ TEST_F(RenegociacaoParcelaDialogTest, GeneratesStoresAndRefusesWhatIsMissing)
     for (auto *row : linhas())
         vistos << row->LabelValor->text() + u' ' + row->LabelVencimento->text();
     EXPECT_EQ(vistos, (QStringList { "50,00 10/01/2025", "50,00 20/01/2025", "50,00 10/02/2025" }));
+    // Each row shows its number, in the order the rows were made.
+    QStringList numeros;
+    for (auto *row : linhas())
+        numeros << row->LabelID->text();
+    EXPECT_EQ(numeros, (QStringList { "0000000001", "0000000003", "0000000002" }));
     TMemTable &table = dialog->Presenter().DataSetInfo();
     table.First();
     EXPECT_EQ(table.FieldByName(QStringLiteral("ID_CONTRATO"))->AsLargeInt(), 77);

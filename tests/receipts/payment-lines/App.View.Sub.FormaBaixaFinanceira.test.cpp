@@ -14,6 +14,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,8 +28,8 @@
 namespace receipts_app_view_sub_formabaixafinanceira {
 namespace {
 
-// The back end of the dialog: the five payment methods (ids 50 to 54, codes "01" to "05"), two
-// accounts and a bank, and the user-account proposals a test sets.
+// The back end of the dialog: the five payment methods (ids 50 to 54, codes "01" to "05"; any
+// other is not found), the accounts and banks, and the user-account proposals a test sets.
 class FormaBaixaFinanceiraViewTest : public ::testing::Test
 {
 protected:
@@ -46,7 +47,8 @@ protected:
                 if (id == 0)
                     id = 49 + ARequest.param("search").value_or("0").substr(1).front() - '0';
                 if (id < 50 || id > 54)
-                    return FakeReply::empty(304);
+                    return FakeReply::json(R"({"message":"WARNING:Informações não localizadas."})",
+                                           404);
                 static const char *const nomes[]
                     = { "DINHEIRO", "CHEQUE", "CARTAO CREDITO", "CARTAO DEBITO", "PIX" };
                 return FakeReply::json(
@@ -288,6 +290,95 @@ TEST_F(FormaBaixaFinanceiraViewTest, AnAutomaticLineNeedsAnAccountAndSaysNothing
     EXPECT_EQ(column("CONTA"), QStringLiteral("CONTA 7"));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
+
+// How the method is left before "Gravar": its clear button (which puts the default "01" back as
+// text, with no row behind it), emptied, or a text typed without Enter.
+enum class TMetodoDeixado { Limpo, Vazio, Digitado };
+
+struct MetodoDeixadoCase
+{
+    const char *name;
+    TMetodoDeixado deixado;
+    const char *digitado;
+    std::int64_t lista; // the method's row saved; 0: the line is refused
+    QStringList mensagens;
+};
+
+void PrintTo(const MetodoDeixadoCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FormaBaixaFinanceiraMetodoTest : public FormaBaixaFinanceiraViewTest,
+                                       public ::testing::WithParamInterface<MetodoDeixadoCase>
+{
+};
+
+// A line is saved with the row of the method its text names, or refused: never with no method,
+// which the settlement would refuse later. The account chosen stays.
+TEST_P(FormaBaixaFinanceiraMetodoTest, TheMethodShownIsLookedUpOrTheLineRefused)
+{
+    const MetodoDeixadoCase &row = GetParam();
+    // Method "05" would propose account 12.
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/conta/54",
+               FakeReply::json(R"({"id":4,"idConta":12,"listaFormaPagamento":54})"));
+    open(QStringLiteral("R"));
+    dialog->show();
+    item("EditConta").SetValueControl(QStringLiteral("9"));
+    TEdit *forma = dialog->EditListaFormaPagamento;
+    switch (row.deixado) {
+    case TMetodoDeixado::Limpo:
+        for (TEditButton *button : forma->buttons())
+            if (button->kind() == TEditButtonKind::Clear)
+                button->click();
+        break;
+    case TMetodoDeixado::Vazio:
+        forma->clear();
+        break;
+    case TMetodoDeixado::Digitado:
+        forma->clear();
+        typeText(forma, QLatin1String(row.digitado));
+        break;
+    }
+    ASSERT_EQ(item("EditListaFormaPagamento").Id, 0);
+
+    dialog->RectangleButtonGravarClick();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(), row.mensagens);
+    TMemTable &linhasSalvas = linhas->DataSetInfo();
+    if (row.lista == 0) {
+        EXPECT_EQ(linhasSalvas.RecordCount(), 0);
+        return;
+    }
+    ASSERT_EQ(linhasSalvas.RecordCount(), 1);
+    linhasSalvas.First();
+    EXPECT_EQ(column("LISTA_FORMA_PAGAMENTO"), QString::number(row.lista));
+    EXPECT_EQ(column("CODIGO_FORMA_PAGAMENTO"), QString::number(row.lista - 49));
+    EXPECT_EQ(column("ID_CONTA"), QStringLiteral("9"));
+}
+
+const MetodoDeixadoCase metodoDeixadoCases[] = {
+    { "ClearedIsLookedUpByTheCodeItShows", TMetodoDeixado::Limpo, "", 50, { kSuccess } },
+    { "EmptiedIsRefused",
+      TMetodoDeixado::Vazio,
+      "",
+      0,
+      { QStringLiteral("WARNING:O campo Forma da Movimentação não possui um valor válido.") } },
+    { "TypedWithoutEnterIsLookedUp", TMetodoDeixado::Digitado, "05", 54, { kSuccess } },
+    { "TypedAndNotFoundIsRefused",
+      TMetodoDeixado::Digitado,
+      "09",
+      0,
+      { QStringLiteral("WARNING:Informações não localizadas."),
+        QStringLiteral("WARNING:O campo Forma da Movimentação não possui um valor válido.\r\n") } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Metodos,
+                         FormaBaixaFinanceiraMetodoTest,
+                         ::testing::ValuesIn(metodoDeixadoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace receipts_app_view_sub_formabaixafinanceira

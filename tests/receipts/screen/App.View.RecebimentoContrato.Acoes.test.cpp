@@ -640,6 +640,72 @@ TEST_F(RecebimentoAcoesTest, FeesByMonthsArePostedTheFieldsClearedAndTheReadingP
     EXPECT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
 }
 
+// A contract number typed without Enter before "Gerar Taxas": looked up as typed, the screen loads
+// that contract and the fees wait for the next press, which sends them for it; not found, they
+// are refused. Never sent for no contract (0).
+struct TaxaDigitadaCase
+{
+    const char *Name;
+    const char *Digitado;
+    QStringList Mensagens; // of the first press
+};
+
+void PrintTo(const TaxaDigitadaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class TaxaDigitadaTest : public RecebimentoAcoesTest,
+                         public ::testing::WithParamInterface<TaxaDigitadaCase>
+{
+};
+
+TEST_P(TaxaDigitadaTest, TheContractIsLookedUpBeforeTheFeesAreSent)
+{
+    const TaxaDigitadaCase &c = GetParam();
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    backend.on("GET", "/contrato", [](const RecordedRequest &ARequest) {
+        if (ARequest.param("search") != "1001")
+            return FakeReply::empty(304);
+        return FakeReply::json(R"({"listHelper":[{"id":750,"codigo":1001,)"
+                               R"("titular":"MARIA SOUZA"}],"total":1,"pages":1})");
+    });
+    create();
+    typeText(view->EditContrato, QString::fromLatin1(c.Digitado));
+    typeText(view->EditQuantidadeMeses, QStringLiteral("2"));
+    dialogs.answerAllQuestions(kYes);
+    view->SpeedButtonGerarCobrancaSimplificada->click();
+    ASSERT_TRUE(waitFor([&] {
+        return TUtils::RunningThreadCount() == 0 && leituras() == (c.Mensagens.isEmpty() ? 1 : 0);
+    }));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), c.Mensagens);
+    EXPECT_EQ(backend.count("POST", "/gerador-cobranca/simplificada"), 0u);
+    if (!c.Mensagens.isEmpty())
+        return;
+
+    // Over the contract's instalments, the fees go for it.
+    EXPECT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+    view->SpeedButtonGerarCobrancaSimplificada->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    const auto post = backend.last("POST", "/gerador-cobranca/simplificada");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(idsDoCorpo(corpo(*post), "contratos"), QList<qint64> { 750 });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contratos,
+    TaxaDigitadaTest,
+    ::testing::Values(
+        TaxaDigitadaCase { "TypedAndFound", "1001", {} },
+        TaxaDigitadaCase {
+            "TypedAndNotFound",
+            "98765",
+            { kNaoLocalizadas,
+              QStringLiteral("WARNING:O campo Contrato não possui um valor válido.\r\n") } }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 TEST_F(RecebimentoAcoesTest, FeeFieldsAtZeroDoNothing)
 {
     create();
@@ -907,7 +973,7 @@ TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayT
 struct FormaDesconhecidaCase
 {
     const char *Name;
-    bool Limpar; // a line added by hand with its method cleared, besides the proposed one
+    bool SemForma; // besides the proposed line, one that reached the table with no method
     const char *Aviso;
 };
 
@@ -922,7 +988,7 @@ TEST_P(FormaDesconhecidaTest, IsRefusedBeforeAnyQuestion)
 {
     const FormaDesconhecidaCase &c = GetParam();
     backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
-    if (!c.Limpar) {
+    if (!c.SemForma) {
         // The user's default line is method 56, "06 - BOLETO".
         backend.on("GET",
                    "/usuario-forma-baixa-conta/forma-baixa/7",
@@ -933,16 +999,12 @@ TEST_P(FormaDesconhecidaTest, IsRefusedBeforeAnyQuestion)
     }
     create();
     escolher();
-    if (c.Limpar) {
-        naView<TFormSubViewFormaBaixaFinanceira>([](TFormSubViewFormaBaixaFinanceira &AView) {
-            // The method's clear button.
-            for (TEditButton *button : AView.EditListaFormaPagamento->buttons())
-                if (button->kind() == TEditButtonKind::Clear)
-                    button->click();
-            AView.EditValor->setText(QStringLiteral("10,00"));
-            AView.RectangleButtonGravarClick();
-        });
-        view->SpeedButtonAddFormaBaixa->click();
+    if (c.SemForma) {
+        // The dialog saves no such line (its method is looked up or refused): the settlement
+        // still refuses one.
+        TFormaBaixaFinanceiraPresenter &linhas = view->FormaBaixaPresenter();
+        linhas.BeginSave(Date(), 7, 0, QString(), QString(), QStringLiteral("CAIXA"), 10);
+        linhas.EndSave();
         waitIdle();
     }
     ASSERT_FALSE(formas().isEmpty());
@@ -960,7 +1022,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormaDesconhecidaCase {
             "UnknownCode", false, "WARNING:A forma da movimentação BOLETO não é aceita na baixa." },
         FormaDesconhecidaCase {
-            "MethodCleared", true, "WARNING:Campo Forma da Movimentação não preenchido." }),
+            "LineWithoutMethod", true, "WARNING:Campo Forma da Movimentação não preenchido." }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // The renegotiation's "Valor" ----------------------------------------------------------------

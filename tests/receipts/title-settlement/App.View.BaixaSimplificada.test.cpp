@@ -159,6 +159,18 @@ TEST_F(BaixaSimplificadaTest, ForATitleItSettlesTheFirstInstalmentAndCloses)
 }
 
 // Another method still travels as a plain line: its list id with the code "01".
+// Over a saved title the window opens at its own width: the method's caption, which names the
+// code, ends inside it.
+TEST_F(BaixaSimplificadaTest, OverATitleTheMethodsCaptionShowsWhole)
+{
+    form->SetTituloSimplificado(9);
+    TLabel *caption = form->LabelListaFormaPagamento;
+    ASSERT_EQ(caption->text(), QStringLiteral("Forma da Movimentação - Código: 01"));
+    const int fim = caption->mapTo(form.get(), QPoint(caption->width(), 0)).x();
+    EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+    EXPECT_LE(fim, form->width());
+}
+
 TEST_F(BaixaSimplificadaTest, FromTheMenuItClearsItselfAndStays)
 {
     item("EditParcelaTitulo").SetValueControl(QStringLiteral("16"));
@@ -238,7 +250,7 @@ TEST_F(BaixaSimplificadaTest, ARefusedSettlementShowsItsTextAndKeepsTheFields)
 
 // The rows the lookup offers show the instalment's value as money, whole: the three lines fit
 // their label, so the foot of the decimal comma is not cut into a point. (The row's font follows
-// the screen's width: the cut showed on a 1366-pixel screen, wider than the tests' screen.)
+// the screen's width: the office screen's case, 1366 pixels wide, is in tests/windows.)
 TEST_F(BaixaSimplificadaTest, TheLookupsRowsShowTheValueAsMoney)
 {
     std::unique_ptr<TFormPrincipalTeste> principal(TFormBase::Create<TFormPrincipalTeste>());

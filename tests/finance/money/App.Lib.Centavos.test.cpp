@@ -1,4 +1,4 @@
-#include "App.Lib.ValorTitulo.h"
+#include "App.Lib.Centavos.h"
 
 #include "MemTable.h"
 
@@ -9,7 +9,8 @@
 
 namespace {
 
-// The rows of a title's child table, the local filter the sub-form left on it, and the sum.
+// The rows of an amount column (a title's child table), the local filter a sub-form left on it,
+// and the sum.
 struct SomaCase
 {
     const char *name;
@@ -23,11 +24,11 @@ std::ostream &operator<<(std::ostream &out, const SomaCase &row)
     return out << row.name;
 }
 
-class SomaValorTituloTest : public ::testing::TestWithParam<SomaCase>
+class SomaColunaTest : public ::testing::TestWithParam<SomaCase>
 {
 };
 
-TEST_P(SomaValorTituloTest, AddsEveryRowInWholeCents)
+TEST_P(SomaColunaTest, AddsEveryRowInWholeCents)
 {
     TMemTable table;
     table.AddField(QStringLiteral("VALOR"), TFieldType::Float);
@@ -41,21 +42,24 @@ TEST_P(SomaValorTituloTest, AddsEveryRowInWholeCents)
     table.SetFilter(filtro);
     table.SetFiltered(!filtro.isEmpty());
 
-    EXPECT_EQ(SomaValorTitulo(table), GetParam().soma);
+    EXPECT_EQ(SomaColuna(table, QStringLiteral("VALOR")), GetParam().soma);
+    EXPECT_EQ(SomaCentavos(table, QStringLiteral("VALOR")), Centavos(GetParam().soma));
     EXPECT_EQ(table.Filter(), filtro);
     EXPECT_EQ(table.Filtered(), !filtro.isEmpty());
 }
 
 // Values whose cents are no exact binary fraction (19,99 × 100 is 1998,9999…) are rounded, never
-// cut; the sum is of the whole table, whatever its filter shows.
+// cut, and added as cents (0,10 + 0,20 is 0,30, where doubles give 0,30000000000000004); the sum
+// is of the whole table, whatever its filter shows.
 INSTANTIATE_TEST_SUITE_P(
     Valores,
-    SomaValorTituloTest,
+    SomaColunaTest,
     ::testing::Values(SomaCase { "NineteenNinetyNine", { 19.99 }, "", 19.99 },
                       SomaCase { "OneFifteen", { 1.15 }, "", 1.15 },
                       SomaCase { "TwentyNineCents", { 0.29 }, "", 0.29 },
                       SomaCase { "FourThirtyFive", { 4.35 }, "", 4.35 },
                       SomaCase { "TwoThirty", { 2.30 }, "", 2.30 },
+                      SomaCase { "TenAndTwentyCents", { 0.10, 0.20 }, "", 0.30 },
                       SomaCase { "AllTogether", { 19.99, 1.15, 0.29, 4.35, 2.30 }, "", 28.08 },
                       SomaCase {
                           "RowsTheFilterHides", { 33.33, 33.33, 33.34 }, "VALOR > 33.33", 100 },
