@@ -900,6 +900,109 @@ INSTANTIATE_TEST_SUITE_P(Listas,
                          ::testing::ValuesIn(kCasosDatasVinculo),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// The holder's lists as the clerk left them: a typed address not yet saved, a contact edited
+// and the payment-API link removed. A member saved first, or saved by the contract's own save,
+// leaves them as they were, and the body carries them so.
+struct TCasoListasTitular
+{
+    const char *Nome;
+    bool MembroSalvoAntes;
+};
+
+void PrintTo(const TCasoListasTitular &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoListasTitularTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoListasTitular>
+{
+};
+
+TEST_P(FormCadastroContratoListasTitularTest, SavingAMemberKeepsTheHoldersUnsavedWork)
+{
+    abrir750(100);
+    // The seed's holder, person 2: address 2, contact 2, payment-API link 1.
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    ASSERT_EQ(enderecos.RecordCount(), 1);
+    enderecos.Append();
+    enderecos.FieldByName(QStringLiteral("ID_LOGRADOURO"))->SetAsLargeInt(1);
+    enderecos.FieldByName(QStringLiteral("LISTA_ENDERECO"))->SetAsLargeInt(68);
+    enderecos.FieldByName(QStringLiteral("NUMERO"))->SetAsString(QStringLiteral("77"));
+    enderecos.Post();
+
+    showGroup(form, QStringLiteral("Contatos"));
+    auto *contato = linha<TFrameBaseAdapterCadastro>(form->FormContato, "2");
+    ASSERT_NE(contato, nullptr);
+    contato->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormContato->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditDescricao"))
+        ->SetValueControl(QStringLiteral("FALAR COM MARIA"));
+    form->FormContato->SpeedButtonSalvar->click();
+    waitIdle();
+
+    showGroup(form, QStringLiteral("Integração API"));
+    auto *integracao = linha<TFrameBaseAdapterCadastro>(form->FormPessoaIntegracaoApi, "1");
+    ASSERT_NE(integracao, nullptr);
+    dialogs.answerQuestion(kYes);
+    integracao->SpeedButtonRemove->click();
+    waitIdle();
+
+    novoMembro(500);
+    if (GetParam().MembroSalvoAntes) {
+        form->FormDependenteContrato->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    salvarTudo({});
+    const QJsonObject body = lastPost();
+    QStringList enviados;
+    for (const QJsonValue &item : body.value("enderecos").toObject().value("listHelper").toArray())
+        enviados << QStringLiteral("%1:%2")
+                        .arg(item.toObject().value("id").toInteger())
+                        .arg(item.toObject().value("numero").toString());
+    enviados.sort();
+    EXPECT_EQ(enviados, (QStringList { "0:77", "2:250" }));
+    const QJsonArray contatos = body.value("contatos").toObject().value("listHelper").toArray();
+    ASSERT_EQ(contatos.size(), 1);
+    EXPECT_EQ(contatos.first().toObject().value("id").toInteger(), 2);
+    EXPECT_EQ(contatos.first().toObject().value("descricao").toString(),
+              QStringLiteral("FALAR COM MARIA"));
+    EXPECT_EQ(contatos.first().toObject().value("telefone").toString(),
+              QStringLiteral("11988887777"));
+    EXPECT_TRUE(ids(body.value("pessoaIntegracaoApis"), "id").isEmpty());
+    EXPECT_EQ(ids(body.value("removePessoaIntegracaoApis")), QList<qint64> { 1 });
+}
+
+const TCasoListasTitular kCasosListasTitular[] = {
+    { "MemberSavedFirst", true },
+    { "MemberSavedByTheContractsSave", false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Membros,
+                         FormCadastroContratoListasTitularTest,
+                         ::testing::ValuesIn(kCasosListasTitular),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// With nothing unsaved in them, the holder's lists read after a member is saved show what the
+// back end has now: an address added to the person meanwhile joins, one removed there goes.
+TEST_F(FormCadastroContrato750Test, SavingAMemberShowsTheHoldersListsAsTheBackEndHasThem)
+{
+    abrir750(100);
+    ASSERT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    demo.store().replace(QStringLiteral("/endereco"),
+                         QJsonArray { QJsonObject { { "id", 1605 },
+                                                    { "idPessoa", 2 },
+                                                    { "idLogradouro", 1 },
+                                                    { "listaEndereco", 68 },
+                                                    { "numero", "90" } } });
+    novoMembro(500);
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(ids(form->FormEndereco->DataSetSubCadastro()), QList<qint64> { 1605 });
+}
+
 // The draw-number button stays hidden; its click asks and, on yes, reaches the back end.
 TEST_F(FormCadastroContratoGravacaoTest, HiddenDrawNumberButtonAsksTheBackEnd)
 {
