@@ -1003,6 +1003,44 @@ TEST_F(FormCadastroContrato750Test, SavingAMemberShowsTheHoldersListsAsTheBackEn
     EXPECT_EQ(ids(form->FormEndereco->DataSetSubCadastro()), QList<qint64> { 1605 });
 }
 
+// The payment API's subscription code and card token go back as they were read when the clerk
+// changes only the subscription's status.
+TEST_F(FormCadastroContrato750Test, CardSubscriptionKeepsTheApisCodeAndTokenAsRead)
+{
+    demo.store().seed(QStringLiteral("/assinatura-contrato-integracao"),
+                      QJsonArray { QJsonObject { { "id", 1690 },
+                                                 { "idContrato", 750 },
+                                                 { "idPessoaIntegracaoApi", 1 },
+                                                 { "listaStatusGeral", 408 },
+                                                 { "statusGeral", "ATIVO" },
+                                                 { "codigoStatusGeral", "A" },
+                                                 { "codigoAssinaturaIntegracao", "card_AbCd12" },
+                                                 { "tokenCartaoCredito", "tok_9xYz" } } });
+    abrir750(100);
+    showGroup(form, QStringLiteral("Assinatura de Cartão"));
+    auto *row = linha<TFrameBaseAdapterCadastro>(form->FormAssinaturaContratoIntegracao, "1690");
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormAssinaturaContratoIntegracao->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditListaStatusGeral"))
+        ->SetValueControl(QStringLiteral("409"));
+    waitIdle();
+    salvarTudo({ form->FormAssinaturaContratoIntegracao });
+    const QJsonArray assinaturas = lastPost()
+                                       .value("assinaturaContratoIntegracaos")
+                                       .toObject()
+                                       .value("listHelper")
+                                       .toArray();
+    ASSERT_EQ(assinaturas.size(), 1);
+    const QJsonObject assinatura = assinaturas.first().toObject();
+    EXPECT_EQ(assinatura.value("id").toInteger(), 1690);
+    EXPECT_EQ(assinatura.value("listaStatusGeral").toInteger(), 409);
+    EXPECT_EQ(assinatura.value("codigoAssinaturaIntegracao").toString(),
+              QStringLiteral("card_AbCd12"));
+    EXPECT_EQ(assinatura.value("tokenCartaoCredito").toString(), QStringLiteral("tok_9xYz"));
+}
+
 // The draw-number button stays hidden; its click asks and, on yes, reaches the back end.
 TEST_F(FormCadastroContratoGravacaoTest, HiddenDrawNumberButtonAsksTheBackEnd)
 {
