@@ -460,7 +460,8 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
             for (links->First(); !links->Eof(); links->Next())
                 TUtils::CopyInfoItemDataSet(*links, trabalho);
         }
-        if (trabalho.RecordCount() == 0) {
+        // A member not saved yet has no saved links to read.
+        if (trabalho.RecordCount() == 0 && idDependente > 0) {
             m_planoDependenteContratoPresenter->IdPrincipal = idDependente;
             m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = false;
             m_planoDependenteContratoPresenter->FilterIdContrato = false;

@@ -435,7 +435,8 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                 if (VinculoDoPlanoPeriodo(*links, idPlanoPeriodo, m_idPlano, vencimento))
                     TUtils::CopyInfoItemDataSet(*links, trabalho);
             });
-        if (trabalho.RecordCount() == 0) {
+        // A plan of the period not saved yet has no saved links to read.
+        if (trabalho.RecordCount() == 0 && idPlanoPeriodo > 0) {
             m_planoDependenteContratoPresenter->IdPrincipal = idPlanoPeriodo;
             m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = true;
             m_planoDependenteContratoPresenter->FilterIdContrato = false;

@@ -640,6 +640,8 @@ TEST_F(FormCadastroContrato750Test, NewMemberIsOfferedThePlansOfEveryPeriodAndLi
     }
     std::sort(oferecidos.begin(), oferecidos.end());
     EXPECT_EQ(oferecidos, (QList<qint64> { 1660, 1661 }));
+    // A member not saved yet has no saved links to read.
+    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/dependente-contrato/0"), 0u);
 
     // The saved plan opened and saved after the member finds the member's link, not a second.
     form->FormDependenteContrato->SpeedButtonSalvar->click();
@@ -686,6 +688,8 @@ TEST_F(FormCadastroContrato750Test, NewPlanCoversEveryMemberWhateverTheMembersSe
             cobertos << QString::number(row->IdPessoa);
     cobertos.sort();
     EXPECT_EQ(cobertos, (QStringList { "2", "4", "5" }));
+    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/plano-periodo-contrato/0"),
+              0u);
 
     // "Verificamos que um novo plano foi inserido" is answered no.
     dialogs.answerQuestions({ kNo });
