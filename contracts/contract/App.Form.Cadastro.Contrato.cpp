@@ -707,22 +707,32 @@ void TFormCadastroContrato::adicionarServicosContrato()
 
 void TFormCadastroContrato::changeInfoEndereco()
 {
-    changeInfoPessoaTitular(FormEndereco, &FormEndereco->DataSetSubCadastro(), true);
+    changeInfoPessoaTitular(FormEndereco,
+                            &FormEndereco->DataSetSubCadastro(),
+                            static_cast<TContratoPresenter *>(FPresenter.get())->ListRemoveEndereco,
+                            true);
 }
 
 void TFormCadastroContrato::changeInfoContato()
 {
-    changeInfoPessoaTitular(FormContato, &FormContato->DataSetSubCadastro(), false);
+    changeInfoPessoaTitular(FormContato,
+                            &FormContato->DataSetSubCadastro(),
+                            static_cast<TContratoPresenter *>(FPresenter.get())->ListRemoveContato,
+                            false);
 }
 
 void TFormCadastroContrato::changeInfoPessoaIntegracaoApi()
 {
     changeInfoPessoaTitular(
-        FormPessoaIntegracaoApi, &FormPessoaIntegracaoApi->DataSetSubCadastro(), false);
+        FormPessoaIntegracaoApi,
+        &FormPessoaIntegracaoApi->DataSetSubCadastro(),
+        static_cast<TContratoPresenter *>(FPresenter.get())->ListRemovePessoaIntegracaoApi,
+        false);
 }
 
 void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
                                                     TMemTable *ALista,
+                                                    const QStringList &ARemovidos,
                                                     bool AIsEndereco)
 {
     bool preenchida = false;
@@ -746,11 +756,25 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
                 carteira->SetValueControl(QString::number(idCarteira->AsLargeInt()));
         }
     }
-    if (!preenchida && FormDependenteContrato->ReloadDadosSubCadastros()) {
-        TItemListFillDados leitura(AForm->FrameList(), nullptr);
-        leitura.SetIdFK(AForm->Presenter()->IdPrincipal);
-        leitura.FillDados();
-    }
+    if (!preenchida && FormDependenteContrato->ReloadDadosSubCadastros())
+        lerListaTitularDeNovo(AForm, *ALista, ARemovidos);
+}
+
+void TFormCadastroContrato::lerListaTitularDeNovo(TFormBaseMetodoCadastro *AForm,
+                                                  TMemTable &ALista,
+                                                  const QStringList &ARemovidos)
+{
+    // The rows are read beside the list, which keeps what the clerk typed and not yet saved.
+    const TBasePresenter *presenter = AForm->Presenter();
+    const std::unique_ptr<TBasePresenter> leitura
+        = TBasePresenter::CreatePresenter(presenter->ClassName());
+    if (!leitura)
+        return;
+    leitura->IdPrincipal = presenter->IdPrincipal;
+    leitura->Paginate.Limit = 5000;
+    leitura->findByFilterToDataSet();
+    if (AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos))
+        AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
 }
 
 void TFormCadastroContrato::mostrarOcorrencias()

@@ -9,6 +9,8 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Interf.Form.CadastroContrato.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
 
@@ -154,9 +156,15 @@ protected:
 
 private:
     // One of the three lists of the holder's person: takes the holder's rows into an empty list
-    // and, after a member was saved, reads the list again.
-    void
-    changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm, TMemTable *ALista, bool AIsEndereco);
+    // and, after a member was saved, reads the list again (ARemovidos: the ids removed from it).
+    void changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
+                                 TMemTable *ALista,
+                                 const QStringList &ARemovidos,
+                                 bool AIsEndereco);
+    // The holder's list read again by the person it was read for, its unsaved work kept.
+    void lerListaTitularDeNovo(TFormBaseMetodoCadastro *AForm,
+                               TMemTable &ALista,
+                               const QStringList &ARemovidos);
     void RectangleGeradorNumeroSorteioClick();
     void mostrarAlerta();
     void mostrarTextoCarencia();

@@ -1,9 +1,16 @@
 #include "App.Lib.Contrato.Titular.h"
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.TableWalk.h"
+#include "Common.Lib.Utils.h"
 
 #include "DateTime.h"
 #include "MemTable.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
 
 std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes)
 {
@@ -33,4 +40,78 @@ std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes)
         }
     }
     return ativo != 0 ? ativo : baixado;
+}
+
+bool AtualizarListaTitularContrato(TMemTable &ALista,
+                                   TMemTable &ALidas,
+                                   const QStringList &ARemovidos)
+{
+    if (!ALista.Active())
+        ALista.Open();
+    if (!ALidas.Active())
+        return false;
+    // The columns both lists hold that say what a row is; the row's place in the window's
+    // tables is its own.
+    std::vector<std::pair<const TField *, const TField *>> colunas;
+    for (int i = 0; i < ALista.FieldCount(); ++i) {
+        const TField *coluna = ALista.Fields(i);
+        if (coluna->FieldName() == u"ID_REGISTRO" || coluna->FieldName() == u"ID_REGISTRO_FK")
+            continue;
+        if (const TField *lida = ALidas.FindField(coluna->FieldName()))
+            colunas.emplace_back(coluna, lida);
+    }
+    const TField *idLista = ALista.FieldByName(QStringLiteral("ID"));
+    const TField *idLida = ALidas.FieldByName(QStringLiteral("ID"));
+
+    // The stored rows as read: their place by id.
+    QHash<std::int64_t, int> lidas;
+    ForEachWholeRow(ALidas, [&] { lidas.insert(idLida->AsLargeInt(), ALidas.RecNo()); });
+
+    bool trabalhoNaoGravado = !ARemovidos.isEmpty();
+    QHash<std::int64_t, bool> naLista;
+    {
+        const TWholeTable whole(ALidas);
+        ForEachWholeRow(ALista, [&] {
+            const std::int64_t id = idLista->AsLargeInt();
+            naLista.insert(id, true);
+            if (id <= 0) {
+                trabalhoNaoGravado = true;
+                return;
+            }
+            const auto lida = lidas.constFind(id);
+            if (lida == lidas.cend())
+                return;
+            ALidas.SetRecNo(*lida);
+            for (const auto &[coluna, colunaLida] : colunas)
+                if (VarToStr(coluna->Value()) != VarToStr(colunaLida->Value())) {
+                    trabalhoNaoGravado = true;
+                    break;
+                }
+        });
+    }
+
+    bool alterada = false;
+    if (!trabalhoNaoGravado) {
+        const TWholeTable whole(ALista);
+        ALista.First();
+        while (!ALista.Eof()) {
+            if (lidas.contains(idLista->AsLargeInt())) {
+                ALista.Next();
+                continue;
+            }
+            ALista.Delete();
+            alterada = true;
+        }
+    }
+    {
+        const TWholeTable whole(ALista);
+        ForEachWholeRow(ALidas, [&] {
+            const std::int64_t id = idLida->AsLargeInt();
+            if (naLista.contains(id) || ARemovidos.contains(QString::number(id)))
+                return;
+            TUtils::CopyInfoItemDataSet(ALidas, ALista);
+            alterada = true;
+        });
+    }
+    return alterada;
 }

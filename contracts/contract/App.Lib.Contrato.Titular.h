@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <cstdint>
 
 class TMemTable;
@@ -10,3 +12,13 @@ class TMemTable;
 // them gives the person. A DATA_FILIACAO of 0 never counts; 0 when no row qualifies or the table
 // is missing or closed. The table's filter is put back.
 std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes);
+
+// The holder's list ALista (addresses, contacts or payment-API links) once the back end's rows
+// ALidas were read again, after a member was saved. While ALista holds unsaved work (a row without
+// id, a stored row whose values differ from the ones read, an id in ARemovidos) it keeps every row
+// and takes only the rows read that it lacks and that were not removed; otherwise it also lets go
+// of the rows the back end no longer has. Rows are known by ID. Both tables keep their filters.
+// True when ALista changed.
+bool AtualizarListaTitularContrato(TMemTable &ALista,
+                                   TMemTable &ALidas,
+                                   const QStringList &ARemovidos);

@@ -5,8 +5,11 @@
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
 
+#include "Align.h"
 #include "CheckBox.h"
 #include "DateEdit.h"
 #include "Edit.h"
@@ -15,7 +18,9 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
+#include "SpeedButton.h"
 
+#include <algorithm>
 #include <utility>
 
 TPlanoDependenteContratoFrameAdapter::TPlanoDependenteContratoFrameAdapter(QWidget *AOwner,
@@ -62,16 +67,21 @@ TPlanoDependenteContratoFrameAdapter::TPlanoDependenteContratoFrameAdapter(QWidg
     m_managerControls->SetProcFillListControl([this] {
         TManagerControl &manager = *m_managerControls;
         manager.Bind(CheckBoxIsAtivo, QString()).Default(QStringLiteral("TRUE"));
+        const auto alterado = [this](QObject *) { dadosAlterados(); };
         manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
             .MaxLength(10)
+            .OnChange(alterado)
             .Caption(LabelDataInicial);
         manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
             .MaxLength(10)
+            .OnChange(alterado)
             .Caption(LabelDataFinal);
+        // The reason's id is known once its lookup has found it (or gone with its text).
         manager.Bind(EditMotivo, QStringLiteral("Motivo do Encerramento"))
             .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("09"))
             .Upper()
             .MaxLength(100)
+            .OnPesquisa([this](TBaseDto *, TTypeEventProc) { dadosAlterados(); })
             .Caption(LabelMotivo);
     });
     // Every change, also one made by code, goes through the check handler.
@@ -107,8 +117,15 @@ void TPlanoDependenteContratoFrameAdapter::CheckBoxIsAtivoChange()
     NaoVerificarSelecao = false;
 }
 
+void TPlanoDependenteContratoFrameAdapter::dadosAlterados()
+{
+    // An unticked row's controls are cleared and disabled: what it holds is no choice.
+    if (ProcAlterarDados && CheckBoxIsAtivo->isChecked())
+        ProcAlterarDados(this);
+}
+
 TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
-    QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao, TProcFrame ASelecionar)
+    QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao)
 {
     auto *row = new TPlanoDependenteContratoFrameAdapter(AParent);
     const auto field
@@ -118,10 +135,11 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
     row->TagString = id->DisplayText();
     row->LabelID->setText(id->DisplayText());
     row->LabelDescricao->setText(field(ADescricao)->AsString());
-    row->ProcSelectParcela = std::move(ASelecionar);
     row->IdPessoa = field(QStringLiteral("ID_PESSOA"))->AsLargeInt();
     row->IdPlano = field(QStringLiteral("ID_PLANO"))->AsLargeInt();
     row->PrimeiroVencimento = field(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
+    row->IdPlanoPeriodoContrato = std::max<std::int64_t>(
+        field(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))->AsLargeInt(), 0);
     row->FindItemControl(QStringLiteral("DateEditDataInicial"))
         ->SetValueControl(field(QStringLiteral("DATA_INICIAL"))->DisplayText());
     row->FindItemControl(QStringLiteral("DateEditDataFinal"))
@@ -147,39 +165,102 @@ TPlanoDependenteContratoFrameAdapter::RowsOf(TVertScrollBox *ABox)
     return linhas;
 }
 
-void TPlanoDependenteContratoFrameAdapter::aplicarSelecao(TMemTable &ATrabalho,
-                                                          const QString &AFiltro,
-                                                          QStringList *ARemovidos)
+void TPlanoDependenteContratoFrameAdapter::MarcarTodos(TVertScrollBox *ABox, bool AMarcado)
 {
-    const bool marcado = CheckBoxIsAtivo->isChecked();
-    if (ATrabalho.Active()) {
-        ATrabalho.SetFilter(AFiltro);
-        ATrabalho.SetFiltered(true);
-        if (ATrabalho.RecordCount() > 0) {
-            ATrabalho.First();
-            ATrabalho.Edit();
-            ATrabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!marcado);
-            ATrabalho.Post();
-        }
-        ATrabalho.SetFilter(QString());
-        ATrabalho.SetFiltered(false);
-    }
-    if (Tag <= 0 || !ARemovidos)
+    for (TPlanoDependenteContratoFrameAdapter *row : RowsOf(ABox))
+        row->CheckBoxIsAtivo->setChecked(AMarcado);
+}
+
+TPlanoDependenteContratoFrameAdapter::TCabecalhoVinculos
+TPlanoDependenteContratoFrameAdapter::NovoCabecalho(QWidget *ALayoutControls, const QString &AName)
+{
+    // Within the record area, not in its title strip, which takes no clicks.
+    TCabecalhoVinculos cabecalho;
+    cabecalho.Rectangle = new TRectangle(ALayoutControls, AName);
+    cabecalho.Rectangle->setGeometry(0, 40, ALayoutControls->width(), 36);
+    cabecalho.Rectangle->setAlign(TAlignLayout::Top);
+    cabecalho.Rectangle->setStrokeColor(TAlphaColors::Null);
+    cabecalho.Rectangle->setFillColor(TAlphaColors::Null);
+    cabecalho.ButtonMarcar = new TSpeedButton(cabecalho.Rectangle, QStringLiteral("ButtonMarcar"));
+    cabecalho.ButtonMarcar->setText(QStringLiteral("Selecionar Todos"));
+    cabecalho.ButtonMarcar->setGeometry(8, 4, 140, 28);
+    cabecalho.ButtonDesmarcar
+        = new TSpeedButton(cabecalho.Rectangle, QStringLiteral("ButtonDesmarcar"));
+    cabecalho.ButtonDesmarcar->setText(QStringLiteral("Desmarcar Todos"));
+    cabecalho.ButtonDesmarcar->setGeometry(156, 4, 140, 28);
+    cabecalho.Rectangle->setVisible(false);
+    return cabecalho;
+}
+
+void TPlanoDependenteContratoFrameAdapter::gravarNoTrabalho(TMemTable &ATrabalho,
+                                                            const QString &AFiltro) const
+{
+    if (!ATrabalho.Active())
         return;
-    const QString id = QString::number(Tag);
-    if (marcado)
-        ARemovidos->removeAll(id);
-    else if (!ARemovidos->contains(id))
-        ARemovidos->append(id);
+    const TDataSetFilterKeeper keeper(ATrabalho);
+    ATrabalho.SetFilter(AFiltro);
+    ATrabalho.SetFiltered(true);
+    if (ATrabalho.RecordCount() == 0)
+        return;
+    ATrabalho.First();
+    ATrabalho.Edit();
+    const auto field = [&ATrabalho](const char *AColumn) {
+        return ATrabalho.FieldByName(QLatin1String(AColumn));
+    };
+    const TItemControl *motivo = FindItemControl(QStringLiteral("EditMotivo"));
+    field("IS_DESATIVADO")->SetAsBoolean(!CheckBoxIsAtivo->isChecked());
+    field("DATA_INICIAL")->SetAsDateTime(DateEditDataInicial->date());
+    field("DATA_FINAL")->SetAsDateTime(DateEditDataFinal->date());
+    field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
+    field("MOTIVO")->SetAsString(EditMotivo->text());
+    ATrabalho.Post();
+}
+
+void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
+                                                         const TVinculoPlano &AVinculo) const
+{
+    if (!ALinks.Active())
+        ALinks.Open();
+    const TWholeTable whole(ALinks);
+    const auto field
+        = [&ALinks](const char *AColumn) { return ALinks.FieldByName(QLatin1String(AColumn)); };
+    bool achado = false;
+    for (ALinks.First(); !ALinks.Eof() && !achado;) {
+        achado = field("ID_PESSOA")->AsLargeInt() == AVinculo.IdPessoa
+            && VinculoDoPlanoPeriodo(ALinks,
+                                     AVinculo.IdPlanoPeriodoContrato,
+                                     AVinculo.IdPlano,
+                                     AVinculo.PrimeiroVencimento);
+        if (!achado)
+            ALinks.Next();
+    }
+    if (achado)
+        ALinks.Edit();
+    else
+        ALinks.Append();
+    const TItemControl *motivo = FindItemControl(QStringLiteral("EditMotivo"));
+    field("ID_PESSOA")->SetAsLargeInt(AVinculo.IdPessoa);
+    field("DEPENDENTE")->SetAsString(AVinculo.Dependente);
+    field("ID_PLANO")->SetAsLargeInt(AVinculo.IdPlano);
+    field("PLANO")->SetAsString(AVinculo.Plano);
+    field("PRIMEIRO_VENCIMENTO")->SetAsDateTime(AVinculo.PrimeiroVencimento);
+    // A saved plan's links carry it, so the next writer finds them by it.
+    field("ID_PLANO_PERIODO_CONTRATO")->SetAsLargeInt(AVinculo.IdPlanoPeriodoContrato);
+    field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
+    field("MOTIVO")->SetAsString(EditMotivo->text());
+    field("DATA_INICIAL")->SetAsDateTime(DateEditDataInicial->date());
+    field("DATA_FINAL")->SetAsDateTime(DateEditDataFinal->date());
+    field("IS_DESATIVADO")->SetAsBoolean(!CheckBoxIsAtivo->isChecked());
+    field("ID")->SetAsLargeInt(Tag > 0 ? Tag : 0);
+    ALinks.Post();
 }
 
 void TPlanoDependenteContratoFrameAdapter::OferecerVinculos(TMemTable &ATrabalho,
                                                             TMemTable *AOrigem,
                                                             const TOferta &AOferta)
 {
-    if (AOrigem && AOrigem->Active()) {
-        const TDataSetFilterKeeper keeper(*AOrigem);
-        for (AOrigem->First(); !AOrigem->Eof(); AOrigem->Next()) {
+    if (AOrigem)
+        ForEachWholeRow(*AOrigem, [&] {
             try {
                 const auto [filtro, vinculo] = AOferta(*AOrigem);
                 ATrabalho.SetFilter(filtro);
@@ -190,8 +271,7 @@ void TPlanoDependenteContratoFrameAdapter::OferecerVinculos(TMemTable &ATrabalho
                 if (ATrabalho.State() != TDataSetState::Browse)
                     ATrabalho.Cancel();
             }
-        }
-    }
+        });
     ATrabalho.SetFilter(QString());
     ATrabalho.SetFiltered(false);
 }
@@ -200,14 +280,32 @@ void TPlanoDependenteContratoFrameAdapter::MostrarVinculos(TFrameList &ALista,
                                                            TVertScrollBox *ABox,
                                                            TBasePresenter *APresenter,
                                                            const QString &ADescricao,
-                                                           TProcFrame ASelecionar)
+                                                           TFiltroVinculo AFiltro,
+                                                           QStringList *ARemovidos)
 {
+    TMemTable *trabalho = &APresenter->DataSetInfo();
     ALista.SetVertScroll(ABox);
     ALista.SetPresenter(APresenter);
-    ALista.SetProcFillFrameItem(
-        [ABox, ADescricao, ASelecionar](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
-            AFrame = New(ABox, ADataSet, ADescricao, ASelecionar);
-        });
+    ALista.SetProcFillFrameItem([ABox, ADescricao, AFiltro, ARemovidos, trabalho](
+                                    TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+        auto *row = New(ABox, ADataSet, ADescricao);
+        row->ProcSelectParcela = [AFiltro, ARemovidos, trabalho](TFrameBaseAdapter *AFrame) {
+            const auto *linha = static_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
+            linha->gravarNoTrabalho(*trabalho, AFiltro(*linha));
+            if (linha->Tag <= 0 || !ARemovidos)
+                return;
+            const QString id = QString::number(linha->Tag);
+            if (linha->CheckBoxIsAtivo->isChecked())
+                ARemovidos->removeAll(id);
+            else if (!ARemovidos->contains(id))
+                ARemovidos->append(id);
+        };
+        row->ProcAlterarDados = [AFiltro, trabalho](TFrameBaseAdapter *AFrame) {
+            const auto *linha = static_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
+            linha->gravarNoTrabalho(*trabalho, AFiltro(*linha));
+        };
+        AFrame = row;
+    });
     ALista.ClearList();
     ALista.SetDataSetToFrame(true);
 }
@@ -216,6 +314,8 @@ void TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(TMemTable &ATrabal
                                                               const TVinculoOferecido &AVinculo)
 {
     ATrabalho.Append();
+    ATrabalho.FieldByName(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))
+        ->SetAsLargeInt(AVinculo.IdPlanoPeriodoContrato);
     ATrabalho.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(AVinculo.IdPlano);
     ATrabalho.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
         ->SetAsDateTime(AVinculo.PrimeiroVencimento);

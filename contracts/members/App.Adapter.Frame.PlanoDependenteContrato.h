@@ -4,6 +4,8 @@
 
 #include "DateTime.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +18,8 @@ class TEdit;
 class TFrameList;
 class TItemControl;
 class TManagerControl;
+class TRectangle;
+class TSpeedButton;
 class TMemTable;
 class TVertScrollBox;
 
@@ -45,9 +49,14 @@ public:
     TEdit *EditMotivo;
 
     TProcFrame ProcSelectParcela;
+    // Run with the row when its dates or reason change while it is ticked (set once the row is
+    // filled, so filling it runs nothing).
+    TProcFrame ProcAlterarDados;
     TDateTime PrimeiroVencimento;
     std::int64_t IdPessoa = 0;
     std::int64_t IdPlano = 0;
+    // The link's plan of a period; 0 while that plan is not saved.
+    std::int64_t IdPlanoPeriodoContrato = 0;
     // Set before a change that must not reach ProcSelectParcela; the next change clears it.
     bool NaoVerificarSelecao = false;
 
@@ -55,11 +64,13 @@ public:
     // taken from the column ADescricao (the plan, or the member); a switched-off link starts
     // unticked without reaching ProcSelectParcela.
     static TPlanoDependenteContratoFrameAdapter *
-    New(QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao, TProcFrame ASelecionar);
-    // A link offered in the check-list: the plan (and its first due date), the member, the
-    // text the row shows (in the column named) and whether it starts on (from today) or off.
+    New(QWidget *AParent, TMemTable &ADataSet, const QString &ADescricao);
+    // A link offered in the check-list: the plan of a period (its id, 0 while not saved; its plan
+    // and first due date), the member, the text the row shows (in the column named) and whether
+    // it starts on (from today) or off.
     struct TVinculoOferecido
     {
+        std::int64_t IdPlanoPeriodoContrato = 0;
         std::int64_t IdPlano = 0;
         TDateTime PrimeiroVencimento;
         std::int64_t IdPessoa = 0;
@@ -72,23 +83,55 @@ public:
     // What a row of the offering table offers: the filter that finds its link in the work
     // table, and the link to append when there is none.
     using TOferta = std::function<std::pair<QString, TVinculoOferecido>(TMemTable &AOrigem)>;
-    // Appends a link for every row of AOrigem (the contract's plans, or its members) that has
-    // none in the work table yet; a row that cannot be offered is left out, the others still
-    // are. The work table ends unfiltered; AOrigem keeps its filter and position.
+    // Appends a link for every row of AOrigem (the contract's plans, or its members), whatever
+    // rows its list shows, that has none in the work table yet; a row that cannot be offered is
+    // left out, the others still are. The work table ends unfiltered; AOrigem keeps its filter
+    // and position.
     static void OferecerVinculos(TMemTable &ATrabalho, TMemTable *AOrigem, const TOferta &AOferta);
+    // The filter that finds a row's link in the work table.
+    using TFiltroVinculo = std::function<QString(const TPlanoDependenteContratoFrameAdapter &)>;
     // Shows the work table of APresenter in ABox through ALista, a row per link with its text
-    // from the column ADescricao and its tick handled by ASelecionar.
+    // from the column ADescricao. A row's tick, dates and reason go into its link of the work
+    // table (found by AFiltro) as they change, so the rows are built again as the clerk left
+    // them; a stored link switched off is listed once in ARemovidos (taken out when ticked back).
     static void MostrarVinculos(TFrameList &ALista,
                                 TVertScrollBox *ABox,
                                 TBasePresenter *APresenter,
                                 const QString &ADescricao,
-                                TProcFrame ASelecionar);
+                                TFiltroVinculo AFiltro,
+                                QStringList *ARemovidos);
     // The link rows of a scroll box, top to bottom.
     static QList<TPlanoDependenteContratoFrameAdapter *> RowsOf(TVertScrollBox *ABox);
-    // A tick change of the row: the link the filter AFiltro finds in the work table is switched
-    // on or off, and a stored link switched off is added to ARemovidos once (taken out again when
-    // ticked back).
-    void aplicarSelecao(TMemTable &ATrabalho, const QString &AFiltro, QStringList *ARemovidos);
+    // Ticks (or unticks) every link row of ABox; each change reaches its row's selection.
+    static void MarcarTodos(TVertScrollBox *ABox, bool AMarcado);
+    // The strip of a check-list's select buttons ("Selecionar Todos", "Desmarcar Todos"), named
+    // AName, at the top of the record area ALayoutControls above the rows, hidden until the
+    // check-list's group shows it. Its owner wires the buttons.
+    struct TCabecalhoVinculos
+    {
+        TRectangle *Rectangle = nullptr;
+        TSpeedButton *ButtonMarcar = nullptr;
+        TSpeedButton *ButtonDesmarcar = nullptr;
+    };
+    static TCabecalhoVinculos NovoCabecalho(QWidget *ALayoutControls, const QString &AName);
+
+    // The link a row writes into the contract's member-plan links: the member and the plan of a
+    // period it ties, with the texts shown for both.
+    struct TVinculoPlano
+    {
+        std::int64_t IdPessoa = 0;
+        QString Dependente;
+        std::int64_t IdPlano = 0;
+        QString Plano;
+        TDateTime PrimeiroVencimento;
+        // 0 while the plan of the period is not saved.
+        std::int64_t IdPlanoPeriodoContrato = 0;
+    };
+    // Writes the row's choice (tick, dates, reason, the link's id) for AVinculo into the
+    // contract's member-plan links ALinks: into the member's link of that plan of a period (by
+    // the saved id where both have one, else by plan and first due date), or into a new link.
+    // The table's filter and current row are put back.
+    void gravarVinculo(TMemTable &ALinks, const TVinculoPlano &AVinculo) const;
 
     // The row's own bindings of its date and reason controls.
     TManagerControl &ManagerControls() const { return *m_managerControls; }
@@ -98,6 +141,10 @@ public:
 
 private:
     void CheckBoxIsAtivoChange();
+    void dadosAlterados();
+    // The link the filter AFiltro finds in the work table takes the row's tick, dates and
+    // reason.
+    void gravarNoTrabalho(TMemTable &ATrabalho, const QString &AFiltro) const;
 
     std::unique_ptr<TManagerControl> m_managerControls;
 };

@@ -40,6 +40,13 @@ namespace {
 
 const QString kFormContratoFilterReport = QStringLiteral("TFormContratoFilterReport");
 
+// The member's link of a plan of a period in the work table of "Vincular Planos".
+QString dependenteContratoFiltroPlano(std::int64_t AIdPlano, TDateTime APrimeiroVencimento)
+{
+    return QStringLiteral(" ID_PLANO = ") + QString::number(AIdPlano)
+        + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '") + DateToStr(APrimeiroVencimento) + u'\'';
+}
+
 } // namespace
 
 TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
@@ -69,23 +76,13 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     // Shown in the record area in place of the fields, as wide as they are.
     VertScrollBoxPlanoDependenteContrato->setAlign(TAlignLayout::Client);
     VertScrollBoxPlanoDependenteContrato->setVisible(false);
-    // The select buttons stand in the record tab's top strip while "Vincular Planos" shows.
-    RectangleHeaderPlanoPeriodoContrato
-        = new TRectangle(RectangleTopEdicao, QStringLiteral("RectangleHeaderPlanoPeriodoContrato"));
-    RectangleHeaderPlanoPeriodoContrato->setGeometry(420, 0, 296, 36);
-    RectangleHeaderPlanoPeriodoContrato->setStrokeColor(TAlphaColors::Null);
-    RectangleHeaderPlanoPeriodoContrato->setFillColor(TAlphaColors::Null);
-    ButtonMarcar
-        = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato, QStringLiteral("ButtonMarcar"));
-    ButtonMarcar->setText(QStringLiteral("Selecionar Todos"));
-    ButtonMarcar->setGeometry(0, 4, 140, 28);
+    const auto cabecalho = TPlanoDependenteContratoFrameAdapter::NovoCabecalho(
+        LayoutControls, QStringLiteral("RectangleHeaderPlanoPeriodoContrato"));
+    RectangleHeaderPlanoPeriodoContrato = cabecalho.Rectangle;
+    ButtonMarcar = cabecalho.ButtonMarcar;
     ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
-    ButtonDesmarcar
-        = new TSpeedButton(RectangleHeaderPlanoPeriodoContrato, QStringLiteral("ButtonDesmarcar"));
-    ButtonDesmarcar->setText(QStringLiteral("Desmarcar Todos"));
-    ButtonDesmarcar->setGeometry(148, 4, 140, 28);
+    ButtonDesmarcar = cabecalho.ButtonDesmarcar;
     ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
-    RectangleHeaderPlanoPeriodoContrato->setVisible(false);
     SetControlFocus(EditPessoa);
 }
 
@@ -463,7 +460,8 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
             for (links->First(); !links->Eof(); links->Next())
                 TUtils::CopyInfoItemDataSet(*links, trabalho);
         }
-        if (trabalho.RecordCount() == 0) {
+        // A member not saved yet has no saved links to read.
+        if (trabalho.RecordCount() == 0 && idDependente > 0) {
             m_planoDependenteContratoPresenter->IdPrincipal = idDependente;
             m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = false;
             m_planoDependenteContratoPresenter->FilterIdContrato = false;
@@ -482,39 +480,30 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
         trabalho,
         m_contratoPresenter ? m_contratoPresenter->DataSetPlanoPeriodoContrato() : nullptr,
         [idDependente, pessoa](TMemTable &APlanos) {
+            const std::int64_t id = APlanos.FieldByName(QStringLiteral("ID"))->AsLargeInt();
             const std::int64_t idPlano
                 = APlanos.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
             const TDateTime vencimento
                 = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
-            const bool novo
-                = idDependente == 0 || APlanos.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-            return std::pair { QStringLiteral(" ID_PLANO = ") + QString::number(idPlano)
-                                   + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
-                                   + DateToStr(vencimento) + u'\'',
+            return std::pair { dependenteContratoFiltroPlano(idPlano, vencimento),
                                TPlanoDependenteContratoFrameAdapter::TVinculoOferecido {
+                                   std::max<std::int64_t>(id, 0),
                                    idPlano,
                                    vencimento,
                                    pessoa,
                                    QStringLiteral("PLANO"),
                                    APlanos.FieldByName(QStringLiteral("PLANO"))->AsString(),
-                                   novo } };
+                                   idDependente == 0 || id <= 0 } };
         });
     TPlanoDependenteContratoFrameAdapter::MostrarVinculos(
         *m_frameListPlanoDependenteContrato,
         VertScrollBoxPlanoDependenteContrato,
         m_planoDependenteContratoPresenter.get(),
         QStringLiteral("PLANO"),
-        [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
-}
-
-void TFormSubCadastroDependenteContrato::selecionarPlanoDependente(TFrameBaseAdapter *AFrame)
-{
-    if (auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame))
-        row->aplicarSelecao(m_planoDependenteContratoPresenter->DataSetInfo(),
-                            QStringLiteral(" ID_PLANO = ") + QString::number(row->IdPlano)
-                                + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
-                                + DateToStr(row->PrimeiroVencimento) + u'\'',
-                            m_listPlanoDependenteContratoRemove);
+        [](const TPlanoDependenteContratoFrameAdapter &ARow) {
+            return dependenteContratoFiltroPlano(ARow.IdPlano, ARow.PrimeiroVencimento);
+        },
+        m_listPlanoDependenteContratoRemove);
 }
 
 QList<TPlanoDependenteContratoFrameAdapter *>
@@ -523,20 +512,14 @@ TFormSubCadastroDependenteContrato::linhasPlanoDependente() const
     return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
 }
 
-void TFormSubCadastroDependenteContrato::marcarTodos(bool AMarcado)
-{
-    for (TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
-        row->CheckBoxIsAtivo->setChecked(AMarcado);
-}
-
 void TFormSubCadastroDependenteContrato::ButtonMarcarClick()
 {
-    marcarTodos(true);
+    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, true);
 }
 
 void TFormSubCadastroDependenteContrato::ButtonDesmarcarClick()
 {
-    marcarTodos(false);
+    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
 }
 
 void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
@@ -545,37 +528,13 @@ void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
         = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
     if (!links)
         return;
-    if (!links->Active())
-        links->Open();
     const std::int64_t pessoa = idPessoa();
-    for (TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente()) {
-        links->SetFilter(QStringLiteral(" ID_PESSOA = ") + QString::number(pessoa)
-                         + QStringLiteral(" and ID_PLANO = ") + QString::number(row->IdPlano)
-                         + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '")
-                         + DateToStr(row->PrimeiroVencimento) + u'\'');
-        links->SetFiltered(true);
-        if (links->RecordCount() > 0) {
-            links->First();
-            links->Edit();
-        } else {
-            links->Append();
-        }
-        const auto field
-            = [links](const char *AColumn) { return links->FieldByName(QLatin1String(AColumn)); };
-        const TItemControl *motivo = row->FindItemControl(QStringLiteral("EditMotivo"));
-        field("ID_PESSOA")->SetAsLargeInt(pessoa);
-        field("DEPENDENTE")->SetAsString(EditPessoa->text());
-        field("ID_PLANO")->SetAsLargeInt(row->IdPlano);
-        field("PLANO")->SetAsString(row->LabelDescricao->text());
-        field("PRIMEIRO_VENCIMENTO")->SetAsDateTime(row->PrimeiroVencimento);
-        field("MOTIVO")->SetAsString(row->EditMotivo->text());
-        field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
-        field("DATA_INICIAL")->SetAsDateTime(row->DateEditDataInicial->date());
-        field("DATA_FINAL")->SetAsDateTime(row->DateEditDataFinal->date());
-        field("IS_DESATIVADO")->SetAsBoolean(!row->CheckBoxIsAtivo->isChecked());
-        field("ID")->SetAsLargeInt(row->Tag > 0 ? row->Tag : 0);
-        links->Post();
-        links->SetFilter(QString());
-        links->SetFiltered(false);
-    }
+    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
+        row->gravarVinculo(*links,
+                           { pessoa,
+                             EditPessoa->text(),
+                             row->IdPlano,
+                             row->LabelDescricao->text(),
+                             row->PrimeiroVencimento,
+                             row->IdPlanoPeriodoContrato });
 }

@@ -140,9 +140,7 @@ protected:
 
 private:
     void procPesquisaPessoa(TBaseDto *ARecord, TTypeEventProc AEvent);
-    void selecionarPlanoDependente(TFrameBaseAdapter *AFrame);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
-    void marcarTodos(bool AMarcado);
     void gravarPlanoDependenteContrato();
     void rebuildRows();
     std::int64_t idPessoa() const;

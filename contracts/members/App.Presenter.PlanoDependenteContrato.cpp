@@ -100,12 +100,21 @@ void TVinculosPlanoDependenteContrato::removerDoPlano(const TMemTable &APlanos) 
         return;
     const std::int64_t id = inteiro(APlanos, "ID");
     const std::int64_t plano = inteiro(APlanos, "ID_PLANO");
-    const double vencimento = dia(APlanos, "PRIMEIRO_VENCIMENTO");
+    const TDateTime vencimento
+        = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
     removerVinculos(*DataSet, ListRemove, [id, plano, vencimento](const TMemTable &ALink) {
-        const std::int64_t planoPeriodo = inteiro(ALink, "ID_PLANO_PERIODO_CONTRATO");
-        if (id > 0 && planoPeriodo > 0)
-            return planoPeriodo == id;
-        return inteiro(ALink, "ID_PLANO") == plano
-            && dia(ALink, "PRIMEIRO_VENCIMENTO") == vencimento;
+        return VinculoDoPlanoPeriodo(ALink, id, plano, vencimento);
     });
+}
+
+bool VinculoDoPlanoPeriodo(const TMemTable &ALinks,
+                           std::int64_t AIdPlanoPeriodo,
+                           std::int64_t AIdPlano,
+                           TDateTime AVencimento)
+{
+    const std::int64_t planoPeriodo = inteiro(ALinks, "ID_PLANO_PERIODO_CONTRATO");
+    if (AIdPlanoPeriodo > 0 && planoPeriodo > 0)
+        return planoPeriodo == AIdPlanoPeriodo;
+    return inteiro(ALinks, "ID_PLANO") == AIdPlano
+        && dia(ALinks, "PRIMEIRO_VENCIMENTO") == std::floor(double(AVencimento));
 }

@@ -5,7 +5,11 @@
 #include "Common.Dto.PlanoDependenteContrato.h"
 #include "Common.Entity.PlanoDependenteContrato.h"
 
+#include "DateTime.h"
+
 #include <QStringList>
+
+#include <cstdint>
 
 class TMemTable;
 
@@ -45,3 +49,11 @@ struct TVinculosPlanoDependenteContrato
     // both have one, else by its plan and first due date.
     void removerDoPlano(const TMemTable &APlanos) const;
 };
+
+// Whether the link the member-plan table ALinks stands on belongs to the plan of a period
+// AIdPlanoPeriodo (0 while it is not saved), of plan AIdPlano first due on AVencimento: by the
+// saved id where both the link and the plan have one, else by plan and first due date.
+bool VinculoDoPlanoPeriodo(const TMemTable &ALinks,
+                           std::int64_t AIdPlanoPeriodo,
+                           std::int64_t AIdPlano,
+                           TDateTime AVencimento);

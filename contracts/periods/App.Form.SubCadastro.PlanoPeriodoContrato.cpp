@@ -46,6 +46,12 @@ TDateTime umAnoDepois(TDateTime AData)
     return result;
 }
 
+// A member's link in the work table of "Vincular Dependentes".
+QString planoPeriodoContratoFiltroPessoa(std::int64_t AIdPessoa)
+{
+    return QStringLiteral(" ID_PESSOA = ") + QString::number(AIdPessoa);
+}
+
 // The value of the period window's binding of that name, or empty without one.
 TItemControl *periodoItem(const TPlanoPeriodoContratoPresenter &APlanos, const QString &AName)
 {
@@ -85,17 +91,13 @@ TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidg
     // Shown in the record area in place of the fields, as wide as they are.
     VertScrollBoxPlanoDependenteContrato->setAlign(TAlignLayout::Client);
     VertScrollBoxPlanoDependenteContrato->setVisible(false);
-    // The select buttons stand in the record tab's top strip while the group shows.
-    ButtonMarcar = new TSpeedButton(RectangleTopEdicao, QStringLiteral("ButtonMarcar"));
-    ButtonMarcar->setText(QStringLiteral("Selecionar Todos"));
-    ButtonMarcar->setGeometry(420, 4, 140, 28);
+    const auto cabecalho = TPlanoDependenteContratoFrameAdapter::NovoCabecalho(
+        LayoutControls, QStringLiteral("RectangleHeaderPlanoDependenteContrato"));
+    RectangleHeaderPlanoDependenteContrato = cabecalho.Rectangle;
+    ButtonMarcar = cabecalho.ButtonMarcar;
     ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
-    ButtonDesmarcar = new TSpeedButton(RectangleTopEdicao, QStringLiteral("ButtonDesmarcar"));
-    ButtonDesmarcar->setText(QStringLiteral("Desmarcar Todos"));
-    ButtonDesmarcar->setGeometry(568, 4, 140, 28);
+    ButtonDesmarcar = cabecalho.ButtonDesmarcar;
     ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
-    for (TSpeedButton *button : { ButtonMarcar, ButtonDesmarcar })
-        button->setVisible(false);
 
     m_planoDependenteContratoPresenter
         = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
@@ -194,12 +196,25 @@ void TFormSubCadastroPlanoPeriodoContrato::connectRow(TPlanoPeriodoContratoFrame
 
 void TFormSubCadastroPlanoPeriodoContrato::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditPlano,
-                 nullptr,
-                 nullptr,
-                 false);
+    const auto botoesDependentes
+        = [this](bool AVisivel) { RectangleHeaderPlanoDependenteContrato->setVisible(AVisivel); };
+    AddMenuGrupo(
+        QStringLiteral("Informações Iniciais"),
+        VertScrollBoxControls,
+        EditPlano,
+        [botoesDependentes] { botoesDependentes(false); },
+        nullptr,
+        false);
+    AddMenuGrupo(
+        QStringLiteral("Vincular Dependentes"),
+        VertScrollBoxPlanoDependenteContrato,
+        nullptr,
+        [this, botoesDependentes] {
+            botoesDependentes(true);
+            prepararPlanoDependenteContrato();
+        },
+        nullptr,
+        false);
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
@@ -213,8 +228,8 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
         m_contemAdicionalContrato = false;
         return;
     }
-    EditValorPlano->setText(FloatToStr(plano->Valor));
-    EditValorParcela->setText(FloatToStr(plano->ValorParcela));
+    EditValorPlano->setText(FormatFloat(QStringLiteral(",0.00"), plano->Valor));
+    EditValorParcela->setText(FormatFloat(QStringLiteral(",0.00"), plano->ValorParcela));
     TPlanoPeriodoContratoPresenter *presenter = PresenterPlano();
     presenter->IsPlanoSeguradora = plano->IsPlanoSeguradora;
     m_idPlano = plano->Id;
@@ -252,7 +267,10 @@ void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()
 void TFormSubCadastroPlanoPeriodoContrato::beforeSave()
 {
     TFormBaseSubCadastro::beforeSave();
-    prepararPlanoDependenteContrato();
+    // Without a visit to "Vincular Dependentes" the check-list is prepared here, so the plan's
+    // members are written all the same; after one, its rows hold the clerk's choices.
+    if (linhasPlanoDependente().isEmpty())
+        prepararPlanoDependenteContrato();
     const TDateTime dataFinal = DateEditDataFinal->date();
     if (dataFinal != m_dataFinalInicial) {
         m_isDataFinalDiferente = true;
@@ -334,10 +352,24 @@ void TFormSubCadastroPlanoPeriodoContrato::executeRemover(QObject *Sender)
         requireSubCadastroPermission(FPermissionRemover);
         const auto *row = qobject_cast<TPlanoPeriodoContratoFrameAdapter *>(Sender);
         m_idPlano = row ? row->IdPlano : 0;
-        if (m_procExcluirServicosContrato)
+        const std::int64_t idRegistro = row ? row->IdRegistro() : 0;
+        // The contract services of a plan another period (or row) still sells stay with it.
+        if (m_procExcluirServicosContrato && !planoVendidoEmOutraLinha(idRegistro))
             m_procExcluirServicosContrato();
-        PresenterSubCadastro()->Delete(row ? row->IdRegistro() : 0);
+        PresenterSubCadastro()->Delete(idRegistro);
     });
+}
+
+bool TFormSubCadastroPlanoPeriodoContrato::planoVendidoEmOutraLinha(std::int64_t AIdRegistro)
+{
+    TMemTable &planos = DataSetSubCadastro();
+    bool vendido = false;
+    ForEachWholeRow(planos, [&] {
+        vendido = planos.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt() == m_idPlano
+            && planos.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt() != AIdRegistro;
+        return !vendido;
+    });
+    return vendido;
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::resetMarcasContrato()
@@ -392,21 +424,19 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
         = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
     if (links && !links->Active())
         links->Open();
-    const QString idPlano = QString::number(m_idPlano);
-    const QString primeiroVencimento = DateEditPrimeiroVencimento->text();
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
 
     trabalho.SetFiltered(false);
     if (trabalho.RecordCount() == 0) {
-        if (links) {
-            links->SetFilter(QStringLiteral(" ID_PLANO = ") + idPlano
-                             + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '") + primeiroVencimento
-                             + u'\'');
-            links->SetFiltered(true);
-            for (links->First(); !links->Eof(); links->Next())
-                TUtils::CopyInfoItemDataSet(*links, trabalho);
-        }
-        if (trabalho.RecordCount() == 0) {
+        // The plan's links as the contract holds them, found as the link writer finds them.
+        const TDateTime vencimento = DateEditPrimeiroVencimento->date();
+        if (links)
+            ForEachWholeRow(*links, [&] {
+                if (VinculoDoPlanoPeriodo(*links, idPlanoPeriodo, m_idPlano, vencimento))
+                    TUtils::CopyInfoItemDataSet(*links, trabalho);
+            });
+        // A plan of the period not saved yet has no saved links to read.
+        if (trabalho.RecordCount() == 0 && idPlanoPeriodo > 0) {
             m_planoDependenteContratoPresenter->IdPrincipal = idPlanoPeriodo;
             m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = true;
             m_planoDependenteContratoPresenter->FilterIdContrato = false;
@@ -417,8 +447,6 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                 m_planoDependenteContratoPresenter->IdPrincipal = 0;
             }
         }
-        if (links)
-            links->SetFilter(QString());
     }
 
     // A member of the contract without a link yet is offered; a new plan, or a member added
@@ -431,8 +459,9 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                 = ADependentes.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt();
             const bool novo = idPlanoPeriodo == 0
                 || ADependentes.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-            return std::pair { QStringLiteral(" ID_PESSOA = ") + QString::number(idPessoa),
+            return std::pair { planoPeriodoContratoFiltroPessoa(idPessoa),
                                TPlanoDependenteContratoFrameAdapter::TVinculoOferecido {
+                                   idPlanoPeriodo,
                                    m_idPlano,
                                    DateEditPrimeiroVencimento->date(),
                                    idPessoa,
@@ -445,15 +474,10 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
         VertScrollBoxPlanoDependenteContrato,
         m_planoDependenteContratoPresenter.get(),
         QStringLiteral("DEPENDENTE"),
-        [this](TFrameBaseAdapter *ARow) { selecionarPlanoDependente(ARow); });
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::selecionarPlanoDependente(TFrameBaseAdapter *AFrame)
-{
-    if (auto *row = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame))
-        row->aplicarSelecao(m_planoDependenteContratoPresenter->DataSetInfo(),
-                            QStringLiteral(" ID_PESSOA = ") + QString::number(row->IdPessoa),
-                            m_listPlanoDependenteContratoRemove);
+        [](const TPlanoDependenteContratoFrameAdapter &ARow) {
+            return planoPeriodoContratoFiltroPessoa(ARow.IdPessoa);
+        },
+        m_listPlanoDependenteContratoRemove);
 }
 
 QList<TPlanoDependenteContratoFrameAdapter *>
@@ -462,20 +486,14 @@ TFormSubCadastroPlanoPeriodoContrato::linhasPlanoDependente() const
     return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
 }
 
-void TFormSubCadastroPlanoPeriodoContrato::marcarTodos(bool AMarcado)
-{
-    for (TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
-        row->CheckBoxIsAtivo->setChecked(AMarcado);
-}
-
 void TFormSubCadastroPlanoPeriodoContrato::ButtonMarcarClick()
 {
-    marcarTodos(true);
+    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, true);
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::ButtonDesmarcarClick()
 {
-    marcarTodos(false);
+    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
@@ -484,46 +502,15 @@ void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
         = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
     if (!links)
         return;
-    if (!links->Active())
-        links->Open();
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
-    const QString primeiroVencimento = DateEditPrimeiroVencimento->text();
-    for (TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente()) {
-        QString filtro = QStringLiteral(" ID_PESSOA = ") + QString::number(row->IdPessoa)
-            + QStringLiteral(" and ID_PLANO = ") + QString::number(m_idPlano);
-        if (idPlanoPeriodo == 0)
-            filtro += QStringLiteral(" and PRIMEIRO_VENCIMENTO = '") + primeiroVencimento + u'\'';
-        else
-            filtro += QStringLiteral(" and ID_PLANO_PERIODO_CONTRATO = ")
-                + QString::number(idPlanoPeriodo);
-        links->SetFilter(filtro);
-        links->SetFiltered(true);
-        if (links->RecordCount() > 0) {
-            links->First();
-            links->Edit();
-        } else {
-            links->Append();
-        }
-        const auto field
-            = [links](const char *AColumn) { return links->FieldByName(QLatin1String(AColumn)); };
-        const TItemControl *motivo = row->FindItemControl(QStringLiteral("EditMotivo"));
-        field("ID_PESSOA")->SetAsLargeInt(row->IdPessoa);
-        field("DEPENDENTE")->SetAsString(row->LabelDescricao->text());
-        field("ID_PLANO")->SetAsLargeInt(m_idPlano);
-        field("PLANO")->SetAsString(EditPlano->text());
-        field("PRIMEIRO_VENCIMENTO")->SetAsDateTime(DateEditPrimeiroVencimento->date());
-        field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
-        field("MOTIVO")->SetAsString(row->EditMotivo->text());
-        field("DATA_INICIAL")->SetAsDateTime(row->DateEditDataInicial->date());
-        field("DATA_FINAL")->SetAsDateTime(row->DateEditDataFinal->date());
-        field("IS_DESATIVADO")->SetAsBoolean(!row->CheckBoxIsAtivo->isChecked());
-        field("ID")->SetAsLargeInt(row->Tag > 0 ? row->Tag : 0);
-        // A saved plan's links are found by it at the next save, so none is written twice.
-        field("ID_PLANO_PERIODO_CONTRATO")->SetAsLargeInt(idPlanoPeriodo);
-        links->Post();
-        links->SetFilter(QString());
-        links->SetFiltered(true);
-    }
+    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
+        row->gravarVinculo(*links,
+                           { row->IdPessoa,
+                             row->LabelDescricao->text(),
+                             m_idPlano,
+                             EditPlano->text(),
+                             DateEditPrimeiroVencimento->date(),
+                             idPlanoPeriodo });
 }
 
 // --- Signature picture ------------------------------------------------------------------------

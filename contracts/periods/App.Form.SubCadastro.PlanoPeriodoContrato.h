@@ -21,6 +21,7 @@ class TDateEdit;
 class TEdit;
 class TLabel;
 class TPlanoPeriodoContratoPresenter;
+class TRectangle;
 enum class TTypeEventProc;
 
 // "Planos do Contrato": the plans sold in a validity period, edited inside the period's record
@@ -59,6 +60,7 @@ public:
     TLabel *LabelColaborador;
     TEdit *EditColaborador;
     TVertScrollBox *VertScrollBoxPlanoDependenteContrato;
+    TRectangle *RectangleHeaderPlanoDependenteContrato;
     TSpeedButton *ButtonMarcar;
     TSpeedButton *ButtonDesmarcar;
 
@@ -140,10 +142,11 @@ protected:
 private:
     void procPesquisaPlano(TBaseDto *ARecord, TTypeEventProc AEvent);
     void resetMarcasContrato();
+    // Whether a row of the plans of every period other than the row AIdRegistro sells the plan
+    // IdPlano.
+    bool planoVendidoEmOutraLinha(std::int64_t AIdRegistro);
     void atualizarDataFinalDependentes();
-    void selecionarPlanoDependente(TFrameBaseAdapter *AFrame);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
-    void marcarTodos(bool AMarcado);
     std::int64_t idPlanoPeriodoContrato() const;
 
     std::unique_ptr<TPlanoDependenteContratoPresenter> m_planoDependenteContratoPresenter;

@@ -53,13 +53,13 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
+    // The payment API's subscription code and card token are its own: no clerk types them, and
+    // they go back as they were read, letter case and all.
     manager
         .Bind(EditCodigoAssinaturaIntegracao, QStringLiteral("Código da Assinatura da Integração"))
-        .Upper()
         .Disabled()
         .Caption(LabelCodigoAssinaturaIntegracao);
     manager.Bind(EditTokenCartaoCredito, QStringLiteral("Token do Cartão de Crédito"))
-        .Upper()
         .Disabled()
         .Caption(LabelTokenCartaoCredito);
     manager.Bind(EditListaStatusGeral, QStringLiteral("Status da Assinatura"))

@@ -26,7 +26,7 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
         FPresenter->FindItemControl(QStringLiteral("EditListaTipoUtilizacao"))
             ->SetValueControl(QString::number(servico->ListaTipoUtilizacao));
         FPresenter->FindItemControl(QStringLiteral("EditValor"))
-            ->SetValueControl(FloatToStr(servico->Valor));
+            ->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor));
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
         if (!isNewRow())
@@ -42,7 +42,8 @@ void TFormBaseSubCadastroServicoPlano::calcularValorServico()
     const QString indice
         = FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueControl();
     FPresenter->FindItemControl(QStringLiteral("EditValor"))
-        ->SetValueControl(FloatToStr(PlanoCalculo::ValorServico(indice, FValorServico)));
+        ->SetValueControl(FormatFloat(QStringLiteral(",0.00"),
+                                      PlanoCalculo::ValorServico(indice, FValorServico)));
 }
 
 void TFormBaseSubCadastroServicoPlano::EditIndiceChangeTracking()

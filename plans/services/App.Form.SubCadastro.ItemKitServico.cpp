@@ -127,5 +127,8 @@ bool TFormSubCadastroItemKitServico::isNewRow() const
 
 void TFormSubCadastroItemKitServico::setValueOf(const QString &AControl, double AValue)
 {
-    FPresenter->FindItemControl(AControl)->SetValueControl(FloatToStr(AValue));
+    // In the edit's own format: the value as money, the index with its four places.
+    TItemControl *item = FPresenter->FindItemControl(AControl);
+    item->SetValueControl(
+        FormatFloat(QStringLiteral(",0.") + QString(item->DecimalsPlaces, u'0'), AValue));
 }

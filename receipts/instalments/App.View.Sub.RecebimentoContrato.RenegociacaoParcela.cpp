@@ -216,7 +216,8 @@ void TFormSubViewRenegociacaoParcela::editar(TFrameBaseAdapter *AFrame)
                                { QStringLiteral("parcela") }));
     }
     const TMemTable &table = FPresenter->DataSetInfo();
-    EditValor->setText(FloatToStr(table.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
+    EditValor->setText(FormatFloat(QStringLiteral(",0.00"),
+                                   table.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
     DateEditVencimento->setDate(table.FieldByName(QStringLiteral("VENCIMENTO"))->AsDateTime());
 }
 

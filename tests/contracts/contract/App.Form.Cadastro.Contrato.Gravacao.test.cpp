@@ -5,6 +5,14 @@
 #include "App.Adapter.Frame.PeriodoContrato.h"
 #include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 #include "App.Interf.Service.GeradorCobranca.h"
+#include "ScrollBox.h"
+#include "DateEdit.h"
+#include "CheckBox.h"
+#include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
+#include "App.Form.SubCadastro.Endereco.h"
+#include "App.Form.SubCadastro.Contato.h"
+#include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
+#include "App.Adapter.Frame.PlanoDependenteContrato.h"
 
 #include "App.Base.Service.h"
 #include "App.Lib.Button.h"
@@ -14,6 +22,7 @@
 
 #include "App.Base.Presenter.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Form.SubCadastro.DependenteContrato.h"
 #include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
@@ -337,14 +346,34 @@ void PrintTo(const TCasoVinculos &ACaso, std::ostream *AOut)
     *AOut << ACaso.Nome;
 }
 
-class FormCadastroContratoVinculosTest : public FormCadastroContratoGravacaoTest,
-                                         public ::testing::WithParamInterface<TCasoVinculos>
+// The two check-lists of member-plan links: the plans of member 1101 and the members of plan
+// 1660.
+enum class TCheckList { PlanosDoMembro, MembrosDoPlano };
+
+// A check-list shown in its group: the sub-form, its rows' box, its select buttons and the
+// sub-forms to save, innermost first.
+struct TCheckListAberta
+{
+    TFormBaseMetodoCadastro *Sub = nullptr;
+    TVertScrollBox *Box = nullptr;
+    QString Grupo;
+    TSpeedButton *Marcar = nullptr;
+    TSpeedButton *Desmarcar = nullptr;
+    std::vector<TFormBaseMetodoCadastro *> Salvos;
+};
+
+// Contract 750 with two periods, each selling a plan, and its members linked to both plans.
+class FormCadastroContrato750Test : public FormCadastroContratoGravacaoTest
 {
 protected:
-    // Contract 750: period 1650 with plan 700 (row 1660), period 1651 with plan 701 (row 1661);
-    // members 1100 (person 2) and 1101 (person 4) linked to both plans.
-    void abrirComVinculos()
+    // Contract 750: period 1650 with plan 700 (row 1660, first due 15/04/2024), period 1651 with
+    // plan APlanoSegundoPeriodo (row 1661, first due 15/04/2025); members 1100 (person 2) and
+    // 1101 (person 4) linked to both plans, member 1102 (person 5) to neither. AServicos: the
+    // contract's additional services.
+    void abrirComVinculos(int APlanoSegundoPeriodo = 701, const QJsonArray &AServicos = {})
     {
+        if (!AServicos.isEmpty())
+            demo.store().seed(QStringLiteral("/servico-contrato"), AServicos);
         const auto plano = [](int AId, int APeriodo, int APlano, const char *AVencimento) {
             return QJsonObject { { "id", AId },
                                  { "idContrato", 750 },
@@ -354,9 +383,11 @@ protected:
                                  { "parcelaInicial", 1 },
                                  { "idColaborador", 500 } };
         };
-        demo.store().seed(QStringLiteral("/plano-periodo-contrato"),
-                          QJsonArray { plano(1660, 1650, 700, "2024-04-15T00:00:00.000Z"),
-                                       plano(1661, 1651, 701, "2025-04-15T00:00:00.000Z") });
+        // The seed's own plan of contract 750 gives way to these.
+        demo.store().replace(
+            QStringLiteral("/plano-periodo-contrato"),
+            QJsonArray { plano(1660, 1650, 700, "2024-04-15T00:00:00.000Z"),
+                         plano(1661, 1651, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z") });
         const auto link = [](int AId,
                              int APlanoPeriodo,
                              int ADependente,
@@ -374,10 +405,11 @@ protected:
         };
         demo.store().seed(
             QStringLiteral("/plano-dependente-contrato"),
-            QJsonArray { link(1670, 1660, 1100, 2, 700, "2024-04-15T00:00:00.000Z"),
-                         link(1671, 1660, 1101, 4, 700, "2024-04-15T00:00:00.000Z"),
-                         link(1672, 1661, 1101, 4, 701, "2025-04-15T00:00:00.000Z"),
-                         link(1673, 1661, 1100, 2, 701, "2025-04-15T00:00:00.000Z") });
+            QJsonArray {
+                link(1670, 1660, 1100, 2, 700, "2024-04-15T00:00:00.000Z"),
+                link(1671, 1660, 1101, 4, 700, "2024-04-15T00:00:00.000Z"),
+                link(1672, 1661, 1101, 4, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z"),
+                link(1673, 1661, 1100, 2, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z") });
         const auto periodo = [](int AId, const char *AData) {
             return QJsonObject {
                 { "id", AId }, { "idContrato", 750 }, { "idPessoa", 2 }, { "dataContrato", AData }
@@ -404,6 +436,131 @@ protected:
         std::sort(lista.begin(), lista.end());
         return lista;
     }
+    // The ids of the table's rows, whatever its list shows.
+    static QList<qint64> ids(TMemTable &ATabela)
+    {
+        QList<qint64> lista;
+        ForEachWholeRow(ATabela,
+                        [&] { lista << ATabela.FieldByName(QStringLiteral("ID"))->AsLargeInt(); });
+        std::sort(lista.begin(), lista.end());
+        return lista;
+    }
+    // The ids of the plans of a period the body links to the person.
+    static QList<qint64> planosDaPessoa(const QJsonObject &ABody, qint64 AIdPessoa)
+    {
+        QList<qint64> planos;
+        for (const QJsonValue &item :
+             ABody.value("planoDependenteContratos").toObject().value("listHelper").toArray())
+            if (item.toObject().value("idPessoa").toInteger() == AIdPessoa)
+                planos << item.toObject().value("idPlanoPeriodoContrato").toInteger();
+        std::sort(planos.begin(), planos.end());
+        return planos;
+    }
+    // The body's link of that id; empty when it carries none.
+    static QJsonObject vinculo(const QJsonObject &ABody, qint64 AId)
+    {
+        for (const QJsonValue &item :
+             ABody.value("planoDependenteContratos").toObject().value("listHelper").toArray())
+            if (item.toObject().value("id").toInteger() == AId)
+                return item.toObject();
+        return {};
+    }
+    // The period's record opened from its row in "Planos Vigentes", its plans below it.
+    void abrirPeriodo(const QString &AId)
+    {
+        showGroup(form, QStringLiteral("Planos Vigentes"));
+        auto *row = linha<TPeriodoContratoFrameAdapter>(form->FormPeriodoContrato, AId);
+        ASSERT_NE(row, nullptr) << AId.toStdString();
+        row->SpeedButtonEdit->click();
+        waitIdle();
+    }
+    void abrirPlano(const QString &AId)
+    {
+        auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, AId);
+        ASSERT_NE(row, nullptr) << AId.toStdString();
+        row->SpeedButtonEdit->click();
+        waitIdle();
+    }
+    // A new member of the person, kinship 2, typed in the members' record tab.
+    void novoMembro(std::int64_t AIdPessoa)
+    {
+        showGroup(form, QStringLiteral("Informações Iniciais"));
+        TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+        if (!membros->IsListTabActive())
+            membros->SpeedButtonRetornar->click();
+        waitIdle();
+        membros->SpeedButtonNovo->click();
+        waitIdle();
+        TBasePresenter *presenter = membros->PresenterSubCadastro();
+        presenter->FindItemControl(QStringLiteral("EditPessoa"))
+            ->SetValueControl(QString::number(AIdPessoa));
+        presenter->FindItemControl(QStringLiteral("EditListaParentesco"))
+            ->SetValueControl(QStringLiteral("2"));
+        waitIdle();
+    }
+    static QList<TPlanoDependenteContratoFrameAdapter *> linhasVinculo(TVertScrollBox *ABox)
+    {
+        FlushDeletes();
+        return TPlanoDependenteContratoFrameAdapter::RowsOf(ABox);
+    }
+    static TPlanoDependenteContratoFrameAdapter *linhaVinculo(TVertScrollBox *ABox, qint64 ATag)
+    {
+        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ABox))
+            if (row->Tag == ATag)
+                return row;
+        return nullptr;
+    }
+    // Member 1101 or plan 1660 opened, its check-list's group shown.
+    TCheckListAberta abrirCheckList(TCheckList ALista)
+    {
+        TCheckListAberta lista;
+        if (ALista == TCheckList::PlanosDoMembro) {
+            TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+            auto *membro = linha<TDependenteContratoFrameAdapter>(membros, "1101");
+            if (!membro) {
+                ADD_FAILURE() << "no member 1101";
+                return lista;
+            }
+            membro->SpeedButtonEdit->click();
+            waitIdle();
+            lista = { membros,
+                      membros->VertScrollBoxPlanoDependenteContrato,
+                      QStringLiteral("Vincular Planos"),
+                      membros->ButtonMarcar,
+                      membros->ButtonDesmarcar,
+                      { membros } };
+        } else {
+            abrirPeriodo(QStringLiteral("1650"));
+            abrirPlano(QStringLiteral("1660"));
+            TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+            lista = { planos,
+                      planos->VertScrollBoxPlanoDependenteContrato,
+                      QStringLiteral("Vincular Dependentes"),
+                      planos->ButtonMarcar,
+                      planos->ButtonDesmarcar,
+                      { planos, form->FormPeriodoContrato } };
+        }
+        EXPECT_FALSE(lista.Desmarcar->isVisible());
+        showGroup(lista.Sub, lista.Grupo);
+        return lista;
+    }
+    // The sub-forms' saves, innermost first, then the contract's; the contract's answer first.
+    void salvarTudo(const std::vector<TFormBaseMetodoCadastro *> &ASubForms)
+    {
+        for (TFormBaseMetodoCadastro *sub : ASubForms) {
+            sub->SpeedButtonSalvar->click();
+            waitIdle();
+        }
+        dialogs.clearMessages();
+        salvar();
+        EXPECT_EQ(dialogs.messageTexts().value(0), kSuccess)
+            << dialogs.messageTexts().join(u'|').toStdString();
+    }
+};
+
+class FormCadastroContratoVinculosTest : public FormCadastroContrato750Test,
+                                         public ::testing::WithParamInterface<TCasoVinculos>
+{
 };
 
 TEST_P(FormCadastroContratoVinculosTest, RemovedRowsTakeTheirMemberPlanLinksToTheRemoveList)
@@ -463,6 +620,430 @@ INSTANTIATE_TEST_SUITE_P(Remocoes,
                          FormCadastroContratoVinculosTest,
                          ::testing::ValuesIn(kCasosVinculos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Both periods sell plan 700: a new member is offered the plans of every period, whichever
+// period the clerk opened last, and the contract sends one link of it to each.
+TEST_F(FormCadastroContrato750Test, NewMemberIsOfferedThePlansOfEveryPeriodAndLinkedToEachOnce)
+{
+    abrirComVinculos(700);
+    abrirPeriodo(QStringLiteral("1651"));
+    form->FormPeriodoContrato->SpeedButtonRetornar->click();
+    waitIdle();
+
+    novoMembro(500);
+    showGroup(form->FormDependenteContrato, QStringLiteral("Vincular Planos"));
+    QList<qint64> oferecidos;
+    for (TPlanoDependenteContratoFrameAdapter *row :
+         linhasVinculo(form->FormDependenteContrato->VertScrollBoxPlanoDependenteContrato)) {
+        EXPECT_TRUE(row->CheckBoxIsAtivo->isChecked());
+        oferecidos << row->IdPlanoPeriodoContrato;
+    }
+    std::sort(oferecidos.begin(), oferecidos.end());
+    EXPECT_EQ(oferecidos, (QList<qint64> { 1660, 1661 }));
+    // A member not saved yet has no saved links to read.
+    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/dependente-contrato/0"), 0u);
+
+    // The saved plan opened and saved after the member finds the member's link, not a second.
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    salvarTudo({ form->FormPlanoPeriodoContrato, form->FormPeriodoContrato });
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(planosDaPessoa(body, 500), (QList<qint64> { 1660, 1661 }));
+    EXPECT_EQ(planosDaPessoa(body, 4), (QList<qint64> { 1660, 1661 }));
+    EXPECT_TRUE(body.value("removePlanoDependenteContratos")
+                    .toObject()
+                    .value("listHelper")
+                    .toArray()
+                    .isEmpty());
+}
+
+// A new plan covers every member of the contract, also those the members' search hides.
+TEST_F(FormCadastroContrato750Test, NewPlanCoversEveryMemberWhateverTheMembersSearchShows)
+{
+    abrirComVinculos();
+    TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+    membros->EditPesquisar->setText(QStringLiteral("CARLOS"));
+    membros->SearchEditButtonPesquisar->click();
+    waitIdle();
+    ASSERT_EQ(rowsOf<TDependenteContratoFrameAdapter>(membros).size(), 1);
+
+    abrirPeriodo(QStringLiteral("1650"));
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    planos->SpeedButtonNovo->click();
+    waitIdle();
+    planos->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditPlano"))
+        ->SetValueControl(QStringLiteral("702"));
+    planos->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditColaborador"))
+        ->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    showGroup(planos, QStringLiteral("Vincular Dependentes"));
+    QStringList cobertos;
+    for (TPlanoDependenteContratoFrameAdapter *row :
+         linhasVinculo(planos->VertScrollBoxPlanoDependenteContrato))
+        if (row->CheckBoxIsAtivo->isChecked())
+            cobertos << QString::number(row->IdPessoa);
+    cobertos.sort();
+    EXPECT_EQ(cobertos, (QStringList { "2", "4", "5" }));
+    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/plano-periodo-contrato/0"),
+              0u);
+
+    // "Verificamos que um novo plano foi inserido" is answered no.
+    dialogs.answerQuestions({ kNo });
+    salvarTudo({ planos, form->FormPeriodoContrato });
+    const QJsonObject body = lastPost();
+    for (const qint64 pessoa : { 2, 4, 5 }) {
+        int novos = 0;
+        for (const QJsonValue &item :
+             body.value("planoDependenteContratos").toObject().value("listHelper").toArray())
+            novos += item.toObject().value("idPessoa").toInteger() == pessoa
+                && item.toObject().value("idPlano").toInteger() == 702;
+        EXPECT_EQ(novos, 1) << "person " << pessoa;
+    }
+}
+
+// The check-lists of a saved plan ("Vincular Dependentes") and of a saved member ("Vincular
+// Planos"): the links ticked, what is not linked offered unticked, the select buttons above the
+// rows while the group shows; "Desmarcar Todos" ends every saved link of the list.
+struct TCasoCheckList
+{
+    const char *Nome;
+    TCheckList Lista;
+    QStringList Linhas; // "what the row ties:link id:ticked"
+    QList<qint64> LinksRemovidos;
+    QList<qint64> LinksEnviados;
+};
+
+void PrintTo(const TCasoCheckList &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoCheckListTest : public FormCadastroContrato750Test,
+                                          public ::testing::WithParamInterface<TCasoCheckList>
+{
+};
+
+TEST_P(FormCadastroContratoCheckListTest, SelectButtonsStandAboveTheRowsAndEndEveryLink)
+{
+    principal->resize(1366, 768);
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    QApplication::processEvents();
+
+    QStringList linhas;
+    for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(lista.Box))
+        linhas << QStringLiteral("%1:%2:%3")
+                      .arg(GetParam().Lista == TCheckList::MembrosDoPlano
+                               ? row->IdPessoa
+                               : row->IdPlanoPeriodoContrato)
+                      .arg(row->Tag)
+                      .arg(row->CheckBoxIsAtivo->isChecked());
+    linhas.sort();
+    EXPECT_EQ(linhas, GetParam().Linhas);
+    const QRect janela = principal->rect();
+    QRect anterior;
+    for (TSpeedButton *button : { lista.Marcar, lista.Desmarcar }) {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled())
+            << button->objectName().toStdString();
+        const QRect onde(button->mapTo(principal.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(janela.contains(onde)) << button->objectName().toStdString();
+        EXPECT_FALSE(onde.intersects(anterior));
+        anterior = onde;
+    }
+
+    lista.Desmarcar->click();
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    EXPECT_FALSE(lista.Desmarcar->isVisible());
+    salvarTudo(lista.Salvos);
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removePlanoDependenteContratos")), GetParam().LinksRemovidos);
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"), GetParam().LinksEnviados);
+}
+
+const TCasoCheckList kCasosCheckList[] = {
+    { "MembersOfASavedPlan",
+      TCheckList::MembrosDoPlano,
+      { "2:1670:1", "4:1671:1", "5:0:0" },
+      { 1670, 1671 },
+      { 1672, 1673 } },
+    { "PlansOfASavedMember",
+      TCheckList::PlanosDoMembro,
+      { "1660:1671:1", "1661:1672:1" },
+      { 1671, 1672 },
+      { 1670, 1673 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoCheckListTest,
+                         ::testing::ValuesIn(kCasosCheckList),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// A saved plan opened shows its values as money.
+TEST_F(FormCadastroContrato750Test, OpenedPlanShowsItsValuesAsMoney)
+{
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    EXPECT_EQ(form->FormPlanoPeriodoContrato->EditValorPlano->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form->FormPlanoPeriodoContrato->EditValorParcela->text(), QStringLiteral("79,90"));
+}
+
+// Removing the plan of the second period: the contract services of a plan the first period
+// still sells stay; those of a plan no other period sells go.
+struct TCasoAdicionais
+{
+    const char *Nome;
+    int PlanoSegundoPeriodo;
+    QList<qint64> Removidos;
+    QList<qint64> Enviados;
+};
+
+void PrintTo(const TCasoAdicionais &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoAdicionaisTest : public FormCadastroContrato750Test,
+                                           public ::testing::WithParamInterface<TCasoAdicionais>
+{
+};
+
+TEST_P(FormCadastroContratoAdicionaisTest, RemovedPlanTakesOnlyTheAddOnsNoOtherPeriodSells)
+{
+    const auto servico = [](int AId, int AIdServico, int AIdPlano) {
+        return QJsonObject { { "id", AId },
+                             { "idContrato", 750 },
+                             { "idServico", AIdServico },
+                             { "idPlano", AIdPlano },
+                             { "indice", 1 },
+                             { "data", "2024-03-15T00:00:00.000Z" },
+                             { "primeiroVencimento", "2024-04-15T00:00:00.000Z" } };
+    };
+    abrirComVinculos(GetParam().PlanoSegundoPeriodo,
+                     QJsonArray { servico(1680, 405, 700), servico(1681, 1000, 701) });
+    abrirPeriodo(QStringLiteral("1651"));
+    auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, "1661");
+    ASSERT_NE(row, nullptr);
+    dialogs.answerQuestion(kYes);
+    row->SpeedButtonRemove->click();
+    waitIdle();
+    salvarTudo({ form->FormPeriodoContrato });
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removeServicoContratos")), GetParam().Removidos);
+    EXPECT_EQ(ids(body.value("servicoContratos"), "id"), GetParam().Enviados);
+}
+
+const TCasoAdicionais kCasosAdicionais[] = {
+    { "PlanAlsoSoldByTheFirstPeriod", 700, {}, { 1680, 1681 } },
+    { "PlanSoldByNoOtherPeriod", 701, { 1681 }, { 1680 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Planos,
+                         FormCadastroContratoAdicionaisTest,
+                         ::testing::ValuesIn(kCasosAdicionais),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The end date and reason typed in a link row of either check-list outlive a switch of group
+// and reach the contract's save.
+
+struct TCasoDatasVinculo
+{
+    const char *Nome;
+    TCheckList Lista;
+};
+
+void PrintTo(const TCasoDatasVinculo &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoDatasVinculoTest : public FormCadastroContrato750Test,
+                                             public ::testing::WithParamInterface<TCasoDatasVinculo>
+{
+};
+
+TEST_P(FormCadastroContratoDatasVinculoTest, TypedEndAndReasonOutliveASwitchOfGroup)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    row->FindItemControl(QStringLiteral("DateEditDataFinal"))
+        ->SetValueControl(QStringLiteral("31/12/2025"));
+    row->FindItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QStringLiteral("4"));
+    waitIdle();
+    ASSERT_EQ(row->EditMotivo->text(), QStringLiteral("FINAL DE CONTRATO"));
+
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, lista.Grupo);
+    row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->DateEditDataFinal->text(), QStringLiteral("31/12/2025"));
+    EXPECT_EQ(row->EditMotivo->text(), QStringLiteral("FINAL DE CONTRATO"));
+
+    salvarTudo(lista.Salvos);
+    const QJsonObject link = vinculo(lastPost(), 1671);
+    EXPECT_EQ(link.value("dataFinal").toString(), QStringLiteral("2025-12-31T00:00:00.000Z"));
+    EXPECT_EQ(link.value("idMotivo").toInteger(), 4);
+    EXPECT_EQ(link.value("dataInicial").toString(), QStringLiteral("2024-03-15T00:00:00.000Z"));
+}
+
+const TCasoDatasVinculo kCasosDatasVinculo[] = {
+    { "PlansOfAMember", TCheckList::PlanosDoMembro },
+    { "MembersOfAPlan", TCheckList::MembrosDoPlano },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoDatasVinculoTest,
+                         ::testing::ValuesIn(kCasosDatasVinculo),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The holder's lists as the clerk left them: a typed address not yet saved, a contact edited
+// and the payment-API link removed. A member saved first, or saved by the contract's own save,
+// leaves them as they were, and the body carries them so.
+struct TCasoListasTitular
+{
+    const char *Nome;
+    bool MembroSalvoAntes;
+};
+
+void PrintTo(const TCasoListasTitular &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoListasTitularTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoListasTitular>
+{
+};
+
+TEST_P(FormCadastroContratoListasTitularTest, SavingAMemberKeepsTheHoldersUnsavedWork)
+{
+    abrir750(100);
+    // The seed's holder, person 2: address 2, contact 2, payment-API link 1.
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    ASSERT_EQ(enderecos.RecordCount(), 1);
+    enderecos.Append();
+    enderecos.FieldByName(QStringLiteral("ID_LOGRADOURO"))->SetAsLargeInt(1);
+    enderecos.FieldByName(QStringLiteral("LISTA_ENDERECO"))->SetAsLargeInt(68);
+    enderecos.FieldByName(QStringLiteral("NUMERO"))->SetAsString(QStringLiteral("77"));
+    enderecos.Post();
+
+    showGroup(form, QStringLiteral("Contatos"));
+    auto *contato = linha<TFrameBaseAdapterCadastro>(form->FormContato, "2");
+    ASSERT_NE(contato, nullptr);
+    contato->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormContato->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditDescricao"))
+        ->SetValueControl(QStringLiteral("FALAR COM MARIA"));
+    form->FormContato->SpeedButtonSalvar->click();
+    waitIdle();
+
+    showGroup(form, QStringLiteral("Integração API"));
+    auto *integracao = linha<TFrameBaseAdapterCadastro>(form->FormPessoaIntegracaoApi, "1");
+    ASSERT_NE(integracao, nullptr);
+    dialogs.answerQuestion(kYes);
+    integracao->SpeedButtonRemove->click();
+    waitIdle();
+
+    novoMembro(500);
+    if (GetParam().MembroSalvoAntes) {
+        form->FormDependenteContrato->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    salvarTudo({});
+    const QJsonObject body = lastPost();
+    QStringList enviados;
+    for (const QJsonValue &item : body.value("enderecos").toObject().value("listHelper").toArray())
+        enviados << QStringLiteral("%1:%2")
+                        .arg(item.toObject().value("id").toInteger())
+                        .arg(item.toObject().value("numero").toString());
+    enviados.sort();
+    EXPECT_EQ(enviados, (QStringList { "0:77", "2:250" }));
+    const QJsonArray contatos = body.value("contatos").toObject().value("listHelper").toArray();
+    ASSERT_EQ(contatos.size(), 1);
+    EXPECT_EQ(contatos.first().toObject().value("id").toInteger(), 2);
+    EXPECT_EQ(contatos.first().toObject().value("descricao").toString(),
+              QStringLiteral("FALAR COM MARIA"));
+    EXPECT_EQ(contatos.first().toObject().value("telefone").toString(),
+              QStringLiteral("11988887777"));
+    EXPECT_TRUE(ids(body.value("pessoaIntegracaoApis"), "id").isEmpty());
+    EXPECT_EQ(ids(body.value("removePessoaIntegracaoApis")), QList<qint64> { 1 });
+}
+
+const TCasoListasTitular kCasosListasTitular[] = {
+    { "MemberSavedFirst", true },
+    { "MemberSavedByTheContractsSave", false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Membros,
+                         FormCadastroContratoListasTitularTest,
+                         ::testing::ValuesIn(kCasosListasTitular),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// With nothing unsaved in them, the holder's lists read after a member is saved show what the
+// back end has now: an address added to the person meanwhile joins, one removed there goes.
+TEST_F(FormCadastroContrato750Test, SavingAMemberShowsTheHoldersListsAsTheBackEndHasThem)
+{
+    abrir750(100);
+    ASSERT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    demo.store().replace(QStringLiteral("/endereco"),
+                         QJsonArray { QJsonObject { { "id", 1605 },
+                                                    { "idPessoa", 2 },
+                                                    { "idLogradouro", 1 },
+                                                    { "listaEndereco", 68 },
+                                                    { "numero", "90" } } });
+    novoMembro(500);
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(ids(form->FormEndereco->DataSetSubCadastro()), QList<qint64> { 1605 });
+}
+
+// The payment API's subscription code and card token go back as they were read when the clerk
+// changes only the subscription's status.
+TEST_F(FormCadastroContrato750Test, CardSubscriptionKeepsTheApisCodeAndTokenAsRead)
+{
+    demo.store().seed(QStringLiteral("/assinatura-contrato-integracao"),
+                      QJsonArray { QJsonObject { { "id", 1690 },
+                                                 { "idContrato", 750 },
+                                                 { "idPessoaIntegracaoApi", 1 },
+                                                 { "listaStatusGeral", 408 },
+                                                 { "statusGeral", "ATIVO" },
+                                                 { "codigoStatusGeral", "A" },
+                                                 { "codigoAssinaturaIntegracao", "card_AbCd12" },
+                                                 { "tokenCartaoCredito", "tok_9xYz" } } });
+    abrir750(100);
+    showGroup(form, QStringLiteral("Assinatura de Cartão"));
+    auto *row = linha<TFrameBaseAdapterCadastro>(form->FormAssinaturaContratoIntegracao, "1690");
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormAssinaturaContratoIntegracao->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditListaStatusGeral"))
+        ->SetValueControl(QStringLiteral("409"));
+    waitIdle();
+    salvarTudo({ form->FormAssinaturaContratoIntegracao });
+    const QJsonArray assinaturas = lastPost()
+                                       .value("assinaturaContratoIntegracaos")
+                                       .toObject()
+                                       .value("listHelper")
+                                       .toArray();
+    ASSERT_EQ(assinaturas.size(), 1);
+    const QJsonObject assinatura = assinaturas.first().toObject();
+    EXPECT_EQ(assinatura.value("id").toInteger(), 1690);
+    EXPECT_EQ(assinatura.value("listaStatusGeral").toInteger(), 409);
+    EXPECT_EQ(assinatura.value("codigoAssinaturaIntegracao").toString(),
+              QStringLiteral("card_AbCd12"));
+    EXPECT_EQ(assinatura.value("tokenCartaoCredito").toString(), QStringLiteral("tok_9xYz"));
+}
 
 // The draw-number button stays hidden; its click asks and, on yes, reaches the back end.
 TEST_F(FormCadastroContratoGravacaoTest, HiddenDrawNumberButtonAsksTheBackEnd)

@@ -208,7 +208,7 @@ TEST_F(RenegociacaoParcelaDialogTest, AnEditKeepsItsRowAndNeverStoresAnEmptyDueD
     ASSERT_EQ(linhas().size(), 2);
     linhas().at(0)->SpeedButtonEdit->click();
     EXPECT_FALSE(dialog->EditQuantidadeMeses->isEnabled());
-    EXPECT_EQ(dialog->EditValor->text(), QStringLiteral("50"));
+    EXPECT_EQ(dialog->EditValor->text(), QStringLiteral("50,00"));
     dialog->EditQuantidadeMeses->setText(QStringLiteral("5"));
     dialog->EditDiaVencimento->setText(QStringLiteral("10"));
     gerar(QStringLiteral("5"), QStringLiteral("60,00"), TDateTime(0));
