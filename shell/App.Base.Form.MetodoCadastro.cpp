@@ -751,6 +751,14 @@ bool TFormBaseMetodoCadastro::hasUnsavedInput() const
     return false;
 }
 
+bool TFormBaseMetodoCadastro::isUntouchedNewRecord() const
+{
+    if ((IsListTabActive() && !FIsOnlyRecno) || FIdRegistro != 0
+        || TUtils::StrEmptyToInt64(EditID->text()) != 0 || m_rowsChanged)
+        return false;
+    return !hasUnsavedInput();
+}
+
 void TFormBaseMetodoCadastro::rowStoredOrRemoved()
 {
     if (m_parentCadastro)

@@ -112,6 +112,10 @@ public:
     // A save succeeded since the record tab was entered and nothing was changed since: no bound
     // control of this window or of a child window saved with it, no child row stored or removed.
     bool IsSaved() const { return FIsSaved && !changedSinceSave(); }
+    // The record tab holds a new record that nobody has changed since it was opened or cleared
+    // (the blank record an only-one-record group keeps ready), and no child row was stored or
+    // removed for it.
+    bool isUntouchedNewRecord() const;
     bool IsSubForm() const { return FIsSubForm; }
     bool IsRegisteredSubForm() const { return FIsRegisteredSubForm; }
     const std::vector<std::unique_ptr<TButtonGrupoMenu>> &ListMenuGrupo() const

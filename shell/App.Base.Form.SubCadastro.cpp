@@ -254,8 +254,16 @@ void TFormBaseSubCadastro::SpeedButtonRetornarClick(QObject *Sender)
 void TFormBaseSubCadastro::afterSave()
 {
     TFormBaseMetodoCadastro::afterSave();
-    if (!FIsOnlyRecno)
+    if (!FIsOnlyRecno) {
         SpeedButtonFirstClick(nullptr);
+        return;
+    }
+    // The one record stays open as the row just stored: saved again (when the parent's save was
+    // refused) it updates that row instead of adding a second one, and the child rows typed
+    // meanwhile belong to it.
+    FIdRegistro = FPresenter->IdRegistro;
+    forEachSubCadastro(
+        [this](TFormBaseSubCadastro &AChild) { AChild.SetIdRegistroFK(FIdRegistro); });
 }
 
 // --- Grandchildren -------------------------------------------------------------------------
