@@ -10,11 +10,13 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Legenda.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.OrdemServico.Acoes.h"
 #include "App.Lib.OrdemServico.Impressao.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.View.ResumoOrdemServico.h"
 #include "Common.Dto.CancelamentoOrdemServico.h"
@@ -185,6 +187,38 @@ TFormCadastroOrdemServico::TFormCadastroOrdemServico(QWidget *AParent)
                                            QStringLiteral("Valor total dos Serviços"));
     LabelTotalizador = totais.Caption(QStringLiteral("LabelTotalizador"), 220, 12, zeroReais());
     SetControlFocus(EditListaTipoOrdemServico);
+
+    m_legenda = std::make_unique<TLegendaStatus>(
+        RectangleFooter,
+        TabItemPesquisa,
+        std::vector<TLegendaStatus::TAmostra> {
+            { QStringLiteral("OrdemAberta"),
+              QStringLiteral("O.S aberta"),
+              &TColorFinanceiroApp::CadastroSemPendencias },
+            { QStringLiteral("OrdemConcluida"),
+              QStringLiteral("O.S concluída"),
+              &TColorFinanceiroApp::CobrancaEletronica },
+            { QStringLiteral("OrdemCancelada"),
+              QStringLiteral("O.S cancelada"),
+              &TColorFinanceiroApp::CadastroDesativado },
+            { QStringLiteral("TitularFalecido"),
+              QStringLiteral("O.S com titular falecido"),
+              &TColorFinanceiroApp::TitularFalecido },
+            { QStringLiteral("ParcelasAbertas"),
+              QStringLiteral("Financeiro com parcelas em aberto"),
+              &TColorFinanceiroApp::CadastroEmCarencia },
+            { QStringLiteral("ParcelasPagas"),
+              QStringLiteral("Financeiro com todas as parcelas pagas"),
+              &TColorFinanceiroApp::CadastroQuitado } });
+    RectangleAbreLegenda = m_legenda->RectangleAbreLegenda;
+    RectangleHelpLegenda = m_legenda->RectangleHelpLegenda;
+}
+
+void TFormCadastroOrdemServico::ApplyThemeApp()
+{
+    TFormBaseCadastro::ApplyThemeApp();
+    if (m_legenda)
+        m_legenda->ApplyTheme(TApplicationZunta::GetInstance().ThemeApp());
 }
 
 TFormCadastroOrdemServico::~TFormCadastroOrdemServico()
@@ -308,7 +342,9 @@ void TFormCadastroOrdemServico::fillListControl()
                 ? dynamic_cast<const TListaSistemaDto *>(ARecord)
                 : nullptr;
             m_codigoTipo = tipo ? tipo->Codigo : QString();
-            tipoOrdemServicoAlterado();
+            const TItemControl *controle
+                = FPresenter->FindItemControl(EditListaTipoOrdemServico->objectName());
+            tipoOrdemServicoAlterado(controle && !controle->IsFillForm);
         })
         .MaxLength(100)
         .Upper()
@@ -480,13 +516,19 @@ void TFormCadastroOrdemServico::socialAlterado()
         EditCodigoLiberacaoPrefeitura->clear();
 }
 
-void TFormCadastroOrdemServico::tipoOrdemServicoAlterado()
+void TFormCadastroOrdemServico::tipoOrdemServicoAlterado(bool AEscolhido)
 {
     if (ListMenuGrupo().size() < 4)
         return;
     const bool inspecao = !m_codigoTipo.isEmpty() && m_codigoTipo != kTipoSemInspecao;
     ListMenuGrupo()[3]->SetEnabled(inspecao);
-    if (!inspecao && FormObito)
+    if (inspecao || !FormObito)
+        return;
+    // Chosen by the person, the type removes a stored death record with the next save; an order
+    // read with its type keeps what the back end holds.
+    if (AEscolhido)
+        FormObito->removerObito();
+    else
         FormObito->ClearSubForm(true, true);
 }
 

@@ -20,6 +20,7 @@ class TFormSubCadastroItemOrdemServico;
 class TFormSubCadastroObitoOrdemServico;
 class TFormSubCadastroServicoOrdemServico;
 class TLabel;
+class TLegendaStatus;
 class TMemTable;
 class TMemo;
 class TRectangle;
@@ -96,6 +97,11 @@ public:
     TLabel *LabelTitleTotalizador;
     TLabel *LabelTotalizador;
 
+    // The legend of the list's status colours: "Legenda" in the list's footer, its box of six
+    // samples shown while the pointer is over it.
+    TRectangle *RectangleAbreLegenda;
+    TRectangle *RectangleHelpLegenda;
+
     TFormSubCadastroServicoOrdemServico *FormServicos = nullptr;
     TFormSubCadastroItemOrdemServico *FormItens = nullptr;
     TFormSubCadastroDeslocamentoOrdemServico *FormDeslocamentos = nullptr;
@@ -128,6 +134,7 @@ public:
     // Only a cancelled order ("X"): asked, then opened for editing in duplicate mode.
     void duplicarOrdemServico();
 
+    void ApplyThemeApp() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
     void executeNovo(QObject *Sender) override;
@@ -157,8 +164,8 @@ private:
     void calcularValorTotal();
     void mostrarTotalizador();
     // The group "Inspeção" follows the order type; the type "03" (or none) also clears the
-    // death record.
-    void tipoOrdemServicoAlterado();
+    // death record, and, chosen by the person (AEscolhido), removes a stored one with the save.
+    void tipoOrdemServicoAlterado(bool AEscolhido = false);
     void contratanteAlterado();
     void parentescoContratanteAlterado();
     void apenasDiaAtualAlterado();
@@ -173,6 +180,7 @@ private:
     void abrirComoFechada();
 
     std::unique_ptr<TResumoOrdemServicoView> m_resumo;
+    std::unique_ptr<TLegendaStatus> m_legenda;
     QString m_statusOrdemServico;
     QString m_justificativaCancelamento;
     // The code of the order type chosen; empty while none is.

@@ -19,13 +19,6 @@
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroFinanceiroOrdemServico)
 
-namespace {
-
-// The payment form that is a cheque.
-const QString kFormaCheque = QStringLiteral("02");
-
-} // namespace
-
 TFormSubCadastroFinanceiroOrdemServico::TFormSubCadastroFinanceiroOrdemServico(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormSubCadastroFinanceiroOrdemServico"), AParent)
 {
@@ -170,8 +163,9 @@ void TFormSubCadastroFinanceiroOrdemServico::escolherFormaPagamento(TBaseDto *AR
                                                                     TTypeEventProc AEvent)
 {
     const auto *forma = dynamic_cast<const TListaSistemaDto *>(ARecord);
-    RectangleChequeRecebimento->setVisible(AEvent == TTypeEventProc::epSearch && forma
-                                           && forma->Codigo == kFormaCheque);
+    RectangleChequeRecebimento->setVisible(
+        AEvent == TTypeEventProc::epSearch && forma
+        && TFinanceiroOrdemServicoPresenter::isFormaCheque(forma->Codigo));
 }
 
 double TFormSubCadastroFinanceiroOrdemServico::valorTotalLiquido() const

@@ -1,5 +1,6 @@
 #include "App.Presenter.FinanceiroOrdemServico.h"
 
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.TableWalk.h"
 
 #include "Common.Lib.Utils.h"
@@ -63,11 +64,28 @@ QString TFinanceiroOrdemServicoPresenter::GetFieldsSearch()
     return QStringLiteral("VALOR;VENCIMENTO");
 }
 
+bool TFinanceiroOrdemServicoPresenter::isFormaCheque(const QString &ACodigo)
+{
+    return ACodigo == QLatin1String("02");
+}
+
 void TFinanceiroOrdemServicoPresenter::afterUpdateInfoRegistroFK()
 {
     fillColumnFromControl(QStringLiteral("FORMA_PAGAMENTO"),
                           QStringLiteral("EditListaFormaPagamento"));
     fillColumnFromControl(QStringLiteral("CONTA"), QStringLiteral("EditContaEntrada"));
+    const TItemControl *forma = FindItemControl(QStringLiteral("EditListaFormaPagamento"));
+    if (forma && isFormaCheque(forma->OtherInfo))
+        return;
+    TMemTable &table = DataSetInfo();
+    for (const char *coluna : { "ID_BANCO_CHEQUE_RECEBIMENTO",
+                                "AGENCIA_CHEQUE_RECEBIMENTO",
+                                "CONTA_CHEQUE_RECEBIMENTO",
+                                "NUMERO_CHEQUE_RECEBIMENTO",
+                                "DATA_CHEQUE_RECEBIMENTO",
+                                "VENCIMENTO_CHEQUE_RECEBIMENTO",
+                                "NOME_CHEQUE_RECEBIMENTO" })
+        table.FieldByName(QLatin1String(coluna))->Clear();
 }
 
 double TFinanceiroOrdemServicoPresenter::ValorPlanejado()

@@ -32,6 +32,9 @@ class TFinanceiroOrdemServicoPresenter final
 public:
     TFinanceiroOrdemServicoPresenter();
 
+    // The code of the payment form (system list "FORMA_BAIXA_FINANCEIRA") is the cheque's.
+    static bool isFormaCheque(const QString &ACodigo);
+
     // The sum of VALOR over every line.
     double ValorPlanejado();
     // Appends the plan's instalments as lines of amount and due date only.
@@ -40,5 +43,7 @@ public:
 protected:
     void loadRows() override;
     QString GetFieldsSearch() override;
+    // The names the lookups show; a line paid otherwise than by cheque keeps no cheque data (the
+    // hidden cheque controls still hold their defaults, today's date among them).
     void afterUpdateInfoRegistroFK() override;
 };

@@ -283,6 +283,7 @@ void TFormSubCadastroItemOrdemServico::beforeSave()
 {
     TFormBaseSubCadastro::beforeSave();
     TItemOrdemServicoPresenter &itens = presenter();
+    itens.IsServicoKit = m_isServicoKit;
     itens.NomeCarencia.clear();
     itens.IdItemCarencia = 0;
     itens.PorcentagemCarencia = 0;
@@ -326,8 +327,7 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             valores.IdPessoaAuxiliarTecnico = id(QStringLiteral("EditPessoaAuxiliarTecnico"));
             valores.DescricaoInterna = MemoDescricaoInterna->text();
             valores.DescricaoExterna = MemoDescricaoExterna->text();
-            const std::int64_t idKit = id(QStringLiteral("EditServico"));
-            presenter().SetServicoKitInDataSet(idKit, nullptr, valores);
+            presenter().salvarKit(id(QStringLiteral("EditServico")), valores);
             m_isServicoKit = false;
             reloadDados();
             changeTab(0);

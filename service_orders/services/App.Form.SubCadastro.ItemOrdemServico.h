@@ -91,8 +91,9 @@ private:
     void aplicarBonificacao();
     void escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent);
     void atualizarEstadoItem();
-    // The save button: a kit adds its members, any other service the row of the controls;
-    // the totals are recomputed either way.
+    // The save button: a kit adds its members without the field checks, any other service the
+    // row of the controls; the totals are recomputed either way. Saved with the order, a kit
+    // still goes as its members (the presenter's save).
     void salvarItem();
     void calcularTotal();
 

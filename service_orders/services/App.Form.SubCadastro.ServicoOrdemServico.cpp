@@ -3,6 +3,7 @@
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
 
@@ -12,6 +13,8 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroServicoOrdemServico)
@@ -37,6 +40,9 @@ void TFormSubCadastroServicoOrdemServico::FormCreate()
     FormItemOrdemServico = TFormBase::Create<TFormSubCadastroItemOrdemServico>(this);
     RegisterSubCadastro(FormItemOrdemServico);
     TFormBaseSubCadastro::FormCreate();
+    // Shown without a block, the group opens a new block only: a blank item left open would
+    // refuse the order's save with its empty service.
+    SetExecuteNewOnlyInThis(true);
     esquecerUltimos();
 }
 
@@ -122,12 +128,17 @@ void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
     try {
         TMemTable *itens
             = FormItemOrdemServico ? &FormItemOrdemServico->DataSetSubCadastro() : nullptr;
-        if (!itens || !itens->Active() || itens->RecordCount() == 0) {
+        // Every item of the order, whatever the items list shows, summed in cents.
+        if (!itens || WholeRecordCount(*itens) == 0) {
             m_valorTotalLiquido = 0;
         } else {
-            for (itens->First(); !itens->Eof(); itens->Next())
-                bruto += itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
-                    * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat();
+            std::int64_t centavos = 0;
+            ForEachWholeRow(*itens, [itens, &centavos] {
+                centavos
+                    += std::llround(itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+                                    * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat() * 100);
+            });
+            bruto = double(centavos) / 100;
             double desconto = valorDe(EditValorDesconto);
             double percentual = valorDe(EditPercentualDesconto);
             if ((AIsPercentual && percentual == 0) || (!AIsPercentual && desconto == 0)) {

@@ -20,6 +20,8 @@ namespace {
 
 // The filter that shows only the rows added from the deceased's contract.
 const QString kFiltroItemAutomatico = QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE = true");
+// The trips of no item yet: typed for an item not stored.
+const QString kFiltroSemItem = QStringLiteral("ID_REGISTRO_FK = 0 or ID_REGISTRO_FK = null");
 
 // Leaves the table's filter as the caller found it.
 class ItemOrdemServicoFiltro
@@ -138,15 +140,15 @@ void TItemOrdemServicoPresenter::afterUpdateInfoRegistroFK()
                      * table.FieldByName(QStringLiteral("VALOR"))->AsFloat());
 }
 
-void TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
-                                            const QString &AServico,
-                                            double AQuantidade,
-                                            double AValor,
-                                            double ATotal,
-                                            const TItemOrdemServicoValores &AValores,
-                                            const TItemFalecidoServicoDto *ACarencia,
-                                            double ATotalSemCarencia,
-                                            bool AAutomatico)
+std::int64_t TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
+                                                    const QString &AServico,
+                                                    double AQuantidade,
+                                                    double AValor,
+                                                    double ATotal,
+                                                    const TItemOrdemServicoValores &AValores,
+                                                    const TItemFalecidoServicoDto *ACarencia,
+                                                    double ATotalSemCarencia,
+                                                    bool AAutomatico)
 {
     TMemTable &table = DataSetInfo();
     if (!table.Active())
@@ -154,6 +156,10 @@ void TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
     const auto field
         = [&table](const char *AName) { return table.FieldByName(QLatin1String(AName)); };
     table.Append();
+    // In the open block: a reopened order shows and counts only its block's items. Without a
+    // block stored yet, the row is linked when the block is.
+    if (IdRegistroFK != 0)
+        field("ID_REGISTRO_FK")->SetAsLargeInt(IdRegistroFK);
     field("ID_SERVICO")->SetAsLargeInt(AIdServico);
     field("SERVICO")->SetAsString(AServico);
     field("QUANTIDADE")->SetAsFloat(AQuantidade);
@@ -172,6 +178,7 @@ void TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
     field("NOME_CARENCIA")->SetAsString(ACarencia ? ACarencia->NomeCarenciaAplicada : QString());
     field("PORCENTAGEM_CARENCIA")->SetAsFloat(ACarencia ? ACarencia->PorcentagemAplicada : 0);
     table.Post();
+    return field("ID_REGISTRO")->AsLargeInt();
 }
 
 namespace {
@@ -189,51 +196,116 @@ TItemOrdemServicoValores itemOrdemServicoAutomatico()
 
 } // namespace
 
-bool TItemOrdemServicoPresenter::SetServicoKitInDataSet(
-    std::int64_t AIdServico,
-    const TItemFalecidoServicoDto *AItemFalecido,
-    const TItemOrdemServicoValores &AValores)
+std::vector<std::int64_t>
+TItemOrdemServicoPresenter::SetServicoKitInDataSet(std::int64_t AIdServico,
+                                                   const TItemFalecidoServicoDto *AItemFalecido,
+                                                   const TItemOrdemServicoValores &AValores)
 {
     std::optional<TObjectList<TServicoDto>> membros;
     runOffMainThread([&membros, AIdServico] {
         TServicoService servicos;
         membros = servicos.findAllByServicoKit(AIdServico);
     });
+    std::vector<std::int64_t> adicionados;
     if (!membros || membros->empty())
-        return false;
+        return adicionados;
     const TItemOrdemServicoValores valores
         = AItemFalecido ? itemOrdemServicoAutomatico() : AValores;
     for (const auto &membro : *membros) {
         if (!AItemFalecido) {
-            appendItem(membro->Id,
-                       membro->Descricao,
-                       valores.Quantidade,
-                       membro->Valor,
-                       TUtils::FormatDouble(valores.Quantidade * membro->Valor, 2),
-                       valores,
-                       nullptr,
-                       0,
-                       false);
+            adicionados.push_back(
+                appendItem(membro->Id,
+                           membro->Descricao,
+                           valores.Quantidade,
+                           membro->Valor,
+                           TUtils::FormatDouble(valores.Quantidade * membro->Valor, 2),
+                           valores,
+                           nullptr,
+                           0,
+                           false));
             continue;
         }
         if (AItemFalecido->IdItemCarencia > 0) {
             const double valor
                 = TUtils::FormatDouble(membro->Valor * AItemFalecido->PorcentagemAplicada / 100, 2);
-            appendItem(membro->Id,
-                       membro->Descricao,
-                       1,
-                       valor,
-                       valor,
-                       valores,
-                       AItemFalecido,
-                       membro->Valor,
-                       true);
+            adicionados.push_back(appendItem(membro->Id,
+                                             membro->Descricao,
+                                             1,
+                                             valor,
+                                             valor,
+                                             valores,
+                                             AItemFalecido,
+                                             membro->Valor,
+                                             true));
         } else {
-            appendItem(
-                membro->Id, membro->Descricao, valores.Quantidade, 0, 0, valores, nullptr, 0, true);
+            adicionados.push_back(appendItem(membro->Id,
+                                             membro->Descricao,
+                                             valores.Quantidade,
+                                             0,
+                                             0,
+                                             valores,
+                                             nullptr,
+                                             0,
+                                             true));
+        }
+    }
+    return adicionados;
+}
+
+bool TItemOrdemServicoPresenter::salvarKit(std::int64_t AIdServico,
+                                           const TItemOrdemServicoValores &AValores)
+{
+    const std::vector<std::int64_t> membros = SetServicoKitInDataSet(AIdServico, nullptr, AValores);
+    if (membros.empty())
+        return false;
+    if (!DataSetDeslocamentoOrdemServico || !DataSetDeslocamentoOrdemServico->Active())
+        return true;
+    // The trips typed while the kit item was open belong to no item yet.
+    TMemTable &deslocamentos = *DataSetDeslocamentoOrdemServico;
+    std::vector<std::vector<TFieldValue>> digitados;
+    {
+        const ItemOrdemServicoFiltro filtro(deslocamentos, kFiltroSemItem);
+        while (!deslocamentos.IsEmpty()) {
+            deslocamentos.First();
+            std::vector<TFieldValue> valores;
+            for (int i = 0; i < deslocamentos.FieldCount(); ++i)
+                valores.push_back(deslocamentos.Fields(i)->Value());
+            digitados.push_back(std::move(valores));
+            deslocamentos.Delete();
+        }
+    }
+    const TDataSetFilterKeeper filtro(deslocamentos);
+    deslocamentos.SetFiltered(false);
+    for (const std::vector<TFieldValue> &deslocamento : digitados) {
+        for (const std::int64_t membro : membros) {
+            deslocamentos.Append();
+            for (int i = 0; i < deslocamentos.FieldCount(); ++i) {
+                TField *field = deslocamentos.Fields(i);
+                if (field->DataType() != TFieldType::AutoInc)
+                    field->SetValue(deslocamento[std::size_t(i)]);
+            }
+            deslocamentos.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->SetAsLargeInt(membro);
+            deslocamentos.Post();
         }
     }
     return true;
+}
+
+std::unique_ptr<TSerializeObject> TItemOrdemServicoPresenter::PostService()
+{
+    if (!IsServicoKit)
+        return TSubCadastroPresenterOf::PostService();
+    const TItemOrdemServicoEntity &item = *entity();
+    TItemOrdemServicoValores valores;
+    valores.Quantidade = item.Quantidade;
+    valores.IdEmpresa = item.IdEmpresa;
+    valores.DataServico = item.DataServico;
+    valores.IdPessoaTecnico = item.IdPessoaTecnico;
+    valores.IdPessoaAuxiliarTecnico = item.IdPessoaAuxiliarTecnico;
+    valores.DescricaoInterna = item.DescricaoInterna;
+    valores.DescricaoExterna = item.DescricaoExterna;
+    salvarKit(item.IdServico, valores);
+    return nullptr;
 }
 
 bool TItemOrdemServicoPresenter::existemServicosFalecido()

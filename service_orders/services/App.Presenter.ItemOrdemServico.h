@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class TItemFalecidoServicoDto;
 class TMemTable;
@@ -43,19 +44,30 @@ public:
     double ValorAplicado = 0;
     bool IsAdicionadoAutomaticamente = false;
 
+    // The service of the row being saved is a kit, set by the item window before each save: the
+    // save stores the kit's members in its place (salvarKit), whoever saves the window.
+    bool IsServicoKit = false;
+
     // The trips table and the order's list of removed trips (not owned), handed in by the order
     // presenter.
     TMemTable *DataSetDeslocamentoOrdemServico = nullptr;
     QStringList *ListRemoveDeslocamentoOrdemServico = nullptr;
 
-    // Appends one row per member of the kit (read from the back end), without trips. Typed from
-    // the window (no AItemFalecido): each member takes its own value and the window's values,
-    // its total the quantity times its value. From the deceased's contract: quantity 1, today,
-    // the logged company, value 0, or the member's value with the carência's percentage when a
-    // carência item applies; marked as added automatically. False when the kit has no members.
-    bool SetServicoKitInDataSet(std::int64_t AIdServico,
-                                const TItemFalecidoServicoDto *AItemFalecido,
-                                const TItemOrdemServicoValores &AValores = {});
+    // Appends one row per member of the kit (read from the back end), without trips, each in the
+    // block whose items are shown (IdRegistroFK), if any. Typed from the window (no
+    // AItemFalecido): each member takes its own value and the window's values, its total the
+    // quantity times its value. From the deceased's contract: quantity 1, today, the logged
+    // company, value 0, or the member's value with the carência's percentage when a carência
+    // item applies; marked as added automatically. The ID_REGISTRO of each row added, none when
+    // the kit has no members.
+    std::vector<std::int64_t> SetServicoKitInDataSet(std::int64_t AIdServico,
+                                                     const TItemFalecidoServicoDto *AItemFalecido,
+                                                     const TItemOrdemServicoValores &AValores = {});
+    // A kit saved as an item: its members appended with the window's values
+    // (SetServicoKitInDataSet) and each trip typed for the kit item (a trip of no item yet) given
+    // to every member, as a copy of its own. The kit item itself is not stored. False when the
+    // kit has no members (the trips stay with the kit item).
+    bool salvarKit(std::int64_t AIdServico, const TItemOrdemServicoValores &AValores);
 
     // The services of the deceased's contract for the order's date, read off the main thread.
     // Only when the read succeeded, the rows added automatically before are removed as the user
@@ -71,6 +83,8 @@ public:
     static double TotalSemCarencia(double AValorAplicado, double APorcentagem);
 
 protected:
+    // A kit goes as its members (salvarKit); any other item into its row of the table.
+    std::unique_ptr<TSerializeObject> PostService() override;
     void loadRows() override;
     void CreateExtraFields() override;
     QString GetFieldsSearch() override;
@@ -78,14 +92,15 @@ protected:
     void afterUpdateInfoRegistroFK() override;
 
 private:
-    // Appends one item row from the given values and posts it; returns its ID_REGISTRO.
-    void appendItem(std::int64_t AIdServico,
-                    const QString &AServico,
-                    double AQuantidade,
-                    double AValor,
-                    double ATotal,
-                    const TItemOrdemServicoValores &AValores,
-                    const TItemFalecidoServicoDto *ACarencia,
-                    double ATotalSemCarencia,
-                    bool AAutomatico);
+    // Appends one item row from the given values, in the block whose items are shown, and posts
+    // it; returns its ID_REGISTRO.
+    std::int64_t appendItem(std::int64_t AIdServico,
+                            const QString &AServico,
+                            double AQuantidade,
+                            double AValor,
+                            double ATotal,
+                            const TItemOrdemServicoValores &AValores,
+                            const TItemFalecidoServicoDto *ACarencia,
+                            double ATotalSemCarencia,
+                            bool AAutomatico);
 };

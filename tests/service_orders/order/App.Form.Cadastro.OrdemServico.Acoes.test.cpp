@@ -21,6 +21,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -255,6 +256,59 @@ TEST_F(OrdemServicoAcoesTest, ARefusedClosingShowsItsTextSearchesAgainAndLeavesN
     EXPECT_EQ(listagens(), antes + 1);
     EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
     EXPECT_FALSE(form->AniIndicatorLoading->isVisible());
+}
+
+// The closing searches the list again while the row menu and the wait still cover the window,
+// and the list answers after both have gone: the window stayed greyed, its close button off, and
+// the user could not log out ("É necessário fechar os formulários abertos ...").
+TEST_F(OrdemServicoAcoesTest, AfterAClosingFromTheRowMenuTheWindowStaysUsableAndTheUserLogsOut)
+{
+    dialogs.answerQuestions({ kYes, kNo });
+    const std::size_t antes = listagens();
+    {
+        HeldReply lista(demo.backend(), "GET", kLista, FakeReply::json(kLinhas));
+        TFormMenuPrint *menu = abrirMenu(kOrdemAna);
+        ASSERT_NE(menu, nullptr);
+        for (TSimpleButton *button : menu->Buttons())
+            if (button->Text() == QStringLiteral("Fechar O.S")) {
+                RealignAll(button->Layout()->window());
+                clickAt(button->Rectangle(), button->Rectangle()->rect().center());
+            }
+        ASSERT_TRUE(waitFor([this, antes] { return listagens() == antes + 1; }));
+        FlushDeletes();
+        ASSERT_EQ(openMenuPrint(), nullptr);
+    }
+    waitIdle();
+    ASSERT_TRUE(demo.backend().last("POST", kFechamento));
+    EXPECT_EQ(frames().size(), 3);
+
+    typeText(form->EditPesquisar, QStringLiteral("LUCIA"));
+    EXPECT_EQ(form->EditPesquisar->text(), QStringLiteral("LUCIA"));
+    form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    TFormMenuPrint *outro = abrirMenu(kOrdemLucia);
+    ASSERT_NE(outro, nullptr);
+    outro->CloseForm();
+    FlushDeletes();
+    ASSERT_TRUE(form->SpeedButtonClose->isEnabled());
+    form->SpeedButtonClose->click();
+    waitIdle();
+    FlushDeletes();
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    EXPECT_EQ(application.FormOpened(QStringLiteral("TFormCadastroOrdemServico")), nullptr);
+
+    std::vector<std::string> passos;
+    application.ProcLogar
+        = [&passos](std::int64_t AId) { passos.push_back("logar " + std::to_string(AId)); };
+    application.ProcLoadMenu = [&passos] { passos.push_back("loadMenu"); };
+    application.TimerEnable(true, false);
+    application.IsBloqueio = false;
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    application.Logout();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Deseja alterar o usuário logado?") });
+    EXPECT_EQ(passos, (std::vector<std::string> { "logar 0", "loadMenu" }));
 }
 
 TEST_F(OrdemServicoAcoesTest, TheChangeOfHolderWindowOfAClosingShowsOverTheWaitOverlay)

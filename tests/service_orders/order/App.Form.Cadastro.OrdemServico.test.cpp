@@ -1,10 +1,17 @@
 #include "App.Form.Cadastro.OrdemServico.h"
 
+#include "App.Adapter.Frame.ItemOrdemServico.h"
 #include "App.Adapter.Frame.OrdemServico.h"
+#include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
+#include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
+#include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
+#include "App.Form.SubCadastro.ServicoOrdemServico.h"
+#include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Theme.h"
+#include "Common.Dto.Empresa.h"
 
 #include "CheckBox.h"
 #include "DateEdit.h"
@@ -14,18 +21,24 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
+#include "Shapes.h"
+#include "TabControl.h"
 
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WidgetInput.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <ostream>
 
 namespace {
 
@@ -74,6 +87,8 @@ protected:
     {
         // Reports asked at the stand-in's report base, as the client run against it does.
         demo.backend().writeConfig(fake.folder(), "/", "/", "/report");
+        // Logged in to the seed's company: new items propose it.
+        TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
     }
 
     TItemControl &item(QWidget *AControl) const
@@ -123,6 +138,30 @@ protected:
         dialogs.clearMessages();
         form->SpeedButtonSalvar->click();
         waitIdle();
+    }
+    // The seed's open order 8700 opened from its row: the death of person 1570 (record 8710), a
+    // services block (8720) with one item, an urn of 850,00.
+    void reabrirOrdemSemeada()
+    {
+        demo.backend().on("GET",
+                          "/ordem-servico",
+                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                          R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                          R"("codigoStatus":"A","status":"ABERTA"}]})"));
+        search();
+        ASSERT_EQ(frames().size(), 1);
+        frames().first()->SpeedButtonEdit->click();
+        waitIdle();
+        ASSERT_TRUE(recordTabActive());
+    }
+    // The rows of order 8700 stored under that resource, as the back end holds them now.
+    QJsonArray guardados(const char *AResource)
+    {
+        QJsonArray rows;
+        for (const QJsonValue &row : demo.store().rows(QLatin1String(AResource)))
+            if (row.toObject().value(QStringLiteral("idOrdemServico")).toDouble() == 8700)
+                rows << row;
+        return rows;
     }
 };
 
@@ -195,6 +234,39 @@ TEST_F(FormCadastroOrdemServicoTest, RowsSayWhetherTheOrderIsPrivateAndHideAMiss
     EXPECT_FALSE(social->LabelFalecido->isHidden());
 }
 
+// The list had no legend of its colours.
+TEST_F(FormCadastroOrdemServicoTest, TheLegendShowsTheSixStatusColoursWhileThePointerIsOverIt)
+{
+    EXPECT_EQ(form->RectangleAbreLegenda->parentWidget(), form->RectangleFooter);
+    EXPECT_TRUE(form->RectangleAbreLegenda->isVisibleTo(form));
+    EXPECT_FALSE(form->RectangleHelpLegenda->isVisibleTo(form));
+    hoverPointer(form->RectangleAbreLegenda, true);
+    ASSERT_TRUE(form->RectangleHelpLegenda->isVisibleTo(form));
+    EXPECT_TRUE(form->TabItemPesquisa->rect().contains(form->RectangleHelpLegenda->geometry()));
+    const TColorFinanceiroApp &cores = TThemeApp::Instance().ColorFinanceiro();
+    const std::pair<const char *, TAlphaColor> amostras[] = {
+        { "O.S aberta", cores.CadastroSemPendencias },
+        { "O.S concluída", cores.CobrancaEletronica },
+        { "O.S cancelada", cores.CadastroDesativado },
+        { "O.S com titular falecido", cores.TitularFalecido },
+        { "Financeiro com parcelas em aberto", cores.CadastroEmCarencia },
+        { "Financeiro com todas as parcelas pagas", cores.CadastroQuitado },
+    };
+    const QList<TLabel *> textos = form->RectangleHelpLegenda->findChildren<TLabel *>();
+    ASSERT_EQ(textos.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        TLabel *texto = textos.at(i);
+        EXPECT_EQ(texto->text(), QString::fromUtf8(amostras[i].first));
+        const QString quadro
+            = QStringLiteral("Rectangle") + texto->objectName().mid(int(qstrlen("Label")));
+        auto *amostra = form->RectangleHelpLegenda->findChild<TRectangle *>(quadro);
+        ASSERT_NE(amostra, nullptr) << quadro.toStdString();
+        EXPECT_EQ(amostra->fillColor(), amostras[i].second) << amostras[i].first;
+    }
+    hoverPointer(form->RectangleAbreLegenda, false);
+    EXPECT_FALSE(form->RectangleHelpLegenda->isVisibleTo(form));
+}
+
 } // namespace
 
 namespace {
@@ -251,6 +323,168 @@ TEST_F(FormCadastroOrdemServicoTest, ASalesOrderChosenAfterADeathRecordClearsItA
     waitIdle();
     EXPECT_EQ(linhasObito(), 0);
     EXPECT_FALSE(grupo(QStringLiteral("Inspeção"))->Enabled());
+}
+
+// Clearing the death record emptied its table without removing the stored record, and the form,
+// left on its blank record, saved a second one.
+TEST_F(FormCadastroOrdemServicoTest, ASavedFuneralOrderMadeASalesOrderRemovesItsDeathRecord)
+{
+    reabrirOrdemSemeada();
+    ASSERT_EQ(linhasObito(), 1);
+    item(form->EditListaTipoOrdemServico).SetValueControl(QStringLiteral("8613"));
+    waitIdle();
+    EXPECT_EQ(linhasObito(), 0);
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    const QJsonObject corpo = lastPost();
+    ASSERT_FALSE(corpo.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listOf(corpo, "obitoOrdemServicos"), QJsonArray());
+    EXPECT_EQ(listOf(corpo, "removeObitoOrdemServicos"), QJsonArray { 8710 });
+    EXPECT_EQ(guardados("/obito-ordem-servico"), QJsonArray());
+    EXPECT_EQ(linhasObito(), 0);
+}
+
+TEST_F(FormCadastroOrdemServicoTest, ANewSalesOrderIsSavedWithoutADeathRecord)
+{
+    novaOrdem();
+    item(form->EditListaTipoOrdemServico).SetValueControl(QStringLiteral("8613"));
+    waitIdle();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    const QJsonObject corpo = lastPost();
+    ASSERT_FALSE(corpo.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listOf(corpo, "obitoOrdemServicos"), QJsonArray());
+    EXPECT_EQ(listOf(corpo, "removeObitoOrdemServicos"), QJsonArray());
+}
+
+// The group opened a blank item as well as the block, and its empty "Serviço" refused the order.
+TEST_F(FormCadastroOrdemServicoTest, ServicesShownOnAnOrderWithoutItemsDoNotBlockItsSave)
+{
+    novaOrdem();
+    showGroup(form, QStringLiteral("Serviços"));
+    EXPECT_TRUE(form->FormItens->IsListTabActive());
+    // The deceased's contract services come in automatically.
+    registrarObito();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts().first(), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1);
+    EXPECT_FALSE(listOf(blocos.first().toObject(), "itemOrdemServicos").isEmpty());
+}
+
+// The cheque block, hidden, keeps its controls' defaults: a cash line posted today's date as its
+// cheque's date, and a line switched from cheque to cash posted the cheque typed.
+TEST_F(FormCadastroOrdemServicoTest, OnlyAChequeLineCarriesChequeData)
+{
+    novaOrdem();
+    showGroup(form, QStringLiteral("Financeiro"));
+    TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
+    const auto forma = [financeiro](const char *ACodigo) {
+        financeiro->Presenter()
+            ->FindItemControl(QStringLiteral("EditListaFormaPagamento"))
+            ->SetValueTyped(QLatin1String(ACodigo));
+        waitIdle();
+    };
+    const auto linha = [&](const char *AValor, std::initializer_list<const char *> AFormas) {
+        financeiro->SpeedButtonNovo->click();
+        waitIdle();
+        financeiro->EditValor->setText(QLatin1String(AValor));
+        for (const char *codigo : AFormas) {
+            forma(codigo);
+            if (!financeiro->RectangleChequeRecebimento->isVisible())
+                continue;
+            financeiro->Presenter()
+                ->FindItemControl(QStringLiteral("EditBancoChequeRecebimento"))
+                ->SetValueControl(QStringLiteral("1050"));
+            financeiro->EditAgenciaChequeRecebimento->setText(QStringLiteral("1234"));
+            financeiro->EditContaChequeRecebimento->setText(QStringLiteral("55555"));
+            financeiro->EditNumeroChequeRecebimento->setText(QStringLiteral("987"));
+            financeiro->EditNomeChequeRecebimento->setText(QStringLiteral("ANA LIMA"));
+            financeiro->DateEditVencimentoChequeRecebimento->setDate(EncodeDate(2027, 1, 10));
+            waitIdle();
+        }
+        financeiro->SpeedButtonSalvar->click();
+        waitIdle();
+    };
+    linha("100", {});
+    linha("200", { "02", "01" });
+    linha("300", { "02" });
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    QMap<double, QJsonObject> linhas;
+    for (const QJsonValue &value : listOf(lastPost(), "financeiroOrdemServicos"))
+        linhas.insert(value.toObject().value("valor").toDouble(), value.toObject());
+    ASSERT_EQ(linhas.keys(), (QList<double> { 100, 200, 300 }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QString semData = QStringLiteral("1899-12-30T00:00:00.000Z");
+    for (const double valor : { 100.0, 200.0 }) {
+        const QJsonObject dinheiro = linhas.value(valor);
+        EXPECT_EQ(dinheiro.value("dataChequeRecebimento").toString(), semData) << valor;
+        EXPECT_EQ(dinheiro.value("vencimentoChequeRecebimento").toString(), semData) << valor;
+        EXPECT_EQ(dinheiro.value("idBancoChequeRecebimento").toDouble(), 0) << valor;
+        EXPECT_EQ(dinheiro.value("numeroChequeRecebimento").toDouble(), 0) << valor;
+        EXPECT_EQ(dinheiro.value("nomeChequeRecebimento").toString(), QString()) << valor;
+    }
+    const QJsonObject cheque = linhas.value(300);
+    EXPECT_EQ(cheque.value("dataChequeRecebimento").toString(),
+              QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z"));
+    EXPECT_EQ(cheque.value("idBancoChequeRecebimento").toDouble(), 1050);
+    EXPECT_EQ(cheque.value("numeroChequeRecebimento").toDouble(), 987);
+    EXPECT_EQ(cheque.value("nomeChequeRecebimento").toString(), QStringLiteral("ANA LIMA"));
+}
+
+// The order's children were stored into their tables before the refused post: saved again, the
+// block and the death record were added a second time, and the one-block rule dropped the new
+// block with the items typed after the refusal (and the death record as changed since).
+TEST_F(FormCadastroOrdemServicoTest, WhatIsTypedAfterARefusedSaveGoesWithTheNextSave)
+{
+    novaOrdem();
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    form->FormObito->EditLocalObito->setText(QStringLiteral("HOSPITAL"));
+    showGroup(form, QStringLiteral("Serviços"));
+    showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    const auto adicionar = [this](const char *AServico) {
+        form->FormItens->SpeedButtonNovo->click();
+        waitIdle();
+        form->FormItens->Presenter()
+            ->FindItemControl(QStringLiteral("EditServico"))
+            ->SetValueControl(QLatin1String(AServico));
+        waitIdle();
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+    };
+    adicionar("402");
+    bool recusar = true;
+    demo.backend().on(
+        "POST", "/ordem-servico/complex", [this, &recusar](const RecordedRequest &ARequest) {
+            if (recusar)
+                return FakeReply::text("WARNING:Informe o autorizante.", 400);
+            return *demo.store().answer(ARequest);
+        });
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { "WARNING:Informe o autorizante." });
+
+    adicionar("403");
+    EXPECT_EQ(rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens).size(), 2);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 400,00"));
+    form->FormObito->EditLocalObito->setText(QStringLiteral("DOMICÍLIO"));
+    recusar = false;
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    const QJsonObject corpo = lastPost();
+    const QJsonArray blocos = listOf(corpo, "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    QList<qint64> servicos;
+    for (const QJsonValue &item : listOf(blocos.first().toObject(), "itemOrdemServicos"))
+        servicos << qint64(item.toObject().value("idServico").toDouble());
+    EXPECT_EQ(servicos, (QList<qint64> { 402, 403 }));
+    const QJsonArray obitos = listOf(corpo, "obitoOrdemServicos");
+    ASSERT_EQ(obitos.size(), 1);
+    EXPECT_EQ(obitos.first().toObject().value("localObito").toString(),
+              QStringLiteral("DOMICÍLIO"));
 }
 
 struct FechadaCase
@@ -508,5 +742,152 @@ TEST_F(FormCadastroOrdemServicoTest, InspectionAndSummaryFillTheAreaTheHeaderFil
         EXPECT_EQ(area->size(), cabecalho) << grupo.toStdString();
     }
 }
+
+} // namespace
+
+namespace {
+
+// The seed's open order 8700 reopened, its items shown. The seed's kit 401 holds a transfer of
+// 300,00 (402) and an urn ornament of 100,00 (403).
+class OrdemServicoReabertaTest : public FormCadastroOrdemServicoTest
+{
+protected:
+    void SetUp() override
+    {
+        FormCadastroOrdemServicoTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        reabrirOrdemSemeada();
+        if (HasFatalFailure())
+            return;
+        showGroup(form, QStringLiteral("Serviços"));
+        showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    }
+
+    QList<TItemOrdemServicoFrameAdapter *> itensListados() const
+    {
+        return rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+    }
+    // A new item of that service, chosen in the items form and left open there.
+    void escolherServicoNovo(std::int64_t AIdServico)
+    {
+        form->FormItens->SpeedButtonNovo->click();
+        waitIdle();
+        form->FormItens->Presenter()
+            ->FindItemControl(QStringLiteral("EditServico"))
+            ->SetValueControl(QString::number(AIdServico));
+        waitIdle();
+    }
+    // A trip of the seed's driver today, typed for the item open in the items form.
+    void digitarDeslocamento()
+    {
+        TFormSubCadastroDeslocamentoOrdemServico *deslocamentos = form->FormDeslocamentos;
+        showGroup(form->FormItens, QStringLiteral("Deslocamento"));
+        deslocamentos->SpeedButtonNovo->click();
+        waitIdle();
+        deslocamentos->DateEditData->setDate(Date());
+        deslocamentos->Presenter()
+            ->FindItemControl(QStringLiteral("EditColaborador"))
+            ->SetValueControl(QStringLiteral("500"));
+        waitIdle();
+        deslocamentos->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    // Saved without printing or closing; the items of the body's services block.
+    QJsonArray salvarItens()
+    {
+        dialogs.answerQuestions({ kNo, kNo });
+        salvar();
+        const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+        return blocos.size() == 1 ? listOf(blocos.first().toObject(), "itemOrdemServicos")
+                                  : QJsonArray();
+    }
+    static QList<qint64> servicos(const QJsonArray &AItens)
+    {
+        QList<qint64> ids;
+        for (const QJsonValue &item : AItens)
+            ids << qint64(item.toObject().value(QStringLiteral("idServico")).toDouble());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+};
+
+// Kit members were appended without their block: the reopened order listed and counted only the
+// urn, and a clerk who added the kit again saved its members twice.
+TEST_F(OrdemServicoReabertaTest, AKitAddedToAReopenedOrderIsListedCountedAndSavedOnce)
+{
+    ASSERT_EQ(itensListados().size(), 1);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 850,00"));
+    escolherServicoNovo(401);
+    form->FormItens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(itensListados().size(), 3);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.250,00"));
+    EXPECT_EQ(form->FormServicos->EditValorTotalBruto->text(), QStringLiteral("1.250,00"));
+
+    EXPECT_EQ(servicos(salvarItens()), (QList<qint64> { 402, 403, 404 }));
+    EXPECT_EQ(guardados("/item-ordem-servico").size(), 3);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.250,00"));
+}
+
+// The kit item itself is never stored, also when the order's save finds it still open in the
+// items form.
+TEST_F(OrdemServicoReabertaTest, AKitLeftOpenInTheItemsFormIsSavedAsItsMembers)
+{
+    escolherServicoNovo(401);
+    const QJsonArray itens = salvarItens();
+    EXPECT_EQ(servicos(itens), (QList<qint64> { 402, 403, 404 }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const QJsonValue &item : itens)
+        if (item.toObject().value(QStringLiteral("idServico")).toDouble() == 402)
+            EXPECT_EQ(item.toObject().value(QStringLiteral("valor")).toDouble(), 300.0);
+}
+
+// The kit's own trips were dropped when its members were added: "SUCCESS" and no trip stored.
+struct ViagemKitCase
+{
+    const char *name;
+    bool salvoNoFormulario; // the items form's own save, else the order's
+};
+
+void PrintTo(const ViagemKitCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class ViagemKitTest : public OrdemServicoReabertaTest,
+                      public ::testing::WithParamInterface<ViagemKitCase>
+{
+};
+
+TEST_P(ViagemKitTest, TripsTypedForAKitGoWithEachOfItsMembers)
+{
+    escolherServicoNovo(401);
+    digitarDeslocamento();
+    if (GetParam().salvoNoFormulario) {
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    const QJsonArray itens = salvarItens();
+    ASSERT_EQ(servicos(itens), (QList<qint64> { 402, 403, 404 }));
+    for (const QJsonValue &item : itens) {
+        const QJsonArray deslocamentos = listOf(item.toObject(), "deslocamentoOrdemServicos");
+        const qint64 servico = qint64(item.toObject().value("idServico").toDouble());
+        ASSERT_EQ(deslocamentos.size(), servico == 404 ? 0 : 1) << servico;
+        for (const QJsonValue &deslocamento : deslocamentos)
+            EXPECT_EQ(deslocamento.toObject().value("idColaborador").toDouble(), 500);
+    }
+    EXPECT_EQ(guardados("/deslocamento-ordem-servico").size(), 2);
+}
+
+const ViagemKitCase kViagemKitCases[] = {
+    { "SavedInTheItemsForm", true },
+    { "SavedWithTheOrder", false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Salvamento,
+                         ViagemKitTest,
+                         ::testing::ValuesIn(kViagemKitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
