@@ -30,6 +30,7 @@ void DemoBackend::addServiceOrderRoutes()
     on("GET", "/servico/servico-kit/*", &DemoBackend::membrosKit);
     nameRows({ "/ordem-servico" }, &DemoBackend::ordemServicoComNomes);
     nameRows({ "/obito-ordem-servico" }, &DemoBackend::obitoComNomes);
+    nameRows({ "/item-ordem-servico" }, &DemoBackend::itemOrdemServicoComNomes);
     on("POST", "/ordem-servico/fechamento", &DemoBackend::fecharOrdemServico);
     on("POST", "/ordem-servico/cancelamento", &DemoBackend::cancelarOrdemServico);
     on("GET", "/dependente-contrato/is-titular/*", &DemoBackend::falecidoIsTitular);
@@ -103,6 +104,21 @@ QJsonObject DemoBackend::obitoComNomes(const QString &, QJsonObject row) const
                nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaCemiterio")));
     row.insert(QStringLiteral("religiao"),
                nome(listaSistema, "descricao", idMember(row, "listaReligiao")));
+    return row;
+}
+
+QJsonObject DemoBackend::itemOrdemServicoComNomes(const QString &, QJsonObject row) const
+{
+    const auto nome = [this](const QString &AResource, const char *AName, qint64 id) {
+        const auto found = this->row(AResource, id);
+        return found ? text(*found, AName) : QString();
+    };
+    row.insert(QStringLiteral("servico"), nome(servico, "descricao", idMember(row, "idServico")));
+    row.insert(QStringLiteral("empresa"), nomeEmpresa(idMember(row, "idEmpresa")));
+    row.insert(QStringLiteral("tecnico"),
+               nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaTecnico")));
+    row.insert(QStringLiteral("auxiliarTecnico"),
+               nome(QStringLiteral("/pessoa"), "nome", idMember(row, "idPessoaAuxiliarTecnico")));
     return row;
 }
 

@@ -278,6 +278,8 @@ private:
     QJsonObject ordemServicoComNomes(const QString &resource, QJsonObject row) const;
     // A death record with its deceased's, cemetery's and religion's names.
     QJsonObject obitoComNomes(const QString &resource, QJsonObject row) const;
+    // An item of an order with its service's, company's and staff's names.
+    QJsonObject itemOrdemServicoComNomes(const QString &resource, QJsonObject row) const;
     // The closing and the cancellation (with its justification) of an open order; 400 for an
     // order that is no longer open.
     std::optional<FakeReply> fecharOrdemServico(const Call &call);

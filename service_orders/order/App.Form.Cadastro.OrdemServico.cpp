@@ -638,6 +638,8 @@ void TFormCadastroOrdemServico::afterFillForm()
         // cancelled order is read-only: the controls are disabled once the read ends.
         abrirComoFechada();
     calcularValorTotal();
+    if (FormServicos)
+        FormServicos->manterTotaisLidos();
 }
 
 void TFormCadastroOrdemServico::abrirComoFechada()

@@ -180,6 +180,11 @@ void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
         ProcCalcularTotalizador();
 }
 
+void TFormSubCadastroServicoOrdemServico::manterTotaisLidos()
+{
+    keepShownValues();
+}
+
 void TFormSubCadastroServicoOrdemServico::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();

@@ -45,6 +45,9 @@ public:
     // it, and the net total; a discount above the gross is refused with a warning. The totals
     // are always written and the totalizer always runs, also after a failure (net total 0).
     void calcularValorTotal(bool AIsPercentual);
+    // The totals the order window derived from the block and the items just read are what the
+    // block shows as read: returning without a change asks nothing.
+    void manterTotaisLidos();
 
     void afterFillForm() override;
     void returnListSubForm() override;

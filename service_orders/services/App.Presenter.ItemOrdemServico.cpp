@@ -260,33 +260,41 @@ bool TItemOrdemServicoPresenter::salvarKit(std::int64_t AIdServico,
         return false;
     if (!DataSetDeslocamentoOrdemServico || !DataSetDeslocamentoOrdemServico->Active())
         return true;
-    // The trips typed while the kit item was open belong to no item yet.
+    // The trips typed while the kit item was open belong to no item yet. Each member gets its
+    // copy before the typed rows go.
     TMemTable &deslocamentos = *DataSetDeslocamentoOrdemServico;
     std::vector<std::vector<TFieldValue>> digitados;
     {
-        const ItemOrdemServicoFiltro filtro(deslocamentos, kFiltroSemItem);
-        while (!deslocamentos.IsEmpty()) {
-            deslocamentos.First();
+        const ItemOrdemServicoFiltro semItem(deslocamentos, kFiltroSemItem);
+        for (deslocamentos.First(); !deslocamentos.Eof(); deslocamentos.Next()) {
             std::vector<TFieldValue> valores;
             for (int i = 0; i < deslocamentos.FieldCount(); ++i)
                 valores.push_back(deslocamentos.Fields(i)->Value());
             digitados.push_back(std::move(valores));
-            deslocamentos.Delete();
         }
     }
-    const TDataSetFilterKeeper filtro(deslocamentos);
-    deslocamentos.SetFiltered(false);
-    for (const std::vector<TFieldValue> &deslocamento : digitados) {
-        for (const std::int64_t membro : membros) {
-            deslocamentos.Append();
-            for (int i = 0; i < deslocamentos.FieldCount(); ++i) {
-                TField *field = deslocamentos.Fields(i);
-                if (field->DataType() != TFieldType::AutoInc)
-                    field->SetValue(deslocamento[std::size_t(i)]);
+    if (digitados.empty())
+        return true;
+    {
+        const TDataSetFilterKeeper filtro(deslocamentos);
+        deslocamentos.SetFiltered(false);
+        for (const std::vector<TFieldValue> &deslocamento : digitados) {
+            for (const std::int64_t membro : membros) {
+                deslocamentos.Append();
+                for (int i = 0; i < deslocamentos.FieldCount(); ++i) {
+                    TField *field = deslocamentos.Fields(i);
+                    if (field->DataType() != TFieldType::AutoInc)
+                        field->SetValue(deslocamento[std::size_t(i)]);
+                }
+                deslocamentos.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->SetAsLargeInt(membro);
+                deslocamentos.Post();
             }
-            deslocamentos.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->SetAsLargeInt(membro);
-            deslocamentos.Post();
         }
+    }
+    const ItemOrdemServicoFiltro semItem(deslocamentos, kFiltroSemItem);
+    while (!deslocamentos.IsEmpty()) {
+        deslocamentos.First();
+        deslocamentos.Delete();
     }
     return true;
 }

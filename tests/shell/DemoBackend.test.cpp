@@ -197,6 +197,7 @@ const DemoListRoute kDemoListRoutes[] = {
     { "/agenda-cobranca", "GET /agenda-cobranca/**" },
     { "/ordem-servico", "GET /ordem-servico/**" },
     { "/obito-ordem-servico", "GET /obito-ordem-servico/**" },
+    { "/item-ordem-servico", "GET /item-ordem-servico/**" },
 };
 
 // One request that only its route answers as asked.

@@ -234,6 +234,24 @@ TEST_F(FormCadastroOrdemServicoTest, RowsSayWhetherTheOrderIsPrivateAndHideAMiss
     EXPECT_FALSE(social->LabelFalecido->isHidden());
 }
 
+// The totals computed once the order was read back changed the services block after what it
+// showed was kept: the order just saved asked to be saved again on return.
+TEST_F(FormCadastroOrdemServicoTest, AnOrderWithItemsSavedAndReadBackReturnsWithoutAskingToSave)
+{
+    reabrirOrdemSemeada();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    ASSERT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 850,00"));
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kNo);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Deseja atualizar as informações da "
+                                           "listagem?") });
+    EXPECT_FALSE(recordTabActive());
+}
+
 // The list had no legend of its colours.
 TEST_F(FormCadastroOrdemServicoTest, TheLegendShowsTheSixStatusColoursWhileThePointerIsOverIt)
 {
