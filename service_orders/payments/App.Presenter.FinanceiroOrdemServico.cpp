@@ -1,13 +1,11 @@
 #include "App.Presenter.FinanceiroOrdemServico.h"
 
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ItemControl.h"
-#include "App.Lib.TableWalk.h"
 
 #include "Common.Lib.Utils.h"
 
 #include "MemTable.h"
-
-#include <cmath>
 
 ZUNTA_REGISTER_PRESENTER(TFinanceiroOrdemServicoPresenter)
 
@@ -23,7 +21,7 @@ std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateT
     std::vector<TParcelaPlano> parcelas;
     if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0)
         return parcelas;
-    const std::int64_t total = std::llround(ATotal * 100);
+    const std::int64_t total = Centavos(ATotal);
     // The share as ",0.00" shows the division: an exact half cent goes up.
     const std::int64_t cada = total / ANumero + (2 * (total % ANumero) >= ANumero ? 1 : 0);
     TDateTime vencimento = APrimeiro;
@@ -90,13 +88,7 @@ void TFinanceiroOrdemServicoPresenter::afterUpdateInfoRegistroFK()
 
 double TFinanceiroOrdemServicoPresenter::ValorPlanejado()
 {
-    // Every payment line, summed in cents.
-    TMemTable &table = DataSetInfo();
-    long long centavos = 0;
-    ForEachWholeRow(table, [&] {
-        centavos += std::llround(table.FieldByName(QStringLiteral("VALOR"))->AsFloat() * 100.0);
-    });
-    return double(centavos) / 100.0;
+    return SomaColuna(DataSetInfo(), QStringLiteral("VALOR"));
 }
 
 void TFinanceiroOrdemServicoPresenter::AppendParcelas(const std::vector<TParcelaPlano> &AParcelas)

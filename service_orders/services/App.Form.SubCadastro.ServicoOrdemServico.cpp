@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
@@ -13,7 +14,6 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -134,11 +134,10 @@ void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
         } else {
             std::int64_t centavos = 0;
             ForEachWholeRow(*itens, [itens, &centavos] {
-                centavos
-                    += std::llround(itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
-                                    * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat() * 100);
+                centavos += Centavos(itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+                                     * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat());
             });
-            bruto = double(centavos) / 100;
+            bruto = ValorDeCentavos(centavos);
             double desconto = valorDe(EditValorDesconto);
             double percentual = valorDe(EditPercentualDesconto);
             if ((AIsPercentual && percentual == 0) || (!AIsPercentual && desconto == 0)) {

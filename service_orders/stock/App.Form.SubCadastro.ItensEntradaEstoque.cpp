@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.ItensEntradaEstoque.h"
 
+#include "App.Lib.Centavos.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
@@ -10,8 +11,6 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
-
-#include <cmath>
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroItensEntradaEstoque)
 
@@ -100,22 +99,22 @@ void TFormSubCadastroItensEntradaEstoque::escolherServico(TBaseDto *ARecord, TTy
 void TFormSubCadastroItensEntradaEstoque::calcularValorTotal()
 {
     // Every item of the entry; the value summed in cents, line by line.
-    long long centavos = 0;
+    std::int64_t centavos = 0;
     double quantidade = 0;
     TMemTable &table = DataSetSubCadastro();
     try {
         ForEachWholeRow(table, [&] {
             const double quantidadeItem
                 = table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
-            centavos += std::llround(
-                quantidadeItem * table.FieldByName(QStringLiteral("VALOR"))->AsFloat() * 100.0);
+            centavos
+                += Centavos(quantidadeItem * table.FieldByName(QStringLiteral("VALOR"))->AsFloat());
             quantidade += quantidadeItem;
         });
     } catch (...) {
         centavos = 0;
         quantidade = 0;
     }
-    ValorTotal = double(centavos) / 100.0;
+    ValorTotal = ValorDeCentavos(centavos);
     QuantidadeTotal = quantidade;
     if (ProcCalcularTotalizador)
         ProcCalcularTotalizador();
