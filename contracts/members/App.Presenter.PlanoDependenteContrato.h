@@ -26,6 +26,7 @@ public:
 
 protected:
     void loadRows() override;
+    QString listRequestParameters() const override;
     void CreateExtraFields() override;
 };
 
