@@ -236,7 +236,7 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
                 }
             }
             // A read sent ahead that the load did not take (it failed first) reaches nothing.
-            self->FListFillDados->DropReadAhead();
+            self->dropReadAheadRegistro();
             self->FIsFillForm = false;
             self->m_loadingRegistro = false;
             self->endWait(*overlay);
@@ -264,6 +264,11 @@ void TFormBaseCadastro::readAheadRegistro(std::int64_t AId)
 {
     if (AId > 0)
         FListFillDados->ReadAhead(AId);
+}
+
+void TFormBaseCadastro::dropReadAheadRegistro()
+{
+    FListFillDados->DropReadAhead();
 }
 
 void TFormBaseCadastro::abandonFailedLoad()

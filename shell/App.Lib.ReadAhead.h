@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 // A read sent before its turn, so that the reads of a window that need no reply of one another
 // go out together instead of one after the other: the read starts at once on a worker (six at
@@ -42,4 +44,28 @@ private:
 
     std::shared_ptr<TState> m_state;
     std::function<void()> m_readLater;
+};
+
+// A value read ahead: the read runs at once on a worker and its result waits for Take, which gives
+// it, or the read's failure, on the main thread. The read touches nothing the main thread uses;
+// abandoned, its result is dropped.
+template<class T>
+class TValueReadAhead final
+{
+public:
+    explicit TValueReadAhead(std::function<T()> ARead)
+        : m_value(std::make_shared<std::optional<T>>())
+        , m_read([value = m_value, read = std::move(ARead)] { *value = read(); })
+    { }
+
+    // Main thread, once.
+    T Take()
+    {
+        m_read.Take();
+        return std::move(**m_value);
+    }
+
+private:
+    std::shared_ptr<std::optional<T>> m_value;
+    TReadAhead m_read;
 };
