@@ -42,6 +42,8 @@ public:
         CURL *handle = curl_easy_init();
         if (!handle)
             throw ENetHTTPClientException(QStringLiteral("curl_easy_init"));
+        // A reset keeps the share: set once.
+        curl_easy_setopt(handle, CURLOPT_SHARE, m_share);
         return handle;
     }
 
@@ -58,9 +60,6 @@ public:
         }
         curl_easy_cleanup(AHandle);
     }
-
-    // Applies the shared caches to a handle (after every reset).
-    void share(CURL *AHandle) const { curl_easy_setopt(AHandle, CURLOPT_SHARE, m_share); }
 
     void closeIdle()
     {
@@ -135,13 +134,11 @@ QByteArray restOriginOf(const QByteArray &AUrl)
 class TRestPooledHandle final
 {
 public:
+    // Idle handles are reset, and new ones blank.
     explicit TRestPooledHandle(QByteArray AOrigin)
         : m_origin(std::move(AOrigin))
         , m_handle(TRestHandlePool::instance().acquire(m_origin))
-    {
-        curl_easy_reset(m_handle);
-        TRestHandlePool::instance().share(m_handle);
-    }
+    { }
     ~TRestPooledHandle() { TRestHandlePool::instance().release(m_handle, std::move(m_origin)); }
     TRestPooledHandle(const TRestPooledHandle &) = delete;
     TRestPooledHandle &operator=(const TRestPooledHandle &) = delete;
