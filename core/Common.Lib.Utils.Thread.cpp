@@ -131,6 +131,12 @@ public:
         m_closing = false;
     }
 
+    bool accepting()
+    {
+        const std::lock_guard lock(m_mutex);
+        return !m_closing;
+    }
+
     int live()
     {
         const std::lock_guard lock(m_mutex);
@@ -354,6 +360,11 @@ bool TUtils::ShutdownThreads(int ATimeoutMs)
 int TUtils::RunningThreadCount()
 {
     return WorkerRegistry::instance().live();
+}
+
+bool TUtils::AcceptsThreads()
+{
+    return WorkerRegistry::instance().accepting();
 }
 
 void TUtils::AcceptThreads()

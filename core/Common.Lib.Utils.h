@@ -320,6 +320,8 @@ public:
     static bool ShutdownThreads(int ATimeoutMs = 5000);
     // Workers started and not yet ended.
     static int RunningThreadCount();
+    // False after ShutdownThreads: CustomThread starts nothing.
+    static bool AcceptsThreads();
     // Accepts new workers again after ShutdownThreads (tests).
     static void AcceptThreads();
 };

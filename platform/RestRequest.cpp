@@ -7,9 +7,148 @@
 
 #include <curl/curl.h>
 
+#include <array>
 #include <mutex>
+#include <vector>
 
 namespace {
+
+// The libcurl handles of the process. A handle keeps the connections its calls opened (up to
+// libcurl's five), so a call drawing an idle handle reuses an open connection: the handle that
+// last talked to the same origin when one is idle, else the one used last. Handles are never
+// shared by two calls at once: libcurl does not support one connection cache for concurrent
+// threads. The DNS and TLS session caches, which it does support so, are shared by all handles
+// through one share object, with a lock for each kind of data.
+class TRestHandlePool final
+{
+public:
+    static TRestHandlePool &instance()
+    {
+        static TRestHandlePool pool;
+        return pool;
+    }
+
+    CURL *acquire(const QByteArray &AOrigin)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto idle = m_idle.rbegin(); idle != m_idle.rend(); ++idle) {
+                if (idle->Origin == AOrigin)
+                    return take(std::next(idle).base());
+            }
+            if (!m_idle.empty())
+                return take(std::prev(m_idle.end()));
+        }
+        CURL *handle = curl_easy_init();
+        if (!handle)
+            throw ENetHTTPClientException(QStringLiteral("curl_easy_init"));
+        // A reset keeps the share: set once.
+        curl_easy_setopt(handle, CURLOPT_SHARE, m_share);
+        return handle;
+    }
+
+    // The handle goes back reset (nothing of the call is left in it but its connections).
+    void release(CURL *AHandle, QByteArray AOrigin)
+    {
+        curl_easy_reset(AHandle);
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_idle.size() < MaxIdle) {
+                m_idle.push_back({ AHandle, std::move(AOrigin) });
+                return;
+            }
+        }
+        curl_easy_cleanup(AHandle);
+    }
+
+    void closeIdle()
+    {
+        std::vector<TIdle> idle;
+        {
+            std::lock_guard lock(m_mutex);
+            idle.swap(m_idle);
+        }
+        for (const TIdle &handle : idle)
+            curl_easy_cleanup(handle.Handle);
+    }
+
+private:
+    // More calls than this at once leave their extra handles to be closed.
+    static constexpr std::size_t MaxIdle = 12;
+
+    struct TIdle
+    {
+        CURL *Handle;
+        QByteArray Origin;
+    };
+
+    TRestHandlePool()
+    {
+        TRestRequest::GlobalInit();
+        m_share = curl_share_init();
+        curl_share_setopt(m_share, CURLSHOPT_LOCKFUNC, lockShared);
+        curl_share_setopt(m_share, CURLSHOPT_UNLOCKFUNC, unlockShared);
+        curl_share_setopt(m_share, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+    ~TRestHandlePool()
+    {
+        closeIdle();
+        curl_share_cleanup(m_share);
+    }
+
+    CURL *take(std::vector<TIdle>::iterator AIdle)
+    {
+        CURL *handle = AIdle->Handle;
+        m_idle.erase(AIdle);
+        return handle;
+    }
+
+    static void lockShared(CURL *, curl_lock_data AData, curl_lock_access, void *AUser)
+    {
+        static_cast<TRestHandlePool *>(AUser)->m_locks[std::size_t(AData)].lock();
+    }
+    static void unlockShared(CURL *, curl_lock_data AData, void *AUser)
+    {
+        static_cast<TRestHandlePool *>(AUser)->m_locks[std::size_t(AData)].unlock();
+    }
+
+    std::mutex m_mutex;
+    std::vector<TIdle> m_idle;
+    CURLSH *m_share = nullptr;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> m_locks;
+};
+
+// "scheme://host:port" of an address: which open connections a call can use.
+QByteArray restOriginOf(const QByteArray &AUrl)
+{
+    const qsizetype scheme = AUrl.indexOf("://");
+    if (scheme < 0)
+        return AUrl;
+    const qsizetype path = AUrl.indexOf('/', scheme + 3);
+    return path < 0 ? AUrl : AUrl.left(path);
+}
+
+// A handle of the pool for the length of one call.
+class TRestPooledHandle final
+{
+public:
+    // Idle handles are reset, and new ones blank.
+    explicit TRestPooledHandle(QByteArray AOrigin)
+        : m_origin(std::move(AOrigin))
+        , m_handle(TRestHandlePool::instance().acquire(m_origin))
+    { }
+    ~TRestPooledHandle() { TRestHandlePool::instance().release(m_handle, std::move(m_origin)); }
+    TRestPooledHandle(const TRestPooledHandle &) = delete;
+    TRestPooledHandle &operator=(const TRestPooledHandle &) = delete;
+
+    CURL *get() const { return m_handle; }
+
+private:
+    QByteArray m_origin;
+    CURL *m_handle;
+};
 
 size_t writeBody(char *data, size_t size, size_t count, void *user)
 {
@@ -95,16 +234,17 @@ void TRestRequest::GlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+void TRestRequest::CloseIdleConnections()
+{
+    TRestHandlePool::instance().closeIdle();
+}
+
 TRestRequest::TRestRequest()
 {
     GlobalInit();
-    m_curl = curl_easy_init();
 }
 
-TRestRequest::~TRestRequest()
-{
-    curl_easy_cleanup(static_cast<CURL *>(m_curl));
-}
+TRestRequest::~TRestRequest() = default;
 
 TRestRequest &TRestRequest::SetBaseURL(const QString &url)
 {
@@ -236,11 +376,10 @@ std::shared_ptr<TRestResponse> TRestRequest::Delete()
 
 std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
 {
-    CURL *curl = static_cast<CURL *>(m_curl);
-    curl_easy_reset(curl);
-
     auto response = std::make_shared<TRestResponse>();
     const QByteArray url = FullURL().toUtf8();
+    const TRestPooledHandle handle(restOriginOf(url));
+    CURL *curl = handle.get();
     const QByteArray body = m_body.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -249,6 +388,8 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeout));
     m_appliedTimeout = m_timeout;
     if (m_tcpKeepAlive) {
+        // The probes are set up when a connection opens.
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
         curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 60L);
         curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 60L);

@@ -32,8 +32,15 @@ enum class TRestMethod { Get, Post, Delete };
 // A reusable HTTP request on libcurl, in place of the original's fluent REST request: a base
 // address and a resource, headers sent as given, query parameters URL-encoded, an optional body
 // on any method (a GET may carry the JSON search filter), a time-out in milliseconds and Basic
-// authentication. One easy handle per object, reset between calls. Not for use by two threads at
-// once.
+// authentication. Not for use by two threads at once; different requests may run at once.
+//
+// Every request of the process draws its libcurl handle from one pool for the length of a call,
+// and the handles keep their open connections between calls: a call reuses a connection to the
+// same host that an earlier call, of any request object and any thread, left open (no new TCP
+// connection, no new TLS handshake); calls running at once each use a connection of their own.
+// The handles also share one DNS cache and one TLS session cache, so a new connection to a host
+// known already resumes its TLS session. Nothing else of one call reaches another: each starts
+// from a reset handle.
 class TRestRequest
 {
 public:
@@ -47,6 +54,9 @@ public:
 
     // Call once before any thread starts (the test main and the program's main do).
     static void GlobalInit();
+    // The pool's idle handles closed with their connections: the next call of any request opens
+    // a new connection. For tests.
+    static void CloseIdleConnections();
 
     TRestRequest &SetBaseURL(const QString &url);
     TRestRequest &SetResource(const QString &resource);
@@ -59,7 +69,8 @@ public:
     TRestRequest &SetBasicAuth(const QString &user, const QString &password);
     TRestRequest &SetTimeout(int milliseconds);
     // TCP keep-alive probes on the connection (off at creation, kept until set again): a request
-    // that waits hours for its reply keeps its idle connection known to the routers between.
+    // that waits hours for its reply keeps its idle connection known to the routers between. Such
+    // a call opens a connection of its own, since one left open by another call has no probes.
     TRestRequest &SetTcpKeepAlive(bool value);
     TRestRequest &ClearBody();
     TRestRequest &ClearHeaders();
@@ -92,7 +103,6 @@ public:
     const std::shared_ptr<TRestResponse> &Response() const { return m_response; }
 
 private:
-    void *m_curl = nullptr;
     QString m_baseUrl;
     QString m_resource;
     QList<QPair<QString, QString>> m_headers;

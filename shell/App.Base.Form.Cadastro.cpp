@@ -204,17 +204,21 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     const QPointer<TFormBaseCadastro> self = this;
     const std::int64_t id = FIdRegistro;
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
+    // Taken on the main thread: the worker never touches the window, which may close meanwhile.
+    auto reader = std::make_shared<std::function<void()>>();
     m_loadingRegistro = true;
     TUtils::CustomThread(
-        [self, overlay, id] {
+        [self, overlay, reader, id] {
             if (!self)
                 return;
             *overlay = self->beginWait();
             self->beforeBuscarRegistro(id, false);
+            self->readAheadRegistro(id);
+            *reader = self->registroReader(id);
         },
-        [self, id] {
-            if (self)
-                self->readRegistro(id);
+        [reader] {
+            if (*reader)
+                (*reader)();
         },
         [self, overlay](bool AIsError) {
             if (!self) {
@@ -231,6 +235,8 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
                     loaded = false;
                 }
             }
+            // A read sent ahead that the load did not take (it failed first) reaches nothing.
+            self->dropReadAheadRegistro();
             self->FIsFillForm = false;
             self->m_loadingRegistro = false;
             self->endWait(*overlay);
@@ -247,7 +253,22 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());
         },
-        [](const QString &message) { TAppUtils::UtilsException(message); });
+        [self](const QString &message) {
+            // The read of a window that has gone is nobody's to report.
+            if (self)
+                TAppUtils::UtilsException(message);
+        });
+}
+
+void TFormBaseCadastro::readAheadRegistro(std::int64_t AId)
+{
+    if (AId > 0)
+        FListFillDados->ReadAhead(AId);
+}
+
+void TFormBaseCadastro::dropReadAheadRegistro()
+{
+    FListFillDados->DropReadAhead();
 }
 
 void TFormBaseCadastro::abandonFailedLoad()

@@ -66,6 +66,14 @@ public:
     void afterClearForm() override;
     // A record read is running.
     bool IsLoadingRegistro() const { return m_loadingRegistro; }
+    // When a record is about to be read (main thread): sends at once, beside the record's read,
+    // the reads that need nothing but its id (AId above 0), each applied later at its own turn
+    // of the load; the base sends the child lists' reads. A window adds its own reads of that
+    // kind and calls the base.
+    virtual void readAheadRegistro(std::int64_t AId);
+    // Once the load has ended: what it sent ahead and did not take is let go, nothing of it
+    // applied. A window that reads ahead its own reads lets them go here and calls the base.
+    virtual void dropReadAheadRegistro();
 
     // --- Virtual operations ------------------------------------------------------------------
     // A window with a filter bar sets FEnabledPanelFilter here.

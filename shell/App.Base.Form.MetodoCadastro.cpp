@@ -225,6 +225,9 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
 
 TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
 {
+    // A record read still running keeps the presenter: nothing of it may call into the window.
+    if (FPresenter)
+        FPresenter->DetachWindowCallbacks();
     ReleasePrincipal();
     FFrameList.reset();
     FPresenter.reset();
@@ -515,10 +518,17 @@ void TFormBaseMetodoCadastro::beforeBuscarRegistro(std::int64_t AId, bool AClear
 
 void TFormBaseMetodoCadastro::readRegistro(std::int64_t AId)
 {
-    if (FIsViewForm || FIsRegistroFechado)
-        FPresenter->View(AId);
-    else
-        FPresenter->Edit(AId);
+    registroReader(AId)();
+}
+
+std::function<void()> TFormBaseMetodoCadastro::registroReader(std::int64_t AId) const
+{
+    return [presenter = FPresenter, view = FIsViewForm || FIsRegistroFechado, AId] {
+        if (view)
+            presenter->View(AId);
+        else
+            presenter->Edit(AId);
+    };
 }
 
 void TFormBaseMetodoCadastro::afterBuscarRegistro()

@@ -238,6 +238,9 @@ protected:
     // main thread (before, after) and a worker (the read).
     void beforeBuscarRegistro(std::int64_t AId, bool AClearDataSet);
     void readRegistro(std::int64_t AId);
+    // The read of readRegistro, taken on the main thread for a worker to run: it keeps the
+    // presenter alive and touches nothing of the window, which may close meanwhile.
+    std::function<void()> registroReader(std::int64_t AId) const;
     void afterBuscarRegistro();
     bool confirmSave();
     // The wait overlay over the window and its loading indicator, while a request runs; the

@@ -81,6 +81,11 @@ public:
     void findByFilterToDataSet() final
     {
         TBasePresenter::findByFilterToDataSet();
+        struct TEnd
+        {
+            TPresenterOf *Presenter;
+            ~TEnd() { Presenter->endListRequest(); }
+        } end { this };
         loadRows();
     }
 

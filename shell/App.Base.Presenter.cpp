@@ -2,6 +2,7 @@
 
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.TableFill.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.JSON.Table.h"
@@ -349,6 +350,12 @@ void TBasePresenter::findByFilterToDataSet()
         if (!m_dataSetInfo->Active())
             m_dataSetInfo->CreateDataSet();
     });
+    m_requestKey = ListRequestKey();
+}
+
+void TBasePresenter::endListRequest()
+{
+    m_requestKey.reset();
 }
 
 void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
@@ -360,8 +367,9 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
             m_managerFilterControls->ConfirmPesquisas();
             m_managerFilterControls->SetObjectFilterFromValueControl(*m_filterClass, true);
         });
+    m_requestKey.reset();
     beforeFindByFilter();
-    const QString requestKey = listRequestKey();
+    const QString requestKey = ListRequestKey();
     // The rows go from the reply straight into records, read here on the calling thread; only
     // handing them to the table goes to the main thread.
     std::unique_ptr<TJsonToRecordMap> map;
@@ -382,6 +390,7 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
             break;
         TJsonToRecordMap::Join(*page, *more);
     }
+    TReadAhead::WaitForTurn();
     // A 304 for another request than the one the table holds: those rows are not this
     // search's answer, and the back end answers 304 to a search that found nothing.
     const bool staleRows = !page && requestKey != m_loadedRequestKey;
@@ -404,6 +413,13 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
 
 void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeObject *> *AObjects)
 {
+    const std::optional<QString> request = std::exchange(m_requestKey, std::nullopt);
+    TReadAhead::WaitForTurn();
+    // No list for another request than the one whose rows the table holds: those rows belong to
+    // another parent or search, and must not pass for this one's.
+    const std::vector<const TSerializeObject *> none;
+    if (!AObjects && request && *request != m_loadedRequestKey)
+        AObjects = &none;
     if (AObjects) {
         if (isMainThread()) {
             TAppUtils::fillObjectsToDataSet(AObjects, *m_dataSetInfo, ProcAfterFindByFilter);
@@ -418,19 +434,27 @@ void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeOb
                     [this] { TAppUtils::DelayedCurrentThreadExecute(ProcAfterFindByFilter); });
         }
         // Rows from a list handed in directly answer no request of this presenter.
-        m_loadedRequestKey.clear();
+        m_loadedRequestKey = request.value_or(QString());
     }
     afterFillDataSet();
 }
 
-QString TBasePresenter::listRequestKey() const
+QString TBasePresenter::ListRequestKey() const
 {
-    return QStringList { TextSearch,
+    // Page 0 is read as the first page.
+    return QStringList { QString::number(IdPrincipal),
+                         TextSearch,
                          ValueFixFilter,
-                         QString::number(Paginate.Page),
+                         QString::number(std::max(Paginate.Page, 1)),
                          QString::number(Paginate.Limit),
-                         TBaseService::GetFilterBody(m_filterClass.get()) }
+                         TBaseService::GetFilterBody(m_filterClass.get()),
+                         listRequestParameters() }
         .join(QChar(0));
+}
+
+QString TBasePresenter::listRequestParameters() const
+{
+    return QString();
 }
 
 QString TBasePresenter::SearchFilter()

@@ -212,9 +212,18 @@ public:
 
     // The untyped forms behind the templates. From a worker the rows go into the table in
     // slices of about a frame's time, each on the main thread, which serves its event loop
-    // between them; the table holds the whole list only once the call returns.
+    // between them; the table holds the whole list only once the call returns. The rows a list
+    // request (findByFilterToDataSet) reads answer that request: when it gives no list (304, or a
+    // child read answered without JSON) and the table holds the rows of another request (another
+    // parent, another search), the table is emptied, never left showing those rows. A read run
+    // ahead of its turn (TReadAhead) waits for its turn before it touches the table.
     void findByFilterToDataSet(const TClassInfo &ARowClass);
     void fillObjectsDataSetInfo(const std::vector<const TSerializeObject *> *AObjects);
+
+    // What the next list request asks for: the parent id, the search text, the fixed filter, the
+    // page and its size, the filter body and what the presenter adds (listRequestParameters).
+    // Two requests of the same key read the same rows.
+    QString ListRequestKey() const;
 
     // Runs the step on a worker when called on the main thread, which meanwhile serves its
     // event loop without user input (windows repaint, timers and queued steps run) until the
@@ -253,6 +262,12 @@ protected:
     virtual void beforeFindByFilter();
     // The ";"-separated column names SearchFilter looks in.
     virtual QString GetFieldsSearch();
+    // What else of the presenter decides which rows its list request reads (a parent id other
+    // than IdPrincipal, a filter switch), as text for ListRequestKey; empty in the base.
+    virtual QString listRequestParameters() const;
+    // The end of a list request begun by findByFilterToDataSet(): a list handed in afterwards
+    // answers no request.
+    void endListRequest();
 
     // Runs the step on the main thread; a worker waits for it and gets its failure.
     static void runOnMainThread(const std::function<void()> &AStep);
@@ -260,7 +275,6 @@ protected:
 
 private:
     void setDateDisplay();
-    QString listRequestKey() const;
 
     QString m_className;
     std::unique_ptr<TManagerControl> m_managerControls;
@@ -273,6 +287,8 @@ private:
     std::unique_ptr<TMemTable> m_dataSetInfo;
     // The request whose rows the table holds; empty when it holds none from a request.
     QString m_loadedRequestKey;
+    // The list request running on this presenter, between findByFilterToDataSet() and its list.
+    std::optional<QString> m_requestKey;
     bool m_initialized = false;
 };
 

@@ -101,6 +101,14 @@ void TFrameList::SetPresenter(std::shared_ptr<TBasePresenter> value)
     FPresenter = m_presenter.get();
 }
 
+std::shared_ptr<void> TFrameList::HoldForRead() const
+{
+    if (!m_presenter)
+        return nullptr;
+    return std::make_shared<std::pair<std::shared_ptr<TBasePresenter>, std::shared_ptr<int>>>(
+        m_presenter, m_runningFills);
+}
+
 void TFrameList::fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,

@@ -69,6 +69,11 @@ public:
     // A presenter the list keeps with the window: freed, on the main thread, when the window,
     // the list and the last running fill have all let it go. Main thread.
     void SetPresenter(std::shared_ptr<TBasePresenter> value);
+    // What a read of the list's presenter made outside the list holds while it runs, as a fill
+    // does: the presenter the list keeps and the list's mark of a running fill, so that a list
+    // freed meanwhile cuts the presenter off the window. None when the list keeps no presenter:
+    // such a read cannot outlive the list.
+    std::shared_ptr<void> HoldForRead() const;
     void SetProcFillFrameItem(TProcFillFrameItem value) { FProcFillFrameItem = std::move(value); }
     void SetProcRefillFrameItem(TProcRefillFrameItem value)
     {

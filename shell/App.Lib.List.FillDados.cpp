@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.ReadAhead.h"
 #include "MemTable.h"
 
 #include <QtGlobal>
@@ -29,6 +30,31 @@ TItemListFillDados::TItemListFillDados(TFrameList *AFrameList, TMemTable *ADataS
     , FDataSet(ADataSet)
 { }
 
+TItemListFillDados::~TItemListFillDados() = default;
+
+void TItemListFillDados::ReadAhead(std::int64_t AIdFK)
+{
+    TBasePresenter *presenter = FFrameList->Presenter();
+    Q_ASSERT(presenter);
+    DropReadAhead();
+    // A presenter the list does not keep may go with the window while the read runs: it is read
+    // at its turn, as before.
+    std::shared_ptr<void> hold = FFrameList->HoldForRead();
+    if (!hold)
+        return;
+    // Set now, before the worker starts: the read sends what FillDados would send.
+    presenter->IdPrincipal = AIdFK;
+    presenter->Paginate.Limit = 5000;
+    m_readAheadIdFK = AIdFK;
+    m_readAhead = std::make_unique<TReadAhead>([presenter] { presenter->findByFilterToDataSet(); },
+                                               std::move(hold));
+}
+
+void TItemListFillDados::DropReadAhead()
+{
+    m_readAhead.reset();
+}
+
 void TItemListFillDados::FillDados()
 {
     TBasePresenter *presenter = FFrameList->Presenter();
@@ -37,9 +63,19 @@ void TItemListFillDados::FillDados()
     // the rows to their parent rows and building the row frames stay on it. A failed read
     // reaches the caller: the record would open with an empty list that its save sends back
     // as though the children had been removed.
-    presenter->IdPrincipal = FIdFK;
-    presenter->Paginate.Limit = 5000;
-    TBasePresenter::runOffMainThread([presenter] { presenter->findByFilterToDataSet(); });
+    std::unique_ptr<TReadAhead> ahead = std::move(m_readAhead);
+    if (ahead && m_readAheadIdFK != FIdFK) {
+        // It asked for another parent: it ends unapplied before this read begins.
+        ahead->AbandonAndWait();
+        ahead.reset();
+    }
+    if (ahead) {
+        ahead->Take();
+    } else {
+        presenter->IdPrincipal = FIdFK;
+        presenter->Paginate.Limit = 5000;
+        TBasePresenter::runOffMainThread([presenter] { presenter->findByFilterToDataSet(); });
+    }
     if (FDataSet)
         presenter->SetInfoIdRegistroFK(FDataSet, foreignKeyField(FDataSet));
     FFrameList->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
@@ -64,13 +100,34 @@ TListFillDados &TListFillDados::AddFrameList(TFrameList *AFrameList, TMemTable *
 
 TListFillDados &TListFillDados::Execute()
 {
-    for (const auto &item : FList) {
-        item->SetIdFK(FIdPrincipal);
-        if (ProcBeforeItemFillDados)
-            ProcBeforeItemFillDados(item.get());
-        item->FillDados();
-        if (ProcAfterItemFillDados)
-            ProcAfterItemFillDados(item.get());
+    try {
+        for (const auto &item : FList) {
+            item->SetIdFK(FIdPrincipal);
+            if (ProcBeforeItemFillDados)
+                ProcBeforeItemFillDados(item.get());
+            item->FillDados();
+            if (ProcAfterItemFillDados)
+                ProcAfterItemFillDados(item.get());
+        }
+    } catch (...) {
+        DropReadAhead();
+        throw;
     }
     return *this;
+}
+
+void TListFillDados::ReadAhead(std::int64_t AIdPrincipal)
+{
+    for (const auto &item : FList) {
+        item->SetIdFK(AIdPrincipal);
+        if (ProcBeforeItemFillDados)
+            ProcBeforeItemFillDados(item.get());
+        item->ReadAhead(item->IdFK());
+    }
+}
+
+void TListFillDados::DropReadAhead()
+{
+    for (const auto &item : FList)
+        item->DropReadAhead();
 }

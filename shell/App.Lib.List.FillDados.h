@@ -10,6 +10,7 @@
 class TFrameList;
 class TItemListFillDados;
 class TMemTable;
+class TReadAhead;
 
 // Run around each loader of a TListFillDados (before it reads, after it has shown its rows).
 using TProcItemListFill = std::function<void(TItemListFillDados *AItem)>;
@@ -23,21 +24,35 @@ public:
     // ADataSet: the list table of the child list these rows belong to; null for a list that
     // belongs to the record itself. Neither is owned.
     TItemListFillDados(TFrameList *AFrameList, TMemTable *ADataSet);
+    ~TItemListFillDados();
+    TItemListFillDados(const TItemListFillDados &) = delete;
+    TItemListFillDados &operator=(const TItemListFillDados &) = delete;
 
     TFrameList *FrameList() const { return FFrameList; }
     TMemTable *DataSet() const { return FDataSet; }
     // The parent id of the read.
     void SetIdFK(std::int64_t AIdFK) { FIdFK = AIdFK; }
+    std::int64_t IdFK() const { return FIdFK; }
 
     // Reads the list (at most 5000 rows) for IdFK off the main thread, then, on the calling
     // (main) thread, ties the rows to the table's rows and shows them. An empty list is not
-    // reported; a failed read reaches the caller.
+    // reported; a failed read reaches the caller. A read sent ahead for the same IdFK is taken
+    // instead of reading again; one for another IdFK is let go first.
     void FillDados();
+    // Sends the read of the list for AIdFK at once, on a worker, for the next FillDados to take:
+    // the reads of a record's lists go out together, each applied at its own FillDados, in the
+    // order the lists load. Nothing for a row list that does not keep its presenter (it may go
+    // before the read ends). Main thread.
+    void ReadAhead(std::int64_t AIdFK);
+    // A read sent ahead and not taken is let go: nothing of it is applied.
+    void DropReadAhead();
 
 private:
     TFrameList *FFrameList;
     TMemTable *FDataSet;
     std::int64_t FIdFK = 0;
+    std::unique_ptr<TReadAhead> m_readAhead;
+    std::int64_t m_readAheadIdFK = 0;
 };
 
 // The loaders of the child lists of a main registration window, run in the order they were
@@ -66,8 +81,14 @@ public:
 
     // Every loader in order, on the main thread: each read runs on a worker while the main
     // thread serves its event loop without user input, then the row list builds its rows. The
-    // first failure stops the run and reaches the caller.
+    // first failure stops the run and reaches the caller; the reads sent ahead for the loaders
+    // after it are let go.
     TListFillDados &Execute();
+    // Sends every loader's read for AIdPrincipal at once (each with the id the
+    // before-procedure gives it), for the next Execute (or each loader's FillDados) to take.
+    void ReadAhead(std::int64_t AIdPrincipal);
+    // Lets go every read sent ahead and not taken.
+    void DropReadAhead();
 
 private:
     std::vector<std::unique_ptr<TItemListFillDados>> FList;

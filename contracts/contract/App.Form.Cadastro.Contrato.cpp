@@ -585,11 +585,59 @@ void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
                                         AniIndicatorLoading);
 }
 
+void TFormCadastroContrato::readAheadRegistro(std::int64_t AId)
+{
+    TFormBaseCadastro::readAheadRegistro(AId);
+    dropReadAheadContrato();
+    if (AId <= 0)
+        return;
+    m_readAheadId = AId;
+    m_obitoAhead = std::make_unique<TValueReadAhead<QString>>([AId] {
+        TContratoService service;
+        return TContratoPresenter::InformacoesObito(service, AId);
+    });
+    m_carenciaAhead = std::make_unique<TValueReadAhead<std::optional<QString>>>(
+        [AId]() -> std::optional<QString> {
+            try {
+                TCarenciaService service;
+                if (auto texto = service.GetTextoCarencia(0, AId))
+                    return texto->Texto;
+            } catch (const std::exception &) {
+                // The waiting-period text is a courtesy: without it the label stays empty.
+            }
+            return std::nullopt;
+        });
+    FPlanoDependentePresenter->IdPrincipal = AId;
+    FPlanoDependentePresenter->FilterIdPlanoPeriodo = false;
+    FPlanoDependentePresenter->FilterIdContrato = true;
+    m_planosDependentesAhead = std::make_unique<TReadAhead>(
+        [presenter = FPlanoDependentePresenter.get()] { presenter->findByFilterToDataSet(); },
+        FPlanoDependentePresenter);
+}
+
+void TFormCadastroContrato::dropReadAheadRegistro()
+{
+    TFormBaseCadastro::dropReadAheadRegistro();
+    dropReadAheadContrato();
+}
+
+void TFormCadastroContrato::dropReadAheadContrato()
+{
+    m_readAheadId = 0;
+    m_obitoAhead.reset();
+    m_carenciaAhead.reset();
+    m_planosDependentesAhead.reset();
+}
+
 void TFormCadastroContrato::mostrarAlerta()
 {
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     QString texto = MemoAviso->toPlainText();
-    const QString obito = contrato->findInformacoesObito(TUtils::StrEmptyToInt64(EditID->text()));
+    const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+    const std::unique_ptr<TValueReadAhead<QString>> lido = std::move(m_obitoAhead);
+    const QString obito = lido && m_readAheadId == idContrato
+        ? lido->Take()
+        : contrato->findInformacoesObito(idContrato);
     if (!obito.isEmpty())
         texto += QStringLiteral("\r\n\r\nALERTA SOBRE ORDEM DE SERVIÇO VINCULADA:\r\n") + obito;
     if (texto.isEmpty())
@@ -603,6 +651,14 @@ void TFormCadastroContrato::mostrarAlerta()
 void TFormCadastroContrato::mostrarTextoCarencia()
 {
     LabelInformacaoCarencia->setText(QString());
+    const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+    if (const std::unique_ptr<TValueReadAhead<std::optional<QString>>> lido
+        = std::move(m_carenciaAhead);
+        lido && m_readAheadId == idContrato) {
+        if (const std::optional<QString> texto = lido->Take())
+            LabelInformacaoCarencia->setText(*texto);
+        return;
+    }
     try {
         TCarenciaService service;
         if (auto texto = service.GetTextoCarencia(0, TUtils::StrEmptyToInt64(EditID->text())))
@@ -614,7 +670,19 @@ void TFormCadastroContrato::mostrarTextoCarencia()
 
 void TFormCadastroContrato::listarPlanosDependentes()
 {
-    FPlanoDependentePresenter->IdPrincipal = TUtils::StrEmptyToInt64(EditID->text());
+    const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+    if (std::unique_ptr<TReadAhead> lido = std::move(m_planosDependentesAhead)) {
+        if (m_readAheadId == idContrato) {
+            try {
+                lido->Take();
+            } catch (const std::exception &) {
+                FPlanoDependentePresenter->IdPrincipal = 0;
+            }
+            return;
+        }
+        lido->AbandonAndWait();
+    }
+    FPlanoDependentePresenter->IdPrincipal = idContrato;
     FPlanoDependentePresenter->FilterIdPlanoPeriodo = false;
     FPlanoDependentePresenter->FilterIdContrato = true;
     try {

@@ -5,6 +5,7 @@
 
 #include "App.Adapter.Frame.Contrato.h"
 #include "App.Base.Form.Cadastro.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Contrato.h"
 #include "App.Interf.Form.CadastroContrato.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TCheckBox;
 class TDateEdit;
@@ -136,6 +138,10 @@ public:
     void executeVisualizar(QObject *Sender) override;
     void afterFillForm() override;
     void afterClearForm() override;
+    // Beside the record and its lists: the death information, the waiting-period text and the
+    // members' plan links of the contract, taken where they were read before.
+    void readAheadRegistro(std::int64_t AId) override;
+    void dropReadAheadRegistro() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
 
@@ -166,6 +172,7 @@ private:
                                TMemTable &ALista,
                                const QStringList &ARemovidos);
     void RectangleGeradorNumeroSorteioClick();
+    void dropReadAheadContrato();
     void mostrarAlerta();
     void mostrarTextoCarencia();
     void listarPlanosDependentes();
@@ -187,7 +194,12 @@ private:
     bool FIsMotivoCancelamentoSalvo = false;
     bool FIsMotivoSuspensaoSalvo = false;
     bool FIsExecuteNew = false;
-    std::unique_ptr<TPlanoDependenteContratoPresenter> FPlanoDependentePresenter;
+    std::shared_ptr<TPlanoDependenteContratoPresenter> FPlanoDependentePresenter;
+    // The contract's reads sent beside its record's, for that contract only.
+    std::int64_t m_readAheadId = 0;
+    std::unique_ptr<TValueReadAhead<QString>> m_obitoAhead;
+    std::unique_ptr<TValueReadAhead<std::optional<QString>>> m_carenciaAhead;
+    std::unique_ptr<TReadAhead> m_planosDependentesAhead;
     // Builds the "Resumo do Contrato" blocks from the contract presenter's tables.
     std::unique_ptr<TResumoContratoView> FResumoContratoView;
 };

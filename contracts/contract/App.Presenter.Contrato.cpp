@@ -377,10 +377,18 @@ void TContratoPresenter::beforeFindByFilter()
 
 QString TContratoPresenter::findInformacoesObito(std::int64_t AIdContrato)
 {
+    QString informacoes;
+    runOffMainThread([this, AIdContrato, &informacoes] {
+        informacoes = InformacoesObito(service(), AIdContrato);
+    });
+    return informacoes;
+}
+
+QString TContratoPresenter::InformacoesObito(TContratoService &AService, std::int64_t AIdContrato)
+{
     try {
-        std::optional<TObjectList<TInformacoesObitoContratoDto>> obitos;
-        runOffMainThread(
-            [this, AIdContrato, &obitos] { obitos = service().findInformacoesObito(AIdContrato); });
+        const std::optional<TObjectList<TInformacoesObitoContratoDto>> obitos
+            = AService.findInformacoesObito(AIdContrato);
         QString informacoes;
         if (!obitos)
             return informacoes;

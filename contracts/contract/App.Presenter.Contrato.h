@@ -91,6 +91,8 @@ public:
     // One line per deceased member of the contract's open service orders, in the reply's order,
     // joined by "\r\n"; the empty text when there is none or the request fails (nothing shown).
     QString findInformacoesObito(std::int64_t AIdContrato);
+    // The same text read through the service given, on the calling thread.
+    static QString InformacoesObito(TContratoService &AService, std::int64_t AIdContrato);
     // The service's actions of the same name, which show their outcome themselves; true when
     // the back end accepted the change.
     bool AlterarMotivoEncerramento(const TAlterarMotivoEncerramentoContratoDto &ADto);

@@ -64,6 +64,15 @@ void TDependenteContratoPresenter::loadRows()
     fillDataSetInfo(rows ? &*rows : nullptr);
 }
 
+QString TDependenteContratoPresenter::listRequestParameters() const
+{
+    return QStringList { QString::number(IsFilterByPlano),
+                         QString::number(IdPlano),
+                         QString::number(IsFilterDependenteAtivo),
+                         QString::number(IsFilterFaixaEtaria) }
+        .join(u';');
+}
+
 QString TDependenteContratoPresenter::GetFieldsSearch()
 {
     return QStringLiteral("ID_PESSOA;PESSOA;LISTA_PARENTESCO;PARENTESCO;LISTA_BAIXA_CONTRATO;"

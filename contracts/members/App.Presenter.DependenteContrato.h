@@ -63,6 +63,7 @@ public:
 
 protected:
     void loadRows() override;
+    QString listRequestParameters() const override;
     QString GetFieldsSearch() override;
     void afterClear() override;
     void deleteChildRecords(std::int64_t AId) override;

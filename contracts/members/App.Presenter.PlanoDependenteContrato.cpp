@@ -33,6 +33,11 @@ void TPlanoDependenteContratoPresenter::loadRows()
     fillDataSetInfo(links ? &*links : nullptr);
 }
 
+QString TPlanoDependenteContratoPresenter::listRequestParameters() const
+{
+    return QString::number(FilterIdContrato) + u';' + QString::number(FilterIdPlanoPeriodo);
+}
+
 void TPlanoDependenteContratoPresenter::CreateExtraFields()
 {
     // The window's mark of a link switched off; the back end knows no such field.

@@ -30,6 +30,7 @@ public:
 
 protected:
     void loadRows() override;
+    QString listRequestParameters() const override;
     void CreateExtraFields() override;
 };
 

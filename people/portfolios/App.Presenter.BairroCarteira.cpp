@@ -30,6 +30,11 @@ void TBairroCarteiraPresenter::loadRows()
     fillDataSetInfo(rows ? &*rows : nullptr);
 }
 
+QString TBairroCarteiraPresenter::listRequestParameters() const
+{
+    return QString::number(IdColaborador);
+}
+
 void TBairroCarteiraPresenter::afterUpdateInfoRegistroFK()
 {
     if (const TItemControl *bairro = FindItemControl(QStringLiteral("EditBairro"))) {

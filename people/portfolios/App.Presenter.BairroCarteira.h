@@ -24,6 +24,7 @@ public:
 protected:
     QString GetFieldsSearch() override;
     void loadRows() override;
+    QString listRequestParameters() const override;
     // BAIRRO, MUNICIPIO and UF from the chosen neighbourhood, MOTIVO from the end reason.
     void afterUpdateInfoRegistroFK() override;
 };

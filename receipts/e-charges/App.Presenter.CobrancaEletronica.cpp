@@ -27,3 +27,11 @@ void TCobrancaEletronicaPresenter::loadRows()
     auto cobrancas = service().fillCobrancaEletronicas(recurso, QString::number(id));
     fillDataSetInfo<TCobrancaEletronicaDto>(cobrancas ? &*cobrancas : nullptr);
 }
+
+QString TCobrancaEletronicaPresenter::listRequestParameters() const
+{
+    return QStringList { QString::number(IdContrato),
+                         QString::number(IdOrdemServico),
+                         QString::number(IdParcelaTitulo) }
+        .join(u';');
+}

@@ -23,4 +23,5 @@ public:
 protected:
     std::unique_ptr<TBaseEntity> CreateEntity() override { return nullptr; }
     void loadRows() override;
+    QString listRequestParameters() const override;
 };

@@ -70,6 +70,11 @@ void THistoricoRecebimentoSelbraPresenter::loadRows()
         ExecuteFiltros();
 }
 
+QString THistoricoRecebimentoSelbraPresenter::listRequestParameters() const
+{
+    return QString::number(IdCliente);
+}
+
 void THistoricoRecebimentoSelbraPresenter::totalizar()
 {
     TMemTable &table = DataSetInfo();

@@ -29,6 +29,7 @@ public:
 
 protected:
     void loadRows() override;
+    QString listRequestParameters() const override;
     void afterClear() override;
     QString GetFieldsSearch() override;
 };

@@ -79,6 +79,11 @@ void THistoricoRecebimentoPresenter::loadRows()
         ExecuteFiltros();
 }
 
+QString THistoricoRecebimentoPresenter::listRequestParameters() const
+{
+    return QString::number(IdContrato);
+}
+
 void THistoricoRecebimentoPresenter::totalizar()
 {
     TMemTable &table = DataSetInfo();

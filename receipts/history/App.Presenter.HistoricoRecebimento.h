@@ -32,6 +32,7 @@ public:
 
 protected:
     void loadRows() override;
+    QString listRequestParameters() const override;
     void afterClear() override;
     QString GetFieldsSearch() override;
 };

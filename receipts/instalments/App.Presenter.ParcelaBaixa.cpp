@@ -59,6 +59,17 @@ void TParcelaBaixaPresenter::loadRows()
     fillDataSetInfo(&parcelas);
 }
 
+QString TParcelaBaixaPresenter::listRequestParameters() const
+{
+    QStringList parameters { QString::number(IdContrato), QString::number(SomenteAteMesVigente) };
+    if (ListIdsParcela) {
+        parameters << QStringLiteral("ids");
+        for (const std::int64_t id : *ListIdsParcela)
+            parameters << QString::number(id);
+    }
+    return parameters.join(u';');
+}
+
 void TParcelaBaixaPresenter::PreSelecionarPorValor(TObjectList<TParcelaBaixaDto> &ARows,
                                                    double AValor)
 {

@@ -69,6 +69,7 @@ public:
 protected:
     std::unique_ptr<TBaseEntity> CreateEntity() override { return nullptr; }
     void loadRows() override;
+    QString listRequestParameters() const override;
     void CreateExtraFields() override;
 
 private:

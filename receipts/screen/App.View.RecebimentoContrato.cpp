@@ -55,6 +55,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <future>
+
 ZUNTA_REGISTER_FORM(TFormViewRecebimentoContrato)
 
 namespace {
@@ -649,8 +651,9 @@ void TFormViewRecebimentoContrato::limparInfoContrato()
 
 void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
 {
-    // The summary and the note are read in that order on a worker; the instalments are read
-    // after them. A contract chosen meanwhile makes this reading stale.
+    // The summary and the note need nothing but the contract: they are read side by side on a
+    // worker; the instalments are read after them. A contract chosen meanwhile makes this reading
+    // stale.
     struct TInfo
     {
         std::unique_ptr<TSimuladorCalculoDto> Valores;
@@ -667,6 +670,17 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
     TUtils::CustomThread(
         [] {},
         [info, simulador, AIdContrato] {
+            std::future<void> nota = std::async(std::launch::async, [info, AIdContrato] {
+                try {
+                    TCarenciaService carencia;
+                    if (auto texto = carencia.GetTextoCarencia(0, AIdContrato)) {
+                        info->Nota = texto->Texto;
+                        info->NotaLida = true;
+                    }
+                } catch (const std::exception &) {
+                    info->Nota.clear();
+                }
+            });
             try {
                 simulador->SimuladorCalculoFilterClass().IdContrato = AIdContrato;
                 info->Valores = simulador->GetValoresContrato();
@@ -674,15 +688,7 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
                 // The summary keeps what it showed.
                 info->Valores.reset();
             }
-            try {
-                TCarenciaService carencia;
-                if (auto texto = carencia.GetTextoCarencia(0, AIdContrato)) {
-                    info->Nota = texto->Texto;
-                    info->NotaLida = true;
-                }
-            } catch (const std::exception &) {
-                info->Nota.clear();
-            }
+            nota.get();
         },
         [self, info, geracao](bool) {
             if (!self || self->FGeracaoContrato != geracao)

@@ -560,4 +560,54 @@ TEST_F(ConnectionTest, EightThreadsWithADueTokenShareOneRenewal)
         EXPECT_EQ(get.header("Authorization"), "Bearer " + issued.back());
 }
 
+TEST_F(ConnectionTest, RequestsRacingARenewalWaitForItAndShareTheProcessConnections)
+{
+    std::mutex issuedMutex;
+    std::vector<std::string> issued;
+    backend.on("POST", "/auth", [&](const RecordedRequest &) {
+        FakeReply reply = FakeReply::text(FakeBackend::makeToken(unixNow() + 3600));
+        reply.delay = std::chrono::milliseconds(50); // requests arrive while it runs
+        std::lock_guard lock(issuedMutex);
+        issued.push_back(reply.body);
+        return reply;
+    });
+    backend.on("GET", "/unidade-federativa/1", FakeReply::json(R"({"id":1})"));
+    sendPrepared();
+    connection().SetTokenValidTime(Now() + 10.0 / 86400.0);
+    backend.clearRequests();
+    TRestRequest::CloseIdleConnections();
+    backend.resetAcceptedConnections();
+
+    // Every call a service of its own, as every window and lookup has: they share connections.
+    constexpr int threadCount = 6;
+    constexpr int callsPerThread = 4;
+    std::barrier start(threadCount);
+    std::atomic<int> failures { 0 };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            for (int call = 0; call < callsPerThread; ++call) {
+                try {
+                    TPlainService().findById<TEmpresaDto>(1);
+                } catch (...) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(backend.count("POST", "/auth"), 1u);
+    ASSERT_EQ(issued.size(), 2u);
+    const auto gets = backend.requests("GET", "/unidade-federativa/1");
+    ASSERT_EQ(gets.size(), std::size_t(threadCount * callsPerThread));
+    for (const auto &get : gets)
+        EXPECT_EQ(get.header("Authorization"), "Bearer " + issued.back());
+    // At most one connection per call under way at once, each kept for the calls after it.
+    EXPECT_LE(backend.acceptedConnections(), threadCount);
+}
+
 } // namespace

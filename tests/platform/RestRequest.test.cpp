@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 class RestRequestTest : public ::testing::Test
@@ -117,6 +120,60 @@ TEST_F(RestRequestTest, BasicAuthAndLongTimeOutsAreApplied)
         .SetResource(QStringLiteral("auth"))
         .SetBasicAuth(QStringLiteral("demo"), QStringLiteral("other"));
     EXPECT_EQ(wrong.Post()->StatusCode, 401);
+}
+
+// --- One pool of connections for the process ------------------------------------------------
+
+TEST_F(RestRequestTest, CallsOfEveryRequestObjectAndThreadReuseOneConnection)
+{
+    backend.on("GET", "/api/uf", FakeReply::json("{}"));
+    backend.on("POST", "/report/uf", FakeReply::json("{}"));
+    const auto call = [this](const QString &ABase, TRestMethod AMethod) {
+        TRestRequest other;
+        other.SetBaseURL(ABase).SetResource(QStringLiteral("uf"));
+        return other.Execute(AMethod)->StatusCode;
+    };
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(call(request.BaseURL(), TRestMethod::Get), 200);
+    // Another base address on the same host, and another thread.
+    EXPECT_EQ(call(QString::fromStdString(backend.origin() + "/report/"), TRestMethod::Post), 200);
+    int status = 0;
+    std::thread([&] { status = call(request.BaseURL(), TRestMethod::Get); }).join();
+    EXPECT_EQ(status, 200);
+
+    EXPECT_EQ(backend.requests().size(), 6u);
+    EXPECT_EQ(backend.acceptedConnections(), 1);
+}
+
+TEST_F(RestRequestTest, CallsAtOnceTakeAConnectionEachThatLaterCallsReuse)
+{
+    const std::vector<std::string> paths { "/api/a", "/api/b", "/api/c" };
+    for (const std::string &path : paths)
+        backend.on("GET", path, FakeReply::json("{}"));
+    // Answered only once all three are in: the calls are under way at once.
+    backend.answerInOrder({ "/api/c", "/api/a", "/api/b" });
+    std::vector<std::thread> threads;
+    std::vector<int> statuses(paths.size());
+    for (std::size_t index = 0; index < paths.size(); ++index)
+        threads.emplace_back([&, index] {
+            TRestRequest call;
+            call.SetBaseURL(request.BaseURL())
+                .SetResource(QString::fromStdString(paths[index]).mid(5))
+                .SetTimeout(10000);
+            statuses[index] = call.Get()->StatusCode;
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(statuses, (std::vector<int> { 200, 200, 200 }));
+    EXPECT_EQ(backend.acceptedConnections(), 3);
+
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(request.SetResource(QStringLiteral("b")).Get()->StatusCode, 200);
+    EXPECT_EQ(backend.acceptedConnections(), 3);
+
+    // Keep-alive probes are set up on a connection of its own.
+    EXPECT_EQ(request.SetTcpKeepAlive(true).Get()->StatusCode, 200);
+    EXPECT_EQ(backend.acceptedConnections(), 4);
 }
 
 TEST(FakeBackendTest, WritesAConfigurationPointingAtItself)

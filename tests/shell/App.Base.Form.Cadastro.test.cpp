@@ -1,6 +1,7 @@
 #include "App.Base.Form.Cadastro.h"
 
 #include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Presenter.Of.h"
 #include "App.Base.Presenter.SubCadastro.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
@@ -112,15 +113,52 @@ private:
     QString m_serviceName;
 };
 
-// A child list of the window: its scroll box on the record tab, its presenter and row list.
+// A child list read as the business child lists are: its service reads the rows of one parent
+// record by the parent's id in the path ("/telefone-pai/cadastro/7"), which the list request
+// carries nowhere else.
+class TTelefonePaiService final : public TBaseService
+{
+public:
+    TTelefonePaiService()
+        : TBaseService(QStringLiteral("TTelefonePaiService"))
+    { }
+    std::optional<TObjectList<TTelefoneCadastroTesteDto>> fillTelefonePai(std::int64_t AId)
+    {
+        return findListByParent<TTelefoneCadastroTesteDto>(QStringLiteral("cadastro"), AId);
+    }
+};
+
+class TTelefonePaiPresenter final : public TSubCadastroPresenterOf<TTelefoneCadastroTesteEntity,
+                                                                   TTelefoneCadastroTesteDto,
+                                                                   TTelefonePaiService>
+{
+public:
+    TTelefonePaiPresenter()
+        : TSubCadastroPresenterOf(QStringLiteral("TTelefonePaiPresenter"), { { "NOME", 100 } })
+    { }
+
+protected:
+    void loadRows() override
+    {
+        const auto rows = service().fillTelefonePai(IdPrincipal);
+        fillDataSetInfo(rows ? &*rows : nullptr);
+    }
+};
+
+// A child list of the window: its scroll box on the record tab, its presenter and row list,
+// which keeps the presenter with the window as a child window's does.
 struct ListaFilho
 {
     ListaFilho(QWidget *AParent, const QString &AName, const QString &AServiceName)
+        : ListaFilho(
+            AParent, AName, TBasePresenter::Create<TFilhoCadastroTestePresenter>(AServiceName))
+    { }
+    ListaFilho(QWidget *AParent, const QString &AName, std::shared_ptr<TBasePresenter> APresenter)
         : scroll(new TVertScrollBox(AParent, AName))
-        , presenter(TBasePresenter::Create<TFilhoCadastroTestePresenter>(AServiceName))
+        , presenter(std::move(APresenter))
     {
         list.SetVertScroll(scroll);
-        list.SetPresenter(presenter.get());
+        list.SetPresenter(std::shared_ptr<TBasePresenter>(presenter));
         list.SetProcFillFrameItem([this](TMemTable &, TFrameBaseAdapter *&AFrame) {
             AFrame = new TFrameBaseAdapterCadastro(scroll);
         });
@@ -128,7 +166,7 @@ struct ListaFilho
     int rows() const { return int(scroll->controls().size()); }
 
     TVertScrollBox *scroll;
-    std::unique_ptr<TFilhoCadastroTestePresenter> presenter;
+    std::shared_ptr<TBasePresenter> presenter;
     TFrameList list;
 };
 
@@ -139,10 +177,12 @@ class TFormCadastroPrincipalTeste final : public TFormBaseCadastro
 public:
     explicit TFormCadastroPrincipalTeste(bool AFiltro,
                                          bool ALookupOwner = false,
+                                         bool AListaPorPai = false,
                                          QWidget *AParent = nullptr)
         : TFormBaseCadastro(QStringLiteral("TFormCadastroPrincipalTeste"), AParent)
         , m_filtro(AFiltro)
         , m_lookupOwner(ALookupOwner)
+        , m_listaPorPai(AListaPorPai)
     {
         setWindowTitle(QStringLiteral("Lista Teste"));
         resize(800, 600);
@@ -156,6 +196,10 @@ public:
                                                  QStringLiteral("TTelefoneTesteService"));
         Emails = std::make_unique<ListaFilho>(
             content, QStringLiteral("VertScrollBoxEmails"), QStringLiteral("TEmailTesteService"));
+        TelefonesPorPai
+            = std::make_unique<ListaFilho>(content,
+                                           QStringLiteral("VertScrollBoxTelefonesPorPai"),
+                                           TBasePresenter::Create<TTelefonePaiPresenter>());
     }
 
     TEdit *EditCodigo;
@@ -164,6 +208,8 @@ public:
     TEdit *EditOwner; // a system-list lookup bound to IdOwner, when asked for
     std::unique_ptr<ListaFilho> Telefones;
     std::unique_ptr<ListaFilho> Emails;
+    // Loaded with the record only when asked for.
+    std::unique_ptr<ListaFilho> TelefonesPorPai;
     // What afterFillForm saw: its thread and the code already in its control.
     int Fills = 0;
     bool FilledOnMainThread = false;
@@ -193,6 +239,8 @@ protected:
     {
         TFormBaseCadastro::FormCreate();
         FListFillDados->AddFrameList(&Telefones->list).AddFrameList(&Emails->list);
+        if (m_listaPorPai)
+            FListFillDados->AddFrameList(&TelefonesPorPai->list);
         SpeedButtonNovoEdicao->setVisible(true);
     }
     void SetInfoPresenter() override
@@ -220,6 +268,7 @@ protected:
 private:
     bool m_filtro;
     bool m_lookupOwner;
+    bool m_listaPorPai;
 };
 
 const char *const kPage = R"({"total":1,"pages":1,"listHelper":[)"
@@ -286,9 +335,10 @@ protected:
         lookupOwner.reset();
         ShellWindowsTest::TearDown();
     }
-    void create(bool AFiltro = false, bool ALookupOwner = false)
+    void create(bool AFiltro = false, bool ALookupOwner = false, bool AListaPorPai = false)
     {
-        form.reset(TFormBase::Create<TFormCadastroPrincipalTeste>(AFiltro, ALookupOwner));
+        form.reset(
+            TFormBase::Create<TFormCadastroPrincipalTeste>(AFiltro, ALookupOwner, AListaPorPai));
         form->ProcCloseForm = [this] { ++closed; };
     }
     // Lists the page of kPage and returns its one row.
@@ -326,6 +376,23 @@ protected:
     {
         return form->TabControlCadastro->activeTab() == form->TabItemEdicao;
     }
+    // The paths read, sorted: the record and its child lists go out together, in no set order.
+    QStringList sortedPaths() const
+    {
+        QStringList paths = getPaths();
+        paths.sort();
+        return paths;
+    }
+    // Rows of the child lists that reached the window's tables.
+    int childRowsApplied() const
+    {
+        int rows = 0;
+        for (const ListaFilho *lista : { form->Telefones.get(), form->Emails.get() }) {
+            TMemTable &table = lista->presenter->DataSetInfo();
+            rows += table.Active() ? table.RecordCount() : 0;
+        }
+        return rows;
+    }
     QStringList getPaths() const
     {
         QStringList paths;
@@ -342,7 +409,7 @@ protected:
     std::unique_ptr<TItemControl> lookup;
 };
 
-TEST_F(FormCadastroTest, RecordLoadFillsControlsOnTheMainThreadThenReadsEachChildListInOrder)
+TEST_F(FormCadastroTest, RecordLoadFillsControlsOnTheMainThreadThenAppliesEachChildListInOrder)
 {
     create();
     backend.on("GET",
@@ -362,7 +429,8 @@ TEST_F(FormCadastroTest, RecordLoadFillsControlsOnTheMainThreadThenReadsEachChil
     EXPECT_TRUE(form->IsLoadingRegistro());
     waitIdle();
 
-    EXPECT_EQ(getPaths(), (QStringList { "/lista-sistema/7", "/telefone-teste", "/email-teste" }));
+    EXPECT_EQ(sortedPaths(),
+              (QStringList { "/email-teste", "/lista-sistema/7", "/telefone-teste" }));
     for (const char *path : { "/telefone-teste", "/email-teste" }) {
         const RecordedRequest read = *backend.last("GET", path);
         EXPECT_EQ(read.param("limit"), "5000") << path;
@@ -378,6 +446,138 @@ TEST_F(FormCadastroTest, RecordLoadFillsControlsOnTheMainThreadThenReadsEachChil
     EXPECT_TRUE(form->EditCodigo->isEnabled());
     EXPECT_FALSE(form->IsLoadingRegistro());
     EXPECT_FALSE(form->AniIndicatorLoading->Visible());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// The record and its child lists need nothing but the record's id: they go out together. None
+// is answered before all three are in, and the replies come back in the reverse order; the lists
+// still reach the window in their load order, after the record.
+TEST_F(FormCadastroTest, RecordAndItsChildListsAreReadTogetherAndAppliedInTheirOrder)
+{
+    create();
+    backend.on("GET",
+               "/lista-sistema/7",
+               FakeReply::json(R"({"id":7,"codigo":"C7","descricao":"SETE","tipo":"T"})"));
+    backend.on("GET",
+               "/telefone-teste",
+               FakeReply::json(R"({"total":2,"pages":1,"listHelper":[)"
+                               R"({"id":70,"nome":"FIXO"},{"id":71,"nome":"CELULAR"}]})"));
+    backend.on("GET",
+               "/email-teste",
+               FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":80,"nome":"A@B"}]})"));
+    backend.answerInOrder({ "/email-teste", "/telefone-teste", "/lista-sistema/7" });
+    const auto rows = [](const ListaFilho &ALista) {
+        TMemTable &table = ALista.presenter->DataSetInfo();
+        return table.Active() ? table.RecordCount() : 0;
+    };
+    QStringList applied;
+    form->ListFillDados().ProcAfterItemFillDados = [&](TItemListFillDados *) {
+        applied << QStringLiteral("%1 %2 %3")
+                       .arg(form->EditCodigo->text())
+                       .arg(rows(*form->Telefones))
+                       .arg(rows(*form->Emails));
+    };
+    backend.clearRequests();
+
+    form->SetIdRegistro(7);
+    form->executeEditar(nullptr);
+    waitIdle();
+
+    EXPECT_EQ(applied, (QStringList { "C7 2 0", "C7 2 1" }));
+    EXPECT_EQ(sortedPaths(),
+              (QStringList { "/email-teste", "/lista-sistema/7", "/telefone-teste" }));
+    EXPECT_EQ(form->Telefones->rows(), 2);
+    EXPECT_EQ(form->Emails->rows(), 1);
+    EXPECT_TRUE(recordTabActive());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// A window opened again (new presenters, new services) reads its record on the connections the
+// first one left open.
+TEST_F(FormCadastroTest, AWindowOpenedAgainLoadsOnTheConnectionsAlreadyOpen)
+{
+    create();
+    // The first load's three reads are under way at once: three connections.
+    backend.answerInOrder({ "/email-teste", "/telefone-teste", "/lista-sistema/5" });
+    openRecord5();
+    ASSERT_TRUE(recordTabActive());
+    create();
+    backend.resetAcceptedConnections();
+    backend.clearRequests();
+
+    openRecord5();
+
+    EXPECT_TRUE(recordTabActive());
+    EXPECT_EQ(sortedPaths(),
+              (QStringList { "/email-teste", "/lista-sistema/5", "/telefone-teste" }));
+    EXPECT_EQ(backend.acceptedConnections(), 0);
+}
+
+// Closed while its record and child lists are on their way, a window gets nothing of them, and
+// nothing of the load touches what went with it.
+TEST_F(FormCadastroTest, AWindowClosedWhileItsReadsAreInFlightGetsNothing)
+{
+    create();
+    backend.on("GET",
+               "/lista-sistema/7",
+               delayed(FakeReply::json(R"({"id":7,"codigo":"C7","descricao":"SETE","tipo":"T"})"),
+                       std::chrono::milliseconds(300)));
+    backend.on("GET",
+               "/telefone-teste",
+               delayed(FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":70}]})"),
+                       std::chrono::milliseconds(300)));
+    const std::shared_ptr<TBasePresenter> telefones = form->Telefones->presenter;
+    backend.clearRequests();
+
+    form->SetIdRegistro(7);
+    form->executeEditar(nullptr);
+    ASSERT_TRUE(waitFor([this] { return getPaths().size() == 3; }));
+    form.reset();
+    waitIdle();
+
+    TMemTable &rows = telefones->DataSetInfo();
+    EXPECT_TRUE(!rows.Active() || rows.RecordCount() == 0);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(backend.count("POST", "/lista-sistema"), 0u);
+}
+
+// A child list read by its parent's id in the path, answered 304 for another record than the one
+// whose rows it holds: those rows are not the other record's, and its save would send them.
+TEST_F(FormCadastroTest, AChildListAnswered304ForAnotherRecordKeepsNoRowOfTheRecordBefore)
+{
+    create(false, false, true);
+    for (const char *id : { "7", "8" })
+        backend.on("GET",
+                   std::string("/lista-sistema/") + id,
+                   FakeReply::json(std::string(R"({"id":)") + id + R"(,"codigo":"C","tipo":"T"})"));
+    backend.on("GET",
+               "/telefone-pai/cadastro/7",
+               FakeReply::json(R"({"total":2,"pages":1,"listHelper":[)"
+                               R"({"id":70,"nome":"FIXO"},{"id":71,"nome":"CELULAR"}]})"));
+    backend.on("GET", "/telefone-pai/cadastro/8", FakeReply::empty(304));
+    const auto open = [this](std::int64_t AId) {
+        form->SetIdRegistro(AId);
+        form->executeEditar(nullptr);
+        waitIdle();
+    };
+    TMemTable &rows = form->TelefonesPorPai->presenter->DataSetInfo();
+
+    open(7);
+    EXPECT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(form->TelefonesPorPai->rows(), 2);
+
+    // The window's reload of the same record answered 304 keeps them.
+    backend.on("GET", "/telefone-pai/cadastro/7", FakeReply::empty(304));
+    TItemListFillDados again(&form->TelefonesPorPai->list, nullptr);
+    again.SetIdFK(7);
+    again.FillDados();
+    EXPECT_EQ(rows.RecordCount(), 2);
+
+    open(8);
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("8"));
+    EXPECT_EQ(rows.RecordCount(), 0);
+    EXPECT_EQ(form->TelefonesPorPai->rows(), 0);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
@@ -403,7 +603,8 @@ TEST_F(FormCadastroTest, SavingAnExistingRecordReadsItBackFromTheBackEnd)
     EXPECT_NE(body.find(R"("descricao":"NOVA")"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("id":5)"), std::string::npos) << body;
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
-    EXPECT_EQ(getPaths(), (QStringList { "/lista-sistema/5", "/telefone-teste", "/email-teste" }))
+    EXPECT_EQ(sortedPaths(),
+              (QStringList { "/email-teste", "/lista-sistema/5", "/telefone-teste" }))
         << "the record and its child lists are read again";
     EXPECT_TRUE(recordTabActive());
     EXPECT_EQ(form->EditID->text(), QStringLiteral("5"));
@@ -554,7 +755,7 @@ TEST_F(FormCadastroTest, FailedRecordLoadReturnsToTheList)
     EXPECT_FALSE(form->IsLoadingRegistro());
     EXPECT_FALSE(form->AniIndicatorLoading->Visible());
     EXPECT_EQ(form->Fills, 0);
-    EXPECT_EQ(backend.count("GET", "/telefone-teste"), 0u);
+    EXPECT_EQ(childRowsApplied(), 0) << "the child lists read beside it reach nothing";
 
     // The same record read well afterwards opens as usual.
     backend.on("GET", "/lista-sistema/5", FakeReply::json(kRecord5));
@@ -693,7 +894,7 @@ TEST_P(RegistroSemIdTest, ARecordReadWithoutAnIdIsAFailedLoad)
     EXPECT_TRUE(form->IsListTabActive());
     EXPECT_TRUE(form->EditID->text().isEmpty());
     EXPECT_EQ(form->Fills, 0);
-    EXPECT_EQ(backend.count("GET", "/telefone-teste"), 0u);
+    EXPECT_EQ(childRowsApplied(), 0);
 
     // In lookup mode there is no list to go back to: the window closes, posting nothing.
     dialogs.clearMessages();
@@ -721,7 +922,8 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The back-end reads of a record load (its child lists, its bound lookups) run off the main
-// thread: the event loop keeps turning while each one waits on a slow back end.
+// thread: the event loop keeps turning while each one waits on a slow back end. The child lists
+// need nothing but the record's id: they are read beside it.
 TEST_F(FormCadastroTest, RecordLoadWithSlowChildListsAndLookupKeepsTheEventLoopTurning)
 {
     create(false, true);
@@ -763,16 +965,13 @@ TEST_F(FormCadastroTest, RecordLoadWithSlowChildListsAndLookupKeepsTheEventLoopT
     waitIdle();
 
     EXPECT_EQ(
-        getPaths(),
+        sortedPaths(),
         (QStringList {
-            "/lista-sistema/7", "/lista-sistema/pesquisa/3", "/telefone-teste", "/email-teste" }))
-        << "the order of the load stays";
+            "/email-teste", "/lista-sistema/7", "/lista-sistema/pesquisa/3", "/telefone-teste" }));
     ASSERT_EQ(arrivals.size(), 3u);
-    // Each slow request waited for its answer before the next one went out: the turns between
-    // one request and the next were taken while it waited.
-    const int least
-        = std::min({ arrivals[1] - arrivals[0], arrivals[2] - arrivals[1], ended - arrivals[2] });
-    EXPECT_GT(least, 1) << "each slow read let the event loop turn";
+    // The event loop turned while the last slow read waited.
+    std::sort(arrivals.begin(), arrivals.end());
+    EXPECT_GT(ended - arrivals[2], 1) << "each slow read let the event loop turn";
     EXPECT_TRUE(recordTabActive());
     EXPECT_EQ(form->EditOwner->text(), QStringLiteral("DONO"));
     EXPECT_EQ(form->Telefones->rows(), 1);
@@ -890,7 +1089,7 @@ TEST_P(HostileReplyTest, ListSearchAndRecordReadShowTheMessageAndLeaveTheWindowU
     expectShown(dialogs.messageTexts(), row.recordMessage);
     EXPECT_TRUE(form->EditID->text().isEmpty());
     EXPECT_EQ(form->Fills, 0);
-    EXPECT_EQ(backend.count("GET", "/telefone-teste"), 0u);
+    EXPECT_EQ(childRowsApplied(), 0);
     expectUsable();
 
     EXPECT_EQ(backend.count("POST", "/lista-sistema"), 0u);

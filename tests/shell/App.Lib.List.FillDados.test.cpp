@@ -9,9 +9,12 @@
 #include "SysUtils.h"
 
 #include "ChildListTestPresenter.h"
+#include "Common.Lib.Utils.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WaitFor.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -63,14 +66,15 @@ const char *const services = R"({"total":3,"pages":1,"listHelper":[)"
                              R"({"id":301,"idMembroCarga":57,"descricao":"COROA"},)"
                              R"({"id":302,"idMembroCarga":57,"descricao":"VELORIO"}]})";
 
-// A child window's row list as the loaders see it: a scroll box, the presenter, a row builder.
+// A child window's row list as the loaders see it: a scroll box, the presenter (kept with the
+// list, as a child window's list keeps it), a row builder.
 struct ChildList
 {
-    ChildList(QWidget *AWindow, TBaseSubCadastroPresenter *APresenter)
+    ChildList(QWidget *AWindow, std::shared_ptr<TBaseSubCadastroPresenter> APresenter)
         : scroll(new TVertScrollBox(AWindow, QStringLiteral("VertScrollBoxDados")))
     {
         list.SetVertScroll(scroll);
-        list.SetPresenter(APresenter);
+        list.SetPresenter(std::shared_ptr<TBasePresenter>(std::move(APresenter)));
         list.SetProcFillFrameItem([this](TMemTable &, TFrameBaseAdapter *&frame) {
             frame = new TFrameBaseAdapterCadastro(scroll);
         });
@@ -88,17 +92,17 @@ protected:
     FakeConnection fake { backend };
     ScriptedDialogs dialogs;
     QWidget window;
-    std::unique_ptr<TMembroCargaPresenter> membros
+    std::shared_ptr<TMembroCargaPresenter> membros
         = TBasePresenter::Create<TMembroCargaPresenter>(QStringLiteral("TMembroCargaPresenter"),
                                                         QStringLiteral("TMembroCargaService"),
                                                         QStringList { QStringLiteral("NOME") });
-    std::unique_ptr<TServicoCargaPresenter> servicos
+    std::shared_ptr<TServicoCargaPresenter> servicos
         = TBasePresenter::Create<TServicoCargaPresenter>(
             QStringLiteral("TServicoCargaPresenter"),
             QStringLiteral("TServicoCargaService"),
             QStringList { QStringLiteral("ID_MEMBRO_CARGA"), QStringLiteral("DESCRICAO") });
-    ChildList listMembros { &window, membros.get() };
-    ChildList listServicos { &window, servicos.get() };
+    ChildList listMembros { &window, membros };
+    ChildList listServicos { &window, servicos };
     TListFillDados loaders;
 
     // The ID_REGISTRO of the member row with that back-end id.
@@ -224,4 +228,121 @@ TEST_F(ListFillDadosTest, FailedReadStopsTheLoaders)
         .SetIdPrincipal(10);
     EXPECT_THROW(loaders.Execute(), Exception);
     EXPECT_EQ(requestedPaths(), QStringList { "/membro-carga" });
+}
+
+// --- Reads sent ahead ----------------------------------------------------------------------------
+
+namespace {
+
+// The rows a presenter's table holds, whatever its filter hides.
+int fillDadosRowsOf(TBasePresenter &APresenter)
+{
+    TMemTable &table = APresenter.DataSetInfo();
+    if (!table.Active())
+        return 0;
+    table.SetFiltered(false);
+    return table.RecordCount();
+}
+
+} // namespace
+
+TEST_F(ListFillDadosTest, ReadsSentAheadGoOutTogetherAndApplyInLoadOrderWhateverOrderTheyComeIn)
+{
+    backend.on("GET", "/membro-carga", FakeReply::json(members));
+    backend.on("GET", "/servico-carga", FakeReply::json(services));
+    // Neither is answered before both have come in, and the later list's reply goes first.
+    backend.answerInOrder({ "/servico-carga", "/membro-carga" });
+    QStringList applied;
+    loaders.ProcAfterItemFillDados = [&](TItemListFillDados *AItem) {
+        applied << QStringLiteral("%1: %2 + %3")
+                       .arg(AItem->DataSet() ? "servicos" : "membros")
+                       .arg(fillDadosRowsOf(*membros))
+                       .arg(fillDadosRowsOf(*servicos));
+    };
+    loaders.AddFrameList(&listMembros.list)
+        .AddFrameList(&listServicos.list, &membros->DataSetInfo())
+        .SetIdPrincipal(10);
+    backend.clearRequests();
+
+    loaders.ReadAhead(10);
+    loaders.Execute();
+
+    EXPECT_EQ(applied, (QStringList { "membros: 2 + 0", "servicos: 2 + 3" }));
+    EXPECT_EQ(requestedPaths().size(), 2);
+    EXPECT_EQ(backend.count("GET", "/membro-carga"), 1u);
+    EXPECT_EQ(backend.last("GET", "/servico-carga")->param("fix-filter"), "10");
+    EXPECT_EQ(serviceLink(300), memberKey(58));
+    EXPECT_EQ(serviceLink(301), memberKey(57));
+    EXPECT_EQ(listMembros.rows(), 2);
+    EXPECT_EQ(listServicos.rows(), 3);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(ListFillDadosTest, AFailedReadAmongReadsSentAheadStopsTheLoadAndNoLaterListIsApplied)
+{
+    backend.on("GET",
+               "/membro-carga",
+               FakeReply::json(R"({"message":"ERROR:Falha ao ler os membros."})", 500));
+    backend.on("GET", "/servico-carga", FakeReply::json(services));
+    backend.answerInOrder({ "/servico-carga", "/membro-carga" });
+    loaders.AddFrameList(&listMembros.list)
+        .AddFrameList(&listServicos.list, &membros->DataSetInfo())
+        .SetIdPrincipal(10);
+    backend.clearRequests();
+
+    loaders.ReadAhead(10);
+    try {
+        loaders.Execute();
+        FAIL() << "the failed read did not reach the load";
+    } catch (const Exception &failure) {
+        EXPECT_EQ(failure.Message(), QStringLiteral("ERROR:Falha ao ler os membros."));
+    }
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(fillDadosRowsOf(*servicos), 0);
+    EXPECT_EQ(listServicos.rows(), 0);
+    EXPECT_EQ(requestedPaths().size(), 2) << "nothing is read twice";
+}
+
+TEST_F(ListFillDadosTest, AReadSentAheadForAnotherParentIsLetGoAndTheListReadForItsOwn)
+{
+    backend.on("GET", "/membro-carga", [](const RecordedRequest &ARequest) {
+        return ARequest.param("fix-filter") == "11"
+            ? FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":59,"nome":"CARLA"}]})")
+            : FakeReply::json(members);
+    });
+    loaders.AddFrameList(&listMembros.list);
+    backend.clearRequests();
+
+    loaders.ReadAhead(10);
+    loaders.SetIdPrincipal(11);
+    loaders.Execute();
+
+    EXPECT_EQ(listMembros.rows(), 1);
+    EXPECT_EQ(fillDadosRowsOf(*membros), 1);
+    const auto reads = backend.requests("GET", "/membro-carga");
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0].param("fix-filter"), "10");
+    EXPECT_EQ(reads[1].param("fix-filter"), "11");
+}
+
+TEST_F(ListFillDadosTest, ListsFreedWhileTheirReadsAreInFlightGetNothing)
+{
+    FakeReply slow = FakeReply::json(members);
+    slow.delay = std::chrono::milliseconds(200);
+    backend.on("GET", "/membro-carga", slow);
+    {
+        QWidget closing;
+        ChildList list { &closing, membros };
+        TListFillDados gone;
+        gone.AddFrameList(&list.list);
+        gone.ReadAhead(10);
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/membro-carga") == 1; }));
+    }
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(fillDadosRowsOf(*membros), 0);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }

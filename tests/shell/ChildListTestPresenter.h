@@ -15,6 +15,10 @@ public:
     explicit TChildListTestService(const QString &AClassName)
         : TBaseService(AClassName)
     { }
+
+protected:
+    // A read that waits for another in vain fails the test soon.
+    void BeforeRequest() override { SetTimeOut(10000); }
 };
 
 // A child presenter of the tests that reads the rows of one parent record: the parent id goes as

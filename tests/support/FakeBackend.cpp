@@ -136,7 +136,18 @@ public:
         , m_owner(owner)
     { }
 
-    void start() { read(); }
+    void start()
+    {
+        // The round trip of a new connection on a slow network, before its first request.
+        const auto latency = m_owner.latency();
+        if (latency.count() <= 0)
+            return read();
+        m_timer.expires_after(latency);
+        m_timer.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (!ec)
+                self->read();
+        });
+    }
 
 private:
     void read()
@@ -206,22 +217,36 @@ private:
         }
         m_response->prepare_payload();
 
-        if (reply.delay.count() > 0) {
-            m_timer.expires_after(reply.delay);
-            m_timer.async_wait([self = shared_from_this()](beast::error_code) { self->write(); });
+        const auto delay = reply.delay + m_owner.latency();
+        m_owner.sendInTurn(recorded,
+                           [self = shared_from_this(), delay](std::function<void()> AWritten) {
+                               self->send(delay, std::move(AWritten));
+                           });
+    }
+
+    void send(std::chrono::milliseconds delay, std::function<void()> written)
+    {
+        if (delay.count() > 0) {
+            m_timer.expires_after(delay);
+            m_timer.async_wait([self = shared_from_this(), written = std::move(written)](
+                                   beast::error_code) { self->write(written); });
         } else {
-            write();
+            write(std::move(written));
         }
     }
 
-    void write()
+    void write(std::function<void()> written)
     {
-        http::async_write(
-            m_socket, *m_response, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                if (ec || !self->m_response->keep_alive())
-                    return self->close();
-                self->read();
-            });
+        http::async_write(m_socket,
+                          *m_response,
+                          [self = shared_from_this(),
+                           written = std::move(written)](beast::error_code ec, std::size_t) {
+                              if (written)
+                                  written();
+                              if (ec || !self->m_response->keep_alive())
+                                  return self->close();
+                              self->read();
+                          });
     }
 
     void close()
@@ -252,6 +277,7 @@ struct FakeBackend::Impl
         acceptor.async_accept([this, &owner](beast::error_code ec, tcp::socket socket) {
             if (ec)
                 return;
+            ++owner.m_acceptedConnections;
             std::make_shared<Session>(std::move(socket), owner)->start();
             accept(owner);
         });
@@ -394,6 +420,68 @@ FakeReply FakeBackend::answer(const RecordedRequest &request)
     return FakeReply::json(R"({"message":"ERROR:Recurso não encontrado: )" + request.method + " "
                                + request.path + R"("})",
                            404);
+}
+
+void FakeBackend::setLatency(std::chrono::milliseconds latency)
+{
+    m_latency = latency;
+}
+
+struct FakeBackend::HeldRound
+{
+    std::vector<std::string> paths;
+    std::map<std::string, std::function<void(std::function<void()>)>> senders;
+};
+
+void FakeBackend::answerInOrder(std::vector<std::string> paths)
+{
+    std::lock_guard lock(m_mutex);
+    m_heldRound.reset();
+    if (paths.empty())
+        return;
+    m_heldRound = std::make_shared<HeldRound>();
+    m_heldRound->paths = std::move(paths);
+}
+
+void FakeBackend::sendInTurn(const RecordedRequest &request,
+                             std::function<void(std::function<void()>)> ASend)
+{
+    std::shared_ptr<HeldRound> round;
+    {
+        std::lock_guard lock(m_mutex);
+        round = m_heldRound;
+        const bool held = round && request.method == "GET"
+            && std::find(round->paths.begin(), round->paths.end(), request.path)
+                != round->paths.end()
+            && !round->senders.count(request.path);
+        if (held) {
+            round->senders[request.path] = std::move(ASend);
+            if (round->senders.size() < round->paths.size())
+                return;
+            // Every held request is in: this round ends, the next requests are answered at once.
+            m_heldRound.reset();
+        } else {
+            round.reset();
+        }
+    }
+    if (!round)
+        return ASend({});
+    // Runs on the server's one thread: each reply is written after the one before it.
+    struct Turns : std::enable_shared_from_this<Turns>
+    {
+        std::shared_ptr<HeldRound> round;
+        std::size_t next = 0;
+        void sendNext()
+        {
+            if (next >= round->paths.size())
+                return;
+            const std::string &path = round->paths[next++];
+            round->senders[path]([self = shared_from_this()] { self->sendNext(); });
+        }
+    };
+    auto turns = std::make_shared<Turns>();
+    turns->round = std::move(round);
+    turns->sendNext();
 }
 
 std::vector<RecordedRequest> FakeBackend::requests() const

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -94,6 +95,25 @@ public:
     // The answer for one request; public so that a standalone server can reuse the routing.
     FakeReply answer(const RecordedRequest &request);
 
+    // A back end across a slow network: each new connection waits this long before its first
+    // request is read (the connection's round trip) and each reply this long before it is sent,
+    // on top of its own delay. Zero (the default) answers at once.
+    void setLatency(std::chrono::milliseconds latency);
+    std::chrono::milliseconds latency() const { return m_latency.load(); }
+    // Connections accepted since the back end started (or the count was reset).
+    int acceptedConnections() const { return m_acceptedConnections.load(); }
+    void resetAcceptedConnections() { m_acceptedConnections = 0; }
+    // Holds the replies to requests for these paths (GET, any query) until one request for each
+    // has arrived, then sends them in the order given, each once the one before it was written:
+    // requests sent together are answered in an order of the test's choosing, whatever order
+    // they came in. Holds the next round only; an empty list holds nothing.
+    void answerInOrder(std::vector<std::string> paths);
+
+    // The session side of answerInOrder: ASend writes the reply and calls its argument once the
+    // reply is written. Runs ASend at once for a request that is not held.
+    void sendInTurn(const RecordedRequest &request,
+                    std::function<void(std::function<void()>)> ASend);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
@@ -106,4 +126,10 @@ private:
     std::function<std::int64_t()> m_tokenExp;
     std::optional<std::pair<std::string, std::string>> m_credentials;
     std::optional<FakeReply> m_authReply;
+    std::atomic<std::chrono::milliseconds> m_latency { std::chrono::milliseconds(0) };
+    std::atomic<int> m_acceptedConnections { 0 };
+
+    // answerInOrder's round: the paths in reply order and the held senders by path.
+    struct HeldRound;
+    std::shared_ptr<HeldRound> m_heldRound;
 };

@@ -199,6 +199,42 @@ TEST_F(FormCadastroContratoTest, OpeningShowsTheNoticeWithTheDeathInformationAnd
     EXPECT_EQ(form->LabelTotalizadorContrato->text(), QStringLiteral("R$ 1.234,50"));
 }
 
+// What the opened contract shows besides its lists needs nothing but its id: the death
+// information, the waiting-period text and the members' plan links go out with the record (none
+// is answered before all four are in) and are shown as before.
+TEST_F(FormCadastroContratoTest, DeathInformationWaitingTextAndPlanLinksAreReadBesideTheRecord)
+{
+    demo.backend().on("GET",
+                      "/contrato/informacoes-obito/7",
+                      FakeReply::json(R"({"listHelper":[{"pessoaFalecido":"JOSÉ DA SILVA",)"
+                                      R"("idOrdemServico":12,"parentesco":"PAI"}]})"));
+    demo.backend().on("GET",
+                      "/carencia/texto-carencia/7",
+                      FakeReply::json(R"({"texto":"CARÊNCIA ATÉ 15/03/2026"})"));
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/contrato/7",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":90,"idPessoa":2,"idPlano":700}]})"));
+    demo.backend().answerInOrder({ "/plano-dependente-contrato/contrato/7",
+                                   "/carencia/texto-carencia/7",
+                                   "/contrato/informacoes-obito/7",
+                                   "/contrato/7" });
+    demo.backend().clearRequests();
+
+    const QStringList alertas
+        = alertasDurante([this] { abrirContrato7(R"({"id":7,"codigo":123,"aviso":""})"); });
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas.first().contains(QStringLiteral("JOSÉ DA SILVA - PAI")));
+    EXPECT_EQ(form->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA ATÉ 15/03/2026"));
+    EXPECT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 1);
+    for (const char *path : { "/contrato/informacoes-obito/7",
+                              "/carencia/texto-carencia/7",
+                              "/plano-dependente-contrato/contrato/7" })
+        EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
+}
+
 TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
 {
     demo.backend().on(

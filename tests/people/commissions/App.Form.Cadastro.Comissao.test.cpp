@@ -14,6 +14,7 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "support/AppliedLists.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -114,17 +115,20 @@ protected:
 };
 
 TEST_F(FormCadastroComissaoTest,
-       OpeningATableReadsTimeBandsThenBandsAndHangsEachBandUnderItsTimeBand)
+       OpeningATableAppliesTimeBandsThenBandsAndHangsEachBandUnderItsTimeBand)
 {
+    const AppliedLists applied(*form);
     openTable();
     QStringList reads;
     for (const RecordedRequest &request : demo.backend().requests())
         if (request.method == "GET" && QString::fromStdString(request.path).endsWith(u"/550"))
             reads << QString::fromStdString(request.path);
+    reads.sort();
     EXPECT_EQ(reads,
               (QStringList { "/comissao/550",
-                             "/faixa-horario-comissao/comissao/550",
-                             "/faixa-comissao/comissao/550" }));
+                             "/faixa-comissao/comissao/550",
+                             "/faixa-horario-comissao/comissao/550" }));
+    EXPECT_EQ(applied.paths(), (QStringList { "/faixa-horario-comissao", "/faixa-comissao" }));
 
     TMemTable &horarios = faixasHorario->DataSetSubCadastro();
     std::map<std::int64_t, std::int64_t> registroDoHorario;

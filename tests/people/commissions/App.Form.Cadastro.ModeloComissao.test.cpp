@@ -148,19 +148,20 @@ void expectTiedToParents(TMemTable &AChild, const char *AParentColumn, TMemTable
     }
 }
 
-TEST_F(FormCadastroModeloComissaoTest,
-       OpeningAModelReadsTheThreeLevelsInOrderAndTiesEachToItsParent)
+TEST_F(FormCadastroModeloComissaoTest, OpeningAModelReadsTheThreeLevelsAndTiesEachToItsParent)
 {
     openModel();
     QStringList reads;
     for (const RecordedRequest &request : demo.backend().requests())
         if (request.method == "GET" && QString::fromStdString(request.path).endsWith(u"/550"))
             reads << QString::fromStdString(request.path);
+    // Read together, each once; the ties below show they were applied level by level.
+    reads.sort();
     EXPECT_EQ(reads,
-              (QStringList { "/modelo-comissao/550",
-                             "/comissao-funcao/modelo-comissao/550",
-                             "/tipo-comissao-funcao/modelo-comissao/550",
-                             "/faixa-parcela-tipo-comissao/modelo-comissao/550" }));
+              (QStringList { "/comissao-funcao/modelo-comissao/550",
+                             "/faixa-parcela-tipo-comissao/modelo-comissao/550",
+                             "/modelo-comissao/550",
+                             "/tipo-comissao-funcao/modelo-comissao/550" }));
     expectTiedToParents(
         tipos->DataSetSubCadastro(), "ID_COMISSAO_FUNCAO", funcoes->DataSetSubCadastro());
     expectTiedToParents(

@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPessoaSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
@@ -489,15 +491,16 @@ TEST_F(FormCadastroPessoaTest, SavedPersonReopensWithEveryChildRow)
     EXPECT_EQ(listOf(body, "contatos")[0].toObject().value("telefone").toString(),
               QStringLiteral("11987654321"));
 
-    // The stored person is read back with its three child lists, in this order.
+    // The stored person is read back with its three child lists, each once.
     std::vector<std::string> leituras;
     for (const RecordedRequest &request : demo.backend().requests())
         if (request.method == "GET" && request.path.find("/pessoa/3") != std::string::npos
             && request.path != "/pessoa/3")
             leituras.push_back(request.path);
+    std::sort(leituras.begin(), leituras.end());
     EXPECT_EQ(leituras,
               (std::vector<std::string> {
-                  "/endereco/pessoa/3", "/contato/pessoa/3", "/pessoa-integracao-api/pessoa/3" }));
+                  "/contato/pessoa/3", "/endereco/pessoa/3", "/pessoa-integracao-api/pessoa/3" }));
     group(1);
     EXPECT_EQ(rowsOf<TEnderecoFrameAdapter>(enderecos).size(), 1);
     group(2);

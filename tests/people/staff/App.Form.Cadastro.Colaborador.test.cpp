@@ -211,18 +211,20 @@ QString resumoColaborador(const QJsonObject &ABody)
     return text;
 }
 
-TEST_F(FormCadastroColaboradorTest, OpeningReadsTheStaffMemberThenEachChildListTiedToItsEmployment)
+TEST_F(FormCadastroColaboradorTest, OpeningReadsTheStaffMemberWithEachChildListTiedToItsEmployment)
 {
     openColaborador();
     QStringList reads;
     for (const RecordedRequest &request : demo.backend().requests())
         if (request.method == "GET" && QString::fromStdString(request.path).endsWith(u"/7"))
             reads << QString::fromStdString(request.path);
+    // Read together, each once.
+    reads.sort();
     EXPECT_EQ(reads,
-              (QStringList { "/colaborador/7",
-                             "/colaborador-empresa/colaborador/7",
-                             "/funcao-colaborador-empresa/colaborador/7",
-                             "/equipe-colaborador-empresa/colaborador/7" }));
+              (QStringList { "/colaborador-empresa/colaborador/7",
+                             "/colaborador/7",
+                             "/equipe-colaborador-empresa/colaborador/7",
+                             "/funcao-colaborador-empresa/colaborador/7" }));
     const auto children = demo.backend().last("GET", "/funcao-colaborador-empresa/colaborador/7");
     ASSERT_TRUE(children);
     EXPECT_EQ(children->param("page"), "1");
@@ -485,7 +487,8 @@ TEST_F(FormCadastroColaboradorTest, ChildListWithoutListHelperStopsTheLoad)
     waitIdle();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { "ERROR:Estrutura do JSON não obedece os requisitos." });
-    EXPECT_FALSE(demo.backend().last("GET", "/equipe-colaborador-empresa/colaborador/7"));
+    // The team list, read beside it, is not applied.
+    EXPECT_EQ(allRows(equipe->DataSetSubCadastro()), 0);
 }
 
 TEST_F(FormCadastroColaboradorTest, NewStaffMemberIsSavedWithANewEmploymentAndItsRows)

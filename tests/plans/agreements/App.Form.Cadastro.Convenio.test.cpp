@@ -17,6 +17,7 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "support/AppliedLists.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -161,19 +162,26 @@ public:
     }
 };
 
-TEST_F(FormCadastroConvenioTest, OpeningReadsProfessionalsServicesThenSpecialtiesOfEachProfessional)
+TEST_F(FormCadastroConvenioTest,
+       OpeningAppliesProfessionalsServicesThenSpecialtiesOfEachProfessional)
 {
     EXPECT_EQ(form->LabelTitleForm->text(), QStringLiteral("CADASTRO DE CONVÊNIOS"));
+    const AppliedLists applied(*form);
     openConvenio();
     QStringList children;
     for (const RecordedRequest &request : demo.backend().requests())
         if (request.method == "GET" && request.path.find("/convenio/600") != std::string::npos
             && request.path != "/convenio/600")
             children << QString::fromStdString(request.path);
+    children.sort();
     EXPECT_EQ(children,
-              (QStringList { "/profissional-convenio/convenio/600",
-                             "/servico-convenio/convenio/600",
-                             "/especialidade-profissional-convenio/convenio/600" }));
+              (QStringList { "/especialidade-profissional-convenio/convenio/600",
+                             "/profissional-convenio/convenio/600",
+                             "/servico-convenio/convenio/600" }));
+    EXPECT_EQ(applied.paths(),
+              (QStringList { "/profissional-convenio",
+                             "/servico-convenio",
+                             "/especialidade-profissional-convenio" }));
     EXPECT_EQ(form->EditListaSegmento->text(), QStringLiteral("SAÚDE"));
 
     openProfissional(QStringLiteral("ANA PAULA FERREIRA"));

@@ -23,6 +23,7 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "support/AppliedLists.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -137,24 +138,26 @@ TEST_F(FormCadastroPlanoTest, ListSendsOnlyActiveByDefaultAndRemovalNamesTheAggr
     EXPECT_EQ(removal->header("name_class"), "TPlanoComplexPost");
 }
 
-TEST_F(FormCadastroPlanoTest, OpeningReadsTheNineListsInOrderAndClearingEmptiesThem)
+TEST_F(FormCadastroPlanoTest, OpeningAppliesTheNineListsInOrderAndClearingEmptiesThem)
 {
+    const AppliedLists applied(*form);
     openPlano(700);
     QStringList children;
     for (const RecordedRequest &request : demo.backend().requests())
         if (request.method == "GET" && request.path.find("/plano/700") != std::string::npos
             && request.path != "/plano/700")
             children << QString::fromStdString(request.path);
-    EXPECT_EQ(children,
-              (QStringList { "/carencia-plano/plano/700",
-                             "/dependente-plano/plano/700",
-                             "/servico-plano/plano/700",
-                             "/valor-plano/plano/700",
-                             "/faixa-etaria-plano/plano/700",
-                             "/adicional-contrato-plano/plano/700",
-                             "/convenio-plano/plano/700",
-                             "/vendedor-plano/plano/700",
-                             "/servico-dependente-plano/plano/700" }));
+    EXPECT_EQ(children.size(), 9) << "each list read once";
+    EXPECT_EQ(applied.paths(),
+              (QStringList { "/carencia-plano",
+                             "/dependente-plano",
+                             "/servico-plano",
+                             "/valor-plano",
+                             "/faixa-etaria-plano",
+                             "/adicional-contrato-plano",
+                             "/convenio-plano",
+                             "/vendedor-plano",
+                             "/servico-dependente-plano" }));
     for (TMemTable *table : childTables())
         EXPECT_GE(allRows(*table), 1);
 

@@ -15,6 +15,7 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "support/AppliedLists.h"
 #include "support/TestTexts.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/WidgetInput.h"
@@ -122,8 +123,9 @@ protected:
     TFormSubCadastroItemKitServico *kit = nullptr;
 };
 
-TEST_F(FormCadastroServicoTest, OpeningAServiceReadsValuesWaitingPeriodsKitAndStockInThatOrder)
+TEST_F(FormCadastroServicoTest, OpeningAServiceAppliesValuesWaitingPeriodsKitAndStockInThatOrder)
 {
+    const AppliedLists applied(*form);
     openKit();
     QStringList children;
     for (const RecordedRequest &request : demo.backend().requests()) {
@@ -132,11 +134,16 @@ TEST_F(FormCadastroServicoTest, OpeningAServiceReadsValuesWaitingPeriodsKitAndSt
             && !path.startsWith(QStringLiteral("/servico/")))
             children << path;
     }
+    children.sort();
     EXPECT_EQ(children,
-              (QStringList { "/valor-servico/servico/401",
-                             "/carencia-servico/servico/401",
+              (QStringList { "/carencia-servico/servico/401",
                              "/item-kit-servico/servico/401",
-                             "/servico-estoque/401" }));
+                             "/servico-estoque/401",
+                             "/valor-servico/servico/401" }));
+    EXPECT_EQ(
+        applied.paths(),
+        (QStringList {
+            "/valor-servico", "/carencia-servico", "/item-kit-servico", "/servico-estoque" }));
     EXPECT_EQ(form->FormValorServico->DataSetSubCadastro().RecordCount(), 1);
     EXPECT_EQ(kit->DataSetSubCadastro().RecordCount(), 2);
     showGroup(QStringLiteral("Serviços do Kit"));

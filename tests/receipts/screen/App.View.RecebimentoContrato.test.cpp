@@ -96,6 +96,20 @@ TEST_F(RecebimentoContratoTest, AContractShowsItsWarningFirstThenItsValuesAndSel
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+// The summary and the note need nothing but the contract: neither is answered before both are
+// in, and both reach the screen.
+TEST_F(RecebimentoContratoTest, TheSummaryAndTheNoteAreReadSideBySide)
+{
+    create();
+    backend.answerInOrder({ "/carencia/texto-carencia/750", "/simulador-calculo" });
+    escolher();
+    EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("1.020,00"));
+    EXPECT_EQ(view->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA CUMPRIDA"));
+    EXPECT_EQ(view->ParcelaRows().size(), 2);
+    EXPECT_EQ(backend.count("GET", "/simulador-calculo"), 1u);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(RecebimentoContratoTest, AFailingSummaryKeepsItsLabelsAndAFailingNoteIsEmptied)
 {
     backend.on("GET", "/simulador-calculo", FakeReply::text("ERROR:Falha.", 500));

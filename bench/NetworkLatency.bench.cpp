@@ -1,0 +1,355 @@
+// The client against the stand-in back end across a slow network: every new connection waits
+// 50 ms before it is served and every reply 50 ms before it is sent (the back end's latency
+// switch, as `fake-backend --latency-ms 50` sets it), so the wall time of a step divided by
+// 50 ms is the round trips it cost. Each benchmark reports, per iteration:
+//   round_trips   wall time / 50 ms
+//   connections   connections the back end accepted
+//   requests      requests the back end received
+// and, for the first iteration alone (a process that has not yet talked to the back end, as right
+// after the login), first_connections.
+//
+// BM_Login logs the demo user in to the menus; BM_OpenRegistrationWindow opens a registration
+// window (as a user without every permission, so its permission flags are read) until its first
+// list page shows; the BM_Open* of the aggregates open one seeded record in its window, from its
+// list row, until every group is filled: contract 1001, a plan with every child kind, a title with
+// instalments and shares, a person with addresses and contacts, a service order.
+
+#include "App.Base.Adapter.h"
+#include "App.Base.Form.Cadastro.h"
+#include "App.Form.Login.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.ForcaSenha.h"
+#include "App.Lib.FormScreen.h"
+#include "App.Lib.FrameList.h"
+#include "App.Lib.Message.Display.h"
+#include "App.Lib.Presenter.MenuSistema.h"
+#include "App.Lib.Service.Connection.h"
+#include "Common.Dto.Empresa.h"
+#include "Common.Dto.MenuSistema.h"
+#include "Common.Lib.Utils.h"
+#include "ComboBox.h"
+#include "DemoBackend.h"
+#include "Edit.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "TestMainWindow.h"
+
+#include "BenchMain.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kLatencyMs = 50;
+
+// Messages are recorded, never shown; a question is answered "NÃO".
+class TRecordedMessages final : public TMessageDisplay
+{
+public:
+    int Show(const TMessageRequest &ARequest) override
+    {
+        Shown << ARequest.Message;
+        return ARequest.Kind == TMessageType::mtQuestion ? mrNo : mrOk;
+    }
+    QStringList Shown;
+};
+
+// The stand-in back end served from the repository's seed, the connection pointed at it and the
+// seams that would wait for a person answered.
+struct Environment
+{
+    DemoBackend demo { QStringLiteral(ZUNTA_SEED_FILE) };
+    QTemporaryDir folder;
+    TRecordedMessages *messages = nullptr;
+
+    Environment()
+    {
+        demo.writeConfig(folder.path());
+        qputenv("ZUNTA_HOME", folder.path().toUtf8());
+        TServiceConnection::ResetInstance();
+        auto recorded = std::make_unique<TRecordedMessages>();
+        messages = recorded.get();
+        TMessageDisplay::Install(std::move(recorded));
+        // A modal window (an alert) is closed at once.
+        SetModalRunner([](QWidget *AForm) { AForm->close(); });
+    }
+    ~Environment()
+    {
+        SetModalRunner({});
+        TMessageDisplay::Install(nullptr);
+    }
+};
+
+Environment &environment()
+{
+    static Environment instance;
+    return instance;
+}
+
+FakeBackend &backend()
+{
+    return environment().demo.backend();
+}
+
+// Serves the event loop until the condition holds; false after 60 s.
+bool serveUntil(const std::function<bool()> &ACondition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ACondition()) {
+        if (clock.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// No worker runs and nothing queued for the main thread is left.
+bool serveUntilIdle()
+{
+    const bool idle = serveUntil([] { return TUtils::RunningThreadCount() == 0; });
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return idle;
+}
+
+// What one measured step cost.
+class TStepCounter
+{
+public:
+    void start()
+    {
+        m_connections = backend().acceptedConnections();
+        m_requests = backend().requests().size();
+        m_clock.start();
+    }
+    void stop(benchmark::State &AState)
+    {
+        const double ms = double(m_clock.nsecsElapsed()) / 1e6;
+        // ZUNTA_BENCH_REQUESTS=1 lists the requests of each step on the standard error.
+        if (qEnvironmentVariableIsSet("ZUNTA_BENCH_REQUESTS")) {
+            const auto all = backend().requests();
+            for (std::size_t index = m_requests; index < all.size(); ++index)
+                std::fprintf(
+                    stderr, "  %s %s\n", all[index].method.c_str(), all[index].path.c_str());
+            std::fprintf(stderr, "--\n");
+        }
+        const int connections = backend().acceptedConnections() - m_connections;
+        const auto requests = backend().requests().size() - m_requests;
+        if (m_iterations == 0)
+            m_firstConnections = connections;
+        ++m_iterations;
+        m_roundTrips += ms / kLatencyMs;
+        m_totalConnections += connections;
+        m_totalRequests += double(requests);
+        AState.SetIterationTime(ms / 1000.0);
+    }
+    void report(benchmark::State &AState) const
+    {
+        if (m_iterations == 0)
+            return;
+        AState.counters["round_trips"] = m_roundTrips / m_iterations;
+        AState.counters["connections"] = double(m_totalConnections) / m_iterations;
+        AState.counters["requests"] = m_totalRequests / m_iterations;
+        AState.counters["first_connections"] = m_firstConnections;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    int m_connections = 0;
+    std::size_t m_requests = 0;
+    int m_iterations = 0;
+    int m_firstConnections = 0;
+    double m_roundTrips = 0;
+    int m_totalConnections = 0;
+    double m_totalRequests = 0;
+};
+
+// The demo user logged in with the company chosen, as the login window does it, without latency.
+void logIn(const QString &ALogin, const QString &ASenha)
+{
+    TApplicationZunta::ResetInstance();
+    TServiceConnection::ResetInstance();
+    TServiceConnection &connection = TServiceConnection::GetInstance();
+    connection.Logar(ALogin, DigestSenha(ASenha));
+    const auto empresas = connection.getListEmpresa();
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.EmpresaLogado().Id = empresas.front()->Id;
+    application.EmpresaLogado().Empresa = empresas.front()->Empresa;
+    connection.SetIdEmpresa(empresas.front()->Id);
+}
+
+void BM_Login(benchmark::State &AState)
+{
+    environment();
+    backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+    TStepCounter counter;
+    for (auto _ : AState) {
+        // Every iteration is a program that starts: no connection is open yet.
+        TServiceConnection::ResetInstance();
+        TApplicationZunta::ResetInstance();
+        std::unique_ptr<TFormLogin> login(TFormBase::Create<TFormLogin>());
+        login->EditLogin->setText(QStringLiteral("demo"));
+        login->EditSenha->setText(QStringLiteral("demo1234"));
+        counter.start();
+        login->RectangleLogar->OnClick(nullptr);
+        login->ComboBoxEmpresa->setItemIndex(1);
+        login->RectangleAcessar->OnClick(nullptr);
+        const auto menus = TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSistema();
+        counter.stop(AState);
+        if (!menus || menus->empty() || !login->IsLogado())
+            AState.SkipWithError("the login did not reach the menus");
+    }
+    backend().setLatency(std::chrono::milliseconds(0));
+    counter.report(AState);
+}
+BENCHMARK(BM_Login)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The main window of the tests, for the windows to dock in; the application's windows closed
+// when it goes.
+struct MainWindow
+{
+    std::unique_ptr<TFormPrincipalTeste> principal { TFormBase::Create<TFormPrincipalTeste>() };
+    MainWindow()
+    {
+        principal->Install();
+        principal->show();
+    }
+    ~MainWindow()
+    {
+        serveUntilIdle();
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+    }
+};
+
+void BM_OpenRegistrationWindow(benchmark::State &AState)
+{
+    environment();
+    // "atendente" is no administrator: a window reads its permission flags.
+    logIn(QStringLiteral("atendente"), QStringLiteral("atendente1234"));
+    MainWindow main;
+    const QString formClass = QStringLiteral("TFormCadastroBanco");
+    backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+    TStepCounter counter;
+    for (auto _ : AState) {
+        counter.start();
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, formClass);
+        auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
+        if (!form) {
+            AState.SkipWithError("the window did not open");
+            break;
+        }
+        form->SearchEditButtonPesquisar->click();
+        const bool listed = serveUntilIdle();
+        counter.stop(AState);
+        if (!listed || form->FrameList()->Presenter()->DataSetInfo().RecordCount() == 0)
+            AState.SkipWithError("the first page did not show");
+        form->CloseForm();
+        serveUntilIdle();
+    }
+    backend().setLatency(std::chrono::milliseconds(0));
+    counter.report(AState);
+}
+BENCHMARK(BM_OpenRegistrationWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The row of that record among the rows the window lists now.
+QObject *rowOf(TFormBaseCadastro &AForm, std::int64_t AId)
+{
+    for (TFrameBaseAdapter *row : AForm.VertScrollBoxDados->findChildren<TFrameBaseAdapter *>())
+        if (row->TagString == QString::number(AId))
+            return row;
+    return nullptr;
+}
+
+// Opens record AId of the window AFormClass from its list row (the list searched for ASearch),
+// each iteration until the record and every group are filled.
+void openRecord(benchmark::State &AState,
+                const char *AFormClass,
+                const char *ASearch,
+                std::int64_t AId)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    const QString formClass = QString::fromLatin1(AFormClass);
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, formClass);
+    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
+    if (!form) {
+        AState.SkipWithError("the window did not open");
+        return;
+    }
+    form->EditPesquisar->setText(QString::fromUtf8(ASearch));
+    form->SearchEditButtonPesquisar->click();
+    serveUntilIdle();
+    QObject *row = rowOf(*form, AId);
+    if (!row) {
+        AState.SkipWithError("the record's row is not listed");
+        return;
+    }
+    environment().messages->Shown.clear();
+    backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+    TStepCounter counter;
+    for (auto _ : AState) {
+        counter.start();
+        form->executeEditar(row);
+        const bool loaded
+            = serveUntil([form] { return !form->IsLoadingRegistro(); }) && serveUntilIdle();
+        counter.stop(AState);
+        if (!loaded)
+            AState.SkipWithError("the record did not load");
+    }
+    backend().setLatency(std::chrono::milliseconds(0));
+    if (!environment().messages->Shown.isEmpty())
+        AState.SkipWithError(
+            qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
+    counter.report(AState);
+}
+
+void BM_OpenContract(benchmark::State &AState)
+{
+    openRecord(AState, "TFormCadastroContrato", "MARIA", 750);
+}
+BENCHMARK(BM_OpenContract)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_OpenPlan(benchmark::State &AState)
+{
+    openRecord(AState, "TFormCadastroPlano", "OURO", 700);
+}
+BENCHMARK(BM_OpenPlan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_OpenTitle(benchmark::State &AState)
+{
+    openRecord(AState, "TFormCadastroTitulo", "", 1201);
+}
+BENCHMARK(BM_OpenTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_OpenPerson(benchmark::State &AState)
+{
+    openRecord(AState, "TFormCadastroPessoa", "MARIA APARECIDA", 2);
+}
+BENCHMARK(BM_OpenPerson)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_OpenServiceOrder(benchmark::State &AState)
+{
+    openRecord(AState, "TFormCadastroOrdemServico", "", 8700);
+}
+BENCHMARK(BM_OpenServiceOrder)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}

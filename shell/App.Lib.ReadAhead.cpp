@@ -1,0 +1,207 @@
+#include "App.Lib.ReadAhead.h"
+
+#include "App.Base.Presenter.h"
+#include "Common.Lib.Utils.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+namespace {
+
+// Reads that reach the back end at once: more would each open a connection of their own (one
+// request at a time travels on a connection), and browsers keep six to one host.
+constexpr int ReadAheadSlots = 6;
+
+// The end of an abandoned read; no std::exception, so no handler on the way takes it for a
+// failure to show.
+struct TReadAheadAbandoned
+{
+};
+
+class TReadAheadSlots final
+{
+public:
+    static TReadAheadSlots &instance()
+    {
+        static TReadAheadSlots readAheadSlots;
+        return readAheadSlots;
+    }
+    void acquire()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_free > 0; });
+        --m_free;
+    }
+    void release()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_free;
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_free = ReadAheadSlots;
+};
+
+enum class TReadAheadTurn { Waiting, Go, Abandoned };
+
+} // namespace
+
+struct TReadAhead::TState
+{
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    TReadAheadTurn Turn = TReadAheadTurn::Waiting;
+    bool Ended = false;
+    bool Taken = false;
+    std::exception_ptr Failure;
+    // The main thread's loop waiting for the end, while it waits.
+    QEventLoop *Waiting = nullptr;
+};
+
+namespace {
+
+// The read a worker runs ahead, and whether it still holds a slot.
+thread_local TReadAhead::TState *readAheadState = nullptr;
+thread_local bool readAheadSlotHeld = false;
+
+void releaseReadAheadSlot()
+{
+    if (!readAheadSlotHeld)
+        return;
+    readAheadSlotHeld = false;
+    TReadAheadSlots::instance().release();
+}
+
+} // namespace
+
+TReadAhead::TReadAhead(std::function<void()> ARead, std::shared_ptr<void> AKeep)
+    : m_state(std::make_shared<TState>())
+{
+    if (!TUtils::AcceptsThreads()) {
+        m_readLater = std::move(ARead);
+        return;
+    }
+    TUtils::CustomThread(
+        nullptr,
+        [state = m_state, read = std::move(ARead), keep = std::move(AKeep)] {
+            TReadAheadSlots::instance().acquire();
+            readAheadSlotHeld = true;
+            readAheadState = state.get();
+            std::exception_ptr failure;
+            try {
+                read();
+            } catch (const TReadAheadAbandoned &) {
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            readAheadState = nullptr;
+            releaseReadAheadSlot();
+            std::lock_guard lock(state->Mutex);
+            state->Failure = failure;
+            state->Ended = true;
+            if (QEventLoop *loop = state->Waiting)
+                QMetaObject::invokeMethod(
+                    loop, [loop] { loop->quit(); }, Qt::QueuedConnection);
+        },
+        nullptr,
+        nullptr,
+        nullptr);
+}
+
+TReadAhead::~TReadAhead()
+{
+    {
+        std::lock_guard lock(m_state->Mutex);
+        if (m_state->Turn == TReadAheadTurn::Waiting)
+            m_state->Turn = TReadAheadTurn::Abandoned;
+    }
+    m_state->Changed.notify_all();
+}
+
+void TReadAhead::Take()
+{
+    Q_ASSERT(!m_state->Taken);
+    m_state->Taken = true;
+    if (m_readLater) {
+        const std::function<void()> read = std::move(m_readLater);
+        TBasePresenter::runOffMainThread(read);
+        return;
+    }
+    {
+        std::lock_guard lock(m_state->Mutex);
+        m_state->Turn = TReadAheadTurn::Go;
+    }
+    m_state->Changed.notify_all();
+    waitEnded();
+    std::exception_ptr failure;
+    {
+        std::lock_guard lock(m_state->Mutex);
+        failure = m_state->Failure;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TReadAhead::AbandonAndWait()
+{
+    m_state->Taken = true;
+    if (m_readLater) {
+        m_readLater = nullptr;
+        return;
+    }
+    {
+        std::lock_guard lock(m_state->Mutex);
+        m_state->Turn = TReadAheadTurn::Abandoned;
+    }
+    m_state->Changed.notify_all();
+    waitEnded();
+}
+
+void TReadAhead::waitEnded()
+{
+    // A loop of its own: the steps the read queues for the main thread run in it, also when the
+    // caller is itself a step queued to the main thread.
+    QEventLoop loop;
+    {
+        std::lock_guard lock(m_state->Mutex);
+        if (m_state->Ended)
+            return;
+        m_state->Waiting = &loop;
+    }
+    // Steps the read queued for the main thread before this loop began are not among the events
+    // a loop nested in the handling of another queued step hands out: they are sent here, and
+    // again at each turn of a short timer while the loop runs.
+    QCoreApplication::sendPostedEvents();
+    QTimer turns;
+    turns.setInterval(5);
+    QObject::connect(&turns, &QTimer::timeout, [] { QCoreApplication::sendPostedEvents(); });
+    turns.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    std::lock_guard lock(m_state->Mutex);
+    m_state->Waiting = nullptr;
+}
+
+void TReadAhead::WaitForTurn()
+{
+    TState *state = readAheadState;
+    if (!state)
+        return;
+    // Once per read: what the read does after its turn came goes on at once.
+    readAheadState = nullptr;
+    releaseReadAheadSlot();
+    std::unique_lock lock(state->Mutex);
+    state->Changed.wait(lock, [state] { return state->Turn != TReadAheadTurn::Waiting; });
+    if (state->Turn == TReadAheadTurn::Abandoned)
+        throw TReadAheadAbandoned();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+// A read sent before its turn, so that the reads of a window that need no reply of one another
+// go out together instead of one after the other: the read starts at once on a worker (six at
+// most reach the back end at a time, as a browser's connections to one host), and what it brings
+// reaches what the main thread shows only at its turn, when the caller takes it, so the reads
+// apply in the order they would have run one by one.
+//
+// The read is the same code that runs at its turn; once its reply is in, and before it touches
+// anything the main thread shows, it calls WaitForTurn, which waits for Take. A read abandoned
+// (the object goes, or Abandon) ends at WaitForTurn without applying anything; whatever it keeps
+// alive (AKeep) is let go on the main thread once it has ended.
+class TReadAhead final
+{
+public:
+    // Main thread. When no worker can start (the program is closing), the read runs at Take.
+    explicit TReadAhead(std::function<void()> ARead, std::shared_ptr<void> AKeep = {});
+    // Abandons a read not taken.
+    ~TReadAhead();
+    TReadAhead(const TReadAhead &) = delete;
+    TReadAhead &operator=(const TReadAhead &) = delete;
+
+    // Main thread, at the read's turn: lets it apply and serves the event loop without user input
+    // until it has ended; its failure reaches the caller. Once only.
+    void Take();
+    // Lets the read go unapplied and serves the event loop without user input until it has ended,
+    // so that nothing of it runs any more; for a caller that reads again in its place.
+    void AbandonAndWait();
+
+    // Called on the worker by the code of the read, once its reply is in and before it applies
+    // it; returns at once on any other thread. Waits for the read's turn; a read abandoned leaves
+    // here with an exception that only TReadAhead catches.
+    static void WaitForTurn();
+
+    struct TState;
+
+private:
+    void waitEnded();
+
+    std::shared_ptr<TState> m_state;
+    std::function<void()> m_readLater;
+};
+
+// A value read ahead: the read runs at once on a worker and its result waits for Take, which gives
+// it, or the read's failure, on the main thread. The read touches nothing the main thread uses;
+// abandoned, its result is dropped.
+template<class T>
+class TValueReadAhead final
+{
+public:
+    explicit TValueReadAhead(std::function<T()> ARead)
+        : m_value(std::make_shared<std::optional<T>>())
+        , m_read([value = m_value, read = std::move(ARead)] { *value = read(); })
+    { }
+
+    // Main thread, once.
+    T Take()
+    {
+        m_read.Take();
+        return std::move(**m_value);
+    }
+
+private:
+    std::shared_ptr<std::optional<T>> m_value;
+    TReadAhead m_read;
+};
