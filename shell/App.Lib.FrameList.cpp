@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,31 @@ std::shared_ptr<void> TFrameList::HoldForRead() const
         m_presenter, m_runningFills);
 }
 
+// One fillDados: what it was asked and how far it has come. The worker reads this snapshot and
+// never the list, which may be freed meanwhile.
+struct TFrameList::TFillRun
+{
+    bool IsFillForm = false;
+    TTypePosition TypePosition = TTypePosition::tpTop;
+    TProcList EnabledControls;
+    bool ActiveControls = true;
+    bool ActiveFindAll = true;
+    bool IsSubCadastro = false;
+    QString MessageErroDefault;
+    TPaginate Paginate;
+    TBasePresenter *Presenter = nullptr;
+    // Keeps the presenter the list keeps alive until the fill's last step.
+    std::shared_ptr<TBasePresenter> Keep;
+    std::shared_ptr<int> Running;
+    bool Abandoned = false; // the list or its scroll box was gone when the fill started
+    bool Started = false; // the window is loading for it and its rows were cleared
+    bool Showing = false; // its last step shows its rows
+    bool BuildRows = false; // written by the worker, read by the completion after it
+    // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
+    // are shown. Set on the main thread, read by the worker too.
+    std::atomic<bool> Superseded { false };
+};
+
 void TFrameList::fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,
@@ -117,47 +143,63 @@ void TFrameList::fillDados(bool AIsFillForm,
                            bool AIsSubCadastro,
                            const QString &AMessageErroDefault)
 {
-    // The worker reads a snapshot and never the list, which may be freed meanwhile.
-    struct TFillRun
-    {
-        TBasePresenter *Presenter;
-        TPaginate Paginate;
-        // Keeps the presenter the list keeps alive until the fill's last step.
-        std::shared_ptr<TBasePresenter> Keep;
-        std::shared_ptr<int> Running;
-        bool Abandoned = false; // the list or its scroll box was gone when the fill started
-        bool BuildRows = false; // written by the worker, read by the completion after it
-    };
-    auto run = std::make_shared<TFillRun>(
-        TFillRun { FPresenter, Paginate, m_presenter, m_runningFills });
+    auto run = std::make_shared<TFillRun>();
+    run->IsFillForm = AIsFillForm;
+    run->TypePosition = ATypePosition;
+    run->EnabledControls = std::move(AEnabledControls);
+    run->ActiveControls = AActiveControls;
+    run->ActiveFindAll = AActiveFindAll;
+    run->IsSubCadastro = AIsSubCadastro;
+    run->MessageErroDefault = AMessageErroDefault;
+    run->Paginate = Paginate;
     m_lastFill = run;
+    if (const std::shared_ptr<TFillRun> running = m_runningFill.lock()) {
+        // Its rows would answer an older request; once they are being shown, they are shown.
+        if (!running->Showing)
+            running->Superseded = true;
+        m_waitingFill = std::move(run);
+        return;
+    }
+    m_waitingFill.reset();
+    startFill(run, false);
+}
+
+void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow)
+{
+    ARun->Presenter = FPresenter;
+    ARun->Keep = m_presenter;
+    ARun->Running = m_runningFills;
+    m_runningFill = ARun;
     const std::weak_ptr<int> alive = m_alive;
+    // The window's procedures run here may free the list: nothing of it is touched after them.
+    if (AStartNow)
+        beginFill(*ARun);
     TUtils::CustomThread(
-        [this, alive, run, AEnabledControls] {
-            if (alive.expired() || !FVertScroll) {
+        [this, alive, run = ARun] {
+            if (run->Started || run->Abandoned || run->Superseded)
+                return;
+            if (alive.expired()) {
                 run->Abandoned = true;
                 return;
             }
-            if (AEnabledControls)
-                AEnabledControls();
-            if (alive.expired() || !FVertScroll) {
-                run->Abandoned = true;
-                return;
-            }
-            InitialFillDados();
+            beginFill(*run);
         },
-        [run, AIsFillForm, AActiveFindAll, AIsSubCadastro] {
-            if (run->Abandoned)
+        [run = ARun] {
+            // Nothing is sent for a fill whose rows nobody waits for any more.
+            if (run->Abandoned || run->Superseded)
                 return;
             TBasePresenter *presenter = run->Presenter;
             presenter->Paginate.Page = run->Paginate.Page;
             presenter->Paginate.Limit = run->Paginate.Limit;
             TMemTable &table = presenter->DataSetInfo();
-            if (AActiveFindAll) {
+            if (run->ActiveFindAll) {
                 presenter->findByFilterToDataSet();
                 table.SetFiltered(false);
             }
-            if (AIsSubCadastro) {
+            // The newer fill reads its own totals; its own rows replace these.
+            if (run->Superseded)
+                return;
+            if (run->IsSubCadastro) {
                 table.SetFiltered(false);
                 const QString filter = presenter->SearchFilter();
                 table.SetFilter(filter);
@@ -171,47 +213,110 @@ void TFrameList::fillDados(bool AIsFillForm,
             presenter->Paginate.CountList = table.RecordCount();
             if (table.Active() && table.RecordCount() > 0)
                 run->BuildRows = true;
-            else if (!AIsFillForm)
+            else if (!run->IsFillForm)
                 TAppUtils::UtilsException(notFoundMessage);
         },
-        [this, alive, run, ATypePosition, AEnabledControls, AActiveControls](bool AError) {
+        [this, alive, run = ARun](bool AError) {
             // The last step of the fill: a presenter nobody else keeps goes here, on the main
             // thread.
-            const auto release = qScopeGuard([run] {
+            const auto release = qScopeGuard([&run] {
                 run->Running.reset();
                 run->Keep.reset();
+                run->EnabledControls = nullptr;
             });
-            if (run->Abandoned || alive.expired())
-                return;
-            if (AError) {
-                // A failed search leaves the list empty: no total of an earlier one stays.
-                run->Presenter->Paginate.TotalRegistros = 0;
-                run->Presenter->Paginate.TotalPages = 0;
-            }
-            if (!AError && run->BuildRows) {
-                TBuildEnd end = TBuildEnd::Done;
-                try {
-                    end = buildRows(AActiveControls, ATypePosition == TTypePosition::tpTop);
-                } catch (...) {
-                    if (!alive.expired())
-                        CompleteFillDados(ATypePosition, AEnabledControls);
-                    throw;
-                }
-                if (end == TBuildEnd::ListFreed)
-                    return;
-            }
-            CompleteFillDados(ATypePosition, AEnabledControls);
+            if (!alive.expired())
+                completeFill(run, AError);
         },
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());
         },
-        [this, alive, run](const QString &message) {
-            // A failure of a list that has gone, or whose window has, is nobody's to see.
-            if (run->Abandoned || alive.expired() || !FVertScroll)
+        [this, alive, run = ARun](const QString &message) {
+            // A failure of a list that has gone, or whose window has, or of a fill a newer one
+            // has taken the place of, is nobody's to see.
+            if (run->Abandoned || run->Superseded || alive.expired() || !FVertScroll)
                 return;
             TAppUtils::UtilsException(message);
         },
-        AMessageErroDefault);
+        ARun->MessageErroDefault);
+}
+
+bool TFrameList::beginFill(TFillRun &ARun)
+{
+    if (!FVertScroll) {
+        ARun.Abandoned = true;
+        return false;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    if (ARun.EnabledControls)
+        ARun.EnabledControls();
+    if (alive.expired() || !FVertScroll) {
+        ARun.Abandoned = true;
+        return false;
+    }
+    InitialFillDados();
+    ARun.Started = true;
+    return true;
+}
+
+void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError)
+{
+    TFillRun &run = *ARun;
+    const std::weak_ptr<int> alive = m_alive;
+    // The next fill starts once this one has ended, its window's procedures included.
+    const auto ended = [this, &alive, &ARun] {
+        if (alive.expired())
+            return;
+        if (m_runningFill.lock() == ARun)
+            m_runningFill.reset();
+        startWaitingFill();
+    };
+    if (run.Abandoned) {
+        ended();
+        return;
+    }
+    if (run.Superseded && m_waitingFill) {
+        // Its rows are not shown. It ends as the newer fill starts, in this same step, so the
+        // window's loading state is set back and again with nothing coming between.
+        if (run.Started && FVertScroll)
+            FVertScroll->endUpdate();
+        if (run.Started && run.EnabledControls)
+            run.EnabledControls();
+        ended();
+        return;
+    }
+    run.Showing = true;
+    if (AError) {
+        // A failed search leaves the list empty: no total of an earlier one stays.
+        run.Presenter->Paginate.TotalRegistros = 0;
+        run.Presenter->Paginate.TotalPages = 0;
+    }
+    try {
+        if (!AError && run.BuildRows) {
+            TBuildEnd end = TBuildEnd::Done;
+            try {
+                end = buildRows(run.ActiveControls, run.TypePosition == TTypePosition::tpTop);
+            } catch (...) {
+                if (!alive.expired())
+                    CompleteFillDados(run.TypePosition, run.EnabledControls);
+                throw;
+            }
+            if (end == TBuildEnd::ListFreed)
+                return;
+        }
+        CompleteFillDados(run.TypePosition, run.EnabledControls);
+    } catch (...) {
+        ended();
+        throw;
+    }
+    ended();
+}
+
+void TFrameList::startWaitingFill()
+{
+    std::shared_ptr<TFillRun> next = std::move(m_waitingFill);
+    m_waitingFill.reset();
+    if (next)
+        startFill(next, true);
 }
 
 void TFrameList::fillDadosSubCadastro(bool AIsFillForm,

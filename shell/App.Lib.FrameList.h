@@ -46,6 +46,12 @@ using TProcRefillFrameItem = std::function<bool(TMemTable &DataSet, TFrameBaseAd
 // built on the main thread in slices of about one frame's time; between slices the event loop runs
 // without user input.
 //
+// One fill of a list runs at a time: its worker is the only one that reads through the
+// presenter's service into its table. A fill asked for while one runs waits for it, and takes the
+// place of any fill still waiting (which is never sent); the running fill then ends without
+// showing its rows or telling its failure, unless its rows are being shown already, and the
+// waiting one starts.
+//
 // A list freed, or whose scroll box was freed, while a fill runs is left alone by the rest of
 // that fill: the steps still to come on the main thread touch neither the list nor the window.
 // The worker's read goes on with the presenter: the list shares a presenter it is given with the
@@ -88,9 +94,10 @@ public:
     TPaginate Paginate;
 
     // Fills the list in the background (returns at once). AEnabledControls runs when the fill
-    // starts and again when it completes; a failure (or "WARNING:Informações não localizadas."
-    // unless AIsFillForm) is shown through the worker's end-of-thread handler, with
-    // AMessageErroDefault in place of its text when given.
+    // starts and again when it completes (for a fill that a newer one takes the place of, just
+    // before the newer one starts, in the same step); a failure (or
+    // "WARNING:Informações não localizadas." unless AIsFillForm) is shown through the worker's
+    // end-of-thread handler, with AMessageErroDefault in place of its text when given.
     virtual void fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,
@@ -106,8 +113,9 @@ public:
                               const QString &ANameFieldFK,
                               std::int64_t AIdFK,
                               TProcList AEnabledControls);
-    // The fill fillDados started last: expires once every step of it has run, the message of
-    // its failure included, also when the list is gone meanwhile.
+    // The fill fillDados was asked for last: expires once every step of it has run, the message
+    // of its failure included, also when the list is gone meanwhile, or once a newer fill has
+    // taken its place.
     std::weak_ptr<const void> LastFill() const { return m_lastFill; }
     // Builds the rows from the table in its current state.
     void SetDataSetToFrame(bool AActiveControls);
@@ -126,8 +134,18 @@ public:
 private:
     // How a slice-wise build ended.
     enum class TBuildEnd { Done, Superseded, ListFreed };
+    struct TFillRun;
     struct TRowState;
     struct TVirtualRows;
+    // Starts the fill's worker; with AStartNow its start step runs here, at once.
+    void startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow);
+    // The window's loading state and the rows cleared, as a fill starts; false when the list or
+    // its scroll box is gone.
+    bool beginFill(TFillRun &ARun);
+    // The fill's last step on the main thread, for a list still there.
+    void completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError);
+    // The running fill has ended: the one waiting, if any, starts.
+    void startWaitingFill();
     // AFromTop: the fill ends at the top, whatever the box shows now.
     TBuildEnd buildRows(bool AActiveControls, bool AFromTop);
     // ASpare: a row out of sight to fill again before building a new one (freed when it cannot).
@@ -166,6 +184,10 @@ private:
     // Held by every running fill until its last step, on the main thread.
     std::shared_ptr<int> m_runningFills = std::make_shared<int>(0);
     std::weak_ptr<const void> m_lastFill;
+    // The fill whose worker may still read through the presenter, until its last step has run.
+    std::weak_ptr<TFillRun> m_runningFill;
+    // The fill asked for while another ran, to start once that one has ended.
+    std::shared_ptr<TFillRun> m_waitingFill;
     // Expires with the list: main-thread steps of a fill test it before touching the list.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     // Grows with every clearing of the rows: a build that sees it change stops.

@@ -11,11 +11,10 @@
 #include "MemTable.h"
 #include "SysUtils.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 ZUNTA_REGISTER_PRESENTER(TParcelaBaixaPresenter)
 
@@ -30,12 +29,10 @@ void TParcelaBaixaPresenter::CreateExtraFields()
 
 void TParcelaBaixaPresenter::loadRows()
 {
-    const double valor = ValorCobranca;
-    const int quantidade = QuantidadeMeses;
-    const auto resetPreSelecao = qScopeGuard([this] {
-        ValorCobranca = 0;
-        QuantidadeMeses = 0;
-    });
+    // The pre-selection is this reading's alone, taken as it starts: one asked for the next
+    // reading while this one waits for its reply is left for that one.
+    const double valor = std::exchange(ValorCobranca, 0);
+    const int quantidade = std::exchange(QuantidadeMeses, 0);
 
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>> lidas;
     if (!ListIdsParcela)

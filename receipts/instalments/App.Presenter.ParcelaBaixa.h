@@ -29,7 +29,7 @@ public:
     // The contract whose open instalments a load reads when no id list is set.
     std::int64_t IdContrato = 0;
     bool SomenteAteMesVigente = false;
-    // Pre-selections of the next load only (the load sets them back to 0, also when it fails):
+    // Pre-selections of the next load only (the load sets them back to 0 as it starts):
     // the first rows worth ValorCobranca, or, when that is 0, the rows of the first
     // QuantidadeMeses distinct due dates.
     int QuantidadeMeses = 0;

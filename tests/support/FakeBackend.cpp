@@ -219,20 +219,38 @@ private:
 
         const auto delay = reply.delay + m_owner.latency();
         m_owner.sendInTurn(recorded,
-                           [self = shared_from_this(), delay](std::function<void()> AWritten) {
-                               self->send(delay, std::move(AWritten));
+                           [self = shared_from_this(), delay, waitWhile = reply.waitWhile](
+                               std::function<void()> AWritten) {
+                               self->send(delay, waitWhile, std::move(AWritten));
                            });
     }
 
-    void send(std::chrono::milliseconds delay, std::function<void()> written)
+    void send(std::chrono::milliseconds delay,
+              std::function<bool()> waitWhile,
+              std::function<void()> written)
     {
         if (delay.count() > 0) {
             m_timer.expires_after(delay);
-            m_timer.async_wait([self = shared_from_this(), written = std::move(written)](
-                                   beast::error_code) { self->write(written); });
+            m_timer.async_wait([self = shared_from_this(), waitWhile, written = std::move(written)](
+                                   beast::error_code) mutable {
+                self->writeOnceLetGo(waitWhile, std::move(written));
+            });
         } else {
-            write(std::move(written));
+            writeOnceLetGo(waitWhile, std::move(written));
         }
+    }
+
+    // Other sessions are served while this one waits.
+    void writeOnceLetGo(const std::function<bool()> &AWaiting, std::function<void()> written)
+    {
+        if (!AWaiting || !AWaiting())
+            return write(std::move(written));
+        m_timer.expires_after(std::chrono::milliseconds(2));
+        m_timer.async_wait([self = shared_from_this(), AWaiting, written = std::move(written)](
+                               beast::error_code ec) mutable {
+            if (!ec)
+                self->writeOnceLetGo(AWaiting, std::move(written));
+        });
     }
 
     void write(std::function<void()> written)

@@ -39,6 +39,9 @@ struct FakeReply
     std::vector<std::pair<std::string, std::string>> headers;
     bool gzip = false; // compress the body and say so
     std::chrono::milliseconds delay { 0 }; // wait this long before answering
+    // While this answers true the reply waits (asked every few milliseconds, on the back end's
+    // thread), and the back end answers other requests meanwhile.
+    std::function<bool()> waitWhile;
 
     static FakeReply json(std::string body, int status = 200);
     static FakeReply text(std::string body, int status = 200);

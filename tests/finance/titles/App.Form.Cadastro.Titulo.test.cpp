@@ -21,9 +21,11 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/MenuPrintChoice.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
@@ -433,6 +435,82 @@ TEST_F(FormCadastroTituloTest, TicksOnScreenAreWhatTheSettlementGets)
         dialogs.clearMessages();
     }
 }
+
+// The list searched again while its read still waits for the back end, as the window's own steps
+// do it (a search after a search, or after a settlement's return to page 1): one read at a time
+// through the window's presenter, none sent for a search a later one replaced before it started;
+// the rows of the last search alone are shown, the window is usable again, and nothing is said.
+enum class TPrimeiraBusca { Busca, Baixa };
+
+struct SegundaBuscaCase
+{
+    const char *Name;
+    TPrimeiraBusca Primeira;
+};
+
+void PrintTo(const SegundaBuscaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class SegundaBuscaTituloTest : public FormCadastroTituloTest,
+                               public ::testing::WithParamInterface<SegundaBuscaCase>
+{
+};
+
+TEST_P(SegundaBuscaTituloTest, OnlyTheLastSearchIsShownAndTheWindowIsUsable)
+{
+    const TClassRegistration baixa(QStringLiteral("TFormSubViewBaixaFinanceira"),
+                                   fabrica<TFormBaixaFinanceiraTeste>());
+    search(QStringLiteral("MARIA"));
+    ASSERT_NE(linha(1202), nullptr);
+    linha(1202)->CheckBoxMarcar->click();
+    const std::size_t antes = demo.backend().count("GET", "/titulo");
+    HeldReply lenta(
+        demo.backend(),
+        "GET",
+        "/titulo",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        HeldReply::TOthers::Answered);
+    if (GetParam().Primeira == TPrimeiraBusca::Baixa)
+        form->RectangleBaixaFinanceira->click();
+    else
+        form->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", "/titulo") == antes + 1; }));
+
+    // Two more while it waits: the later takes the place of the earlier, which is never sent.
+    for (const char *texto : { "JOSÉ", "NF-4471" }) {
+        form->EditPesquisar->setText(QString::fromUtf8(texto));
+        form->SearchEditButtonPesquisarClick(nullptr);
+    }
+    EXPECT_FALSE(form->SpeedButtonClose->isEnabled()) << "the window waits for its list";
+    lenta.release();
+    ASSERT_TRUE(waitFor([&] {
+        return demo.backend().count("GET", "/titulo") == antes + 2
+            && TUtils::RunningThreadCount() == 0;
+    }));
+    waitIdle();
+
+    EXPECT_EQ(demo.backend().count("GET", "/titulo"), antes + 2);
+    EXPECT_EQ(demo.backend().last("GET", "/titulo")->param("search"), "NF-4471");
+    QList<std::int64_t> listadas;
+    for (TTituloFrameAdapter *frame : frames())
+        listadas << frame->IdParcelaTitulo;
+    EXPECT_EQ(listadas, QList<std::int64_t> { 1211 });
+    EXPECT_EQ(form->Presenter()->Paginate.CountList, 1);
+    EXPECT_TRUE(form->ListaIdsMarcados().empty());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_TRUE(form->SpeedButtonClose->isEnabled());
+    EXPECT_TRUE(form->LayoutControlsForm->isEnabled());
+    EXPECT_TRUE(form->RectangleFooter->isVisibleTo(form->RectanglePrincipal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titulos,
+    SegundaBuscaTituloTest,
+    ::testing::Values(SegundaBuscaCase { "AfterASearch", TPrimeiraBusca::Busca },
+                      SegundaBuscaCase { "AfterASettlement", TPrimeiraBusca::Baixa }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // Instalments the list's search hides are still the title's: the split is not offered again.
 TEST_F(FormCadastroTituloTest, NoSplitOfferWhileTheListsSearchHidesTheInstalments)

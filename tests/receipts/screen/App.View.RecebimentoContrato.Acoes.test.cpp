@@ -35,6 +35,7 @@
 #include "ScrollBox.h"
 
 #include "RecebimentoContrato.Teste.h"
+#include "support/HeldReply.h"
 
 #include "support/ReportStandIn.h"
 #include "support/TestTexts.h"
@@ -704,6 +705,81 @@ INSTANTIATE_TEST_SUITE_P(
             "98765",
             { kNaoLocalizadas,
               QStringLiteral("WARNING:O campo Contrato não possui um valor válido.\r\n") } }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// The instalments read again at once while the reading after Enter on the contract still waits
+// for the back end: fees generated, or the period removal's window closed. One reading at a time
+// through the list's presenter; the first one's rows are never shown, the last one's alone are,
+// with the pre-selection asked for it; nothing is said beyond the questions.
+enum class TReleitura { Taxas, RemocaoPorPeriodo };
+
+struct ReleituraCase
+{
+    const char *Name;
+    TReleitura Acao;
+    QString Pergunta;
+    std::set<std::int64_t> Abertas;
+};
+
+void PrintTo(const ReleituraCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class ReleituraTest : public RecebimentoAcoesTest,
+                      public ::testing::WithParamInterface<ReleituraCase>
+{
+};
+
+TEST_P(ReleituraTest, OnlyTheLastReadingIsShown)
+{
+    const ReleituraCase &c = GetParam();
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    create();
+    typeText(view->EditQuantidadeMeses, QStringLiteral("1"));
+    HeldReply lenta(
+        backend, "GET", kParcelas, FakeReply::json(kParcelasAbertas), HeldReply::TOthers::Answered);
+    view->ExecuteAndDisableControl(750);
+    ASSERT_TRUE(waitFor([&] { return leituras() == 1; }));
+
+    dialogs.answerQuestion(kYes);
+    if (c.Acao == TReleitura::Taxas) {
+        view->SpeedButtonGerarCobrancaSimplificada->click();
+        // Done once the overlay has gone: the screen has asked for its instalments again.
+        ASSERT_TRUE(waitFor([&] {
+            return backend.count("POST", "/gerador-cobranca/simplificada") == 1
+                && !TFormContainer::ShowingWaitOverlay();
+        }));
+    } else {
+        naView<TFormViewCancelamentoFinanceiro>(
+            [](TFormViewCancelamentoFinanceiro &AView) { AView.SpeedButtonClose->click(); });
+        view->SpeedButtonRemover->click();
+    }
+    lenta.release();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    EXPECT_EQ(leituras(), 2u);
+    EXPECT_EQ(abertas(), c.Abertas);
+    EXPECT_EQ(std::size_t(view->ParcelaRows().size()), c.Abertas.size());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { c.Pergunta });
+    EXPECT_FALSE(view->AniIndicatorLoading->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acoes,
+    ReleituraTest,
+    ::testing::Values(
+        // The fees' reading keeps the instalments of the first due month.
+        ReleituraCase { "FeesGenerated",
+                        TReleitura::Taxas,
+                        QStringLiteral("QUESTION:Confirma gerar taxas por quantidade?"),
+                        { 21 } },
+        ReleituraCase {
+            "PeriodRemovalClosed",
+            TReleitura::RemocaoPorPeriodo,
+            QStringLiteral("QUESTION:Deseja realizar a exclusão de parcelas por período?"),
+            { 21, 22 } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(RecebimentoAcoesTest, FeeFieldsAtZeroDoNothing)

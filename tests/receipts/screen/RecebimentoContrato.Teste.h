@@ -33,6 +33,12 @@
 namespace receipts_screen_teste {
 
 inline const char *const kParcelas = "/parcela-titulo/parcela-baixa/750";
+// The contract's two open instalments, due a month apart.
+inline const char *const kParcelasAbertas
+    = R"({"listHelper":[{"id":21,"valorParcela":1000,)"
+      R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"},)"
+      R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+      R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})";
 inline const QString kNaoLocalizadas = QStringLiteral("WARNING:Informações não localizadas.");
 
 // The window's permissions: every one but the extra ones asked for, and removal unless refused.
@@ -81,12 +87,7 @@ protected:
         backend.on("GET",
                    "/carencia/texto-carencia/750",
                    FakeReply::json(R"({"texto":"CARÊNCIA CUMPRIDA"})"));
-        backend.on("GET",
-                   kParcelas,
-                   FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
-                                   R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"},)"
-                                   R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
-                                   R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+        backend.on("GET", kParcelas, FakeReply::json(kParcelasAbertas));
         backend.on("GET",
                    "/usuario-forma-baixa-conta/conta/7",
                    FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":50})"));
