@@ -362,9 +362,8 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
 {
     if (!m_managerFilterControls->ListControlsFill().empty() && m_filterClass)
         runOnMainThread([this] {
-            // A filter lookup typed and not confirmed is looked up as typed, or the search is
-            // refused: never sent as no choice with the typed text.
-            m_managerFilterControls->ConfirmPesquisas();
+            // The row list has looked up the filters typed and not confirmed before the read; one
+            // still unconfirmed refuses the search, never sent as no choice with the typed text.
             m_managerFilterControls->SetObjectFilterFromValueControl(*m_filterClass, true);
         });
     m_requestKey.reset();

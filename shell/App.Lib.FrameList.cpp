@@ -3,6 +3,7 @@
 #include "AniIndicator.h"
 #include "Label.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
 #include "MemTable.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -143,6 +145,9 @@ void TFrameList::fillDados(bool AIsFillForm,
                            bool AIsSubCadastro,
                            const QString &AMessageErroDefault)
 {
+    const std::weak_ptr<int> alive = m_alive;
+    if (!confirmFilters() || alive.expired())
+        return;
     auto run = std::make_shared<TFillRun>();
     run->IsFillForm = AIsFillForm;
     run->TypePosition = ATypePosition;
@@ -162,6 +167,21 @@ void TFrameList::fillDados(bool AIsFillForm,
     }
     m_waitingFill.reset();
     startFill(run, false);
+}
+
+bool TFrameList::confirmFilters()
+{
+    if (!FPresenter)
+        return true;
+    // Looked up now, while the list still shows what it showed: never sent as no choice with
+    // the typed text, and refused before anything of the list changes.
+    try {
+        FPresenter->ManagerFilterControls().ConfirmPesquisas();
+    } catch (...) {
+        TDravikHandleException::Handle(std::current_exception());
+        return false;
+    }
+    return true;
 }
 
 void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow)

@@ -93,9 +93,11 @@ public:
     // The window puts Page and Limit here before each fill.
     TPaginate Paginate;
 
-    // Fills the list in the background (returns at once). AEnabledControls runs when the fill
-    // starts and again when it completes (for a fill that a newer one takes the place of, just
-    // before the newer one starts, in the same step); a failure (or
+    // Fills the list in the background (returns at once). First, on the calling (main) thread,
+    // a lookup of the presenter's filters typed and not confirmed is looked up as typed; one
+    // left without a record shows the refusal, and nothing of the list changes. AEnabledControls
+    // runs when the fill starts and again when it completes (for a fill that a newer one takes
+    // the place of, just before the newer one starts, in the same step); a failure (or
     // "WARNING:Informações não localizadas." unless AIsFillForm) is shown through the worker's
     // end-of-thread handler, with AMessageErroDefault in place of its text when given.
     virtual void fillDados(bool AIsFillForm,
@@ -137,6 +139,9 @@ private:
     struct TFillRun;
     struct TRowState;
     struct TVirtualRows;
+    // Looks up the filters typed and not confirmed; false (the refusal shown) when one is left
+    // without a record.
+    bool confirmFilters();
     // Starts the fill's worker; with AStartNow its start step runs here, at once.
     void startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow);
     // The window's loading state and the rows cleared, as a fill starts; false when the list or

@@ -38,12 +38,6 @@ void TFormBaseViewEstornoMovimentacao::enablePanelFilter()
     FEnabledPanelFilter = true;
 }
 
-void TFormBaseViewEstornoMovimentacao::executeFillDados()
-{
-    FPresenter->ManagerFilterControls().ConfirmPesquisas();
-    TFormBaseCadastro::executeFillDados();
-}
-
 void TFormBaseViewEstornoMovimentacao::requireMovimentar() const
 {
     if (!FPermissionMovimentar)

@@ -43,9 +43,6 @@ protected:
 
     void FormCreate() override;
     void enablePanelFilter() override;
-    // A filter typed without Enter is looked up before the search reads the filters: never
-    // searched as no filter.
-    void executeFillDados() override;
 
     // "WARNING:Seu usuário não possui permissão neste recurso." without the Movimentar
     // permission on this window.

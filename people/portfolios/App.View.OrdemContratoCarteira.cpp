@@ -160,12 +160,12 @@ void TFormViewOrdemContratoCarteira::fillFrameItem(TMemTable &ADataSet, TFrameBa
 
 void TFormViewOrdemContratoCarteira::executeFillDados()
 {
-    // A filter typed without Enter is looked up now, before it is checked.
-    FPresenter->ManagerFilterControls().ConfirmPesquisas();
+    // A filter typed without Enter counts: the list looks it up before it searches, and refuses
+    // the search when nothing is found.
     const auto escolhido = [this](const char *AName) {
         const TItemControl *item
             = FPresenter->ManagerFilterControls().FindItemControl(QLatin1String(AName));
-        return item && item->ValueControl().toLongLong() != 0;
+        return item && (item->ValueControl().toLongLong() != 0 || item->IsPesquisaPending());
     };
     if (!escolhido("EditFilterColaborador") && !escolhido("EditFilterCarteira"))
         throw Exception(Format(

@@ -84,12 +84,6 @@ void TFormBaseFiltroCobranca::fillListFilterControl()
         .Caption(LabelFilterPeriodoFinal);
 }
 
-void TFormBaseFiltroCobranca::executeFillDados()
-{
-    FPresenter->ManagerFilterControls().ConfirmPesquisas();
-    TFormBaseCadastro::executeFillDados();
-}
-
 void TFormBaseFiltroCobranca::SpeedButtonAgendamentoDiaAtualClick()
 {
     const QString hoje = DateToStr(Date());

@@ -45,9 +45,6 @@ protected:
 
     void enablePanelFilter() override;
     void fillListFilterControl() override;
-    // A holder, collector or portfolio typed without Enter is looked up before the search reads
-    // the filters: never searched as no filter.
-    void executeFillDados() override;
     // The side menu of a row: remembers the holder and shows the popup titled ATitulo.
     void abrirMenuLateral(const QString &ATitulo, std::int64_t AIdPessoa);
 
