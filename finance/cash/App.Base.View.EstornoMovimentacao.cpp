@@ -67,7 +67,8 @@ void TFormBaseViewEstornoMovimentacao::estornarMovimentacaoFinanceira(std::int64
     }
     if (!estornar)
         return;
-    TEstornoMovimentacaoFinanceiraPresenter *presenter = FEstornoPresenter.get();
+    // The worker holds the presenter until it ends: the window may close meanwhile.
+    const std::shared_ptr<TEstornoMovimentacaoFinanceiraPresenter> presenter = FEstornoPresenter;
     const QPointer<TFormBaseViewEstornoMovimentacao> self(this);
     // A refusal is shown by the long action once the overlay has gone; the list stays.
     RunLongAction([presenter] { presenter->PostEstorno(); },

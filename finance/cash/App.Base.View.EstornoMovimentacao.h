@@ -55,5 +55,7 @@ protected:
     // The movement id a row carries.
     static std::int64_t idMovimentacaoOf(const TFrameBaseAdapter *AFrame);
 
-    std::unique_ptr<TEstornoMovimentacaoFinanceiraPresenter> FEstornoPresenter;
+    // Shared with a reversal still being sent when the window goes: the worker keeps it until it
+    // ends.
+    std::shared_ptr<TEstornoMovimentacaoFinanceiraPresenter> FEstornoPresenter;
 };

@@ -170,7 +170,8 @@ void TFormSubViewTransferenciaSaldo::RectangleGravarClick()
         != mrYes)
         return;
 
-    TTransferenciaSaldoPresenter *presenter = FPresenter.get();
+    // The worker holds the presenter until it ends: the view may close meanwhile.
+    const std::shared_ptr<TTransferenciaSaldoPresenter> presenter = FPresenter;
     const QPointer<TFormSubViewTransferenciaSaldo> self(this);
     RunLongActionThen([presenter] { presenter->postTransferenciaSaldo(); },
                       [self](bool AFalhou) {

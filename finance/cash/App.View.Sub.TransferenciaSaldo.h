@@ -61,7 +61,9 @@ private:
     // The record as the controls hold it now.
     void preencherTransferencia(TTransferenciaSaldoDto &ADto) const;
 
-    std::unique_ptr<TTransferenciaSaldoPresenter> FPresenter;
+    // Shared with a transfer still being sent when the view goes: the worker keeps it until it
+    // ends.
+    std::shared_ptr<TTransferenciaSaldoPresenter> FPresenter;
     bool FSalvo = false;
     double FSaldo = 0;
     std::int64_t FContaOrigemSugerida = 0;

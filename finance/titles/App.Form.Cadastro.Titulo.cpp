@@ -472,13 +472,14 @@ void TFormCadastroTitulo::clickGerarBoleto()
     const std::int64_t idParcela = FIdParcelaTitulo;
     const bool receita = FTipoTitulo == QLatin1String("R");
     const bool baixado = FIsBaixadoTotal;
-    TTituloPresenter *titulo = &presenter();
-    RunLongAction([titulo, idParcela, receita, baixado] {
+    // A presenter of the worker's own: the window may close meanwhile, and its list may be
+    // reading through the window's.
+    RunLongAction([idParcela, receita, baixado] {
         if (baixado)
             throw Exception(QStringLiteral("WARNING:Título já baixado."));
         if (!receita)
             throw Exception(QStringLiteral("WARNING:O título selecionado não é do tipo receita."));
-        titulo->GerarBoleto(idParcela);
+        TBasePresenter::Create<TTituloPresenter>()->GerarBoleto(idParcela);
     });
 }
 
@@ -507,13 +508,16 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
     if (!motivo)
         return;
     const QString observacao = *motivo;
-    TTituloPresenter *titulo = &presenter();
-    RunLongAction([titulo, id, observacao] { titulo->RemoveTitulo(id, observacao); },
-                  [this] {
-                      TAppUtils::MessageSystem(
-                          QStringLiteral("SUCCESSOperação realizada com sucesso."));
-                      SearchEditButtonPesquisarClick(nullptr);
-                  });
+    // A presenter of the worker's own: the window may close meanwhile, and its list may be
+    // reading through the window's.
+    RunLongAction(
+        [id, observacao] {
+            TBasePresenter::Create<TTituloPresenter>()->RemoveTitulo(id, observacao);
+        },
+        [this] {
+            TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+            SearchEditButtonPesquisarClick(nullptr);
+        });
 }
 
 void TFormCadastroTitulo::fillTopText()

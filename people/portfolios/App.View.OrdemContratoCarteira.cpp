@@ -182,10 +182,13 @@ void TFormViewOrdemContratoCarteira::SpeedButtonNovoClick(QObject *Sender)
                    { QStringLiteral("a atualização das ordens de cobrança?") }))
         != mrYes)
         return;
-    TOrdemContratoCarteiraPresenter *ordem = m_ordem.get();
+    // The worker sends the contracts' table through the contract presenter: it holds both
+    // presenters until it ends, since the view may close meanwhile.
+    const std::shared_ptr<TOrdemContratoCarteiraPresenter> ordem = m_ordem;
+    const std::shared_ptr<TBasePresenter> contratos = FPresenter;
     const QPointer<TFormViewOrdemContratoCarteira> self(this);
     // A refusal is shown by the long action, which then leaves the list as it is.
-    RunLongAction([ordem] { ordem->AtualizarOrdemContratos(); },
+    RunLongAction([ordem, contratos] { ordem->AtualizarOrdemContratos(); },
                   [self] {
                       // The list then shows the orders as the back end stored them.
                       if (self)

@@ -51,5 +51,7 @@ protected:
 
 private:
     IOrdemContratoCarteiraContratoPresenter *m_contratos = nullptr;
-    std::unique_ptr<TOrdemContratoCarteiraPresenter> m_ordem;
+    // Shared with an update still being sent when the view goes: the worker keeps it, and the
+    // contract presenter whose table and service it uses, until it ends.
+    std::shared_ptr<TOrdemContratoCarteiraPresenter> m_ordem;
 };

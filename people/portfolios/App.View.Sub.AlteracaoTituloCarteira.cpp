@@ -47,7 +47,7 @@ TFormSubViewAlteracaoTituloCarteira::~TFormSubViewAlteracaoTituloCarteira() = de
 void TFormSubViewAlteracaoTituloCarteira::FormCreate()
 {
     TFormBaseView::FormCreate();
-    FComplexPost = std::make_unique<TAlteracaoTituloCarteiraComplexPost>();
+    FComplexPost = std::make_shared<TAlteracaoTituloCarteiraComplexPost>();
     FPresenter = TBasePresenter::Create<TCarteiraPresenter>();
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.SetProcFillListControl([this, &manager] {
@@ -97,9 +97,10 @@ void TFormSubViewAlteracaoTituloCarteira::RectangleGravarClick()
         return;
     FComplexPost->IdCarteira = idCarteira;
 
-    // The worker reads only the body and the presenter, never the view's controls.
-    TCarteiraPresenter *presenter = FPresenter.get();
-    const TAlteracaoTituloCarteiraComplexPost *body = FComplexPost.get();
+    // The worker reads only the body and the presenter, never the view's controls, and holds
+    // them until it ends: the view may close meanwhile.
+    const std::shared_ptr<TCarteiraPresenter> presenter = FPresenter;
+    const std::shared_ptr<const TAlteracaoTituloCarteiraComplexPost> body = FComplexPost;
     const QPointer<TFormSubViewAlteracaoTituloCarteira> self(this);
     // A refusal is shown by the long action, and the view stays open with its body.
     RunLongAction([presenter, body] { presenter->AlteracaoTitulo(*body); },

@@ -43,7 +43,9 @@ protected:
     void FormCreate() override;
 
 private:
-    std::unique_ptr<TAlteracaoTituloCarteiraComplexPost> FComplexPost;
-    std::unique_ptr<TCarteiraPresenter> FPresenter;
+    // Shared with a move still being sent when the view goes: the worker keeps what it reads
+    // until it ends.
+    std::shared_ptr<TAlteracaoTituloCarteiraComplexPost> FComplexPost;
+    std::shared_ptr<TCarteiraPresenter> FPresenter;
     std::int64_t FIdCarteira = 0;
 };

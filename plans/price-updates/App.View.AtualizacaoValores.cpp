@@ -340,7 +340,8 @@ void TFormViewAtualizacaoValores::RectangleAtualizarClick()
     // Refuses a row in edit or an empty list before anything is sent; the rows stay.
     FPresenter->PrepararAtualizacaoValores(std::move(naoListados));
 
-    TAtualizacaoValoresPresenter *presenter = FPresenter.get();
+    // The worker holds the presenter until it ends: the window may close meanwhile.
+    const std::shared_ptr<TAtualizacaoValoresPresenter> presenter = FPresenter;
     const QPointer<TFormViewAtualizacaoValores> self(this);
     RunLongActionThen([presenter] { presenter->PostAtualizacaoValores(); },
                       [self](bool AFailed) {

@@ -276,8 +276,12 @@ void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
         == mrNo)
         return;
     const TBaixaFinanceiraRespostas respostas = baixa->Decidir();
+    // The worker reads the view's two tables: it holds their presenters until it ends, since the
+    // view may close meanwhile.
+    const std::shared_ptr<TParcelaBaixaPresenter> parcelas = FParcelaBaixaPresenter;
+    const std::shared_ptr<TFormaBaixaFinanceiraPresenter> formas = FFormaBaixaPresenter;
     const QPointer<TFormSubViewBaixaFinanceira> self(this);
-    RunLongActionThen([baixa, respostas] { baixa->BaixaFinanceira(respostas); },
+    RunLongActionThen([baixa, parcelas, formas, respostas] { baixa->BaixaFinanceira(respostas); },
                       [self](bool AFalhou) {
                           if (AFalhou || !self)
                               return;

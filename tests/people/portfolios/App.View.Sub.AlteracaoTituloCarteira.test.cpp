@@ -10,6 +10,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -154,6 +155,28 @@ TEST_F(AlteracaoTituloCarteiraTest, RefusalShowsItsTextAndKeepsTheViewAndBody)
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(view->ComplexPost().ParcelaTitulos->size(), 1U);
     EXPECT_EQ(moves().size(), 1U);
+}
+
+// The view freed while its move is still being sent: the move goes on with what it holds, nothing
+// is said and nothing of the freed view is touched.
+TEST_F(AlteracaoTituloCarteiraTest, AViewFreedWhileItsMoveIsSentTouchesNothingOfIt)
+{
+    view->SetIdCarteira(650);
+    waitIdle();
+    view->addParcelaTitulo(9000000001);
+    HeldReply lenta(demo.backend(), "POST", "/carteira/alteracao-titulo", FakeReply::json("{}"));
+    dialogs.answerQuestion(kYes);
+    view->RectangleGravar->click();
+    ASSERT_TRUE(waitFor([&] { return moves().size() == 1; }));
+    view.reset();
+    FlushDeletes();
+
+    lenta.release();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kQuestion });
+    EXPECT_EQ(moves().size(), 1U);
+    EXPECT_EQ(closed, 0);
 }
 
 } // namespace
