@@ -24,6 +24,8 @@
 #include "support/WidgetInput.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,58 @@ TEST_F(FormViewOrdemContratoCarteiraTest, SearchNeedsACollectorOrAPortfolio)
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSemFiltro });
     EXPECT_FALSE(demo.backend().last("GET", "/contrato"));
 }
+
+// A portfolio typed without Enter counts as the filter the search needs: looked up as typed and
+// searched for, or, not found, the search is refused for that field and nothing is sent.
+struct CarteiraDigitadaCase
+{
+    const char *Name;
+    const char *Digitado;
+    QStringList Mensagens;
+    const char *Filtro; // what the search sends for the portfolio; null: no search
+};
+
+void PrintTo(const CarteiraDigitadaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class CarteiraDigitadaOrdemTest : public FormViewOrdemContratoCarteiraTest,
+                                  public ::testing::WithParamInterface<CarteiraDigitadaCase>
+{
+};
+
+TEST_P(CarteiraDigitadaOrdemTest, IsLookedUpOnceBeforeTheSearch)
+{
+    const CarteiraDigitadaCase &c = GetParam();
+    form->SpeedButtonFiltro->click();
+    form->EditFilterCarteira->setFocus();
+    typeText(form->EditFilterCarteira, QString::fromLatin1(c.Digitado));
+    search();
+    EXPECT_EQ(dialogs.messageTexts(), c.Mensagens);
+    EXPECT_EQ(demo.backend().count("GET", "/carteira/pesquisa/" + std::string(c.Digitado)), 1U);
+    const auto busca = demo.backend().last("GET", "/contrato");
+    ASSERT_EQ(bool(busca), c.Filtro != nullptr);
+    if (busca)
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(busca->body))
+                      .object()
+                      .value("idCarteira")
+                      .toString(),
+                  QString::fromUtf8(c.Filtro));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carteiras,
+    CarteiraDigitadaOrdemTest,
+    ::testing::Values(
+        CarteiraDigitadaCase { "Found", "650", {}, "650#CARTEIRA CENTRO" },
+        CarteiraDigitadaCase {
+            "NotFound",
+            "659",
+            { QStringLiteral("WARNING:Informações não localizadas."),
+              QStringLiteral("WARNING:O campo Carteira não possui um valor válido.\r\n") },
+            nullptr }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormViewOrdemContratoCarteiraTest, RowsAreNumberedRenumberedAndSentWhole)
 {

@@ -430,6 +430,64 @@ TEST_F(FormCadastroConvenioTest, ListedAgreementIsRemovedByItsAggregateClass)
               QJsonArray { 600 });
 }
 
+// A specialty typed in the filter bar without Enter is looked up as the search starts: found, it
+// is searched for; not found, the search is refused and nothing is sent.
+struct EspecialidadeDigitadaCase
+{
+    const char *Name;
+    const char *Digitado;
+    QStringList Mensagens;
+    const char *Filtro; // what the search sends for the specialty; null: no search is sent
+};
+
+void PrintTo(const EspecialidadeDigitadaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class EspecialidadeDigitadaConvenioTest
+    : public FormCadastroConvenioTest,
+      public ::testing::WithParamInterface<EspecialidadeDigitadaCase>
+{
+};
+
+TEST_P(EspecialidadeDigitadaConvenioTest, IsLookedUpAsTheSearchStarts)
+{
+    const EspecialidadeDigitadaCase &c = GetParam();
+    const std::size_t buscas = demo.backend().count("GET", "/convenio");
+    form->SpeedButtonFiltro->click();
+    form->EditFilterEspecialidade->setFocus();
+    typeText(form->EditFilterEspecialidade, QString::fromLatin1(c.Digitado));
+    search();
+    EXPECT_EQ(dialogs.messageTexts(), c.Mensagens);
+    EXPECT_EQ(demo.backend().count("GET", "/especialidade/pesquisa/" + std::string(c.Digitado)),
+              1U);
+    if (!c.Filtro) {
+        EXPECT_EQ(demo.backend().count("GET", "/convenio"), buscas);
+        return;
+    }
+    const auto busca = demo.backend().last("GET", "/convenio");
+    ASSERT_TRUE(busca);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(busca->body))
+                  .object()
+                  .value("idEspecialidade")
+                  .toString(),
+              QString::fromUtf8(c.Filtro));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Especialidades,
+    EspecialidadeDigitadaConvenioTest,
+    ::testing::Values(
+        EspecialidadeDigitadaCase { "Found", "600", {}, "600#CARDIOLOGIA" },
+        EspecialidadeDigitadaCase {
+            "NotFound",
+            "609",
+            { QStringLiteral("WARNING:Informações não localizadas."),
+              QStringLiteral("WARNING:O campo Especialidade não possui um valor válido.\r\n") },
+            nullptr }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 TEST_F(FormCadastroConvenioTest, FilterBarSendsTheChosenSpecialtyAndAsksForProfessionalsOnly)
 {
     form->SpeedButtonFiltro->click();
