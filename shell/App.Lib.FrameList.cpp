@@ -938,7 +938,9 @@ void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
 {
     if (!AVertScroll) {
         AVertScroll = FVertScroll;
-        if (FPresenter && FPresenter->DataSetInfo().RecordCount() > 0)
+        // The whole table, whatever its filter lets through: rows hidden by a search or a
+        // parent filter would show again, as though never cleared, once the filter changes.
+        if (FPresenter && FPresenter->DataSetInfo().Active())
             FPresenter->DataSetInfo().EmptyDataSet();
     }
     if (!AVertScroll)

@@ -125,7 +125,8 @@ public:
     // Shows the list and then runs the paging hook, whose word on the list's visibility holds.
     // The presenter's Paginate.CountList is then the number of rows the list holds.
     void CompleteFillDados(TTypePosition ATypePosition, const TProcList &AEnabledControls);
-    // Without a scroll box: the list's own, and the presenter's table is emptied.
+    // Without a scroll box: the list's own, and the presenter's whole table is emptied, rows
+    // its filter hides included.
     void ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate);
     // Removes the rows of the list's scroll box, keeping the table.
     void ClearList();

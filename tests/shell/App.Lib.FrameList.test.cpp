@@ -237,6 +237,24 @@ TEST_F(FrameListTest, ClearListKeepsOrEmptiesTheTable)
     EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 0);
 }
 
+TEST_F(FrameListTest, ClearingAListWhoseFilterHidesEveryRowLeavesNoRowToShowAgain)
+{
+    presenter->DataSetInfo().SetActive(true);
+    addChild(1, 7);
+    addChild(2, 7);
+    // The list shows another parent's children: none, every row is filtered out.
+    presenter->IdRegistroFK = 9;
+    list.fillDadosSubCadastro(true, false, nullptr, {}, 0, {});
+    ASSERT_EQ(presenter->DataSetInfo().RecordCount(), 0);
+
+    list.ClearList(nullptr, false);
+    presenter->IdRegistroFK = 7;
+    list.fillDadosSubCadastro(true, false, nullptr, {}, 0, {});
+    EXPECT_TRUE(rows().isEmpty());
+    presenter->DataSetInfo().SetFiltered(false);
+    EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 0);
+}
+
 // A list freed, or whose window was freed, while its page is read: the rest of the fill touches
 // neither (the sanitizer sees any touch), builds no row and runs no window procedure.
 struct FreedDuringFillCase
