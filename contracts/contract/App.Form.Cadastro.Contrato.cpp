@@ -581,8 +581,7 @@ void TFormCadastroContrato::afterFillForm()
 
 void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
 {
-    TContratoAcoes::GerarNumerosSorteio(*static_cast<TContratoPresenter *>(FPresenter.get()),
-                                        AniIndicatorLoading);
+    TContratoAcoes::GerarNumerosSorteio(AniIndicatorLoading);
 }
 
 void TFormCadastroContrato::readAheadRegistro(std::int64_t AId)

@@ -394,7 +394,7 @@ void TContratoAcoes::MostrarAviso(TContratoPresenter &APresenter,
     container->Execute();
 }
 
-void TContratoAcoes::GerarNumerosSorteio(TContratoPresenter &APresenter, TAniIndicator *ALoading)
+void TContratoAcoes::GerarNumerosSorteio(TAniIndicator *ALoading)
 {
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                                         { QStringLiteral("geração de números de sorteio") }))
@@ -402,7 +402,6 @@ void TContratoAcoes::GerarNumerosSorteio(TContratoPresenter &APresenter, TAniInd
         return;
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     const QPointer<TAniIndicator> loading(ALoading);
-    TContratoPresenter *presenter = &APresenter;
     TUtils::CustomThread(
         [overlay, loading] {
             *overlay = TFormContainer::New();
@@ -413,7 +412,7 @@ void TContratoAcoes::GerarNumerosSorteio(TContratoPresenter &APresenter, TAniInd
                 loading->setVisible(true);
             }
         },
-        [presenter] { presenter->AtualizarNumerosSorteioFaltantes(); },
+        [] { TContratoPresenter::AtualizarNumerosSorteioFaltantes(); },
         [overlay, loading](bool) {
             if (loading) {
                 loading->setEnabled(false);

@@ -59,8 +59,8 @@ public:
 
     // Asks whether to give the contract members their missing draw numbers and, on yes, asks
     // the back end on a worker behind the wait overlay, with ALoading (may be null) shown
-    // meanwhile. APresenter must outlive the request (the overlay keeps the window open).
-    static void GerarNumerosSorteio(TContratoPresenter &APresenter, TAniIndicator *ALoading);
+    // meanwhile. The request holds nothing of the window, which may be closed meanwhile.
+    static void GerarNumerosSorteio(TAniIndicator *ALoading);
 
 private:
     TContratoAcoesContexto m_contexto;

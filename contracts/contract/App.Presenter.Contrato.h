@@ -98,8 +98,8 @@ public:
     bool AlterarMotivoEncerramento(const TAlterarMotivoEncerramentoContratoDto &ADto);
     bool AtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao);
     // Asks the back end to give the contract members their missing draw numbers; failures
-    // reach the caller.
-    bool AtualizarNumerosSorteioFaltantes();
+    // reach the caller. It reads nothing of a presenter: a worker calls it holding none.
+    static bool AtualizarNumerosSorteioFaltantes();
     // The contract's instalment as the back end prices it, for the record shown (IdRegistro)
     // with the plan of the plans table's current row among the plans still running today; 0
     // when the price request fails. The plans table keeps its filter; a failure reading it

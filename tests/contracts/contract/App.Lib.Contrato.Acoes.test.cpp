@@ -574,7 +574,6 @@ TEST_F(ContratoAcoesTest, WarningAddsTheDeathInformationOfTheContract)
 
 TEST_F(ContratoAcoesTest, DrawNumbersAskFirstAndLeaveNoOverlayWhateverTheReply)
 {
-    std::unique_ptr<TContratoPresenter> presenter(TBasePresenter::Create<TContratoPresenter>());
     TAniIndicator loading(&principal);
     loading.hide();
     const char *path = "/dependente-contrato/numero-sorteio";
@@ -590,7 +589,7 @@ TEST_F(ContratoAcoesTest, DrawNumbersAskFirstAndLeaveNoOverlayWhateverTheReply)
         SCOPED_TRACE(caso.Status);
         backend.on("POST", path, FakeReply::text("ERROR:Falha interna.", caso.Status));
         dialogs.answerQuestion(caso.Resposta);
-        TContratoAcoes::GerarNumerosSorteio(*presenter, &loading);
+        TContratoAcoes::GerarNumerosSorteio(&loading);
         EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
         waitIdle();
         EXPECT_EQ(backend.count("POST", path), caso.Posts);
