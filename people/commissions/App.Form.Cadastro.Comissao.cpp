@@ -32,12 +32,6 @@ void TFormCadastroComissao::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroComissao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TComissaoPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroComissao::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Iniciais"),

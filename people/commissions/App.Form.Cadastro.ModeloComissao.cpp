@@ -36,12 +36,6 @@ void TFormCadastroModeloComissao::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroModeloComissao::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TModeloComissaoPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroModeloComissao::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Iniciais"),

@@ -93,12 +93,6 @@ void TFormCadastroPessoa::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroPessoa::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPessoaPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroPessoa::changeListMenuGrupo()
 {
     TFormBaseCadastro::changeListMenuGrupo();

@@ -65,7 +65,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;

@@ -37,12 +37,6 @@ void TFormCadastroCarteira::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroCarteira::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TCarteiraPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroCarteira::fillListControl()
 {
     TFormBaseCadastro::fillListControl();

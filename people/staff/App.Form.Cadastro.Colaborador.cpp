@@ -50,12 +50,6 @@ void TFormCadastroColaborador::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroColaborador::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TColaboradorPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroColaborador::fillListControl()
 {
     TFormBaseCadastro::fillListControl();

@@ -27,12 +27,6 @@ void TFormCadastroEquipe::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroEquipe::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TEquipePresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroEquipe::fillListControl()
 {
     TFormBaseCadastro::fillListControl();

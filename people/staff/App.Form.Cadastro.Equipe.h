@@ -26,7 +26,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void fillListControl() override;
     void fillTopText() override;
     void changeListMenuGrupo() override;

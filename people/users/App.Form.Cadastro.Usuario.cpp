@@ -140,12 +140,6 @@ TUsuarioPresenter &TFormCadastroUsuario::presenterUsuario() const
     return *static_cast<TUsuarioPresenter *>(FPresenter.get());
 }
 
-void TFormCadastroUsuario::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TUsuarioPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroUsuario::fillListControl()
 {
     TFormBaseCadastro::fillListControl();

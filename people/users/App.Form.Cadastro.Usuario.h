@@ -78,7 +78,6 @@ public:
     void SpeedButtonAddPerfilPermissaoClick();
     void SpeedButtonAddUsuarioContaClick();
 
-    void SetInfoPresenter() override;
     void fillListControl() override;
     void connectRow(TUsuarioFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillTopText() override;

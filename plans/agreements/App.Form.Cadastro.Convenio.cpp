@@ -48,12 +48,6 @@ void TFormCadastroConvenio::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroConvenio::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TConvenioPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroConvenio::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Gerais"),

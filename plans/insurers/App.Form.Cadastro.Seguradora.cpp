@@ -80,12 +80,6 @@ void TFormCadastroSeguradora::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroSeguradora::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TSeguradoraPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroSeguradora::fillListControl()
 {
     TFormBaseCadastro::fillListControl();

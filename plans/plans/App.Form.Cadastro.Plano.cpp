@@ -89,12 +89,6 @@ void TFormCadastroPlano::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroPlano::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TPlanoPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroPlano::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Iniciais"),

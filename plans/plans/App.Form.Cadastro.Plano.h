@@ -74,7 +74,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
     void fillTopText() override;

@@ -46,12 +46,6 @@ void TFormCadastroServico::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroServico::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TServicoPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroServico::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Iniciais"),

@@ -42,7 +42,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
     void fillTopText() override;

@@ -27,12 +27,6 @@ void TFormCadastroCarencia::FormCreate()
     TFormBaseCadastro::FormCreate();
 }
 
-void TFormCadastroCarencia::SetInfoPresenter()
-{
-    SetPresenter(TBasePresenter::Create<TCarenciaPresenter>());
-    TFormBaseCadastro::SetInfoPresenter();
-}
-
 void TFormCadastroCarencia::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
