@@ -163,13 +163,14 @@ public:
     // Saves this window as part of its parent's save: only when its record tab is showing.
     void saveSubCadastro();
     void SetIsRegisteredSubForm(bool AValue) { FIsRegisteredSubForm = AValue; }
-    // A group of this window's own controls (AForm null) or of a child window.
+    // A group of this window's own controls (AForm null) or of a child window. A group of own
+    // controls shown as they stand needs only its text, scroll box and first control.
     void AddMenuGrupo(const QString &AText,
                       TVertScrollBox *AOriginVertScroll,
                       QWidget *AControlFocus,
-                      std::function<void()> AProcShow,
-                      TFormBaseMetodoCadastro *AForm,
-                      bool AChildExecuteNewWhileNoRecords);
+                      std::function<void()> AProcShow = nullptr,
+                      TFormBaseMetodoCadastro *AForm = nullptr,
+                      bool AChildExecuteNewWhileNoRecords = false);
     // A child window shown as a group titled AText; its own title becomes AText in upper case.
     void AddSubCadastro(const QString &AText,
                         TFormBaseMetodoCadastro *AForm,

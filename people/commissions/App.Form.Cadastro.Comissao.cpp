@@ -34,12 +34,7 @@ void TFormCadastroComissao::FormCreate()
 
 void TFormCadastroComissao::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditDescricao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
 }
 
 void TFormCadastroComissao::fillListControl()

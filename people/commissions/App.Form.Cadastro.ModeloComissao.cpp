@@ -38,12 +38,7 @@ void TFormCadastroModeloComissao::FormCreate()
 
 void TFormCadastroModeloComissao::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditDescricao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
 }
 
 void TFormCadastroModeloComissao::fillListControl()

@@ -26,12 +26,7 @@ void TFormSubCadastroComissaoFuncao::FormCreate()
 
 void TFormSubCadastroComissaoFuncao::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditFuncao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditFuncao);
     AddSubCadastro(
         QStringLiteral("Tipo de Comissão Função"), FormTipoComissaoFuncao, nullptr, false, false);
 }

@@ -27,12 +27,7 @@ void TFormSubCadastroFaixaHorarioComissao::FormCreate()
 
 void TFormSubCadastroFaixaHorarioComissao::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditHoraInicial,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditHoraInicial);
     AddSubCadastro(QStringLiteral("Faixas de Comissões"), FormFaixaComissao, nullptr, false, false);
 }
 

@@ -40,12 +40,8 @@ void TFormSubCadastroTipoComissaoFuncao::FormCreate()
 
 void TFormSubCadastroTipoComissaoFuncao::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditListaTipoComissao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(
+        QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditListaTipoComissao);
     AddSubCadastro(
         QStringLiteral("Faixa Parcela"), FormFaixaParcelaTipoComissao, nullptr, false, false);
 }

@@ -96,12 +96,7 @@ void TFormCadastroPessoa::FormCreate()
 void TFormCadastroPessoa::changeListMenuGrupo()
 {
     TFormBaseCadastro::changeListMenuGrupo();
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditNome,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditNome);
 }
 
 void TFormCadastroPessoa::enablePanelFilter()

@@ -44,10 +44,5 @@ void TFormCadastroEquipe::fillTopText()
 
 void TFormCadastroEquipe::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditDescricao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
 }

@@ -75,12 +75,7 @@ void TFormSubCadastroColaboradorEmpresa::fillTopText()
 
 void TFormSubCadastroColaboradorEmpresa::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditEmpresa,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditEmpresa);
     AddSubCadastro(
         QStringLiteral("Funções/Salários"), FormFuncaoColaboradorEmpresa, nullptr, false, false);
     AddSubCadastro(QStringLiteral("Equipes"), FormEquipeColaboradorEmpresa, nullptr, false, false);

@@ -134,18 +134,10 @@ void TFormCadastroPerfilPermissao::fillListControl()
 void TFormCadastroPerfilPermissao::changeListMenuGrupo()
 {
     TFormBaseCadastro::changeListMenuGrupo();
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditDescricao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
     AddMenuGrupo(QStringLiteral("Permissões"),
                  VertScrollBoxFormularioPerfilPermissao,
-                 EditPesquisarFormulario,
-                 nullptr,
-                 nullptr,
-                 false);
+                 EditPesquisarFormulario);
 }
 
 void TFormCadastroPerfilPermissao::fillTopText()

@@ -169,22 +169,12 @@ void TFormCadastroUsuario::fillListControl()
 void TFormCadastroUsuario::changeListMenuGrupo()
 {
     TFormBaseCadastro::changeListMenuGrupo();
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditPessoa,
-                 nullptr,
-                 nullptr,
-                 false);
-    AddMenuGrupo(
-        QStringLiteral("Empresas"), VertScrollBoxUsuarioEmpresa, nullptr, nullptr, nullptr, false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditPessoa);
+    AddMenuGrupo(QStringLiteral("Empresas"), VertScrollBoxUsuarioEmpresa, nullptr);
     AddMenuGrupo(QStringLiteral("Perfis de Acesso"),
                  VertScrollBoxUsuarioEmpresaPerfilPermissao,
-                 ComboBoxEmpresa,
-                 nullptr,
-                 nullptr,
-                 false);
-    AddMenuGrupo(
-        QStringLiteral("Conta"), VertScrollBoxUsuarioConta, EditConta, nullptr, nullptr, false);
+                 ComboBoxEmpresa);
+    AddMenuGrupo(QStringLiteral("Conta"), VertScrollBoxUsuarioConta, EditConta);
 }
 
 void TFormCadastroUsuario::connectRow(TUsuarioFrameAdapter &ARow, TMemTable &)

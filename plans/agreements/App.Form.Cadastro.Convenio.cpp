@@ -50,12 +50,7 @@ void TFormCadastroConvenio::FormCreate()
 
 void TFormCadastroConvenio::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Gerais"),
-                 VertScrollBoxControls,
-                 EditPessoa,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Gerais"), VertScrollBoxControls, EditPessoa);
 }
 
 void TFormCadastroConvenio::fillListControl()

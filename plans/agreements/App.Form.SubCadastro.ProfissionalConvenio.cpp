@@ -27,12 +27,7 @@ void TFormSubCadastroProfissionalConvenio::FormCreate()
 
 void TFormSubCadastroProfissionalConvenio::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditPessoa,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditPessoa);
     AddSubCadastro(QStringLiteral("Especialidades"), m_especialidade, nullptr, false, false);
 }
 

@@ -131,12 +131,7 @@ void TFormCadastroSeguradora::fillTopText()
 
 void TFormCadastroSeguradora::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditPessoa,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditPessoa);
 }
 
 void TFormCadastroSeguradora::afterClearForm()

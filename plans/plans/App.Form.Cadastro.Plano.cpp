@@ -91,12 +91,7 @@ void TFormCadastroPlano::FormCreate()
 
 void TFormCadastroPlano::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditDescricao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
 }
 
 void TFormCadastroPlano::offerTodosConvenios()

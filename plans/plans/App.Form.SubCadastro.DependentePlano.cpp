@@ -45,12 +45,8 @@ void TFormSubCadastroDependentePlano::FormCreate()
 
 void TFormSubCadastroDependentePlano::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditListaParentesco,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(
+        QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditListaParentesco);
     AddSubCadastro(
         QStringLiteral("Serviços Adicionais"), FormServicoDependentePlano, nullptr, false, false);
 }

@@ -48,12 +48,7 @@ void TFormCadastroServico::FormCreate()
 
 void TFormCadastroServico::changeListMenuGrupo()
 {
-    AddMenuGrupo(QStringLiteral("Informações Iniciais"),
-                 VertScrollBoxControls,
-                 EditDescricao,
-                 nullptr,
-                 nullptr,
-                 false);
+    AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
 }
 
 void TFormCadastroServico::fillListControl()
