@@ -3,7 +3,6 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
-#include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
 #include "FormatSettings.h"
@@ -30,15 +29,13 @@ TFormSubCadastroPessoaIntegracaoApi::TFormSubCadastroPessoaIntegracaoApi(QWidget
                 8,
                 66,
                 300);
-    place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 124, 140);
-    place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 160, 124, 140);
-    place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 182, 531);
+    placePeriodo(place, 124, 531);
     SetControlFocus(EditIntegracaoApiFinanceira);
 }
 
 void TFormSubCadastroPessoaIntegracaoApi::fillListControl()
 {
-    TFormBaseSubCadastro::fillListControl();
+    TFormBaseSubCadastroPeriodo::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditIntegracaoApiFinanceira, QStringLiteral("API Financeira"))
         .Lookup(QStringLiteral("TPesquisaIntegracaoApiFinanceira"))
@@ -50,23 +47,11 @@ void TFormSubCadastroPessoaIntegracaoApi::fillListControl()
         .Upper()
         .Disabled()
         .Caption(LabelCodigoClienteIntegracaoApi);
-    manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
-        .MaxLength(10)
-        .Required()
-        .Default(m_dataCriacao)
-        .Caption(LabelDataInicial);
-    manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
-        .MaxLength(10)
-        .Caption(LabelDataFinal);
-    manager.Bind(EditMotivo, QStringLiteral("Descrição do Motivo"))
-        .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("08"))
-        .MaxLength(100)
-        .Upper()
-        .Caption(LabelMotivo);
+    bindPeriodo(QStringLiteral("Descrição do Motivo"), QStringLiteral("08"), m_dataCriacao);
 }
 
 void TFormSubCadastroPessoaIntegracaoApi::fillTopText()
 {
-    TFormBaseSubCadastro::fillTopText();
+    TFormBaseSubCadastroPeriodo::fillTopText();
     LabelTopText->setText(EditIntegracaoApiFinanceira->text());
 }

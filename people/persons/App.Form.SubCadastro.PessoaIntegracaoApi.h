@@ -1,11 +1,10 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.SubCadastro.Periodo.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.PessoaIntegracaoApi.h"
 #include "App.Adapter.Frame.PessoaIntegracaoApi.h"
 
-class TDateEdit;
 class TEdit;
 class TLabel;
 
@@ -13,7 +12,7 @@ class TLabel;
 // inside the person window (and the contract window), saved with the parent's aggregate. The
 // customer code comes from the back end and is only shown; a new link starts on the day the
 // window was created.
-class TFormSubCadastroPessoaIntegracaoApi final : public TFormOf<TFormBaseSubCadastro,
+class TFormSubCadastroPessoaIntegracaoApi final : public TFormOf<TFormBaseSubCadastroPeriodo,
                                                                  TPessoaIntegracaoApiPresenter,
                                                                  TPessoaIntegracaoApiFrameAdapter>
 {
@@ -24,12 +23,6 @@ public:
     TEdit *EditIntegracaoApiFinanceira;
     TLabel *LabelCodigoClienteIntegracaoApi;
     TEdit *EditCodigoClienteIntegracaoApi;
-    TLabel *LabelDataInicial;
-    TDateEdit *DateEditDataInicial;
-    TLabel *LabelDataFinal;
-    TDateEdit *DateEditDataFinal;
-    TLabel *LabelMotivo;
-    TEdit *EditMotivo;
 
 protected:
     void fillListControl() override;

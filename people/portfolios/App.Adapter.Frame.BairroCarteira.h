@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.Periodo.h"
 
 // A row of a portfolio's neighbourhood history: the neighbourhood, its town and state, the start
 // and end dates and the end reason.
-class TBairroCarteiraFrameAdapter final : public TFrameBaseAdapterCadastro
+class TBairroCarteiraFrameAdapter final : public TFrameBaseAdapterPeriodo
 {
     Q_OBJECT
 
@@ -14,10 +14,4 @@ public:
 
     TLabel *LabelBairro;
     TLabel *LabelMunicipioUf;
-    TLabel *LabelTitleDataInicial;
-    TLabel *LabelDataInicial;
-    TLabel *LabelTitleDataFinal;
-    TLabel *LabelDataFinal;
-    TLabel *LabelTitleMotivo;
-    TLabel *LabelMotivo;
 };

@@ -4,7 +4,6 @@
 #include "App.Lib.Placement.h"
 #include "Common.Dto.Bairro.h"
 
-#include "DateEdit.h"
 #include "Edit.h"
 #include "ScrollBox.h"
 
@@ -18,15 +17,13 @@ TFormSubCadastroBairroCarteira::TFormSubCadastroBairroCarteira(QWidget *AParent)
     place.Field(LabelBairro, EditBairro, u"Bairro", 8, 8, 569);
     place.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 66, 440);
     place.Field(LabelUf, EditUf, u"Uf", 460, 66, 117);
-    place.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 124, 140);
-    place.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 160, 124, 140);
-    place.Field(LabelMotivo, EditMotivo, u"Motivo", 8, 182, 569);
+    placePeriodo(place, 124, 569);
     SetControlFocus(EditBairro);
 }
 
 void TFormSubCadastroBairroCarteira::fillListControl()
 {
-    TFormBaseSubCadastro::fillListControl();
+    TFormBaseSubCadastroPeriodo::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditBairro, QStringLiteral("Bairro"))
         .Required()
@@ -47,16 +44,5 @@ void TFormSubCadastroBairroCarteira::fillListControl()
         .Disabled()
         .Caption(LabelMunicipio);
     manager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
-    manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
-        .Required()
-        .MaxLength(10)
-        .Caption(LabelDataInicial);
-    manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
-        .MaxLength(10)
-        .Caption(LabelDataFinal);
-    manager.Bind(EditMotivo, QStringLiteral("Motivo da Finalização"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMotivo)
-        .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("02"));
+    bindPeriodo(QStringLiteral("Motivo da Finalização"), QStringLiteral("02"));
 }

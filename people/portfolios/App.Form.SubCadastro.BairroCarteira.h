@@ -1,17 +1,17 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.SubCadastro.Periodo.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.BairroCarteira.h"
 #include "App.Adapter.Frame.BairroCarteira.h"
 
-class TDateEdit;
 class TEdit;
 class TLabel;
 
 // "Bairros": the neighbourhood history of the portfolio open in the portfolio window.
-class TFormSubCadastroBairroCarteira final
-    : public TFormOf<TFormBaseSubCadastro, TBairroCarteiraPresenter, TBairroCarteiraFrameAdapter>
+class TFormSubCadastroBairroCarteira final : public TFormOf<TFormBaseSubCadastroPeriodo,
+                                                            TBairroCarteiraPresenter,
+                                                            TBairroCarteiraFrameAdapter>
 {
 public:
     explicit TFormSubCadastroBairroCarteira(QWidget *AParent = nullptr);
@@ -22,12 +22,6 @@ public:
     TEdit *EditMunicipio;
     TLabel *LabelUf;
     TEdit *EditUf;
-    TLabel *LabelDataInicial;
-    TDateEdit *DateEditDataInicial;
-    TLabel *LabelDataFinal;
-    TDateEdit *DateEditDataFinal;
-    TLabel *LabelMotivo;
-    TEdit *EditMotivo;
 
 protected:
     void fillListControl() override;

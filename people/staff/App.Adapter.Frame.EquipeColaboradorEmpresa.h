@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.Periodo.h"
 
 // A row of an employment's team history: the team, the start and end dates and the end reason.
-class TEquipeColaboradorEmpresaFrameAdapter final : public TFrameBaseAdapterCadastro
+class TEquipeColaboradorEmpresaFrameAdapter final : public TFrameBaseAdapterPeriodo
 {
     Q_OBJECT
 
@@ -13,10 +13,4 @@ public:
     bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelEquipe;
-    TLabel *LabelTitleDataInicial;
-    TLabel *LabelDataInicial;
-    TLabel *LabelTitleDataFinal;
-    TLabel *LabelDataFinal;
-    TLabel *LabelTitleMotivo;
-    TLabel *LabelMotivo;
 };

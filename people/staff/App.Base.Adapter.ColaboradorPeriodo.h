@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.Periodo.h"
 
 // A row of a staff member's period in a group (a portfolio's collectors, a team's members): the
 // staff member, the start and end dates and the end reason.
-class TFrameBaseAdapterColaboradorPeriodo : public TFrameBaseAdapterCadastro
+class TFrameBaseAdapterColaboradorPeriodo : public TFrameBaseAdapterPeriodo
 {
     Q_OBJECT
 
@@ -14,10 +14,4 @@ public:
     bool Refillable() const override { return IsClass(staticMetaObject); }
 
     TLabel *LabelColaborador;
-    TLabel *LabelTitleDataInicial;
-    TLabel *LabelDataInicial;
-    TLabel *LabelTitleDataFinal;
-    TLabel *LabelDataFinal;
-    TLabel *LabelTitleMotivo;
-    TLabel *LabelMotivo;
 };

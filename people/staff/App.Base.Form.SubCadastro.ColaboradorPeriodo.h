@@ -1,15 +1,14 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.SubCadastro.Periodo.h"
 
-class TDateEdit;
 class TEdit;
 class TLabel;
 
 // The staff periods of a group (a portfolio's collectors, a team's members): who, from when, until
 // when and why it ended. The kinds differ in their presenter and row, the window's title, the
 // reason's caption and the reason type the reason lookup offers.
-class TFormBaseSubCadastroColaboradorPeriodo : public TFormBaseSubCadastro
+class TFormBaseSubCadastroColaboradorPeriodo : public TFormBaseSubCadastroPeriodo
 {
 public:
     struct TTextos
@@ -21,12 +20,6 @@ public:
 
     TLabel *LabelColaborador;
     TEdit *EditColaborador;
-    TLabel *LabelDataInicial;
-    TDateEdit *DateEditDataInicial;
-    TLabel *LabelDataFinal;
-    TDateEdit *DateEditDataFinal;
-    TLabel *LabelMotivo;
-    TEdit *EditMotivo;
 
 protected:
     TFormBaseSubCadastroColaboradorPeriodo(const QString &AClassName,

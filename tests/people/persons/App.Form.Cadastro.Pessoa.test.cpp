@@ -13,6 +13,8 @@
 #include "App.Presenter.Pessoa.h"
 #include "Common.Lib.PictureText.h"
 #include "CheckBox.h"
+#include "DateEdit.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "Image.h"
 #include "Label.h"
@@ -511,6 +513,22 @@ TEST_F(FormCadastroPessoaTest, SavedPersonReopensWithEveryChildRow)
     EXPECT_EQ(links[0]->LabelDataFinal->text(), QStringLiteral("01/06/2024"));
     EXPECT_EQ(links[0]->LabelMotivo->text(), QStringLiteral("Sem Motivo"));
     EXPECT_EQ(links[0]->LabelIntegracaoApiFinanceira->text(), QString());
+}
+
+TEST_F(FormCadastroPessoaTest, NewPaymentApiLinkStartsTodayAndEndsWithAPaymentApiReason)
+{
+    open(QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    group(3);
+    integracoes->SpeedButtonNovo->click();
+    EXPECT_EQ(integracoes->DateEditDataInicial->date(), Date());
+    EXPECT_EQ(integracoes->LabelMotivo->text(), QStringLiteral("Descrição do Motivo"));
+    typeText(integracoes->EditMotivo, QStringLiteral("3"));
+    pressKey(integracoes->EditMotivo, Qt::Key_Return);
+    waitIdle();
+    const auto motivo = demo.backend().last("GET", "/motivo/pesquisa/3");
+    ASSERT_TRUE(motivo);
+    EXPECT_EQ(motivo->param("fix-filter"), "08");
+    EXPECT_EQ(integracoes->EditMotivo->text(), QStringLiteral("ADESÃO À COBRANÇA AUTOMÁTICA"));
 }
 
 TEST_F(FormCadastroPessoaTest, OpenLinkShowsSemDataAndRemovedAddressIsSentForRemoval)
