@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.ServicoPlano.h"
 
 // A row of a plan's included services: the service, its index, uses and usage kind, the price
 // captured when the row was saved and the value it gives.
-class TServicoPlanoFrameAdapter final : public TFrameBaseAdapterCadastro
+class TServicoPlanoFrameAdapter final : public TFrameBaseAdapterServicoPlano
 {
     Q_OBJECT
 
@@ -12,17 +12,4 @@ public:
     explicit TServicoPlanoFrameAdapter(QWidget *AOwner = nullptr, const QString &name = {});
 
     TLabel *LabelDescricao;
-    TLabel *LabelTitleIndice;
-    TLabel *LabelIndice;
-    TLabel *LabelTitleUtilizacao;
-    TLabel *LabelUtilizacao;
-    TLabel *LabelTitleTipoUtilizacao;
-    TLabel *LabelTipoUtilizacao;
-    TLabel *LabelTitleValor;
-    TLabel *LabelValor;
-    TLabel *LabelTitleValorServico;
-    TLabel *LabelValorServico;
-
-protected:
-    void fillRow(const TMemTable &ADataSet) override;
 };

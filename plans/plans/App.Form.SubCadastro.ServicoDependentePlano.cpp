@@ -13,12 +13,7 @@ TFormSubCadastroServicoDependentePlano::TFormSubCadastroServicoDependentePlano(Q
 {
     setWindowTitle(QStringLiteral("Serviços Dependentes"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelServico, EditServico, u"Servico", 8, 8, 569);
-    place.Field(LabelValor, EditValor, u"Valor", 8, 66, 180);
-    place.Field(LabelIndice, EditIndice, u"Indice", 200, 66, 150);
-    place.Field(LabelUtilizacao, EditUtilizacao, u"Utilizacao", 362, 66, 100);
-    place.Field(
-        LabelListaTipoUtilizacao, EditListaTipoUtilizacao, u"ListaTipoUtilizacao", 8, 124, 569);
+    placeServico(place);
     place.Field(
         LabelListaCobrancaServico, EditListaCobrancaServico, u"ListaCobrancaServico", 8, 182, 280);
     place.Field(LabelListaTipoCobranca, EditListaTipoCobranca, u"ListaTipoCobranca", 297, 182, 280);

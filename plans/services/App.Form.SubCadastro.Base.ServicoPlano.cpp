@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.Base.ServicoPlano.h"
 
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
 #include "App.Lib.Plano.Calculo.h"
 #include "App.Base.Presenter.h"
 #include "Common.Dto.Servico.h"
@@ -67,6 +68,16 @@ void TFormBaseSubCadastroServicoPlano::EditValorChangeTracking()
     } catch (const std::exception &) {
         // The index keeps its text until the value reads.
     }
+}
+
+void TFormBaseSubCadastroServicoPlano::placeServico(const TPlacement &APlace)
+{
+    APlace.Field(LabelServico, EditServico, u"Servico", 8, 8, 569);
+    APlace.Field(LabelValor, EditValor, u"Valor", 8, 66, 180);
+    APlace.Field(LabelIndice, EditIndice, u"Indice", 200, 66, 150);
+    APlace.Field(LabelUtilizacao, EditUtilizacao, u"Utilizacao", 362, 66, 100);
+    APlace.Field(
+        LabelListaTipoUtilizacao, EditListaTipoUtilizacao, u"ListaTipoUtilizacao", 8, 124, 569);
 }
 
 void TFormBaseSubCadastroServicoPlano::bindServicoValor(TManagerControl &AManager,

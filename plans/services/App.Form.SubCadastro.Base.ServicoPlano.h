@@ -6,11 +6,13 @@
 class TEdit;
 class TLabel;
 class TManagerControl;
+class TPlacement;
 
 // What the plan's three service sub-forms (included services, dependents' extra services and
 // contract add-ons) share: a service lookup whose price is kept in FValorServico, the
 // "Valor do Serviço" edit that shows price × index and is never saved, and the index that is.
-// Descendants place the five common controls and bind them with the helpers below.
+// Descendants place the five common controls (with placeServico where none of their own stands
+// among them) and bind them with the helpers below.
 class TFormBaseSubCadastroServicoPlano : public TFormBaseSubCadastro
 {
 public:
@@ -45,6 +47,9 @@ public:
 protected:
     using TFormBaseSubCadastro::TFormBaseSubCadastro;
 
+    // Places the five common controls: the service on the first line, value, index and uses on
+    // the second, the usage kind on the third.
+    void placeServico(const TPlacement &APlace);
     // Binds the service lookup with its fixed filter and the not-saved value edit.
     void bindServicoValor(TManagerControl &AManager, const QString &AFixFilter);
     // Binds the index edit (4 decimals, default "1").
