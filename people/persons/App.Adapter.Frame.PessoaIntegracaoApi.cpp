@@ -5,7 +5,7 @@
 
 TPessoaIntegracaoApiFrameAdapter::TPessoaIntegracaoApiFrameAdapter(QWidget *AOwner,
                                                                    const QString &name)
-    : TFrameBaseAdapterCadastro(AOwner, name)
+    : TFrameBaseAdapterPeriodo(AOwner, name)
 {
     LabelIntegracaoApiFinanceira
         = AddHeadline(u"LabelIntegracaoApiFinanceira", u"INTEGRACAO_API_FINANCEIRA");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.Periodo.h"
 
 // A row of a person's payment-API links: the integration, the customer code there, the start
 // date, the end date ("Sem Data" while open) and the reason ("Sem Motivo" without one).
-class TPessoaIntegracaoApiFrameAdapter final : public TFrameBaseAdapterCadastro
+class TPessoaIntegracaoApiFrameAdapter final : public TFrameBaseAdapterPeriodo
 {
     Q_OBJECT
 
@@ -14,12 +14,6 @@ public:
     TLabel *LabelIntegracaoApiFinanceira;
     TLabel *LabelTitleCodigoClienteIntegracaoApi;
     TLabel *LabelCodigoClienteIntegracaoApi;
-    TLabel *LabelTitleDataInicial;
-    TLabel *LabelDataInicial;
-    TLabel *LabelTitleDataFinal;
-    TLabel *LabelDataFinal;
-    TLabel *LabelTitleMotivo;
-    TLabel *LabelMotivo;
 
 protected:
     void fillRow(const TMemTable &ADataSet) override;

@@ -2,8 +2,8 @@
 
 #include "App.Base.Adapter.Cadastro.h"
 
-// A row of a period: the row's own headline and fields, then on one line the start and end dates
-// and the reason the period ended.
+// A row of a period: the row's own headline and fields, then the start and end dates and the
+// reason the period ended, on one line (addPeriodo) or where the row lays them itself.
 class TFrameBaseAdapterPeriodo : public TFrameBaseAdapterCadastro
 {
     Q_OBJECT
