@@ -15,21 +15,13 @@ TFormSubCadastroDependentePlano::TFormSubCadastroDependentePlano(
 {
     setWindowTitle(QStringLiteral("Dependentes do Plano"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelListaParentesco, EditListaParentesco, u"ListaParentesco", 8, 8, 569);
     place.Field(LabelFaixaEtaria, EditFaixaEtaria, u"FaixaEtaria", 8, 66, 180);
-    SetControlFocus(EditListaParentesco);
 }
 
 void TFormSubCadastroDependentePlano::fillListControl()
 {
-    TFormBaseSubCadastro::fillListControl();
+    TFormBaseSubCadastroParentesco::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
-        .Caption(LabelListaParentesco);
     manager.Bind(EditFaixaEtaria, QStringLiteral("Faixa Etária Máxima"))
         .Required()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.SubCadastro.Parentesco.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.DependentePlano.h"
 #include "App.Adapter.Frame.DependentePlano.h"
@@ -11,16 +11,15 @@ class TFormSubCadastroServicoDependentePlano;
 
 // "Dependentes do Plano": the kinships that may join the plan being edited, each with its extra
 // services.
-class TFormSubCadastroDependentePlano final
-    : public TFormOf<TFormBaseSubCadastro, TDependentePlanoPresenter, TDependentePlanoFrameAdapter>
+class TFormSubCadastroDependentePlano final : public TFormOf<TFormBaseSubCadastroParentesco,
+                                                             TDependentePlanoPresenter,
+                                                             TDependentePlanoFrameAdapter>
 {
 public:
     // AServicos: the extra services' sub-form (not owned).
     explicit TFormSubCadastroDependentePlano(TFormSubCadastroServicoDependentePlano *AServicos,
                                              QWidget *AParent = nullptr);
 
-    TLabel *LabelListaParentesco;
-    TEdit *EditListaParentesco;
     TLabel *LabelFaixaEtaria;
     TEdit *EditFaixaEtaria;
     // The extra services of the dependent row open (not owned), registered as this window's own

@@ -12,22 +12,14 @@ TFormSubCadastroFaixaEtariaPlano::TFormSubCadastroFaixaEtariaPlano(QWidget *APar
 {
     setWindowTitle(QStringLiteral("FormSubCadastroFaixaEtariaPlano"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelListaParentesco, EditListaParentesco, u"ListaParentesco", 8, 8, 569);
     place.Field(LabelFaixaEtariaInicial, EditFaixaEtariaInicial, u"FaixaEtariaInicial", 8, 66, 180);
     place.Field(LabelFaixaEtariaFinal, EditFaixaEtariaFinal, u"FaixaEtariaFinal", 200, 66, 180);
-    SetControlFocus(EditListaParentesco);
 }
 
 void TFormSubCadastroFaixaEtariaPlano::fillListControl()
 {
-    TFormBaseSubCadastro::fillListControl();
+    TFormBaseSubCadastroParentesco::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
-        .Caption(LabelListaParentesco);
     manager.Bind(EditFaixaEtariaInicial, QStringLiteral("Faixa Etária Inicial"))
         .Required()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))

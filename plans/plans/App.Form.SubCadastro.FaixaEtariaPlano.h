@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
+#include "App.Base.Form.SubCadastro.Parentesco.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.FaixaEtariaPlano.h"
 #include "App.Adapter.Frame.FaixaEtariaPlano.h"
@@ -9,15 +9,13 @@ class TEdit;
 class TLabel;
 
 // "FormSubCadastroFaixaEtariaPlano": the age bands the plan being edited covers per kinship.
-class TFormSubCadastroFaixaEtariaPlano final : public TFormOf<TFormBaseSubCadastro,
+class TFormSubCadastroFaixaEtariaPlano final : public TFormOf<TFormBaseSubCadastroParentesco,
                                                               TFaixaEtariaPlanoPresenter,
                                                               TFaixaEtariaPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroFaixaEtariaPlano(QWidget *AParent = nullptr);
 
-    TLabel *LabelListaParentesco;
-    TEdit *EditListaParentesco;
     TLabel *LabelFaixaEtariaInicial;
     TEdit *EditFaixaEtariaInicial;
     TLabel *LabelFaixaEtariaFinal;

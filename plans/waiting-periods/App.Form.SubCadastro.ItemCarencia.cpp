@@ -13,23 +13,15 @@ TFormSubCadastroItemCarencia::TFormSubCadastroItemCarencia(QWidget *AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Parentescos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelListaParentesco, EditListaParentesco, u"ListaParentesco", 8, 8, 569);
     place.Field(LabelFaixaEtaria, EditFaixaEtaria, u"FaixaEtaria", 8, 66, 120);
     place.Field(LabelDiasCarencia, EditDiasCarencia, u"DiasCarencia", 140, 66, 120);
     place.Field(LabelPercentual, EditPercentual, u"Percentual", 272, 66, 120);
-    SetControlFocus(EditListaParentesco);
 }
 
 void TFormSubCadastroItemCarencia::fillListControl()
 {
-    TFormBaseSubCadastro::fillListControl();
+    TFormBaseSubCadastroParentesco::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
-        .Caption(LabelListaParentesco);
     manager.Bind(EditFaixaEtaria, QStringLiteral("Faixa Etária"))
         .Required()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))

@@ -276,6 +276,45 @@ TEST_F(FormCadastroPlanoTest, NoOfferWhileAnAgreementRowIsBeingEdited)
 
 // The included-services sub-form of a new plan: the chosen service fills the row, and index and
 // value follow each other as the person types.
+// The plan's rows kept per kinship ask for the kinship before their own fields and choose it
+// among the system list's kinships.
+TEST_F(FormCadastroPlanoTest, KinshipRowsAskForTheKinshipFirstAndChooseAmongKinships)
+{
+    openPlano(700);
+    const struct
+    {
+        TFormBaseSubCadastro *sub;
+        TEdit *parentesco;
+        QString group;
+    } windows[] = { { form->FormDependentePlano,
+                      form->FormDependentePlano->EditListaParentesco,
+                      QStringLiteral("Dependentes") },
+                    { form->FormFaixaEtariaPlano,
+                      form->FormFaixaEtariaPlano->EditListaParentesco,
+                      QStringLiteral("Faixa Etária Cobertura") } };
+    for (const auto &[sub, parentesco, group] : windows) {
+        SCOPED_TRACE(group.toStdString());
+        showGroup(form, group);
+        sub->SpeedButtonNovo->click();
+        waitIdle();
+        EXPECT_EQ(sub->ControlFocus(), parentesco);
+        dialogs.clearMessages();
+        sub->SpeedButtonSalvar->click();
+        waitIdle();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts().front().startsWith(
+            QStringLiteral("WARNING:O campo Parentesco não possui um valor válido.")))
+            << dialogs.messageTexts().front().toStdString();
+        choose(sub->Presenter(), "EditListaParentesco", "1551");
+        EXPECT_EQ(parentesco->text(), QStringLiteral("CÔNJUGE"));
+        const auto lookup = demo.backend().last("GET", "/lista-sistema/pesquisa/1551");
+        ASSERT_TRUE(lookup);
+        EXPECT_EQ(lookup->param("fix-filter"), "PARENTESCO");
+        sub->SpeedButtonRetornar->click();
+        waitIdle();
+    }
+}
+
 TEST_F(FormCadastroPlanoTest, ServiceChosenOnANewRowFillsItAndIndexAndValueFollowEachOther)
 {
     form->SpeedButtonNovo->click();
