@@ -3,8 +3,6 @@
 #include "App.Adapter.Frame.Comissao.h"
 #include "App.Form.SubCadastro.FaixaComissao.h"
 #include "App.Form.SubCadastro.FaixaHorarioComissao.h"
-#include "App.Lib.ManagerControls.h"
-#include "App.Lib.Placement.h"
 #include "App.Presenter.FaixaComissao.h"
 #include "App.Presenter.FaixaHorarioComissao.h"
 #include "App.Presenter.Comissao.h"
@@ -16,12 +14,9 @@
 ZUNTA_REGISTER_FORM(TFormCadastroComissao)
 
 TFormCadastroComissao::TFormCadastroComissao(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroComissao"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroComissao"), QStringLiteral("Comissão"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Comissões e Faixas de Comissões"));
-    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroComissao::FormCreate()
@@ -35,16 +30,6 @@ void TFormCadastroComissao::FormCreate()
 void TFormCadastroComissao::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
-}
-
-void TFormCadastroComissao::fillListControl()
-{
-    TFormBaseCadastro::fillListControl();
-    FPresenter->ManagerControls()
-        .Bind(EditDescricao, QStringLiteral("Comissão"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
 }
 
 void TFormCadastroComissao::fillTopText()

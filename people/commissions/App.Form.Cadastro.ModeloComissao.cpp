@@ -4,8 +4,6 @@
 #include "App.Form.SubCadastro.ComissaoFuncao.h"
 #include "App.Form.SubCadastro.FaixaParcelaTipoComissao.h"
 #include "App.Form.SubCadastro.TipoComissaoFuncao.h"
-#include "App.Lib.ManagerControls.h"
-#include "App.Lib.Placement.h"
 #include "App.Presenter.ComissaoFuncao.h"
 #include "App.Presenter.FaixaParcelaTipoComissao.h"
 #include "App.Presenter.TipoComissaoFuncao.h"
@@ -18,12 +16,10 @@
 ZUNTA_REGISTER_FORM(TFormCadastroModeloComissao)
 
 TFormCadastroModeloComissao::TFormCadastroModeloComissao(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroModeloComissao"), AParent)
+    : TFormOf(
+        QStringLiteral("TFormCadastroModeloComissao"), QStringLiteral("Comissão Função"), AParent)
 {
     setWindowTitle(QStringLiteral("Modelo Comissão"));
-    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroModeloComissao::FormCreate()
@@ -39,16 +35,6 @@ void TFormCadastroModeloComissao::FormCreate()
 void TFormCadastroModeloComissao::changeListMenuGrupo()
 {
     AddMenuGrupo(QStringLiteral("Informações Iniciais"), VertScrollBoxControls, EditDescricao);
-}
-
-void TFormCadastroModeloComissao::fillListControl()
-{
-    TFormBaseCadastro::fillListControl();
-    FPresenter->ManagerControls()
-        .Bind(EditDescricao, QStringLiteral("Comissão Função"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
 }
 
 void TFormCadastroModeloComissao::fillTopText()

@@ -14,18 +14,16 @@
 ZUNTA_REGISTER_FORM(TFormCadastroCarteira)
 
 TFormCadastroCarteira::TFormCadastroCarteira(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroCarteira"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroCarteira"), QStringLiteral("Descrição"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Carteiras"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelPrevisaoCalculoFinanceiro,
                 EditPrevisaoCalculoFinanceiro,
                 u"PrevisaoCalculoFinanceiro",
                 8,
                 66,
                 200);
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCarteira::FormCreate()
@@ -39,12 +37,8 @@ void TFormCadastroCarteira::FormCreate()
 
 void TFormCadastroCarteira::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
+    TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditDescricao, QStringLiteral("Descrição"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
     manager.Bind(EditPrevisaoCalculoFinanceiro, QStringLiteral("Previsão de Cálculos Financeiros"))
         .Upper()
         .MaxLength(2)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Descricao.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Carteira.h"
 #include "App.Adapter.Frame.Carteira.h"
@@ -15,13 +16,11 @@ class TLabel;
 // (group "Colaborador") and its neighbourhood history (group "Bairros"), each edited in its
 // sub-form. Opened from a menu by class name or from the portfolio lookup.
 class TFormCadastroCarteira final
-    : public TFormOf<TFormBaseCadastro, TCarteiraPresenter, TCarteiraFrameAdapter>
+    : public TFormOf<TFormDescricaoOf<TFormBaseCadastro>, TCarteiraPresenter, TCarteiraFrameAdapter>
 {
 public:
     explicit TFormCadastroCarteira(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelPrevisaoCalculoFinanceiro;
     TEdit *EditPrevisaoCalculoFinanceiro;
 

@@ -9,23 +9,17 @@
 ZUNTA_REGISTER_FORM(TFormCadastroMotivo)
 
 TFormCadastroMotivo::TFormCadastroMotivo(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroMotivo"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroMotivo"), QStringLiteral("Descrição"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Motivos no Sistema"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelListaTipoMotivo, EditListaTipoMotivo, u"ListaTipoMotivo", 8, 66, 569);
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroMotivo::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
+    TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditDescricao, QStringLiteral("Descrição"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
     manager.Bind(EditListaTipoMotivo, QStringLiteral("Tipo do Motivo"))
         .Required()
         .Upper()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Descricao.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Motivo.h"
 #include "App.Adapter.Frame.Motivo.h"
@@ -12,13 +13,11 @@ class TLabel;
 // description and a reason type chosen from the system list "TIPO_MOTIVO". Opened from a menu by
 // class name.
 class TFormCadastroMotivo final
-    : public TFormOf<TFormBaseCadastro, TMotivoPresenter, TMotivoFrameAdapter>
+    : public TFormOf<TFormDescricaoOf<TFormBaseCadastro>, TMotivoPresenter, TMotivoFrameAdapter>
 {
 public:
     explicit TFormCadastroMotivo(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelListaTipoMotivo;
     TEdit *EditListaTipoMotivo;
 

@@ -2,8 +2,6 @@
 
 #include "App.Adapter.Frame.Equipe.h"
 #include "App.Form.SubCadastro.ColaboradorEquipe.h"
-#include "App.Lib.ManagerControls.h"
-#include "App.Lib.Placement.h"
 
 #include "Edit.h"
 #include "Label.h"
@@ -12,12 +10,9 @@
 ZUNTA_REGISTER_FORM(TFormCadastroEquipe)
 
 TFormCadastroEquipe::TFormCadastroEquipe(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroEquipe"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroEquipe"), QStringLiteral("Descrição"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Equipes de Colaboradores"));
-    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroEquipe::FormCreate()
@@ -25,16 +20,6 @@ void TFormCadastroEquipe::FormCreate()
     FormColaboradorEquipe
         = AddChildForm<TFormSubCadastroColaboradorEquipe>(QStringLiteral("Colaboradores"));
     TFormBaseCadastro::FormCreate();
-}
-
-void TFormCadastroEquipe::fillListControl()
-{
-    TFormBaseCadastro::fillListControl();
-    FPresenter->ManagerControls()
-        .Bind(EditDescricao, QStringLiteral("Descrição"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
 }
 
 void TFormCadastroEquipe::fillTopText()

@@ -2,7 +2,6 @@
 
 #include "App.Adapter.Frame.FormularioPerfilPermissao.h"
 #include "App.Lib.FrameList.h"
-#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Presenter.MenuSistema.h"
 #include "App.Presenter.FormularioPerfilPermissao.h"
@@ -28,11 +27,10 @@ constexpr int kKeyEnter = 13;
 } // namespace
 
 TFormCadastroPerfilPermissao::TFormCadastroPerfilPermissao(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroPerfilPermissao"), AParent)
+    : TFormOf(
+        QStringLiteral("TFormCadastroPerfilPermissao"), QStringLiteral("Nome do Perfil"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Perfils de Permissionamentos do Sistema"));
-    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
 
     // The "Permissões" group: kept out of sight until its group button shows it.
     LayoutFormularioPerfilPermissao
@@ -83,7 +81,6 @@ TFormCadastroPerfilPermissao::TFormCadastroPerfilPermissao(QWidget *AParent)
     ClearEditButtonFormulario->OnClick
         = [this](QObject *Sender) { ClearEditButtonFormularioClick(Sender); };
     ButtonMarcarTodas->OnClick = [this](QObject *Sender) { ButtonMarcarTodasClick(Sender); };
-    SetControlFocus(EditDescricao);
 }
 
 TFormCadastroPerfilPermissao::~TFormCadastroPerfilPermissao() = default;
@@ -119,16 +116,6 @@ void TFormCadastroPerfilPermissao::SetInfoPresenter()
     SetIsComplexPost(true);
     SetPresenter(TBasePresenter::Create<TPerfilPermissaoPresenter>());
     TFormBaseCadastro::SetInfoPresenter();
-}
-
-void TFormCadastroPerfilPermissao::fillListControl()
-{
-    TFormBaseCadastro::fillListControl();
-    FPresenter->ManagerControls()
-        .Bind(EditDescricao, QStringLiteral("Nome do Perfil"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
 }
 
 void TFormCadastroPerfilPermissao::changeListMenuGrupo()

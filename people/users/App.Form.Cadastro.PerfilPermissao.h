@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Descricao.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.PerfilPermissao.h"
 #include "App.Adapter.Frame.PerfilPermissao.h"
@@ -25,15 +26,14 @@ class TVertScrollBox;
 // ("Permissões"). The windows are read again from the back end after every change of tab and then
 // only filtered here, by top menu and window name, when the person starts the search; the profile
 // is saved as an aggregate with every ticked or stored row of every window.
-class TFormCadastroPerfilPermissao final
-    : public TFormOf<TFormBaseCadastro, TPerfilPermissaoPresenter, TPerfilPermissaoFrameAdapter>
+class TFormCadastroPerfilPermissao final : public TFormOf<TFormDescricaoOf<TFormBaseCadastro>,
+                                                          TPerfilPermissaoPresenter,
+                                                          TPerfilPermissaoFrameAdapter>
 {
 public:
     explicit TFormCadastroPerfilPermissao(QWidget *AParent = nullptr);
     ~TFormCadastroPerfilPermissao() override;
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLayout *LayoutFormularioPerfilPermissao;
     TVertScrollBox *VertScrollBoxFormularioPerfilPermissao;
     TLabel *Label4;
@@ -64,7 +64,6 @@ public:
 protected:
     void FormCreate() override;
     void SetInfoPresenter() override;
-    void fillListControl() override;
     void changeListMenuGrupo() override;
     void fillTopText() override;
     void afterChangeTab() override;

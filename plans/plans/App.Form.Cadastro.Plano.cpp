@@ -30,11 +30,10 @@
 ZUNTA_REGISTER_FORM(TFormCadastroPlano)
 
 TFormCadastroPlano::TFormCadastroPlano(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroPlano"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroPlano"), QStringLiteral("Descrição do Plano"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Planos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelListaTipoPlano, EditListaTipoPlano, u"ListaTipoPlano", 8, 66, 280);
     place.Field(LabelQuantidadeDependentes,
                 EditQuantidadeDependentes,
@@ -59,7 +58,6 @@ TFormCadastroPlano::TFormCadastroPlano(QWidget *AParent)
     const TPlacement filtros(ToolBarFiltros, 24, 32);
     filtros.Control(CheckBoxFilterSomenteAtivos, u"FilterSomenteAtivos", 16, 12, 200, 22);
     CheckBoxFilterSomenteAtivos->setText(QStringLiteral("Somente Ativos"));
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroPlano::FormCreate()
@@ -132,12 +130,8 @@ void TFormCadastroPlano::offerTodosConvenios()
 
 void TFormCadastroPlano::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
+    TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditDescricao, QStringLiteral("Descrição do Plano"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
     manager.Bind(EditListaTipoPlano, QStringLiteral("Tipo do Plano"))
         .Required()
         .Upper()

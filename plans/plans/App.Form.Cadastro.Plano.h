@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Descricao.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Plano.h"
 #include "App.Adapter.Frame.Plano.h"
@@ -26,13 +27,11 @@ class TFormSubCadastroVendedorPlano;
 // the dependents' services last, linked to their dependent rows; saving posts the plan with every
 // child as one aggregate.
 class TFormCadastroPlano final
-    : public TFormOf<TFormBaseCadastro, TPlanoPresenter, TPlanoFrameAdapter>
+    : public TFormOf<TFormDescricaoOf<TFormBaseCadastro>, TPlanoPresenter, TPlanoFrameAdapter>
 {
 public:
     explicit TFormCadastroPlano(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelListaTipoPlano;
     TEdit *EditListaTipoPlano;
     TLabel *LabelQuantidadeDependentes;

@@ -17,11 +17,10 @@
 ZUNTA_REGISTER_FORM(TFormCadastroServico)
 
 TFormCadastroServico::TFormCadastroServico(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroServico"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroServico"), QStringLiteral("Descrição"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Serviços e Produtos"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelListaServico, EditListaServico, u"ListaServico", 8, 66, 280);
     place.Field(LabelBaseUtilizacao, EditBaseUtilizacao, u"BaseUtilizacao", 297, 66, 120);
     place.Field(
@@ -30,7 +29,6 @@ TFormCadastroServico::TFormCadastroServico(QWidget *AParent)
     place.Control(CheckBoxIsUsoTelemedicina, u"IsUsoTelemedicina", 297, 186, 280, 19);
     CheckBoxIncluirOrdemServico->setText(QStringLiteral("Incluir em Ordens de Serviços?"));
     CheckBoxIsUsoTelemedicina->setText(QStringLiteral("Uso em Telemedicina?"));
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroServico::FormCreate()
@@ -53,12 +51,8 @@ void TFormCadastroServico::changeListMenuGrupo()
 
 void TFormCadastroServico::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
+    TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditDescricao, QStringLiteral("Descrição"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
     manager.Bind(EditListaServico, QStringLiteral("Filtros Serviços"))
         .Required()
         .Upper()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Descricao.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Servico.h"
 #include "App.Adapter.Frame.Servico.h"
@@ -18,13 +19,11 @@ class TFormSubCadastroValorServico;
 // waiting-period rules and its stock per company (only shown). Opening a service loads the four
 // child lists in that order; saving posts the service with its children as one aggregate.
 class TFormCadastroServico final
-    : public TFormOf<TFormBaseCadastro, TServicoPresenter, TServicoFrameAdapter>
+    : public TFormOf<TFormDescricaoOf<TFormBaseCadastro>, TServicoPresenter, TServicoFrameAdapter>
 {
 public:
     explicit TFormCadastroServico(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelListaServico;
     TEdit *EditListaServico;
     TLabel *LabelBaseUtilizacao;

@@ -12,13 +12,11 @@
 ZUNTA_REGISTER_FORM(TFormCadastroCarencia)
 
 TFormCadastroCarencia::TFormCadastroCarencia(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormCadastroCarencia"), AParent)
+    : TFormOf(QStringLiteral("TFormCadastroCarencia"), QStringLiteral("Descrição"), AParent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Carências"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
     place.Field(LabelListaCarencia, EditListaCarencia, u"ListaCarencia", 8, 66, 569);
-    SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCarencia::FormCreate()
@@ -29,12 +27,8 @@ void TFormCadastroCarencia::FormCreate()
 
 void TFormCadastroCarencia::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
+    TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditDescricao, QStringLiteral("Descrição"))
-        .Required()
-        .Upper()
-        .Caption(LabelDescricao);
     manager.Bind(EditListaCarencia, QStringLiteral("Tipo Carência"))
         .Required()
         .Upper()

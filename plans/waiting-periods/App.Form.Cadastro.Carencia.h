@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Descricao.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Carencia.h"
 #include "App.Adapter.Frame.Carencia.h"
@@ -13,13 +14,11 @@ class TLabel;
 // (description and type) is saved as one aggregate with its items, edited in the embedded item
 // window (group "Parentescos"). Opened from a menu by class name or from the rule lookup.
 class TFormCadastroCarencia final
-    : public TFormOf<TFormBaseCadastro, TCarenciaPresenter, TCarenciaFrameAdapter>
+    : public TFormOf<TFormDescricaoOf<TFormBaseCadastro>, TCarenciaPresenter, TCarenciaFrameAdapter>
 {
 public:
     explicit TFormCadastroCarencia(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelListaCarencia;
     TEdit *EditListaCarencia;
 
