@@ -2,10 +2,10 @@
 
 #include "App.Form.Cadastro.Bairro.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.BairroLookup.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
-#include "Common.Dto.Bairro.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -104,24 +104,6 @@ void TFormCadastroLogradouro::fillListControl()
         .Upper()
         .MaxLength(100)
         .Caption(LabelDescricao);
-    manager.Bind(EditBairro, QStringLiteral("Bairro"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelBairro)
-        .Lookup(QStringLiteral("TPesquisaBairro"))
-        .Cadastro(QStringLiteral("TFormCadastroBairro"))
-        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
-            const auto *bairro = AEvent == TTypeEventProc::epSearch
-                ? dynamic_cast<const TBairroDto *>(ARecord)
-                : nullptr;
-            EditMunicipio->setText(bairro ? bairro->Municipio : QString());
-            EditUf->setText(bairro ? bairro->Uf : QString());
-        });
-    manager.Bind(EditMunicipio, QStringLiteral("Município"))
-        .Upper()
-        .IgnoreSave()
-        .Disabled()
-        .Caption(LabelMunicipio);
-    manager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
+    TBairroLookup { EditBairro, LabelBairro, EditMunicipio, LabelMunicipio, EditUf, LabelUf }.Bind(
+        manager, QStringLiteral("TFormCadastroBairro"));
 }

@@ -1,8 +1,8 @@
 #include "App.Form.SubCadastro.BairroCarteira.h"
 
+#include "App.Lib.BairroLookup.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "Common.Dto.Bairro.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"
@@ -25,24 +25,7 @@ void TFormSubCadastroBairroCarteira::fillListControl()
 {
     TFormBaseSubCadastroPeriodo::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditBairro, QStringLiteral("Bairro"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelBairro)
-        .Lookup(QStringLiteral("TPesquisaBairro"))
-        .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
-            const auto *bairro = AEvent == TTypeEventProc::epSearch
-                ? dynamic_cast<const TBairroDto *>(ARecord)
-                : nullptr;
-            EditMunicipio->setText(bairro ? bairro->Municipio : QString());
-            EditUf->setText(bairro ? bairro->Uf : QString());
-        });
-    manager.Bind(EditMunicipio, QStringLiteral("Município"))
-        .Upper()
-        .IgnoreSave()
-        .Disabled()
-        .Caption(LabelMunicipio);
-    manager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
+    TBairroLookup { EditBairro, LabelBairro, EditMunicipio, LabelMunicipio, EditUf, LabelUf }.Bind(
+        manager);
     bindPeriodo(QStringLiteral("Motivo da Finalização"), QStringLiteral("02"));
 }

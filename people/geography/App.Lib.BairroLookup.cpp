@@ -1,0 +1,32 @@
+#include "App.Lib.BairroLookup.h"
+
+#include "App.Lib.ManagerControls.h"
+#include "Common.Dto.Bairro.h"
+
+#include "Edit.h"
+
+void TBairroLookup::Bind(TManagerControl &AManager, const QString &AFormCadastro) const
+{
+    TItemControlBuilder bairro = AManager.Bind(EditBairro, QStringLiteral("Bairro"))
+                                     .Required()
+                                     .Upper()
+                                     .MaxLength(100)
+                                     .Caption(LabelBairro)
+                                     .Lookup(QStringLiteral("TPesquisaBairro"));
+    if (!AFormCadastro.isEmpty())
+        bairro.Cadastro(AFormCadastro);
+    bairro.OnPesquisa(
+        [municipio = EditMunicipio, uf = EditUf](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            const auto *found = AEvent == TTypeEventProc::epSearch
+                ? dynamic_cast<const TBairroDto *>(ARecord)
+                : nullptr;
+            municipio->setText(found ? found->Municipio : QString());
+            uf->setText(found ? found->Uf : QString());
+        });
+    AManager.Bind(EditMunicipio, QStringLiteral("Município"))
+        .Upper()
+        .IgnoreSave()
+        .Disabled()
+        .Caption(LabelMunicipio);
+    AManager.Bind(EditUf, QStringLiteral("UF")).Upper().IgnoreSave().Disabled().Caption(LabelUf);
+}
