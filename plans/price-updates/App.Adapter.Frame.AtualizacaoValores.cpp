@@ -14,6 +14,17 @@
 
 namespace {
 
+// The other edit of a linked pair takes the computed text, with AGuard up meanwhile so that the
+// change starts no computation back; nothing while the guard is up or without a text.
+void atualizacaoValoresLink(TEdit *AOther, const std::optional<QString> &AText, bool &AGuard)
+{
+    if (AGuard || !AText)
+        return;
+    AGuard = true;
+    AOther->setText(*AText);
+    AGuard = false;
+}
+
 template<class TControlType>
 TControlType *atualizacaoValoresField(TFrameBaseAdapter *AFrame,
                                       QWidget *AParent,
@@ -135,12 +146,8 @@ void TAtualizacaoValoresFrameAdapter::linkNovoValor(TEdit *AAtual,
                                                     TEdit *ANovo,
                                                     bool &AGuard)
 {
-    if (AGuard)
-        return;
-    AGuard = true;
-    if (const auto percentual = TAtualizacaoValoresPercentual(AAtual->text(), ANovo->text()))
-        APercentual->setText(*percentual);
-    AGuard = false;
+    atualizacaoValoresLink(
+        APercentual, TAtualizacaoValoresPercentual(AAtual->text(), ANovo->text()), AGuard);
 }
 
 void TAtualizacaoValoresFrameAdapter::linkPercentual(TEdit *AAtual,
@@ -148,12 +155,8 @@ void TAtualizacaoValoresFrameAdapter::linkPercentual(TEdit *AAtual,
                                                      TEdit *ANovo,
                                                      bool &AGuard)
 {
-    if (AGuard)
-        return;
-    AGuard = true;
-    if (const auto novo = TAtualizacaoValoresNovoValor(AAtual->text(), APercentual->text()))
-        ANovo->setText(*novo);
-    AGuard = false;
+    atualizacaoValoresLink(
+        ANovo, TAtualizacaoValoresNovoValor(AAtual->text(), APercentual->text()), AGuard);
 }
 
 TItemControl *TAtualizacaoValoresFrameAdapter::FindItemControl(const QString &AComponentName) const
