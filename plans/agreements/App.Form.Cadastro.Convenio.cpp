@@ -5,6 +5,7 @@
 #include "App.Form.SubCadastro.ProfissionalConvenio.h"
 #include "App.Form.SubCadastro.ServicoConvenio.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.PessoaLookup.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ProfissionalConvenio.h"
 #include "App.Presenter.Convenio.h"
@@ -57,13 +58,7 @@ void TFormCadastroConvenio::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Nome"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"))
-        .Cadastro(QStringLiteral("TFormCadastroPessoa"));
+    BindPessoaLookup(manager, EditPessoa, LabelPessoa, QStringLiteral("Nome"));
     manager.Bind(EditDesconto, QStringLiteral("Desconto (%)"))
         .Required()
         .Format(TFormatterEdit::Personalizado)

@@ -2,6 +2,7 @@
 
 #include "App.Form.SubCadastro.EspecialidadeProfissionalConvenio.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.PessoaLookup.h"
 #include "App.Lib.Placement.h"
 
 #include "Edit.h"
@@ -34,14 +35,8 @@ void TFormSubCadastroProfissionalConvenio::changeListMenuGrupo()
 void TFormSubCadastroProfissionalConvenio::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
-    FPresenter->ManagerControls()
-        .Bind(EditPessoa, QStringLiteral("Profissional"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"))
-        .Cadastro(QStringLiteral("TFormCadastroPessoa"));
+    BindPessoaLookup(
+        FPresenter->ManagerControls(), EditPessoa, LabelPessoa, QStringLiteral("Profissional"));
 }
 
 void TFormSubCadastroProfissionalConvenio::fillTopText()
