@@ -10,6 +10,31 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 
+void BindValorServico(TManagerControl &AManager, TEdit *AValor, TLabel *ACaption)
+{
+    AManager.Bind(AValor, QStringLiteral("Valor do Serviço"))
+        .Required()
+        .IgnoreSave()
+        .Format(TFormatterEdit::Valor)
+        .Decimals(2)
+        .MaxLength(15)
+        .Caption(ACaption);
+}
+
+void BindIndiceServico(TManagerControl &AManager,
+                       TEdit *AIndice,
+                       TLabel *ACaption,
+                       const QString &ATitle)
+{
+    AManager.Bind(AIndice, ATitle)
+        .Required()
+        .Format(TFormatterEdit::Valor)
+        .Decimals(4)
+        .MaxLength(15)
+        .Default(QStringLiteral("1"))
+        .Caption(ACaption);
+}
+
 void TFormBaseSubCadastroServicoPlano::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();
@@ -92,24 +117,12 @@ void TFormBaseSubCadastroServicoPlano::bindServicoValor(TManagerControl &AManage
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             ProcPesquisaServico(ARecord, AEvent);
         });
-    AManager.Bind(EditValor, QStringLiteral("Valor do Serviço"))
-        .Required()
-        .IgnoreSave()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    BindValorServico(AManager, EditValor, LabelValor);
 }
 
 void TFormBaseSubCadastroServicoPlano::bindIndice(TManagerControl &AManager, const QString &ATitle)
 {
-    AManager.Bind(EditIndice, ATitle)
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(4)
-        .MaxLength(15)
-        .Default(QStringLiteral("1"))
-        .Caption(LabelIndice);
+    BindIndiceServico(AManager, EditIndice, LabelIndice, ATitle);
 }
 
 void TFormBaseSubCadastroServicoPlano::bindUtilizacao(TManagerControl &AManager,

@@ -8,6 +8,15 @@ class TLabel;
 class TManagerControl;
 class TPlacement;
 
+// "Valor do Serviço" of a service row (a plan's, a kit's): the service's price times the index,
+// shown, required and never saved.
+void BindValorServico(TManagerControl &AManager, TEdit *AValor, TLabel *ACaption);
+// The index of a service row: 4 decimals, "1" for a new row.
+void BindIndiceServico(TManagerControl &AManager,
+                       TEdit *AIndice,
+                       TLabel *ACaption,
+                       const QString &ATitle);
+
 // What the plan's three service sub-forms (included services, dependents' extra services and
 // contract add-ons) share: a service lookup whose price is kept in FValorServico, the
 // "Valor do Serviço" edit that shows price × index and is never saved, and the index that is.

@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.ItemKitServico.h"
 
+#include "App.Form.SubCadastro.Base.ServicoPlano.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Dto.Servico.h"
@@ -39,20 +40,8 @@ void TFormSubCadastroItemKitServico::fillListControl()
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             ProcPesquisaServico(ARecord, AEvent);
         });
-    manager.Bind(EditValor, QStringLiteral("Valor do Serviço"))
-        .Required()
-        .IgnoreSave()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
-    manager.Bind(EditIndice, QStringLiteral("Índice"))
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(4)
-        .MaxLength(15)
-        .Default(QStringLiteral("1"))
-        .Caption(LabelIndice);
+    BindValorServico(manager, EditValor, LabelValor);
+    BindIndiceServico(manager, EditIndice, LabelIndice, QStringLiteral("Índice"));
     manager.Bind(EditListaReligiao, QStringLiteral("Religião"))
         .Required()
         .Upper()
