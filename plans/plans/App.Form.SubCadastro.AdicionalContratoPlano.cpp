@@ -41,18 +41,11 @@ void TFormSubCadastroAdicionalContratoPlano::fillListControl()
         .MaxLength(3)
         .Default(QStringLiteral("0"))
         .Caption(LabelParcelas);
-    manager.Bind(EditListaCobrancaServico, QStringLiteral("Forma de Cobrança do Serviço"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("COBRANCA_SERVICO"))
-        .Caption(LabelListaCobrancaServico);
-    manager.Bind(EditListaTipoCobranca, QStringLiteral("Tipo da Cobrança"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_COBRANCA"))
-        .Caption(LabelListaTipoCobranca);
+    BindCobrancaServico(manager,
+                        EditListaCobrancaServico,
+                        LabelListaCobrancaServico,
+                        EditListaTipoCobranca,
+                        LabelListaTipoCobranca);
     manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
         .MaxLength(10)
         .Caption(LabelDataFinal);

@@ -30,20 +30,12 @@ void TFormSubCadastroServicoDependentePlano::fillListControl()
     bindServicoValor(manager, QStringLiteral("02"));
     bindIndice(manager, QStringLiteral("Índice"));
     bindUtilizacao(manager, QStringLiteral("###"));
-    manager.Bind(EditListaCobrancaServico, QStringLiteral("Forma de Cobrança do Serviço"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Default(QStringLiteral("01"))
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("COBRANCA_SERVICO"))
-        .Caption(LabelListaCobrancaServico);
-    manager.Bind(EditListaTipoCobranca, QStringLiteral("Tipo da Cobrança"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Default(QStringLiteral("01"))
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_COBRANCA"))
-        .Caption(LabelListaTipoCobranca);
+    BindCobrancaServico(manager,
+                        EditListaCobrancaServico,
+                        LabelListaCobrancaServico,
+                        EditListaTipoCobranca,
+                        LabelListaTipoCobranca,
+                        QStringLiteral("01"));
     manager.Bind(CheckBoxCalculaFalecido, QStringLiteral("Calcular Falecido?"))
         .Default(QStringLiteral("False"));
 }

@@ -35,6 +35,29 @@ void BindIndiceServico(TManagerControl &AManager,
         .Caption(ACaption);
 }
 
+void BindCobrancaServico(TManagerControl &AManager,
+                         TEdit *AListaCobrancaServico,
+                         TLabel *ALabelListaCobrancaServico,
+                         TEdit *AListaTipoCobranca,
+                         TLabel *ALabelListaTipoCobranca,
+                         const QString &ADefault)
+{
+    AManager.Bind(AListaCobrancaServico, QStringLiteral("Forma de Cobrança do Serviço"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Default(ADefault)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("COBRANCA_SERVICO"))
+        .Caption(ALabelListaCobrancaServico);
+    AManager.Bind(AListaTipoCobranca, QStringLiteral("Tipo da Cobrança"))
+        .Required()
+        .Upper()
+        .MaxLength(100)
+        .Default(ADefault)
+        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_COBRANCA"))
+        .Caption(ALabelListaTipoCobranca);
+}
+
 void TFormBaseSubCadastroServicoPlano::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();

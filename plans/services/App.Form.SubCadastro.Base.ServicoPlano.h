@@ -16,6 +16,14 @@ void BindIndiceServico(TManagerControl &AManager,
                        TEdit *AIndice,
                        TLabel *ACaption,
                        const QString &ATitle);
+// How a service row is charged: the charging form and the charge type, each required and chosen
+// among its system list; ADefault: the code both take in a new row (none when empty).
+void BindCobrancaServico(TManagerControl &AManager,
+                         TEdit *AListaCobrancaServico,
+                         TLabel *ALabelListaCobrancaServico,
+                         TEdit *AListaTipoCobranca,
+                         TLabel *ALabelListaTipoCobranca,
+                         const QString &ADefault = {});
 
 // What the plan's three service sub-forms (included services, dependents' extra services and
 // contract add-ons) share: a service lookup whose price is kept in FValorServico, the

@@ -315,6 +315,43 @@ TEST_F(FormCadastroPlanoTest, KinshipRowsAskForTheKinshipFirstAndChooseAmongKins
     }
 }
 
+// How a service row is charged: a dependent's extra service starts charged with the instalment,
+// monthly (the codes looked up in their lists); a contract add-on starts with neither, and both
+// are asked for.
+TEST_F(FormCadastroPlanoTest, ChargingListsStartAtTheirDefaultsAndAreRequired)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Dependentes"));
+    const auto dependentes = rowsOf<TDependentePlanoFrameAdapter>(form->FormDependentePlano);
+    ASSERT_FALSE(dependentes.isEmpty());
+    dependentes.front()->SpeedButtonEdit->click();
+    waitIdle();
+    showGroup(form->FormDependentePlano, QStringLiteral("Serviços Adicionais"));
+    TFormSubCadastroServicoDependentePlano *servicos = form->FormServicoDependentePlano;
+    servicos->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_EQ(servicos->EditListaCobrancaServico->text(), QStringLiteral("JUNTO À PARCELA"));
+    EXPECT_EQ(servicos->EditListaTipoCobranca->text(), QStringLiteral("MENSAL"));
+
+    showGroup(form, QStringLiteral("Adicionais de Contrato"));
+    TFormSubCadastroAdicionalContratoPlano *adicionais = form->FormAdicionalContratoPlano;
+    adicionais->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_TRUE(adicionais->EditListaCobrancaServico->text().isEmpty());
+    EXPECT_TRUE(adicionais->EditListaTipoCobranca->text().isEmpty());
+    dialogs.clearMessages();
+    adicionais->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    const QString faltando = dialogs.messageTexts().front();
+    EXPECT_TRUE(faltando.contains(
+        QStringLiteral("O campo Forma de Cobrança do Serviço não possui um valor válido.")))
+        << faltando.toStdString();
+    EXPECT_TRUE(
+        faltando.contains(QStringLiteral("O campo Tipo da Cobrança não possui um valor válido.")))
+        << faltando.toStdString();
+}
+
 TEST_F(FormCadastroPlanoTest, ServiceChosenOnANewRowFillsItAndIndexAndValueFollowEachOther)
 {
     form->SpeedButtonNovo->click();
