@@ -23,8 +23,7 @@ std::unique_ptr<TSerializeObject> TComissaoPresenter::getById(std::int64_t AId)
 
 void TComissaoPresenter::afterConnectChildren()
 {
-    if (auto *horarios = ChildPresenter<TFaixaHorarioComissaoPresenter>()) {
-        horarios->SetListRemoveFaixaComissao(&ListRemoveFaixaComissao);
-        horarios->SetDataSetFaixaComissao(ChildDataSet<TFaixaComissaoPresenter>());
-    }
+    if (auto *horarios = ChildPresenter<TFaixaHorarioComissaoPresenter>())
+        horarios->SetGrandchildTable(ChildDataSet<TFaixaComissaoPresenter>(),
+                                     &ListRemoveFaixaComissao);
 }

@@ -7,10 +7,10 @@
 ZUNTA_REGISTER_PRESENTER(TComissaoFuncaoPresenter)
 
 TComissaoFuncaoPresenter::TComissaoFuncaoPresenter()
-    : TSubCadastroPresenterOf(QStringLiteral("TComissaoFuncaoPresenter"),
-                              { { "ID_MODELO_COMISSAO", 0, "0000000000" },
-                                { "ID_FUNCAO", 0, "0000000000" },
-                                { "FUNCAO", 100 } })
+    : TSubCadastroPresenterWithGrandchildOf(QStringLiteral("TComissaoFuncaoPresenter"),
+                                            { { "ID_MODELO_COMISSAO", 0, "0000000000" },
+                                              { "ID_FUNCAO", 0, "0000000000" },
+                                              { "FUNCAO", 100 } })
 { }
 
 QString TComissaoFuncaoPresenter::GetFieldsSearch()
@@ -26,9 +26,9 @@ void TComissaoFuncaoPresenter::loadRows()
 
 void TComissaoFuncaoPresenter::deleteChildRecords(std::int64_t AId)
 {
-    if (!m_dataSetTipoComissaoFuncao)
+    if (!grandchildTable())
         return;
-    TMemTable &tipos = *m_dataSetTipoComissaoFuncao;
+    TMemTable &tipos = *grandchildTable();
     // A type's instalment bands hang under the type's row, not the function's: without this
     // step they would stay behind, tied to no row, and stored ones would never be removed.
     if (m_dataSetFaixaParcelaTipoComissao && tipos.Active()) {
@@ -46,7 +46,7 @@ void TComissaoFuncaoPresenter::deleteChildRecords(std::int64_t AId)
                                     *m_dataSetFaixaParcelaTipoComissao,
                                     m_listRemoveFaixaParcelaTipoComissao);
     }
-    deleteRecordsRegistroFK(AId, tipos, m_listRemoveTipoComissaoFuncao);
+    TSubCadastroPresenterWithGrandchildOf::deleteChildRecords(AId);
 }
 
 void TComissaoFuncaoPresenter::afterUpdateInfoRegistroFK()

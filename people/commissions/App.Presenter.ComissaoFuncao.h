@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.SubCadastro.Grandchild.h"
 #include "App.Service.ComissaoFuncao.h"
 #include "Common.ComplexPost.ComissaoFuncao.h"
 #include "Common.Dto.ComissaoFuncao.h"
@@ -10,28 +10,22 @@
 class TMemTable;
 
 // The functions of the commission model being edited, kept in the window until the model is
-// saved. Removing a function takes its commission types with it, and their instalment bands.
-class TComissaoFuncaoPresenter final : public TSubCadastroPresenterOf<TComissaoFuncaoComplexPost,
-                                                                      TComissaoFuncaoDto,
-                                                                      TComissaoFuncaoService>
+// saved. Removing a function takes its commission types with it (the grandchild table), and
+// their instalment bands.
+class TComissaoFuncaoPresenter final
+    : public TSubCadastroPresenterWithGrandchildOf<TComissaoFuncaoComplexPost,
+                                                   TComissaoFuncaoDto,
+                                                   TComissaoFuncaoService>
 {
 public:
     TComissaoFuncaoPresenter();
 
-    // The type and instalment-band tables and the model presenter's remove lists of both (none
+    // The types' instalment-band table and the model presenter's remove list of it (neither
     // owned).
-    void SetDataSetTipoComissaoFuncao(TMemTable *AValue) { m_dataSetTipoComissaoFuncao = AValue; }
-    void SetListRemoveTipoComissaoFuncao(QStringList *AValue)
+    void SetFaixaParcelaTable(TMemTable *ADataSet, QStringList *AListRemove)
     {
-        m_listRemoveTipoComissaoFuncao = AValue;
-    }
-    void SetDataSetFaixaParcelaTipoComissao(TMemTable *AValue)
-    {
-        m_dataSetFaixaParcelaTipoComissao = AValue;
-    }
-    void SetListRemoveFaixaParcelaTipoComissao(QStringList *AValue)
-    {
-        m_listRemoveFaixaParcelaTipoComissao = AValue;
+        m_dataSetFaixaParcelaTipoComissao = ADataSet;
+        m_listRemoveFaixaParcelaTipoComissao = AListRemove;
     }
 
 protected:
@@ -44,8 +38,6 @@ protected:
     void afterUpdateInfoRegistroFK() override;
 
 private:
-    TMemTable *m_dataSetTipoComissaoFuncao = nullptr;
-    QStringList *m_listRemoveTipoComissaoFuncao = nullptr;
     TMemTable *m_dataSetFaixaParcelaTipoComissao = nullptr;
     QStringList *m_listRemoveFaixaParcelaTipoComissao = nullptr;
 };

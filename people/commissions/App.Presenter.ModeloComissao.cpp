@@ -31,13 +31,9 @@ void TModeloComissaoPresenter::afterConnectChildren()
     TMemTable *tipos = ChildDataSet<TTipoComissaoFuncaoPresenter>();
     TMemTable *faixas = ChildDataSet<TFaixaParcelaTipoComissaoPresenter>();
     if (auto *funcoes = ChildPresenter<TComissaoFuncaoPresenter>()) {
-        funcoes->SetListRemoveTipoComissaoFuncao(&ListRemoveTipoComissaoFuncao);
-        funcoes->SetDataSetTipoComissaoFuncao(tipos);
-        funcoes->SetListRemoveFaixaParcelaTipoComissao(&ListRemoveFaixaParcelaTipoComissao);
-        funcoes->SetDataSetFaixaParcelaTipoComissao(faixas);
+        funcoes->SetGrandchildTable(tipos, &ListRemoveTipoComissaoFuncao);
+        funcoes->SetFaixaParcelaTable(faixas, &ListRemoveFaixaParcelaTipoComissao);
     }
-    if (auto *tiposPresenter = ChildPresenter<TTipoComissaoFuncaoPresenter>()) {
-        tiposPresenter->SetListRemoveFaixaParcelaTipoComissao(&ListRemoveFaixaParcelaTipoComissao);
-        tiposPresenter->SetDataSetFaixaParcelaTipoComissao(faixas);
-    }
+    if (auto *tiposPresenter = ChildPresenter<TTipoComissaoFuncaoPresenter>())
+        tiposPresenter->SetGrandchildTable(faixas, &ListRemoveFaixaParcelaTipoComissao);
 }

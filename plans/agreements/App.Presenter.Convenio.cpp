@@ -58,10 +58,8 @@ void TConvenioPresenter::afterClearAggregate()
 
 void TConvenioPresenter::afterConnectChildren()
 {
-    if (auto *profissionais = ChildPresenter<TProfissionalConvenioPresenter>()) {
-        profissionais->SetListRemoveEspecialidadeProfissionalConvenio(
+    if (auto *profissionais = ChildPresenter<TProfissionalConvenioPresenter>())
+        profissionais->SetGrandchildTable(
+            ChildDataSet<TEspecialidadeProfissionalConvenioPresenter>(),
             &ListRemoveEspecialidadeProfissionalConvenio);
-        profissionais->SetDataSetEspecialidadeProfissionalConvenio(
-            ChildDataSet<TEspecialidadeProfissionalConvenioPresenter>());
-    }
 }

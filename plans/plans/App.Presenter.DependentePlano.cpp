@@ -3,10 +3,10 @@
 ZUNTA_REGISTER_PRESENTER(TDependentePlanoPresenter)
 
 TDependentePlanoPresenter::TDependentePlanoPresenter()
-    : TSubCadastroPresenterOf(QStringLiteral("TDependentePlanoPresenter"),
-                              { { "PARENTESCO", 100 },
-                                { "LISTA_PARENTESCO", 0, "0000000000" },
-                                { "FAIXA_ETARIA", 0, "000" } })
+    : TSubCadastroPresenterWithGrandchildOf(QStringLiteral("TDependentePlanoPresenter"),
+                                            { { "PARENTESCO", 100 },
+                                              { "LISTA_PARENTESCO", 0, "0000000000" },
+                                              { "FAIXA_ETARIA", 0, "000" } })
 { }
 
 QString TDependentePlanoPresenter::GetFieldsSearch()
@@ -23,10 +23,4 @@ void TDependentePlanoPresenter::loadRows()
 void TDependentePlanoPresenter::afterUpdateInfoRegistroFK()
 {
     fillColumnFromControl(QStringLiteral("PARENTESCO"), QStringLiteral("EditListaParentesco"));
-}
-
-void TDependentePlanoPresenter::deleteChildRecords(std::int64_t AId)
-{
-    if (m_dataSetServico)
-        deleteRecordsRegistroFK(AId, *m_dataSetServico, m_listRemoveServico);
 }

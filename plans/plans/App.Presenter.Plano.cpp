@@ -62,9 +62,7 @@ std::unique_ptr<TSerializeObject> TPlanoPresenter::getById(std::int64_t AId)
 
 void TPlanoPresenter::afterConnectChildren()
 {
-    if (TDependentePlanoPresenter *dependentes = ChildPresenter<TDependentePlanoPresenter>()) {
-        dependentes->SetListRemoveServicoDependentePlano(&ListRemoveServicoDependentePlano);
-        dependentes->SetDataSetServicoDependentePlano(
-            ChildDataSet<TServicoDependentePlanoPresenter>());
-    }
+    if (TDependentePlanoPresenter *dependentes = ChildPresenter<TDependentePlanoPresenter>())
+        dependentes->SetGrandchildTable(ChildDataSet<TServicoDependentePlanoPresenter>(),
+                                        &ListRemoveServicoDependentePlano);
 }
