@@ -1,25 +1,17 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
-#include "App.Base.Form.Of.h"
-#include "App.Presenter.ValorPlano.h"
 #include "App.Adapter.Frame.ValorPlano.h"
+#include "App.Base.Form.SubCadastro.Valor.h"
+#include "App.Presenter.ValorPlano.h"
 
-class TDateEdit;
-class TEdit;
-class TLabel;
-
-// "Valores do Plano": the price history of the plan being edited.
+// "Valores do Plano": the price history of the plan being edited (the price, the base of the
+// waiting periods, and the instalment's value from a date on).
 class TFormSubCadastroValorPlano final
-    : public TFormOf<TFormBaseSubCadastro, TValorPlanoPresenter, TValorPlanoFrameAdapter>
+    : public TFormSubCadastroValorOf<TValorPlanoPresenter, TValorPlanoFrameAdapter>
 {
 public:
     explicit TFormSubCadastroValorPlano(QWidget *AParent = nullptr);
 
-    TLabel *LabelData;
-    TDateEdit *DateEditData;
-    TLabel *LabelValor;
-    TEdit *EditValor;
     TLabel *LabelValorParcela;
     TEdit *EditValorParcela;
 
