@@ -2,7 +2,6 @@
 
 #include "App.Form.Cadastro.Bairro.h"
 #include "App.Lib.Exception.h"
-#include "App.Lib.BairroLookup.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
@@ -104,6 +103,5 @@ void TFormCadastroLogradouro::fillListControl()
         .Upper()
         .MaxLength(100)
         .Caption(LabelDescricao);
-    TBairroLookup { EditBairro, LabelBairro, EditMunicipio, LabelMunicipio, EditUf, LabelUf }.Bind(
-        manager, QStringLiteral("TFormCadastroBairro"));
+    BindBairro(manager, QStringLiteral("TFormCadastroBairro"));
 }

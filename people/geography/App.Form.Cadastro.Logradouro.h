@@ -4,6 +4,7 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Logradouro.h"
 #include "App.Adapter.Frame.Logradouro.h"
+#include "App.Lib.BairroLookup.h"
 
 class TEdit;
 class TLabel;
@@ -15,7 +16,8 @@ class TLabel;
 // from the reply; saving each window fills the one before, up to this one. Opened from a menu,
 // or from an address's street edit (findCep).
 class TFormCadastroLogradouro final
-    : public TFormOf<TFormBaseCascataCEP, TLogradouroPresenter, TLogradouroFrameAdapter>
+    : public TFormOf<TFormBaseCascataCEP, TLogradouroPresenter, TLogradouroFrameAdapter>,
+      public TBairroLookup
 {
 public:
     explicit TFormCadastroLogradouro(QWidget *AParent = nullptr);
@@ -25,12 +27,6 @@ public:
     TEdit *EditCep;
     TLabel *LabelDescricao;
     TEdit *EditDescricao;
-    TLabel *LabelBairro;
-    TEdit *EditBairro;
-    TLabel *LabelMunicipio;
-    TEdit *EditMunicipio;
-    TLabel *LabelUf;
-    TEdit *EditUf;
 
     // A code that is not empty goes into the postal-code edit and is looked up (buscarCep).
     void findCep(const QString &ACep);

@@ -5,7 +5,7 @@
 
 #include "Edit.h"
 
-void TBairroLookup::Bind(TManagerControl &AManager, const QString &AFormCadastro) const
+void TBairroLookup::BindBairro(TManagerControl &AManager, const QString &AFormCadastro) const
 {
     TItemControlBuilder bairro = AManager.Bind(EditBairro, QStringLiteral("Bairro"))
                                      .Required()

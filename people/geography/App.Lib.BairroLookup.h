@@ -6,18 +6,19 @@ class TEdit;
 class TLabel;
 class TManagerControl;
 
-// A neighbourhood chosen by lookup, with its town and state shown beside it as the neighbourhood
-// found gives them, neither of them saved nor typed.
+// The controls of a window that holds a neighbourhood chosen by lookup, with its town and state
+// shown beside it as the neighbourhood found gives them, neither of them saved nor typed. The
+// window derives from it, places the controls and binds them with BindBairro.
 struct TBairroLookup
 {
-    TEdit *EditBairro;
-    TLabel *LabelBairro;
-    TEdit *EditMunicipio;
-    TLabel *LabelMunicipio;
-    TEdit *EditUf;
-    TLabel *LabelUf;
+    TLabel *LabelBairro = nullptr;
+    TEdit *EditBairro = nullptr;
+    TLabel *LabelMunicipio = nullptr;
+    TEdit *EditMunicipio = nullptr;
+    TLabel *LabelUf = nullptr;
+    TEdit *EditUf = nullptr;
 
     // The neighbourhood required; AFormCadastro: the window that registers a neighbourhood from
     // the lookup (none: not offered).
-    void Bind(TManagerControl &AManager, const QString &AFormCadastro = {}) const;
+    void BindBairro(TManagerControl &AManager, const QString &AFormCadastro = {}) const;
 };

@@ -1,6 +1,5 @@
 #include "App.Form.SubCadastro.BairroCarteira.h"
 
-#include "App.Lib.BairroLookup.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -25,7 +24,6 @@ void TFormSubCadastroBairroCarteira::fillListControl()
 {
     TFormBaseSubCadastroPeriodo::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    TBairroLookup { EditBairro, LabelBairro, EditMunicipio, LabelMunicipio, EditUf, LabelUf }.Bind(
-        manager);
+    BindBairro(manager);
     bindPeriodo(QStringLiteral("Motivo da Finalização"), QStringLiteral("02"));
 }

@@ -4,24 +4,16 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.BairroCarteira.h"
 #include "App.Adapter.Frame.BairroCarteira.h"
-
-class TEdit;
-class TLabel;
+#include "App.Lib.BairroLookup.h"
 
 // "Bairros": the neighbourhood history of the portfolio open in the portfolio window.
 class TFormSubCadastroBairroCarteira final : public TFormOf<TFormBaseSubCadastroPeriodo,
                                                             TBairroCarteiraPresenter,
-                                                            TBairroCarteiraFrameAdapter>
+                                                            TBairroCarteiraFrameAdapter>,
+                                             public TBairroLookup
 {
 public:
     explicit TFormSubCadastroBairroCarteira(QWidget *AParent = nullptr);
-
-    TLabel *LabelBairro;
-    TEdit *EditBairro;
-    TLabel *LabelMunicipio;
-    TEdit *EditMunicipio;
-    TLabel *LabelUf;
-    TEdit *EditUf;
 
 protected:
     void fillListControl() override;
