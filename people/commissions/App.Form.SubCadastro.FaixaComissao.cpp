@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.FaixaComissao.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -22,12 +23,13 @@ void TFormSubCadastroFaixaComissao::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaTipoComissao, QStringLiteral("Tipo de Comissão"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoComissao)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_COMISSAO"));
+    BindLookup(manager,
+               EditListaTipoComissao,
+               QStringLiteral("Tipo de Comissão"),
+               LabelListaTipoComissao,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_COMISSAO"))
+        .Required();
     const auto number
         = [&manager](TEdit *AEdit, const char *ATitle, TLabel *ACaption, int ADecimals) {
               manager.Bind(AEdit, QString::fromUtf8(ATitle))

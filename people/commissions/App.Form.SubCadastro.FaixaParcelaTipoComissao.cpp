@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.FaixaParcelaTipoComissao.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -26,18 +27,19 @@ void TFormSubCadastroFaixaParcelaTipoComissao::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditComissao, QStringLiteral("Comissão"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelComissao)
-        .Lookup(QStringLiteral("TPesquisaComissao"));
-    manager.Bind(EditListaFormaRecebimento, QStringLiteral("Forma de Recebimento"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaFormaRecebimento)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_RECEBIMENTO"));
+    BindLookup(manager,
+               EditComissao,
+               QStringLiteral("Comissão"),
+               LabelComissao,
+               QStringLiteral("TPesquisaComissao"))
+        .Required();
+    BindLookup(manager,
+               EditListaFormaRecebimento,
+               QStringLiteral("Forma de Recebimento"),
+               LabelListaFormaRecebimento,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("FORMA_RECEBIMENTO"))
+        .Required();
     manager.Bind(EditFaixaParcela, QStringLiteral("Faixa de Parcela"))
         .Format(TFormatterEdit::Valor)
         .MaxLength(15)

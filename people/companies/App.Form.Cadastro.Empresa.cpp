@@ -1,5 +1,6 @@
 #include "App.Form.Cadastro.Empresa.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
@@ -132,12 +133,12 @@ void TFormCadastroEmpresa::fillListControl()
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
     // The company's person is shown only: never editable, so never checked as required.
-    manager.Bind(EditPessoa, QStringLiteral("Pessoa"))
+    BindLookup(manager,
+               EditPessoa,
+               QStringLiteral("Pessoa"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"))
         .Disabled();
     manager.Bind(EditCorTelaInicial, QStringLiteral("Cor da Tela Inicial"))
         .Upper()

@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.Bairro.h"
 
 #include "App.Form.Cadastro.Municipio.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
@@ -54,12 +55,12 @@ void TFormCadastroBairro::fillListControl()
         .Upper()
         .MaxLength(100)
         .Caption(LabelDescricao);
-    manager.Bind(EditMunicipio, QStringLiteral("Município"))
+    BindLookup(manager,
+               EditMunicipio,
+               QStringLiteral("Município"),
+               LabelMunicipio,
+               QStringLiteral("TPesquisaMunicipio"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMunicipio)
-        .Lookup(QStringLiteral("TPesquisaMunicipio"))
         .Cadastro(QStringLiteral("TFormCadastroMunicipio"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             const auto *municipio = AEvent == TTypeEventProc::epSearch

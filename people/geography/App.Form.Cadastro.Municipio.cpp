@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.Municipio.h"
 
 #include "App.Form.Cadastro.UnidadeFederativa.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
@@ -51,12 +52,12 @@ void TFormCadastroMunicipio::fillListControl()
     TFormBaseCascataCEP::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditNome, QStringLiteral("Município")).Required().Upper().Caption(LabelNome);
-    manager.Bind(EditUnidadeFederativa, QStringLiteral("UF"))
+    BindLookup(manager,
+               EditUnidadeFederativa,
+               QStringLiteral("UF"),
+               LabelUnidadeFederativa,
+               QStringLiteral("TPesquisaUnidadeFederativa"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelUnidadeFederativa)
-        .Lookup(QStringLiteral("TPesquisaUnidadeFederativa"))
         .Cadastro(QStringLiteral("TFormCadastroUnidadeFederativa"));
     manager.Bind(EditCodigoIbge, QStringLiteral("Código do IBGE"))
         .MaxLength(7)

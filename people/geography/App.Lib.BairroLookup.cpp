@@ -1,5 +1,6 @@
 #include "App.Lib.BairroLookup.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "Common.Dto.Bairro.h"
 
@@ -7,12 +8,12 @@
 
 void TBairroLookup::BindBairro(TManagerControl &AManager, const QString &AFormCadastro) const
 {
-    TItemControlBuilder bairro = AManager.Bind(EditBairro, QStringLiteral("Bairro"))
-                                     .Required()
-                                     .Upper()
-                                     .MaxLength(100)
-                                     .Caption(LabelBairro)
-                                     .Lookup(QStringLiteral("TPesquisaBairro"));
+    TItemControlBuilder bairro = BindLookup(AManager,
+                                            EditBairro,
+                                            QStringLiteral("Bairro"),
+                                            LabelBairro,
+                                            QStringLiteral("TPesquisaBairro"))
+                                     .Required();
     if (!AFormCadastro.isEmpty())
         bairro.Cadastro(AFormCadastro);
     bairro.OnPesquisa(

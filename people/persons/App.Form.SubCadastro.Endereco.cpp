@@ -2,6 +2,7 @@
 
 #include "App.Form.Cadastro.Logradouro.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Lib.Placement.h"
@@ -57,12 +58,12 @@ void TFormSubCadastroEndereco::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditLogradouro, QStringLiteral("Logradouro"))
+    BindLookup(manager,
+               EditLogradouro,
+               QStringLiteral("Logradouro"),
+               LabelLogradouro,
+               QStringLiteral("TPesquisaLogradouro"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelLogradouro)
-        .Lookup(QStringLiteral("TPesquisaLogradouro"))
         .Cadastro(QStringLiteral("TFormCadastroLogradouro"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             const auto *rua = AEvent == TTypeEventProc::epSearch

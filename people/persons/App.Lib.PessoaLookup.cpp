@@ -1,15 +1,13 @@
 #include "App.Lib.PessoaLookup.h"
 
+#include "App.Lib.LookupBinding.h"
+
 #include "Edit.h"
 
 TItemControlBuilder
 BindPessoaLookup(TManagerControl &AManager, TEdit *AEdit, TLabel *ACaption, const QString &ATitle)
 {
-    return AManager.Bind(AEdit, ATitle)
+    return BindLookup(AManager, AEdit, ATitle, ACaption, QStringLiteral("TPesquisaPessoa"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(ACaption)
-        .Lookup(QStringLiteral("TPesquisaPessoa"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
 }

@@ -3,6 +3,7 @@
 #include "App.Adapter.Frame.OrdemContratoCarteira.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
@@ -103,24 +104,24 @@ void TFormViewOrdemContratoCarteira::fillListFilterControl()
 {
     TFormBaseCadastro::fillListFilterControl();
     TManagerControl &filters = FPresenter->ManagerFilterControls();
-    filters.Bind(EditFilterColaborador, QStringLiteral("Cobrador"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterColaborador)
-        .Lookup(QStringLiteral("TPesquisaColaborador"));
-    filters.Bind(EditFilterBairro, QStringLiteral("Bairro"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterBairro)
-        .Lookup(QStringLiteral("TPesquisaBairro"));
-    filters.Bind(EditFilterCarteira, QStringLiteral("Carteira"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterCarteira)
-        .Lookup(QStringLiteral("TPesquisaCarteira"));
+    BindLookup(filters,
+               EditFilterColaborador,
+               QStringLiteral("Cobrador"),
+               LabelFilterColaborador,
+               QStringLiteral("TPesquisaColaborador"))
+        .IgnoreSave();
+    BindLookup(filters,
+               EditFilterBairro,
+               QStringLiteral("Bairro"),
+               LabelFilterBairro,
+               QStringLiteral("TPesquisaBairro"))
+        .IgnoreSave();
+    BindLookup(filters,
+               EditFilterCarteira,
+               QStringLiteral("Carteira"),
+               LabelFilterCarteira,
+               QStringLiteral("TPesquisaCarteira"))
+        .IgnoreSave();
     filters.Bind(EditFilterDiaVencimentoInicial, QStringLiteral("Dia de Vencimento Inicial"))
         .IgnoreSave()
         .Caption(LabelFilterDiaVencimentoInicial);

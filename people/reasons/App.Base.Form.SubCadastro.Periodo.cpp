@@ -1,5 +1,6 @@
 #include "App.Base.Form.SubCadastro.Periodo.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -26,9 +27,10 @@ void TFormBaseSubCadastroPeriodo::bindPeriodo(const QString &ATituloMotivo,
     manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
         .MaxLength(10)
         .Caption(LabelDataFinal);
-    manager.Bind(EditMotivo, ATituloMotivo)
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMotivo)
-        .Lookup(QStringLiteral("TPesquisaMotivo"), ATipoMotivo);
+    BindLookup(manager,
+               EditMotivo,
+               ATituloMotivo,
+               LabelMotivo,
+               QStringLiteral("TPesquisaMotivo"),
+               ATipoMotivo);
 }

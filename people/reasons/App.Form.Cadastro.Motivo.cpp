@@ -1,5 +1,6 @@
 #include "App.Form.Cadastro.Motivo.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -20,10 +21,11 @@ void TFormCadastroMotivo::fillListControl()
 {
     TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaTipoMotivo, QStringLiteral("Tipo do Motivo"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoMotivo)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_MOTIVO"));
+    BindLookup(manager,
+               EditListaTipoMotivo,
+               QStringLiteral("Tipo do Motivo"),
+               LabelListaTipoMotivo,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_MOTIVO"))
+        .Required();
 }

@@ -1,5 +1,6 @@
 #include "App.Base.Form.SubCadastro.ColaboradorPeriodo.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -21,12 +22,12 @@ void TFormBaseSubCadastroColaboradorPeriodo::fillListControl()
 {
     TFormBaseSubCadastroPeriodo::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditColaborador, QStringLiteral("Colaborador"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelColaborador)
-        .Lookup(QStringLiteral("TPesquisaColaborador"));
+    BindLookup(manager,
+               EditColaborador,
+               QStringLiteral("Colaborador"),
+               LabelColaborador,
+               QStringLiteral("TPesquisaColaborador"))
+        .Required();
     bindPeriodo(FTextos.TituloMotivo, FTextos.TipoMotivo);
 }
 

@@ -4,6 +4,7 @@
 #include "App.Form.SubCadastro.ColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.FuncaoColaboradorEmpresa.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ColaboradorEmpresa.h"
@@ -54,12 +55,13 @@ void TFormCadastroColaborador::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Colaborador"))
+    BindLookup(manager,
+               EditPessoa,
+               QStringLiteral("Colaborador"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("NEP"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             const auto *pessoa = AEvent == TTypeEventProc::epSearch

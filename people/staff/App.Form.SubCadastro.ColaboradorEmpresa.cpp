@@ -2,6 +2,7 @@
 
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
 #include "App.Form.SubCadastro.FuncaoColaboradorEmpresa.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -41,12 +42,12 @@ void TFormSubCadastroColaboradorEmpresa::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditEmpresa, QStringLiteral("Empresa"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelEmpresa)
-        .Lookup(QStringLiteral("TPesquisaEmpresa"));
+    BindLookup(manager,
+               EditEmpresa,
+               QStringLiteral("Empresa"),
+               LabelEmpresa,
+               QStringLiteral("TPesquisaEmpresa"))
+        .Required();
     manager.Bind(EditCodigoRegistro, QStringLiteral("Código de Registro"))
         .Upper()
         .Caption(LabelCodigoRegistro);
@@ -57,11 +58,12 @@ void TFormSubCadastroColaboradorEmpresa::fillListControl()
     manager.Bind(DateEditDataDemissao, QStringLiteral("Data Desligamento"))
         .MaxLength(10)
         .Caption(LabelDataDemissao);
-    manager.Bind(EditMotivo, QStringLiteral("Motivo do Desligamento"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMotivo)
-        .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("01"));
+    BindLookup(manager,
+               EditMotivo,
+               QStringLiteral("Motivo do Desligamento"),
+               LabelMotivo,
+               QStringLiteral("TPesquisaMotivo"),
+               QStringLiteral("01"));
 }
 
 void TFormSubCadastroColaboradorEmpresa::fillTopText()

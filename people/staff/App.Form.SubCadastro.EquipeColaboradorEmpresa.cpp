@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.EquipeColaboradorEmpresa.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -22,11 +23,11 @@ void TFormSubCadastroEquipeColaboradorEmpresa::fillListControl()
 {
     TFormBaseSubCadastroPeriodo::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditEquipe, QStringLiteral("Equipe"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelEquipe)
-        .Lookup(QStringLiteral("TPesquisaEquipe"));
+    BindLookup(manager,
+               EditEquipe,
+               QStringLiteral("Equipe"),
+               LabelEquipe,
+               QStringLiteral("TPesquisaEquipe"))
+        .Required();
     bindPeriodo(QStringLiteral("Motivo da Finalização"), QStringLiteral("06"));
 }

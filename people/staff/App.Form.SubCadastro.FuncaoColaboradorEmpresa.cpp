@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.FuncaoColaboradorEmpresa.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -26,12 +27,12 @@ void TFormSubCadastroFuncaoColaboradorEmpresa::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditFuncao, QStringLiteral("Função"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFuncao)
-        .Lookup(QStringLiteral("TPesquisaFuncao"));
+    BindLookup(manager,
+               EditFuncao,
+               QStringLiteral("Função"),
+               LabelFuncao,
+               QStringLiteral("TPesquisaFuncao"))
+        .Required();
     manager.Bind(DateEditData, QStringLiteral("Data Inicial Vigência"))
         .Required()
         .MaxLength(10)
@@ -42,16 +43,18 @@ void TFormSubCadastroFuncaoColaboradorEmpresa::fillListControl()
         .Decimals(2)
         .MaxLength(15)
         .Caption(LabelSalario);
-    manager.Bind(EditListaSalario, QStringLiteral("Tipo de Salário"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaSalario)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("SALARIO"));
-    manager.Bind(EditMotivo, QStringLiteral("Motivo da Função/Salário"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMotivo)
-        .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("03"));
+    BindLookup(manager,
+               EditListaSalario,
+               QStringLiteral("Tipo de Salário"),
+               LabelListaSalario,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("SALARIO"))
+        .Required();
+    BindLookup(manager,
+               EditMotivo,
+               QStringLiteral("Motivo da Função/Salário"),
+               LabelMotivo,
+               QStringLiteral("TPesquisaMotivo"),
+               QStringLiteral("03"))
+        .Required();
 }

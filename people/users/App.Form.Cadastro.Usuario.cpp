@@ -7,6 +7,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
@@ -144,26 +145,24 @@ void TFormCadastroUsuario::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Nome do Usuário"))
+    BindLookup(manager,
+               EditPessoa,
+               QStringLiteral("Nome do Usuário"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("CBL"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("CBL"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
     manager.Bind(EditLogin, QStringLiteral("Login de Acesso")).Required().Caption(LabelLogin);
-    manager.Bind(EditPerfilPermissao, QStringLiteral("Perfil de Acesso"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPerfilPermissao)
-        .Lookup(QStringLiteral("TPesquisaPerfilPermissao"));
-    manager.Bind(EditConta, QStringLiteral("Conta"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelConta)
-        .Lookup(QStringLiteral("TPesquisaConta"));
+    BindLookup(manager,
+               EditPerfilPermissao,
+               QStringLiteral("Perfil de Acesso"),
+               LabelPerfilPermissao,
+               QStringLiteral("TPesquisaPerfilPermissao"))
+        .IgnoreSave();
+    BindLookup(
+        manager, EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"))
+        .IgnoreSave();
 }
 
 void TFormCadastroUsuario::changeListMenuGrupo()

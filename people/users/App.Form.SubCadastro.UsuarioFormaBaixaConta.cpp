@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.UsuarioFormaBaixaConta.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -26,16 +27,14 @@ void TFormSubCadastroUsuarioFormaBaixaConta::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma de Pagamento"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaFormaPagamento)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
-    manager.Bind(EditConta, QStringLiteral("Conta"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelConta)
-        .Lookup(QStringLiteral("TPesquisaConta"));
+    BindLookup(manager,
+               EditListaFormaPagamento,
+               QStringLiteral("Forma de Pagamento"),
+               LabelListaFormaPagamento,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("FORMA_BAIXA_FINANCEIRA"))
+        .Required();
+    BindLookup(
+        manager, EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"))
+        .Required();
 }

@@ -4,6 +4,7 @@
 #include "App.Form.SubCadastro.EspecialidadeProfissionalConvenio.h"
 #include "App.Form.SubCadastro.ProfissionalConvenio.h"
 #include "App.Form.SubCadastro.ServicoConvenio.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.PessoaLookup.h"
 #include "App.Lib.Placement.h"
@@ -64,12 +65,13 @@ void TFormCadastroConvenio::fillListControl()
         .Format(TFormatterEdit::Personalizado)
         .MaxLength(3)
         .Caption(LabelDesconto);
-    manager.Bind(EditListaSegmento, QStringLiteral("Segmento"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaSegmento)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("SEGMENTO_CONVENIO"));
+    BindLookup(manager,
+               EditListaSegmento,
+               QStringLiteral("Segmento"),
+               LabelListaSegmento,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("SEGMENTO_CONVENIO"))
+        .Required();
     manager.Bind(MemoAnotacoes, QStringLiteral("Anotações")).Upper().Caption(LabelAnotacoes);
 }
 
@@ -89,18 +91,19 @@ void TFormCadastroConvenio::fillListFilterControl()
         .MaxLength(50)
         .Caption(LabelFilterListaSegmento)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("SEGMENTO_CONVENIO"));
-    filters.Bind(EditFilterEspecialidade, QStringLiteral("Especialidade"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterEspecialidade)
-        .Lookup(QStringLiteral("TPesquisaEspecialidade"));
-    filters.Bind(EditFilterProfissional, QStringLiteral("Profissional"))
-        .IgnoreSave()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelFilterProfissional)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"));
+    BindLookup(filters,
+               EditFilterEspecialidade,
+               QStringLiteral("Especialidade"),
+               LabelFilterEspecialidade,
+               QStringLiteral("TPesquisaEspecialidade"))
+        .IgnoreSave();
+    BindLookup(filters,
+               EditFilterProfissional,
+               QStringLiteral("Profissional"),
+               LabelFilterProfissional,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("NEP"))
+        .IgnoreSave();
 }
 
 void TFormCadastroConvenio::fillTopText()

@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.ServicoConvenio.h"
 
 #include "App.Lib.Exception.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Dto.Servico.h"
@@ -23,12 +24,12 @@ void TFormSubCadastroServicoConvenio::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditServico, QStringLiteral("Serviço"))
+    BindLookup(manager,
+               EditServico,
+               QStringLiteral("Serviço"),
+               LabelServico,
+               QStringLiteral("TPesquisaServico"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelServico)
-        .Lookup(QStringLiteral("TPesquisaServico"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             ProcPesquisaServico(ARecord, AEvent);
         });

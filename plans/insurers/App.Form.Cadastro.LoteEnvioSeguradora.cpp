@@ -5,6 +5,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.CreateView.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
@@ -109,18 +110,19 @@ void TFormCadastroLoteEnvioSeguradora::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditSeguradora, QStringLiteral("Seguradora"))
+    BindLookup(manager,
+               EditSeguradora,
+               QStringLiteral("Seguradora"),
+               LabelSeguradora,
+               QStringLiteral("TPesquisaSeguradora"))
+        .Required();
+    BindLookup(manager,
+               EditListaTipoLoteEnvio,
+               QStringLiteral("Tipo de Lote"),
+               LabelListaTipoLoteEnvio,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("LAYOUT_MAPFRE"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelSeguradora)
-        .Lookup(QStringLiteral("TPesquisaSeguradora"));
-    manager.Bind(EditListaTipoLoteEnvio, QStringLiteral("Tipo de Lote"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoLoteEnvio)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("LAYOUT_MAPFRE"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             const auto *tipo = AEvent == TTypeEventProc::epSearch
                 ? dynamic_cast<const TListaSistemaDto *>(ARecord)

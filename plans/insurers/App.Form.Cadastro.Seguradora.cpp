@@ -2,6 +2,7 @@
 
 #include "App.Adapter.Frame.Seguradora.h"
 #include "App.Form.SubCadastro.PlanoSeguradora.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Lib.Crypt.h"
@@ -84,12 +85,13 @@ void TFormCadastroSeguradora::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Seguradora"))
+    BindLookup(manager,
+               EditPessoa,
+               QStringLiteral("Seguradora"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("NCT"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NCT"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
     manager.Bind(EditCodigoContrato, QStringLiteral("Código do Contrato"))
         .Required()

@@ -10,6 +10,7 @@
 #include "App.Form.SubCadastro.ServicoPlano.h"
 #include "App.Form.SubCadastro.ValorPlano.h"
 #include "App.Form.SubCadastro.VendedorPlano.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
@@ -132,12 +133,13 @@ void TFormCadastroPlano::fillListControl()
 {
     TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaTipoPlano, QStringLiteral("Tipo do Plano"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoPlano)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PLANO"));
+    BindLookup(manager,
+               EditListaTipoPlano,
+               QStringLiteral("Tipo do Plano"),
+               LabelListaTipoPlano,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("PLANO"))
+        .Required();
     const auto digits
         = [&manager](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, int ASize) {
               return manager.Bind(AEdit, ATitle)
@@ -150,32 +152,35 @@ void TFormCadastroPlano::fillListControl()
         .Required();
     digits(EditParcelas, QStringLiteral("Qtde. Parcelas"), LabelParcelas, 3).Required();
     digits(EditPesoClassificacao, QStringLiteral("Peso Prioridade"), LabelPesoClassificacao, 10);
-    manager.Bind(EditListaFormaCobranca, QStringLiteral("Forma de Cobrança"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaFormaCobranca)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_COBRANCA"));
-    manager.Bind(EditRelatorio, QStringLiteral("Relatório"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelRelatorio)
-        .Lookup(QStringLiteral("TPesquisaRelatorio"),
-                QStringLiteral("CONTRATO_PROPRIO_DEPENDENTE_CONTRATO"));
+    BindLookup(manager,
+               EditListaFormaCobranca,
+               QStringLiteral("Forma de Cobrança"),
+               LabelListaFormaCobranca,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("FORMA_COBRANCA"))
+        .Required();
+    BindLookup(manager,
+               EditRelatorio,
+               QStringLiteral("Relatório"),
+               LabelRelatorio,
+               QStringLiteral("TPesquisaRelatorio"),
+               QStringLiteral("CONTRATO_PROPRIO_DEPENDENTE_CONTRATO"));
     manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
         .MaxLength(10)
         .Caption(LabelDataFinal);
-    manager.Bind(EditMotivo, QStringLiteral("Motivo do Cancelamento"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMotivo)
-        .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("11"));
-    manager.Bind(EditListaTipoSequenciaParcelas, QStringLiteral("Tipo da Sequência de Parcelas"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoSequenciaParcelas)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_SEQUENCIA_PARCELAS"));
+    BindLookup(manager,
+               EditMotivo,
+               QStringLiteral("Motivo do Cancelamento"),
+               LabelMotivo,
+               QStringLiteral("TPesquisaMotivo"),
+               QStringLiteral("11"));
+    BindLookup(manager,
+               EditListaTipoSequenciaParcelas,
+               QStringLiteral("Tipo da Sequência de Parcelas"),
+               LabelListaTipoSequenciaParcelas,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_SEQUENCIA_PARCELAS"))
+        .Required();
 }
 
 void TFormCadastroPlano::enablePanelFilter()

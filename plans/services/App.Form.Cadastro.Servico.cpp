@@ -6,6 +6,7 @@
 #include "App.Form.SubCadastro.Servico.Estoque.h"
 #include "App.Form.SubCadastro.ValorServico.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -53,24 +54,26 @@ void TFormCadastroServico::fillListControl()
 {
     TFormDescricaoOf::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditListaServico, QStringLiteral("Filtros Serviços"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaServico)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("SERVICO"));
+    BindLookup(manager,
+               EditListaServico,
+               QStringLiteral("Filtros Serviços"),
+               LabelListaServico,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("SERVICO"))
+        .Required();
     manager.Bind(EditBaseUtilizacao, QStringLiteral("Base de Utilização"))
         .Required()
         .Upper()
         .MaxLength(3)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))
         .Caption(LabelBaseUtilizacao);
-    manager.Bind(EditListaTipoUtilizacao, QStringLiteral("Tipo Utilização"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoUtilizacao)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_UTILIZACAO"));
+    BindLookup(manager,
+               EditListaTipoUtilizacao,
+               QStringLiteral("Tipo Utilização"),
+               LabelListaTipoUtilizacao,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_UTILIZACAO"))
+        .Required();
     manager.Bind(CheckBoxIncluirOrdemServico, QStringLiteral("Incluir em Ordens de Serviços?"))
         .Default(QStringLiteral("FALSE"));
     manager.Bind(CheckBoxIsUsoTelemedicina, QStringLiteral("Uso em Telemedicina?"))

@@ -1,5 +1,6 @@
 #include "App.Form.SubCadastro.Base.ServicoPlano.h"
 
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Plano.Calculo.h"
@@ -131,12 +132,13 @@ void TFormBaseSubCadastroServicoPlano::placeServico(const TPlacement &APlace)
 void TFormBaseSubCadastroServicoPlano::bindServicoValor(TManagerControl &AManager,
                                                         const QString &AFixFilter)
 {
-    AManager.Bind(EditServico, QStringLiteral("Serviço"))
+    BindLookup(AManager,
+               EditServico,
+               QStringLiteral("Serviço"),
+               LabelServico,
+               QStringLiteral("TPesquisaServico"),
+               AFixFilter)
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelServico)
-        .Lookup(QStringLiteral("TPesquisaServico"), AFixFilter)
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             ProcPesquisaServico(ARecord, AEvent);
         });
@@ -156,12 +158,13 @@ void TFormBaseSubCadastroServicoPlano::bindUtilizacao(TManagerControl &AManager,
         .Format(TFormatterEdit::Personalizado, AMask)
         .MaxLength(AMask.size())
         .Caption(LabelUtilizacao);
-    AManager.Bind(EditListaTipoUtilizacao, QStringLiteral("Tipo Utilização"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaTipoUtilizacao)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_UTILIZACAO"));
+    BindLookup(AManager,
+               EditListaTipoUtilizacao,
+               QStringLiteral("Tipo Utilização"),
+               LabelListaTipoUtilizacao,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_UTILIZACAO"))
+        .Required();
 }
 
 void TFormBaseSubCadastroServicoPlano::trackValorIndice()

@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.ItemKitServico.h"
 
 #include "App.Form.SubCadastro.Base.ServicoPlano.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Dto.Servico.h"
@@ -31,12 +32,12 @@ void TFormSubCadastroItemKitServico::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditServicoKit, QStringLiteral("Serviço"))
+    BindLookup(manager,
+               EditServicoKit,
+               QStringLiteral("Serviço"),
+               LabelServicoKit,
+               QStringLiteral("TPesquisaServico"))
         .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelServicoKit)
-        .Lookup(QStringLiteral("TPesquisaServico"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             ProcPesquisaServico(ARecord, AEvent);
         });
