@@ -22,14 +22,9 @@ TPessoaService::findTitularAtualByDependente(std::int64_t AIdDependenteContrato)
 {
     ClearRequest();
     SetTimeOut(TitularAtualTimeOut);
-    ExecuteGet(ResourceName() + QStringLiteral("/titular-atual/")
-                   + QString::number(AIdDependenteContrato),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + QStringLiteral("/titular-atual/")
+                             + QString::number(AIdDependenteContrato),
+                         nullptr);
     if (StatusCode() != 200)
         return std::nullopt;
     const TJsonValue &reply = ResponseJson();

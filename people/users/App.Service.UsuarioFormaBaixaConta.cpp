@@ -26,13 +26,7 @@ std::unique_ptr<TUsuarioFormaBaixaContaDto>
 TUsuarioFormaBaixaContaService::findOne(const QString &APath, std::int64_t AId)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + APath + QString::number(AId),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + APath + QString::number(AId), nullptr);
     if (StatusCode() == 304)
         return nullptr;
     return readReplyObject<TUsuarioFormaBaixaContaDto>();

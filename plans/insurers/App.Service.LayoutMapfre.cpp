@@ -47,13 +47,7 @@ TLayoutMapfreService::fillLayoutMapfreExcel(TDateTime AData)
 int TLayoutMapfreService::findQuantidadeNumerosSorteio()
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + QStringLiteral("/quantidade-numeros-sorteio"),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + QStringLiteral("/quantidade-numeros-sorteio"), nullptr);
     if (StatusCode() >= 400)
         raiseReply();
     const QString body = ResponseContent().trimmed();

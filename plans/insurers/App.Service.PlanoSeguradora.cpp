@@ -12,12 +12,7 @@ std::optional<TObjectList<TPlanoSeguradoraDto>>
 TPlanoSeguradoraService::fillPlanoSeguradora(std::int64_t AIdSeguradora)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + QStringLiteral("/seguradora/") + QString::number(AIdSeguradora),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(
+        ResourceName() + QStringLiteral("/seguradora/") + QString::number(AIdSeguradora), nullptr);
     return readReplyPage<TPlanoSeguradoraDto>();
 }

@@ -14,7 +14,7 @@ std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
 TAtualizacaoValoresService::GetList(const QString &AResource, const TClassInfo &ARowClass)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + u'/' + AResource, QString(), QString(), true, 1, 100, QString());
+    ExecuteGetWithFilter(ResourceName() + u'/' + AResource, nullptr);
     return readReplyListIfAny(ARowClass);
 }
 
@@ -23,13 +23,7 @@ std::unique_ptr<TSerializeObject> TAtualizacaoValoresService::GetById(std::int64
                                                                       const TClassInfo &ARowClass)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + u'/' + AResource + u'/' + QString::number(AId),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + u'/' + AResource + u'/' + QString::number(AId), nullptr);
     if (StatusCode() == 304 || (StatusCode() < 400 && !ResponseJson()))
         return nullptr;
     return readReplyObject(ARowClass);

@@ -19,14 +19,9 @@ std::unique_ptr<TTextoCarenciaDto> TCarenciaService::GetTextoCarencia(std::int64
     const bool byPessoa = AIdPessoa > 0;
     Request().AddParameter(QStringLiteral("is-by-pessoa"),
                            byPessoa ? QStringLiteral("-1") : QStringLiteral("0"));
-    ExecuteGet(ResourceName() + QStringLiteral("/texto-carencia/")
-                   + QString::number(byPessoa ? AIdPessoa : AIdContrato),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + QStringLiteral("/texto-carencia/")
+                             + QString::number(byPessoa ? AIdPessoa : AIdContrato),
+                         nullptr);
     if (StatusCode() != 200)
         raiseReply();
     // A missing or non-object reply is the structure error.

@@ -12,12 +12,7 @@ std::optional<TObjectList<TItemCarenciaDto>>
 TItemCarenciaService::fillItemCarencia(std::int64_t AIdCarencia)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + QStringLiteral("/carencia/") + QString::number(AIdCarencia),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(
+        ResourceName() + QStringLiteral("/carencia/") + QString::number(AIdCarencia), nullptr);
     return readReplyPage<TItemCarenciaDto>();
 }
