@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.Servico.h"
 
 #include "App.Adapter.Frame.Servico.h"
+#include "App.Form.SubCadastro.Base.ServicoPlano.h"
 #include "App.Form.SubCadastro.CarenciaServico.h"
 #include "App.Form.SubCadastro.ItemKitServico.h"
 #include "App.Form.SubCadastro.Servico.Estoque.h"
@@ -67,13 +68,7 @@ void TFormCadastroServico::fillListControl()
         .MaxLength(3)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))
         .Caption(LabelBaseUtilizacao);
-    BindLookup(manager,
-               EditListaTipoUtilizacao,
-               QStringLiteral("Tipo Utilização"),
-               LabelListaTipoUtilizacao,
-               QStringLiteral("TPesquisaLista"),
-               QStringLiteral("TIPO_UTILIZACAO"))
-        .Required();
+    BindTipoUtilizacao(manager, EditListaTipoUtilizacao, LabelListaTipoUtilizacao);
     manager.Bind(CheckBoxIncluirOrdemServico, QStringLiteral("Incluir em Ordens de Serviços?"))
         .Default(QStringLiteral("FALSE"));
     manager.Bind(CheckBoxIsUsoTelemedicina, QStringLiteral("Uso em Telemedicina?"))

@@ -22,6 +22,17 @@ void BindValorServico(TManagerControl &AManager, TEdit *AValor, TLabel *ACaption
         .Caption(ACaption);
 }
 
+void BindTipoUtilizacao(TManagerControl &AManager, TEdit *ATipoUtilizacao, TLabel *ACaption)
+{
+    BindLookup(AManager,
+               ATipoUtilizacao,
+               QStringLiteral("Tipo Utilização"),
+               ACaption,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_UTILIZACAO"))
+        .Required();
+}
+
 void BindIndiceServico(TManagerControl &AManager,
                        TEdit *AIndice,
                        TLabel *ACaption,
@@ -158,13 +169,7 @@ void TFormBaseSubCadastroServicoPlano::bindUtilizacao(TManagerControl &AManager,
         .Format(TFormatterEdit::Personalizado, AMask)
         .MaxLength(AMask.size())
         .Caption(LabelUtilizacao);
-    BindLookup(AManager,
-               EditListaTipoUtilizacao,
-               QStringLiteral("Tipo Utilização"),
-               LabelListaTipoUtilizacao,
-               QStringLiteral("TPesquisaLista"),
-               QStringLiteral("TIPO_UTILIZACAO"))
-        .Required();
+    BindTipoUtilizacao(AManager, EditListaTipoUtilizacao, LabelListaTipoUtilizacao);
 }
 
 void TFormBaseSubCadastroServicoPlano::trackValorIndice()

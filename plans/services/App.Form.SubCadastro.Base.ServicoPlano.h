@@ -11,6 +11,9 @@ class TPlacement;
 // "Valor do Serviço" of a service row (a plan's, a kit's): the service's price times the index,
 // shown, required and never saved.
 void BindValorServico(TManagerControl &AManager, TEdit *AValor, TLabel *ACaption);
+// The kind of use of a service (of a service row): required, chosen among the system list
+// "TIPO_UTILIZACAO".
+void BindTipoUtilizacao(TManagerControl &AManager, TEdit *ATipoUtilizacao, TLabel *ACaption);
 // The index of a service row: 4 decimals, "1" for a new row.
 void BindIndiceServico(TManagerControl &AManager,
                        TEdit *AIndice,
