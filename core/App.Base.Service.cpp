@@ -302,9 +302,11 @@ TBaseService::findListByFilter(const TClassInfo &AClass,
                                int ALimit,
                                const TSerializeObject *AFilter)
 {
-    ClearRequest();
-    ExecuteGet(m_resourceName, ASearch, AFixFilter, true, APage, ALimit, GetFilterBody(AFilter));
-    return readReplyPage(AClass);
+    const std::optional<TJsonValue> rows
+        = findPageByFilter(ASearch, AFixFilter, APage, ALimit, AFilter);
+    if (!rows)
+        return std::nullopt;
+    return TDravikJson::JsonToList(AClass, *rows);
 }
 
 std::optional<TJsonValue> TBaseService::findPageByFilter(const QString &ASearch,

@@ -64,41 +64,23 @@ std::int64_t toInt64(const TFieldValue &value)
 
 double toDouble(const TFieldValue &value)
 {
-    switch (value.index()) {
-    case IntKind:
-        return double(std::get<std::int64_t>(value));
-    case FloatKind:
-        return std::get<double>(value);
-    case BoolKind:
-        return std::get<bool>(value) ? -1.0 : 0.0;
-    case DateKind:
-        return std::get<TDateTime>(value).Value();
-    case TextKind: {
-        const QString &text = std::get<QString>(value);
-        return text.isEmpty() ? 0.0 : StrToFloat(text);
-    }
-    default:
-        return 0.0;
-    }
+    if (value.index() != TextKind)
+        return FieldValueNumber(value);
+    const QString &text = std::get<QString>(value);
+    return text.isEmpty() ? 0.0 : StrToFloat(text);
 }
 
 TDateTime toDate(const TFieldValue &value)
 {
     switch (value.index()) {
-    case IntKind:
-        return double(std::get<std::int64_t>(value));
-    case FloatKind:
-        return std::get<double>(value);
     case BoolKind:
         throw notADate();
-    case DateKind:
-        return std::get<TDateTime>(value);
     case TextKind: {
         const QString &text = std::get<QString>(value);
         return text.isEmpty() ? TDateTime() : StrToDateTime(text);
     }
     default:
-        return TDateTime();
+        return FieldValueNumber(value);
     }
 }
 
@@ -140,22 +122,9 @@ int compareForOrder(const TFieldValue &left, const TFieldValue &right)
 {
     if (left.index() != right.index())
         return left.index() < right.index() ? -1 : 1; // only null differs from its column's kind
-    auto threeWay = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
-    switch (left.index()) {
-    case IntKind:
-        return threeWay(std::get<std::int64_t>(left), std::get<std::int64_t>(right));
-    case FloatKind:
-        return threeWay(std::get<double>(left), std::get<double>(right));
-    case BoolKind:
-        return threeWay(std::get<bool>(left), std::get<bool>(right));
-    case DateKind:
-        return threeWay(FieldDateMilliseconds(std::get<TDateTime>(left)),
-                        FieldDateMilliseconds(std::get<TDateTime>(right)));
-    case TextKind:
-        return textCollator().compare(std::get<QString>(left), std::get<QString>(right));
-    default:
-        return 0;
-    }
+    return CompareValuesOfKind(left, right, [](const QString &a, const QString &b) {
+        return textCollator().compare(a, b);
+    });
 }
 
 bool sameValue(const TFieldValue &left, const TFieldValue &right)
@@ -169,6 +138,44 @@ bool sameValue(const TFieldValue &left, const TFieldValue &right)
 }
 
 } // namespace
+
+int CompareValuesOfKind(const TFieldValue &left,
+                        const TFieldValue &right,
+                        int (*compareText)(const QString &, const QString &))
+{
+    auto threeWay = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
+    switch (left.index()) {
+    case IntKind:
+        return threeWay(std::get<std::int64_t>(left), std::get<std::int64_t>(right));
+    case FloatKind:
+        return threeWay(std::get<double>(left), std::get<double>(right));
+    case BoolKind:
+        return threeWay(std::get<bool>(left), std::get<bool>(right));
+    case DateKind:
+        return threeWay(FieldDateMilliseconds(std::get<TDateTime>(left)),
+                        FieldDateMilliseconds(std::get<TDateTime>(right)));
+    case TextKind:
+        return compareText(std::get<QString>(left), std::get<QString>(right));
+    default:
+        return 0;
+    }
+}
+
+double FieldValueNumber(const TFieldValue &value)
+{
+    switch (value.index()) {
+    case IntKind:
+        return double(std::get<std::int64_t>(value));
+    case FloatKind:
+        return std::get<double>(value);
+    case BoolKind:
+        return std::get<bool>(value) ? -1.0 : 0.0;
+    case DateKind:
+        return std::get<TDateTime>(value).Value();
+    default:
+        return 0.0;
+    }
+}
 
 bool VarIsNull(const TFieldValue &value)
 {

@@ -46,6 +46,15 @@ inline std::int64_t FieldDateMilliseconds(TDateTime value)
     return std::llround(value.Value() * MSecsPerDay);
 }
 
+// A value that is not a text as a number: whole and floating numbers as they are, booleans -1
+// (true) or 0, dates as their day count; null and texts give 0.
+double FieldValueNumber(const TFieldValue &value);
+// The order of two values of the same kind, below, at or above zero: numbers, booleans and dates
+// (to the millisecond) by value, texts as compareText orders them, two nulls equal.
+int CompareValuesOfKind(const TFieldValue &left,
+                        const TFieldValue &right,
+                        int (*compareText)(const QString &, const QString &));
+
 bool VarIsNull(const TFieldValue &value);
 // The value as text: whole numbers in decimal, floating values in the general pt-BR form
 // ("1,5"), dates as the short date followed by the long time when the time of day is not

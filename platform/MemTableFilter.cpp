@@ -75,22 +75,6 @@ std::optional<double> readNumber(const QString &text)
     return std::nullopt;
 }
 
-double asDouble(const TFieldValue &value)
-{
-    switch (value.index()) {
-    case IntKind:
-        return double(std::get<std::int64_t>(value));
-    case FloatKind:
-        return std::get<double>(value);
-    case BoolKind:
-        return std::get<bool>(value) ? -1.0 : 0.0;
-    case DateKind:
-        return std::get<TDateTime>(value).Value();
-    default:
-        return 0.0;
-    }
-}
-
 template<typename T>
 int threeWay(T left, T right)
 {
@@ -102,21 +86,10 @@ std::optional<int> compareValues(const TFieldValue &left, const TFieldValue &rig
 {
     if (left.index() == NullKind || right.index() == NullKind)
         return std::nullopt;
-    if (left.index() == right.index()) {
-        switch (left.index()) {
-        case IntKind:
-            return threeWay(std::get<std::int64_t>(left), std::get<std::int64_t>(right));
-        case BoolKind:
-            return threeWay(std::get<bool>(left), std::get<bool>(right));
-        case DateKind:
-            return threeWay(FieldDateMilliseconds(std::get<TDateTime>(left)),
-                            FieldDateMilliseconds(std::get<TDateTime>(right)));
-        case TextKind:
-            return threeWay(std::get<QString>(left).compare(std::get<QString>(right)), 0);
-        default:
-            return threeWay(asDouble(left), asDouble(right));
-        }
-    }
+    if (left.index() == right.index())
+        return CompareValuesOfKind(left, right, [](const QString &a, const QString &b) {
+            return threeWay(a.compare(b), 0);
+        });
     if (left.index() == TextKind || right.index() == TextKind) {
         const bool textLeft = left.index() == TextKind;
         const QString &text = std::get<QString>(textLeft ? left : right);
@@ -133,9 +106,9 @@ std::optional<int> compareValues(const TFieldValue &left, const TFieldValue &rig
         return textLeft ? compareValues(*read, other) : compareValues(other, *read);
     }
     if (left.index() == DateKind || right.index() == DateKind)
-        return threeWay(FieldDateMilliseconds(asDouble(left)),
-                        FieldDateMilliseconds(asDouble(right)));
-    return threeWay(asDouble(left), asDouble(right));
+        return threeWay(FieldDateMilliseconds(FieldValueNumber(left)),
+                        FieldDateMilliseconds(FieldValueNumber(right)));
+    return threeWay(FieldValueNumber(left), FieldValueNumber(right));
 }
 
 class TAndNode final : public TNode
@@ -572,7 +545,7 @@ private:
                 break;
             }
             if (number)
-                return TDateTime(asDouble(literal));
+                return TDateTime(FieldValueNumber(literal));
             break;
         case TFieldType::Integer:
         case TFieldType::LargeInt:
@@ -585,7 +558,7 @@ private:
             break;
         case TFieldType::Boolean:
             if (number)
-                return asDouble(literal) != 0.0;
+                return FieldValueNumber(literal) != 0.0;
             if (!text)
                 return literal;
             try {

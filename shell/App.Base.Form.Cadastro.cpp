@@ -291,21 +291,12 @@ void TFormBaseCadastro::afterFillForm()
 
 void TFormBaseCadastro::reloadDados()
 {
-    FFrameList->fillDados(FIsFillForm,
-                          TTypePosition::tpCurrentPosition,
-                          changeEnabledControls(),
-                          true,
-                          true,
-                          false,
-                          QString());
+    reloadListRows();
 }
 
 void TFormBaseCadastro::fillPaginate()
 {
-    Paginate.TotalRegistros = FPresenter->Paginate.TotalRegistros;
-    Paginate.TotalPages = FPresenter->Paginate.TotalPages;
-    Paginate.CountList = FPresenter->Paginate.CountList;
-    TFormBaseMetodoCadastro::fillPaginate();
+    fillPaginateOfPresenter();
 }
 
 void TFormBaseCadastro::addChildForm(TFormBaseSubCadastro *AForm,
@@ -359,11 +350,66 @@ void TFormBaseCadastro::SetInfoPresenter()
     aggregate->ConnectChildren(presenters);
 }
 
+TFormBaseCadastro::TGroup TFormBaseCadastro::TGroup::Child(TFormBaseSubCadastro *AForm,
+                                                           bool AIsOnlyRecno,
+                                                           bool AChildExecuteNewWhileNoRecords)
+{
+    TGroup group;
+    group.Form = AForm;
+    group.IsOnlyRecno = AIsOnlyRecno;
+    group.ChildExecuteNewWhileNoRecords = AChildExecuteNewWhileNoRecords;
+    return group;
+}
+
+TFormBaseCadastro::TGroup TFormBaseCadastro::TGroup::Own(const QString &AText,
+                                                         TVertScrollBox *AOriginVertScroll,
+                                                         QWidget *AControlFocus,
+                                                         std::function<void()> AProcShow)
+{
+    TGroup group;
+    group.Text = AText;
+    group.OriginVertScroll = AOriginVertScroll;
+    group.ControlFocus = AControlFocus;
+    group.ProcShow = std::move(AProcShow);
+    return group;
+}
+
+void TFormBaseCadastro::SetGroupsOrder(std::vector<TGroup> AGroups)
+{
+    m_groupsOrder = std::move(AGroups);
+}
+
 void TFormBaseCadastro::addChildFormGroups()
 {
-    for (const TChildForm &child : m_childForms) {
-        if (!child.ParentForm)
-            AddSubCadastro(child.Caption, child.Form, child.ProcShow, false, false);
+    std::vector<TGroup> groups = m_groupsOrder;
+    if (groups.empty()) {
+        for (const TChildForm &child : m_childForms) {
+            if (!child.ParentForm)
+                groups.push_back(TGroup::Child(child.Form));
+        }
+    }
+    for (const TGroup &group : groups) {
+        if (!group.Form) {
+            AddMenuGrupo(group.Text,
+                         group.OriginVertScroll,
+                         group.ControlFocus,
+                         group.ProcShow,
+                         nullptr,
+                         false);
+            continue;
+        }
+        const auto child
+            = std::find_if(m_childForms.begin(), m_childForms.end(), [&group](const TChildForm &c) {
+                  return c.Form == group.Form && !c.ParentForm;
+              });
+        Q_ASSERT(child != m_childForms.end());
+        if (child == m_childForms.end())
+            continue;
+        AddSubCadastro(child->Caption,
+                       child->Form,
+                       child->ProcShow,
+                       group.IsOnlyRecno,
+                       group.ChildExecuteNewWhileNoRecords);
     }
 }
 

@@ -8,6 +8,7 @@
 
 class TFormBaseSubCadastro;
 class TListFillDados;
+class TVertScrollBox;
 
 // Base of every main registration window: opened from a menu by class name or from a lookup
 // (lookup mode), it lists one entity's records page by page from the back end and reads a chosen
@@ -85,7 +86,8 @@ protected:
     explicit TFormBaseCadastro(const QString &AClassName, QWidget *AParent = nullptr);
 
     void FormCreate() override;
-    void addChildFormGroups() override;
+    // The child windows' groups, in their order of declaration or in SetGroupsOrder's.
+    void addChildFormGroups() final;
     // For list-only windows: the record tab and every button that leads to it are hidden.
     void HideEdicao();
 
@@ -110,6 +112,33 @@ protected:
     // child windows in the order their rows load (grandchildren still load last).
     void SetChildFormsLoadOrder(std::vector<TFormBaseSubCadastro *> AForms);
 
+    // One group shown after changeListMenuGrupo's, for a window that orders them itself.
+    struct TGroup
+    {
+        // A child window's group (the window declared with AddChildForm), taken as
+        // AddSubCadastro takes it.
+        static TGroup Child(TFormBaseSubCadastro *AForm,
+                            bool AIsOnlyRecno = false,
+                            bool AChildExecuteNewWhileNoRecords = false);
+        // A group of the window's own controls, taken as AddMenuGrupo takes it.
+        static TGroup Own(const QString &AText,
+                          TVertScrollBox *AOriginVertScroll,
+                          QWidget *AControlFocus,
+                          std::function<void()> AProcShow = nullptr);
+
+        TFormBaseSubCadastro *Form = nullptr;
+        bool IsOnlyRecno = false;
+        bool ChildExecuteNewWhileNoRecords = false;
+        QString Text;
+        TVertScrollBox *OriginVertScroll = nullptr;
+        QWidget *ControlFocus = nullptr;
+        std::function<void()> ProcShow;
+    };
+    // For a window whose groups after changeListMenuGrupo's show in another order than its
+    // child windows' declaration, or with groups of its own among them: every such group, in
+    // order, each child window once (before the inherited FormCreate).
+    void SetGroupsOrder(std::vector<TGroup> AGroups);
+
     std::unique_ptr<TListFillDados> FListFillDados;
     bool FEnabledPanelFilter = false;
 
@@ -128,6 +157,7 @@ private:
 
     std::vector<TChildForm> m_childForms;
     std::vector<TFormBaseSubCadastro *> m_childLoadOrder;
+    std::vector<TGroup> m_groupsOrder;
     // The id carried by a row frame (its tag text); 0 for no sender.
     static std::int64_t idOfSender(QObject *Sender);
     // After a failed record read: back to the list, or closed in lookup mode. Nothing of the

@@ -400,6 +400,25 @@ std::function<void()> TFormBaseMetodoCadastro::changeEnabledControls()
     return listLoadingProc(RectangleFooter);
 }
 
+void TFormBaseMetodoCadastro::reloadListRows()
+{
+    FFrameList->fillDados(FIsFillForm,
+                          TTypePosition::tpCurrentPosition,
+                          changeEnabledControls(),
+                          true,
+                          true,
+                          false,
+                          QString());
+}
+
+void TFormBaseMetodoCadastro::fillPaginateOfPresenter()
+{
+    Paginate.TotalRegistros = FPresenter->Paginate.TotalRegistros;
+    Paginate.TotalPages = FPresenter->Paginate.TotalPages;
+    Paginate.CountList = FPresenter->Paginate.CountList;
+    TFormBaseMetodoCadastro::fillPaginate();
+}
+
 void TFormBaseMetodoCadastro::fillPaginate()
 {
     FPaginateControl.ShowPage();
@@ -438,15 +457,7 @@ void TFormBaseMetodoCadastro::ClearEditButtonPesquisarClick(QObject *Sender)
 void TFormBaseMetodoCadastro::clearListRows()
 {
     FFrameList->ClearList();
-    // The counters show the rows the list holds: none, until the next search.
-    for (TPaginate *paging : { &Paginate, FPresenter ? &FPresenter->Paginate : nullptr }) {
-        if (!paging)
-            continue;
-        paging->TotalRegistros = 0;
-        paging->TotalPages = 0;
-        paging->CountList = 0;
-    }
-    FPaginateControl.ShowPage();
+    FPaginateControl.ShowEmptyList(FPresenter ? &FPresenter->Paginate : nullptr);
     RectangleControlPage->setVisible(false);
 }
 

@@ -231,6 +231,12 @@ protected:
     virtual void addChildFormGroups() { }
     // Runs a search with the current page and limit.
     void executePesquisa();
+    // For a window whose rows the presenter lists from the back end: the list read again, kept
+    // at its current row (a reloadDados).
+    void reloadListRows();
+    // For the same windows: the counters of the list the presenter read last, then this base's
+    // fillPaginate (a fillPaginate).
+    void fillPaginateOfPresenter();
     // Clears the record tab: first group, a fresh entity, the controls emptied.
     void clearForm(bool AClearDataSet);
     // Loads the record into the record tab on the calling (main) thread.

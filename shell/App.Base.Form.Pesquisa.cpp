@@ -214,15 +214,7 @@ void TFormBasePesquisa::EditPesquisarChangeTracking(QObject *)
 void TFormBasePesquisa::clearListRows()
 {
     FFrameList->ClearList();
-    // The counters show the rows the list holds: none, until the next search.
-    for (TPaginate *paging : { &FPaginate, FPresenter ? &FPresenter->Paginate : nullptr }) {
-        if (!paging)
-            continue;
-        paging->TotalRegistros = 0;
-        paging->TotalPages = 0;
-        paging->CountList = 0;
-    }
-    FPaginateControl.ShowPage();
+    FPaginateControl.ShowEmptyList(FPresenter ? &FPresenter->Paginate : nullptr);
     RectangleControlPage->setVisible(false);
     layoutFooter();
 }

@@ -4,6 +4,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ImageList.h"
+#include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 
@@ -32,11 +33,7 @@ TFormBaseView::TFormBaseView(const QString &AClassName, QWidget *AParent)
     resize(861, 511);
     InstallAlignLayout(this);
 
-    RectanglePrincipal = new TRectangle(this, QStringLiteral("RectanglePrincipal"));
-    RectanglePrincipal->setAlign(TAlignLayout::Client);
-    RectanglePrincipal->setRadius(5, 5);
-    RectanglePrincipal->setCorners(TCorners(TCorner::TopLeft) | TCorner::TopRight);
-    SetPadding(RectanglePrincipal, QMargins(1, 1, 1, 1));
+    RectanglePrincipal = NewRectanglePrincipal(this);
 
     VertScrollBoxForm = new TVertScrollBox(RectanglePrincipal, QStringLiteral("VertScrollBoxForm"));
     VertScrollBoxForm->setAlign(TAlignLayout::Client);

@@ -226,25 +226,18 @@ private:
     std::vector<std::unique_ptr<TAggregateChild>> m_children;
 };
 
-// The typed road of an aggregate presenter (see TPresenterOf): the record is read by id and the
-// save sends the entity, with every declared child appended, to the resource's complex post off
-// the main thread. A presenter with more to put in the body overrides PostComplexService,
-// calling AppendChildren and postComplex.
+// The typed road of an aggregate presenter (see TRecordPresenterOf): the record is read by id
+// and the save sends the entity, with every declared child appended, to the resource's complex
+// post off the main thread. A presenter with more to put in the body overrides
+// PostComplexService, calling AppendChildren and postComplex.
 template<class TEntity, class TRow, class TService, class TFilter = void>
 class TAggregatePresenterOf
-    : public TPresenterOf<TBaseAggregatePresenter, TEntity, TRow, TService, TFilter>
+    : public TRecordPresenterOf<TBaseAggregatePresenter, TEntity, TRow, TService, TFilter>
 {
 protected:
-    using TPresenterOf<TBaseAggregatePresenter, TEntity, TRow, TService, TFilter>::TPresenterOf;
+    using TRecordPresenterOf<TBaseAggregatePresenter, TEntity, TRow, TService, TFilter>::
+        TRecordPresenterOf;
 
-    std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override
-    {
-        return this->service().template findById<TEntity>(AId);
-    }
-    std::unique_ptr<TSerializeObject> PostService() override
-    {
-        return this->service().post(*this->entity());
-    }
     std::unique_ptr<TSerializeObject> PostComplexService() override
     {
         TEntity &body = *this->entity();

@@ -122,13 +122,13 @@ private:
     std::vector<TListColumn> m_columns;
 };
 
-// A main registration presenter: the record is read by id from the back end and saved there.
-template<class TEntity, class TRow, class TService, class TFilter = void>
-class TCadastroPresenterOf
-    : public TPresenterOf<TBaseCadastroPresenter, TEntity, TRow, TService, TFilter>
+// A presenter on a registration base (TBase): the record is read by id from the back end and
+// saved there.
+template<class TBase, class TEntity, class TRow, class TService, class TFilter = void>
+class TRecordPresenterOf : public TPresenterOf<TBase, TEntity, TRow, TService, TFilter>
 {
 protected:
-    using TPresenterOf<TBaseCadastroPresenter, TEntity, TRow, TService, TFilter>::TPresenterOf;
+    using TPresenterOf<TBase, TEntity, TRow, TService, TFilter>::TPresenterOf;
 
     std::unique_ptr<TSerializeObject> getById(std::int64_t AId) override
     {
@@ -138,6 +138,16 @@ protected:
     {
         return this->service().post(*this->entity());
     }
+};
+
+// A main registration presenter: the record is read by id from the back end and saved there.
+template<class TEntity, class TRow, class TService, class TFilter = void>
+class TCadastroPresenterOf
+    : public TRecordPresenterOf<TBaseCadastroPresenter, TEntity, TRow, TService, TFilter>
+{
+protected:
+    using TRecordPresenterOf<TBaseCadastroPresenter, TEntity, TRow, TService, TFilter>::
+        TRecordPresenterOf;
 };
 
 // A list-only presenter: rows, columns and a filter body, but no record of its own to read or

@@ -5,6 +5,7 @@
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.Form.TrocaSenha.h"
 #include "App.Lib.FormScreen.h"
+#include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Service.Connection.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -105,11 +106,7 @@ TFormLogin::TFormLogin(QWidget *AParent)
     resize(900, 540);
     InstallAlignLayout(this);
 
-    RectanglePrincipal = new TRectangle(this, QStringLiteral("RectanglePrincipal"));
-    RectanglePrincipal->setAlign(TAlignLayout::Client);
-    RectanglePrincipal->setRadius(5, 5);
-    RectanglePrincipal->setCorners(TCorners(TCorner::TopLeft) | TCorner::TopRight);
-    SetPadding(RectanglePrincipal, QMargins(1, 1, 1, 1));
+    RectanglePrincipal = NewRectanglePrincipal(this);
 
     // The left panel: the logo and the version.
     Layout2 = new TLayout(RectanglePrincipal, QStringLiteral("Layout2"));

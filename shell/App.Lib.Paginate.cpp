@@ -92,6 +92,18 @@ void TPaginateControl::MoveTo(TPageButton AButton)
     m_paginate.Page = std::max(page, 1);
 }
 
+void TPaginateControl::ShowEmptyList(TPaginate *APresenterPaginate)
+{
+    for (TPaginate *paging : { &m_paginate, APresenterPaginate }) {
+        if (!paging)
+            continue;
+        paging->TotalRegistros = 0;
+        paging->TotalPages = 0;
+        paging->CountList = 0;
+    }
+    ShowPage();
+}
+
 void TPaginateControl::ShowPage()
 {
     const QString pagePicture = QStringLiteral("0000");

@@ -50,6 +50,9 @@ public:
     // the records found with "0000000000"; first and prior enabled past the first page, next and
     // last before the last page.
     void ShowPage();
+    // The list emptied: the counters of the window's paging and of APresenterPaginate (when
+    // given) show the rows the list holds, none, until the next search; then ShowPage.
+    void ShowEmptyList(TPaginate *APresenterPaginate);
 
     // The figures in the tertiary font, the captions in the primary one, all in the primary text
     // colour.

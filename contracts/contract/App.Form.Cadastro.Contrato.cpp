@@ -25,6 +25,7 @@
 #include "Common.Lib.Utils.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.GrupoPage.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
@@ -60,15 +61,6 @@ ZUNTA_REGISTER_FORM(TFormCadastroContrato)
 namespace {
 
 const QString kCodigoTitular = QStringLiteral("01");
-
-// A hidden group of the record tab: a scroll box kept on its own tab item while not shown.
-TVertScrollBox *newGrupoContrato(TTabControl *ATabs, TTabItem *&AItem, const QString &AName)
-{
-    AItem = new TTabItem(ATabs, QStringLiteral("TabItem") + AName);
-    auto *box = new TVertScrollBox(AItem, QStringLiteral("VertScrollBox") + AName);
-    box->setAlign(TAlignLayout::Client);
-    return box;
-}
 
 TMemo *newMemoContrato(QWidget *AParent, const QString &AName)
 {
@@ -162,7 +154,7 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     RectangleGeradorNumeroSorteio->setVisible(false);
 
     VertScrollBoxObservacaoAlerta
-        = newGrupoContrato(TabControlCadastro, TabItemObservacaoAlerta, u"ObservacaoAlerta"_qs);
+        = NewGrupoPage(TabControlCadastro, TabItemObservacaoAlerta, u"ObservacaoAlerta"_qs);
     const TPlacement observacoes(VertScrollBoxObservacaoAlerta->content(), 18, 200);
     LabelObservacao = observacoes.Caption(QStringLiteral("LabelObservacao"), 8, 8);
     MemoObservacao = newMemoContrato(VertScrollBoxObservacaoAlerta->content(),
@@ -174,7 +166,7 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     MemoAviso->setGeometry(8, 254, 900, 200);
 
     VertScrollBoxResumoContrato
-        = newGrupoContrato(TabControlCadastro, TabItemResumo, u"ResumoContrato"_qs);
+        = NewGrupoPage(TabControlCadastro, TabItemResumo, u"ResumoContrato"_qs);
     auto *tituloResumo = new TLabel(VertScrollBoxResumoContrato->content(),
                                     QStringLiteral("LabelTituloResumoContrato"));
     tituloResumo->setText(QStringLiteral("RESUMO DO CONTRATO"));
@@ -182,7 +174,7 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     tituloResumo->setGeometry(8, 8, 400, 28);
 
     VertScrollBoxOcorrencias
-        = newGrupoContrato(TabControlCadastro, TabItemOcorrencias, u"Ocorrencias"_qs);
+        = NewGrupoPage(TabControlCadastro, TabItemOcorrencias, u"Ocorrencias"_qs);
     auto *tituloOcorrencias
         = new TLabel(VertScrollBoxOcorrencias->content(), QStringLiteral("LabelTituloOcorrencias"));
     tituloOcorrencias->setText(QStringLiteral("Ocorrências"));

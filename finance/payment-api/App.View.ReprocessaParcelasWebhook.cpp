@@ -58,21 +58,12 @@ void TFormViewReprocessaParcelasWebhook::SetFocusedPrincipalComponent()
 
 void TFormViewReprocessaParcelasWebhook::fillPaginate()
 {
-    Paginate.TotalRegistros = FPresenter->Paginate.TotalRegistros;
-    Paginate.TotalPages = FPresenter->Paginate.TotalPages;
-    Paginate.CountList = FPresenter->Paginate.CountList;
-    TFormBaseMetodoCadastro::fillPaginate();
+    fillPaginateOfPresenter();
 }
 
 void TFormViewReprocessaParcelasWebhook::reloadDados()
 {
-    FFrameList->fillDados(FIsFillForm,
-                          TTypePosition::tpCurrentPosition,
-                          changeEnabledControls(),
-                          true,
-                          true,
-                          false,
-                          QString());
+    reloadListRows();
 }
 
 void TFormViewReprocessaParcelasWebhook::connectRow(TStatusLogWebhookFrameAdapter &ARow,

@@ -6,6 +6,7 @@
 #include "App.Form.SubCadastro.UsuarioFormaBaixaConta.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.GrupoPage.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
@@ -46,15 +47,6 @@ TField *field(TMemTable &ATable, const char *AName)
     return ATable.FieldByName(QLatin1String(AName));
 }
 
-// A group of the record tab: a scroll box kept on its tab item while the group is not shown.
-TVertScrollBox *newGrupo(TTabControl *ATabs, TTabItem *&AItem, const QString &AName)
-{
-    AItem = new TTabItem(ATabs, QStringLiteral("TabItem") + AName);
-    auto *box = new TVertScrollBox(AItem, QStringLiteral("VertScrollBox") + AName);
-    box->setAlign(TAlignLayout::Client);
-    return box;
-}
-
 // The row list of a group, below the group's own controls (top-aligned controls stack by their
 // vertical position).
 TVertScrollBox *newDados(TVertScrollBox *AGrupo, const QString &AName)
@@ -80,12 +72,12 @@ TFormCadastroUsuario::TFormCadastroUsuario(QWidget *AParent)
     TabControlGrupos = new TTabControl(this, QStringLiteral("TabControlGrupos"));
     TabControlGrupos->setVisible(false);
     VertScrollBoxUsuarioEmpresa
-        = newGrupo(TabControlGrupos, TabItemUsuarioEmpresa, QStringLiteral("UsuarioEmpresa"));
+        = NewGrupoPage(TabControlGrupos, TabItemUsuarioEmpresa, QStringLiteral("UsuarioEmpresa"));
 
     VertScrollBoxUsuarioEmpresaPerfilPermissao
-        = newGrupo(TabControlGrupos,
-                   TabItemUsuarioEmpresaPerfilPermissao,
-                   QStringLiteral("UsuarioEmpresaPerfilPermissao"));
+        = NewGrupoPage(TabControlGrupos,
+                       TabItemUsuarioEmpresaPerfilPermissao,
+                       QStringLiteral("UsuarioEmpresaPerfilPermissao"));
     auto *perfilTop = new TLayout(VertScrollBoxUsuarioEmpresaPerfilPermissao->content(),
                                   QStringLiteral("LayoutPerfilPermissao"));
     perfilTop->setAlign(TAlignLayout::Top);
@@ -103,7 +95,7 @@ TFormCadastroUsuario::TFormCadastroUsuario(QWidget *AParent)
         = newDados(VertScrollBoxUsuarioEmpresaPerfilPermissao, QStringLiteral("PerfilPermissao"));
 
     VertScrollBoxUsuarioConta
-        = newGrupo(TabControlGrupos, TabItemUsuarioConta, QStringLiteral("UsuarioConta"));
+        = NewGrupoPage(TabControlGrupos, TabItemUsuarioConta, QStringLiteral("UsuarioConta"));
     auto *contaTop
         = new TLayout(VertScrollBoxUsuarioConta->content(), QStringLiteral("LayoutUsuarioConta"));
     contaTop->setAlign(TAlignLayout::Top);

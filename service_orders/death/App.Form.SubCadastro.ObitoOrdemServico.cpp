@@ -2,6 +2,7 @@
 
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.GrupoPage.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroObitoOrdemServico)
-
-namespace {
-
-// A group of the record tab of its own: a scroll box on a page the group shows.
-TVertScrollBox *grupoObitoOrdemServico(TTabControl *ATabs, const QString &AName)
-{
-    auto *page = new TTabItem(ATabs, QStringLiteral("TabItem") + AName);
-    auto *box = new TVertScrollBox(page, QStringLiteral("VertScrollBox") + AName);
-    box->setAlign(TAlignLayout::Client);
-    return box;
-}
-
-} // namespace
 
 TFormSubCadastroObitoOrdemServico::TFormSubCadastroObitoOrdemServico(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormSubCadastroObitoOrdemServico"), AParent)
@@ -68,7 +56,7 @@ TFormSubCadastroObitoOrdemServico::TFormSubCadastroObitoOrdemServico(QWidget *AP
         = place.Caption(QStringLiteral("LabelQuantidadeParcelasAbertas"), 8, 118);
     LabelInformacaoCarencia = place.Caption(QStringLiteral("LabelInformacaoCarencia"), 8, 160);
 
-    VertScrollBoxCertidao = grupoObitoOrdemServico(TabControlCadastro, QStringLiteral("Certidao"));
+    VertScrollBoxCertidao = NewGrupoPage(TabControlCadastro, QStringLiteral("Certidao"));
     const TPlacement certidao(VertScrollBoxCertidao->content(), 18, 30);
     certidao.Field(LabelLocalObito, EditLocalObito, u"LocalObito", 8, 8, 279);
     certidao.Field(LabelCertidaoObito, EditCertidaoObito, u"CertidaoObito", 298, 8, 279);
@@ -85,7 +73,7 @@ TFormSubCadastroObitoOrdemServico::TFormSubCadastroObitoOrdemServico(QWidget *AP
     certidao.Control(MemoCausaObito, u"CausaObito", 8, 290, 569, 80);
 
     VertScrollBoxInformacoesFalecido
-        = grupoObitoOrdemServico(TabControlCadastro, QStringLiteral("InformacoesFalecido"));
+        = NewGrupoPage(TabControlCadastro, QStringLiteral("InformacoesFalecido"));
     const TPlacement velorio(VertScrollBoxInformacoesFalecido->content(), 18, 30);
     velorio.Field(LabelTamanho, EditTamanho, u"Tamanho", 8, 8, 130);
     velorio.Field(LabelPeso, EditPeso, u"Peso", 149, 8, 130);

@@ -249,6 +249,15 @@ void TFormCadastroOrdemServico::FormCreate()
     FormFinanceiro
         = AddChildForm<TFormSubCadastroFinanceiroOrdemServico>(QStringLiteral("Financeiro"));
     SetChildFormsLoadOrder({ FormObito, FormFinanceiro, FormServicos });
+    SetGroupsOrder(
+        { TGroup::Child(FormObito, true),
+          TGroup::Child(FormServicos, true, true),
+          TGroup::Own(QStringLiteral("Inspeção"), VertScrollBoxInspecao, MemoInspecaoExterna),
+          TGroup::Child(FormFinanceiro),
+          TGroup::Own(
+              QStringLiteral("Resumo da O.S"), VertScrollBoxResumoOrdemServico, EditID, [this] {
+                  m_resumo->Execute();
+              }) });
 
     FormItens->ProcCalcularTotal = [this] { calcularValorTotal(); };
     FormServicos->ProcCalcularTotalizador = [this] { mostrarTotalizador(); };
@@ -264,6 +273,7 @@ void TFormCadastroOrdemServico::FormCreate()
     FormObito->ProcInserirServicos = [this] { inserirServicosFalecido(); };
 
     TFormBaseCadastro::FormCreate();
+    tipoOrdemServicoAlterado();
     m_resumo = TResumoOrdemServicoView::New();
     m_resumo->SetVertScroll(VertScrollBoxResumoOrdemServico).SetOrdemServicoPresenter(&presenter());
     // Also when the filter's default ticks it.
@@ -292,27 +302,6 @@ void TFormCadastroOrdemServico::changeListMenuGrupo()
                  nullptr,
                  nullptr,
                  false);
-}
-
-void TFormCadastroOrdemServico::addChildFormGroups()
-{
-    AddSubCadastro(QStringLiteral("Informações do Óbito"), FormObito, nullptr, true, false);
-    AddSubCadastro(QStringLiteral("Serviços"), FormServicos, nullptr, true, true);
-    AddMenuGrupo(QStringLiteral("Inspeção"),
-                 VertScrollBoxInspecao,
-                 MemoInspecaoExterna,
-                 nullptr,
-                 nullptr,
-                 false);
-    AddSubCadastro(QStringLiteral("Financeiro"), FormFinanceiro, nullptr, false, false);
-    AddMenuGrupo(
-        QStringLiteral("Resumo da O.S"),
-        VertScrollBoxResumoOrdemServico,
-        EditID,
-        [this] { m_resumo->Execute(); },
-        nullptr,
-        false);
-    tipoOrdemServicoAlterado();
 }
 
 void TFormCadastroOrdemServico::fillListControl()

@@ -148,7 +148,6 @@ protected:
     void fillListControl() override;
     void fillTopText() override;
     void changeListMenuGrupo() override;
-    void addChildFormGroups() override;
     // After every successful save: the contract's print is offered, then the order's closing
     // (its questions first). Either failing is shown and the save goes on: the order is read
     // back (or a new one started) as after any save, so a second save never stores its rows

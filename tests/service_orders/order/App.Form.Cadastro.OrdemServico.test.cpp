@@ -191,6 +191,30 @@ TEST_F(FormCadastroOrdemServicoTest, ANewOrderIsOpenTodayAndInspectionFollowsIts
     EXPECT_FALSE(grupo(QStringLiteral("Inspeção"))->Enabled());
 }
 
+TEST_F(FormCadastroOrdemServicoTest, GroupsShowInTheirOrderAndEachChildWindowInItsMode)
+{
+    QStringList titulos;
+    for (const auto &button : form->ListMenuGrupo())
+        titulos << button->Text();
+    EXPECT_EQ(titulos,
+              QStringList({ QStringLiteral("Informações Gerais"),
+                            QStringLiteral("Informações do Óbito"),
+                            QStringLiteral("Serviços"),
+                            QStringLiteral("Inspeção"),
+                            QStringLiteral("Financeiro"),
+                            QStringLiteral("Resumo da O.S") }));
+    EXPECT_EQ(grupo(QStringLiteral("Inspeção"))->FormSubCadastro, nullptr);
+    EXPECT_EQ(grupo(QStringLiteral("Financeiro"))->FormSubCadastro, form->FormFinanceiro);
+    // The death record and the services block show one record at a time, the payment lines a
+    // list; only the services block starts a row when it has none.
+    EXPECT_TRUE(form->FormObito->IsOnlyRecno());
+    EXPECT_TRUE(form->FormServicos->IsOnlyRecno());
+    EXPECT_FALSE(form->FormFinanceiro->IsOnlyRecno());
+    EXPECT_FALSE(grupo(QStringLiteral("Informações do Óbito"))->ChildExecuteNewWhileNoRecords);
+    EXPECT_TRUE(grupo(QStringLiteral("Serviços"))->ChildExecuteNewWhileNoRecords);
+    EXPECT_FALSE(grupo(QStringLiteral("Financeiro"))->ChildExecuteNewWhileNoRecords);
+}
+
 TEST_F(FormCadastroOrdemServicoTest, TodayOnlyLocksBothPeriodDatesOnToday)
 {
     form->CheckBoxFilterApenasOrdensDiaAtual->setChecked(false);
