@@ -48,6 +48,10 @@ FakeReply DemoBackend::salvarContrato(const Call &call)
             ultimo = std::max(ultimo, value.toObject().value(QStringLiteral("codigo")).toInteger());
         contrato.insert(QStringLiteral("codigo"), double(ultimo + 1));
     }
+    // What the back end works out for the list row from elsewhere (the holder's phone, the last
+    // receipt, the open instalments and the status marks) is not in the body: a stored contract
+    // keeps it.
+    const std::optional<QJsonObject> anterior = row(QStringLiteral("/contrato"), idOf(contrato));
     const QSet<qint64> membrosAntes = idsOf(m_store.rows(QStringLiteral("/dependente-contrato")));
     const QSet<qint64> planosAntes = idsOf(m_store.rows(QStringLiteral("/plano-periodo-contrato")));
     RecordedRequest step;
@@ -79,6 +83,10 @@ FakeReply DemoBackend::salvarContrato(const Call &call)
         salvo.insert(QStringLiteral("carteira"), text(*carteira, "descricao"));
     if (const auto forma = row(listaSistema, idMember(salvo, "listaFormaRecebimento")))
         salvo.insert(QStringLiteral("formaRecebimento"), text(*forma, "descricao"));
+    if (anterior)
+        for (auto it = anterior->begin(); it != anterior->end(); ++it)
+            if (!salvo.contains(it.key()))
+                salvo.insert(it.key(), it.value());
     step.path = "/contrato";
     step.body = toJson(salvo);
     return m_store.answer(step).value_or(FakeReply::empty(500));

@@ -1051,6 +1051,27 @@ INSTANTIATE_TEST_SUITE_P(Novos,
                          ::testing::ValuesIn(kCasosVinculosLidos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// What the list row shows from elsewhere than the contract's own record (the holder's phone,
+// the last receipt) is still there once the contract was saved and the list read again.
+TEST_F(FormCadastroContrato750Test, SavedContractsRowKeepsThePhoneAndTheLastReceipt)
+{
+    abrir750(100);
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    dialogs.answerQuestion(kYes);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    TContratoFrameAdapter *row = nullptr;
+    for (TContratoFrameAdapter *frame : frames())
+        if (frame->TagString == QStringLiteral("750"))
+            row = frame;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->LabelTelefone->text(), QStringLiteral("(31) 98888-7777"));
+    EXPECT_EQ(row->LabelUltimaDataRecebida->text(), QStringLiteral("10/11/2026"));
+    EXPECT_EQ(row->LabelQuantidadeDependenteAtivo->text(), QStringLiteral("003"));
+}
+
 // The holder's lists as the clerk left them: a typed address not yet saved, a contact edited
 // and the payment-API link removed. A member saved first, or saved by the contract's own save,
 // leaves them as they were, and the body carries them so.
