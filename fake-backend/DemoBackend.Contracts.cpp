@@ -12,6 +12,7 @@ void DemoBackend::addContractRoutes()
     on("GET", "/dependente-contrato/ativo/*", &DemoBackend::dependentesAtivos);
     nameRows({ "/dependente-contrato/contrato/*" }, &DemoBackend::dependenteComNomes);
     nameRows({ "/plano-periodo-contrato/contrato/*" }, &DemoBackend::planoPeriodoComNomes);
+    nameRows({ "/plano-dependente-contrato" }, &DemoBackend::planoDependenteComNomes);
     on("GET", "/simulador-calculo", &DemoBackend::simularCalculo);
 }
 
@@ -47,6 +48,12 @@ FakeReply DemoBackend::salvarContrato(const Call &call)
             ultimo = std::max(ultimo, value.toObject().value(QStringLiteral("codigo")).toInteger());
         contrato.insert(QStringLiteral("codigo"), double(ultimo + 1));
     }
+    // What the back end works out for the list row from elsewhere (the holder's phone, the last
+    // receipt, the open instalments and the status marks) is not in the body: a stored contract
+    // keeps it.
+    const std::optional<QJsonObject> anterior = row(QStringLiteral("/contrato"), idOf(contrato));
+    const QSet<qint64> membrosAntes = idsOf(m_store.rows(QStringLiteral("/dependente-contrato")));
+    const QSet<qint64> planosAntes = idsOf(m_store.rows(QStringLiteral("/plano-periodo-contrato")));
     RecordedRequest step;
     step.method = "POST";
     step.path = "/contrato/complex";
@@ -58,6 +65,7 @@ FakeReply DemoBackend::salvarContrato(const Call &call)
     // The list row names the active member of kinship "01".
     QJsonObject salvo = QJsonDocument::fromJson(QByteArray::fromStdString(reply->body)).object();
     const qint64 idContrato = idOf(salvo);
+    vincularNovos(idContrato, membrosAntes, planosAntes);
     qint64 idTitular = 0;
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/dependente-contrato"))) {
         const QJsonObject membro = value.toObject();
@@ -75,9 +83,82 @@ FakeReply DemoBackend::salvarContrato(const Call &call)
         salvo.insert(QStringLiteral("carteira"), text(*carteira, "descricao"));
     if (const auto forma = row(listaSistema, idMember(salvo, "listaFormaRecebimento")))
         salvo.insert(QStringLiteral("formaRecebimento"), text(*forma, "descricao"));
+    if (anterior)
+        for (auto it = anterior->begin(); it != anterior->end(); ++it)
+            if (!salvo.contains(it.key()))
+                salvo.insert(it.key(), it.value());
     step.path = "/contrato";
     step.body = toJson(salvo);
     return m_store.answer(step).value_or(FakeReply::empty(500));
+}
+
+QSet<qint64> DemoBackend::idsOf(const QJsonArray &ARows)
+{
+    QSet<qint64> ids;
+    for (const QJsonValue &value : ARows)
+        ids.insert(idOf(value));
+    return ids;
+}
+
+void DemoBackend::vincularNovos(qint64 AIdContrato,
+                                const QSet<qint64> &AMembrosAntes,
+                                const QSet<qint64> &APlanosAntes)
+{
+    // The contract's row of the resource that fits the link best (a score below 0 does not fit);
+    // 0 for none.
+    const auto melhor
+        = [this, AIdContrato](const char *AResource,
+                              const std::function<int(const QJsonObject &)> &APontos) {
+              qint64 escolhido = 0;
+              int maximo = -1;
+              for (const QJsonValue &value : m_store.rows(QLatin1String(AResource))) {
+                  const QJsonObject row = value.toObject();
+                  const int pontos = idMember(row, "idContrato") == AIdContrato ? APontos(row) : -1;
+                  if (pontos > maximo) {
+                      escolhido = idOf(row);
+                      maximo = pontos;
+                  }
+              }
+              return escolhido;
+          };
+    const QString resource = QStringLiteral("/plano-dependente-contrato");
+    QJsonArray vinculos = m_store.rows(resource);
+    bool mudou = false;
+    for (qsizetype i = 0; i < vinculos.size(); ++i) {
+        QJsonObject vinculo = vinculos.at(i).toObject();
+        if (idMember(vinculo, "idContrato") != AIdContrato)
+            continue;
+        // The member of the link's person, one saved now first.
+        if (idMember(vinculo, "idDependenteContrato") <= 0) {
+            const qint64 membro = melhor("/dependente-contrato", [&](const QJsonObject &AMembro) {
+                if (idMember(AMembro, "idPessoa") != idMember(vinculo, "idPessoa"))
+                    return -1;
+                return AMembrosAntes.contains(idOf(AMembro)) ? 0 : 1;
+            });
+            if (membro) {
+                vinculo.insert(QStringLiteral("idDependenteContrato"), double(membro));
+                mudou = true;
+            }
+        }
+        // The plan of the link's plan, one saved now first, then one of its first due date.
+        if (idMember(vinculo, "idPlanoPeriodoContrato") <= 0) {
+            const qint64 plano = melhor("/plano-periodo-contrato", [&](const QJsonObject &APlano) {
+                if (idMember(APlano, "idPlano") != idMember(vinculo, "idPlano"))
+                    return -1;
+                return (APlanosAntes.contains(idOf(APlano)) ? 0 : 2)
+                    + (text(APlano, "primeiroVencimento") == text(vinculo, "primeiroVencimento")
+                           ? 1
+                           : 0);
+            });
+            if (plano) {
+                vinculo.insert(QStringLiteral("idPlanoPeriodoContrato"), double(plano));
+                mudou = true;
+            }
+        }
+        vinculos.replace(i, vinculo);
+    }
+    if (mudou)
+        m_store.replace(resource, vinculos);
 }
 
 void DemoBackend::resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const
@@ -169,6 +250,27 @@ QJsonObject DemoBackend::planoNomeado(QJsonObject APlano) const
     if (const auto motivo = row(QStringLiteral("/motivo"), idMember(APlano, "idMotivo")))
         APlano.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
     return APlano;
+}
+
+QJsonObject DemoBackend::planoDependenteComNomes(const QString &, QJsonObject vinculo) const
+{
+    if (const auto membro
+        = row(QStringLiteral("/dependente-contrato"), idMember(vinculo, "idDependenteContrato"))) {
+        const QJsonObject nomeado = dependenteComNomes({}, *membro);
+        vinculo.insert(QStringLiteral("idPessoa"), nomeado.value(QStringLiteral("idPessoa")));
+        vinculo.insert(QStringLiteral("dependente"), nomeado.value(QStringLiteral("pessoa")));
+    }
+    if (const auto plano = row(QStringLiteral("/plano-periodo-contrato"),
+                               idMember(vinculo, "idPlanoPeriodoContrato"))) {
+        vinculo.insert(QStringLiteral("idPlano"), plano->value(QStringLiteral("idPlano")));
+        vinculo.insert(QStringLiteral("primeiroVencimento"),
+                       plano->value(QStringLiteral("primeiroVencimento")));
+    }
+    if (const auto plano = row(QStringLiteral("/plano"), idMember(vinculo, "idPlano")))
+        vinculo.insert(QStringLiteral("plano"), text(*plano, "descricao"));
+    if (const auto motivo = row(QStringLiteral("/motivo"), idMember(vinculo, "idMotivo")))
+        vinculo.insert(QStringLiteral("motivo"), text(*motivo, "descricao"));
+    return vinculo;
 }
 
 QJsonObject DemoBackend::planoPeriodoComNomes(const QString &, QJsonObject row) const

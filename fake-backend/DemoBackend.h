@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -237,8 +238,18 @@ private:
     FakeReply salvarContrato(const Call &call);
     // Fills the contract's list row with what the back end joins for it.
     void resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const;
+    static QSet<qint64> idsOf(const QJsonArray &ARows);
+    // The member-plan links of the contract sent for a member or a plan saved in the same post
+    // name it by its person, or by its plan and first due date: they take the id the save gave
+    // it (AMembrosAntes, APlanosAntes: the ids stored before the post), as the back end does.
+    void vincularNovos(qint64 AIdContrato,
+                       const QSet<qint64> &AMembrosAntes,
+                       const QSet<qint64> &APlanosAntes);
     FakeReply dependentesAtivos(const Call &call);
     QJsonObject dependenteComNomes(const QString &resource, QJsonObject row) const;
+    // A member-plan link with its member's person and name, its plan and first due date, the
+    // plan's name and the closing reason's, as the back end joins them.
+    QJsonObject planoDependenteComNomes(const QString &resource, QJsonObject row) const;
     // A plan of a contract's period with the plan's name and latest prices, the seller's and the
     // closing reason's names, as the back end joins them.
     QJsonObject planoNomeado(QJsonObject APlano) const;

@@ -47,6 +47,7 @@ TLegendaStatus::TLegendaStatus(QWidget *AFooter, QWidget *AHost, std::vector<TAm
         texto->setPosition(38, y);
         texto->setSize(kLegendaLargura - 50, 22);
         texto->setText(amostra.Texto);
+        m_textos.push_back(texto);
         y += kLegendaLinha;
     }
     RectangleHelpLegenda->setSize(kLegendaLargura, y + 8);
@@ -60,8 +61,11 @@ void TLegendaStatus::ApplyTheme(const TThemeApp &ATheme)
     RectangleAbreLegenda->setFillColor(fundo);
     RectangleHelpLegenda->setFillColor(fundo);
     RectangleHelpLegenda->setStrokeColor(ATheme.ColorApp().SecondaryColor);
-    for (std::size_t i = 0; i < m_quadros.size(); ++i)
+    for (std::size_t i = 0; i < m_quadros.size(); ++i) {
         m_quadros[i]->setFillColor(ATheme.ColorFinanceiro().*m_amostras[i].Cor);
+        if (m_amostras[i].FonteSecundaria)
+            m_textos[i]->setTextFont(ATheme.FontApp().SecondaryFont());
+    }
 }
 
 void TLegendaStatus::RectangleAbreLegendaMouseEnter()

@@ -20,12 +20,14 @@ class TLegendaStatus final
 {
 public:
     // One sample: a square of the theme's status colour and its text. Nome names the square
-    // ("Rectangle" + Nome) and its label ("Label" + Nome).
+    // ("Rectangle" + Nome) and its label ("Label" + Nome). A text with FonteSecundaria takes the
+    // theme's secondary font; the others keep the label's own.
     struct TAmostra
     {
         QString Nome;
         QString Texto;
         TAlphaColor TColorFinanceiroApp::*Cor;
+        bool FonteSecundaria = false;
     };
 
     TLegendaStatus(QWidget *AFooter, QWidget *AHost, std::vector<TAmostra> AAmostras);
@@ -36,7 +38,8 @@ public:
     TLabel *LabelLegenda;
     TRectangle *RectangleHelpLegenda;
 
-    // The two rectangles take the theme's background colour, each square its status colour.
+    // The two rectangles take the theme's background colour, each square its status colour and
+    // the texts that ask for it the secondary font.
     void ApplyTheme(const TThemeApp &ATheme);
     void RectangleAbreLegendaMouseEnter();
     void RectangleAbreLegendaMouseLeave();
@@ -44,4 +47,5 @@ public:
 private:
     std::vector<TAmostra> m_amostras;
     std::vector<TRectangle *> m_quadros;
+    std::vector<TLabel *> m_textos;
 };

@@ -10,7 +10,6 @@
 class QWidget;
 class TLabel;
 class TMemTable;
-class TRectangle;
 class TSpeedButton;
 
 // What a contract row's status depends on, as its list columns give it.
@@ -94,29 +93,4 @@ protected:
 
 private:
     QString FAviso;
-};
-
-// The legend of the contract list's status colours: "Legenda" in the list's footer, and the box
-// of colours shown while the pointer is over it. The box lies in AHost (above the list, hidden at
-// first); the squares take the theme's colours when the legend is built. The window keeps the
-// legend as long as its footer, whose pointer events reach it.
-class TContratoLegenda final
-{
-public:
-    TContratoLegenda(QWidget *AFooter, QWidget *AHost);
-
-    TRectangle *RectangleAbreLegenda;
-    TLabel *LabelLegenda;
-    TRectangle *RectangleHelpLegenda;
-    TRectangle *RectangleCadastroAtivo;
-    TRectangle *RectangleCadastroCancelado;
-    TRectangle *RectangleCadastroEmCarencia;
-    TRectangle *RectangleCadastroTitularFalecido;
-    TRectangle *RectangleCadastroParcelasAbertasSessentaDias;
-    TRectangle *RectangleCadastroParcelasAbertasQuarentaCincoDias;
-    TRectangle *RectangleCadastroSuspenso;
-    TRectangle *RectangleCadastroQuitado;
-
-    void RectangleAbreLegendaMouseEnter();
-    void RectangleAbreLegendaMouseLeave();
 };

@@ -18,6 +18,7 @@
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
 #include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
+#include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Message.Form.h"
@@ -27,6 +28,7 @@
 #include "App.Lib.FrameList.h"
 #include "App.Lib.GrupoPage.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Legenda.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
@@ -153,6 +155,43 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
     LabelGeradorNumeroSorteio->setHitTest(false);
     RectangleGeradorNumeroSorteio->setVisible(false);
 
+    m_legenda = std::make_unique<TLegendaStatus>(
+        RectangleFooter,
+        TabItemPesquisa,
+        std::vector<TLegendaStatus::TAmostra> {
+            { QStringLiteral("CadastroAtivo"),
+              QStringLiteral("Contrato Ativo"),
+              &TColorFinanceiroApp::CadastroSemPendencias,
+              true },
+            { QStringLiteral("CadastroCancelado"),
+              QStringLiteral("Contrato Cancelado"),
+              &TColorFinanceiroApp::CadastroDesativado,
+              true },
+            { QStringLiteral("CadastroEmCarencia"),
+              QStringLiteral("Contrato em Carência"),
+              &TColorFinanceiroApp::CadastroEmCarencia,
+              true },
+            { QStringLiteral("CadastroTitularFalecido"),
+              QStringLiteral("Contrato com Titular Falecido"),
+              &TColorFinanceiroApp::TitularFalecido,
+              true },
+            { QStringLiteral("CadastroParcelasAbertasSessentaDias"),
+              QStringLiteral("Contrato com parcelas em aberto a mais de 90 dias"),
+              &TColorFinanceiroApp::SessentaDiasParcelasAbertas,
+              true },
+            { QStringLiteral("CadastroParcelasAbertasQuarentaCincoDias"),
+              QStringLiteral("Contrato com parcelas em aberto de 60 a 89 dias"),
+              &TColorFinanceiroApp::QuarentaCincoDiasParcelasAbertas,
+              true },
+            { QStringLiteral("CadastroSuspenso"),
+              QStringLiteral("Contrato Paralisado (Inativo)"),
+              &TColorFinanceiroApp::CadastroSuspenso },
+            { QStringLiteral("CadastroQuitado"),
+              QStringLiteral("Contrato Suspenso (Quitado)"),
+              &TColorFinanceiroApp::CadastroQuitado } });
+    RectangleAbreLegenda = m_legenda->RectangleAbreLegenda;
+    RectangleHelpLegenda = m_legenda->RectangleHelpLegenda;
+
     VertScrollBoxObservacaoAlerta
         = NewGrupoPage(TabControlCadastro, TabItemObservacaoAlerta, u"ObservacaoAlerta"_qs);
     const TPlacement observacoes(VertScrollBoxObservacaoAlerta->content(), 18, 200);
@@ -231,6 +270,13 @@ TFormCadastroContrato::TFormCadastroContrato(QWidget *AParent)
         QStringLiteral("Pesquisar por dependentes (ou endereço)"));
     CheckBoxFilterApenasContratosAtivos->setText(QStringLiteral("Apenas contratos ativos"));
     SetControlFocus(EditCodigo);
+}
+
+void TFormCadastroContrato::ApplyThemeApp()
+{
+    TFormBaseCadastro::ApplyThemeApp();
+    if (m_legenda)
+        m_legenda->ApplyTheme(TApplicationZunta::GetInstance().ThemeApp());
 }
 
 TFormCadastroContrato::~TFormCadastroContrato()

@@ -34,6 +34,7 @@ class TFormSubCadastroPlanoPeriodoContrato;
 class TFormSubCadastroServicoContrato;
 class TFormSubCadastroServicoDependente;
 class TFrameList;
+class TLegendaStatus;
 class TPlanoDependenteContratoPresenter;
 class TResumoContratoView;
 
@@ -68,6 +69,10 @@ public:
     TLabel *LabelTotalizadorContrato;
     TRectangle *RectangleGeradorNumeroSorteio;
     TLabel *LabelGeradorNumeroSorteio;
+    // The legend of the list's status colours: "Legenda" in the list's footer, its box of eight
+    // samples shown while the pointer is over it.
+    TRectangle *RectangleAbreLegenda;
+    TRectangle *RectangleHelpLegenda;
     TTabItem *TabItemObservacaoAlerta;
     TVertScrollBox *VertScrollBoxObservacaoAlerta;
     TLabel *LabelObservacao;
@@ -146,6 +151,7 @@ public:
     void fillListFilterControl() override;
 
 protected:
+    void ApplyThemeApp() override;
     void FormCreate() override;
     void SetInfoPresenter() override;
     void changeListMenuGrupo() override;
@@ -202,4 +208,5 @@ private:
     std::unique_ptr<TReadAhead> m_planosDependentesAhead;
     // Builds the "Resumo do Contrato" blocks from the contract presenter's tables.
     std::unique_ptr<TResumoContratoView> FResumoContratoView;
+    std::unique_ptr<TLegendaStatus> m_legenda;
 };

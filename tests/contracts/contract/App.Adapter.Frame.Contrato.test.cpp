@@ -151,23 +151,4 @@ TEST_F(ContratoFrameAdapterTest, AWarningShowsItsButtonWhichHandsTheRowToTheWind
     EXPECT_TRUE(frame->SpeedButtonAviso->isHidden());
 }
 
-TEST(ContratoLegendaTest, TheBoxShowsWhileThePointerIsOverTheLegend)
-{
-    QWidget host;
-    host.resize(900, 600);
-    auto *footer = new QWidget(&host);
-    const TContratoLegenda legenda(footer, &host);
-    const TColorFinanceiroApp &cores = TThemeApp::Instance().ColorFinanceiro();
-
-    EXPECT_TRUE(legenda.RectangleHelpLegenda->isHidden());
-    EXPECT_EQ(legenda.RectangleCadastroAtivo->fillColor(), cores.CadastroSemPendencias);
-    EXPECT_EQ(legenda.RectangleCadastroParcelasAbertasSessentaDias->fillColor(),
-              cores.SessentaDiasParcelasAbertas);
-    EXPECT_EQ(legenda.RectangleCadastroQuitado->fillColor(), cores.CadastroQuitado);
-    legenda.RectangleAbreLegenda->OnMouseEnter(legenda.RectangleAbreLegenda);
-    EXPECT_FALSE(legenda.RectangleHelpLegenda->isHidden());
-    legenda.RectangleAbreLegenda->OnMouseLeave(legenda.RectangleAbreLegenda);
-    EXPECT_TRUE(legenda.RectangleHelpLegenda->isHidden());
-}
-
 } // namespace

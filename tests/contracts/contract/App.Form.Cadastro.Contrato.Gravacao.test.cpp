@@ -904,6 +904,174 @@ INSTANTIATE_TEST_SUITE_P(Listas,
                          ::testing::ValuesIn(kCasosDatasVinculo),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// A member or a plan added to contract 750 and saved with it: read back, every member-plan link
+// names the member and the plan it ties (those just saved by the ids the save gave them), and
+// the check-list of the new row shows them.
+enum class TNovoVinculado { Membro, Plano };
+
+struct TCasoVinculosLidos
+{
+    const char *Nome;
+    TNovoVinculado Novo;
+    QStringList Vinculos; // "member / plan", each tied to the rows it names
+    QStringList CheckList; // the texts of the new row's check-list
+};
+
+void PrintTo(const TCasoVinculosLidos &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoVinculosLidosTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoVinculosLidos>
+{
+protected:
+    // The stored row of the contract's resource whose member holds the value.
+    QJsonObject guardado(const char *AResource, const char *AMember, qint64 AValue)
+    {
+        for (const QJsonValue &value : demo.store().rows(QLatin1String(AResource)))
+            if (value.toObject().value("idContrato").toInteger() == 750
+                && value.toObject().value(QLatin1String(AMember)).toInteger() == AValue)
+                return value.toObject();
+        return {};
+    }
+};
+
+TEST_P(FormCadastroContratoVinculosLidosTest, SavedLinksComeBackWithTheirMemberAndPlan)
+{
+    abrirComVinculos();
+    if (GetParam().Novo == TNovoVinculado::Membro) {
+        novoMembro(500);
+        showGroup(form->FormDependenteContrato, QStringLiteral("Vincular Planos"));
+        salvarTudo({ form->FormDependenteContrato });
+    } else {
+        abrirPeriodo(QStringLiteral("1650"));
+        TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+        planos->SpeedButtonNovo->click();
+        waitIdle();
+        planos->PresenterSubCadastro()
+            ->FindItemControl(QStringLiteral("EditPlano"))
+            ->SetValueControl(QStringLiteral("702"));
+        planos->PresenterSubCadastro()
+            ->FindItemControl(QStringLiteral("EditColaborador"))
+            ->SetValueControl(QStringLiteral("500"));
+        waitIdle();
+        showGroup(planos, QStringLiteral("Vincular Dependentes"));
+        // "Verificamos que um novo plano foi inserido" is answered no.
+        dialogs.answerQuestions({ kNo });
+        salvarTudo({ planos, form->FormPeriodoContrato });
+    }
+
+    // Back to the list, read again, and the contract opened again from its row.
+    dialogs.answerQuestion(kYes);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    TContratoFrameAdapter *row = nullptr;
+    for (TContratoFrameAdapter *frame : frames())
+        if (frame->TagString == QStringLiteral("750"))
+            row = frame;
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    waitIdle();
+
+    TMemTable &links = form->PlanoDependentePresenter()->DataSetInfo();
+    QStringList vinculos;
+    ForEachWholeRow(links, [&] {
+        const auto coluna
+            = [&links](const char *AColumn) { return links.FieldByName(QLatin1String(AColumn)); };
+        const std::optional<QJsonObject> membro = demo.store().find(
+            QStringLiteral("/dependente-contrato"), coluna("ID_DEPENDENTE_CONTRATO")->AsLargeInt());
+        const std::optional<QJsonObject> plano
+            = demo.store().find(QStringLiteral("/plano-periodo-contrato"),
+                                coluna("ID_PLANO_PERIODO_CONTRATO")->AsLargeInt());
+        QString vinculo = coluna("DEPENDENTE")->AsString() + QStringLiteral(" / ")
+            + coluna("PLANO")->AsString();
+        if (!membro || membro->value("idPessoa").toInteger() != coluna("ID_PESSOA")->AsLargeInt())
+            vinculo += QStringLiteral(" (no member)");
+        if (!plano || plano->value("idPlano").toInteger() != coluna("ID_PLANO")->AsLargeInt())
+            vinculo += QStringLiteral(" (no plan)");
+        vinculos << vinculo;
+    });
+    vinculos.sort();
+    EXPECT_EQ(vinculos, GetParam().Vinculos);
+
+    TCheckListAberta lista;
+    if (GetParam().Novo == TNovoVinculado::Membro) {
+        const QString id = QString::number(
+            guardado("/dependente-contrato", "idPessoa", 500).value("id").toInteger());
+        auto *membro = linha<TDependenteContratoFrameAdapter>(form->FormDependenteContrato, id);
+        ASSERT_NE(membro, nullptr) << id.toStdString();
+        membro->SpeedButtonEdit->click();
+        waitIdle();
+        lista.Sub = form->FormDependenteContrato;
+        lista.Box = form->FormDependenteContrato->VertScrollBoxPlanoDependenteContrato;
+        lista.Grupo = QStringLiteral("Vincular Planos");
+    } else {
+        abrirPeriodo(QStringLiteral("1650"));
+        abrirPlano(QString::number(
+            guardado("/plano-periodo-contrato", "idPlano", 702).value("id").toInteger()));
+        lista.Sub = form->FormPlanoPeriodoContrato;
+        lista.Box = form->FormPlanoPeriodoContrato->VertScrollBoxPlanoDependenteContrato;
+        lista.Grupo = QStringLiteral("Vincular Dependentes");
+    }
+    showGroup(lista.Sub, lista.Grupo);
+    QStringList textos;
+    for (TPlanoDependenteContratoFrameAdapter *vinculo : linhasVinculo(lista.Box))
+        textos << vinculo->LabelDescricao->text()
+                + (vinculo->CheckBoxIsAtivo->isChecked() ? QString() : QStringLiteral(" (off)"));
+    textos.sort();
+    EXPECT_EQ(textos, GetParam().CheckList);
+}
+
+const TCasoVinculosLidos kCasosVinculosLidos[] = {
+    { "NewMember",
+      TNovoVinculado::Membro,
+      { "CARLOS EDUARDO LIMA / PLANO FAMILIAR OURO",
+        "CARLOS EDUARDO LIMA / PLANO INDIVIDUAL PRATA",
+        "CARLOS SOUZA / PLANO FAMILIAR OURO",
+        "CARLOS SOUZA / PLANO INDIVIDUAL PRATA",
+        "MARIA APARECIDA DOS SANTOS / PLANO FAMILIAR OURO",
+        "MARIA APARECIDA DOS SANTOS / PLANO INDIVIDUAL PRATA" },
+      { "PLANO FAMILIAR OURO", "PLANO INDIVIDUAL PRATA" } },
+    { "NewPlan",
+      TNovoVinculado::Plano,
+      { "CARLOS SOUZA / PLANO FAMILIAR BRONZE",
+        "CARLOS SOUZA / PLANO FAMILIAR OURO",
+        "CARLOS SOUZA / PLANO INDIVIDUAL PRATA",
+        "MARIA APARECIDA DOS SANTOS / PLANO FAMILIAR BRONZE",
+        "MARIA APARECIDA DOS SANTOS / PLANO FAMILIAR OURO",
+        "MARIA APARECIDA DOS SANTOS / PLANO INDIVIDUAL PRATA",
+        "SOUZA SERVIÇOS LTDA / PLANO FAMILIAR BRONZE" },
+      { "CARLOS SOUZA", "MARIA APARECIDA DOS SANTOS", "SOUZA SERVIÇOS LTDA" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Novos,
+                         FormCadastroContratoVinculosLidosTest,
+                         ::testing::ValuesIn(kCasosVinculosLidos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// What the list row shows from elsewhere than the contract's own record (the holder's phone,
+// the last receipt) is still there once the contract was saved and the list read again.
+TEST_F(FormCadastroContrato750Test, SavedContractsRowKeepsThePhoneAndTheLastReceipt)
+{
+    abrir750(100);
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    dialogs.answerQuestion(kYes);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    TContratoFrameAdapter *row = nullptr;
+    for (TContratoFrameAdapter *frame : frames())
+        if (frame->TagString == QStringLiteral("750"))
+            row = frame;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->LabelTelefone->text(), QStringLiteral("(31) 98888-7777"));
+    EXPECT_EQ(row->LabelUltimaDataRecebida->text(), QStringLiteral("10/11/2026"));
+    EXPECT_EQ(row->LabelQuantidadeDependenteAtivo->text(), QStringLiteral("003"));
+}
+
 // The holder's lists as the clerk left them: a typed address not yet saved, a contact edited
 // and the payment-API link removed. A member saved first, or saved by the contract's own save,
 // leaves them as they were, and the body carries them so.

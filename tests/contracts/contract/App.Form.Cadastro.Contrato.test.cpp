@@ -10,6 +10,7 @@
 #include "DateEdit.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Message.Form.Alert.h"
+#include "App.Lib.Theme.h"
 #include "App.Form.SubCadastro.Endereco.h"
 
 #include "DateTime.h"
@@ -17,7 +18,9 @@
 #include "Label.h"
 #include "Memo.h"
 #include "MemTable.h"
+#include "Shapes.h"
 #include "SpeedButton.h"
+#include "TabControl.h"
 
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -438,6 +441,54 @@ TEST_F(FormCadastroContratoTest, RemovingAListedContractTakesItOffTheList)
     search(QStringLiteral("MARIA"));
     for (TContratoFrameAdapter *frame : frames())
         EXPECT_NE(frame->TagString, id);
+}
+
+// The legend in the list's footer explains the stripe colours: the first six texts in the
+// theme's secondary font, the last two in their own.
+TEST_F(FormCadastroContratoTest, TheLegendShowsTheEightStatusColoursWhileThePointerIsOverIt)
+{
+    EXPECT_EQ(form->RectangleAbreLegenda->parentWidget(), form->RectangleFooter);
+    EXPECT_TRUE(form->RectangleAbreLegenda->isVisibleTo(form));
+    EXPECT_FALSE(form->RectangleHelpLegenda->isVisibleTo(form));
+    hoverPointer(form->RectangleAbreLegenda, true);
+    ASSERT_TRUE(form->RectangleHelpLegenda->isVisibleTo(form));
+    EXPECT_TRUE(form->TabItemPesquisa->rect().contains(form->RectangleHelpLegenda->geometry()));
+    const TThemeApp &theme = TThemeApp::Instance();
+    const TColorFinanceiroApp &cores = theme.ColorFinanceiro();
+    const struct
+    {
+        const char *Texto;
+        TAlphaColor Cor;
+        bool FonteSecundaria;
+    } amostras[] = {
+        { "Contrato Ativo", cores.CadastroSemPendencias, true },
+        { "Contrato Cancelado", cores.CadastroDesativado, true },
+        { "Contrato em Carência", cores.CadastroEmCarencia, true },
+        { "Contrato com Titular Falecido", cores.TitularFalecido, true },
+        { "Contrato com parcelas em aberto a mais de 90 dias",
+          cores.SessentaDiasParcelasAbertas,
+          true },
+        { "Contrato com parcelas em aberto de 60 a 89 dias",
+          cores.QuarentaCincoDiasParcelasAbertas,
+          true },
+        { "Contrato Paralisado (Inativo)", cores.CadastroSuspenso, false },
+        { "Contrato Suspenso (Quitado)", cores.CadastroQuitado, false },
+    };
+    const QList<TLabel *> textos = form->RectangleHelpLegenda->findChildren<TLabel *>();
+    ASSERT_EQ(textos.size(), std::size(amostras));
+    for (std::size_t i = 0; i < std::size(amostras); ++i) {
+        TLabel *texto = textos.at(qsizetype(i));
+        EXPECT_EQ(texto->text(), QString::fromUtf8(amostras[i].Texto));
+        EXPECT_EQ(texto->font() == theme.FontApp().SecondaryFont(), amostras[i].FonteSecundaria)
+            << amostras[i].Texto;
+        const QString quadro
+            = QStringLiteral("Rectangle") + texto->objectName().mid(int(qstrlen("Label")));
+        auto *amostra = form->RectangleHelpLegenda->findChild<TRectangle *>(quadro);
+        ASSERT_NE(amostra, nullptr) << quadro.toStdString();
+        EXPECT_EQ(amostra->fillColor(), amostras[i].Cor) << amostras[i].Texto;
+    }
+    hoverPointer(form->RectangleAbreLegenda, false);
+    EXPECT_FALSE(form->RectangleHelpLegenda->isVisibleTo(form));
 }
 
 } // namespace
