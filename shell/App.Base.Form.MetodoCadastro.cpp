@@ -522,7 +522,11 @@ void TFormBaseMetodoCadastro::afterClearForm()
 
 void TFormBaseMetodoCadastro::beforeBuscarRegistro(std::int64_t AId, bool AClearDataSet)
 {
-    clearForm(AClearDataSet);
+    {
+        // The record read next sets the lookups: their defaults would cost a request each.
+        const TManagerControl::TDefaultLookupsLeftOut leftOut;
+        clearForm(AClearDataSet);
+    }
     FIsFillForm = true;
     FIdRegistro = AId;
 }

@@ -6,6 +6,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 
@@ -23,6 +24,8 @@
 #include "TabControl.h"
 
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -320,6 +323,11 @@ void TFormBaseSubCadastro::updateAfterSave()
 
 void TFormBaseSubCadastro::ClearSubForm(bool AClearDataSet, bool AIsClearFrameList)
 {
+    // A child window that shows its list is cleared again before its record tab shows; one
+    // that shows only its record tab keeps its defaults, since no record of it is read now.
+    std::optional<TManagerControl::TDefaultLookupsApplied> applied;
+    if (FIsOnlyRecno)
+        applied.emplace();
     clearForm(AClearDataSet);
     if (AIsClearFrameList) {
         FFrameList->ClearList();

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -305,6 +306,30 @@ void TManagerControl::setPropertiesControls()
     }
 }
 
+namespace {
+
+bool managerControlsDefaultLookupsLeftOut = false;
+
+} // namespace
+
+TManagerControl::TDefaultLookupsLeftOut::TDefaultLookupsLeftOut()
+    : m_before(std::exchange(managerControlsDefaultLookupsLeftOut, true))
+{ }
+
+TManagerControl::TDefaultLookupsLeftOut::~TDefaultLookupsLeftOut()
+{
+    managerControlsDefaultLookupsLeftOut = m_before;
+}
+
+TManagerControl::TDefaultLookupsApplied::TDefaultLookupsApplied()
+    : m_before(std::exchange(managerControlsDefaultLookupsLeftOut, false))
+{ }
+
+TManagerControl::TDefaultLookupsApplied::~TDefaultLookupsApplied()
+{
+    managerControlsDefaultLookupsLeftOut = m_before;
+}
+
 void TManagerControl::Clear()
 {
     // The defaults are looked up one after the other: a server that is down is told once.
@@ -312,6 +337,12 @@ void TManagerControl::Clear()
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->NotClear)
             continue;
+        if (managerControlsDefaultLookupsLeftOut && item->IsPesquisa() && !item->IgnoreSave
+            && !item->ValueDefault.isEmpty()) {
+            const TFillingForm filling(*item);
+            item->Clear(item->Control());
+            continue;
+        }
         item->Clear(item->Control());
         if (item->HasExitHandler() && !item->ValueDefault.isEmpty()) {
             if (item->IsPesquisa())

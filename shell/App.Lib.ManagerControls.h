@@ -105,6 +105,34 @@ public:
     void ClearListControls();
     // Empties every control not marked NotClear and applies the defaults.
     void Clear();
+
+    // While one lives (main thread), Clear leaves out the defaults of the lookups a record about
+    // to be copied in sets: such a lookup is emptied as a copy empties it and not looked up, its
+    // default being overwritten before anyone sees it. Lookups the copy leaves out (IgnoreSave)
+    // still get their defaults. A TDefaultLookupsApplied within one puts the defaults back, for a
+    // record tab cleared meanwhile that no record fills.
+    class TDefaultLookupsLeftOut final
+    {
+    public:
+        TDefaultLookupsLeftOut();
+        ~TDefaultLookupsLeftOut();
+        TDefaultLookupsLeftOut(const TDefaultLookupsLeftOut &) = delete;
+        TDefaultLookupsLeftOut &operator=(const TDefaultLookupsLeftOut &) = delete;
+
+    private:
+        bool m_before;
+    };
+    class TDefaultLookupsApplied final
+    {
+    public:
+        TDefaultLookupsApplied();
+        ~TDefaultLookupsApplied();
+        TDefaultLookupsApplied(const TDefaultLookupsApplied &) = delete;
+        TDefaultLookupsApplied &operator=(const TDefaultLookupsApplied &) = delete;
+
+    private:
+        bool m_before;
+    };
     // Every control enabled unless in view mode; DesactiveEnabled ones stay disabled.
     void EnabledControls(bool AIsViewForm);
     // The binding whose control has the object name, letter case aside; null when none.

@@ -238,6 +238,43 @@ TEST_F(FormCadastroContratoTest, DeathInformationWaitingTextAndPlanLinksAreReadB
         EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
 }
 
+// A contract about to be read does not first look up the form of receipt a blank contract
+// proposes: the record sets it. A new contract still proposes it.
+TEST_F(FormCadastroContratoTest, AnOpenedContractLooksUpNoDefaultItsRecordSetsAndANewOneStillDoes)
+{
+    const auto defaultLookups = [this] {
+        std::size_t count = 0;
+        for (const RecordedRequest &request : demo.backend().requests())
+            if (request.path == "/lista-sistema/pesquisa/0"
+                && request.param("search").value_or("") == "00"
+                && request.param("fix-filter").value_or("").find("FORMA_RECEBIMENTO")
+                    != std::string::npos)
+                ++count;
+        return count;
+    };
+    TItemControl *formaRecebimento
+        = form->Presenter()->FindItemControl(QStringLiteral("EditListaFormaRecebimento"));
+    ASSERT_NE(formaRecebimento, nullptr);
+    demo.backend().clearRequests();
+
+    abrirContrato7(R"({"id":7,"codigo":123,"listaFormaRecebimento":559})");
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(defaultLookups(), 0u);
+    EXPECT_EQ(formaRecebimento->Id, 559);
+    EXPECT_EQ(form->EditListaFormaRecebimento->text(), QStringLiteral("BOLETO"));
+
+    dialogs.answerQuestion(mrNo);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    form->SpeedButtonNovo->click();
+    waitIdle();
+
+    EXPECT_EQ(defaultLookups(), 1u);
+    EXPECT_EQ(form->EditListaFormaRecebimento->text(), QStringLiteral("CARNÊ"));
+    EXPECT_EQ(formaRecebimento->Id, 1550);
+}
+
 TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
 {
     demo.backend().on(
