@@ -1,6 +1,7 @@
 #include "App.Lib.ItemControl.h"
 
 #include "App.Lib.Exception.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.PropertyText.h"
 #include "App.Lib.Utils.h"
 #include "CheckBox.h"
@@ -599,6 +600,38 @@ bool TItemControl::runPesquisa(bool AWaitOutcome)
     else
         Clear(control);
     return false;
+}
+
+void TItemControl::SendPesquisaAhead(std::int64_t AId)
+{
+    m_pesquisaAhead.reset();
+    // Only an edit's lookup reads when a record is copied in; one with a step of its own before
+    // it runs may change what it reads.
+    if (!IsPesquisa() || AId == 0 || ProcBeforeSearch || !qobject_cast<TEdit *>(m_control.data()))
+        return;
+    const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(m_classPesquisa);
+    if (!execute)
+        return;
+    TPesquisaRequest request;
+    request.ValueFixFilter = ValueFixFilter;
+    request.IdFind = AId;
+    request.ReadAhead = true;
+    try {
+        execute(*this, request);
+    } catch (...) {
+        // Nothing is sent ahead; the lookup at its turn reads and tells what went wrong.
+        m_pesquisaAhead.reset();
+    }
+}
+
+void TItemControl::KeepPesquisaAhead(std::unique_ptr<TPesquisaAhead> AAhead)
+{
+    m_pesquisaAhead = std::move(AAhead);
+}
+
+std::unique_ptr<TPesquisaAhead> TItemControl::TakePesquisaAhead()
+{
+    return std::move(m_pesquisaAhead);
 }
 
 void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)> &AProc)

@@ -18,6 +18,8 @@ class TLabel;
 // What a lookup tells its bound control: a record was found, or the lookup was cleared.
 enum class TTypeEventProc { epSearch, epClear };
 
+class TPesquisaAhead;
+
 // Told the outcome of a lookup: the record found (the lookup's own, valid during the call) with
 // epSearch, or no record with epClear.
 using TProcPesquisa = std::function<void(TBaseDto *ARecord, TTypeEventProc AEvent)>;
@@ -33,6 +35,9 @@ struct TPesquisaRequest
     // The call returns only once the lookup has ended or its search window shows for a choice:
     // a search by the typed text runs unseen first, and its answer is waited for.
     bool WaitOutcome = false;
+    // Only sends the read of record IdFind ahead and hands it to the binding, for the lookup of
+    // that record that comes next (KeepPesquisaAhead); nothing is shown or applied.
+    bool ReadAhead = false;
 };
 // How a lookup class runs one lookup for a bound edit. Every lookup class (TPesquisa descendant)
 // registers one in the class registry under its class name:
@@ -180,6 +185,13 @@ public:
     // down, an error reply) rather than "not found": the caption is not marked as not found,
     // since nothing says so. A change of the text forgets it.
     void SetPesquisaUnanswered() { m_pesquisaUnanswered = true; }
+    // Sends the read of record AId that the next lookup of this edit makes (as filling a form
+    // does) ahead of its turn, when its lookup class can; the lookup takes it at its turn.
+    void SendPesquisaAhead(std::int64_t AId);
+    // A lookup class's read sent ahead, kept for the lookup that takes it; a read kept before
+    // and not taken is let go.
+    void KeepPesquisaAhead(std::unique_ptr<TPesquisaAhead> AAhead);
+    std::unique_ptr<TPesquisaAhead> TakePesquisaAhead();
     // Opens FormClassCadastro and hands the window to the procedure when one is given.
     void ClickButtonCadastro(const std::function<void(QWidget *AForm)> &AProc = {});
 
@@ -227,4 +239,5 @@ private:
     bool m_desactiveEnabled = false;
     bool m_pesquisaUnanswered = false;
     std::unique_ptr<TKeptHandlers> m_kept;
+    std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
 };

@@ -79,6 +79,41 @@ private:
     TItemControl &m_item;
 };
 
+// The reads of the records a copy's lookups name, sent at once before the copy; at the end of the
+// copy, those no lookup took are let go.
+class TPesquisasAhead
+{
+public:
+    TPesquisasAhead(const std::vector<std::unique_ptr<TItemControl>> &AItems,
+                    const TSerializeObject &AEntity,
+                    bool AContainFilter)
+        : m_items(AItems)
+    {
+        for (const std::unique_ptr<TItemControl> &item : m_items) {
+            if (item->IgnoreSave || !item->IsPesquisa())
+                continue;
+            const TMemberInfo *property
+                = AEntity.ClassInfo().FindProperty(item->GetRttiPropName(AContainFilter));
+            // The copy stops there: no later lookup's read is sent.
+            if (!property || property->IsObject())
+                return;
+            std::int64_t id = 0;
+            if (TryStrToInt64(TPropertyText::GetText(AEntity, *property).trimmed(), id) && id != 0)
+                item->SendPesquisaAhead(id);
+        }
+    }
+    ~TPesquisasAhead()
+    {
+        for (const std::unique_ptr<TItemControl> &item : m_items)
+            item->TakePesquisaAhead();
+    }
+    TPesquisasAhead(const TPesquisasAhead &) = delete;
+    TPesquisasAhead &operator=(const TPesquisasAhead &) = delete;
+
+private:
+    const std::vector<std::unique_ptr<TItemControl>> &m_items;
+};
+
 void prepareCaption(TLabel *ACaption, const QString &ATitle)
 {
     const TThemeApp &theme = TThemeApp::Instance();
@@ -380,6 +415,9 @@ void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,
     if (m_listControlsFill.empty())
         raiseNoControls();
     const TPesquisaBatch batch;
+    // The records the lookups name are read side by side, each applied at its lookup's turn;
+    // those not taken (a copy that failed first) are let go.
+    const TPesquisasAhead ahead(m_listControlsFill, AEntity, AContainFilter);
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->IgnoreSave)
             continue;

@@ -752,8 +752,21 @@ void TPesquisaCatalogo::instancePresenter()
 
 void TPesquisaCatalogo::findObjectDto()
 {
-    storeRecord(Presenter()->Service()->findObjectPesquisaById(
-        recordClass(), FIdFind, QString(), m_info.FixFilter ? FValueFixFilter : QString()));
+    storeRecord(idReader()(*Presenter()));
+}
+
+TPesquisaAhead::TRead TPesquisaCatalogo::idReader() const
+{
+    return [&record = recordClass(),
+            id = FIdFind,
+            filter = m_info.FixFilter ? FValueFixFilter : QString()](TBasePresenter &APresenter) {
+        return APresenter.Service()->findObjectPesquisaById(record, id, QString(), filter);
+    };
+}
+
+void TPesquisaCatalogo::storeReadRecord(std::unique_ptr<TSerializeObject> ARecord)
+{
+    storeRecord(std::move(ARecord));
 }
 
 void TPesquisaCatalogo::storeRecord(std::unique_ptr<TSerializeObject> ARecord)
@@ -855,6 +868,16 @@ TPesquisaLista::TPesquisaLista()
 std::unique_ptr<TBasePresenter> TPesquisaLista::newPresenter()
 {
     return TBasePresenter::Create<TListaSistemaPresenter>();
+}
+
+TPesquisaAhead::TRead TPesquisaLista::idReader() const
+{
+    if (FIdFind == 0)
+        return {};
+    return [id = FIdFind, codigo = FListaCodigo, filter = FValueFixFilter](
+               TBasePresenter &APresenter) -> std::unique_ptr<TSerializeObject> {
+        return APresenter.Service()->findPesquisaById<TListaSistemaDto>(id, codigo, filter);
+    };
 }
 
 void TPesquisaLista::findObjectDto()

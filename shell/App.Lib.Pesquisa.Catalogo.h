@@ -84,6 +84,8 @@ public:
 protected:
     void instancePresenter() override;
     void findObjectDto() override;
+    TPesquisaAhead::TRead idReader() const override;
+    void storeReadRecord(std::unique_ptr<TSerializeObject> ARecord) override;
     void fillFrameItem(TMemTable &DataSet, TFrameBaseAdapter *&Frame) override;
 
     // A new presenter of the entity; the base finds it in the class registry and raises the
@@ -152,6 +154,8 @@ public:
 protected:
     std::unique_ptr<TBasePresenter> newPresenter() override;
     void findObjectDto() override;
+    // A row by its id; one found by its code is no read to send ahead.
+    TPesquisaAhead::TRead idReader() const override;
 };
 
 // Plans whose end date has passed are never offered.

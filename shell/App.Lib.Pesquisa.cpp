@@ -5,7 +5,9 @@
 #include "App.Base.Service.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.Utils.h"
+#include "Common.Base.Serialize.h"
 #include "Common.Lib.Utils.h"
 
 #include "Edit.h"
@@ -24,6 +26,47 @@ namespace {
 const QString pesquisaNotFoundMessage = QStringLiteral("WARNING:Informações não localizadas.");
 
 } // namespace
+
+TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
+                               const QString &AListaCodigo,
+                               const QString &AValueFixFilter,
+                               std::unique_ptr<TBasePresenter> APresenter,
+                               TRead ARead)
+    : m_idFind(AIdFind)
+    , m_listaCodigo(AListaCodigo)
+    , m_valueFixFilter(AValueFixFilter)
+    , m_result(std::make_shared<TResult>())
+{
+    // The presenter lives until the read has ended, and goes on the main thread.
+    std::shared_ptr<TBasePresenter> presenter(std::move(APresenter));
+    m_read = std::make_unique<TReadAhead>(
+        [result = m_result, presenter = presenter.get(), read = std::move(ARead)] {
+            try {
+                result->Record = read(*presenter);
+            } catch (...) {
+                result->Failure = std::current_exception();
+            }
+            if (const TBaseService *service = presenter->Service())
+                result->StatusCode = service->StatusCode();
+        },
+        presenter);
+}
+
+TPesquisaAhead::~TPesquisaAhead() = default;
+
+bool TPesquisaAhead::Fits(std::int64_t AIdFind,
+                          const QString &AListaCodigo,
+                          const QString &AValueFixFilter) const
+{
+    return AIdFind == m_idFind && AListaCodigo == m_listaCodigo
+        && AValueFixFilter == m_valueFixFilter;
+}
+
+TPesquisaAhead::TResult TPesquisaAhead::Take()
+{
+    m_read->Take();
+    return std::move(*m_result);
+}
 
 TPesquisa::TPesquisa(const QString &AClassName)
     : m_className(AClassName)
@@ -74,6 +117,11 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
     APesquisa->SetTitleFormPesquisa(ARequest.TitleFormPesquisa);
     if (ARequest.IdFind != 0)
         APesquisa->SetIdFind(ARequest.IdFind);
+    if (ARequest.ReadAhead) {
+        // The lookup itself ends here: the one at the read's turn takes what it brings.
+        APesquisa->sendAhead(AItemControl);
+        return;
+    }
     // From here the lookup owns itself and ends with Release.
     const QPointer<TPesquisa> pesquisa(APesquisa.release());
     pesquisa->Execute(&AItemControl);
@@ -112,8 +160,7 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
             = edit ? edit->text() : (control ? control->property("text").toString() : QString());
         const bool codigoPersonalizado = AItemControl && AItemControl->CodigoPersonalizado;
         if (lista) {
-            const QString trimmed = text.trimmed();
-            FListaCodigo = !text.isEmpty() && trimmed.size() <= 2 ? trimmed : QString();
+            FListaCodigo = listaCodigoOf(text);
         } else if (FIdFind == 0) {
             const std::int64_t id = TUtils::StrEmptyToInt64(text.trimmed());
             // Eleven characters or more are a text (a document number), never an id.
@@ -136,6 +183,31 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
     // Releases the lookup itself on a failure.
     fillItemControl();
     Release();
+}
+
+QString TPesquisa::listaCodigoOf(const QString &AText)
+{
+    const QString trimmed = AText.trimmed();
+    return !AText.isEmpty() && trimmed.size() <= 2 ? trimmed : QString();
+}
+
+void TPesquisa::sendAhead(TItemControl &AItemControl)
+{
+    if (FIdFind == 0)
+        return;
+    QWidget *control = AItemControl.Control();
+    const auto *edit = qobject_cast<const TEdit *>(control);
+    const QString text
+        = edit ? edit->text() : (control ? control->property("text").toString() : QString());
+    if (isPesquisaLista())
+        FListaCodigo = listaCodigoOf(text);
+    FItemControl = &AItemControl;
+    TPesquisaAhead::TRead read = idReader();
+    if (!read)
+        return;
+    instancePresenter();
+    AItemControl.KeepPesquisaAhead(std::make_unique<TPesquisaAhead>(
+        FIdFind, FListaCodigo, FValueFixFilter, std::move(FPresenter), std::move(read)));
 }
 
 void TPesquisa::openFormPesquisa(const QString &AText, const TFormPesquisaClass &AClassFormPesquisa)
@@ -179,12 +251,26 @@ void TPesquisa::fillItemControl()
 {
     bool notFound = true;
     try {
-        try {
-            // The read runs off the main thread, which keeps its windows painting meanwhile.
-            TBasePresenter::runOffMainThread([this] { findObjectDto(); });
-        } catch (...) {
-            notFound = answeredNotFound();
-            throw;
+        // The read sent ahead for this very lookup (a form being filled), else its own.
+        std::unique_ptr<TPesquisaAhead> ahead
+            = FItemControl ? FItemControl->TakePesquisaAhead() : nullptr;
+        if (ahead && !ahead->Fits(FIdFind, FListaCodigo, FValueFixFilter))
+            ahead.reset();
+        if (ahead) {
+            TPesquisaAhead::TResult read = ahead->Take();
+            if (read.Failure) {
+                notFound = read.StatusCode == 404;
+                std::rethrow_exception(read.Failure);
+            }
+            storeReadRecord(std::move(read.Record));
+        } else {
+            try {
+                // The read runs off the main thread, which keeps its windows painting meanwhile.
+                TBasePresenter::runOffMainThread([this] { findObjectDto(); });
+            } catch (...) {
+                notFound = answeredNotFound();
+                throw;
+            }
         }
         if (!FObjectDto)
             TAppUtils::UtilsException(pesquisaNotFoundMessage);

@@ -10,12 +10,56 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
 class TFormBasePesquisa;
 class TFrameBaseAdapter;
 class TMemTable;
+class TReadAhead;
+class TSerializeObject;
+
+// A lookup's read of one record by id, sent before its turn so that the lookups of a form being
+// filled read side by side: it runs at once on a worker, with a presenter of its own, and what
+// it brought is taken on the main thread by the lookup of that record when its turn comes, which
+// applies it as it applies its own read. Let go untaken, nothing of it is applied.
+class TPesquisaAhead final
+{
+public:
+    // What the lookup's find reads with a presenter of the entity.
+    using TRead = std::function<std::unique_ptr<TSerializeObject>(TBasePresenter &APresenter)>;
+    struct TResult
+    {
+        std::unique_ptr<TSerializeObject> Record;
+        std::exception_ptr Failure;
+        // The back end's answer to the read (404: no such record).
+        int StatusCode = 0;
+    };
+
+    // Main thread.
+    TPesquisaAhead(std::int64_t AIdFind,
+                   const QString &AListaCodigo,
+                   const QString &AValueFixFilter,
+                   std::unique_ptr<TBasePresenter> APresenter,
+                   TRead ARead);
+    ~TPesquisaAhead();
+    TPesquisaAhead(const TPesquisaAhead &) = delete;
+    TPesquisaAhead &operator=(const TPesquisaAhead &) = delete;
+
+    // Whether it is the read a lookup of these would make.
+    bool
+    Fits(std::int64_t AIdFind, const QString &AListaCodigo, const QString &AValueFixFilter) const;
+    // Main thread, once: waits for the read to end and gives what it brought.
+    TResult Take();
+
+private:
+    std::int64_t m_idFind;
+    QString m_listaCodigo;
+    QString m_valueFixFilter;
+    std::shared_ptr<TResult> m_result;
+    std::unique_ptr<TReadAhead> m_read;
+};
 
 // Creates the search window of a lookup; an empty one creates a TFormBasePesquisa.
 using TFormPesquisaClass = std::function<std::unique_ptr<TFormBasePesquisa>()>;
@@ -78,6 +122,11 @@ protected:
     // SetObjectDto, its text with SetValueDescricao; stores nothing when there is none. Runs on
     // a worker while the main thread waits: it touches no widget.
     virtual void findObjectDto() = 0;
+    // The read findObjectDto makes of record FIdFind, on the presenter it is given, for a lookup
+    // that can send it ahead (with storeReadRecord to keep what it brought); none by default.
+    virtual TPesquisaAhead::TRead idReader() const { return {}; }
+    // Keeps a record read by idReader as findObjectDto keeps its own; main thread.
+    virtual void storeReadRecord(std::unique_ptr<TSerializeObject> ARecord) { (void)ARecord; }
     // The row of the data set's current record: descendants create it, fill LabelDescricao and
     // call this, which fills LabelID and the select procedure.
     virtual void fillFrameItem(TMemTable &DataSet, TFrameBaseAdapter *&Frame);
@@ -105,6 +154,10 @@ protected:
 
 private:
     bool isPesquisaLista() const;
+    // The code a system-list lookup finds by: the edit's text of two characters at most.
+    static QString listaCodigoOf(const QString &AText);
+    // The read of the request's record sent ahead and handed to the binding (see ReadAhead).
+    void sendAhead(TItemControl &AItemControl);
     // The last failed find was the back end's answer that the record does not exist.
     bool answeredNotFound() const;
     void openFormPesquisa(const QString &AText, const TFormPesquisaClass &AClassFormPesquisa);

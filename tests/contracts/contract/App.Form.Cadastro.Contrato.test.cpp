@@ -275,6 +275,41 @@ TEST_F(FormCadastroContratoTest, AnOpenedContractLooksUpNoDefaultItsRecordSetsAn
     EXPECT_EQ(formaRecebimento->Id, 1550);
 }
 
+// The records the contract's own lookups name go out together (neither is answered before both
+// are in) and each is shown in its own edit, whatever order the answers come in.
+TEST_F(FormCadastroContratoTest, TheRecordsItsLookupsNameAreReadSideBySideEachShownInItsOwnEdit)
+{
+    demo.backend().answerInOrder({ "/carteira/pesquisa/650", "/lista-sistema/pesquisa/559" });
+    demo.backend().clearRequests();
+
+    abrirContrato7(R"({"id":7,"codigo":123,"listaFormaRecebimento":559,"idCarteira":650})");
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditListaFormaRecebimento->text(), QStringLiteral("BOLETO"));
+    EXPECT_EQ(form->EditCarteira->text(), QStringLiteral("CARTEIRA CENTRO"));
+    EXPECT_EQ(form->Presenter()->FindItemControl(QStringLiteral("EditCarteira"))->Id, 650);
+    for (const char *path : { "/carteira/pesquisa/650", "/lista-sistema/pesquisa/559" })
+        EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// A lookup whose record the back end refuses is told as before, once, and read once; the other
+// lookups are filled.
+TEST_F(FormCadastroContratoTest, ALookupReadAheadThatFailsIsToldOnceAndNotSentAgain)
+{
+    demo.backend().on(
+        "GET", "/carteira/pesquisa/650", FakeReply::text("ERROR:Falha interna.", 500));
+    demo.backend().clearRequests();
+
+    abrirContrato7(R"({"id":7,"codigo":123,"listaFormaRecebimento":559,"idCarteira":650})");
+
+    EXPECT_EQ(demo.backend().count("GET", "/carteira/pesquisa/650"), 1u);
+    EXPECT_EQ(form->EditListaFormaRecebimento->text(), QStringLiteral("BOLETO"));
+    EXPECT_EQ(dialogs.messageTexts().filter(QStringLiteral("Falha interna")).size(), 1)
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
 TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
 {
     demo.backend().on(
