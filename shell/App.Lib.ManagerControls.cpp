@@ -365,6 +365,11 @@ TManagerControl::TDefaultLookupsApplied::~TDefaultLookupsApplied()
     managerControlsDefaultLookupsLeftOut = m_before;
 }
 
+bool TManagerControl::DefaultLookupsLeftOut()
+{
+    return managerControlsDefaultLookupsLeftOut;
+}
+
 void TManagerControl::Clear()
 {
     // The defaults are looked up one after the other: a server that is down is told once.

@@ -122,6 +122,8 @@ public:
     private:
         bool m_before;
     };
+    // Whether a TDefaultLookupsLeftOut holds: a window's own default lookups on clearing follow it.
+    static bool DefaultLookupsLeftOut();
     class TDefaultLookupsApplied final
     {
     public:

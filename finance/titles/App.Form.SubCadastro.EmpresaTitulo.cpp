@@ -39,6 +39,9 @@ void TFormSubCadastroEmpresaTitulo::fillListControl()
 void TFormSubCadastroEmpresaTitulo::afterClearForm()
 {
     TFormBaseSubCadastroTitulo::afterClearForm();
+    // Cleared for a title being read, the share's record tab is cleared again before it shows.
+    if (TManagerControl::DefaultLookupsLeftOut())
+        return;
     const std::int64_t idEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
     TItemControl *empresa = FPresenter->FindItemControl(QStringLiteral("EditEmpresa"));
     if (empresa && idEmpresa != 0)

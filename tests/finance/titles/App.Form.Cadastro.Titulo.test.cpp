@@ -1,4 +1,5 @@
 #include "App.Form.Cadastro.Titulo.h"
+#include "App.Form.SubCadastro.EmpresaTitulo.h"
 
 #include "App.Adapter.Frame.ParcelaTitulo.h"
 #include "App.Adapter.Frame.Titulo.h"
@@ -776,6 +777,31 @@ TEST_F(FormCadastroTituloTest, SettlementWindowMissingIsNamed)
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList { "WARNING:O formulário TFormSubViewBaixaFinanceira não está disponível." });
+}
+
+} // namespace
+
+namespace {
+
+// Opening a title looks the logged company up once, for the title's own company; the share
+// tab, cleared on the way, proposes it again when a share is added.
+TEST_F(FormCadastroTituloTest, OpeningATitleLooksTheLoggedCompanyUpOnceAndANewShareStillGetsIt)
+{
+    demo.backend().clearRequests();
+    form->SetIdRegistro(1201);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(demo.backend().count("GET", "/empresa/pesquisa/1"), 1u);
+
+    form->FormEmpresaTitulo->SpeedButtonNovo->click();
+    waitIdle();
+
+    EXPECT_EQ(demo.backend().count("GET", "/empresa/pesquisa/1"), 2u);
+    EXPECT_EQ(
+        form->FormEmpresaTitulo->Presenter()->FindItemControl(QStringLiteral("EditEmpresa"))->Id,
+        1);
 }
 
 } // namespace
