@@ -192,20 +192,9 @@ void TFormCobrancaFilterReport::RegisterLayoutLines()
 void TFormCobrancaFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = Presenter().ManagerFilterControls();
-    const auto lookup = [&manager](TEdit *AEdit,
-                                   const QString &ATitle,
-                                   TLabel *ACaption,
-                                   const QString &AClass,
-                                   const QString &AFix = {}) -> TItemControlBuilder {
-        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
-        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-        return builder;
-    };
     const auto check
-        = [&manager,
-           this](QWidget *AControl, const QString &ATitle, const char *ADefault, bool AStatus) {
-              TItemControlBuilder builder = manager.Bind(AControl, ATitle);
-              builder.Default(QString::fromLatin1(ADefault));
+        = [this](QWidget *AControl, const QString &ATitle, const char *ADefault, bool AStatus) {
+              TItemControlBuilder builder = BindDefault(AControl, ATitle, ADefault);
               if (AStatus)
                   builder.OnChange([this](QObject *) { statusCheck(); });
           };
@@ -223,33 +212,30 @@ void TFormCobrancaFilterReport::CreateFilterControls()
             .MaxLength(3)
             .Caption(ACaption);
     };
-    const auto data = [&manager](TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) {
-        manager.Bind(AEdit, ATitle).Caption(ACaption);
-    };
 
-    lookup(EditPessoa,
-           QStringLiteral("Titular"),
-           LabelPessoa,
-           QStringLiteral("TPesquisaPessoa"),
-           QStringLiteral("NEP"));
-    lookup(EditCarteira,
-           QStringLiteral("Carteira"),
-           LabelCarteira,
-           QStringLiteral("TPesquisaCarteira"))
+    BindLookup(EditPessoa,
+               QStringLiteral("Titular"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("NEP"));
+    BindLookup(EditCarteira,
+               QStringLiteral("Carteira"),
+               LabelCarteira,
+               QStringLiteral("TPesquisaCarteira"))
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
             carteiraPesquisa(AEvent == TTypeEventProc::epSearch);
         });
-    lookup(EditColaborador,
-           QStringLiteral("Cobrador da Carteira"),
-           LabelColaborador,
-           QStringLiteral("TPesquisaColaborador"))
+    BindLookup(EditColaborador,
+               QStringLiteral("Cobrador da Carteira"),
+               LabelColaborador,
+               QStringLiteral("TPesquisaColaborador"))
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
             colaboradorPesquisa(AEvent == TTypeEventProc::epSearch);
         });
-    lookup(EditVendedor,
-           QStringLiteral("Vendedor"),
-           LabelVendedor,
-           QStringLiteral("TPesquisaColaborador"));
+    BindLookup(EditVendedor,
+               QStringLiteral("Vendedor"),
+               LabelVendedor,
+               QStringLiteral("TPesquisaColaborador"));
     dia(EditDiaInicial, QStringLiteral("Dia Inicial"), LabelDiaInicial);
     dia(EditDiaFinal, QStringLiteral("Dia Final"), LabelDiaFinal);
     manager.Bind(EditCompetencia, QStringLiteral("Competência"))
@@ -258,11 +244,11 @@ void TFormCobrancaFilterReport::CreateFilterControls()
         .MaxLength(7)
         .Default(FormatDateTime(QStringLiteral("mm/yyyy"), Date()))
         .Caption(LabelCompetencia);
-    lookup(EditListaStatusCobranca,
-           QStringLiteral("Status das Parcelas"),
-           LabelListaStatusCobranca,
-           QStringLiteral("TPesquisaLista"),
-           QStringLiteral("STATUS_COBRANCA"))
+    BindLookup(EditListaStatusCobranca,
+               QStringLiteral("Status das Parcelas"),
+               LabelListaStatusCobranca,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("STATUS_COBRANCA"))
         .MaxLength(0)
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
             statusPesquisa(AEvent == TTypeEventProc::epSearch);
@@ -279,29 +265,30 @@ void TFormCobrancaFilterReport::CreateFilterControls()
           QStringLiteral("Somente Cobranças Renegociadas"),
           "FALSE",
           true);
-    lookup(EditMunicipio,
-           QStringLiteral("Município"),
-           LabelMunicipio,
-           QStringLiteral("TPesquisaMunicipio"));
-    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
-    lookup(
+    BindLookup(EditMunicipio,
+               QStringLiteral("Município"),
+               LabelMunicipio,
+               QStringLiteral("TPesquisaMunicipio"));
+    BindLookup(
+        EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindLookup(
         EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, QStringLiteral("TPesquisaEmpresa"));
     quantidade(EditQuantidadeCobrancasAbertasInicial, LabelQuantidadeCobrancasAbertas);
     quantidade(EditQuantidadeCobrancasAbertasFinal, LabelQuantidadeCobrancasAbertas);
     check(
         RadioButtonSomenteCobrancasPagas, QStringLiteral("Somente Cobranças Pagas"), "FALSE", true);
-    data(DateEditPeriodoRecebimentoInicial,
-         QStringLiteral("Recebimento Inicial"),
-         LabelPeriodoRecebimentoInicial);
-    data(DateEditPeriodoRecebimentoFinal,
-         QStringLiteral("Recebimento Final"),
-         LabelPeriodoRecebimentoFinal);
+    BindData(DateEditPeriodoRecebimentoInicial,
+             QStringLiteral("Recebimento Inicial"),
+             LabelPeriodoRecebimentoInicial);
+    BindData(DateEditPeriodoRecebimentoFinal,
+             QStringLiteral("Recebimento Final"),
+             LabelPeriodoRecebimentoFinal);
     check(RadioButtonSomenteCobrancasAbertas,
           QStringLiteral("Somente Cobranças Abertas"),
           "FALSE",
           true);
-    data(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
-    data(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
+    BindData(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
+    BindData(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
     check(RadioButtonTodasCobrancas, QStringLiteral("Todas as Cobranças"), "TRUE", true);
     check(CheckBoxIncluirSituacaoFinanceira,
           QStringLiteral("Incluir Situação Financeira?"),

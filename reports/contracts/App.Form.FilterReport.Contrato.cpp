@@ -355,25 +355,10 @@ void TFormContratoFilterReport::RegisterLayoutLines()
 void TFormContratoFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = Presenter().ManagerFilterControls();
-    const auto lookup = [&manager](TEdit *AEdit,
-                                   const QString &ATitle,
-                                   TLabel *ACaption,
-                                   const QString &AClass,
-                                   const QString &AFix = {}) -> TItemControlBuilder {
-        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
-        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-        return builder;
-    };
     const auto lista
-        = [&lookup](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &ALista) {
-              return lookup(AEdit, ATitle, ACaption, QStringLiteral("TPesquisaLista"), ALista);
+        = [this](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &ALista) {
+              return BindLookup(AEdit, ATitle, ACaption, QStringLiteral("TPesquisaLista"), ALista);
           };
-    const auto check = [&manager](QWidget *AControl, const QString &ATitle, const char *ADefault) {
-        manager.Bind(AControl, ATitle).Default(QString::fromLatin1(ADefault));
-    };
-    const auto data = [&manager](TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) {
-        manager.Bind(AEdit, ATitle).Caption(ACaption);
-    };
     const auto digitos
         = [&manager](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &AMask) {
               manager.Bind(AEdit, ATitle)
@@ -383,26 +368,30 @@ void TFormContratoFilterReport::CreateFilterControls()
                   .Caption(ACaption);
           };
 
-    lookup(EditPlano, QStringLiteral("Plano"), LabelPlano, QStringLiteral("TPesquisaPlano"));
-    check(CheckBoxApenasContratosAtivos, QStringLiteral("Apenas Contratos Ativos"), "TRUE");
-    check(CheckBoxApenasPagamentoDia,
-          QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
-          "FALSE");
-    check(CheckBoxMostrarFinanceiro, QStringLiteral("Mostrar Financeiro"), "TRUE");
-    check(CheckBoxApenasTitularesFalecidos, QStringLiteral("Apenas Titulares Falecidos"), "FALSE");
-    data(DateEditDataFiliacaoInicial,
-         QStringLiteral("Dt. Inicial Filiação"),
-         LabelDataFiliacaoInicial);
-    data(DateEditDataFiliacaoFinal, QStringLiteral("Dt. Baixa Filiação"), LabelDataFiliacaoFinal);
-    data(DateEditDataContratoInicial,
-         QStringLiteral("Dt. Inicial Contrato"),
-         LabelDataContratoInicial);
-    data(DateEditDataContratoFinal, QStringLiteral("Dt. Final Contrato"), LabelDataContratoFinal);
-    lookup(EditMunicipio,
-           QStringLiteral("Município"),
-           LabelMunicipio,
-           QStringLiteral("TPesquisaMunicipio"));
-    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindLookup(EditPlano, QStringLiteral("Plano"), LabelPlano, QStringLiteral("TPesquisaPlano"));
+    BindDefault(CheckBoxApenasContratosAtivos, QStringLiteral("Apenas Contratos Ativos"), "TRUE");
+    BindDefault(CheckBoxApenasPagamentoDia,
+                QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
+                "FALSE");
+    BindDefault(CheckBoxMostrarFinanceiro, QStringLiteral("Mostrar Financeiro"), "TRUE");
+    BindDefault(
+        CheckBoxApenasTitularesFalecidos, QStringLiteral("Apenas Titulares Falecidos"), "FALSE");
+    BindData(DateEditDataFiliacaoInicial,
+             QStringLiteral("Dt. Inicial Filiação"),
+             LabelDataFiliacaoInicial);
+    BindData(
+        DateEditDataFiliacaoFinal, QStringLiteral("Dt. Baixa Filiação"), LabelDataFiliacaoFinal);
+    BindData(DateEditDataContratoInicial,
+             QStringLiteral("Dt. Inicial Contrato"),
+             LabelDataContratoInicial);
+    BindData(
+        DateEditDataContratoFinal, QStringLiteral("Dt. Final Contrato"), LabelDataContratoFinal);
+    BindLookup(EditMunicipio,
+               QStringLiteral("Município"),
+               LabelMunicipio,
+               QStringLiteral("TPesquisaMunicipio"));
+    BindLookup(
+        EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
     manager.Bind(EditDiaVencimentoInicial, QStringLiteral("Dia Venc. Inicial"))
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .MaxLength(2)
@@ -411,11 +400,11 @@ void TFormContratoFilterReport::CreateFilterControls()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .MaxLength(2)
         .Caption(LabelDiaVencimentoFinal);
-    check(CheckBoxApenasAtivos, QStringLiteral("Apenas Associados/Segurados Ativos"), "TRUE");
-    lookup(EditCarteira,
-           QStringLiteral("Carteira"),
-           LabelCarteira,
-           QStringLiteral("TPesquisaCarteira"));
+    BindDefault(CheckBoxApenasAtivos, QStringLiteral("Apenas Associados/Segurados Ativos"), "TRUE");
+    BindLookup(EditCarteira,
+               QStringLiteral("Carteira"),
+               LabelCarteira,
+               QStringLiteral("TPesquisaCarteira"));
     lista(EditListaFormaRecebimento,
           QStringLiteral("Forma de Recebimento"),
           LabelListaFormaRecebimento,
@@ -424,105 +413,108 @@ void TFormContratoFilterReport::CreateFilterControls()
           QStringLiteral("Motivo Baixa"),
           LabelListaBaixaContrato,
           QStringLiteral("BAIXA_CONTRATO"));
-    lookup(EditMotivo,
-           QStringLiteral("Motivo do Encerramento do Plano"),
-           LabelMotivo,
-           QStringLiteral("TPesquisaMotivo"),
-           QStringLiteral("09"));
-    check(CheckBoxContratosComServicosAdicionais,
-          QStringLiteral("Contratos com Serviços Adicionais"),
-          "FALSE");
-    check(CheckBoxApenasTitularContrato, QStringLiteral("Apenas Titulares"), "TRUE");
-    check(CheckBoxIgnorarIdadeMenor1Ano, QStringLiteral("Ignorar idade menor que 1 ano"), "");
-    check(CheckBoxApenasObservacaoAviso, QStringLiteral("Apenas Observações e Avisos"), "FALSE");
-    data(DateEditPeriodoDataContratoInicial,
-         QStringLiteral("Período Inicial"),
-         LabelPeriodoDataContratoInicial);
-    data(DateEditPeriodoDataContratoFinal,
-         QStringLiteral("Período Final"),
-         LabelPeriodoDataContratoFinal);
-    data(DateEditPeriodoBaixaContratoInicial,
-         QStringLiteral("Período Inicial"),
-         LabelPeriodoBaixaContratoInicial);
-    data(DateEditPeriodoBaixaContratoFinal,
-         QStringLiteral("Período Final"),
-         LabelPeriodoBaixaContratoFinal);
-    lookup(EditSeguradora,
-           QStringLiteral("Seguradora"),
-           LabelSeguradora,
-           QStringLiteral("TPesquisaSeguradora"));
-    check(CheckBoxNaoSegurados, QStringLiteral("Não Segurados?"), "FALSE");
+    BindLookup(EditMotivo,
+               QStringLiteral("Motivo do Encerramento do Plano"),
+               LabelMotivo,
+               QStringLiteral("TPesquisaMotivo"),
+               QStringLiteral("09"));
+    BindDefault(CheckBoxContratosComServicosAdicionais,
+                QStringLiteral("Contratos com Serviços Adicionais"),
+                "FALSE");
+    BindDefault(CheckBoxApenasTitularContrato, QStringLiteral("Apenas Titulares"), "TRUE");
+    BindDefault(CheckBoxIgnorarIdadeMenor1Ano, QStringLiteral("Ignorar idade menor que 1 ano"), "");
+    BindDefault(
+        CheckBoxApenasObservacaoAviso, QStringLiteral("Apenas Observações e Avisos"), "FALSE");
+    BindData(DateEditPeriodoDataContratoInicial,
+             QStringLiteral("Período Inicial"),
+             LabelPeriodoDataContratoInicial);
+    BindData(DateEditPeriodoDataContratoFinal,
+             QStringLiteral("Período Final"),
+             LabelPeriodoDataContratoFinal);
+    BindData(DateEditPeriodoBaixaContratoInicial,
+             QStringLiteral("Período Inicial"),
+             LabelPeriodoBaixaContratoInicial);
+    BindData(DateEditPeriodoBaixaContratoFinal,
+             QStringLiteral("Período Final"),
+             LabelPeriodoBaixaContratoFinal);
+    BindLookup(EditSeguradora,
+               QStringLiteral("Seguradora"),
+               LabelSeguradora,
+               QStringLiteral("TPesquisaSeguradora"));
+    BindDefault(CheckBoxNaoSegurados, QStringLiteral("Não Segurados?"), "FALSE");
     digitos(EditIdadeInicial,
             QStringLiteral("Idade Inicial"),
             LabelIdadeInicial,
             QStringLiteral("###"));
     digitos(EditIdadeFinal, QStringLiteral("Idade Final"), LabelIdadeFinal, QStringLiteral("###"));
-    data(DateEditIdadeCompletaAteData,
-         QStringLiteral("Idade Completa Até:"),
-         LabelIdadeCompletaAteData);
+    BindData(DateEditIdadeCompletaAteData,
+             QStringLiteral("Idade Completa Até:"),
+             LabelIdadeCompletaAteData);
     lista(EditSexo, QStringLiteral("Sexo"), LabelSexo, QStringLiteral("SEXO")).MaxLength(50);
-    lookup(EditContrato,
-           QStringLiteral("Contrato"),
-           LabelContrato,
-           QStringLiteral("TPesquisaContrato"))
+    BindLookup(EditContrato,
+               QStringLiteral("Contrato"),
+               LabelContrato,
+               QStringLiteral("TPesquisaContrato"))
         .CodigoPersonalizado();
-    lookup(
+    BindLookup(
         EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, QStringLiteral("TPesquisaEmpresa"));
-    check(CheckBoxIncluirTextoCarencia, QStringLiteral("Incluir Texto em Carência?"), "FALSE");
-    check(CheckBoxIncluirFalecidosNaPesquisa,
-          QStringLiteral("Incluir Falecidos na Quantidade?"),
-          "FALSE");
-    lookup(EditVendedor,
-           QStringLiteral("Vendedor"),
-           LabelVendedor,
-           QStringLiteral("TPesquisaColaborador"));
+    BindDefault(
+        CheckBoxIncluirTextoCarencia, QStringLiteral("Incluir Texto em Carência?"), "FALSE");
+    BindDefault(CheckBoxIncluirFalecidosNaPesquisa,
+                QStringLiteral("Incluir Falecidos na Quantidade?"),
+                "FALSE");
+    BindLookup(EditVendedor,
+               QStringLiteral("Vendedor"),
+               LabelVendedor,
+               QStringLiteral("TPesquisaColaborador"));
     lista(EditListaTipoServico,
           QStringLiteral("Tipo de Serviço"),
           LabelListaTipoServico,
           QStringLiteral("SERVICO"));
-    data(DateEditDataInicialServico, QStringLiteral("Período Inicial"), LabelDataInicialServico);
-    data(DateEditDataFinalServico, QStringLiteral("Período Final"), LabelDataFinalServico);
-    lookup(
+    BindData(
+        DateEditDataInicialServico, QStringLiteral("Período Inicial"), LabelDataInicialServico);
+    BindData(DateEditDataFinalServico, QStringLiteral("Período Final"), LabelDataFinalServico);
+    BindLookup(
         EditServico, QStringLiteral("Serviço"), LabelServico, QStringLiteral("TPesquisaServico"));
-    check(RadioButtonContratosSemPagamentos, QStringLiteral("Contratos sem Pagamentos"), "");
-    check(RadioButtonContratosComApenasUmPagamento,
-          QStringLiteral("Contratos com Apenas um Pagamento"),
-          "");
+    BindDefault(RadioButtonContratosSemPagamentos, QStringLiteral("Contratos sem Pagamentos"), "");
+    BindDefault(RadioButtonContratosComApenasUmPagamento,
+                QStringLiteral("Contratos com Apenas um Pagamento"),
+                "");
     lista(EditListaCarencia,
           QStringLiteral("Tipo de Carência"),
           LabelListaCarencia,
           QStringLiteral("CARENCIA"));
-    lookup(EditPessoaEmpresaTransferencia,
-           QStringLiteral("Empresa Contr. Transf."),
-           LabelPessoaEmpresaTransferencia,
-           QStringLiteral("TPesquisaPessoa"),
-           QStringLiteral("EMP"));
-    data(DateEditDataInicialTransferencia,
-         QStringLiteral("Data Transf. Inicial"),
-         LabelDataInicialTransferencia);
-    data(DateEditDataFinalTransferencia,
-         QStringLiteral("Data Transf. Final"),
-         LabelDataFinalTransferencia);
-    check(CheckBoxAgruparPorPlano, QStringLiteral("Agrupar por Plano?"), "FALSE");
-    check(CheckBoxOrdenarPorNumeroContrato,
-          QStringLiteral("Ordenar por Número do Contrato?"),
-          "TRUE");
-    lookup(EditCobrador,
-           QStringLiteral("Cobrador"),
-           LabelCobrador,
-           QStringLiteral("TPesquisaColaborador"));
-    data(DateEditPeriodoPagamentoInicial,
-         QStringLiteral("Período Pgto. Inicial"),
-         LabelPeriodoPagamentoInicial);
-    data(DateEditPeriodoPagamentoFinal,
-         QStringLiteral("Período Pgto. Final"),
-         LabelPeriodoPagamentoFinal);
+    BindLookup(EditPessoaEmpresaTransferencia,
+               QStringLiteral("Empresa Contr. Transf."),
+               LabelPessoaEmpresaTransferencia,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("EMP"));
+    BindData(DateEditDataInicialTransferencia,
+             QStringLiteral("Data Transf. Inicial"),
+             LabelDataInicialTransferencia);
+    BindData(DateEditDataFinalTransferencia,
+             QStringLiteral("Data Transf. Final"),
+             LabelDataFinalTransferencia);
+    BindDefault(CheckBoxAgruparPorPlano, QStringLiteral("Agrupar por Plano?"), "FALSE");
+    BindDefault(CheckBoxOrdenarPorNumeroContrato,
+                QStringLiteral("Ordenar por Número do Contrato?"),
+                "TRUE");
+    BindLookup(EditCobrador,
+               QStringLiteral("Cobrador"),
+               LabelCobrador,
+               QStringLiteral("TPesquisaColaborador"));
+    BindData(DateEditPeriodoPagamentoInicial,
+             QStringLiteral("Período Pgto. Inicial"),
+             LabelPeriodoPagamentoInicial);
+    BindData(DateEditPeriodoPagamentoFinal,
+             QStringLiteral("Período Pgto. Final"),
+             LabelPeriodoPagamentoFinal);
     digitos(EditOrdemParcelaPaga,
             QStringLiteral("Sequência paga (1° parcela, 2° parcela...)"),
             LabelOrdemParcelaPaga,
             QStringLiteral("##"));
-    data(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
-    data(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
+    BindData(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
+    BindData(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
 }
 
 void TFormContratoFilterReport::ClearFiltersForKind(const TReportKind &)

@@ -9,6 +9,9 @@
 #include <memory>
 
 class TBasePresenterReport;
+class TDateEdit;
+class TEdit;
+class TItemControlBuilder;
 class TLabel;
 class TLayout;
 class TRadioButton;
@@ -93,6 +96,18 @@ protected:
     // Shows the widgets left to right in the given order and hides the other ones listed in
     // AAll (the inner layouts of one line).
     static void ShowLeftInOrder(const QList<QWidget *> &AAll, const QList<QWidget *> &AShown);
+
+    // The filter bindings the family windows share, through ManagerFilterControls(): a lookup in
+    // upper case of up to 100 characters; a check or radio button with its default ("TRUE",
+    // "FALSE", "" for none); a date with its caption.
+    TItemControlBuilder BindLookup(TEdit *AEdit,
+                                   const QString &ATitle,
+                                   TLabel *ACaption,
+                                   const QString &AClass,
+                                   const QString &AFix = {}) const;
+    TItemControlBuilder
+    BindDefault(QWidget *AControl, const QString &ATitle, const char *ADefault) const;
+    void BindData(TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) const;
 
 private:
     void kindClicked(QObject *AButton);

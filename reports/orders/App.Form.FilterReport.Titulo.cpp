@@ -92,17 +92,8 @@ std::unique_ptr<TBasePresenterReport> TFormTituloFilterReport::CreatePresenterRe
 void TFormTituloFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = PresenterReport().ManagerFilterControls();
-    const auto lookup = [&manager](TEdit *AEdit,
-                                   const QString &ATitle,
-                                   TLabel *ACaption,
-                                   const QString &AClass,
-                                   const QString &AFix = {}) -> TItemControlBuilder {
-        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
-        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-        return builder;
-    };
-    const auto check = [&manager](TCheckBox *ACheck, const char *ADefault) {
-        manager.Bind(ACheck, ACheck->text()).Default(QString::fromLatin1(ADefault));
+    const auto check = [this](TCheckBox *ACheck, const char *ADefault) {
+        BindDefault(ACheck, ACheck->text(), ADefault);
     };
     const TDateTime hoje = Date();
     int ano = 0;
@@ -110,28 +101,29 @@ void TFormTituloFilterReport::CreateFilterControls()
     int dia = 0;
     DecodeDate(hoje, ano, mes, dia);
 
-    lookup(EditListaTipoTitulo,
-           QStringLiteral("Tipo do Título"),
-           LabelListaTipoTitulo,
-           QStringLiteral("TPesquisaLista"),
-           QStringLiteral("TIPO_TITULO"));
-    lookup(
+    BindLookup(EditListaTipoTitulo,
+               QStringLiteral("Tipo do Título"),
+               LabelListaTipoTitulo,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_TITULO"));
+    BindLookup(
         EditPessoa, QStringLiteral("Favorecido"), LabelPessoa, QStringLiteral("TPesquisaPessoa"));
-    TItemControlBuilder conta
-        = lookup(EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"));
+    TItemControlBuilder conta = BindLookup(
+        EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"));
     conta.MaxLength(0);
     if (const std::int64_t idConta = tituloReportContaUsuario())
         conta.Default(QString::number(idConta));
-    lookup(EditListaFormaBaixa,
-           QStringLiteral("Forma de Baixa"),
-           LabelListaFormaBaixa,
-           QStringLiteral("TPesquisaLista"),
-           QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
-    lookup(EditMunicipio,
-           QStringLiteral("Cidade"),
-           LabelMunicipio,
-           QStringLiteral("TPesquisaMunicipio"));
-    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindLookup(EditListaFormaBaixa,
+               QStringLiteral("Forma de Baixa"),
+               LabelListaFormaBaixa,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
+    BindLookup(EditMunicipio,
+               QStringLiteral("Cidade"),
+               LabelMunicipio,
+               QStringLiteral("TPesquisaMunicipio"));
+    BindLookup(
+        EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
         .Required()
         .Default(DateToStr(EncodeDate(ano, mes, 1)))
@@ -146,17 +138,17 @@ void TFormTituloFilterReport::CreateFilterControls()
     check(CheckBoxApenasCanceladas, "FALSE");
     check(CheckBoxApenasBonificadas, "FALSE");
     check(CheckBoxApenasEstornadas, "FALSE");
-    lookup(EditCarteira,
-           QStringLiteral("Carteira"),
-           LabelCarteira,
-           QStringLiteral("TPesquisaCarteira"));
-    lookup(EditColaborador,
-           QStringLiteral("Cobrador"),
-           LabelColaborador,
-           QStringLiteral("TPesquisaColaborador"));
+    BindLookup(EditCarteira,
+               QStringLiteral("Carteira"),
+               LabelCarteira,
+               QStringLiteral("TPesquisaCarteira"));
+    BindLookup(EditColaborador,
+               QStringLiteral("Cobrador"),
+               LabelColaborador,
+               QStringLiteral("TPesquisaColaborador"));
     check(CheckBoxBaixadas, "TRUE");
     check(CheckBoxEmAberto, "TRUE");
-    lookup(
+    BindLookup(
         EditUsuario, QStringLiteral("Usuário"), LabelUsuario, QStringLiteral("TPesquisaUsuario"));
 }
 
