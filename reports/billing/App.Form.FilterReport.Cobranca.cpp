@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Cobranca.h"
 
-#include "App.Presenter.Report.Cobranca.h"
-
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -52,7 +50,7 @@ TLayout *cobrancaReportInner(QWidget *ALine, const QString &AName, TLabel *&ACap
 } // namespace
 
 TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormCobrancaFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormCobrancaFilterReport"), AParent)
     , m_groupCobrancas(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DA COBRANÇA"));
@@ -169,16 +167,6 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
                                  RadioButtonSomenteCobrancasAbertas,
                                  RadioButtonTodasCobrancas })
         m_groupCobrancas->addButton(radio);
-}
-
-TCobrancaPresenterReport &TFormCobrancaFilterReport::Presenter() const
-{
-    return static_cast<TCobrancaPresenterReport &>(PresenterReport());
-}
-
-std::unique_ptr<TBasePresenterReport> TFormCobrancaFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TCobrancaPresenterReport>();
 }
 
 void TFormCobrancaFilterReport::RegisterLayoutLines()

@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Contrato.h"
 
-#include "App.Presenter.Report.Contrato.h"
-
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -47,7 +45,7 @@ contratoReportGroup(QWidget *AParent, const QString &AName, const QString &ATitl
 } // namespace
 
 TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormContratoFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormContratoFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DO CONTRATO"));
     const auto line
@@ -332,16 +330,6 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     const TPlacement linha22 = place(line(22));
     linha22.Field(LabelPeriodoInicial, DateEditPeriodoInicial, u"PeriodoInicial", 8, 4, 150);
     linha22.Field(LabelPeriodoFinal, DateEditPeriodoFinal, u"PeriodoFinal", 168, 4, 150);
-}
-
-TContratoPresenterReport &TFormContratoFilterReport::Presenter() const
-{
-    return static_cast<TContratoPresenterReport &>(PresenterReport());
-}
-
-std::unique_ptr<TBasePresenterReport> TFormContratoFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TContratoPresenterReport>();
 }
 
 void TFormContratoFilterReport::RegisterLayoutLines()

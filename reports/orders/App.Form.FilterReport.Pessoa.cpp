@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Pessoa.h"
 
-#include "App.Presenter.Report.Pessoa.h"
-
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -13,7 +11,7 @@
 ZUNTA_REGISTER_FORM(TFormPessoaFilterReport)
 
 TFormPessoaFilterReport::TFormPessoaFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormPessoaFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormPessoaFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("LISTAGEM DE CLIENTES/FORNECEDORES"));
     const TPlacement pessoa(AddLayoutLine(1), 18, 30);
@@ -27,11 +25,6 @@ TFormPessoaFilterReport::TFormPessoaFilterReport(QWidget *AParent)
     nascimento.Field(
         LabelDataNascimentoInicial, EditDataNascimentoInicial, u"DataNascimentoInicial", 8, 4, 120);
     nascimento.Control(EditDataNascimentoFinal, u"DataNascimentoFinal", 140, 22, 120);
-}
-
-std::unique_ptr<TBasePresenterReport> TFormPessoaFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TPessoaPresenterReport>();
 }
 
 void TFormPessoaFilterReport::CreateFilterControls()

@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Titulo.h"
 
-#include "App.Presenter.Report.Titulo.h"
-
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -38,7 +36,7 @@ std::int64_t tituloReportContaUsuario()
 } // namespace
 
 TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormTituloFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormTituloFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DO TÍTULO"));
     const auto line = [this](int ANumber) { return TPlacement(AddLayoutLine(ANumber), 18, 30); };
@@ -77,16 +75,6 @@ TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
     CheckBoxEmAberto
         = tituloReportCheck(linha8, QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), 236);
     line(9).Field(LabelUsuario, EditUsuario, u"Usuario", 8, 4, 400);
-}
-
-TTituloPresenterReport &TFormTituloFilterReport::Presenter() const
-{
-    return static_cast<TTituloPresenterReport &>(PresenterReport());
-}
-
-std::unique_ptr<TBasePresenterReport> TFormTituloFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TTituloPresenterReport>();
 }
 
 void TFormTituloFilterReport::CreateFilterControls()
