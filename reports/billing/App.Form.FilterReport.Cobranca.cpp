@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kCobrancaLookupWidth = 520;
 
-template<class TKind>
-TKind *
-cobrancaReportCheck(QWidget *AParent, const QString &AName, const QString &AText, int x, int w)
-{
-    auto *control = new TKind(AParent, AName);
-    control->setText(AText);
-    control->setGeometry(x, 8, w, 24);
-    return control;
-}
-
 // One inner layout of line 5: a caption and its edit.
 TLayout *cobrancaReportInner(QWidget *ALine, const QString &AName, TLabel *&ACaption, TEdit *&AEdit)
 {
@@ -79,23 +69,26 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
 
     TLayout *linha6 = AddLayoutLine(6, 40);
     CheckBoxSomenteCobrancasBonificadas
-        = cobrancaReportCheck<TCheckBox>(linha6,
-                                         QStringLiteral("CheckBoxSomenteCobrancasBonificadas"),
-                                         QStringLiteral("Somente Cobranças Bonificadas"),
-                                         8,
-                                         240);
+        = NewCheck<TCheckBox>(linha6,
+                              QStringLiteral("CheckBoxSomenteCobrancasBonificadas"),
+                              QStringLiteral("Somente Cobranças Bonificadas"),
+                              8,
+                              8,
+                              240);
     CheckBoxSomenteCobrancasCanceladas
-        = cobrancaReportCheck<TCheckBox>(linha6,
-                                         QStringLiteral("CheckBoxSomenteCobrancasCanceladas"),
-                                         QStringLiteral("Somente Cobranças Canceladas"),
-                                         256,
-                                         240);
+        = NewCheck<TCheckBox>(linha6,
+                              QStringLiteral("CheckBoxSomenteCobrancasCanceladas"),
+                              QStringLiteral("Somente Cobranças Canceladas"),
+                              256,
+                              8,
+                              240);
     CheckBoxSomenteCobrancasRenegociadas
-        = cobrancaReportCheck<TCheckBox>(linha6,
-                                         QStringLiteral("CheckBoxSomenteCobrancasRenegociadas"),
-                                         QStringLiteral("Somente Cobranças Renegociadas"),
-                                         504,
-                                         250);
+        = NewCheck<TCheckBox>(linha6,
+                              QStringLiteral("CheckBoxSomenteCobrancasRenegociadas"),
+                              QStringLiteral("Somente Cobranças Renegociadas"),
+                              504,
+                              8,
+                              250);
 
     const TPlacement linha7 = field(7);
     linha7.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 4, 300);
@@ -112,11 +105,12 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
 
     const TPlacement linha9 = field(9);
     RadioButtonSomenteCobrancasPagas
-        = cobrancaReportCheck<TRadioButton>(LayoutLine(9),
-                                            QStringLiteral("RadioButtonSomenteCobrancasPagas"),
-                                            QStringLiteral("Somente Cobranças Pagas"),
-                                            8,
-                                            240);
+        = NewCheck<TRadioButton>(LayoutLine(9),
+                                 QStringLiteral("RadioButtonSomenteCobrancasPagas"),
+                                 QStringLiteral("Somente Cobranças Pagas"),
+                                 8,
+                                 8,
+                                 240);
     RadioButtonSomenteCobrancasPagas->move(8, 26);
     linha9.Field(LabelPeriodoRecebimentoInicial,
                  DateEditPeriodoRecebimentoInicial,
@@ -133,33 +127,36 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
 
     const TPlacement linha10 = field(10);
     RadioButtonSomenteCobrancasAbertas
-        = cobrancaReportCheck<TRadioButton>(LayoutLine(10),
-                                            QStringLiteral("RadioButtonSomenteCobrancasAbertas"),
-                                            QStringLiteral("Somente Cobranças Abertas"),
-                                            8,
-                                            240);
+        = NewCheck<TRadioButton>(LayoutLine(10),
+                                 QStringLiteral("RadioButtonSomenteCobrancasAbertas"),
+                                 QStringLiteral("Somente Cobranças Abertas"),
+                                 8,
+                                 8,
+                                 240);
     RadioButtonSomenteCobrancasAbertas->move(8, 26);
     linha10.Field(LabelPeriodoInicial, DateEditPeriodoInicial, u"PeriodoInicial", 256, 4, 150);
     linha10.Field(LabelPeriodoFinal, DateEditPeriodoFinal, u"PeriodoFinal", 420, 4, 150);
 
-    RadioButtonTodasCobrancas
-        = cobrancaReportCheck<TRadioButton>(AddLayoutLine(11, 40),
-                                            QStringLiteral("RadioButtonTodasCobrancas"),
-                                            QStringLiteral("Todas as Cobranças"),
-                                            8,
-                                            240);
+    RadioButtonTodasCobrancas = NewCheck<TRadioButton>(AddLayoutLine(11, 40),
+                                                       QStringLiteral("RadioButtonTodasCobrancas"),
+                                                       QStringLiteral("Todas as Cobranças"),
+                                                       8,
+                                                       8,
+                                                       240);
     CheckBoxIncluirSituacaoFinanceira
-        = cobrancaReportCheck<TCheckBox>(AddLayoutLine(12, 40),
-                                         QStringLiteral("CheckBoxIncluirSituacaoFinanceira"),
-                                         QStringLiteral("Incluir Situação Financeira?"),
-                                         8,
-                                         300);
+        = NewCheck<TCheckBox>(AddLayoutLine(12, 40),
+                              QStringLiteral("CheckBoxIncluirSituacaoFinanceira"),
+                              QStringLiteral("Incluir Situação Financeira?"),
+                              8,
+                              8,
+                              300);
     CheckBoxVerificarApiFinanceiraGerada
-        = cobrancaReportCheck<TCheckBox>(AddLayoutLine(13, 40),
-                                         QStringLiteral("CheckBoxVerificarApiFinanceiraGerada"),
-                                         QStringLiteral("Verificar API Financeira Gerada?"),
-                                         8,
-                                         300);
+        = NewCheck<TCheckBox>(AddLayoutLine(13, 40),
+                              QStringLiteral("CheckBoxVerificarApiFinanceiraGerada"),
+                              QStringLiteral("Verificar API Financeira Gerada?"),
+                              8,
+                              8,
+                              300);
 
     // The group "cobrancas": the three lie on lines of their own.
     m_groupCobrancas->setObjectName(QStringLiteral("cobrancas"));

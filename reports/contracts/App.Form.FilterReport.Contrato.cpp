@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kContratoLookupWidth = 300;
 
-template<class TKind>
-TKind *contratoReportCheck(
-    QWidget *AParent, const QString &AName, const QString &AText, int x, int y, int w)
-{
-    auto *control = new TKind(AParent, AName);
-    control->setText(AText);
-    control->setGeometry(x, y, w, 24);
-    return control;
-}
-
 QGroupBox *
 contratoReportGroup(QWidget *AParent, const QString &AName, const QString &ATitle, int x, int w)
 {
@@ -56,19 +46,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     TLayout *linha = line(1);
     place(linha).Field(LabelPlano, EditPlano, u"Plano", 8, 4, w);
     CheckBoxApenasContratosAtivos
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasContratosAtivos"),
-                                         QStringLiteral("Apenas Contratos Ativos"),
-                                         320,
-                                         26,
-                                         200);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasContratosAtivos"),
+                              QStringLiteral("Apenas Contratos Ativos"),
+                              320,
+                              26,
+                              200);
     CheckBoxApenasPagamentoDia
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasPagamentoDia"),
-                                         QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
-                                         530,
-                                         26,
-                                         320);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasPagamentoDia"),
+                              QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
+                              530,
+                              26,
+                              320);
 
     const TPlacement linha2 = place(line(2));
     linha2.Field(
@@ -85,31 +75,29 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     linha3.Field(LabelBairro, EditBairro, u"Bairro", 320, 4, w);
 
     linha = line(4);
-    CheckBoxApenasAtivos
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasAtivos"),
-                                         QStringLiteral("Apenas Associados/Segurados Ativos"),
-                                         8,
-                                         26,
-                                         260);
+    CheckBoxApenasAtivos = NewCheck<TCheckBox>(linha,
+                                               QStringLiteral("CheckBoxApenasAtivos"),
+                                               QStringLiteral("Apenas Associados/Segurados Ativos"),
+                                               8,
+                                               26,
+                                               260);
     place(linha).Field(
         LabelDiaVencimentoInicial, EditDiaVencimentoInicial, u"DiaVencimentoInicial", 276, 4, 100);
     place(linha).Field(
         LabelDiaVencimentoFinal, EditDiaVencimentoFinal, u"DiaVencimentoFinal", 386, 4, 100);
-    CheckBoxMostrarFinanceiro
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxMostrarFinanceiro"),
-                                         QStringLiteral("Mostrar Financeiro"),
-                                         500,
-                                         26,
-                                         160);
+    CheckBoxMostrarFinanceiro = NewCheck<TCheckBox>(linha,
+                                                    QStringLiteral("CheckBoxMostrarFinanceiro"),
+                                                    QStringLiteral("Mostrar Financeiro"),
+                                                    500,
+                                                    26,
+                                                    160);
     CheckBoxApenasTitularesFalecidos
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasTitularesFalecidos"),
-                                         QStringLiteral("Apenas Titulares Falecidos"),
-                                         670,
-                                         26,
-                                         220);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasTitularesFalecidos"),
+                              QStringLiteral("Apenas Titulares Falecidos"),
+                              670,
+                              26,
+                              220);
 
     const TPlacement linha5 = place(line(5));
     linha5.Field(LabelCarteira, EditCarteira, u"Carteira", 8, 4, w);
@@ -118,33 +106,33 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
 
     linha = line(6, 94);
     CheckBoxContratosComServicosAdicionais
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxContratosComServicosAdicionais"),
-                                         QStringLiteral("Contratos com Serviços Adicionais"),
-                                         8,
-                                         6,
-                                         260);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxContratosComServicosAdicionais"),
+                              QStringLiteral("Contratos com Serviços Adicionais"),
+                              8,
+                              6,
+                              260);
     CheckBoxApenasTitularContrato
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasTitularContrato"),
-                                         QStringLiteral("Apenas Titulares"),
-                                         276,
-                                         6,
-                                         160);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasTitularContrato"),
+                              QStringLiteral("Apenas Titulares"),
+                              276,
+                              6,
+                              160);
     CheckBoxIgnorarIdadeMenor1Ano
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxIgnorarIdadeMenor1Ano"),
-                                         QStringLiteral("Ignorar idade menor que 1 ano"),
-                                         446,
-                                         6,
-                                         240);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxIgnorarIdadeMenor1Ano"),
+                              QStringLiteral("Ignorar idade menor que 1 ano"),
+                              446,
+                              6,
+                              240);
     CheckBoxApenasObservacaoAviso
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasObservacaoAviso"),
-                                         QStringLiteral("Apenas Observações e Avisos"),
-                                         696,
-                                         6,
-                                         240);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasObservacaoAviso"),
+                              QStringLiteral("Apenas Observações e Avisos"),
+                              696,
+                              6,
+                              240);
     place(linha).Field(
         LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 8, 36, w);
     place(linha).Field(LabelMotivo, EditMotivo, u"Motivo", 320, 36, w);
@@ -192,12 +180,12 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
 
     linha = line(8);
     place(linha).Field(LabelSeguradora, EditSeguradora, u"Seguradora", 8, 4, w);
-    CheckBoxNaoSegurados = contratoReportCheck<TCheckBox>(linha,
-                                                          QStringLiteral("CheckBoxNaoSegurados"),
-                                                          QStringLiteral("Não Segurados?"),
-                                                          320,
-                                                          26,
-                                                          200);
+    CheckBoxNaoSegurados = NewCheck<TCheckBox>(linha,
+                                               QStringLiteral("CheckBoxNaoSegurados"),
+                                               QStringLiteral("Não Segurados?"),
+                                               320,
+                                               26,
+                                               200);
 
     linha = line(9, 84);
     GroupBoxPeriodoIdade = contratoReportGroup(
@@ -219,19 +207,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     linha = line(11);
     place(linha).Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 4, w);
     CheckBoxIncluirFalecidosNaPesquisa
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxIncluirFalecidosNaPesquisa"),
-                                         QStringLiteral("Incluir Falecidos na Quantidade?"),
-                                         320,
-                                         26,
-                                         260);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxIncluirFalecidosNaPesquisa"),
+                              QStringLiteral("Incluir Falecidos na Quantidade?"),
+                              320,
+                              26,
+                              260);
     CheckBoxIncluirTextoCarencia
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxIncluirTextoCarencia"),
-                                         QStringLiteral("Incluir Texto em Carência?"),
-                                         590,
-                                         26,
-                                         240);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxIncluirTextoCarencia"),
+                              QStringLiteral("Incluir Texto em Carência?"),
+                              590,
+                              26,
+                              240);
 
     place(line(12)).Field(LabelVendedor, EditVendedor, u"Vendedor", 8, 4, w);
 
@@ -246,19 +234,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
 
     linha = line(15, 40);
     RadioButtonContratosSemPagamentos
-        = contratoReportCheck<TRadioButton>(linha,
-                                            QStringLiteral("RadioButtonContratosSemPagamentos"),
-                                            QStringLiteral("Contratos sem Pagamentos"),
-                                            8,
-                                            8,
-                                            240);
-    RadioButtonContratosComApenasUmPagamento = contratoReportCheck<TRadioButton>(
-        linha,
-        QStringLiteral("RadioButtonContratosComApenasUmPagamento"),
-        QStringLiteral("Contratos com Apenas um Pagamento"),
-        260,
-        8,
-        300);
+        = NewCheck<TRadioButton>(linha,
+                                 QStringLiteral("RadioButtonContratosSemPagamentos"),
+                                 QStringLiteral("Contratos sem Pagamentos"),
+                                 8,
+                                 8,
+                                 240);
+    RadioButtonContratosComApenasUmPagamento
+        = NewCheck<TRadioButton>(linha,
+                                 QStringLiteral("RadioButtonContratosComApenasUmPagamento"),
+                                 QStringLiteral("Contratos com Apenas um Pagamento"),
+                                 260,
+                                 8,
+                                 300);
     // The group "pagamentos": one at most, and none once the filter is cleared (an exclusive
     // group would keep its choice).
     const std::array<TRadioButton *, 2> pagamentos { RadioButtonContratosSemPagamentos,
@@ -295,20 +283,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
                   4,
                   150);
 
-    CheckBoxAgruparPorPlano
-        = contratoReportCheck<TCheckBox>(line(18, 40),
-                                         QStringLiteral("CheckBoxAgruparPorPlano"),
-                                         QStringLiteral("Agrupar por Plano?"),
-                                         8,
-                                         8,
-                                         240);
+    CheckBoxAgruparPorPlano = NewCheck<TCheckBox>(line(18, 40),
+                                                  QStringLiteral("CheckBoxAgruparPorPlano"),
+                                                  QStringLiteral("Agrupar por Plano?"),
+                                                  8,
+                                                  8,
+                                                  240);
     CheckBoxOrdenarPorNumeroContrato
-        = contratoReportCheck<TCheckBox>(line(19, 40),
-                                         QStringLiteral("CheckBoxOrdenarPorNumeroContrato"),
-                                         QStringLiteral("Ordenar por Número do Contrato?"),
-                                         8,
-                                         8,
-                                         300);
+        = NewCheck<TCheckBox>(line(19, 40),
+                              QStringLiteral("CheckBoxOrdenarPorNumeroContrato"),
+                              QStringLiteral("Ordenar por Número do Contrato?"),
+                              8,
+                              8,
+                              300);
 
     place(line(20)).Field(LabelCobrador, EditCobrador, u"Cobrador", 8, 4, w);
 

@@ -18,14 +18,6 @@ ZUNTA_REGISTER_FORM(TFormTituloFilterReport)
 
 namespace {
 
-TCheckBox *tituloReportCheck(QWidget *ALine, const QString &AName, const QString &AText, int x)
-{
-    auto *check = new TCheckBox(ALine, QStringLiteral("CheckBox") + AName);
-    check->setText(AText);
-    check->setGeometry(x, 8, 220, 24);
-    return check;
-}
-
 // The logged-in user's account; 0 for a user without one.
 std::int64_t tituloReportContaUsuario()
 {
@@ -40,6 +32,9 @@ TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DO TÍTULO"));
     const auto line = [this](int ANumber) { return TPlacement(AddLayoutLine(ANumber), 18, 30); };
+    const auto check = [](QWidget *ALine, const QString &AName, const QString &AText, int x) {
+        return NewCheck<TCheckBox>(ALine, QStringLiteral("CheckBox") + AName, AText, x, 8, 220);
+    };
     const TPlacement linha1 = line(1);
     linha1.Field(LabelListaTipoTitulo, EditListaTipoTitulo, u"ListaTipoTitulo", 8, 4, 250);
     linha1.Field(LabelPessoa, EditPessoa, u"Pessoa", 270, 4, 350);
@@ -53,27 +48,25 @@ TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
     linha4.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 4, 150);
     linha4.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 170, 4, 150);
     TLayout *linha5 = AddLayoutLine(5, 40);
-    CheckBoxAgruparPorMunicipio = tituloReportCheck(
+    CheckBoxAgruparPorMunicipio = check(
         linha5, QStringLiteral("AgruparPorMunicipio"), QStringLiteral("Agrupar por Município?"), 8);
-    CheckBoxAgruparPorBairro = tituloReportCheck(
+    CheckBoxAgruparPorBairro = check(
         linha5, QStringLiteral("AgruparPorBairro"), QStringLiteral("Agrupar por Bairro?"), 236);
-    CheckBoxApenasCobrancas = tituloReportCheck(
+    CheckBoxApenasCobrancas = check(
         linha5, QStringLiteral("ApenasCobrancas"), QStringLiteral("Apenas Cobranças?"), 464);
     TLayout *linha6 = AddLayoutLine(6, 40);
-    CheckBoxApenasCanceladas = tituloReportCheck(
-        linha6, QStringLiteral("ApenasCanceladas"), QStringLiteral("Apenas Canceladas"), 8);
-    CheckBoxApenasBonificadas = tituloReportCheck(
+    CheckBoxApenasCanceladas
+        = check(linha6, QStringLiteral("ApenasCanceladas"), QStringLiteral("Apenas Canceladas"), 8);
+    CheckBoxApenasBonificadas = check(
         linha6, QStringLiteral("ApenasBonificadas"), QStringLiteral("Apenas Bonificadas"), 236);
-    CheckBoxApenasEstornadas = tituloReportCheck(
+    CheckBoxApenasEstornadas = check(
         linha6, QStringLiteral("ApenasEstornadas"), QStringLiteral("Apenas Estornadas"), 464);
     const TPlacement linha7 = line(7);
     linha7.Field(LabelCarteira, EditCarteira, u"Carteira", 8, 4, 300);
     linha7.Field(LabelColaborador, EditColaborador, u"Colaborador", 320, 4, 300);
     TLayout *linha8 = AddLayoutLine(8, 40);
-    CheckBoxBaixadas
-        = tituloReportCheck(linha8, QStringLiteral("Baixadas"), QStringLiteral("Baixadas?"), 8);
-    CheckBoxEmAberto
-        = tituloReportCheck(linha8, QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), 236);
+    CheckBoxBaixadas = check(linha8, QStringLiteral("Baixadas"), QStringLiteral("Baixadas?"), 8);
+    CheckBoxEmAberto = check(linha8, QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), 236);
     line(9).Field(LabelUsuario, EditUsuario, u"Usuario", 8, 4, 400);
 }
 
