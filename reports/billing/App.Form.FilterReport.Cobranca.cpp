@@ -250,12 +250,7 @@ void TFormCobrancaFilterReport::CreateFilterControls()
           QStringLiteral("Somente Cobranças Renegociadas"),
           "FALSE",
           true);
-    BindLookup(EditMunicipio,
-               QStringLiteral("Município"),
-               LabelMunicipio,
-               QStringLiteral("TPesquisaMunicipio"));
-    BindLookup(
-        EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindMunicipioBairro(EditMunicipio, LabelMunicipio, EditBairro, LabelBairro);
     BindLookup(
         EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, QStringLiteral("TPesquisaEmpresa"));
     quantidade(EditQuantidadeCobrancasAbertasInicial, LabelQuantidadeCobrancasAbertas);

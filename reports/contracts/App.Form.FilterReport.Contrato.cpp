@@ -361,12 +361,7 @@ void TFormContratoFilterReport::CreateFilterControls()
              LabelDataContratoInicial);
     BindData(
         DateEditDataContratoFinal, QStringLiteral("Dt. Final Contrato"), LabelDataContratoFinal);
-    BindLookup(EditMunicipio,
-               QStringLiteral("Município"),
-               LabelMunicipio,
-               QStringLiteral("TPesquisaMunicipio"));
-    BindLookup(
-        EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindMunicipioBairro(EditMunicipio, LabelMunicipio, EditBairro, LabelBairro);
     manager.Bind(EditDiaVencimentoInicial, QStringLiteral("Dia Venc. Inicial"))
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .MaxLength(2)

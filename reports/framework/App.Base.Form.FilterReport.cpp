@@ -225,6 +225,18 @@ void TFormBaseFilterReport::BindData(TDateEdit *AEdit,
     PresenterReport().ManagerFilterControls().Bind(AEdit, ATitle).Caption(ACaption);
 }
 
+void TFormBaseFilterReport::BindMunicipioBairro(TEdit *AMunicipio,
+                                                TLabel *ACaptionMunicipio,
+                                                TEdit *ABairro,
+                                                TLabel *ACaptionBairro,
+                                                const QString &ATituloMunicipio) const
+{
+    BindLookup(
+        AMunicipio, ATituloMunicipio, ACaptionMunicipio, QStringLiteral("TPesquisaMunicipio"));
+    BindLookup(
+        ABairro, QStringLiteral("Bairro"), ACaptionBairro, QStringLiteral("TPesquisaBairro"));
+}
+
 TLayout *TFormBaseFilterReport::LayoutLine(int ANumber) const
 {
     const QString name = QStringLiteral("LayoutLinha") + QString::number(ANumber);

@@ -118,6 +118,12 @@ protected:
     TItemControlBuilder
     BindDefault(QWidget *AControl, const QString &ATitle, const char *ADefault) const;
     void BindData(TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) const;
+    // The city and neighbourhood lookups of an address filter, the city titled ATituloMunicipio.
+    void BindMunicipioBairro(TEdit *AMunicipio,
+                             TLabel *ACaptionMunicipio,
+                             TEdit *ABairro,
+                             TLabel *ACaptionBairro,
+                             const QString &ATituloMunicipio = QStringLiteral("Município")) const;
 
 private:
     void kindClicked(QObject *AButton);

@@ -30,23 +30,12 @@ TFormPessoaFilterReport::TFormPessoaFilterReport(QWidget *AParent)
 void TFormPessoaFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = PresenterReport().ManagerFilterControls();
-    manager.Bind(EditPessoa, QStringLiteral("Cliente/Fornecedor"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"));
-    manager.Bind(CheckBoxSemIntegracao, QStringLiteral("Clientes Sem Vinculação API?"))
-        .Default(QStringLiteral("FALSE"));
-    manager.Bind(EditMunicipio, QStringLiteral("Município"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMunicipio)
-        .Lookup(QStringLiteral("TPesquisaMunicipio"));
-    manager.Bind(EditBairro, QStringLiteral("Bairro"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelBairro)
-        .Lookup(QStringLiteral("TPesquisaBairro"));
+    BindLookup(EditPessoa,
+               QStringLiteral("Cliente/Fornecedor"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"));
+    BindDefault(CheckBoxSemIntegracao, QStringLiteral("Clientes Sem Vinculação API?"), "FALSE");
+    BindMunicipioBairro(EditMunicipio, LabelMunicipio, EditBairro, LabelBairro);
     const QString nascimento = QStringLiteral("Período de Data de Nascimento (dd/mm)");
     manager.Bind(EditDataNascimentoInicial, nascimento)
         .Format(TFormatterEdit::DataNascimento)

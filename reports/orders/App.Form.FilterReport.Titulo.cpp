@@ -99,12 +99,8 @@ void TFormTituloFilterReport::CreateFilterControls()
                LabelListaFormaBaixa,
                QStringLiteral("TPesquisaLista"),
                QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
-    BindLookup(EditMunicipio,
-               QStringLiteral("Cidade"),
-               LabelMunicipio,
-               QStringLiteral("TPesquisaMunicipio"));
-    BindLookup(
-        EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindMunicipioBairro(
+        EditMunicipio, LabelMunicipio, EditBairro, LabelBairro, QStringLiteral("Cidade"));
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
         .Required()
         .Default(DateToStr(EncodeDate(ano, mes, 1)))
