@@ -10,6 +10,7 @@
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Membro.Lookup.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
@@ -129,27 +130,16 @@ void TFormSubCadastroDependenteContrato::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Nome"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
-        .Cadastro(QStringLiteral("TFormCadastroPessoa"))
+    BindPessoaMembro(manager, EditPessoa, LabelPessoa, QStringLiteral("Nome"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             procPesquisaPessoa(ARecord, AEvent);
-        })
-        .Caption(LabelPessoa);
+        });
     manager.Bind(EditIdade, QStringLiteral("Idade"))
         .Upper()
         .IgnoreSave()
         .Disabled()
         .Caption(LabelIdade);
-    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
-        .Caption(LabelListaParentesco);
+    BindParentesco(manager, EditListaParentesco, LabelListaParentesco);
     manager.Bind(EditNumeroSorteio, QStringLiteral("Número Sorteio"))
         .Upper()
         .MaxLength(100)
