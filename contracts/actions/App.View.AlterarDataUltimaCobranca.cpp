@@ -1,5 +1,6 @@
 #include "App.View.AlterarDataUltimaCobranca.h"
 
+#include "App.Lib.Contrato.Lookup.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
@@ -38,12 +39,7 @@ std::unique_ptr<TBasePresenter> TFormViewAlterarDataUltimaCobranca::createPresen
 void TFormViewAlterarDataUltimaCobranca::fillListControl()
 {
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditContrato, QStringLiteral("Contrato"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelContrato)
-        .Lookup(QStringLiteral("TPesquisaContrato"))
-        .CodigoPersonalizado();
+    BindContratoLookup(manager, EditContrato, LabelContrato).MaxLength(100);
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .MaxLength(10)
         .Default(DateToStr(Date()))

@@ -1,5 +1,6 @@
 #include "App.View.AtualizacaoTitular.h"
 
+#include "App.Lib.Contrato.Lookup.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
@@ -88,13 +89,9 @@ std::unique_ptr<TBasePresenter> TFormViewAtualizacaoTitular::createPresenter()
 void TFormViewAtualizacaoTitular::fillListControl()
 {
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditContrato, QStringLiteral("Contrato"))
+    BindContratoLookup(manager, EditContrato, LabelContrato)
         .Required()
-        .Upper()
         .MaxLength(100)
-        .Caption(LabelContrato)
-        .Lookup(QStringLiteral("TPesquisaContrato"))
-        .CodigoPersonalizado()
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             const auto *contrato = AEvent == TTypeEventProc::epSearch
                 ? dynamic_cast<const TContratoDto *>(ARecord)

@@ -35,13 +35,7 @@ void TContratoService::postAction(const QString &AAction, int ATimeOut, const QS
 void TContratoService::getAction(const QString &AAction, std::int64_t AId)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + AAction + QString::number(AId),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + AAction + QString::number(AId), nullptr);
 }
 
 void TContratoService::AlterarDataUltimaCobrancaImportacao(

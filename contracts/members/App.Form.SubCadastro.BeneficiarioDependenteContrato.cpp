@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.BeneficiarioDependenteContrato.h"
 
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Membro.Lookup.h"
 #include "App.Lib.Placement.h"
 
 #include "DateEdit.h"
@@ -35,19 +36,8 @@ void TFormSubCadastroBeneficiarioDependenteContrato::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Beneficiário"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
-        .Cadastro(QStringLiteral("TFormCadastroPessoa"))
-        .Caption(LabelPessoa);
-    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
-        .Caption(LabelListaParentesco);
+    BindPessoaMembro(manager, EditPessoa, LabelPessoa, QStringLiteral("Beneficiário"));
+    BindParentesco(manager, EditListaParentesco, LabelListaParentesco);
     manager.Bind(EditPercentualParticipacao, QStringLiteral("% Participação"))
         .Required()
         .Format(TFormatterEdit::Valor)

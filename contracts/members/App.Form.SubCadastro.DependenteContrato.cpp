@@ -10,6 +10,7 @@
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Membro.Lookup.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
@@ -53,7 +54,9 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     TFormSubCadastroServicoDependente *AServicos,
     TFormSubCadastroBeneficiarioDependenteContrato *ABeneficiarios,
     QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormSubCadastroDependenteContrato"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroDependenteContrato"),
+              AParent,
+              QStringLiteral("RectangleHeaderPlanoPeriodoContrato"))
     , FormServicoDependente(AServicos)
     , FormBeneficiarioDependenteContrato(ABeneficiarios)
 {
@@ -71,29 +74,11 @@ TFormSubCadastroDependenteContrato::TFormSubCadastroDependenteContrato(
     place.Field(
         LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 180, 160, 440);
 
-    VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
-        LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));
-    // Shown in the record area in place of the fields, as wide as they are.
-    VertScrollBoxPlanoDependenteContrato->setAlign(TAlignLayout::Client);
-    VertScrollBoxPlanoDependenteContrato->setVisible(false);
-    const auto cabecalho = TPlanoDependenteContratoFrameAdapter::NovoCabecalho(
-        LayoutControls, QStringLiteral("RectangleHeaderPlanoPeriodoContrato"));
-    RectangleHeaderPlanoPeriodoContrato = cabecalho.Rectangle;
-    ButtonMarcar = cabecalho.ButtonMarcar;
-    ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
-    ButtonDesmarcar = cabecalho.ButtonDesmarcar;
-    ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
+    RectangleHeaderPlanoPeriodoContrato = cabecalhoVinculos();
     SetControlFocus(EditPessoa);
 }
 
-TFormSubCadastroDependenteContrato::~TFormSubCadastroDependenteContrato()
-{
-    // The rows go before the list and the presenter they refer to.
-    if (m_frameListPlanoDependenteContrato)
-        m_frameListPlanoDependenteContrato->ClearList();
-    m_frameListPlanoDependenteContrato.reset();
-    m_planoDependenteContratoPresenter.reset();
-}
+TFormSubCadastroDependenteContrato::~TFormSubCadastroDependenteContrato() = default;
 
 TDependenteContratoPresenter *TFormSubCadastroDependenteContrato::PresenterDependente() const
 {
@@ -102,9 +87,6 @@ TDependenteContratoPresenter *TFormSubCadastroDependenteContrato::PresenterDepen
 
 void TFormSubCadastroDependenteContrato::FormCreate()
 {
-    m_planoDependenteContratoPresenter
-        = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
-    m_frameListPlanoDependenteContrato = std::make_unique<TFrameList>();
     TFormBaseSubCadastro::FormCreate();
     RegisterSubCadastro(FormServicoDependente);
     RegisterSubCadastro(FormBeneficiarioDependenteContrato);
@@ -148,27 +130,16 @@ void TFormSubCadastroDependenteContrato::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditPessoa, QStringLiteral("Nome"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
-        .Cadastro(QStringLiteral("TFormCadastroPessoa"))
+    BindPessoaMembro(manager, EditPessoa, LabelPessoa, QStringLiteral("Nome"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             procPesquisaPessoa(ARecord, AEvent);
-        })
-        .Caption(LabelPessoa);
+        });
     manager.Bind(EditIdade, QStringLiteral("Idade"))
         .Upper()
         .IgnoreSave()
         .Disabled()
         .Caption(LabelIdade);
-    manager.Bind(EditListaParentesco, QStringLiteral("Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
-        .Caption(LabelListaParentesco);
+    BindParentesco(manager, EditListaParentesco, LabelListaParentesco);
     manager.Bind(EditNumeroSorteio, QStringLiteral("Número Sorteio"))
         .Upper()
         .MaxLength(100)
@@ -284,11 +255,7 @@ void TFormSubCadastroDependenteContrato::executeRemover(QObject *Sender)
 void TFormSubCadastroDependenteContrato::afterClearForm()
 {
     TFormBaseSubCadastro::afterClearForm();
-    m_frameListPlanoDependenteContrato->ClearList();
-    TMemTable &links = m_planoDependenteContratoPresenter->DataSetInfo();
-    if (links.Active())
-        links.EmptyDataSet();
-    m_planoDependenteContratoPresenter->ManagerControls().Clear();
+    limparVinculos();
     EditIdade->setText(QString());
     // The contract's first member is its holder, whatever rows the list shows.
     if (WholeRecordCount(DataSetSubCadastro()) == 0)
@@ -440,13 +407,8 @@ std::int64_t TFormSubCadastroDependenteContrato::idPessoa() const
 
 void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
 {
-    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
-    if (!trabalho.Active())
-        trabalho.Open();
-    TMemTable *links
-        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
-    if (links && !links->Active())
-        links->Open();
+    TMemTable &trabalho = trabalhoVinculos();
+    TMemTable *links = vinculosContrato();
     const std::int64_t pessoa = idPessoa();
     const std::int64_t idDependente = TUtils::StrEmptyToInt64(EditID->text().trimmed());
 
@@ -461,17 +423,8 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
                 TUtils::CopyInfoItemDataSet(*links, trabalho);
         }
         // A member not saved yet has no saved links to read.
-        if (trabalho.RecordCount() == 0 && idDependente > 0) {
-            m_planoDependenteContratoPresenter->IdPrincipal = idDependente;
-            m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = false;
-            m_planoDependenteContratoPresenter->FilterIdContrato = false;
-            try {
-                m_planoDependenteContratoPresenter->findByFilterToDataSet();
-            } catch (const std::exception &) {
-                // Without the saved links every plan is offered below.
-                m_planoDependenteContratoPresenter->IdPrincipal = 0;
-            }
-        }
+        if (trabalho.RecordCount() == 0 && idDependente > 0)
+            lerVinculosSalvos(idDependente, false);
     }
 
     // A plan of the contract without a link yet is offered; a new member, or a plan added since
@@ -495,37 +448,14 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
                                    APlanos.FieldByName(QStringLiteral("PLANO"))->AsString(),
                                    idDependente == 0 || id <= 0 } };
         });
-    TPlanoDependenteContratoFrameAdapter::MostrarVinculos(
-        *m_frameListPlanoDependenteContrato,
-        VertScrollBoxPlanoDependenteContrato,
-        m_planoDependenteContratoPresenter.get(),
-        QStringLiteral("PLANO"),
-        [](const TPlanoDependenteContratoFrameAdapter &ARow) {
-            return dependenteContratoFiltroPlano(ARow.IdPlano, ARow.PrimeiroVencimento);
-        },
-        m_listPlanoDependenteContratoRemove);
-}
-
-QList<TPlanoDependenteContratoFrameAdapter *>
-TFormSubCadastroDependenteContrato::linhasPlanoDependente() const
-{
-    return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
-}
-
-void TFormSubCadastroDependenteContrato::ButtonMarcarClick()
-{
-    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, true);
-}
-
-void TFormSubCadastroDependenteContrato::ButtonDesmarcarClick()
-{
-    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
+    mostrarVinculos(QStringLiteral("PLANO"), [](const TPlanoDependenteContratoFrameAdapter &ARow) {
+        return dependenteContratoFiltroPlano(ARow.IdPlano, ARow.PrimeiroVencimento);
+    });
 }
 
 void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
 {
-    TMemTable *links
-        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
+    TMemTable *links = vinculosContrato();
     if (!links)
         return;
     const std::int64_t pessoa = idPessoa();

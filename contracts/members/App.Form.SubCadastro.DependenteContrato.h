@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
 #include "App.Base.Form.Of.h"
+#include "App.Base.Form.SubCadastro.VinculoPlano.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Adapter.Frame.DependenteContrato.h"
 
@@ -13,16 +13,12 @@
 
 class TBaseDto;
 class TCheckBox;
-class TContratoPresenter;
 class TDateEdit;
 class TDependenteContratoPresenter;
 class TEdit;
 class TFormSubCadastroBeneficiarioDependenteContrato;
 class TFormSubCadastroServicoDependente;
-class TFrameList;
 class TLabel;
-class TPlanoDependenteContratoFrameAdapter;
-class TPlanoDependenteContratoPresenter;
 class TRectangle;
 class TTabItem;
 enum class TTypeEventProc;
@@ -33,7 +29,7 @@ enum class TTypeEventProc;
 // that cover it. Members are kept in the member table and reach the back end with the contract
 // save. From a row the clerk opens the member's contacts, marks the member deceased or prints the
 // term of change or inclusion of members.
-class TFormSubCadastroDependenteContrato final : public TFormOf<TFormBaseSubCadastro,
+class TFormSubCadastroDependenteContrato final : public TFormOf<TFormBaseSubCadastroVinculoPlano,
                                                                 TDependenteContratoPresenter,
                                                                 TDependenteContratoFrameAdapter>
 {
@@ -62,10 +58,7 @@ public:
     TDateEdit *DateEditDataBaixa;
     TLabel *LabelListaBaixaContrato;
     TEdit *EditListaBaixaContrato;
-    TVertScrollBox *VertScrollBoxPlanoDependenteContrato;
     TRectangle *RectangleHeaderPlanoPeriodoContrato;
-    TSpeedButton *ButtonMarcar;
-    TSpeedButton *ButtonDesmarcar;
     TFormSubCadastroServicoDependente *const FormServicoDependente;
     TFormSubCadastroBeneficiarioDependenteContrato *const FormBeneficiarioDependenteContrato;
 
@@ -86,22 +79,9 @@ public:
     {
         m_procChangeInfoPessoaIntegracaoApi = std::move(AValue);
     }
-    // Not owned; null until the connector sets them.
-    void SetContratoPresenter(TContratoPresenter *AValue) { m_contratoPresenter = AValue; }
-    TContratoPresenter *ContratoPresenter() const { return m_contratoPresenter; }
-    void SetListPlanoDependenteContratoRemove(QStringList *AValue)
-    {
-        m_listPlanoDependenteContratoRemove = AValue;
-    }
-
     // True while the rows are rebuilt after a member is stored.
     bool ReloadDadosSubCadastros() const { return m_reloadDadosSubCadastros; }
     TDependenteContratoPresenter *PresenterDependente() const;
-    // The links of the member being edited (owned).
-    TPlanoDependenteContratoPresenter *PlanoDependenteContratoPresenter() const
-    {
-        return m_planoDependenteContratoPresenter.get();
-    }
     // The person and member of the row whose side menu was opened last.
     std::int64_t IdPessoaSelecionada() const { return m_idPessoaSelecionada; }
     std::int64_t IdDependenteContratoSelecionado() const { return m_idDependenteSelecionado; }
@@ -110,8 +90,6 @@ public:
     // then a row per plan of the contract not linked yet, on from today for a new member or a
     // new plan; builds the rows.
     void prepararPlanoDependenteContrato();
-    void ButtonMarcarClick();
-    void ButtonDesmarcarClick();
 
     // The row's side menu: "Falecer Pessoa" and "Termo de Alteração/Inclusão".
     void procMenuLateral(TFrameBaseAdapter *AFrame);
@@ -140,19 +118,14 @@ protected:
 
 private:
     void procPesquisaPessoa(TBaseDto *ARecord, TTypeEventProc AEvent);
-    QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
     void gravarPlanoDependenteContrato();
     void rebuildRows();
     std::int64_t idPessoa() const;
 
-    std::unique_ptr<TPlanoDependenteContratoPresenter> m_planoDependenteContratoPresenter;
-    std::unique_ptr<TFrameList> m_frameListPlanoDependenteContrato;
     std::function<void()> m_procTotalizadorContrato;
     std::function<void()> m_procChangeInfoEndereco;
     std::function<void()> m_procChangeInfoContato;
     std::function<void()> m_procChangeInfoPessoaIntegracaoApi;
-    TContratoPresenter *m_contratoPresenter = nullptr;
-    QStringList *m_listPlanoDependenteContratoRemove = nullptr;
     std::int64_t m_idPessoaSelecionada = 0;
     std::int64_t m_idDependenteSelecionado = 0;
     bool m_reloadDadosSubCadastros = false;

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.ServicoAdicional.h"
 #include "App.Service.ServicoDependente.h"
 #include "Common.Dto.ServicoDependente.h"
 #include "Common.Entity.ServicoDependente.h"
 
 // The members' additional services of the contract (IdPrincipal), each row under its member row
-// (ID_REGISTRO_FK), kept in the table until the contract is saved. VALOR holds the service's base
-// price; the amount is VALOR × INDICE and only the index is sent.
-class TServicoDependentePresenter final : public TSubCadastroPresenterOf<TServicoDependenteEntity,
-                                                                         TServicoDependenteDto,
-                                                                         TServicoDependenteService>
+// (ID_REGISTRO_FK), kept in the table until the contract is saved; only the index is sent.
+class TServicoDependentePresenter final
+    : public TServicoAdicionalPresenterOf<TServicoDependenteEntity,
+                                          TServicoDependenteDto,
+                                          TServicoDependenteService,
+                                          &TServicoDependenteService::fillServicoDependente>
 {
 public:
     TServicoDependentePresenter();
-
-protected:
-    void loadRows() override;
-    QString GetFieldsSearch() override;
-    void afterUpdateInfoRegistroFK() override;
 };

@@ -53,13 +53,8 @@ TDependenteContratoService::findDependenteIsTitular(std::int64_t AIdPessoa)
 {
     ClearRequest();
     SetTimeOut(ConsultaTimeOut);
-    ExecuteGet(ResourceName() + QStringLiteral("/is-titular/") + QString::number(AIdPessoa),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(
+        ResourceName() + QStringLiteral("/is-titular/") + QString::number(AIdPessoa), nullptr);
     if (StatusCode() != 200)
         raiseReply();
     return readReplyObject<TFechamentoOrdemServicoDto>();

@@ -2,6 +2,7 @@
 
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Membro.Lookup.h"
 #include "App.Lib.Placement.h"
 #include "App.Presenter.ListaSistema.h"
 #include "Common.Dto.CancelamentoOrdemServico.h"
@@ -46,13 +47,10 @@ std::unique_ptr<TBasePresenter> TFormSubViewAtualizarParentescoTitular::createPr
 
 void TFormSubViewAtualizarParentescoTitular::fillListControl()
 {
-    FPresenter->ManagerControls()
-        .Bind(EditListaParentesco, QStringLiteral("Novo Parentesco"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelListaParentesco)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
+    BindParentesco(FPresenter->ManagerControls(),
+                   EditListaParentesco,
+                   LabelListaParentesco,
+                   QStringLiteral("Novo Parentesco"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             if (FCancelamentoDto)
                 FNovoParentesco = AEvent == TTypeEventProc::epSearch && ARecord ? ARecord->Id : 0;

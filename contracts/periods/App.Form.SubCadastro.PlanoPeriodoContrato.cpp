@@ -63,7 +63,9 @@ TItemControl *periodoItem(const TPlanoPeriodoContratoPresenter &APlanos, const Q
 } // namespace
 
 TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidget *AParent)
-    : TFormOf(QStringLiteral("TFormSubCadastroPlanoPeriodoContrato"), AParent)
+    : TFormOf(QStringLiteral("TFormSubCadastroPlanoPeriodoContrato"),
+              AParent,
+              QStringLiteral("RectangleHeaderPlanoDependenteContrato"))
 {
     setWindowTitle(QStringLiteral("Planos do Contrato"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -86,32 +88,11 @@ TFormSubCadastroPlanoPeriodoContrato::TFormSubCadastroPlanoPeriodoContrato(QWidg
     place.Field(LabelColaborador, EditColaborador, u"Colaborador", 8, 182, 330);
     place.Field(LabelSaldoImportado, EditSaldoImportado, u"SaldoImportado", 350, 182, 322);
 
-    VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
-        LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));
-    // Shown in the record area in place of the fields, as wide as they are.
-    VertScrollBoxPlanoDependenteContrato->setAlign(TAlignLayout::Client);
-    VertScrollBoxPlanoDependenteContrato->setVisible(false);
-    const auto cabecalho = TPlanoDependenteContratoFrameAdapter::NovoCabecalho(
-        LayoutControls, QStringLiteral("RectangleHeaderPlanoDependenteContrato"));
-    RectangleHeaderPlanoDependenteContrato = cabecalho.Rectangle;
-    ButtonMarcar = cabecalho.ButtonMarcar;
-    ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
-    ButtonDesmarcar = cabecalho.ButtonDesmarcar;
-    ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
-
-    m_planoDependenteContratoPresenter
-        = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
-    m_frameListPlanoDependenteContrato = std::make_unique<TFrameList>();
+    RectangleHeaderPlanoDependenteContrato = cabecalhoVinculos();
     SetControlFocus(EditPlano);
 }
 
-TFormSubCadastroPlanoPeriodoContrato::~TFormSubCadastroPlanoPeriodoContrato()
-{
-    // The rows go before the list and the presenter they refer to.
-    m_frameListPlanoDependenteContrato->ClearList();
-    m_frameListPlanoDependenteContrato.reset();
-    m_planoDependenteContratoPresenter.reset();
-}
+TFormSubCadastroPlanoPeriodoContrato::~TFormSubCadastroPlanoPeriodoContrato() = default;
 
 TPlanoPeriodoContratoPresenter *TFormSubCadastroPlanoPeriodoContrato::PresenterPlano() const
 {
@@ -401,11 +382,7 @@ void TFormSubCadastroPlanoPeriodoContrato::ClearSubForm(bool AClearDataSet, bool
 void TFormSubCadastroPlanoPeriodoContrato::afterClearForm()
 {
     TFormBaseSubCadastro::afterClearForm();
-    m_frameListPlanoDependenteContrato->ClearList();
-    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
-    if (trabalho.Active())
-        trabalho.EmptyDataSet();
-    m_planoDependenteContratoPresenter->ManagerControls().Clear();
+    limparVinculos();
 }
 
 // --- Member check-list ------------------------------------------------------------------------
@@ -417,13 +394,8 @@ std::int64_t TFormSubCadastroPlanoPeriodoContrato::idPlanoPeriodoContrato() cons
 
 void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
 {
-    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
-    if (!trabalho.Active())
-        trabalho.Open();
-    TMemTable *links
-        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
-    if (links && !links->Active())
-        links->Open();
+    TMemTable &trabalho = trabalhoVinculos();
+    TMemTable *links = vinculosContrato();
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
 
     trabalho.SetFiltered(false);
@@ -436,17 +408,8 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                     TUtils::CopyInfoItemDataSet(*links, trabalho);
             });
         // A plan of the period not saved yet has no saved links to read.
-        if (trabalho.RecordCount() == 0 && idPlanoPeriodo > 0) {
-            m_planoDependenteContratoPresenter->IdPrincipal = idPlanoPeriodo;
-            m_planoDependenteContratoPresenter->FilterIdPlanoPeriodo = true;
-            m_planoDependenteContratoPresenter->FilterIdContrato = false;
-            try {
-                m_planoDependenteContratoPresenter->findByFilterToDataSet();
-            } catch (const std::exception &) {
-                // Without the saved links every member is offered below.
-                m_planoDependenteContratoPresenter->IdPrincipal = 0;
-            }
-        }
+        if (trabalho.RecordCount() == 0 && idPlanoPeriodo > 0)
+            lerVinculosSalvos(idPlanoPeriodo, true);
     }
 
     // A member of the contract without a link yet is offered; a new plan, or a member added
@@ -469,37 +432,15 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                                    ADependentes.FieldByName(QStringLiteral("PESSOA"))->AsString(),
                                    novo } };
         });
-    TPlanoDependenteContratoFrameAdapter::MostrarVinculos(
-        *m_frameListPlanoDependenteContrato,
-        VertScrollBoxPlanoDependenteContrato,
-        m_planoDependenteContratoPresenter.get(),
-        QStringLiteral("DEPENDENTE"),
-        [](const TPlanoDependenteContratoFrameAdapter &ARow) {
-            return planoPeriodoContratoFiltroPessoa(ARow.IdPessoa);
-        },
-        m_listPlanoDependenteContratoRemove);
-}
-
-QList<TPlanoDependenteContratoFrameAdapter *>
-TFormSubCadastroPlanoPeriodoContrato::linhasPlanoDependente() const
-{
-    return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::ButtonMarcarClick()
-{
-    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, true);
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::ButtonDesmarcarClick()
-{
-    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
+    mostrarVinculos(QStringLiteral("DEPENDENTE"),
+                    [](const TPlanoDependenteContratoFrameAdapter &ARow) {
+                        return planoPeriodoContratoFiltroPessoa(ARow.IdPessoa);
+                    });
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
 {
-    TMemTable *links
-        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
+    TMemTable *links = vinculosContrato();
     if (!links)
         return;
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App.Base.Form.SubCadastro.h"
 #include "App.Base.Form.Of.h"
+#include "App.Base.Form.SubCadastro.VinculoPlano.h"
 #include "App.Presenter.PlanoPeriodoContrato.h"
 #include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 
@@ -13,10 +13,6 @@
 #include <memory>
 
 class TBaseDto;
-class TContratoPresenter;
-class TFrameList;
-class TPlanoDependenteContratoFrameAdapter;
-class TPlanoDependenteContratoPresenter;
 class TDateEdit;
 class TEdit;
 class TLabel;
@@ -31,7 +27,7 @@ enum class TTypeEventProc;
 // cancellation or suspension, and offers the plan's end date to the contract's members. Its
 // second group, "Vincular Dependentes", ticks the contract's members the plan covers; the choices
 // reach the contract's member-plan links when the plan is saved.
-class TFormSubCadastroPlanoPeriodoContrato final : public TFormOf<TFormBaseSubCadastro,
+class TFormSubCadastroPlanoPeriodoContrato final : public TFormOf<TFormBaseSubCadastroVinculoPlano,
                                                                   TPlanoPeriodoContratoPresenter,
                                                                   TPlanoPeriodoContratoFrameAdapter>
 {
@@ -59,10 +55,7 @@ public:
     TEdit *EditMotivo;
     TLabel *LabelColaborador;
     TEdit *EditColaborador;
-    TVertScrollBox *VertScrollBoxPlanoDependenteContrato;
     TRectangle *RectangleHeaderPlanoDependenteContrato;
-    TSpeedButton *ButtonMarcar;
-    TSpeedButton *ButtonDesmarcar;
 
     // Set by the contract connector.
     void SetProcTotalizadorContrato(std::function<void()> AValue)
@@ -76,12 +69,6 @@ public:
     void SetProcExcluirServicosContrato(std::function<void()> AValue)
     {
         m_procExcluirServicosContrato = std::move(AValue);
-    }
-    // Not owned.
-    void SetContratoPresenter(TContratoPresenter *AValue) { m_contratoPresenter = AValue; }
-    void SetListPlanoDependenteContratoRemove(QStringList *AValue)
-    {
-        m_listPlanoDependenteContratoRemove = AValue;
     }
 
     // The plan chosen in the lookup, or the plan of the row being removed.
@@ -98,19 +85,11 @@ public:
     void SetIsDataFinalDiferente(bool AValue);
 
     TPlanoPeriodoContratoPresenter *PresenterPlano() const;
-    // The working table of the member check-list (owned).
-    TPlanoDependenteContratoPresenter *PlanoDependenteContratoPresenter() const
-    {
-        return m_planoDependenteContratoPresenter.get();
-    }
 
     // Prepares the member check-list and builds its rows: the plan's links from the contract's
     // table (or, for a saved plan, the back end), then a row for each member not linked yet,
     // switched on for a new plan or a member added since the contract was opened.
     void prepararPlanoDependenteContrato();
-    // Tick or untick every row; each change goes through the rows' selection handler.
-    void ButtonMarcarClick();
-    void ButtonDesmarcarClick();
     // The plan row's menu: one choice, which opens the plan's signature picture.
     void abrirMenuAssinatura(TFrameBaseAdapter *AFrame);
     // Reads the signature of the plan of the period IdPlanoPeriodoContrato (an unreadable one
@@ -146,11 +125,7 @@ private:
     // IdPlano.
     bool planoVendidoEmOutraLinha(std::int64_t AIdRegistro);
     void atualizarDataFinalDependentes();
-    QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
     std::int64_t idPlanoPeriodoContrato() const;
-
-    std::unique_ptr<TPlanoDependenteContratoPresenter> m_planoDependenteContratoPresenter;
-    std::unique_ptr<TFrameList> m_frameListPlanoDependenteContrato;
 
     std::function<void()> m_procTotalizadorContrato;
     std::function<void()> m_procAdicionarServicosContrato;
@@ -165,6 +140,4 @@ private:
     bool m_isMotivoCancelamento = false;
     bool m_isDataFinalDiferente = false;
     bool m_contemAdicionalContrato = false;
-    QStringList *m_listPlanoDependenteContratoRemove = nullptr;
-    TContratoPresenter *m_contratoPresenter = nullptr;
 };

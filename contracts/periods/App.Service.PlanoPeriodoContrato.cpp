@@ -18,13 +18,8 @@ std::optional<TObjectList<TPlanoPeriodoContratoDto>>
 TPlanoPeriodoContratoService::fillPlanoPeriodoContrato(std::int64_t AIdContrato)
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + QStringLiteral("/contrato/") + QString::number(AIdContrato),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(
+        ResourceName() + QStringLiteral("/contrato/") + QString::number(AIdContrato), nullptr);
     return readReplyListIfAny<TPlanoPeriodoContratoDto>();
 }
 
@@ -32,14 +27,9 @@ QString TPlanoPeriodoContratoService::GetBase64Assinatura(std::int64_t AIdPlanoP
 {
     ClearRequest();
     SetTimeOut(AssinaturaTimeOut);
-    ExecuteGet(ResourceName() + QStringLiteral("/assinatura/")
-                   + QString::number(AIdPlanoPeriodoContrato),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + QStringLiteral("/assinatura/")
+                             + QString::number(AIdPlanoPeriodoContrato),
+                         nullptr);
     if (StatusCode() != 200)
         raiseReply();
     return ResponseContent();

@@ -1,6 +1,5 @@
 #include "App.Presenter.ServicoContrato.h"
 
-#include "App.Lib.ServicoAdicional.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Service.AdicionalContratoPlano.h"
 #include "Common.Dto.AdicionalContratoPlano.h"
@@ -13,55 +12,16 @@
 ZUNTA_REGISTER_PRESENTER(TServicoContratoPresenter)
 
 TServicoContratoPresenter::TServicoContratoPresenter()
-    : TSubCadastroPresenterOf(QStringLiteral("TServicoContratoPresenter"),
-                              { { "ID_SERVICO", 0, "0000000000" },
-                                { "SERVICO", 100 },
-                                { "LISTA_TIPO_UTILIZACAO", 0, "0000000000" },
-                                { "LISTA_COBRANCA_SERVICO", 0, "0000000000" },
-                                { "LISTA_TIPO_COBRANCA", 0, "0000000000" },
-                                { "CODIGO_TIPO_UTILIZACAO", 10 },
-                                { "TIPO_UTILIZACAO", 100 },
-                                { "VALOR", 0, ",0.00" },
-                                { "DATA", 0, "dd/mm/yyyy" },
-                                { "INDICE", 0, ",0.0000" },
-                                { "UTILIZACAO", 0, "000" },
-                                { "PARCELAS", 0, "000" },
-                                { "PRIMEIRO_VENCIMENTO", 0, "dd/mm/yyyy" },
-                                { "CODIGO_COBRANCA_SERVICO", 10 },
-                                { "CODIGO_TIPO_COBRANCA", 10 },
-                                { "IS_SERVICO_BONIFICADO" },
-                                { "ID_ADICIONAL_CONTRATO_PLANO", 0, "0000000000" },
-                                { "ID_PLANO", 0, "0000000000" },
-                                { "PLANO", 100 },
-                                { "LISTA_BAIXA_ADICIONAL", 0, "0000000000" },
-                                { "BAIXA_ADICIONAL", 100 },
-                                { "DATA_FINAL", 0, "dd/mm/yyyy" } })
+    : TServicoAdicionalPresenterOf(
+        QStringLiteral("TServicoContratoPresenter"),
+        { .AfterListas = { { "LISTA_TIPO_COBRANCA", 0, "0000000000" } },
+          .AfterCobranca = { { "CODIGO_TIPO_COBRANCA", 10 },
+                             { "IS_SERVICO_BONIFICADO" },
+                             { "ID_ADICIONAL_CONTRATO_PLANO", 0, "0000000000" },
+                             { "ID_PLANO", 0, "0000000000" },
+                             { "PLANO", 100 } } },
+        { { "CODIGO_TIPO_COBRANCA", "EditListaTipoCobranca", true } })
 { }
-
-void TServicoContratoPresenter::loadRows()
-{
-    const auto rows = service().fillServicoContrato(IdPrincipal);
-    fillDataSetInfo(rows ? &*rows : nullptr);
-}
-
-QString TServicoContratoPresenter::GetFieldsSearch()
-{
-    return QStringLiteral("ID_SERVICO;SERVICO;DATA;VALOR");
-}
-
-void TServicoContratoPresenter::afterUpdateInfoRegistroFK()
-{
-    ServicoAdicional::fillValorFromServico(*this, DataSetInfo());
-    fillColumnFromControl(QStringLiteral("TIPO_UTILIZACAO"),
-                          QStringLiteral("EditListaTipoUtilizacao"));
-    fillColumnFromControl(
-        QStringLiteral("CODIGO_TIPO_UTILIZACAO"), QStringLiteral("EditListaTipoUtilizacao"), true);
-    fillColumnFromControl(QStringLiteral("CODIGO_COBRANCA_SERVICO"),
-                          QStringLiteral("EditListaCobrancaServico"),
-                          true);
-    fillColumnFromControl(
-        QStringLiteral("CODIGO_TIPO_COBRANCA"), QStringLiteral("EditListaTipoCobranca"), true);
-}
 
 void TServicoContratoPresenter::adicionarServicosContrato(std::int64_t AIdPlano)
 {

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "App.Base.Presenter.Of.h"
+#include "App.Base.Presenter.ServicoAdicional.h"
 #include "App.Service.ServicoContrato.h"
 #include "Common.Dto.ServicoContrato.h"
 #include "Common.Entity.ServicoContrato.h"
 
 #include <cstdint>
 
-// The contract's additional services, read per contract (IdPrincipal) and kept in the table until
-// the contract is saved. VALOR holds the service's base price; a row's amount is VALOR × INDICE.
-// Rows that came from a plan's add-ons carry ID_PLANO and ID_ADICIONAL_CONTRATO_PLANO.
-class TServicoContratoPresenter final : public TSubCadastroPresenterOf<TServicoContratoEntity,
-                                                                       TServicoContratoDto,
-                                                                       TServicoContratoService>
+// The contract's additional services, kept in the table until the contract is saved. Rows that
+// came from a plan's add-ons carry ID_PLANO and ID_ADICIONAL_CONTRATO_PLANO.
+class TServicoContratoPresenter final
+    : public TServicoAdicionalPresenterOf<TServicoContratoEntity,
+                                          TServicoContratoDto,
+                                          TServicoContratoService,
+                                          &TServicoContratoService::fillServicoContrato>
 {
 public:
     TServicoContratoPresenter();
@@ -25,9 +26,4 @@ public:
     // Removes every row of the plan through Delete (a saved row's id goes to the remove list);
     // hand-entered rows and rows of other plans stay. Plan 0 changes nothing.
     void excluirServicosComPlanoVinculado(std::int64_t AIdPlano);
-
-protected:
-    void loadRows() override;
-    QString GetFieldsSearch() override;
-    void afterUpdateInfoRegistroFK() override;
 };

@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Cobranca.h"
 
-#include "App.Presenter.Report.Cobranca.h"
-
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -23,16 +21,6 @@ namespace {
 
 constexpr int kCobrancaLookupWidth = 520;
 
-template<class TKind>
-TKind *
-cobrancaReportCheck(QWidget *AParent, const QString &AName, const QString &AText, int x, int w)
-{
-    auto *control = new TKind(AParent, AName);
-    control->setText(AText);
-    control->setGeometry(x, 8, w, 24);
-    return control;
-}
-
 // One inner layout of line 5: a caption and its edit.
 TLayout *cobrancaReportInner(QWidget *ALine, const QString &AName, TLabel *&ACaption, TEdit *&AEdit)
 {
@@ -52,7 +40,7 @@ TLayout *cobrancaReportInner(QWidget *ALine, const QString &AName, TLabel *&ACap
 } // namespace
 
 TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormCobrancaFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormCobrancaFilterReport"), AParent)
     , m_groupCobrancas(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DA COBRANÇA"));
@@ -81,23 +69,26 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
 
     TLayout *linha6 = AddLayoutLine(6, 40);
     CheckBoxSomenteCobrancasBonificadas
-        = cobrancaReportCheck<TCheckBox>(linha6,
-                                         QStringLiteral("CheckBoxSomenteCobrancasBonificadas"),
-                                         QStringLiteral("Somente Cobranças Bonificadas"),
-                                         8,
-                                         240);
+        = NewCheck<TCheckBox>(linha6,
+                              QStringLiteral("CheckBoxSomenteCobrancasBonificadas"),
+                              QStringLiteral("Somente Cobranças Bonificadas"),
+                              8,
+                              8,
+                              240);
     CheckBoxSomenteCobrancasCanceladas
-        = cobrancaReportCheck<TCheckBox>(linha6,
-                                         QStringLiteral("CheckBoxSomenteCobrancasCanceladas"),
-                                         QStringLiteral("Somente Cobranças Canceladas"),
-                                         256,
-                                         240);
+        = NewCheck<TCheckBox>(linha6,
+                              QStringLiteral("CheckBoxSomenteCobrancasCanceladas"),
+                              QStringLiteral("Somente Cobranças Canceladas"),
+                              256,
+                              8,
+                              240);
     CheckBoxSomenteCobrancasRenegociadas
-        = cobrancaReportCheck<TCheckBox>(linha6,
-                                         QStringLiteral("CheckBoxSomenteCobrancasRenegociadas"),
-                                         QStringLiteral("Somente Cobranças Renegociadas"),
-                                         504,
-                                         250);
+        = NewCheck<TCheckBox>(linha6,
+                              QStringLiteral("CheckBoxSomenteCobrancasRenegociadas"),
+                              QStringLiteral("Somente Cobranças Renegociadas"),
+                              504,
+                              8,
+                              250);
 
     const TPlacement linha7 = field(7);
     linha7.Field(LabelMunicipio, EditMunicipio, u"Municipio", 8, 4, 300);
@@ -114,11 +105,12 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
 
     const TPlacement linha9 = field(9);
     RadioButtonSomenteCobrancasPagas
-        = cobrancaReportCheck<TRadioButton>(LayoutLine(9),
-                                            QStringLiteral("RadioButtonSomenteCobrancasPagas"),
-                                            QStringLiteral("Somente Cobranças Pagas"),
-                                            8,
-                                            240);
+        = NewCheck<TRadioButton>(LayoutLine(9),
+                                 QStringLiteral("RadioButtonSomenteCobrancasPagas"),
+                                 QStringLiteral("Somente Cobranças Pagas"),
+                                 8,
+                                 8,
+                                 240);
     RadioButtonSomenteCobrancasPagas->move(8, 26);
     linha9.Field(LabelPeriodoRecebimentoInicial,
                  DateEditPeriodoRecebimentoInicial,
@@ -135,33 +127,36 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
 
     const TPlacement linha10 = field(10);
     RadioButtonSomenteCobrancasAbertas
-        = cobrancaReportCheck<TRadioButton>(LayoutLine(10),
-                                            QStringLiteral("RadioButtonSomenteCobrancasAbertas"),
-                                            QStringLiteral("Somente Cobranças Abertas"),
-                                            8,
-                                            240);
+        = NewCheck<TRadioButton>(LayoutLine(10),
+                                 QStringLiteral("RadioButtonSomenteCobrancasAbertas"),
+                                 QStringLiteral("Somente Cobranças Abertas"),
+                                 8,
+                                 8,
+                                 240);
     RadioButtonSomenteCobrancasAbertas->move(8, 26);
     linha10.Field(LabelPeriodoInicial, DateEditPeriodoInicial, u"PeriodoInicial", 256, 4, 150);
     linha10.Field(LabelPeriodoFinal, DateEditPeriodoFinal, u"PeriodoFinal", 420, 4, 150);
 
-    RadioButtonTodasCobrancas
-        = cobrancaReportCheck<TRadioButton>(AddLayoutLine(11, 40),
-                                            QStringLiteral("RadioButtonTodasCobrancas"),
-                                            QStringLiteral("Todas as Cobranças"),
-                                            8,
-                                            240);
+    RadioButtonTodasCobrancas = NewCheck<TRadioButton>(AddLayoutLine(11, 40),
+                                                       QStringLiteral("RadioButtonTodasCobrancas"),
+                                                       QStringLiteral("Todas as Cobranças"),
+                                                       8,
+                                                       8,
+                                                       240);
     CheckBoxIncluirSituacaoFinanceira
-        = cobrancaReportCheck<TCheckBox>(AddLayoutLine(12, 40),
-                                         QStringLiteral("CheckBoxIncluirSituacaoFinanceira"),
-                                         QStringLiteral("Incluir Situação Financeira?"),
-                                         8,
-                                         300);
+        = NewCheck<TCheckBox>(AddLayoutLine(12, 40),
+                              QStringLiteral("CheckBoxIncluirSituacaoFinanceira"),
+                              QStringLiteral("Incluir Situação Financeira?"),
+                              8,
+                              8,
+                              300);
     CheckBoxVerificarApiFinanceiraGerada
-        = cobrancaReportCheck<TCheckBox>(AddLayoutLine(13, 40),
-                                         QStringLiteral("CheckBoxVerificarApiFinanceiraGerada"),
-                                         QStringLiteral("Verificar API Financeira Gerada?"),
-                                         8,
-                                         300);
+        = NewCheck<TCheckBox>(AddLayoutLine(13, 40),
+                              QStringLiteral("CheckBoxVerificarApiFinanceiraGerada"),
+                              QStringLiteral("Verificar API Financeira Gerada?"),
+                              8,
+                              8,
+                              300);
 
     // The group "cobrancas": the three lie on lines of their own.
     m_groupCobrancas->setObjectName(QStringLiteral("cobrancas"));
@@ -169,16 +164,6 @@ TFormCobrancaFilterReport::TFormCobrancaFilterReport(QWidget *AParent)
                                  RadioButtonSomenteCobrancasAbertas,
                                  RadioButtonTodasCobrancas })
         m_groupCobrancas->addButton(radio);
-}
-
-TCobrancaPresenterReport &TFormCobrancaFilterReport::Presenter() const
-{
-    return static_cast<TCobrancaPresenterReport &>(PresenterReport());
-}
-
-std::unique_ptr<TBasePresenterReport> TFormCobrancaFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TCobrancaPresenterReport>();
 }
 
 void TFormCobrancaFilterReport::RegisterLayoutLines()
@@ -192,20 +177,9 @@ void TFormCobrancaFilterReport::RegisterLayoutLines()
 void TFormCobrancaFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = Presenter().ManagerFilterControls();
-    const auto lookup = [&manager](TEdit *AEdit,
-                                   const QString &ATitle,
-                                   TLabel *ACaption,
-                                   const QString &AClass,
-                                   const QString &AFix = {}) -> TItemControlBuilder {
-        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
-        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-        return builder;
-    };
     const auto check
-        = [&manager,
-           this](QWidget *AControl, const QString &ATitle, const char *ADefault, bool AStatus) {
-              TItemControlBuilder builder = manager.Bind(AControl, ATitle);
-              builder.Default(QString::fromLatin1(ADefault));
+        = [this](QWidget *AControl, const QString &ATitle, const char *ADefault, bool AStatus) {
+              TItemControlBuilder builder = BindDefault(AControl, ATitle, ADefault);
               if (AStatus)
                   builder.OnChange([this](QObject *) { statusCheck(); });
           };
@@ -223,33 +197,30 @@ void TFormCobrancaFilterReport::CreateFilterControls()
             .MaxLength(3)
             .Caption(ACaption);
     };
-    const auto data = [&manager](TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) {
-        manager.Bind(AEdit, ATitle).Caption(ACaption);
-    };
 
-    lookup(EditPessoa,
-           QStringLiteral("Titular"),
-           LabelPessoa,
-           QStringLiteral("TPesquisaPessoa"),
-           QStringLiteral("NEP"));
-    lookup(EditCarteira,
-           QStringLiteral("Carteira"),
-           LabelCarteira,
-           QStringLiteral("TPesquisaCarteira"))
+    BindLookup(EditPessoa,
+               QStringLiteral("Titular"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("NEP"));
+    BindLookup(EditCarteira,
+               QStringLiteral("Carteira"),
+               LabelCarteira,
+               QStringLiteral("TPesquisaCarteira"))
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
             carteiraPesquisa(AEvent == TTypeEventProc::epSearch);
         });
-    lookup(EditColaborador,
-           QStringLiteral("Cobrador da Carteira"),
-           LabelColaborador,
-           QStringLiteral("TPesquisaColaborador"))
+    BindLookup(EditColaborador,
+               QStringLiteral("Cobrador da Carteira"),
+               LabelColaborador,
+               QStringLiteral("TPesquisaColaborador"))
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
             colaboradorPesquisa(AEvent == TTypeEventProc::epSearch);
         });
-    lookup(EditVendedor,
-           QStringLiteral("Vendedor"),
-           LabelVendedor,
-           QStringLiteral("TPesquisaColaborador"));
+    BindLookup(EditVendedor,
+               QStringLiteral("Vendedor"),
+               LabelVendedor,
+               QStringLiteral("TPesquisaColaborador"));
     dia(EditDiaInicial, QStringLiteral("Dia Inicial"), LabelDiaInicial);
     dia(EditDiaFinal, QStringLiteral("Dia Final"), LabelDiaFinal);
     manager.Bind(EditCompetencia, QStringLiteral("Competência"))
@@ -258,11 +229,11 @@ void TFormCobrancaFilterReport::CreateFilterControls()
         .MaxLength(7)
         .Default(FormatDateTime(QStringLiteral("mm/yyyy"), Date()))
         .Caption(LabelCompetencia);
-    lookup(EditListaStatusCobranca,
-           QStringLiteral("Status das Parcelas"),
-           LabelListaStatusCobranca,
-           QStringLiteral("TPesquisaLista"),
-           QStringLiteral("STATUS_COBRANCA"))
+    BindLookup(EditListaStatusCobranca,
+               QStringLiteral("Status das Parcelas"),
+               LabelListaStatusCobranca,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("STATUS_COBRANCA"))
         .MaxLength(0)
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
             statusPesquisa(AEvent == TTypeEventProc::epSearch);
@@ -279,29 +250,25 @@ void TFormCobrancaFilterReport::CreateFilterControls()
           QStringLiteral("Somente Cobranças Renegociadas"),
           "FALSE",
           true);
-    lookup(EditMunicipio,
-           QStringLiteral("Município"),
-           LabelMunicipio,
-           QStringLiteral("TPesquisaMunicipio"));
-    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
-    lookup(
+    BindMunicipioBairro(EditMunicipio, LabelMunicipio, EditBairro, LabelBairro);
+    BindLookup(
         EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, QStringLiteral("TPesquisaEmpresa"));
     quantidade(EditQuantidadeCobrancasAbertasInicial, LabelQuantidadeCobrancasAbertas);
     quantidade(EditQuantidadeCobrancasAbertasFinal, LabelQuantidadeCobrancasAbertas);
     check(
         RadioButtonSomenteCobrancasPagas, QStringLiteral("Somente Cobranças Pagas"), "FALSE", true);
-    data(DateEditPeriodoRecebimentoInicial,
-         QStringLiteral("Recebimento Inicial"),
-         LabelPeriodoRecebimentoInicial);
-    data(DateEditPeriodoRecebimentoFinal,
-         QStringLiteral("Recebimento Final"),
-         LabelPeriodoRecebimentoFinal);
+    BindData(DateEditPeriodoRecebimentoInicial,
+             QStringLiteral("Recebimento Inicial"),
+             LabelPeriodoRecebimentoInicial);
+    BindData(DateEditPeriodoRecebimentoFinal,
+             QStringLiteral("Recebimento Final"),
+             LabelPeriodoRecebimentoFinal);
     check(RadioButtonSomenteCobrancasAbertas,
           QStringLiteral("Somente Cobranças Abertas"),
           "FALSE",
           true);
-    data(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
-    data(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
+    BindData(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
+    BindData(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
     check(RadioButtonTodasCobrancas, QStringLiteral("Todas as Cobranças"), "TRUE", true);
     check(CheckBoxIncluirSituacaoFinanceira,
           QStringLiteral("Incluir Situação Financeira?"),

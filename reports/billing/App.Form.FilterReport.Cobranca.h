@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App.Base.Form.FilterReport.h"
+#include "App.Base.Form.FilterReport.Of.h"
+#include "App.Presenter.Report.Cobranca.h"
 
 class QButtonGroup;
 class TCheckBox;
-class TCobrancaPresenterReport;
 class TDateEdit;
 class TEdit;
 class TLabel;
@@ -15,7 +15,7 @@ class TRadioButton;
 // generated and missing charges, routes, receipt and schedule histories). Portfolio and collector
 // exclude each other; the status "BAIXADAS" asks for the competence instead of the days; the
 // charge-state radios enable the date pairs they filter on.
-class TFormCobrancaFilterReport final : public TFormBaseFilterReport
+class TFormCobrancaFilterReport final : public TFilterReportOf<TCobrancaPresenterReport>
 {
 public:
     explicit TFormCobrancaFilterReport(QWidget *AParent = nullptr);
@@ -66,10 +66,7 @@ public:
     TCheckBox *CheckBoxIncluirSituacaoFinanceira;
     TCheckBox *CheckBoxVerificarApiFinanceiraGerada;
 
-    TCobrancaPresenterReport &Presenter() const;
-
 protected:
-    std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
     void CreateFilterControls() override;
     void RegisterLayoutLines() override;
 

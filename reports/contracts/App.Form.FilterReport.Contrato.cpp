@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Contrato.h"
 
-#include "App.Presenter.Report.Contrato.h"
-
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -25,16 +23,6 @@ namespace {
 
 constexpr int kContratoLookupWidth = 300;
 
-template<class TKind>
-TKind *contratoReportCheck(
-    QWidget *AParent, const QString &AName, const QString &AText, int x, int y, int w)
-{
-    auto *control = new TKind(AParent, AName);
-    control->setText(AText);
-    control->setGeometry(x, y, w, 24);
-    return control;
-}
-
 QGroupBox *
 contratoReportGroup(QWidget *AParent, const QString &AName, const QString &ATitle, int x, int w)
 {
@@ -47,7 +35,7 @@ contratoReportGroup(QWidget *AParent, const QString &AName, const QString &ATitl
 } // namespace
 
 TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormContratoFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormContratoFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DO CONTRATO"));
     const auto line
@@ -58,19 +46,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     TLayout *linha = line(1);
     place(linha).Field(LabelPlano, EditPlano, u"Plano", 8, 4, w);
     CheckBoxApenasContratosAtivos
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasContratosAtivos"),
-                                         QStringLiteral("Apenas Contratos Ativos"),
-                                         320,
-                                         26,
-                                         200);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasContratosAtivos"),
+                              QStringLiteral("Apenas Contratos Ativos"),
+                              320,
+                              26,
+                              200);
     CheckBoxApenasPagamentoDia
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasPagamentoDia"),
-                                         QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
-                                         530,
-                                         26,
-                                         320);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasPagamentoDia"),
+                              QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
+                              530,
+                              26,
+                              320);
 
     const TPlacement linha2 = place(line(2));
     linha2.Field(
@@ -87,31 +75,29 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     linha3.Field(LabelBairro, EditBairro, u"Bairro", 320, 4, w);
 
     linha = line(4);
-    CheckBoxApenasAtivos
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasAtivos"),
-                                         QStringLiteral("Apenas Associados/Segurados Ativos"),
-                                         8,
-                                         26,
-                                         260);
+    CheckBoxApenasAtivos = NewCheck<TCheckBox>(linha,
+                                               QStringLiteral("CheckBoxApenasAtivos"),
+                                               QStringLiteral("Apenas Associados/Segurados Ativos"),
+                                               8,
+                                               26,
+                                               260);
     place(linha).Field(
         LabelDiaVencimentoInicial, EditDiaVencimentoInicial, u"DiaVencimentoInicial", 276, 4, 100);
     place(linha).Field(
         LabelDiaVencimentoFinal, EditDiaVencimentoFinal, u"DiaVencimentoFinal", 386, 4, 100);
-    CheckBoxMostrarFinanceiro
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxMostrarFinanceiro"),
-                                         QStringLiteral("Mostrar Financeiro"),
-                                         500,
-                                         26,
-                                         160);
+    CheckBoxMostrarFinanceiro = NewCheck<TCheckBox>(linha,
+                                                    QStringLiteral("CheckBoxMostrarFinanceiro"),
+                                                    QStringLiteral("Mostrar Financeiro"),
+                                                    500,
+                                                    26,
+                                                    160);
     CheckBoxApenasTitularesFalecidos
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasTitularesFalecidos"),
-                                         QStringLiteral("Apenas Titulares Falecidos"),
-                                         670,
-                                         26,
-                                         220);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasTitularesFalecidos"),
+                              QStringLiteral("Apenas Titulares Falecidos"),
+                              670,
+                              26,
+                              220);
 
     const TPlacement linha5 = place(line(5));
     linha5.Field(LabelCarteira, EditCarteira, u"Carteira", 8, 4, w);
@@ -120,33 +106,33 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
 
     linha = line(6, 94);
     CheckBoxContratosComServicosAdicionais
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxContratosComServicosAdicionais"),
-                                         QStringLiteral("Contratos com Serviços Adicionais"),
-                                         8,
-                                         6,
-                                         260);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxContratosComServicosAdicionais"),
+                              QStringLiteral("Contratos com Serviços Adicionais"),
+                              8,
+                              6,
+                              260);
     CheckBoxApenasTitularContrato
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasTitularContrato"),
-                                         QStringLiteral("Apenas Titulares"),
-                                         276,
-                                         6,
-                                         160);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasTitularContrato"),
+                              QStringLiteral("Apenas Titulares"),
+                              276,
+                              6,
+                              160);
     CheckBoxIgnorarIdadeMenor1Ano
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxIgnorarIdadeMenor1Ano"),
-                                         QStringLiteral("Ignorar idade menor que 1 ano"),
-                                         446,
-                                         6,
-                                         240);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxIgnorarIdadeMenor1Ano"),
+                              QStringLiteral("Ignorar idade menor que 1 ano"),
+                              446,
+                              6,
+                              240);
     CheckBoxApenasObservacaoAviso
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxApenasObservacaoAviso"),
-                                         QStringLiteral("Apenas Observações e Avisos"),
-                                         696,
-                                         6,
-                                         240);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxApenasObservacaoAviso"),
+                              QStringLiteral("Apenas Observações e Avisos"),
+                              696,
+                              6,
+                              240);
     place(linha).Field(
         LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 8, 36, w);
     place(linha).Field(LabelMotivo, EditMotivo, u"Motivo", 320, 36, w);
@@ -194,12 +180,12 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
 
     linha = line(8);
     place(linha).Field(LabelSeguradora, EditSeguradora, u"Seguradora", 8, 4, w);
-    CheckBoxNaoSegurados = contratoReportCheck<TCheckBox>(linha,
-                                                          QStringLiteral("CheckBoxNaoSegurados"),
-                                                          QStringLiteral("Não Segurados?"),
-                                                          320,
-                                                          26,
-                                                          200);
+    CheckBoxNaoSegurados = NewCheck<TCheckBox>(linha,
+                                               QStringLiteral("CheckBoxNaoSegurados"),
+                                               QStringLiteral("Não Segurados?"),
+                                               320,
+                                               26,
+                                               200);
 
     linha = line(9, 84);
     GroupBoxPeriodoIdade = contratoReportGroup(
@@ -221,19 +207,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     linha = line(11);
     place(linha).Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 4, w);
     CheckBoxIncluirFalecidosNaPesquisa
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxIncluirFalecidosNaPesquisa"),
-                                         QStringLiteral("Incluir Falecidos na Quantidade?"),
-                                         320,
-                                         26,
-                                         260);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxIncluirFalecidosNaPesquisa"),
+                              QStringLiteral("Incluir Falecidos na Quantidade?"),
+                              320,
+                              26,
+                              260);
     CheckBoxIncluirTextoCarencia
-        = contratoReportCheck<TCheckBox>(linha,
-                                         QStringLiteral("CheckBoxIncluirTextoCarencia"),
-                                         QStringLiteral("Incluir Texto em Carência?"),
-                                         590,
-                                         26,
-                                         240);
+        = NewCheck<TCheckBox>(linha,
+                              QStringLiteral("CheckBoxIncluirTextoCarencia"),
+                              QStringLiteral("Incluir Texto em Carência?"),
+                              590,
+                              26,
+                              240);
 
     place(line(12)).Field(LabelVendedor, EditVendedor, u"Vendedor", 8, 4, w);
 
@@ -248,19 +234,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
 
     linha = line(15, 40);
     RadioButtonContratosSemPagamentos
-        = contratoReportCheck<TRadioButton>(linha,
-                                            QStringLiteral("RadioButtonContratosSemPagamentos"),
-                                            QStringLiteral("Contratos sem Pagamentos"),
-                                            8,
-                                            8,
-                                            240);
-    RadioButtonContratosComApenasUmPagamento = contratoReportCheck<TRadioButton>(
-        linha,
-        QStringLiteral("RadioButtonContratosComApenasUmPagamento"),
-        QStringLiteral("Contratos com Apenas um Pagamento"),
-        260,
-        8,
-        300);
+        = NewCheck<TRadioButton>(linha,
+                                 QStringLiteral("RadioButtonContratosSemPagamentos"),
+                                 QStringLiteral("Contratos sem Pagamentos"),
+                                 8,
+                                 8,
+                                 240);
+    RadioButtonContratosComApenasUmPagamento
+        = NewCheck<TRadioButton>(linha,
+                                 QStringLiteral("RadioButtonContratosComApenasUmPagamento"),
+                                 QStringLiteral("Contratos com Apenas um Pagamento"),
+                                 260,
+                                 8,
+                                 300);
     // The group "pagamentos": one at most, and none once the filter is cleared (an exclusive
     // group would keep its choice).
     const std::array<TRadioButton *, 2> pagamentos { RadioButtonContratosSemPagamentos,
@@ -297,20 +283,19 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
                   4,
                   150);
 
-    CheckBoxAgruparPorPlano
-        = contratoReportCheck<TCheckBox>(line(18, 40),
-                                         QStringLiteral("CheckBoxAgruparPorPlano"),
-                                         QStringLiteral("Agrupar por Plano?"),
-                                         8,
-                                         8,
-                                         240);
+    CheckBoxAgruparPorPlano = NewCheck<TCheckBox>(line(18, 40),
+                                                  QStringLiteral("CheckBoxAgruparPorPlano"),
+                                                  QStringLiteral("Agrupar por Plano?"),
+                                                  8,
+                                                  8,
+                                                  240);
     CheckBoxOrdenarPorNumeroContrato
-        = contratoReportCheck<TCheckBox>(line(19, 40),
-                                         QStringLiteral("CheckBoxOrdenarPorNumeroContrato"),
-                                         QStringLiteral("Ordenar por Número do Contrato?"),
-                                         8,
-                                         8,
-                                         300);
+        = NewCheck<TCheckBox>(line(19, 40),
+                              QStringLiteral("CheckBoxOrdenarPorNumeroContrato"),
+                              QStringLiteral("Ordenar por Número do Contrato?"),
+                              8,
+                              8,
+                              300);
 
     place(line(20)).Field(LabelCobrador, EditCobrador, u"Cobrador", 8, 4, w);
 
@@ -334,16 +319,6 @@ TFormContratoFilterReport::TFormContratoFilterReport(QWidget *AParent)
     linha22.Field(LabelPeriodoFinal, DateEditPeriodoFinal, u"PeriodoFinal", 168, 4, 150);
 }
 
-TContratoPresenterReport &TFormContratoFilterReport::Presenter() const
-{
-    return static_cast<TContratoPresenterReport &>(PresenterReport());
-}
-
-std::unique_ptr<TBasePresenterReport> TFormContratoFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TContratoPresenterReport>();
-}
-
 void TFormContratoFilterReport::RegisterLayoutLines()
 {
     TFormBaseFilterReport::RegisterLayoutLines();
@@ -355,25 +330,10 @@ void TFormContratoFilterReport::RegisterLayoutLines()
 void TFormContratoFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = Presenter().ManagerFilterControls();
-    const auto lookup = [&manager](TEdit *AEdit,
-                                   const QString &ATitle,
-                                   TLabel *ACaption,
-                                   const QString &AClass,
-                                   const QString &AFix = {}) -> TItemControlBuilder {
-        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
-        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-        return builder;
-    };
     const auto lista
-        = [&lookup](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &ALista) {
-              return lookup(AEdit, ATitle, ACaption, QStringLiteral("TPesquisaLista"), ALista);
+        = [this](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &ALista) {
+              return BindLookup(AEdit, ATitle, ACaption, QStringLiteral("TPesquisaLista"), ALista);
           };
-    const auto check = [&manager](QWidget *AControl, const QString &ATitle, const char *ADefault) {
-        manager.Bind(AControl, ATitle).Default(QString::fromLatin1(ADefault));
-    };
-    const auto data = [&manager](TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) {
-        manager.Bind(AEdit, ATitle).Caption(ACaption);
-    };
     const auto digitos
         = [&manager](TEdit *AEdit, const QString &ATitle, TLabel *ACaption, const QString &AMask) {
               manager.Bind(AEdit, ATitle)
@@ -383,26 +343,25 @@ void TFormContratoFilterReport::CreateFilterControls()
                   .Caption(ACaption);
           };
 
-    lookup(EditPlano, QStringLiteral("Plano"), LabelPlano, QStringLiteral("TPesquisaPlano"));
-    check(CheckBoxApenasContratosAtivos, QStringLiteral("Apenas Contratos Ativos"), "TRUE");
-    check(CheckBoxApenasPagamentoDia,
-          QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
-          "FALSE");
-    check(CheckBoxMostrarFinanceiro, QStringLiteral("Mostrar Financeiro"), "TRUE");
-    check(CheckBoxApenasTitularesFalecidos, QStringLiteral("Apenas Titulares Falecidos"), "FALSE");
-    data(DateEditDataFiliacaoInicial,
-         QStringLiteral("Dt. Inicial Filiação"),
-         LabelDataFiliacaoInicial);
-    data(DateEditDataFiliacaoFinal, QStringLiteral("Dt. Baixa Filiação"), LabelDataFiliacaoFinal);
-    data(DateEditDataContratoInicial,
-         QStringLiteral("Dt. Inicial Contrato"),
-         LabelDataContratoInicial);
-    data(DateEditDataContratoFinal, QStringLiteral("Dt. Final Contrato"), LabelDataContratoFinal);
-    lookup(EditMunicipio,
-           QStringLiteral("Município"),
-           LabelMunicipio,
-           QStringLiteral("TPesquisaMunicipio"));
-    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindLookup(EditPlano, QStringLiteral("Plano"), LabelPlano, QStringLiteral("TPesquisaPlano"));
+    BindDefault(CheckBoxApenasContratosAtivos, QStringLiteral("Apenas Contratos Ativos"), "TRUE");
+    BindDefault(CheckBoxApenasPagamentoDia,
+                QStringLiteral("Apenas Contratos com Pagamentos em Dias"),
+                "FALSE");
+    BindDefault(CheckBoxMostrarFinanceiro, QStringLiteral("Mostrar Financeiro"), "TRUE");
+    BindDefault(
+        CheckBoxApenasTitularesFalecidos, QStringLiteral("Apenas Titulares Falecidos"), "FALSE");
+    BindData(DateEditDataFiliacaoInicial,
+             QStringLiteral("Dt. Inicial Filiação"),
+             LabelDataFiliacaoInicial);
+    BindData(
+        DateEditDataFiliacaoFinal, QStringLiteral("Dt. Baixa Filiação"), LabelDataFiliacaoFinal);
+    BindData(DateEditDataContratoInicial,
+             QStringLiteral("Dt. Inicial Contrato"),
+             LabelDataContratoInicial);
+    BindData(
+        DateEditDataContratoFinal, QStringLiteral("Dt. Final Contrato"), LabelDataContratoFinal);
+    BindMunicipioBairro(EditMunicipio, LabelMunicipio, EditBairro, LabelBairro);
     manager.Bind(EditDiaVencimentoInicial, QStringLiteral("Dia Venc. Inicial"))
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .MaxLength(2)
@@ -411,11 +370,11 @@ void TFormContratoFilterReport::CreateFilterControls()
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .MaxLength(2)
         .Caption(LabelDiaVencimentoFinal);
-    check(CheckBoxApenasAtivos, QStringLiteral("Apenas Associados/Segurados Ativos"), "TRUE");
-    lookup(EditCarteira,
-           QStringLiteral("Carteira"),
-           LabelCarteira,
-           QStringLiteral("TPesquisaCarteira"));
+    BindDefault(CheckBoxApenasAtivos, QStringLiteral("Apenas Associados/Segurados Ativos"), "TRUE");
+    BindLookup(EditCarteira,
+               QStringLiteral("Carteira"),
+               LabelCarteira,
+               QStringLiteral("TPesquisaCarteira"));
     lista(EditListaFormaRecebimento,
           QStringLiteral("Forma de Recebimento"),
           LabelListaFormaRecebimento,
@@ -424,105 +383,108 @@ void TFormContratoFilterReport::CreateFilterControls()
           QStringLiteral("Motivo Baixa"),
           LabelListaBaixaContrato,
           QStringLiteral("BAIXA_CONTRATO"));
-    lookup(EditMotivo,
-           QStringLiteral("Motivo do Encerramento do Plano"),
-           LabelMotivo,
-           QStringLiteral("TPesquisaMotivo"),
-           QStringLiteral("09"));
-    check(CheckBoxContratosComServicosAdicionais,
-          QStringLiteral("Contratos com Serviços Adicionais"),
-          "FALSE");
-    check(CheckBoxApenasTitularContrato, QStringLiteral("Apenas Titulares"), "TRUE");
-    check(CheckBoxIgnorarIdadeMenor1Ano, QStringLiteral("Ignorar idade menor que 1 ano"), "");
-    check(CheckBoxApenasObservacaoAviso, QStringLiteral("Apenas Observações e Avisos"), "FALSE");
-    data(DateEditPeriodoDataContratoInicial,
-         QStringLiteral("Período Inicial"),
-         LabelPeriodoDataContratoInicial);
-    data(DateEditPeriodoDataContratoFinal,
-         QStringLiteral("Período Final"),
-         LabelPeriodoDataContratoFinal);
-    data(DateEditPeriodoBaixaContratoInicial,
-         QStringLiteral("Período Inicial"),
-         LabelPeriodoBaixaContratoInicial);
-    data(DateEditPeriodoBaixaContratoFinal,
-         QStringLiteral("Período Final"),
-         LabelPeriodoBaixaContratoFinal);
-    lookup(EditSeguradora,
-           QStringLiteral("Seguradora"),
-           LabelSeguradora,
-           QStringLiteral("TPesquisaSeguradora"));
-    check(CheckBoxNaoSegurados, QStringLiteral("Não Segurados?"), "FALSE");
+    BindLookup(EditMotivo,
+               QStringLiteral("Motivo do Encerramento do Plano"),
+               LabelMotivo,
+               QStringLiteral("TPesquisaMotivo"),
+               QStringLiteral("09"));
+    BindDefault(CheckBoxContratosComServicosAdicionais,
+                QStringLiteral("Contratos com Serviços Adicionais"),
+                "FALSE");
+    BindDefault(CheckBoxApenasTitularContrato, QStringLiteral("Apenas Titulares"), "TRUE");
+    BindDefault(CheckBoxIgnorarIdadeMenor1Ano, QStringLiteral("Ignorar idade menor que 1 ano"), "");
+    BindDefault(
+        CheckBoxApenasObservacaoAviso, QStringLiteral("Apenas Observações e Avisos"), "FALSE");
+    BindData(DateEditPeriodoDataContratoInicial,
+             QStringLiteral("Período Inicial"),
+             LabelPeriodoDataContratoInicial);
+    BindData(DateEditPeriodoDataContratoFinal,
+             QStringLiteral("Período Final"),
+             LabelPeriodoDataContratoFinal);
+    BindData(DateEditPeriodoBaixaContratoInicial,
+             QStringLiteral("Período Inicial"),
+             LabelPeriodoBaixaContratoInicial);
+    BindData(DateEditPeriodoBaixaContratoFinal,
+             QStringLiteral("Período Final"),
+             LabelPeriodoBaixaContratoFinal);
+    BindLookup(EditSeguradora,
+               QStringLiteral("Seguradora"),
+               LabelSeguradora,
+               QStringLiteral("TPesquisaSeguradora"));
+    BindDefault(CheckBoxNaoSegurados, QStringLiteral("Não Segurados?"), "FALSE");
     digitos(EditIdadeInicial,
             QStringLiteral("Idade Inicial"),
             LabelIdadeInicial,
             QStringLiteral("###"));
     digitos(EditIdadeFinal, QStringLiteral("Idade Final"), LabelIdadeFinal, QStringLiteral("###"));
-    data(DateEditIdadeCompletaAteData,
-         QStringLiteral("Idade Completa Até:"),
-         LabelIdadeCompletaAteData);
+    BindData(DateEditIdadeCompletaAteData,
+             QStringLiteral("Idade Completa Até:"),
+             LabelIdadeCompletaAteData);
     lista(EditSexo, QStringLiteral("Sexo"), LabelSexo, QStringLiteral("SEXO")).MaxLength(50);
-    lookup(EditContrato,
-           QStringLiteral("Contrato"),
-           LabelContrato,
-           QStringLiteral("TPesquisaContrato"))
+    BindLookup(EditContrato,
+               QStringLiteral("Contrato"),
+               LabelContrato,
+               QStringLiteral("TPesquisaContrato"))
         .CodigoPersonalizado();
-    lookup(
+    BindLookup(
         EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, QStringLiteral("TPesquisaEmpresa"));
-    check(CheckBoxIncluirTextoCarencia, QStringLiteral("Incluir Texto em Carência?"), "FALSE");
-    check(CheckBoxIncluirFalecidosNaPesquisa,
-          QStringLiteral("Incluir Falecidos na Quantidade?"),
-          "FALSE");
-    lookup(EditVendedor,
-           QStringLiteral("Vendedor"),
-           LabelVendedor,
-           QStringLiteral("TPesquisaColaborador"));
+    BindDefault(
+        CheckBoxIncluirTextoCarencia, QStringLiteral("Incluir Texto em Carência?"), "FALSE");
+    BindDefault(CheckBoxIncluirFalecidosNaPesquisa,
+                QStringLiteral("Incluir Falecidos na Quantidade?"),
+                "FALSE");
+    BindLookup(EditVendedor,
+               QStringLiteral("Vendedor"),
+               LabelVendedor,
+               QStringLiteral("TPesquisaColaborador"));
     lista(EditListaTipoServico,
           QStringLiteral("Tipo de Serviço"),
           LabelListaTipoServico,
           QStringLiteral("SERVICO"));
-    data(DateEditDataInicialServico, QStringLiteral("Período Inicial"), LabelDataInicialServico);
-    data(DateEditDataFinalServico, QStringLiteral("Período Final"), LabelDataFinalServico);
-    lookup(
+    BindData(
+        DateEditDataInicialServico, QStringLiteral("Período Inicial"), LabelDataInicialServico);
+    BindData(DateEditDataFinalServico, QStringLiteral("Período Final"), LabelDataFinalServico);
+    BindLookup(
         EditServico, QStringLiteral("Serviço"), LabelServico, QStringLiteral("TPesquisaServico"));
-    check(RadioButtonContratosSemPagamentos, QStringLiteral("Contratos sem Pagamentos"), "");
-    check(RadioButtonContratosComApenasUmPagamento,
-          QStringLiteral("Contratos com Apenas um Pagamento"),
-          "");
+    BindDefault(RadioButtonContratosSemPagamentos, QStringLiteral("Contratos sem Pagamentos"), "");
+    BindDefault(RadioButtonContratosComApenasUmPagamento,
+                QStringLiteral("Contratos com Apenas um Pagamento"),
+                "");
     lista(EditListaCarencia,
           QStringLiteral("Tipo de Carência"),
           LabelListaCarencia,
           QStringLiteral("CARENCIA"));
-    lookup(EditPessoaEmpresaTransferencia,
-           QStringLiteral("Empresa Contr. Transf."),
-           LabelPessoaEmpresaTransferencia,
-           QStringLiteral("TPesquisaPessoa"),
-           QStringLiteral("EMP"));
-    data(DateEditDataInicialTransferencia,
-         QStringLiteral("Data Transf. Inicial"),
-         LabelDataInicialTransferencia);
-    data(DateEditDataFinalTransferencia,
-         QStringLiteral("Data Transf. Final"),
-         LabelDataFinalTransferencia);
-    check(CheckBoxAgruparPorPlano, QStringLiteral("Agrupar por Plano?"), "FALSE");
-    check(CheckBoxOrdenarPorNumeroContrato,
-          QStringLiteral("Ordenar por Número do Contrato?"),
-          "TRUE");
-    lookup(EditCobrador,
-           QStringLiteral("Cobrador"),
-           LabelCobrador,
-           QStringLiteral("TPesquisaColaborador"));
-    data(DateEditPeriodoPagamentoInicial,
-         QStringLiteral("Período Pgto. Inicial"),
-         LabelPeriodoPagamentoInicial);
-    data(DateEditPeriodoPagamentoFinal,
-         QStringLiteral("Período Pgto. Final"),
-         LabelPeriodoPagamentoFinal);
+    BindLookup(EditPessoaEmpresaTransferencia,
+               QStringLiteral("Empresa Contr. Transf."),
+               LabelPessoaEmpresaTransferencia,
+               QStringLiteral("TPesquisaPessoa"),
+               QStringLiteral("EMP"));
+    BindData(DateEditDataInicialTransferencia,
+             QStringLiteral("Data Transf. Inicial"),
+             LabelDataInicialTransferencia);
+    BindData(DateEditDataFinalTransferencia,
+             QStringLiteral("Data Transf. Final"),
+             LabelDataFinalTransferencia);
+    BindDefault(CheckBoxAgruparPorPlano, QStringLiteral("Agrupar por Plano?"), "FALSE");
+    BindDefault(CheckBoxOrdenarPorNumeroContrato,
+                QStringLiteral("Ordenar por Número do Contrato?"),
+                "TRUE");
+    BindLookup(EditCobrador,
+               QStringLiteral("Cobrador"),
+               LabelCobrador,
+               QStringLiteral("TPesquisaColaborador"));
+    BindData(DateEditPeriodoPagamentoInicial,
+             QStringLiteral("Período Pgto. Inicial"),
+             LabelPeriodoPagamentoInicial);
+    BindData(DateEditPeriodoPagamentoFinal,
+             QStringLiteral("Período Pgto. Final"),
+             LabelPeriodoPagamentoFinal);
     digitos(EditOrdemParcelaPaga,
             QStringLiteral("Sequência paga (1° parcela, 2° parcela...)"),
             LabelOrdemParcelaPaga,
             QStringLiteral("##"));
-    data(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
-    data(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
+    BindData(DateEditPeriodoInicial, QStringLiteral("Período Inicial"), LabelPeriodoInicial);
+    BindData(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
 }
 
 void TFormContratoFilterReport::ClearFiltersForKind(const TReportKind &)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App.Base.Form.FilterReport.h"
+#include "App.Base.Form.FilterReport.Of.h"
+#include "App.Presenter.Report.Contrato.h"
 
 class QButtonGroup;
 class QGroupBox;
 class TCheckBox;
-class TContratoPresenterReport;
 class TDateEdit;
 class TEdit;
 class TLabel;
@@ -15,7 +15,7 @@ class TRadioButton;
 // periods, contacts, insured members, the insurer's view, add-ons), the registration sheet, the
 // card issue list and the four terms. The contract window and the members' windows print one
 // contract's terms by resource through it.
-class TFormContratoFilterReport final : public TFormBaseFilterReport
+class TFormContratoFilterReport final : public TFilterReportOf<TContratoPresenterReport>
 {
 public:
     explicit TFormContratoFilterReport(QWidget *AParent = nullptr);
@@ -118,10 +118,7 @@ public:
     TLabel *LabelPeriodoFinal;
     TDateEdit *DateEditPeriodoFinal;
 
-    TContratoPresenterReport &Presenter() const;
-
 protected:
-    std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
     void CreateFilterControls() override;
     void RegisterLayoutLines() override;
     // Every entry but the payments-in-time check box, the service type and dates and the waiting

@@ -198,6 +198,45 @@ TLayout *TFormBaseFilterReport::AddLayoutLine(int ANumber, int AHeight)
     return line;
 }
 
+TItemControlBuilder TFormBaseFilterReport::BindLookup(TEdit *AEdit,
+                                                      const QString &ATitle,
+                                                      TLabel *ACaption,
+                                                      const QString &AClass,
+                                                      const QString &AFix) const
+{
+    TItemControlBuilder builder = PresenterReport().ManagerFilterControls().Bind(AEdit, ATitle);
+    builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
+    return builder;
+}
+
+TItemControlBuilder TFormBaseFilterReport::BindDefault(QWidget *AControl,
+                                                       const QString &ATitle,
+                                                       const char *ADefault) const
+{
+    TItemControlBuilder builder = PresenterReport().ManagerFilterControls().Bind(AControl, ATitle);
+    builder.Default(QString::fromLatin1(ADefault));
+    return builder;
+}
+
+void TFormBaseFilterReport::BindData(TDateEdit *AEdit,
+                                     const QString &ATitle,
+                                     TLabel *ACaption) const
+{
+    PresenterReport().ManagerFilterControls().Bind(AEdit, ATitle).Caption(ACaption);
+}
+
+void TFormBaseFilterReport::BindMunicipioBairro(TEdit *AMunicipio,
+                                                TLabel *ACaptionMunicipio,
+                                                TEdit *ABairro,
+                                                TLabel *ACaptionBairro,
+                                                const QString &ATituloMunicipio) const
+{
+    BindLookup(
+        AMunicipio, ATituloMunicipio, ACaptionMunicipio, QStringLiteral("TPesquisaMunicipio"));
+    BindLookup(
+        ABairro, QStringLiteral("Bairro"), ACaptionBairro, QStringLiteral("TPesquisaBairro"));
+}
+
 TLayout *TFormBaseFilterReport::LayoutLine(int ANumber) const
 {
     const QString name = QStringLiteral("LayoutLinha") + QString::number(ANumber);

@@ -9,6 +9,9 @@
 #include <memory>
 
 class TBasePresenterReport;
+class TDateEdit;
+class TEdit;
+class TItemControlBuilder;
 class TLabel;
 class TLayout;
 class TRadioButton;
@@ -93,6 +96,34 @@ protected:
     // Shows the widgets left to right in the given order and hides the other ones listed in
     // AAll (the inner layouts of one line).
     static void ShowLeftInOrder(const QList<QWidget *> &AAll, const QList<QWidget *> &AShown);
+    // A check or radio button of a filter line, with its text, 24 high.
+    template<class TKind>
+    static TKind *
+    NewCheck(QWidget *ALine, const QString &AName, const QString &AText, int x, int y, int AWidth)
+    {
+        auto *control = new TKind(ALine, AName);
+        control->setText(AText);
+        control->setGeometry(x, y, AWidth, 24);
+        return control;
+    }
+
+    // The filter bindings the family windows share, through ManagerFilterControls(): a lookup in
+    // upper case of up to 100 characters; a check or radio button with its default ("TRUE",
+    // "FALSE", "" for none); a date with its caption.
+    TItemControlBuilder BindLookup(TEdit *AEdit,
+                                   const QString &ATitle,
+                                   TLabel *ACaption,
+                                   const QString &AClass,
+                                   const QString &AFix = {}) const;
+    TItemControlBuilder
+    BindDefault(QWidget *AControl, const QString &ATitle, const char *ADefault) const;
+    void BindData(TDateEdit *AEdit, const QString &ATitle, TLabel *ACaption) const;
+    // The city and neighbourhood lookups of an address filter, the city titled ATituloMunicipio.
+    void BindMunicipioBairro(TEdit *AMunicipio,
+                             TLabel *ACaptionMunicipio,
+                             TEdit *ABairro,
+                             TLabel *ACaptionBairro,
+                             const QString &ATituloMunicipio = QStringLiteral("Município")) const;
 
 private:
     void kindClicked(QObject *AButton);

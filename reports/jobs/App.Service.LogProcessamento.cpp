@@ -15,13 +15,7 @@ void TLogProcessamentoService::cancelamento(std::int64_t AId)
 QString TLogProcessamentoService::getMensagemStatusReprocessamento()
 {
     ClearRequest();
-    ExecuteGet(ResourceName() + QStringLiteral("/status-reprocessamento"),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + QStringLiteral("/status-reprocessamento"), nullptr);
     // The back end's prefix chooses the dialog, also for a failure.
     return ResponseContent();
 }

@@ -1,6 +1,7 @@
 #include "App.View.ProcessamentoImportacao.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.Contrato.Lookup.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
@@ -102,11 +103,7 @@ void TFormViewProcessamentoImportacao::fillListControl()
         .Default(QStringLiteral("FALSE"));
     CheckBoxProcessarParcelasEmCredito->setText(
         QStringLiteral("Processar parcelas de clientes em crédito"));
-    manager.Bind(EditContrato, QStringLiteral("Contrato"))
-        .Upper()
-        .Caption(LabelContrato)
-        .Lookup(QStringLiteral("TPesquisaContrato"))
-        .CodigoPersonalizado()
+    BindContratoLookup(manager, EditContrato, LabelContrato)
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             FIdContrato = AEvent == TTypeEventProc::epSearch && ARecord ? ARecord->Id : 0;
         });

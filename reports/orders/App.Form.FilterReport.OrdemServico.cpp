@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.OrdemServico.h"
 
-#include "App.Presenter.Report.OrdemServico.h"
-
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -14,7 +12,7 @@
 ZUNTA_REGISTER_FORM(TFormOrdemServicoFilterReport)
 
 TFormOrdemServicoFilterReport::TFormOrdemServicoFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormOrdemServicoFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormOrdemServicoFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("ORDEM DE SERVIÇO"));
     const auto line = [this](int ANumber) { return TPlacement(AddLayoutLine(ANumber), 18, 30); };
@@ -30,11 +28,6 @@ TFormOrdemServicoFilterReport::TFormOrdemServicoFilterReport(QWidget *AParent)
     TPlacement(AddLayoutLine(6, 40), 18, 30)
         .Control(CheckBoxMostrarServicos, u"MostrarServicos", 8, 8, 240, 24);
     CheckBoxMostrarServicos->setText(QStringLiteral("Mostrar Serviços?"));
-}
-
-std::unique_ptr<TBasePresenterReport> TFormOrdemServicoFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TOrdemServicoPresenterReport>();
 }
 
 void TFormOrdemServicoFilterReport::CreateFilterControls()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "App.Base.Form.FilterReport.h"
+#include "App.Base.Form.FilterReport.Of.h"
+#include "App.Presenter.Report.OrdemServico.h"
 
 class TCheckBox;
 class TDateEdit;
@@ -10,7 +11,7 @@ class TLabel;
 // "ORDEM DE SERVIÇO": the clinical service authorisation, the service contract and the lists of
 // deaths and services. The service-order window prints one order's authorisation and contract by
 // resource through it.
-class TFormOrdemServicoFilterReport final : public TFormBaseFilterReport
+class TFormOrdemServicoFilterReport final : public TFilterReportOf<TOrdemServicoPresenterReport>
 {
 public:
     explicit TFormOrdemServicoFilterReport(QWidget *AParent = nullptr);
@@ -30,6 +31,5 @@ public:
     TCheckBox *CheckBoxMostrarServicos;
 
 protected:
-    std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
     void CreateFilterControls() override;
 };

@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Pessoa.h"
 
-#include "App.Presenter.Report.Pessoa.h"
-
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 
@@ -13,7 +11,7 @@
 ZUNTA_REGISTER_FORM(TFormPessoaFilterReport)
 
 TFormPessoaFilterReport::TFormPessoaFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormPessoaFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormPessoaFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("LISTAGEM DE CLIENTES/FORNECEDORES"));
     const TPlacement pessoa(AddLayoutLine(1), 18, 30);
@@ -29,31 +27,15 @@ TFormPessoaFilterReport::TFormPessoaFilterReport(QWidget *AParent)
     nascimento.Control(EditDataNascimentoFinal, u"DataNascimentoFinal", 140, 22, 120);
 }
 
-std::unique_ptr<TBasePresenterReport> TFormPessoaFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TPessoaPresenterReport>();
-}
-
 void TFormPessoaFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = PresenterReport().ManagerFilterControls();
-    manager.Bind(EditPessoa, QStringLiteral("Cliente/Fornecedor"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelPessoa)
-        .Lookup(QStringLiteral("TPesquisaPessoa"));
-    manager.Bind(CheckBoxSemIntegracao, QStringLiteral("Clientes Sem Vinculação API?"))
-        .Default(QStringLiteral("FALSE"));
-    manager.Bind(EditMunicipio, QStringLiteral("Município"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelMunicipio)
-        .Lookup(QStringLiteral("TPesquisaMunicipio"));
-    manager.Bind(EditBairro, QStringLiteral("Bairro"))
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelBairro)
-        .Lookup(QStringLiteral("TPesquisaBairro"));
+    BindLookup(EditPessoa,
+               QStringLiteral("Cliente/Fornecedor"),
+               LabelPessoa,
+               QStringLiteral("TPesquisaPessoa"));
+    BindDefault(CheckBoxSemIntegracao, QStringLiteral("Clientes Sem Vinculação API?"), "FALSE");
+    BindMunicipioBairro(EditMunicipio, LabelMunicipio, EditBairro, LabelBairro);
     const QString nascimento = QStringLiteral("Período de Data de Nascimento (dd/mm)");
     manager.Bind(EditDataNascimentoInicial, nascimento)
         .Format(TFormatterEdit::DataNascimento)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "App.Base.Form.FilterReport.h"
+#include "App.Base.Form.FilterReport.Of.h"
+#include "App.Presenter.Report.Pessoa.h"
 
 class TCheckBox;
 class TEdit;
@@ -8,7 +9,7 @@ class TLabel;
 
 // "LISTAGEM DE CLIENTES/FORNECEDORES": the client and supplier lists, the payment-API links and
 // the birthday letter and list.
-class TFormPessoaFilterReport final : public TFormBaseFilterReport
+class TFormPessoaFilterReport final : public TFilterReportOf<TPessoaPresenterReport>
 {
 public:
     explicit TFormPessoaFilterReport(QWidget *AParent = nullptr);
@@ -26,6 +27,5 @@ public:
     TEdit *EditDataNascimentoFinal;
 
 protected:
-    std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
     void CreateFilterControls() override;
 };

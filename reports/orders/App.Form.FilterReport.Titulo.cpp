@@ -1,7 +1,5 @@
 #include "App.Form.FilterReport.Titulo.h"
 
-#include "App.Presenter.Report.Titulo.h"
-
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -20,14 +18,6 @@ ZUNTA_REGISTER_FORM(TFormTituloFilterReport)
 
 namespace {
 
-TCheckBox *tituloReportCheck(QWidget *ALine, const QString &AName, const QString &AText, int x)
-{
-    auto *check = new TCheckBox(ALine, QStringLiteral("CheckBox") + AName);
-    check->setText(AText);
-    check->setGeometry(x, 8, 220, 24);
-    return check;
-}
-
 // The logged-in user's account; 0 for a user without one.
 std::int64_t tituloReportContaUsuario()
 {
@@ -38,10 +28,13 @@ std::int64_t tituloReportContaUsuario()
 } // namespace
 
 TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
-    : TFormBaseFilterReport(QStringLiteral("TFormTituloFilterReport"), AParent)
+    : TFilterReportOf(QStringLiteral("TFormTituloFilterReport"), AParent)
 {
     setWindowTitle(QStringLiteral("IMPRESSÕES DO TÍTULO"));
     const auto line = [this](int ANumber) { return TPlacement(AddLayoutLine(ANumber), 18, 30); };
+    const auto check = [](QWidget *ALine, const QString &AName, const QString &AText, int x) {
+        return NewCheck<TCheckBox>(ALine, QStringLiteral("CheckBox") + AName, AText, x, 8, 220);
+    };
     const TPlacement linha1 = line(1);
     linha1.Field(LabelListaTipoTitulo, EditListaTipoTitulo, u"ListaTipoTitulo", 8, 4, 250);
     linha1.Field(LabelPessoa, EditPessoa, u"Pessoa", 270, 4, 350);
@@ -55,54 +48,33 @@ TFormTituloFilterReport::TFormTituloFilterReport(QWidget *AParent)
     linha4.Field(LabelDataInicial, DateEditDataInicial, u"DataInicial", 8, 4, 150);
     linha4.Field(LabelDataFinal, DateEditDataFinal, u"DataFinal", 170, 4, 150);
     TLayout *linha5 = AddLayoutLine(5, 40);
-    CheckBoxAgruparPorMunicipio = tituloReportCheck(
+    CheckBoxAgruparPorMunicipio = check(
         linha5, QStringLiteral("AgruparPorMunicipio"), QStringLiteral("Agrupar por Município?"), 8);
-    CheckBoxAgruparPorBairro = tituloReportCheck(
+    CheckBoxAgruparPorBairro = check(
         linha5, QStringLiteral("AgruparPorBairro"), QStringLiteral("Agrupar por Bairro?"), 236);
-    CheckBoxApenasCobrancas = tituloReportCheck(
+    CheckBoxApenasCobrancas = check(
         linha5, QStringLiteral("ApenasCobrancas"), QStringLiteral("Apenas Cobranças?"), 464);
     TLayout *linha6 = AddLayoutLine(6, 40);
-    CheckBoxApenasCanceladas = tituloReportCheck(
-        linha6, QStringLiteral("ApenasCanceladas"), QStringLiteral("Apenas Canceladas"), 8);
-    CheckBoxApenasBonificadas = tituloReportCheck(
+    CheckBoxApenasCanceladas
+        = check(linha6, QStringLiteral("ApenasCanceladas"), QStringLiteral("Apenas Canceladas"), 8);
+    CheckBoxApenasBonificadas = check(
         linha6, QStringLiteral("ApenasBonificadas"), QStringLiteral("Apenas Bonificadas"), 236);
-    CheckBoxApenasEstornadas = tituloReportCheck(
+    CheckBoxApenasEstornadas = check(
         linha6, QStringLiteral("ApenasEstornadas"), QStringLiteral("Apenas Estornadas"), 464);
     const TPlacement linha7 = line(7);
     linha7.Field(LabelCarteira, EditCarteira, u"Carteira", 8, 4, 300);
     linha7.Field(LabelColaborador, EditColaborador, u"Colaborador", 320, 4, 300);
     TLayout *linha8 = AddLayoutLine(8, 40);
-    CheckBoxBaixadas
-        = tituloReportCheck(linha8, QStringLiteral("Baixadas"), QStringLiteral("Baixadas?"), 8);
-    CheckBoxEmAberto
-        = tituloReportCheck(linha8, QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), 236);
+    CheckBoxBaixadas = check(linha8, QStringLiteral("Baixadas"), QStringLiteral("Baixadas?"), 8);
+    CheckBoxEmAberto = check(linha8, QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), 236);
     line(9).Field(LabelUsuario, EditUsuario, u"Usuario", 8, 4, 400);
-}
-
-TTituloPresenterReport &TFormTituloFilterReport::Presenter() const
-{
-    return static_cast<TTituloPresenterReport &>(PresenterReport());
-}
-
-std::unique_ptr<TBasePresenterReport> TFormTituloFilterReport::CreatePresenterReport()
-{
-    return TBasePresenterReport::Create<TTituloPresenterReport>();
 }
 
 void TFormTituloFilterReport::CreateFilterControls()
 {
     TManagerControl &manager = PresenterReport().ManagerFilterControls();
-    const auto lookup = [&manager](TEdit *AEdit,
-                                   const QString &ATitle,
-                                   TLabel *ACaption,
-                                   const QString &AClass,
-                                   const QString &AFix = {}) -> TItemControlBuilder {
-        TItemControlBuilder builder = manager.Bind(AEdit, ATitle);
-        builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-        return builder;
-    };
-    const auto check = [&manager](TCheckBox *ACheck, const char *ADefault) {
-        manager.Bind(ACheck, ACheck->text()).Default(QString::fromLatin1(ADefault));
+    const auto check = [this](TCheckBox *ACheck, const char *ADefault) {
+        BindDefault(ACheck, ACheck->text(), ADefault);
     };
     const TDateTime hoje = Date();
     int ano = 0;
@@ -110,28 +82,25 @@ void TFormTituloFilterReport::CreateFilterControls()
     int dia = 0;
     DecodeDate(hoje, ano, mes, dia);
 
-    lookup(EditListaTipoTitulo,
-           QStringLiteral("Tipo do Título"),
-           LabelListaTipoTitulo,
-           QStringLiteral("TPesquisaLista"),
-           QStringLiteral("TIPO_TITULO"));
-    lookup(
+    BindLookup(EditListaTipoTitulo,
+               QStringLiteral("Tipo do Título"),
+               LabelListaTipoTitulo,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("TIPO_TITULO"));
+    BindLookup(
         EditPessoa, QStringLiteral("Favorecido"), LabelPessoa, QStringLiteral("TPesquisaPessoa"));
-    TItemControlBuilder conta
-        = lookup(EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"));
+    TItemControlBuilder conta = BindLookup(
+        EditConta, QStringLiteral("Conta"), LabelConta, QStringLiteral("TPesquisaConta"));
     conta.MaxLength(0);
     if (const std::int64_t idConta = tituloReportContaUsuario())
         conta.Default(QString::number(idConta));
-    lookup(EditListaFormaBaixa,
-           QStringLiteral("Forma de Baixa"),
-           LabelListaFormaBaixa,
-           QStringLiteral("TPesquisaLista"),
-           QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
-    lookup(EditMunicipio,
-           QStringLiteral("Cidade"),
-           LabelMunicipio,
-           QStringLiteral("TPesquisaMunicipio"));
-    lookup(EditBairro, QStringLiteral("Bairro"), LabelBairro, QStringLiteral("TPesquisaBairro"));
+    BindLookup(EditListaFormaBaixa,
+               QStringLiteral("Forma de Baixa"),
+               LabelListaFormaBaixa,
+               QStringLiteral("TPesquisaLista"),
+               QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
+    BindMunicipioBairro(
+        EditMunicipio, LabelMunicipio, EditBairro, LabelBairro, QStringLiteral("Cidade"));
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
         .Required()
         .Default(DateToStr(EncodeDate(ano, mes, 1)))
@@ -146,17 +115,17 @@ void TFormTituloFilterReport::CreateFilterControls()
     check(CheckBoxApenasCanceladas, "FALSE");
     check(CheckBoxApenasBonificadas, "FALSE");
     check(CheckBoxApenasEstornadas, "FALSE");
-    lookup(EditCarteira,
-           QStringLiteral("Carteira"),
-           LabelCarteira,
-           QStringLiteral("TPesquisaCarteira"));
-    lookup(EditColaborador,
-           QStringLiteral("Cobrador"),
-           LabelColaborador,
-           QStringLiteral("TPesquisaColaborador"));
+    BindLookup(EditCarteira,
+               QStringLiteral("Carteira"),
+               LabelCarteira,
+               QStringLiteral("TPesquisaCarteira"));
+    BindLookup(EditColaborador,
+               QStringLiteral("Cobrador"),
+               LabelColaborador,
+               QStringLiteral("TPesquisaColaborador"));
     check(CheckBoxBaixadas, "TRUE");
     check(CheckBoxEmAberto, "TRUE");
-    lookup(
+    BindLookup(
         EditUsuario, QStringLiteral("Usuário"), LabelUsuario, QStringLiteral("TPesquisaUsuario"));
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "App.Base.Form.FilterReport.h"
+#include "App.Base.Form.FilterReport.Of.h"
+#include "App.Presenter.Report.Titulo.h"
 
 class TCheckBox;
 class TDateEdit;
 class TEdit;
 class TLabel;
-class TTituloPresenterReport;
 
 // "IMPRESSÕES DO TÍTULO": titles due and settled, statements, financial cancellations, movements
 // and expenses of a period. "Conta" starts with the logged-in user's account; a kind chosen while
 // the first line shows empties it, any other gives the user's account back.
-class TFormTituloFilterReport final : public TFormBaseFilterReport
+class TFormTituloFilterReport final : public TFilterReportOf<TTituloPresenterReport>
 {
 public:
     explicit TFormTituloFilterReport(QWidget *AParent = nullptr);
@@ -47,10 +47,7 @@ public:
     TLabel *LabelUsuario;
     TEdit *EditUsuario;
 
-    TTituloPresenterReport &Presenter() const;
-
 protected:
-    std::unique_ptr<TBasePresenterReport> CreatePresenterReport() override;
     void CreateFilterControls() override;
     // Clears only the entries the kinds share, shows the three entries a kind may hide again and
     // applies the account rule; the "Apenas" boxes of line 6, portfolio, collector and user keep

@@ -17,13 +17,7 @@ std::unique_ptr<TTokenAcessoDto> TTokenAcessoService::getAppAssociado()
 {
     ClearRequest();
     SetTimeOut(AppAssociadoTimeOut);
-    ExecuteGet(ResourceName() + QStringLiteral("/app-associado"),
-               QString(),
-               QString(),
-               true,
-               1,
-               100,
-               QString());
+    ExecuteGetWithFilter(ResourceName() + QStringLiteral("/app-associado"), nullptr);
     if (StatusCode() != 200 || !ResponseJson().IsObject())
         return nullptr;
     return TDravikJson::JsonToObject<TTokenAcessoDto>(ResponseJson());

@@ -1,0 +1,111 @@
+#include "App.Base.Form.SubCadastro.VinculoPlano.h"
+
+#include "App.Lib.FrameList.h"
+#include "App.Lib.ManagerControls.h"
+#include "App.Presenter.Contrato.h"
+#include "App.Presenter.PlanoDependenteContrato.h"
+
+#include "Align.h"
+#include "Layouts.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+TFormBaseSubCadastroVinculoPlano::TFormBaseSubCadastroVinculoPlano(const QString &AClassName,
+                                                                   QWidget *AParent,
+                                                                   const QString &AHeaderName)
+    : TFormBaseSubCadastro(AClassName, AParent)
+    , m_planoDependenteContratoPresenter(
+          TBasePresenter::Create<TPlanoDependenteContratoPresenter>())
+    , m_frameListPlanoDependenteContrato(std::make_unique<TFrameList>())
+{
+    VertScrollBoxPlanoDependenteContrato = new TVertScrollBox(
+        LayoutControls, QStringLiteral("VertScrollBoxPlanoDependenteContrato"));
+    // Shown in the record area in place of the fields, as wide as they are.
+    VertScrollBoxPlanoDependenteContrato->setAlign(TAlignLayout::Client);
+    VertScrollBoxPlanoDependenteContrato->setVisible(false);
+    const auto cabecalho
+        = TPlanoDependenteContratoFrameAdapter::NovoCabecalho(LayoutControls, AHeaderName);
+    m_cabecalhoVinculos = cabecalho.Rectangle;
+    ButtonMarcar = cabecalho.ButtonMarcar;
+    ButtonMarcar->OnClick = [this](QObject *) { ButtonMarcarClick(); };
+    ButtonDesmarcar = cabecalho.ButtonDesmarcar;
+    ButtonDesmarcar->OnClick = [this](QObject *) { ButtonDesmarcarClick(); };
+}
+
+TFormBaseSubCadastroVinculoPlano::~TFormBaseSubCadastroVinculoPlano()
+{
+    // The rows go before the list and the presenter they refer to.
+    m_frameListPlanoDependenteContrato->ClearList();
+    m_frameListPlanoDependenteContrato.reset();
+    m_planoDependenteContratoPresenter.reset();
+}
+
+void TFormBaseSubCadastroVinculoPlano::ButtonMarcarClick()
+{
+    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, true);
+}
+
+void TFormBaseSubCadastroVinculoPlano::ButtonDesmarcarClick()
+{
+    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
+}
+
+void TFormBaseSubCadastroVinculoPlano::limparVinculos()
+{
+    m_frameListPlanoDependenteContrato->ClearList();
+    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
+    if (trabalho.Active())
+        trabalho.EmptyDataSet();
+    m_planoDependenteContratoPresenter->ManagerControls().Clear();
+}
+
+TMemTable &TFormBaseSubCadastroVinculoPlano::trabalhoVinculos() const
+{
+    TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
+    if (!trabalho.Active())
+        trabalho.Open();
+    return trabalho;
+}
+
+TMemTable *TFormBaseSubCadastroVinculoPlano::vinculosContrato() const
+{
+    TMemTable *links
+        = m_contratoPresenter ? m_contratoPresenter->DataSetPlanoDependenteContrato() : nullptr;
+    if (links && !links->Active())
+        links->Open();
+    return links;
+}
+
+void TFormBaseSubCadastroVinculoPlano::lerVinculosSalvos(std::int64_t AIdPrincipal,
+                                                         bool AFilterIdPlanoPeriodo)
+{
+    TPlanoDependenteContratoPresenter &presenter = *m_planoDependenteContratoPresenter;
+    presenter.IdPrincipal = AIdPrincipal;
+    presenter.FilterIdPlanoPeriodo = AFilterIdPlanoPeriodo;
+    presenter.FilterIdContrato = false;
+    try {
+        presenter.findByFilterToDataSet();
+    } catch (const std::exception &) {
+        // Without the saved links every link is offered as new.
+        presenter.IdPrincipal = 0;
+    }
+}
+
+void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(
+    const QString &ADescricao, TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro)
+{
+    TPlanoDependenteContratoFrameAdapter::MostrarVinculos(*m_frameListPlanoDependenteContrato,
+                                                          VertScrollBoxPlanoDependenteContrato,
+                                                          m_planoDependenteContratoPresenter.get(),
+                                                          ADescricao,
+                                                          std::move(AFiltro),
+                                                          m_listPlanoDependenteContratoRemove);
+}
+
+QList<TPlanoDependenteContratoFrameAdapter *>
+TFormBaseSubCadastroVinculoPlano::linhasPlanoDependente() const
+{
+    return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "App.Adapter.Frame.PlanoDependenteContrato.h"
+#include "App.Base.Form.SubCadastro.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TContratoPresenter;
+class TFrameList;
+class TMemTable;
+class TPlanoDependenteContratoPresenter;
+class TRectangle;
+class TSpeedButton;
+class TVertScrollBox;
+
+// A child window of the contract with a check-list of member-plan links in a group of its own:
+// the member's plans in "Segurados", the plan's members in "Planos do Contrato". It holds the
+// list's work table, its rows in a scroll box shown in place of the fields with the select
+// buttons above them, and writes nothing itself: the window offers the links, shows them and
+// writes the rows' choices into the contract's links.
+class TFormBaseSubCadastroVinculoPlano : public TFormBaseSubCadastro
+{
+public:
+    ~TFormBaseSubCadastroVinculoPlano() override;
+
+    TVertScrollBox *VertScrollBoxPlanoDependenteContrato;
+    TSpeedButton *ButtonMarcar;
+    TSpeedButton *ButtonDesmarcar;
+
+    // Not owned; null until the contract connector sets them.
+    void SetContratoPresenter(TContratoPresenter *AValue) { m_contratoPresenter = AValue; }
+    TContratoPresenter *ContratoPresenter() const { return m_contratoPresenter; }
+    void SetListPlanoDependenteContratoRemove(QStringList *AValue)
+    {
+        m_listPlanoDependenteContratoRemove = AValue;
+    }
+    // The work table of the check-list (owned).
+    TPlanoDependenteContratoPresenter *PlanoDependenteContratoPresenter() const
+    {
+        return m_planoDependenteContratoPresenter.get();
+    }
+
+    // Tick or untick every row; each change goes through the rows' selection handler.
+    void ButtonMarcarClick();
+    void ButtonDesmarcarClick();
+
+protected:
+    // AHeaderName: the object name of the strip of select buttons.
+    TFormBaseSubCadastroVinculoPlano(const QString &AClassName,
+                                     QWidget *AParent,
+                                     const QString &AHeaderName);
+
+    // The strip of select buttons, hidden until the check-list's group shows it.
+    TRectangle *cabecalhoVinculos() const { return m_cabecalhoVinculos; }
+    // The rows built and their work table emptied.
+    void limparVinculos();
+    // The work table, opened.
+    TMemTable &trabalhoVinculos() const;
+    // The contract's member-plan links, opened; null without a contract.
+    TMemTable *vinculosContrato() const;
+    // The saved links read into the work table by AIdPrincipal (a plan of a period with
+    // AFilterIdPlanoPeriodo, else a member); a failed read leaves it empty, so every link is
+    // offered as new.
+    void lerVinculosSalvos(std::int64_t AIdPrincipal, bool AFilterIdPlanoPeriodo);
+    // The work table shown as rows, each with its text from the column ADescricao.
+    void mostrarVinculos(const QString &ADescricao,
+                         TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro);
+    QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
+
+    TContratoPresenter *m_contratoPresenter = nullptr;
+
+private:
+    std::unique_ptr<TPlanoDependenteContratoPresenter> m_planoDependenteContratoPresenter;
+    std::unique_ptr<TFrameList> m_frameListPlanoDependenteContrato;
+    TRectangle *m_cabecalhoVinculos = nullptr;
+    QStringList *m_listPlanoDependenteContratoRemove = nullptr;
+};
