@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Cadastro.Cemiterio.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.CemiterioLocalTamanho.h"
 #include "App.Adapter.Frame.CemiterioLocalTamanho.h"
@@ -10,15 +10,13 @@ class TLabel;
 
 // "Tamanho Local do Cemiterio": the plot sizes with the number of bodies each holds. Opened from
 // a menu by class name or from the size lookup.
-class TFormCadastroCemiterioLocalTamanho final : public TFormOf<TFormBaseCadastro,
+class TFormCadastroCemiterioLocalTamanho final : public TFormOf<TFormBaseCadastroCemiterio,
                                                                 TCemiterioLocalTamanhoPresenter,
                                                                 TCemiterioLocalTamanhoFrameAdapter>
 {
 public:
     explicit TFormCadastroCemiterioLocalTamanho(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelQuantidade;
     TEdit *EditQuantidade;
 

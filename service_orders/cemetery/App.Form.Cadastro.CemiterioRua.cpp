@@ -2,11 +2,9 @@
 
 #include "App.Lib.Application.h"
 #include "App.Lib.ManagerControls.h"
-#include "App.Lib.Placement.h"
 #include "Common.Dto.Empresa.h"
 
 #include "Edit.h"
-#include "ScrollBox.h"
 
 ZUNTA_REGISTER_FORM(TFormCadastroCemiterioRua)
 
@@ -14,27 +12,15 @@ TFormCadastroCemiterioRua::TFormCadastroCemiterioRua(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormCadastroCemiterioRua"), AParent)
 {
     setWindowTitle(QStringLiteral("Rua do Cemiterio"));
-    const TPlacement place(VertScrollBoxControls->content(), 18, 30);
-    place.Field(LabelDescricao, EditDescricao, u"Descricao", 8, 8, 569);
-    place.Field(LabelEmpresa, EditEmpresa, u"Empresa", 8, 66, 569);
+    placeCampo(LabelEmpresa, EditEmpresa, u"Empresa", 569);
     SetControlFocus(EditDescricao);
 }
 
 void TFormCadastroCemiterioRua::fillListControl()
 {
-    TFormBaseCadastro::fillListControl();
-    TManagerControl &manager = FPresenter->ManagerControls();
-    manager.Bind(EditDescricao, QStringLiteral("Descrição"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelDescricao);
-    manager.Bind(EditEmpresa, QStringLiteral("Empresa"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
+    TFormBaseCadastroCemiterio::fillListControl();
+    bindCampo(EditEmpresa, QStringLiteral("Empresa"), LabelEmpresa, 100)
         .Disabled()
-        .Caption(LabelEmpresa)
         .Lookup(QStringLiteral("TPesquisaEmpresa"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App.Base.Form.Cadastro.h"
+#include "App.Base.Form.Cadastro.Cemiterio.h"
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.CemiterioRua.h"
 #include "App.Adapter.Frame.CemiterioRua.h"
@@ -12,13 +12,11 @@ class TLabel;
 // shown in a company field that stays disabled. Opened from a menu by class name or from the
 // street lookup.
 class TFormCadastroCemiterioRua final
-    : public TFormOf<TFormBaseCadastro, TCemiterioRuaPresenter, TCemiterioRuaFrameAdapter>
+    : public TFormOf<TFormBaseCadastroCemiterio, TCemiterioRuaPresenter, TCemiterioRuaFrameAdapter>
 {
 public:
     explicit TFormCadastroCemiterioRua(QWidget *AParent = nullptr);
 
-    TLabel *LabelDescricao;
-    TEdit *EditDescricao;
     TLabel *LabelEmpresa;
     TEdit *EditEmpresa;
 
