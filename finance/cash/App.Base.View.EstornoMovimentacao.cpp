@@ -6,12 +6,14 @@
 #include "App.View.Sub.EstornoMovimentacaoFinanceira.h"
 
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
+#include "Layouts.h"
 #include "FormatSettings.h"
 #include "SysUtils.h"
 
@@ -78,6 +80,23 @@ void TFormBaseViewEstornoMovimentacao::estornarMovimentacaoFinanceira(std::int64
                       if (self)
                           self->SearchEditButtonPesquisarClick(nullptr);
                   });
+}
+
+TPlacement TFormBaseViewEstornoMovimentacao::placeFiltrosPeriodo(int AHeight)
+{
+    ToolBarFiltros->setHeight(AHeight);
+    const TPlacement filtros(ToolBarFiltros, 20, 30);
+    filtros.Field(LabelFilterListaTipoTitulo,
+                  EditFilterListaTipoTitulo,
+                  u"FilterListaTipoTitulo",
+                  16,
+                  8,
+                  220);
+    filtros.Field(
+        LabelFilterDataInicial, DateEditFilterDataInicial, u"FilterDataInicial", 246, 8, 140);
+    filtros.Field(LabelFilterDataFinal, DateEditFilterDataFinal, u"FilterDataFinal", 396, 8, 140);
+    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 546, 8, 300);
+    return filtros;
 }
 
 void TFormBaseViewEstornoMovimentacao::bindFiltrosPeriodo(const QDate &AInicio)

@@ -10,6 +10,7 @@ class TDateEdit;
 class TEdit;
 class TEstornoMovimentacaoFinanceiraPresenter;
 class TLabel;
+class TPlacement;
 
 // The frame of the list-only windows whose rows reverse a cash movement: no record tab, a
 // filter bar, and one reversal presenter for every reversal the window makes, created and freed
@@ -47,6 +48,9 @@ protected:
     // "WARNING:Seu usuário não possui permissão neste recurso." without the Movimentar
     // permission on this window.
     void requireMovimentar() const;
+    // The filter bar AHeight high with the title type, the period and the payee on its first
+    // line; the placement places the window's other filters.
+    TPlacement placeFiltrosPeriodo(int AHeight);
     // Binds the title type, the period (from AInicio to the end of this month) and the payee
     // filters.
     void bindFiltrosPeriodo(const QDate &AInicio);

@@ -21,18 +21,7 @@ TFormViewEstornoSemFinanceiro::TFormViewEstornoSemFinanceiro(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormViewEstornoSemFinanceiro"), AParent)
 {
     setWindowTitle(QStringLiteral("ESTORNAR PARCELAS BONIFICADAS/CANCELADAS"));
-    ToolBarFiltros->setHeight(72);
-    const TPlacement filtros(ToolBarFiltros, 20, 30);
-    filtros.Field(LabelFilterListaTipoTitulo,
-                  EditFilterListaTipoTitulo,
-                  u"FilterListaTipoTitulo",
-                  16,
-                  8,
-                  220);
-    filtros.Field(
-        LabelFilterDataInicial, DateEditFilterDataInicial, u"FilterDataInicial", 246, 8, 140);
-    filtros.Field(LabelFilterDataFinal, DateEditFilterDataFinal, u"FilterDataFinal", 396, 8, 140);
-    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 546, 8, 300);
+    const TPlacement filtros = placeFiltrosPeriodo(72);
     filtros.Field(LabelFilterEmpresa, EditFilterEmpresa, u"FilterEmpresa", 856, 8, 290);
 }
 

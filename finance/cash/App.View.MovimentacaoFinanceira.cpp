@@ -96,18 +96,7 @@ TFormViewMovimentacaoFinanceira::TFormViewMovimentacaoFinanceira(QWidget *AParen
     : TFormOf(QStringLiteral("TFormViewMovimentacaoFinanceira"), AParent)
 {
     setWindowTitle(QStringLiteral("Movimentação Financeira"));
-    ToolBarFiltros->setHeight(124);
-    const TPlacement filtros(ToolBarFiltros, 20, 30);
-    filtros.Field(LabelFilterListaTipoTitulo,
-                  EditFilterListaTipoTitulo,
-                  u"FilterListaTipoTitulo",
-                  16,
-                  8,
-                  220);
-    filtros.Field(
-        LabelFilterDataInicial, DateEditFilterDataInicial, u"FilterDataInicial", 246, 8, 140);
-    filtros.Field(LabelFilterDataFinal, DateEditFilterDataFinal, u"FilterDataFinal", 396, 8, 140);
-    filtros.Field(LabelFilterPessoa, EditFilterPessoa, u"FilterPessoa", 546, 8, 300);
+    const TPlacement filtros = placeFiltrosPeriodo(124);
     filtros.Field(LabelFilterConta, EditFilterConta, u"FilterConta", 16, 64, 220);
     filtros.Field(LabelFilterEmpresa, EditFilterEmpresa, u"FilterEmpresa", 246, 64, 290);
     filtros.Field(LabelFilterListaTipoPagamento,
