@@ -7,7 +7,6 @@
 #include "App.Lib.Utils.h"
 #include "App.Presenter.EmissaoCartao.h"
 #include "Common.ComplexPost.DependenteContrato.ValidadeCartao.h"
-#include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.Servico.h"
 #include "Common.Dto.Usuario.h"
 #include "Common.Lib.Formatter.Edit.h"
@@ -53,51 +52,13 @@ TFormSubViewEmissaoCartao::TFormSubViewEmissaoCartao(QWidget *AParent)
     RectangleChequeRecebimento
         = new TRectangle(LayoutCampos, QStringLiteral("RectangleChequeRecebimento"));
     RectangleChequeRecebimento->setGeometry(8, 176, 712, 190);
-    const TPlacement cheque(RectangleChequeRecebimento, 18, 30);
-    LabelChequeRecebimento = cheque.Caption(
-        QStringLiteral("LabelChequeRecebimento"), 8, 4, QStringLiteral("CHEQUE RECEBIMENTO"));
-    cheque.Field(LabelBancoChequeRecebimento,
-                 EditBancoChequeRecebimento,
-                 u"BancoChequeRecebimento",
-                 8,
-                 26,
-                 330);
-    cheque.Field(LabelAgenciaChequeRecebimento,
-                 EditAgenciaChequeRecebimento,
-                 u"AgenciaChequeRecebimento",
-                 346,
-                 26,
-                 110);
-    cheque.Field(LabelContaChequeRecebimento,
-                 EditContaChequeRecebimento,
-                 u"ContaChequeRecebimento",
-                 464,
-                 26,
-                 240);
-    cheque.Field(LabelNumeroChequeRecebimento,
-                 EditNumeroChequeRecebimento,
-                 u"NumeroChequeRecebimento",
-                 8,
-                 82,
-                 160);
-    cheque.Field(LabelDataChequeRecebimento,
-                 DateEditDataChequeRecebimento,
-                 u"DataChequeRecebimento",
-                 176,
-                 82,
-                 160);
-    cheque.Field(LabelVencimentoChequeRecebimento,
-                 DateEditVencimentoChequeRecebimento,
-                 u"VencimentoChequeRecebimento",
-                 346,
-                 82,
-                 160);
-    cheque.Field(LabelNomeChequeRecebimento,
-                 EditNomeChequeRecebimento,
-                 u"NomeChequeRecebimento",
-                 8,
-                 138,
-                 696);
+    placeChequeRecebimento({ { { 8, 26, 330 },
+                               { 346, 26, 110 },
+                               { 464, 26, 240 },
+                               { 8, 82, 160 },
+                               { 176, 82, 160 },
+                               { 346, 82, 160 },
+                               { 8, 138, 696 } } });
 }
 
 TFormSubViewEmissaoCartao *TFormSubViewEmissaoCartao::New()
@@ -180,48 +141,9 @@ void TFormSubViewEmissaoCartao::fillListControl()
         .Default(QStringLiteral("01"))
         .Caption(LabelListaFormaPagamento)
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
-            const auto *forma = AEvent == TTypeEventProc::epSearch
-                ? dynamic_cast<const TListaSistemaDto *>(ARecord)
-                : nullptr;
-            // "02" is a cheque.
-            RectangleChequeRecebimento->setVisible(forma && forma->Codigo == QStringLiteral("02"));
+            showChequeRecebimento(ARecord, AEvent);
         });
-    manager.Bind(EditBancoChequeRecebimento, QStringLiteral("Banco"))
-        .Required()
-        .Upper()
-        .MaxLength(50)
-        .Lookup(QStringLiteral("TPesquisaBanco"))
-        .Caption(LabelBancoChequeRecebimento);
-    manager.Bind(EditAgenciaChequeRecebimento, QStringLiteral("Código Agência"))
-        .Required()
-        .Upper()
-        .MaxLength(4)
-        .Format(TFormatterEdit::Personalizado, QStringLiteral("####"))
-        .Caption(LabelAgenciaChequeRecebimento);
-    manager.Bind(EditContaChequeRecebimento, QStringLiteral("Conta Bancária"))
-        .Required()
-        .Upper()
-        .MaxLength(10)
-        .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
-        .Caption(LabelContaChequeRecebimento);
-    manager.Bind(EditNumeroChequeRecebimento, QStringLiteral("Número Cheque"))
-        .Required()
-        .MaxLength(11)
-        .Caption(LabelNumeroChequeRecebimento);
-    manager.Bind(DateEditDataChequeRecebimento, QStringLiteral("Data Cheque"))
-        .Required()
-        .MaxLength(10)
-        .Default(DateToStr(Date()))
-        .Caption(LabelDataChequeRecebimento);
-    manager.Bind(EditNomeChequeRecebimento, QStringLiteral("Proprietário Cheque"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelNomeChequeRecebimento);
-    manager.Bind(DateEditVencimentoChequeRecebimento, QStringLiteral("Vencimento"))
-        .Required()
-        .MaxLength(10)
-        .Caption(LabelVencimentoChequeRecebimento);
+    bindChequeRecebimento(manager);
 }
 
 std::int64_t TFormSubViewEmissaoCartao::idDe(const char *AControl) const

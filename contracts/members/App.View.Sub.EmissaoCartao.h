@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.View.OperacaoContrato.h"
+#include "App.Lib.ChequeRecebimento.h"
 
 #include <QStringList>
 
@@ -9,12 +10,12 @@
 class TDateEdit;
 class TEdit;
 class TLabel;
-class TRectangle;
 
 // New membership cards for members chosen in the members' report: one new validity for all of
 // them, charged as one receipt of a service into a cash account, paid in cash or by cheque. The
 // caller hosts the view modally; it closes itself after one attempt, accepted or not.
-class TFormSubViewEmissaoCartao final : public TFormBaseViewOperacaoContrato
+class TFormSubViewEmissaoCartao final : public TFormBaseViewOperacaoContrato,
+                                        public TChequeRecebimentoControls
 {
 public:
     explicit TFormSubViewEmissaoCartao(QWidget *AParent = nullptr);
@@ -37,22 +38,6 @@ public:
     TEdit *EditContaEntrada;
     TLabel *LabelListaFormaPagamento;
     TEdit *EditListaFormaPagamento;
-    TRectangle *RectangleChequeRecebimento;
-    TLabel *LabelChequeRecebimento;
-    TLabel *LabelBancoChequeRecebimento;
-    TEdit *EditBancoChequeRecebimento;
-    TLabel *LabelAgenciaChequeRecebimento;
-    TEdit *EditAgenciaChequeRecebimento;
-    TLabel *LabelContaChequeRecebimento;
-    TEdit *EditContaChequeRecebimento;
-    TLabel *LabelNumeroChequeRecebimento;
-    TEdit *EditNumeroChequeRecebimento;
-    TLabel *LabelDataChequeRecebimento;
-    TDateEdit *DateEditDataChequeRecebimento;
-    TLabel *LabelNomeChequeRecebimento;
-    TEdit *EditNomeChequeRecebimento;
-    TLabel *LabelVencimentoChequeRecebimento;
-    TDateEdit *DateEditVencimentoChequeRecebimento;
 
     void RectangleGravarClick() override;
 

@@ -5,7 +5,6 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
-#include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.Usuario.h"
 
 #include "DateEdit.h"
@@ -35,51 +34,13 @@ TFormSubCadastroFinanceiroOrdemServico::TFormSubCadastroFinanceiroOrdemServico(Q
     RectangleChequeRecebimento->setSize(590, 210);
     RectangleChequeRecebimento->setStrokeColor(TAlphaColors::Null);
     RectangleChequeRecebimento->setFillColor(TAlphaColors::Null);
-    const TPlacement cheque(RectangleChequeRecebimento, 18, 30);
-    LabelChequeRecebimento = cheque.Caption(
-        QStringLiteral("LabelChequeRecebimento"), 8, 4, QStringLiteral("CHEQUE RECEBIMENTO"));
-    cheque.Field(LabelBancoChequeRecebimento,
-                 EditBancoChequeRecebimento,
-                 u"BancoChequeRecebimento",
-                 8,
-                 26,
-                 279);
-    cheque.Field(LabelAgenciaChequeRecebimento,
-                 EditAgenciaChequeRecebimento,
-                 u"AgenciaChequeRecebimento",
-                 298,
-                 26,
-                 130);
-    cheque.Field(LabelContaChequeRecebimento,
-                 EditContaChequeRecebimento,
-                 u"ContaChequeRecebimento",
-                 439,
-                 26,
-                 138);
-    cheque.Field(LabelNumeroChequeRecebimento,
-                 EditNumeroChequeRecebimento,
-                 u"NumeroChequeRecebimento",
-                 8,
-                 84,
-                 130);
-    cheque.Field(LabelDataChequeRecebimento,
-                 DateEditDataChequeRecebimento,
-                 u"DataChequeRecebimento",
-                 149,
-                 84,
-                 130);
-    cheque.Field(LabelVencimentoChequeRecebimento,
-                 DateEditVencimentoChequeRecebimento,
-                 u"VencimentoChequeRecebimento",
-                 290,
-                 84,
-                 130);
-    cheque.Field(LabelNomeChequeRecebimento,
-                 EditNomeChequeRecebimento,
-                 u"NomeChequeRecebimento",
-                 8,
-                 142,
-                 569);
+    placeChequeRecebimento({ { { 8, 26, 279 },
+                               { 298, 26, 130 },
+                               { 439, 26, 138 },
+                               { 8, 84, 130 },
+                               { 149, 84, 130 },
+                               { 290, 84, 130 },
+                               { 8, 142, 569 } } });
     RectangleChequeRecebimento->setVisible(false);
 
     SpeedButtonGerarParcelas
@@ -119,53 +80,9 @@ void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"))
         .Default(QStringLiteral("01"))
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
-            escolherFormaPagamento(ARecord, AEvent);
+            showChequeRecebimento(ARecord, AEvent);
         });
-    manager.Bind(EditBancoChequeRecebimento, QStringLiteral("Banco"))
-        .Required()
-        .Upper()
-        .MaxLength(50)
-        .Caption(LabelBancoChequeRecebimento)
-        .Lookup(QStringLiteral("TPesquisaBanco"));
-    manager.Bind(EditAgenciaChequeRecebimento, QStringLiteral("Código Agência"))
-        .Required()
-        .Upper()
-        .MaxLength(4)
-        .Format(TFormatterEdit::Personalizado, QStringLiteral("####"))
-        .Caption(LabelAgenciaChequeRecebimento);
-    manager.Bind(EditContaChequeRecebimento, QStringLiteral("Conta Bancária"))
-        .Required()
-        .Upper()
-        .MaxLength(10)
-        .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
-        .Caption(LabelContaChequeRecebimento);
-    manager.Bind(EditNumeroChequeRecebimento, QStringLiteral("Número Cheque"))
-        .Required()
-        .MaxLength(11)
-        .Caption(LabelNumeroChequeRecebimento);
-    manager.Bind(DateEditDataChequeRecebimento, QStringLiteral("Data Cheque"))
-        .Required()
-        .MaxLength(10)
-        .Default(DateToStr(Date()))
-        .Caption(LabelDataChequeRecebimento);
-    manager.Bind(EditNomeChequeRecebimento, QStringLiteral("Proprietário Cheque"))
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(LabelNomeChequeRecebimento);
-    manager.Bind(DateEditVencimentoChequeRecebimento, QStringLiteral("Vencimento"))
-        .Required()
-        .MaxLength(10)
-        .Caption(LabelVencimentoChequeRecebimento);
-}
-
-void TFormSubCadastroFinanceiroOrdemServico::escolherFormaPagamento(TBaseDto *ARecord,
-                                                                    TTypeEventProc AEvent)
-{
-    const auto *forma = dynamic_cast<const TListaSistemaDto *>(ARecord);
-    RectangleChequeRecebimento->setVisible(
-        AEvent == TTypeEventProc::epSearch && forma
-        && TFinanceiroOrdemServicoPresenter::isFormaCheque(forma->Codigo));
+    bindChequeRecebimento(manager);
 }
 
 double TFormSubCadastroFinanceiroOrdemServico::valorTotalLiquido() const

@@ -4,6 +4,7 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.FinanceiroOrdemServico.h"
 #include "App.Adapter.Frame.FinanceiroOrdemServico.h"
+#include "App.Lib.ChequeRecebimento.h"
 #include "App.Lib.ItemControl.h"
 
 #include <functional>
@@ -11,7 +12,6 @@
 class TDateEdit;
 class TEdit;
 class TLabel;
-class TRectangle;
 class TSpeedButton;
 
 // "FINANCEIRO": how a service order is paid, one line per amount with its due date, account and
@@ -20,7 +20,8 @@ class TSpeedButton;
 class TFormSubCadastroFinanceiroOrdemServico final
     : public TFormOf<TFormBaseSubCadastro,
                      TFinanceiroOrdemServicoPresenter,
-                     TFinanceiroOrdemServicoFrameAdapter>
+                     TFinanceiroOrdemServicoFrameAdapter>,
+      public TChequeRecebimentoControls
 {
 public:
     explicit TFormSubCadastroFinanceiroOrdemServico(QWidget *AParent = nullptr);
@@ -33,22 +34,6 @@ public:
     TEdit *EditContaEntrada;
     TLabel *LabelListaFormaPagamento;
     TEdit *EditListaFormaPagamento;
-    TRectangle *RectangleChequeRecebimento;
-    TLabel *LabelChequeRecebimento;
-    TLabel *LabelBancoChequeRecebimento;
-    TEdit *EditBancoChequeRecebimento;
-    TLabel *LabelAgenciaChequeRecebimento;
-    TEdit *EditAgenciaChequeRecebimento;
-    TLabel *LabelContaChequeRecebimento;
-    TEdit *EditContaChequeRecebimento;
-    TLabel *LabelNumeroChequeRecebimento;
-    TEdit *EditNumeroChequeRecebimento;
-    TLabel *LabelDataChequeRecebimento;
-    TDateEdit *DateEditDataChequeRecebimento;
-    TLabel *LabelNomeChequeRecebimento;
-    TEdit *EditNomeChequeRecebimento;
-    TLabel *LabelVencimentoChequeRecebimento;
-    TDateEdit *DateEditVencimentoChequeRecebimento;
     TSpeedButton *SpeedButtonGerarParcelas;
 
     // The order's net service total (the services block's); none reads 0.
@@ -64,5 +49,4 @@ protected:
 
 private:
     double valorTotalLiquido() const;
-    void escolherFormaPagamento(TBaseDto *ARecord, TTypeEventProc AEvent);
 };
