@@ -3,7 +3,7 @@
 ZUNTA_REGISTER_SERVICE(THistoricoRecebimentoSelbraService)
 
 THistoricoRecebimentoSelbraService::THistoricoRecebimentoSelbraService()
-    : TBaseService(QStringLiteral("THistoricoRecebimentoSelbraService"))
+    : TBaseServiceHistoricoRecebimento(QStringLiteral("THistoricoRecebimentoSelbraService"))
 { }
 
 std::optional<TObjectList<THistoricoRecebimentoSelbraDto>>
@@ -11,13 +11,6 @@ THistoricoRecebimentoSelbraService::fillHistoricoRecebimentoSelbra(std::int64_t 
                                                                    int APage,
                                                                    int ALimit)
 {
-    ClearRequest();
-    ExecuteGet(ResourceName() + u'/' + QString::number(AIdCliente),
-               QString(),
-               QString(),
-               true,
-               APage,
-               ALimit,
-               QString());
+    getPagina(AIdCliente, APage, ALimit);
     return readReplyListIfAny<THistoricoRecebimentoSelbraDto>();
 }

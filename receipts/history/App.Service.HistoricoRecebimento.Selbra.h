@@ -1,13 +1,13 @@
 #pragma once
 
-#include "App.Base.Service.h"
+#include "App.Base.Service.HistoricoRecebimento.h"
 #include "Common.Dto.HistoricoRecebimento.Selbra.h"
 
 #include <cstdint>
 #include <optional>
 
 // The receipt history the earlier system kept for a client (/historico-recebimento-selbra).
-class THistoricoRecebimentoSelbraService final : public TBaseService
+class THistoricoRecebimentoSelbraService final : public TBaseServiceHistoricoRecebimento
 {
 public:
     THistoricoRecebimentoSelbraService();

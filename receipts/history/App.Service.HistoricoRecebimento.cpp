@@ -3,7 +3,7 @@
 ZUNTA_REGISTER_SERVICE(THistoricoRecebimentoService)
 
 THistoricoRecebimentoService::THistoricoRecebimentoService()
-    : TBaseService(QStringLiteral("THistoricoRecebimentoService"))
+    : TBaseServiceHistoricoRecebimento(QStringLiteral("THistoricoRecebimentoService"))
 { }
 
 std::optional<TObjectList<THistoricoRecebimentoDto>>
@@ -11,13 +11,6 @@ THistoricoRecebimentoService::fillHistoricoRecebimento(std::int64_t AIdContrato,
                                                        int APage,
                                                        int ALimit)
 {
-    ClearRequest();
-    ExecuteGet(ResourceName() + u'/' + QString::number(AIdContrato),
-               QString(),
-               QString(),
-               true,
-               APage,
-               ALimit,
-               QString());
+    getPagina(AIdContrato, APage, ALimit);
     return readReplyListIfAny<THistoricoRecebimentoDto>();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "App.Base.Service.h"
+#include "App.Base.Service.HistoricoRecebimento.h"
 #include "Common.Dto.HistoricoRecebimento.h"
 
 #include <cstdint>
 #include <optional>
 
 // A contract's receipt history (/historico-recebimento), read only.
-class THistoricoRecebimentoService final : public TBaseService
+class THistoricoRecebimentoService final : public TBaseServiceHistoricoRecebimento
 {
 public:
     THistoricoRecebimentoService();
