@@ -3,6 +3,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.PainelView.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -42,12 +43,7 @@ TFormViewCancelamentoFinanceiro::TFormViewCancelamentoFinanceiro(QWidget *AParen
     setWindowTitle(QStringLiteral("CANCELAMENTO DE FINANCEIRO"));
     resize(640, 460);
 
-    Rectangle1 = new TRectangle(LayoutControlsForm, QStringLiteral("Rectangle1"));
-    Rectangle1->setAlign(TAlignLayout::Client);
-    Rectangle1->setMargins(8, 8, 8, 8);
-    Rectangle1->setStrokeColor(TAlphaColors::Null);
-    Rectangle1->setRadius(5, 5);
-    Rectangle1->setMinimumSize(QSize(600, 380));
+    Rectangle1 = NewPainelView(LayoutControlsForm, QSize(600, 380));
 
     const TPlacement place(Rectangle1, 18, 30);
     place.Field(LabelCompetenciaInicial, EditCompetenciaInicial, u"CompetenciaInicial", 16, 8, 150);
@@ -57,20 +53,14 @@ TFormViewCancelamentoFinanceiro::TFormViewCancelamentoFinanceiro(QWidget *AParen
     LabelObservacao = place.Caption(QStringLiteral("LabelObservacao"), 16, 182);
     place.Control(MemoObservacao, u"Observacao", 16, 200, 569, 90);
 
-    RectangleGerar = new TRectangle(Rectangle1, QStringLiteral("RectangleGerar"));
-    RectangleGerar->setGeometry(436, 306, 149, 51);
+    RectangleGerar = NewBotaoView(Rectangle1,
+                                  QStringLiteral("Gerar"),
+                                  QStringLiteral("Gerar"),
+                                  LabelGerar,
+                                  QRect(436, 306, 149, 51),
+                                  18);
     RectangleGerar->setFillColor(0xFF3594C5);
-    RectangleGerar->setStrokeColor(TAlphaColors::Null);
-    RectangleGerar->setCursor(Qt::PointingHandCursor);
     RectangleGerar->OnClick = [this](QObject *) { RectangleGerarClick(); };
-
-    LabelGerar = new TLabel(RectangleGerar, QStringLiteral("LabelGerar"));
-    LabelGerar->setAlign(TAlignLayout::Client);
-    LabelGerar->setHorzAlign(TTextAlign::Center);
-    LabelGerar->setFontColor(TAlphaColors::White);
-    LabelGerar->setFontSize(18);
-    LabelGerar->setText(QStringLiteral("Gerar"));
-    LabelGerar->setHitTest(false);
 
     AniIndicatorLoading->raise();
     AniIndicatorLoading->setVisible(false);

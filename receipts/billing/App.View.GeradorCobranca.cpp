@@ -16,6 +16,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.PainelView.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -56,18 +57,8 @@ TRectangle *geradorCobrancaBotao(QWidget *AParent,
                                  TLabel *&ALabel,
                                  const QRect &AGeometry)
 {
-    auto *button = new TRectangle(AParent, QStringLiteral("Rectangle") + AName);
-    button->setGeometry(AGeometry);
+    TRectangle *button = NewBotaoView(AParent, AName, ACaption, ALabel, AGeometry, 16);
     button->setFillColor(0xFF3594C5);
-    button->setStrokeColor(TAlphaColors::Null);
-    button->setCursor(Qt::PointingHandCursor);
-    ALabel = new TLabel(button, QStringLiteral("Label") + AName);
-    ALabel->setAlign(TAlignLayout::Client);
-    ALabel->setHorzAlign(TTextAlign::Center);
-    ALabel->setFontColor(TAlphaColors::White);
-    ALabel->setFontSize(16);
-    ALabel->setText(ACaption);
-    ALabel->setHitTest(false);
     return button;
 }
 
@@ -93,12 +84,7 @@ TFormViewGeradorCobranca::TFormViewGeradorCobranca(QWidget *AParent)
     setWindowTitle(QStringLiteral("Gerador de Cobrança"));
     resize(1100, 560);
 
-    Rectangle1 = new TRectangle(LayoutControlsForm, QStringLiteral("Rectangle1"));
-    Rectangle1->setAlign(TAlignLayout::Client);
-    Rectangle1->setMargins(8, 8, 8, 8);
-    Rectangle1->setStrokeColor(TAlphaColors::Null);
-    Rectangle1->setRadius(5, 5);
-    Rectangle1->setMinimumSize(QSize(1040, 440));
+    Rectangle1 = NewPainelView(LayoutControlsForm, QSize(1040, 440));
 
     const TPlacement place(Rectangle1, 18, 30);
     place.Field(LabelCompetenciaInicial, EditCompetenciaInicial, u"CompetenciaInicial", 16, 8, 150);

@@ -5,6 +5,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.PainelView.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Service.Connection.h"
 #include "App.Lib.Theme.h"
@@ -30,12 +31,7 @@ TFormViewProcessamentoImportacao::TFormViewProcessamentoImportacao(QWidget *APar
     setWindowTitle(QStringLiteral("PROCESSAR DADOS DE IMPORTAÇÃO"));
     resize(640, 420);
 
-    Rectangle1 = new TRectangle(LayoutControlsForm, QStringLiteral("Rectangle1"));
-    Rectangle1->setAlign(TAlignLayout::Client);
-    Rectangle1->setMargins(8, 8, 8, 8);
-    Rectangle1->setStrokeColor(TAlphaColors::Null);
-    Rectangle1->setRadius(5, 5);
-    Rectangle1->setMinimumSize(QSize(600, 310));
+    Rectangle1 = NewPainelView(LayoutControlsForm, QSize(600, 310));
 
     const TPlacement place(Rectangle1, 18, 30);
     place.Control(CheckBoxProcessarParcelasEmDebito, u"ProcessarParcelasEmDebito", 16, 16, 400, 22);
@@ -54,19 +50,13 @@ TFormViewProcessamentoImportacao::TFormViewProcessamentoImportacao(QWidget *APar
     credito.Field(
         LabelListaFormaPagamento, EditListaFormaPagamento, u"ListaFormaPagamento", 290, 24, 270);
 
-    RectangleGerar = new TRectangle(Rectangle1, QStringLiteral("RectangleGerar"));
-    RectangleGerar->setGeometry(436, 146, 149, 51);
-    RectangleGerar->setStrokeColor(TAlphaColors::Null);
-    RectangleGerar->setCursor(Qt::PointingHandCursor);
+    RectangleGerar = NewBotaoView(Rectangle1,
+                                  QStringLiteral("Gerar"),
+                                  QStringLiteral("Gerar"),
+                                  LabelGerar,
+                                  QRect(436, 146, 149, 51),
+                                  18);
     RectangleGerar->OnClick = [this](QObject *) { RectangleGerarClick(); };
-
-    LabelGerar = new TLabel(RectangleGerar, QStringLiteral("LabelGerar"));
-    LabelGerar->setAlign(TAlignLayout::Client);
-    LabelGerar->setHorzAlign(TTextAlign::Center);
-    LabelGerar->setFontColor(TAlphaColors::White);
-    LabelGerar->setFontSize(18);
-    LabelGerar->setText(QStringLiteral("Gerar"));
-    LabelGerar->setHitTest(false);
 
     AniIndicatorLoading->raise();
     AniIndicatorLoading->setVisible(false);
