@@ -175,6 +175,11 @@ TItemControlBuilder &TItemControlBuilder::Decimals(int AValue)
     return *this;
 }
 
+TItemControlBuilder &TItemControlBuilder::Money()
+{
+    return Format(TFormatterEdit::Valor).Decimals(2).MaxLength(15);
+}
+
 TItemControlBuilder &TItemControlBuilder::NotClear(bool AValue)
 {
     m_item.NotClear = AValue;

@@ -42,6 +42,8 @@ public:
     TItemControlBuilder &DigitsOnly();
     TItemControlBuilder &Format(TFormatterEdit AFormat, const QString &AMaskCustom = {});
     TItemControlBuilder &Decimals(int AValue);
+    // A money edit: the value format with two decimals, at most 15 characters.
+    TItemControlBuilder &Money();
     TItemControlBuilder &NotClear(bool AValue = true);
     TItemControlBuilder &IgnoreSave(bool AValue = true);
     TItemControlBuilder &Default(const QString &AValue);

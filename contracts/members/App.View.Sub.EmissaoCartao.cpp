@@ -3,6 +3,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.EmissaoCartao.h"
@@ -119,9 +120,7 @@ void TFormSubViewEmissaoCartao::fillListControl()
         });
     manager.Bind(EditValorServico, QStringLiteral("Valor"))
         .Disabled()
-        .Format(TFormatterEdit::Valor)
-        .MaxLength(15)
-        .Decimals(2)
+        .Money()
         .Caption(LabelValorServico);
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .MaxLength(10)
@@ -132,7 +131,7 @@ void TFormSubViewEmissaoCartao::fillListControl()
     manager.Bind(EditContaEntrada, QStringLiteral("Conta Movimentação"))
         .Upper()
         .Lookup(QStringLiteral("TPesquisaConta"))
-        .Default(idConta != 0 ? QString::number(idConta) : QString())
+        .Default(IdPadrao(idConta))
         .Caption(LabelContaEntrada);
     manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
         .Upper()

@@ -89,12 +89,7 @@ void TFormSubViewTransferenciaSaldo::fillListControl()
         .Upper()
         .Caption(LabelContaDestino)
         .Lookup(QStringLiteral("TPesquisaConta"));
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)

@@ -4,6 +4,7 @@
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.Message.Form.h"
@@ -74,12 +75,7 @@ void TFormCadastroReciboAvulso::fillListControl()
         .MaxLength(10)
         .Default(DateToStr(Date()))
         .Caption(LabelData);
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
     manager.Bind(EditEmpresa, QStringLiteral("Empresa"))
         .Required()
         .Upper()
@@ -130,12 +126,8 @@ void TFormCadastroReciboAvulso::MenuLateralFrame(TFrameBaseAdapter *AFrame)
 void TFormCadastroReciboAvulso::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
-    const std::pair<TEdit *, QString> padroes[]
-        = { { EditEmpresa, m_empresaPadrao }, { EditMunicipio, m_municipioPadrao } };
-    for (const auto &[edit, padrao] : padroes)
-        if (!padrao.isEmpty())
-            if (TItemControl *item = FPresenter->FindItemControl(edit->objectName()))
-                item->SetValueControl(padrao);
+    AplicarPadroes(*FPresenter,
+                   { { EditEmpresa, m_empresaPadrao }, { EditMunicipio, m_municipioPadrao } });
 }
 
 void TFormCadastroReciboAvulso::afterSave()

@@ -17,6 +17,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
@@ -227,7 +228,7 @@ void TFormCadastroTitulo::fillListFilterControl()
     filtros.Bind(EditFilterEmpresa, QStringLiteral("Empresa"))
         .Upper()
         .Caption(LabelFilterEmpresa)
-        .Default(idEmpresa != 0 ? QString::number(idEmpresa) : QString())
+        .Default(IdPadrao(idEmpresa))
         .Lookup(QStringLiteral("TPesquisaEmpresa"));
 }
 
@@ -281,12 +282,7 @@ void TFormCadastroTitulo::fillListControl()
         .Default(QStringLiteral("DOC-") + FormatDateTime(QStringLiteral("yyyymmdd"), agora) + u'.'
                  + FormatDateTime(QStringLiteral("hhss"), agora))
         .Caption(LabelNumeroDocumento);
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
     manager.Bind(EditDocumentoPagamento, QStringLiteral("Documento de Pagamento"))
         .Required()
         .IgnoreSave()
@@ -542,10 +538,9 @@ void TFormCadastroTitulo::aplicarLayoutModo()
                               static_cast<QWidget *>(EditQuantidadeParcelas) })
         if (TItemControl *item = FPresenter->FindItemControl(control->objectName()))
             item->SetVisible(simplificado);
-    const std::int64_t idEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
-    if (TItemControl *empresa = FPresenter->FindItemControl(EditEmpresa->objectName()))
-        if (idEmpresa != 0)
-            empresa->SetValueControl(QString::number(idEmpresa));
+    AplicarPadroes(
+        *FPresenter,
+        { { EditEmpresa, IdPadrao(TApplicationZunta::GetInstance().EmpresaLogado().Id) } });
 }
 
 void TFormCadastroTitulo::sairModoSimplificado()

@@ -33,8 +33,6 @@ void TFormBaseSubCadastroTitulo::bindValor()
     FPresenter->ManagerControls()
         .Bind(EditValor, QStringLiteral("Valor"))
         .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .Caption(LabelValor);
 }

@@ -3,6 +3,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 
 #include "Edit.h"
@@ -42,8 +43,7 @@ void TFormSubCadastroEmpresaTitulo::afterClearForm()
     // Cleared for a title being read, the share's record tab is cleared again before it shows.
     if (TManagerControl::DefaultLookupsLeftOut())
         return;
-    const std::int64_t idEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
-    TItemControl *empresa = FPresenter->FindItemControl(QStringLiteral("EditEmpresa"));
-    if (empresa && idEmpresa != 0)
-        empresa->SetValueControl(QString::number(idEmpresa));
+    AplicarPadroes(
+        *FPresenter,
+        { { EditEmpresa, IdPadrao(TApplicationZunta::GetInstance().EmpresaLogado().Id) } });
 }

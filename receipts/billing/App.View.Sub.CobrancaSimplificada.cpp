@@ -58,12 +58,7 @@ void TFormSubViewCobrancaSimplificada::fillListControl()
         .Format(TFormatterEdit::Personalizado)
         .MaxLength(5)
         .Caption(LabelQuantidadeMeses);
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
 }
 
 void TFormSubViewCobrancaSimplificada::ApplyThemeApp()

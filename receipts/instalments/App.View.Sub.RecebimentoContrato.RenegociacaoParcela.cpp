@@ -89,9 +89,7 @@ TFormSubViewRenegociacaoParcela::TFormSubViewRenegociacaoParcela(bool AMovimenta
     FPresenter->SetProcFillListControl([this] {
         FPresenter->ManagerControls()
             .Bind(EditValor, QStringLiteral("Valor"))
-            .Format(TFormatterEdit::Valor)
-            .Decimals(2)
-            .MaxLength(15)
+            .Money()
             .Caption(LabelValor);
     });
     SpeedButtonSalvar = new TSpeedButton(entradas, QStringLiteral("SpeedButtonSalvar"));

@@ -202,11 +202,7 @@ void TFormSubViewFormaBaixaFinanceira::fillListControl()
         .Upper()
         .Lookup(QStringLiteral("TPesquisaConta"))
         .Caption(LabelConta);
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Money().Caption(LabelValor);
     manager.Bind(EditNumeroChequePagamento, QStringLiteral("Número Cheque")).MaxLength(11);
     manager.Bind(DateEditVencimentoChequePagamento, QStringLiteral("Vencimento"))
         .MaxLength(10)

@@ -131,9 +131,7 @@ void TFormViewBaixaSimplificada::fillListControl()
     // The value sent is the instalment's own.
     manager.Bind(EditValor, QStringLiteral("Valor"))
         .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .Disabled()
         .Caption(LabelValor);
 }

@@ -2,6 +2,7 @@
 
 #include "App.Lib.Application.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "Common.Dto.Empresa.h"
 
 #include "Edit.h"
@@ -27,9 +28,7 @@ void TFormCadastroCemiterioRua::fillListControl()
 void TFormCadastroCemiterioRua::executeNovo(QObject *Sender)
 {
     TFormBaseCadastro::executeNovo(Sender);
-    const std::int64_t idEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
-    if (idEmpresa == 0)
-        return;
-    if (TItemControl *empresa = FPresenter->FindItemControl(EditEmpresa->objectName()))
-        empresa->SetValueControl(QString::number(idEmpresa));
+    AplicarPadroes(
+        *FPresenter,
+        { { EditEmpresa, IdPadrao(TApplicationZunta::GetInstance().EmpresaLogado().Id) } });
 }

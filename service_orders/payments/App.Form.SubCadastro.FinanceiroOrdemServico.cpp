@@ -3,6 +3,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
 #include "Common.Dto.Usuario.h"
@@ -58,12 +59,7 @@ void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
     TManagerControl &manager = FPresenter->ManagerControls();
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
     const std::int64_t idConta = usuario ? usuario->IdConta : 0;
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
     manager.Bind(DateEditVencimento, QStringLiteral("Vencimento"))
         .Required()
         .MaxLength(10)
@@ -73,7 +69,7 @@ void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
         .Upper()
         .Caption(LabelContaEntrada)
         .Lookup(QStringLiteral("TPesquisaConta"))
-        .Default(idConta != 0 ? QString::number(idConta) : QString());
+        .Default(IdPadrao(idConta));
     manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
         .Upper()
         .Caption(LabelListaFormaPagamento)

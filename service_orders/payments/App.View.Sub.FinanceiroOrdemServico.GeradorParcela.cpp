@@ -82,11 +82,7 @@ void TFormSubViewFinanceiroOrdemServicoGeradorParcela::FormCreate()
 void TFormSubViewFinanceiroOrdemServicoGeradorParcela::fillListControl()
 {
     TManagerControl &manager = m_presenter->ManagerControls();
-    manager.Bind(EditValorTotal, QStringLiteral("Valor Total"))
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValorTotal);
+    manager.Bind(EditValorTotal, QStringLiteral("Valor Total")).Money().Caption(LabelValorTotal);
     manager.Bind(DateEditPrimeiroVencimento, QStringLiteral("1° Vencimento"))
         .MaxLength(10)
         .Default(DateToStr(Date()))

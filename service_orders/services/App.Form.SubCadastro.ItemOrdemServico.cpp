@@ -4,6 +4,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "Common.Dto.Empresa.h"
@@ -124,15 +125,11 @@ void TFormSubCadastroItemOrdemServico::fillListControl()
         .OnChange([this](QObject *) { calcularTotalItem(); });
     manager.Bind(EditValor, QStringLiteral("Valor Unitário"))
         .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .Caption(LabelValor)
         .OnChange([this](QObject *) { calcularTotalItem(); });
     manager.Bind(EditTotal, QStringLiteral("Valor Total"))
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .IgnoreSave()
         .Disabled()
         .Caption(LabelTotal);
@@ -153,7 +150,7 @@ void TFormSubCadastroItemOrdemServico::fillListControl()
         .MaxLength(100)
         .Caption(LabelEmpresa)
         .Lookup(QStringLiteral("TPesquisaEmpresa"))
-        .Default(idEmpresa != 0 ? QString::number(idEmpresa) : QString());
+        .Default(IdPadrao(idEmpresa));
 }
 
 void TFormSubCadastroItemOrdemServico::connectRow(TItemOrdemServicoFrameAdapter &ARow, TMemTable &)
@@ -232,6 +229,27 @@ void TFormSubCadastroItemOrdemServico::atualizarEstadoItem()
     EditValor->setEnabled(!CheckBoxIsServicoBonificado->isChecked());
     EditQuantidade->setEnabled(true);
     LabelInformacoesSuperiorDireito->setText(QString());
+    comItemEditado([this](const TMemTable &table) {
+        if (table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean()) {
+            EditValor->setEnabled(false);
+            EditQuantidade->setEnabled(false);
+        }
+        const QString nome
+            = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString().trimmed();
+        if (!nome.isEmpty())
+            LabelInformacoesSuperiorDireito->setText(
+                nome + QStringLiteral(" aplicada em ")
+                + FormatFloat(QStringLiteral(",0.00"),
+                              table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat())
+                + QStringLiteral("%."));
+        if (TUtils::StrEmptyToFloat(EditValor->text()) == 0)
+            EditTotal->setText(itemOrdemServicoValor(0));
+    });
+}
+
+void TFormSubCadastroItemOrdemServico::comItemEditado(
+    const std::function<void(const TMemTable &)> &AProc)
+{
     TMemTable &table = DataSetSubCadastro();
     if (!table.Active())
         return;
@@ -239,19 +257,7 @@ void TFormSubCadastroItemOrdemServico::atualizarEstadoItem()
     table.SetFiltered(false);
     if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro)))
         return;
-    if (table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean()) {
-        EditValor->setEnabled(false);
-        EditQuantidade->setEnabled(false);
-    }
-    const QString nome = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString().trimmed();
-    if (!nome.isEmpty())
-        LabelInformacoesSuperiorDireito->setText(
-            nome + QStringLiteral(" aplicada em ")
-            + FormatFloat(QStringLiteral(",0.00"),
-                          table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat())
-            + QStringLiteral("%."));
-    if (TUtils::StrEmptyToFloat(EditValor->text()) == 0)
-        EditTotal->setText(itemOrdemServicoValor(0));
+    AProc(table);
 }
 
 void TFormSubCadastroItemOrdemServico::afterFillForm()
@@ -296,19 +302,14 @@ void TFormSubCadastroItemOrdemServico::beforeSave()
         itens.ValorAplicado = TUtils::StrEmptyToFloat(EditValor->text());
     }
     // An edited row keeps its carência and its automatic mark.
-    TMemTable &table = DataSetSubCadastro();
-    if (!table.Active())
-        return;
-    const TDataSetFilterKeeper keeper(table);
-    table.SetFiltered(false);
-    if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro)))
-        return;
-    itens.NomeCarencia = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString();
-    itens.IdItemCarencia = table.FieldByName(QStringLiteral("ID_ITEM_CARENCIA"))->AsLargeInt();
-    itens.PorcentagemCarencia
-        = table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat();
-    itens.IsAdicionadoAutomaticamente
-        = table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean();
+    comItemEditado([&itens](const TMemTable &table) {
+        itens.NomeCarencia = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString();
+        itens.IdItemCarencia = table.FieldByName(QStringLiteral("ID_ITEM_CARENCIA"))->AsLargeInt();
+        itens.PorcentagemCarencia
+            = table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat();
+        itens.IsAdicionadoAutomaticamente
+            = table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean();
+    });
 }
 
 void TFormSubCadastroItemOrdemServico::salvarItem()

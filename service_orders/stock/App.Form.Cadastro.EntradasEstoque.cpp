@@ -3,6 +3,7 @@
 #include "App.Form.SubCadastro.ItensEntradaEstoque.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.Usuario.h"
@@ -136,21 +137,17 @@ void TFormCadastroEntradasEstoque::lerPadroes()
 {
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     const std::int64_t idEmpresa = application.EmpresaLogado().Id;
-    m_empresaPadrao = idEmpresa != 0 ? QString::number(idEmpresa) : QString();
+    m_empresaPadrao = IdPadrao(idEmpresa);
     const TUsuarioDto *usuario = application.UsuarioLogado();
     const std::int64_t idColaborador = usuario ? usuario->IdColaborador : 0;
-    m_colaboradorPadrao = idColaborador != 0 ? QString::number(idColaborador) : QString();
+    m_colaboradorPadrao = IdPadrao(idColaborador);
 }
 
 void TFormCadastroEntradasEstoque::aplicarPadroes()
 {
     lerPadroes();
-    const std::pair<TEdit *, QString> padroes[]
-        = { { EditEmpresa, m_empresaPadrao }, { EditColaborador, m_colaboradorPadrao } };
-    for (const auto &[edit, padrao] : padroes)
-        if (!padrao.isEmpty())
-            if (TItemControl *item = FPresenter->FindItemControl(edit->objectName()))
-                item->SetValueControl(padrao);
+    AplicarPadroes(*FPresenter,
+                   { { EditEmpresa, m_empresaPadrao }, { EditColaborador, m_colaboradorPadrao } });
 }
 
 void TFormCadastroEntradasEstoque::executeNovo(QObject *Sender)

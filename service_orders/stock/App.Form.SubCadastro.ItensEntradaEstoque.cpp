@@ -58,15 +58,11 @@ void TFormSubCadastroItensEntradaEstoque::fillListControl()
         .OnChange([this](QObject *) { calcularTotalItem(); });
     manager.Bind(EditValor, QStringLiteral("Valor"))
         .Required()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .Caption(LabelValor)
         .OnChange([this](QObject *) { calcularTotalItem(); });
     manager.Bind(EditTotal, QStringLiteral("Total"))
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .Disabled()
         .IgnoreSave()
         .Caption(LabelTotal);

@@ -51,10 +51,6 @@ void TFormCadastroVeiculo::fillListControl()
         .Decimals(0)
         .MaxLength(15)
         .Caption(LabelKmInicial);
-    manager.Bind(EditValor, QStringLiteral("Valor"))
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
-        .Caption(LabelValor);
+    manager.Bind(EditValor, QStringLiteral("Valor")).Money().Caption(LabelValor);
     texto(EditObservacao, "Observação", 200, LabelObservacao);
 }

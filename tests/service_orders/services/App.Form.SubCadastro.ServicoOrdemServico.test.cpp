@@ -299,6 +299,40 @@ TEST_F(ServicosOrdemServicoTest, ItemWithTheDeceasedsCarenciaTakesItsShareAndSho
     EXPECT_EQ(net(), QStringLiteral("150,00"));
 }
 
+TEST_F(ServicosOrdemServicoTest, EditedCarenciaItemShowsItsCarenciaAndKeepsItWhenSavedAgain)
+{
+    TTextoCarenciaDto carencia;
+    carencia.Porcentagem = 50;
+    carencia.IdItemCarencia = 7;
+    carencia.NomeCarenciaAplicada = QStringLiteral("CARÊNCIA PADRÃO");
+    form->Itens->SetTextoCarencia(&carencia);
+    showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    choose(form->Itens, "EditServico", 402);
+    form->Itens->SpeedButtonSalvar->click();
+    waitIdle();
+    // The deceased's carência is gone meanwhile: the edited row keeps its own.
+    form->Itens->SetTextoCarencia(nullptr);
+
+    const auto listed = rowsOf<TItemOrdemServicoFrameAdapter>(form->Itens);
+    ASSERT_EQ(listed.size(), 1);
+    listed.first()->SpeedButtonEdit->click();
+    waitIdle();
+    EXPECT_EQ(form->Itens->LabelInformacoesSuperiorDireito->text(),
+              QStringLiteral("CARÊNCIA PADRÃO aplicada em 50,00%."));
+    form->Itens->EditQuantidade->setText(QStringLiteral("2"));
+    form->Itens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(rows(), QStringList { QStringLiteral("TRANSLADO ATÉ 100 KM|2|150|300|300|M") });
+    TMemTable &table = itens();
+    table.First();
+    EXPECT_EQ(table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString(),
+              QStringLiteral("CARÊNCIA PADRÃO"));
+    EXPECT_EQ(table.FieldByName(QStringLiteral("ID_ITEM_CARENCIA"))->AsLargeInt(), 7);
+    EXPECT_EQ(table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat(), 50.0);
+}
+
 TEST_F(ServicosOrdemServicoTest, KitChosenInTheFormAddsItsMembersWithoutTrips)
 {
     demo.backend().on("GET",
