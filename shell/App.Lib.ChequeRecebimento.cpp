@@ -8,6 +8,7 @@
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Label.h"
 #include "Shapes.h"
 
