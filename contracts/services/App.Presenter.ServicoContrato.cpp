@@ -14,7 +14,8 @@ ZUNTA_REGISTER_PRESENTER(TServicoContratoPresenter)
 TServicoContratoPresenter::TServicoContratoPresenter()
     : TServicoAdicionalPresenterOf(
         QStringLiteral("TServicoContratoPresenter"),
-        { .AfterListas = { { "LISTA_TIPO_COBRANCA", 0, "0000000000" } },
+        { .Leading = {},
+          .AfterListas = { { "LISTA_TIPO_COBRANCA", 0, "0000000000" } },
           .AfterCobranca = { { "CODIGO_TIPO_COBRANCA", 10 },
                              { "IS_SERVICO_BONIFICADO" },
                              { "ID_ADICIONAL_CONTRATO_PLANO", 0, "0000000000" },
