@@ -13,6 +13,7 @@
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
 #include "App.Adapter.Frame.PlanoDependenteContrato.h"
+#include "App.Base.Form.SubCadastro.VinculoPlano.h"
 
 #include "App.Base.Service.h"
 #include "App.Lib.Button.h"
@@ -849,7 +850,8 @@ INSTANTIATE_TEST_SUITE_P(Planos,
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The end date and reason typed in a link row of either check-list outlive a switch of group
-// and reach the contract's save.
+// and reach the contract's save. A row writes into its own line of the check-list's whole work
+// table, whatever filter that table holds, and leaves the filter as it found it.
 
 struct TCasoDatasVinculo
 {
@@ -874,11 +876,27 @@ TEST_P(FormCadastroContratoDatasVinculoTest, TypedEndAndReasonOutliveASwitchOfGr
     ASSERT_TRUE(lista.Sub);
     TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
     ASSERT_NE(row, nullptr);
+    auto *checkList = dynamic_cast<TFormBaseSubCadastroVinculoPlano *>(lista.Sub);
+    ASSERT_NE(checkList, nullptr);
+    TMemTable &trabalho = checkList->PlanoDependenteContratoPresenter()->DataSetInfo();
+    const QString semLinhas = QStringLiteral("ID_PESSOA = -1");
+    trabalho.SetFilter(semLinhas);
+    trabalho.SetFiltered(true);
     row->FindItemControl(QStringLiteral("DateEditDataFinal"))
         ->SetValueControl(QStringLiteral("31/12/2025"));
     row->FindItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QStringLiteral("4"));
     waitIdle();
     ASSERT_EQ(row->EditMotivo->text(), QStringLiteral("FINAL DE CONTRATO"));
+    EXPECT_EQ(trabalho.Filter(), semLinhas);
+    EXPECT_TRUE(trabalho.Filtered());
+    QStringList finais;
+    ForEachWholeRow(trabalho, [&] {
+        if (trabalho.FieldByName(QStringLiteral("ID"))->AsLargeInt() == 1671)
+            finais << trabalho.FieldByName(QStringLiteral("DATA_FINAL"))->DisplayText();
+    });
+    EXPECT_EQ(finais, QStringList { QStringLiteral("31/12/2025") });
+    trabalho.SetFilter(QString());
+    trabalho.SetFiltered(false);
 
     showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
     showGroup(lista.Sub, lista.Grupo);
@@ -1158,11 +1176,41 @@ INSTANTIATE_TEST_SUITE_P(Membros,
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // With nothing unsaved in them, the holder's lists read after a member is saved show what the
-// back end has now: an address added to the person meanwhile joins, one removed there goes.
-TEST_F(FormCadastroContrato750Test, SavingAMemberShowsTheHoldersListsAsTheBackEndHasThem)
+// back end has now: an address added to the person meanwhile joins, one removed there goes, also
+// while the address list's search hides the rows; the search stays as the clerk left it.
+struct TCasoListaTitularLida
+{
+    const char *Nome;
+    const char *Pesquisa; // typed in the address list's search; empty: none
+};
+
+void PrintTo(const TCasoListaTitularLida &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoListaTitularLidaTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoListaTitularLida>
+{
+};
+
+TEST_P(FormCadastroContratoListaTitularLidaTest,
+       SavingAMemberShowsTheHoldersListsAsTheBackEndHasThem)
 {
     abrir750(100);
-    ASSERT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    ASSERT_EQ(ids(enderecos), QList<qint64> { 2 });
+    const QString pesquisa = QString::fromLatin1(GetParam().Pesquisa);
+    if (!pesquisa.isEmpty()) {
+        showGroup(form, QStringLiteral("Endereços"));
+        form->FormEndereco->EditPesquisar->setText(pesquisa);
+        form->FormEndereco->SearchEditButtonPesquisar->click();
+        waitIdle();
+        ASSERT_EQ(enderecos.RecordCount(), 0);
+    }
+    const QString filtro = enderecos.Filter();
+    const bool filtrado = enderecos.Filtered();
     demo.store().replace(QStringLiteral("/endereco"),
                          QJsonArray { QJsonObject { { "id", 1605 },
                                                     { "idPessoa", 2 },
@@ -1172,8 +1220,20 @@ TEST_F(FormCadastroContrato750Test, SavingAMemberShowsTheHoldersListsAsTheBackEn
     novoMembro(500);
     form->FormDependenteContrato->SpeedButtonSalvar->click();
     waitIdle();
-    EXPECT_EQ(ids(form->FormEndereco->DataSetSubCadastro()), QList<qint64> { 1605 });
+    EXPECT_EQ(ids(enderecos), QList<qint64> { 1605 });
+    EXPECT_EQ(enderecos.Filter(), filtro);
+    EXPECT_EQ(enderecos.Filtered(), filtrado);
 }
+
+const TCasoListaTitularLida kCasosListaTitularLida[] = {
+    { "NoSearch", "" },
+    { "SearchHidingEveryAddress", "NENHUM LUGAR" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Membros,
+                         FormCadastroContratoListaTitularLidaTest,
+                         ::testing::ValuesIn(kCasosListaTitularLida),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The payment API's subscription code and card token go back as they were read when the clerk
 // changes only the subscription's status.
