@@ -1,26 +1,22 @@
 #include "App.Lib.Membro.Lookup.h"
 
-#include "Edit.h"
+#include "App.Lib.LookupBinding.h"
+#include "App.Lib.PessoaLookup.h"
 
 TItemControlBuilder
 BindPessoaMembro(TManagerControl &AManager, TEdit *AEdit, TLabel *ACaption, const QString &ATitle)
 {
-    return AManager.Bind(AEdit, ATitle)
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(ACaption)
-        .Lookup(QStringLiteral("TPesquisaPessoa"), QStringLiteral("NEP"))
-        .Cadastro(QStringLiteral("TFormCadastroPessoa"));
+    return BindPessoaLookup(AManager, AEdit, ACaption, ATitle, QStringLiteral("NEP"));
 }
 
 TItemControlBuilder
 BindParentesco(TManagerControl &AManager, TEdit *AEdit, TLabel *ACaption, const QString &ATitle)
 {
-    return AManager.Bind(AEdit, ATitle)
-        .Required()
-        .Upper()
-        .MaxLength(100)
-        .Caption(ACaption)
-        .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"));
+    return BindLookup(AManager,
+                      AEdit,
+                      ATitle,
+                      ACaption,
+                      QStringLiteral("TPesquisaLista"),
+                      QStringLiteral("PARENTESCO"))
+        .Required();
 }

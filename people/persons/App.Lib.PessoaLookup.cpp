@@ -4,10 +4,18 @@
 
 #include "Edit.h"
 
-TItemControlBuilder
-BindPessoaLookup(TManagerControl &AManager, TEdit *AEdit, TLabel *ACaption, const QString &ATitle)
+TItemControlBuilder BindPessoaLookup(TManagerControl &AManager,
+                                     TEdit *AEdit,
+                                     TLabel *ACaption,
+                                     const QString &ATitle,
+                                     const QString &AValueFixFilter)
 {
-    return BindLookup(AManager, AEdit, ATitle, ACaption, QStringLiteral("TPesquisaPessoa"))
+    return BindLookup(AManager,
+                      AEdit,
+                      ATitle,
+                      ACaption,
+                      QStringLiteral("TPesquisaPessoa"),
+                      AValueFixFilter)
         .Required()
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
 }

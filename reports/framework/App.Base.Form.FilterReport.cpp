@@ -9,6 +9,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Theme.h"
 
@@ -204,9 +205,8 @@ TItemControlBuilder TFormBaseFilterReport::BindLookup(TEdit *AEdit,
                                                       const QString &AClass,
                                                       const QString &AFix) const
 {
-    TItemControlBuilder builder = PresenterReport().ManagerFilterControls().Bind(AEdit, ATitle);
-    builder.Upper().MaxLength(100).Caption(ACaption).Lookup(AClass, AFix);
-    return builder;
+    return ::BindLookup(
+        PresenterReport().ManagerFilterControls(), AEdit, ATitle, ACaption, AClass, AFix);
 }
 
 TItemControlBuilder TFormBaseFilterReport::BindDefault(QWidget *AControl,
