@@ -61,12 +61,7 @@ protected:
     // A value with two decimals, shown ",0.00", of at most 15 characters.
     TItemControlBuilder bindMoney(TEdit *AEdit, const QString &ATitle, TLabel *ACaption)
     {
-        return this->FPresenter->ManagerControls()
-            .Bind(AEdit, ATitle)
-            .Format(TFormatterEdit::Valor)
-            .Decimals(2)
-            .MaxLength(15)
-            .Caption(ACaption);
+        return this->FPresenter->ManagerControls().Bind(AEdit, ATitle).Money().Caption(ACaption);
     }
 
 private:

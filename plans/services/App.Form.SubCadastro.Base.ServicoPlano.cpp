@@ -16,9 +16,7 @@ void BindValorServico(TManagerControl &AManager, TEdit *AValor, TLabel *ACaption
     AManager.Bind(AValor, QStringLiteral("Valor do Serviço"))
         .Required()
         .IgnoreSave()
-        .Format(TFormatterEdit::Valor)
-        .Decimals(2)
-        .MaxLength(15)
+        .Money()
         .Caption(ACaption);
 }
 
