@@ -24,8 +24,11 @@ int classPoints(const QString &text, const QRegularExpression &expression)
 
 } // namespace
 
-int CalcularForcaSenha(const QString &ASenha)
+int CalcularForcaSenha(const QString &ATexto)
 {
+    // The password kept is the trimmed text, so that is the text rated: blanks around it are
+    // never stored and earn nothing.
+    const QString ASenha = TrimSenha(ATexto);
     if (ASenha.isEmpty())
         return 0;
     static const QRegularExpression lower(QStringLiteral("[a-z]"));
@@ -63,7 +66,7 @@ QString ValidarTrocaSenha(const QString &ASenha, const QString &AConfirmacao)
 {
     if (CalcularForcaSenha(ASenha) < ForcaSenhaMinima)
         return QStringLiteral("WARNING:A senha precisa estar num nível mínimo de aceitável.");
-    if (ASenha.isEmpty() || AConfirmacao.isEmpty())
+    if (TrimSenha(ASenha).isEmpty() || TrimSenha(AConfirmacao).isEmpty())
         return QStringLiteral("WARNING:Preencha a senha e a confirmação de senha.");
     if (TrimSenha(ASenha) != TrimSenha(AConfirmacao))
         return QStringLiteral("WARNING:A confirmação de senha está diferente da senha.");

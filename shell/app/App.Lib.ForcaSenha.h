@@ -21,10 +21,11 @@ struct TNivelForcaSenha
     TAlphaColor Cor = TAlphaColors::Null;
 };
 
-// 0 to 130, computed on the text as typed: length (at most 10) times 6; lower-case letters,
-// upper-case letters, digits and other characters, each at most 2, times 5; 30 when no group
-// of two or more word characters (ASCII letters, digits, "_") is immediately repeated.
-int CalcularForcaSenha(const QString &ASenha);
+// 0 to 130, computed on the trimmed text (TrimSenha), the one that is stored: length (at most 10)
+// times 6; lower-case letters, upper-case letters, digits and other characters, each at most 2,
+// times 5; 30 when no group of two or more word characters (ASCII letters, digits, "_") is
+// immediately repeated.
+int CalcularForcaSenha(const QString &ATexto);
 TNivelForcaSenha NivelForcaSenha(int APontos);
 
 // The refusal of "GRAVAR" for these texts, prefix included, or the empty text when the new

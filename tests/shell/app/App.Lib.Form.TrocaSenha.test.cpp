@@ -90,6 +90,12 @@ TEST_F(FormTrocaSenhaTest, RefusalsStayInTheDialog)
     gravar();
     EXPECT_EQ(mensagem(),
               QStringLiteral("WARNING:A senha precisa estar num nível mínimo de aceitável."));
+    // Blanks are never stored: ten of them rate and refuse as the empty password they are.
+    digitar(QStringLiteral("          "), QStringLiteral("          "));
+    EXPECT_TRUE(troca->LabelForcaSenha->text().isEmpty());
+    gravar();
+    EXPECT_EQ(mensagem(),
+              QStringLiteral("WARNING:A senha precisa estar num nível mínimo de aceitável."));
     digitar(QStringLiteral("Funeral#2024"), QStringLiteral("Funeral#2025"));
     gravar();
     EXPECT_EQ(mensagem(),
