@@ -1,5 +1,7 @@
 #include "Common.Lib.Crypt.h"
 
+#include "SysUtils.h"
+
 #include <QCryptographicHash>
 
 namespace {
@@ -31,11 +33,17 @@ QString EncodeText(const QString &text)
         return {};
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (QChar c : text) {
-        if (c.unicode() <= 0xFF)
-            bytes += char(c.unicode());
-        else
-            bytes += QString(c).toUtf8();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A character past code 255 has no place in the encoding: written as several bytes it
+        // would decode as other characters, and the credential kept would not be the one typed.
+        if (c.unicode() > 0xFF) {
+            const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            throw Exception(QStringLiteral("WARNING:O caractere \"%1\" não é aceito em senhas e "
+                                           "credenciais.")
+                                .arg(text.mid(i, length)));
+        }
+        bytes += char(c.unicode());
     }
     QString out;
     out.reserve(bytes.size() * 4 / 3 + 2);

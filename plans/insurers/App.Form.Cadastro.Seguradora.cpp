@@ -5,6 +5,7 @@
 #include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "Common.Entity.Seguradora.h"
 #include "Common.Lib.Crypt.h"
 
 #include "DateEdit.h"
@@ -13,6 +14,8 @@
 #include "FormatSettings.h"
 #include "Label.h"
 #include "ScrollBox.h"
+
+#include <algorithm>
 
 ZUNTA_REGISTER_FORM(TFormCadastroSeguradora)
 
@@ -55,11 +58,25 @@ TFormCadastroSeguradora::TFormCadastroSeguradora(QWidget *AParent)
     SetControlFocus(EditPessoa);
 }
 
+namespace {
+
+// The longest password the clerk may type. The encoded text is a third longer, so the limit
+// holds only while the edit shows the plain password.
+constexpr int seguradoraPasswordFtpMaxLength = 50;
+
+} // namespace
+
 void TFormCadastroSeguradora::decodePasswordFtp()
 {
-    const QString text = EditPasswordFtp->text().trimmed();
-    if (!text.isEmpty())
-        EditPasswordFtp->setText(DecodeText(text));
+    showPlainPasswordFtp(DecodeText(EditPasswordFtp->text().trimmed()));
+}
+
+void TFormCadastroSeguradora::showPlainPasswordFtp(const QString &APlain)
+{
+    EditPasswordFtp->setMaxLength(0);
+    EditPasswordFtp->setText(APlain);
+    // A stored password longer than what may be typed is still shown whole.
+    EditPasswordFtp->setMaxLength(std::max<int>(seguradoraPasswordFtpMaxLength, APlain.size()));
     IsCryptPasswordFtp = false;
 }
 
@@ -69,8 +86,11 @@ void TFormCadastroSeguradora::encodePasswordFtp()
     if (IsCryptPasswordFtp)
         return;
     const QString text = EditPasswordFtp->text().trimmed();
-    if (!text.isEmpty())
-        EditPasswordFtp->setText(EncodeText(text));
+    if (!text.isEmpty()) {
+        const QString encoded = EncodeText(text);
+        EditPasswordFtp->setMaxLength(0);
+        EditPasswordFtp->setText(encoded);
+    }
     IsCryptPasswordFtp = true;
 }
 
@@ -118,7 +138,7 @@ void TFormCadastroSeguradora::fillListControl()
         .Caption(LabelPortFtp);
     manager.Bind(EditLoginFtp, QStringLiteral("Login FTP")).MaxLength(50).Caption(LabelLoginFtp);
     manager.Bind(EditPasswordFtp, QStringLiteral("Password FTP"))
-        .MaxLength(50)
+        .MaxLength(seguradoraPasswordFtpMaxLength)
         .Caption(LabelPasswordFtp);
     manager.Bind(DateEditDataUltimaTroca, QStringLiteral("Data Troca Senha"))
         .MaxLength(10)
@@ -145,8 +165,10 @@ void TFormCadastroSeguradora::afterClearForm()
 void TFormCadastroSeguradora::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
-    // The record holds the encoded password: shown plain.
-    decodePasswordFtp();
+    // The record holds the encoded password, whole (the edit may have cut it to the typed
+    // limit): shown plain.
+    showPlainPasswordFtp(
+        DecodeText(FPresenter->EntityAs<TSeguradoraEntity>()->PasswordFtp.trimmed()));
 }
 
 void TFormCadastroSeguradora::beforeSave()

@@ -63,6 +63,7 @@ protected:
 private:
     void decodePasswordFtp();
     void encodePasswordFtp();
+    void showPlainPasswordFtp(const QString &APlain);
 
     // The focus entered EditPasswordFtp and has not left it yet.
     bool m_isInPasswordFtp = false;

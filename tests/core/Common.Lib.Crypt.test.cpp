@@ -1,4 +1,5 @@
 #include "Common.Lib.Crypt.h"
+#include "SysUtils.h"
 
 #include <QCryptographicHash>
 
@@ -55,9 +56,28 @@ TEST(CryptTest, RoundTripsEveryLatin1TextAndStaysInTheAlphabet)
     for (int code = 1; code < 256; ++code)
         all += QChar(char16_t(code));
     EXPECT_EQ(DecodeText(EncodeText(all)), all);
-    const QString wide = EncodeText(QStringLiteral("senha€漢"));
-    for (QChar c : wide)
-        EXPECT_TRUE(c.isLetterOrNumber() || c == u'+' || c == u'/') << int(c.unicode());
+}
+
+TEST(CryptTest, RefusesATextThatWouldDecodeToAnother)
+{
+    for (const QString &typed :
+         { QStringLiteral("Senha€1"), QStringLiteral("漢字"), QStringLiteral("a\U0001F600") }) {
+        try {
+            const QString encoded = EncodeText(typed);
+            ADD_FAILURE() << "encoded " << encoded.toStdString() << ", decodes to "
+                          << DecodeText(encoded).toStdString();
+        } catch (const Exception &e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("WARNING:O caractere \"")))
+                << e.Message().toStdString();
+        }
+    }
+    try {
+        EncodeText(QStringLiteral("Senha€1"));
+    } catch (const Exception &e) {
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("WARNING:O caractere \"€\" não é aceito em senhas e credenciais."));
+    }
 }
 
 TEST(CryptTest, HashesTheSaltAndThePasswordAsTyped)

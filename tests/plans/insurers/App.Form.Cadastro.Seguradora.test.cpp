@@ -6,6 +6,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Presenter.PlanoSeguradora.h"
 #include "App.Presenter.Seguradora.h"
+#include "Common.Lib.Crypt.h"
 #include "DateEdit.h"
 #include "Edit.h"
 #include "Label.h"
@@ -114,6 +115,41 @@ TEST_F(FormCadastroSeguradoraTest, ANewInsurerNamesTheFourRequiredTitlesAndSends
     const QJsonObject body = lastPost();
     EXPECT_EQ(body.value("codigoContrato").toString(), QStringLiteral("CTR-9"));
     EXPECT_EQ(body.value("passwordFtp").toString(), QString());
+}
+
+// The limit of the password edit holds for what is typed; the encoded text, a third longer, is
+// kept whole in the record and read back whole. A character the encoding cannot carry is refused
+// before anything is sent.
+TEST_F(FormCadastroSeguradoraTest, ALongPasswordIsStoredWholeAndAForeignCharacterIsRefused)
+{
+    openInsurer();
+    const QString cinquenta = QStringLiteral("Abcdefghij").repeated(5);
+    form->EditPasswordFtp->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(form->EditPasswordFtp, &in);
+    form->EditPasswordFtp->selectAll();
+    typeText(form->EditPasswordFtp, cinquenta + QStringLiteral("XYZ"));
+    EXPECT_EQ(form->EditPasswordFtp->text(), cinquenta) << "the typed limit holds";
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(DecodeText(lastPost().value("passwordFtp").toString()), cinquenta);
+
+    // Read back from the back end after the save, the record shows the whole password and sends
+    // it as stored.
+    EXPECT_EQ(form->EditPasswordFtp->text(), cinquenta);
+    passThroughPassword();
+    save();
+    EXPECT_EQ(DecodeText(lastPost().value("passwordFtp").toString()), cinquenta);
+
+    const std::size_t posts = demo.backend().count("POST", "/seguradora/complex");
+    QApplication::sendEvent(form->EditPasswordFtp, &in);
+    form->EditPasswordFtp->selectAll();
+    typeText(form->EditPasswordFtp, QStringLiteral("Senha€1"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:O caractere \"€\" não é aceito em senhas e credenciais.") });
+    EXPECT_EQ(demo.backend().count("POST", "/seguradora/complex"), posts);
 }
 
 // What a clerk leaves in a date edit of the stored insurer (its contract date is required, its
