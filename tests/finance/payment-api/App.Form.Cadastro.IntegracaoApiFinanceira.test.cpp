@@ -191,6 +191,25 @@ INSTANTIATE_TEST_SUITE_P(
                          QStringLiteral("OM9Z!") }),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// Encoded, "€" would come back as other characters: the password kept would not be the one
+// typed, and the payment API would refuse it later.
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest, APasswordTheEncodingCannotCarryIsRefused)
+{
+    seedIntegracao(QStringLiteral("OM9Z"));
+    editar();
+    const std::size_t antes = posts("/integracao-api-financeira");
+    form->EditSenha->setFocus();
+    form->EditSenha->selectAll();
+    pressKey(form->EditSenha, Qt::Key_Backspace);
+    typeText(form->EditSenha, QStringLiteral("Senha€1"));
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:O caractere \"€\" não é aceito em senhas e credenciais.") });
+    EXPECT_EQ(posts("/integracao-api-financeira"), antes);
+    EXPECT_EQ(form->EditSenha->text(), QStringLiteral("Senha€1")) << "what was typed stays";
+}
+
 TEST_F(FormCadastroIntegracaoApiFinanceiraTest,
        APasswordTypedIntoTheBlankRecordAfterASaveGoesEncoded)
 {
