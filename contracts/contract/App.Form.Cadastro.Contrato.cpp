@@ -644,12 +644,15 @@ void TFormCadastroContrato::readAheadRegistro(std::int64_t AId)
             }
             return std::nullopt;
         });
+    // A read of the links let go before may still be using the presenter: it ends first.
+    TReadAhead::WaitForDroppedReads(FPlanoDependentePresenter.get());
     FPlanoDependentePresenter->IdPrincipal = AId;
     FPlanoDependentePresenter->FilterIdPlanoPeriodo = false;
     FPlanoDependentePresenter->FilterIdContrato = true;
     m_planosDependentesAhead = std::make_unique<TReadAhead>(
         [presenter = FPlanoDependentePresenter.get()] { presenter->findByFilterToDataSet(); },
-        FPlanoDependentePresenter);
+        FPlanoDependentePresenter,
+        FPlanoDependentePresenter.get());
 }
 
 void TFormCadastroContrato::dropReadAheadRegistro()
@@ -719,6 +722,7 @@ void TFormCadastroContrato::listarPlanosDependentes()
         }
         lido->AbandonAndWait();
     }
+    TReadAhead::WaitForDroppedReads(FPlanoDependentePresenter.get());
     FPlanoDependentePresenter->IdPrincipal = idContrato;
     FPlanoDependentePresenter->FilterIdPlanoPeriodo = false;
     FPlanoDependentePresenter->FilterIdContrato = true;

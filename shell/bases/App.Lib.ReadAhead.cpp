@@ -10,7 +10,9 @@
 
 #include <condition_variable>
 #include <exception>
+#include <iterator>
 #include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -75,6 +77,50 @@ namespace {
 thread_local TReadAhead::TState *readAheadState = nullptr;
 thread_local bool readAheadSlotHeld = false;
 
+// Reads let go before their end, by the reader they use; main thread only.
+std::unordered_multimap<const void *, std::shared_ptr<TReadAhead::TState>> &droppedReadsAhead()
+{
+    static std::unordered_multimap<const void *, std::shared_ptr<TReadAhead::TState>> dropped;
+    return dropped;
+}
+
+bool readAheadEnded(TReadAhead::TState &AState)
+{
+    std::lock_guard lock(AState.Mutex);
+    return AState.Ended;
+}
+
+// Serves the event loop without user input until the read has ended.
+void waitReadAheadEnded(TReadAhead::TState &AState)
+{
+    // A loop of its own: the steps the read queues for the main thread run in it, also when the
+    // caller is itself a step queued to the main thread.
+    QEventLoop loop;
+    {
+        std::lock_guard lock(AState.Mutex);
+        if (AState.Ended)
+            return;
+        AState.Waiting = &loop;
+    }
+    // Steps the read queued for the main thread before this loop began are not among the events
+    // a loop nested in the handling of another queued step hands out: they are sent here, and
+    // again at each turn of a short timer while the loop runs. The timer also ends a wait whose
+    // quit went to another loop (a wait nested in this one for the same read).
+    QCoreApplication::sendPostedEvents();
+    QTimer turns;
+    turns.setInterval(5);
+    QObject::connect(&turns, &QTimer::timeout, [&loop, &AState] {
+        QCoreApplication::sendPostedEvents();
+        if (readAheadEnded(AState))
+            loop.quit();
+    });
+    turns.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    std::lock_guard lock(AState.Mutex);
+    if (AState.Waiting == &loop)
+        AState.Waiting = nullptr;
+}
+
 void releaseReadAheadSlot()
 {
     if (!readAheadSlotHeld)
@@ -85,9 +131,13 @@ void releaseReadAheadSlot()
 
 } // namespace
 
-TReadAhead::TReadAhead(std::function<void()> ARead, std::shared_ptr<void> AKeep)
+TReadAhead::TReadAhead(std::function<void()> ARead,
+                       std::shared_ptr<void> AKeep,
+                       const void *AReader)
     : m_state(std::make_shared<TState>())
+    , m_reader(AReader)
 {
+    WaitForDroppedReads(AReader);
     if (!TUtils::AcceptsThreads()) {
         m_readLater = std::move(ARead);
         return;
@@ -117,16 +167,26 @@ TReadAhead::TReadAhead(std::function<void()> ARead, std::shared_ptr<void> AKeep)
         nullptr,
         nullptr,
         nullptr);
+    m_onWorker = true;
 }
 
 TReadAhead::~TReadAhead()
 {
+    bool running = false;
     {
         std::lock_guard lock(m_state->Mutex);
         if (m_state->Turn == TReadAheadTurn::Waiting)
             m_state->Turn = TReadAheadTurn::Abandoned;
+        running = !m_state->Ended;
     }
     m_state->Changed.notify_all();
+    // Still waiting for its reply, it uses its reader's service: the reader's next read waits.
+    if (!running || !m_reader || !m_onWorker)
+        return;
+    auto &dropped = droppedReadsAhead();
+    for (auto it = dropped.begin(); it != dropped.end();)
+        it = readAheadEnded(*it->second) ? dropped.erase(it) : std::next(it);
+    dropped.emplace(m_reader, m_state);
 }
 
 void TReadAhead::Take()
@@ -143,7 +203,7 @@ void TReadAhead::Take()
         m_state->Turn = TReadAheadTurn::Go;
     }
     m_state->Changed.notify_all();
-    waitEnded();
+    waitReadAheadEnded(*m_state);
     std::exception_ptr failure;
     {
         std::lock_guard lock(m_state->Mutex);
@@ -165,31 +225,23 @@ void TReadAhead::AbandonAndWait()
         m_state->Turn = TReadAheadTurn::Abandoned;
     }
     m_state->Changed.notify_all();
-    waitEnded();
+    waitReadAheadEnded(*m_state);
 }
 
-void TReadAhead::waitEnded()
+void TReadAhead::WaitForDroppedReads(const void *AReader)
 {
-    // A loop of its own: the steps the read queues for the main thread run in it, also when the
-    // caller is itself a step queued to the main thread.
-    QEventLoop loop;
-    {
-        std::lock_guard lock(m_state->Mutex);
-        if (m_state->Ended)
+    if (!AReader)
+        return;
+    auto &dropped = droppedReadsAhead();
+    // Taken out first: a wait serves the event loop, where another read may be let go.
+    while (true) {
+        const auto found = dropped.find(AReader);
+        if (found == dropped.end())
             return;
-        m_state->Waiting = &loop;
+        const std::shared_ptr<TState> state = found->second;
+        dropped.erase(found);
+        waitReadAheadEnded(*state);
     }
-    // Steps the read queued for the main thread before this loop began are not among the events
-    // a loop nested in the handling of another queued step hands out: they are sent here, and
-    // again at each turn of a short timer while the loop runs.
-    QCoreApplication::sendPostedEvents();
-    QTimer turns;
-    turns.setInterval(5);
-    QObject::connect(&turns, &QTimer::timeout, [] { QCoreApplication::sendPostedEvents(); });
-    turns.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    std::lock_guard lock(m_state->Mutex);
-    m_state->Waiting = nullptr;
 }
 
 void TReadAhead::WaitForTurn()

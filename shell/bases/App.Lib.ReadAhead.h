@@ -15,11 +15,17 @@
 // anything the main thread shows, it calls WaitForTurn, which waits for Take. A read abandoned
 // (the object goes, or Abandon) ends at WaitForTurn without applying anything; whatever it keeps
 // alive (AKeep) is let go on the main thread once it has ended.
+//
+// A read names what it reads through (AReader: its presenter, whose service and request it uses):
+// a read let go may still be waiting for its reply, so a new read through the same reader waits
+// until every one let go has ended (WaitForDroppedReads) before it starts.
 class TReadAhead final
 {
 public:
     // Main thread. When no worker can start (the program is closing), the read runs at Take.
-    explicit TReadAhead(std::function<void()> ARead, std::shared_ptr<void> AKeep = {});
+    explicit TReadAhead(std::function<void()> ARead,
+                        std::shared_ptr<void> AKeep = {},
+                        const void *AReader = nullptr);
     // Abandons a read not taken.
     ~TReadAhead();
     TReadAhead(const TReadAhead &) = delete;
@@ -37,13 +43,18 @@ public:
     // here with an exception that only TReadAhead catches.
     static void WaitForTurn();
 
+    // Main thread: serves the event loop without user input until every read through AReader
+    // that was let go unapplied has ended. A read through that reader that is not sent ahead
+    // (one that runs at its turn) calls it first too.
+    static void WaitForDroppedReads(const void *AReader);
+
     struct TState;
 
 private:
-    void waitEnded();
-
     std::shared_ptr<TState> m_state;
     std::function<void()> m_readLater;
+    const void *m_reader = nullptr;
+    bool m_onWorker = false;
 };
 
 // A value read ahead: the read runs at once on a worker and its result waits for Take, which gives

@@ -42,12 +42,14 @@ void TItemListFillDados::ReadAhead(std::int64_t AIdFK)
     std::shared_ptr<void> hold = FFrameList->HoldForRead();
     if (!hold)
         return;
+    // A read let go before may still be using the presenter: it ends first.
+    TReadAhead::WaitForDroppedReads(presenter);
     // Set now, before the worker starts: the read sends what FillDados would send.
     presenter->IdPrincipal = AIdFK;
     presenter->Paginate.Limit = 5000;
     m_readAheadIdFK = AIdFK;
-    m_readAhead = std::make_unique<TReadAhead>([presenter] { presenter->findByFilterToDataSet(); },
-                                               std::move(hold));
+    m_readAhead = std::make_unique<TReadAhead>(
+        [presenter] { presenter->findByFilterToDataSet(); }, std::move(hold), presenter);
 }
 
 void TItemListFillDados::DropReadAhead()
@@ -72,6 +74,7 @@ void TItemListFillDados::FillDados()
     if (ahead) {
         ahead->Take();
     } else {
+        TReadAhead::WaitForDroppedReads(presenter);
         presenter->IdPrincipal = FIdFK;
         presenter->Paginate.Limit = 5000;
         TBasePresenter::runOffMainThread([presenter] { presenter->findByFilterToDataSet(); });

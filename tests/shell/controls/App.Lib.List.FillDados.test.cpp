@@ -15,9 +15,12 @@
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 // A contract's members and, per member, its services: a child list and a grandchild list.
 class TMembroCargaEntity final : public TBaseEntity
@@ -345,4 +348,45 @@ TEST_F(ListFillDadosTest, ListsFreedWhileTheirReadsAreInFlightGetNothing)
 
     EXPECT_EQ(fillDadosRowsOf(*membros), 0);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// A read let go while its reply is on the way still uses the list's presenter (its service, its
+// request): the next read through that presenter starts only once it has ended, so two workers
+// never share one request and one record's rows never reach another's list.
+TEST_F(ListFillDadosTest, AReadLetGoEndsBeforeTheNextReadOfItsListStarts)
+{
+    std::atomic<bool> firstHeld { true };
+    std::atomic<bool> firstAnswered { false };
+    backend.on("GET", "/membro-carga", [&](const RecordedRequest &ARequest) {
+        if (ARequest.param("fix-filter") != "10")
+            return FakeReply::json(
+                R"({"total":1,"pages":1,"listHelper":[{"id":59,"nome":"CARLA"}]})");
+        FakeReply held = FakeReply::json(members);
+        held.waitWhile = [&] {
+            if (firstHeld)
+                return true;
+            firstAnswered = true;
+            return false;
+        };
+        return held;
+    });
+    loaders.AddFrameList(&listMembros.list);
+    backend.clearRequests();
+
+    loaders.ReadAhead(10);
+    ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/membro-carga") == 1; }));
+    loaders.DropReadAhead();
+    // The reply comes once the main thread serves its events again.
+    QTimer::singleShot(0, [&] { firstHeld = false; });
+    loaders.ReadAhead(11);
+    EXPECT_TRUE(firstAnswered) << "the read let go had not ended when the next one started";
+    firstHeld = false;
+    loaders.SetIdPrincipal(11);
+    loaders.Execute();
+
+    EXPECT_EQ(listMembros.rows(), 1);
+    EXPECT_EQ(fillDadosRowsOf(*membros), 1);
+    const auto reads = backend.requests("GET", "/membro-carga");
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[1].param("fix-filter"), "11");
 }
