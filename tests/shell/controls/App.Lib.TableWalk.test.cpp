@@ -96,6 +96,32 @@ TEST_F(TableWalkTest, APredicateStopsTheWalkAndAFailurePutsTheListBack)
     EXPECT_EQ(table.FieldByName(u"ID"_s)->AsLargeInt(), 0);
 }
 
+// The cursor at either end of the rows shown, where a walk leaves the table past its last row or
+// before its first: each count and walk still leaves it on the same row.
+TEST_F(TableWalkTest, TheCursorOnTheFirstOrLastRowShownStaysThere)
+{
+    for (const QString &start : { u"ANA"_s, u"ANTONIO"_s }) {
+        SCOPED_TRACE(start.toStdString());
+        ASSERT_TRUE(table.Locate(u"NOME"_s, TFieldValue(start)));
+        const int recNo = table.RecNo();
+        const auto expectStill = [&](const char *after) {
+            EXPECT_EQ(current(), start) << after;
+            EXPECT_EQ(table.RecNo(), recNo) << after;
+            EXPECT_EQ(table.RecordCount(), 3) << after;
+        };
+        EXPECT_EQ(WholeRecordCount(table), 5);
+        expectStill("whole count");
+        int rows = 0;
+        ForEachWholeRow(table, [&] { ++rows; });
+        expectStill("whole walk");
+        ForEachViewRow(table, [&] { ++rows; });
+        expectStill("view walk");
+        EXPECT_EQ(rows, 8);
+        ForEachWholeRow(table, [&] { return current() != u"BRUNO"_s; });
+        expectStill("whole walk stopped on a hidden row");
+    }
+}
+
 TEST(TableWalkClosedTest, AClosedTableHasNoRows)
 {
     TMemTable table;
