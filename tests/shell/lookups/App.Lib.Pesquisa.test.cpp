@@ -417,3 +417,74 @@ TEST_F(PesquisaTest, EmptyEditShowsTheWindowAndTypedLettersPageInUpperCase)
 }
 
 } // namespace
+
+namespace {
+
+// A record looked up directly (no read sent ahead) whose read the back end refuses: the refusal is
+// told as it is, never as a record that does not exist, and the text stays for another try.
+struct FalhaCase
+{
+    const char *name;
+    int status;
+};
+void PrintTo(const FalhaCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class PesquisaFalhaTest : public PesquisaTest, public ::testing::WithParamInterface<FalhaCase>
+{
+};
+
+TEST_P(PesquisaFalhaTest, AnErrorReplyIsToldAsItselfNotAsNotFound)
+{
+    backend.on("GET",
+               listPath + "/pesquisa/7",
+               FakeReply::json(R"({"message":"ERROR:Falha ao consultar o cadastro."})",
+                               GetParam().status));
+    search(QStringLiteral("7"));
+    FlushDeletes();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(backend.count("GET", listPath + "/pesquisa/7"), 1u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o cadastro.") });
+    EXPECT_EQ(item.Id, 0);
+    EXPECT_TRUE(found.isEmpty());
+}
+
+const FalhaCase falhaCases[] = {
+    { "ServerError", 500 },
+    { "Forbidden", 403 },
+};
+INSTANTIATE_TEST_SUITE_P(Falhas,
+                         PesquisaFalhaTest,
+                         ::testing::ValuesIn(falhaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Filling a form looks up its lookups in one batch: a refusal is told once in a batch, and again
+// in the next one (a second form filled, the same server still failing).
+TEST_F(PesquisaTest, AFailureIsToldOnceABatchAndAgainInTheNext)
+{
+    backend.on("GET",
+               listPath + "/pesquisa/7",
+               FakeReply::json(R"({"message":"ERROR:Falha ao consultar o cadastro."})", 500));
+    const QString falha = QStringLiteral("ERROR:Falha ao consultar o cadastro.");
+    {
+        const TPesquisaBatch batch;
+        search(QStringLiteral("7"));
+        FlushDeletes();
+        search(QStringLiteral("7"));
+        FlushDeletes();
+    }
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { falha });
+    {
+        const TPesquisaBatch batch;
+        search(QStringLiteral("7"));
+        FlushDeletes();
+    }
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { falha, falha }));
+    EXPECT_EQ(backend.count("GET", listPath + "/pesquisa/7"), 3u);
+}
+
+} // namespace
