@@ -579,6 +579,37 @@ TEST(ManagerControlFilterTest, FilterObjectTakesTheReportTextOfEveryBinding)
     EXPECT_TRUE(filter.Nome.isEmpty());
 }
 
+// A lookup's text typed and never confirmed names no record: sent, it would read as no choice
+// ("0#" and the text) and the filter would take every record. The controls' check confirms a
+// lookup only where the clerk can reach it; one out of reach (its panel hidden or disabled) is
+// refused when the filter is taken.
+TEST(ManagerControlFilterTest, ATypedLookupNeverConfirmedIsRefusedNotSentAsNoChoice)
+{
+    QWidget window;
+    auto *painel = new QWidget(&window);
+    TManagerControl manager;
+    auto *pessoa = new TEdit(painel, QStringLiteral("EditFilterPessoa"));
+    TItemControl &lookup = manager.AddItemControl();
+    lookup.SetControl(pessoa);
+    lookup.TitleControl = QStringLiteral("Pessoa");
+    lookup.SetClassPesquisa(QStringLiteral("TPesquisaTeste"));
+    pessoa->setText(QStringLiteral("JOAO"));
+    painel->setEnabled(false);
+
+    TCadastroTesteFilterClass filter;
+    try {
+        manager.SetObjectFilterFromValueControl(filter, true);
+        ADD_FAILURE() << "sent as " << filter.IdPessoa.toStdString();
+    } catch (const Exception &error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("WARNING:O campo Pessoa não possui um valor válido."));
+    }
+
+    lookup.Id = 12;
+    manager.SetObjectFilterFromValueControl(filter, true);
+    EXPECT_EQ(filter.IdPessoa, QStringLiteral("12#JOAO")) << "a confirmed choice goes";
+}
+
 // --- Clear, change, tab order ------------------------------------------------------------
 
 TEST_F(ManagerControlTest, ClearEmptiesAllButNotClearAndFormatsTheDefaults)
