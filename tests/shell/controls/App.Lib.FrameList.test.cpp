@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <algorithm>
 #include <future>
 
@@ -185,6 +187,46 @@ TEST_F(FrameListTest, AReadWithoutAListShowsNoTotalsOfTheListBefore)
     EXPECT_EQ(presenter->Paginate.TotalRegistros, 0);
     EXPECT_EQ(presenter->Paginate.TotalPages, 0);
     EXPECT_EQ(presenter->Paginate.CountList, 0);
+}
+
+// The clerk searches again before the first search's reply is in: the first search's rows answer
+// a request nobody waits for any more and are never built, not even for a moment before the
+// second search's rows replace them.
+TEST_F(FrameListTest, TheOlderOfTwoSearchesNeverShowsItsRows)
+{
+    std::atomic<bool> olderHeld { true };
+    backend.on("GET", "/frame-teste", [&](const RecordedRequest &ARequest) {
+        const QString search = QString::fromStdString(ARequest.param("search").value_or(""));
+        if (!search.contains(QStringLiteral("VELHA"), Qt::CaseInsensitive))
+            return FakeReply::json(threeRows);
+        FakeReply older = FakeReply::json(R"({"total":2,"pages":1,"listHelper":[)"
+                                          R"({"id":7,"descricao":"Velha 1"},)"
+                                          R"({"id":8,"descricao":"Velha 2"}]})");
+        older.waitWhile = [&] { return olderHeld.load(); };
+        return older;
+    });
+    QStringList built;
+    list.SetProcFillFrameItem([this, &built](TMemTable &table, TFrameBaseAdapter *&frame) {
+        auto *row = new TFrameBaseAdapterCadastro(scroll);
+        built << table.FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        row->LabelID->setText(built.last());
+        frame = row;
+    });
+
+    presenter->TextSearch = QStringLiteral("velha");
+    list.fillDados(false, TTypePosition::tpTop, [this] { ++enabledCalls; }, true, true, false, {});
+    ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/frame-teste") == 1; }));
+    presenter->TextSearch = QStringLiteral("nova");
+    list.fillDados(false, TTypePosition::tpTop, [this] { ++enabledCalls; }, true, true, false, {});
+    olderHeld = false;
+    ASSERT_TRUE(waitFor([this] { return rows().size() == 3 && !scroll->isUpdating(); }));
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(built, (QStringList { "Alfa", "Beta", "Gama" }));
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(presenter->Paginate.TotalRegistros, 3);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
 TEST_F(FrameListTest, EmptyResultWarnsUnlessFillingTheForm)
