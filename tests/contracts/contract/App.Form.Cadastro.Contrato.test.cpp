@@ -238,6 +238,26 @@ TEST_F(FormCadastroContratoTest, DeathInformationWaitingTextAndPlanLinksAreReadB
         EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
 }
 
+// The death information is read ahead for the contract asked for; the record the back end gives
+// may be another one (its id says which): the alert is that record's, never the other's.
+TEST_F(FormCadastroContratoTest, TheDeathAlertReadAheadForAnotherContractIsNotShownOnThisOne)
+{
+    demo.backend().on("GET",
+                      "/contrato/informacoes-obito/7",
+                      FakeReply::json(R"({"listHelper":[{"pessoaFalecido":"JOSÉ DA SILVA",)"
+                                      R"("idOrdemServico":12,"parentesco":"PAI"}]})"));
+    demo.backend().on(
+        "GET", "/contrato/informacoes-obito/8", FakeReply::json(R"({"listHelper":[]})"));
+
+    const QStringList alertas = alertasDurante(
+        [this] { abrirContrato7(R"({"id":8,"codigo":124,"aviso":"PAGA EM DINHEIRO"})"); });
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("8"));
+    EXPECT_EQ(alertas, QStringList { QStringLiteral("PAGA EM DINHEIRO") });
+    EXPECT_EQ(demo.backend().count("GET", "/contrato/informacoes-obito/8"), 1u);
+}
+
 // A contract about to be read does not first look up the form of receipt a blank contract
 // proposes: the record sets it. A new contract still proposes it.
 TEST_F(FormCadastroContratoTest, AnOpenedContractLooksUpNoDefaultItsRecordSetsAndANewOneStillDoes)
