@@ -9,6 +9,7 @@
 class TAtualizacaoValoresDto;
 class TAtualizacaoValoresFrameAdapter;
 class TAtualizacaoValoresPresenter;
+class TBaseDto;
 class TDateEdit;
 class TEdit;
 class TFrameBaseAdapter;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QWidget;
 class TEdit;
 class TFormBaseMetodoCadastro;
 class TLabel;

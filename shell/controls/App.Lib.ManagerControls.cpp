@@ -1,5 +1,6 @@
 #include "App.Lib.ManagerControls.h"
 
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.PropertyText.h"
 #include "App.Lib.Theme.h"
 #include "CheckBox.h"
