@@ -584,6 +584,42 @@ TEST_F(RecebimentoAcoesTest, ASavedReasonCancelsTheSelectedInstalmentsAndReadsAg
     EXPECT_EQ(dialogs.messageTexts().last(), kSucesso);
 }
 
+// Saving one row draws the list again: the rows the clerk unticked stay unticked, on screen and
+// in the table, and the next action on the ticked rows leaves them out.
+TEST_F(RecebimentoAcoesTest, SavingARowKeepsTheTicksTheClerkLeft)
+{
+    backend.on("POST", kCancelamento, FakeReply::empty(200));
+    create();
+    escolher();
+    linha(22)->CheckBoxSelectParcela->click();
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    row->EditValorJuros->selectAll();
+    typeText(row->EditValorJuros, QStringLiteral("10"));
+    pressKey(row->EditValorJuros, Qt::Key_Return);
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    ASSERT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.244,56"));
+
+    ASSERT_NE(linha(22), nullptr);
+    EXPECT_FALSE(linha(22)->CheckBoxSelectParcela->isChecked());
+    EXPECT_TRUE(linha(21)->CheckBoxSelectParcela->isChecked());
+    TMemTable &table = view->ParcelaBaixaPresenter().DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    EXPECT_FALSE(table.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->AsBoolean());
+
+    naView<TFormSubViewOcorrenciaManual>([](TFormSubViewOcorrenciaManual &AView) {
+        AView.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+        AView.RectangleGravarClick();
+    });
+    dialogs.answerQuestions({ kNo, kYes });
+    view->SpeedButtonRemover->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    ASSERT_EQ(backend.count("POST", kCancelamento), 1u);
+    EXPECT_EQ(idsDoCorpo(corpo(*backend.last("POST", kCancelamento)), "parcelaTitulos"),
+              QList<qint64> { 21 });
+}
+
 TEST_F(RecebimentoAcoesTest, ThePeriodCancellationOpensLockedOnTheContractAndReadsAgain)
 {
     create();
@@ -1044,6 +1080,36 @@ TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayT
               QStringList { QStringLiteral("WARNING:O Total das Formas de Baixa (1.284,56) é "
                                            "diferente do Total para Baixa (1.000,00).") });
     EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+// A proposed line the clerk removed is not proposed again while the instalments change; a new
+// reading starts again from the screen's proposal, which then follows the instalments again.
+TEST_F(RecebimentoFormasTest, ARemovedLineStaysRemovedUntilTheNextReading)
+{
+    create();
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    TFormaBaixaFinanceiraFrameAdapter *proposta = nullptr;
+    for (QWidget *control : view->VertScrollBoxFormaBaixa->controls())
+        if (auto *row = qobject_cast<TFormaBaixaFinanceiraFrameAdapter *>(control))
+            proposta = row;
+    ASSERT_NE(proposta, nullptr);
+    dialogs.answerQuestion(kYes);
+    proposta->SpeedButtonRemover->click();
+    waitIdle();
+    ASSERT_EQ(formas(), QStringList());
+
+    mover(22, "Bonificação");
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(formas(), QStringList());
+
+    view->CheckBoxSomenteAteMesVigente->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_EQ(formas(), QStringList { "1.234,56" });
+    mover(22, "Bonificação");
+    EXPECT_EQ(formas(), QStringList { "1.000,00" });
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
 }
 
 struct FormaDesconhecidaCase
