@@ -620,6 +620,30 @@ TEST_F(RecebimentoAcoesTest, SavingARowKeepsTheTicksTheClerkLeft)
               QList<qint64> { 21 });
 }
 
+// "150" typed in the discount of an instalment of 1.000,00 passes through 1 and 15 on its way:
+// saved at once, the row keeps the whole instalment, neither 985,00 nor a part payment.
+TEST_F(RecebimentoAcoesTest, ADiscountAboveTheValueSavedAtOnceLeavesTheWholeInstalment)
+{
+    create();
+    escolher();
+    TParcelaBaixaFrameAdapter *row = linha(22);
+    ASSERT_NE(row, nullptr);
+    row->EditValorDesconto->selectAll();
+    typeText(row->EditValorDesconto, QStringLiteral("250"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    row->SpeedButtonGravar->click();
+    waitIdle();
+
+    EXPECT_EQ(
+        dialogs.messageTexts().value(0),
+        QStringLiteral("WARNING:Não pode ser inserido um desconto maior que o valor total bruto."));
+    TMemTable &table = view->ParcelaBaixaPresenter().DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("VALOR_DESCONTOS"))->AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->AsFloat(), 234.56);
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.234,56"));
+}
+
 TEST_F(RecebimentoAcoesTest, ThePeriodCancellationOpensLockedOnTheContractAndReadsAgain)
 {
     create();
