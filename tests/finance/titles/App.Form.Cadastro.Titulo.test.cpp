@@ -818,8 +818,9 @@ namespace {
 // Opening a title looks the logged company up once, for the title's own company; the share
 // tab, cleared on the way, proposes it again when a share is added.
 // A title saved untouched sends each stored instalment back as it was read, with the payment-API
-// charge no control shows: sent as 0, it would unlink the instalment from its charge.
-TEST_F(FormCadastroTituloTest, AnUntouchedTitleSendsItsInstalmentsBackAsRead)
+// charge no control shows (sent as 0, it would unlink the instalment from its charge); an
+// instalment edited in its sub-form keeps it too.
+TEST_F(FormCadastroTituloTest, StoredInstalmentsGoBackAsReadUntouchedOrEdited)
 {
     const std::int64_t cobranca = (std::int64_t(1) << 32) + 7;
     QJsonArray parcelas;
@@ -852,6 +853,28 @@ TEST_F(FormCadastroTituloTest, AnUntouchedTitleSendsItsInstalmentsBackAsRead)
         EXPECT_DOUBLE_EQ(parcela.value("valor").toDouble(), 100);
     }
     EXPECT_EQ(enviadas[1204].value("parcela").toInt(), 3);
+
+    // Opened again, the instalment edited in its sub-form keeps the charge too.
+    form->SetIdRegistro(1201);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    showGroup(form, QStringLiteral("Parcelas"));
+    const auto linhas = rowsOf<TParcelaTituloFrameAdapter>(form->FormParcelaTitulo);
+    ASSERT_EQ(linhas.size(), 3);
+    linhas.front()->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormParcelaTitulo->EditNumeroDocumento->setText(QStringLiteral("BOL-1201A"));
+    form->FormParcelaTitulo->SpeedButtonSalvar->click();
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    enviadas.clear();
+    for (const QJsonValue &parcela : listOf(lastPost(), "parcelaTitulos"))
+        enviadas.insert(parcela.toObject().value("id").toInteger(), parcela.toObject());
+    ASSERT_TRUE(enviadas.contains(1202)) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(enviadas[1202].value("numeroDocumento").toString(), QStringLiteral("BOL-1201A"));
+    EXPECT_EQ(enviadas[1202].value("idParcelaCobrancaApi").toInteger(), cobranca);
 }
 
 TEST_F(FormCadastroTituloTest, OpeningATitleLooksTheLoggedCompanyUpOnceAndANewShareStillGetsIt)
