@@ -128,6 +128,7 @@ void TFormViewCancelamentoFinanceiro::SetFocusedPrincipalComponent()
 
 void TFormViewCancelamentoFinanceiro::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
+    FIdContratoFixo = AIdContrato;
     TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
     contrato->SetValueControl(QString::number(AIdContrato));
     contrato->SetDesactiveEnabled(true);
@@ -148,6 +149,10 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
         if (!item->IsEmpty() && item->Id <= 0)
             throw Exception(item->ErrorMessage());
     }
+    // Opened for one contract, the batch goes for that contract only: when its read failed the
+    // disabled lookup is empty, and the batch would reach every contract.
+    if (FIdContratoFixo > 0 && (contrato->IsEmpty() || contrato->Id != FIdContratoFixo))
+        throw Exception(contrato->ErrorMessage());
     TCancelamentoFinanceiroPresenter::ValidarCompetencias(
         inicial->ValueControl(),
         final->ValueControl(),

@@ -61,4 +61,6 @@ private:
     bool FCloseForm = false;
     bool FIsViewModal = false;
     bool FIsSomenteParcelasAbertas = false;
+    // The contract the window was opened for; 0 when it may reach any contract.
+    std::int64_t FIdContratoFixo = 0;
 };

@@ -16,6 +16,7 @@ TParcelaTituloPresenter::TParcelaTituloPresenter()
                                 { "VENCIMENTO", 0, "dd/mm/yyyy" },
                                 { "VALOR", 0, ",0.00" },
                                 { "CODIGO_BARRAS", 50 },
+                                { "ID_PARCELA_COBRANCA_API" },
                                 { "POSSUI_BAIXA" } })
 {
     ManagerControls().ProcConsistSave = [this](QStringList &AErrors) {

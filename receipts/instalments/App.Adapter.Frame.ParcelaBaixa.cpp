@@ -99,6 +99,8 @@ TParcelaBaixaFrameAdapter::TParcelaBaixaFrameAdapter(QWidget *AOwner, const QStr
     FManagerControls->SetProcFillListControl([this] {
         TManagerControl &manager = *FManagerControls;
         manager.Bind(CheckBoxSelectParcela, QString()).Default(QStringLiteral("TRUE"));
+        // The rule decides on the amount the clerk finished typing (leaving the edit, Enter, or
+        // a save reading the row), never on the figures passed through while typing it.
         const auto money
             = [this, &manager](
                   TEdit *AEdit, const QString &ATitle, TLabel *ACaption, TValorAlterado AAlterado) {
@@ -107,7 +109,11 @@ TParcelaBaixaFrameAdapter::TParcelaBaixaFrameAdapter(QWidget *AOwner, const QStr
                       .Decimals(2)
                       .Default(QStringLiteral("0,00"))
                       .Caption(ACaption)
-                      .OnChange([this, AAlterado](QObject *) { changeValor(AAlterado); });
+                      .OnChange([this, AAlterado](QObject *) {
+                          if (!FBaixaParcial)
+                              FValorPendente = AAlterado;
+                      });
+                  AEdit->OnChange = [this, AAlterado](QObject *) { changeValor(AAlterado); };
               };
         money(EditValorJuros, QStringLiteral("Juros"), LabelValorJuros, TValorAlterado::Juros);
         money(EditValorMulta, QStringLiteral("Multa"), LabelValorMulta, TValorAlterado::Multa);
@@ -157,6 +163,7 @@ void TParcelaBaixaFrameAdapter::changeValor(TValorAlterado AAlterado)
 {
     if (FBaixaParcial)
         return;
+    FValorPendente.reset();
     const TRegraValorParcela regra = AplicarRegraValorParcela(valores(), AAlterado);
     if (regra.Juros)
         writeAmount(EditValorJuros, *regra.Juros);
@@ -179,6 +186,9 @@ void TParcelaBaixaFrameAdapter::changeValor(TValorAlterado AAlterado)
 
 const TParcelaBaixaDto &TParcelaBaixaFrameAdapter::ParcelaBaixa()
 {
+    // An amount still being typed is settled by the rule before the row is read.
+    if (FValorPendente)
+        changeValor(*FValorPendente);
     FParcelaBaixa->Id = TUtils::StrEmptyToInt64(TagString);
     const TValoresParcela atual = valores();
     FParcelaBaixa->ValorJuros = atual.Juros;

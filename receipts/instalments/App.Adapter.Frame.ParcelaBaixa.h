@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TCheckBox;
 class TEdit;
@@ -92,4 +93,6 @@ private:
     std::unique_ptr<TManagerControl> FManagerControls;
     std::unique_ptr<TParcelaBaixaDto> FParcelaBaixa;
     bool FBaixaParcial = false;
+    // The amount typed in since the rule last ran, if any.
+    std::optional<TValorAlterado> FValorPendente;
 };

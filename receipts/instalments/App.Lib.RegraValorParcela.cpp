@@ -23,7 +23,11 @@ TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
     TRegraValorParcela regra;
     if (AAlterado != TValorAlterado::Total) {
         if (Centavos(AValores.Descontos) > Centavos(AValores.Valor)) {
+            // The discount is refused: the total is given back without any discount.
             regra.Descontos = kZeroRegra;
+            regra.TotalHabilitado = AValores.Juros == 0 && AValores.Multa == 0;
+            regra.Total = dinheiroRegra(ValorDeCentavos(
+                Centavos(AValores.Valor) + Centavos(AValores.Juros) + Centavos(AValores.Multa)));
             regra.Mensagem = QStringLiteral(
                 "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.");
             return regra;

@@ -54,6 +54,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 
 #include <future>
 
@@ -424,10 +425,18 @@ void TFormViewRecebimentoContrato::FormCreate()
         row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
             menuLateral(static_cast<TParcelaBaixaFrameAdapter *>(AFrame));
         };
-        ADataSet.Edit();
-        ADataSet.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->SetAsBoolean(true);
-        ADataSet.Post();
-        row->CheckBoxSelectParcela->setChecked(true);
+        // A row just read has no mark yet and starts ticked; a row drawn again shows the mark
+        // the clerk left on it.
+        TField *marca = ADataSet.FieldByName(QStringLiteral("PARCELA_SELECIONADA"));
+        if (marca->IsNull()) {
+            ADataSet.Edit();
+            marca->SetAsBoolean(true);
+            ADataSet.Post();
+        }
+        {
+            const QSignalBlocker semAviso(row->CheckBoxSelectParcela);
+            row->CheckBoxSelectParcela->setChecked(marca->AsBoolean());
+        }
         if (!FPermissionPermissaoExtra1)
             for (const char *edit :
                  { "EditValorJuros", "EditValorMulta", "EditValorDesconto", "EditTotalBaixa" })

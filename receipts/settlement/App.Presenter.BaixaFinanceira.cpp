@@ -69,8 +69,9 @@ QString valorBaixa(std::int64_t ACentavos)
 }
 
 // A payment line the body carries for a title of that kind: plain and PIX lines always; on a
-// receivable title card lines and received cheques; on a payable one issued cheques with their
-// number. Any other line would be dropped from the body while its instalments are settled.
+// receivable title ("R") card lines and received cheques; on any other (payable, loose) issued
+// cheques with their number. Any other line would be dropped from the body while its
+// instalments are settled.
 void verificarLinhaBaixa(const TMemTable &ALinha, const QString &ATipoTitulo)
 {
     const int codigo = codigoFormaBaixa(ALinha);
@@ -84,9 +85,9 @@ void verificarLinhaBaixa(const TMemTable &ALinha, const QString &ATipoTitulo)
             Format(QStringLiteral("WARNING:A forma da movimentação %s não é aceita na baixa."),
                    { forma.isEmpty() ? FormatFloat(QStringLiteral("00"), codigo) : forma }));
     }
-    if (ATipoTitulo != QLatin1String("D"))
+    if (ATipoTitulo == QLatin1String("R"))
         return;
-    // A payable title sends issued cheques with their number and no card lines.
+    // Any title but a receivable one sends issued cheques with their number and no card lines.
     if (codigo == CodigoCheque
         && colunaBaixa(ALinha, "NUMERO_CHEQUE_PAGAMENTO")->AsString().trimmed().isEmpty())
         throw Exception(

@@ -193,6 +193,33 @@ TEST_F(CancelamentoFinanceiroViewTest, OpenedForAContractCancelsItsPeriodAndClos
     EXPECT_EQ(body.value("observacao").toString(), QString());
 }
 
+// Opened for a contract whose read fails, the window must not take the empty lookup for "every
+// contract": whatever is answered, nothing is sent.
+TEST_F(CancelamentoFinanceiroViewTest, OpenedForAContractThatCouldNotBeReadSendsNothing)
+{
+    backend.on("GET", "/contrato/pesquisa/7", FakeReply::text("ERROR:Falha no servidor.", 500));
+    TFormViewCancelamentoFinanceiro &form = create();
+    form.ExecuteAndDisableControl(7);
+    form.SetIsViewModal(true);
+    waitIdle();
+    ASSERT_EQ(backend.count("GET", "/contrato/pesquisa/7"), 1u);
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    dialogs.clearMessages();
+    competencias(form, QStringLiteral("03/2025"), QStringLiteral("03/2025"));
+    dialogs.answerQuestions({ kYes, kYes, kYes });
+
+    host(form, [&] {
+        form.RectangleGerar->click();
+        waitIdle();
+        form.ExecuteProcCloseForm();
+    });
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor "
+                                           "válido.") });
+    EXPECT_EQ(backend.count("POST", kLote), 0u);
+}
+
 TEST_F(CancelamentoFinanceiroViewTest, RefusedBatchShowsTheReplyAndKeepsTheHostedWindowOpen)
 {
     backend.on("POST", kLote, FakeReply::text("WARNING:Parcelas já canceladas.", 400));

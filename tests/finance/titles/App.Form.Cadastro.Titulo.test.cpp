@@ -575,6 +575,38 @@ TEST_F(FormCadastroTituloTest, ATickStaysWithItsInstalmentWhenTheListScrollsAway
     EXPECT_EQ(form->ListaIdsMarcados().size(), 1u);
 }
 
+// Two instalments whose ids differ only past 32 bits: each tick is its own, and the settlement
+// gets both ids whole.
+TEST_F(FormCadastroTituloTest, TicksOfInstalmentsWithIdsPast32BitsReachTheSettlementWhole)
+{
+    const TClassRegistration baixa(QStringLiteral("TFormSubViewBaixaFinanceira"),
+                                   fabrica<TFormBaixaFinanceiraTeste>());
+    const std::int64_t primeira = (std::int64_t(1) << 32) + 1202;
+    const std::int64_t segunda = (std::int64_t(1) << 33) + 1202;
+    QJsonArray parcelas;
+    for (const std::int64_t id : { primeira, segunda })
+        parcelas.append(QJsonObject { { "id", qint64(id) },
+                                      { "idTitulo", 1201 },
+                                      { "parcela", id == primeira ? 4 : 5 },
+                                      { "numeroDocumento", "BOL-1201" },
+                                      { "vencimento", "2027-01-10T00:00:00.000Z" },
+                                      { "valor", 10 },
+                                      { "codigoBarras", "" },
+                                      { "possuiBaixa", 0 } });
+    demo.store().seed(QStringLiteral("/parcela-titulo"), parcelas);
+    search();
+    ASSERT_TRUE(linha(primeira) && linha(segunda));
+    linha(primeira)->CheckBoxMarcar->click();
+    linha(segunda)->CheckBoxMarcar->click();
+    EXPECT_EQ(form->ListaIdsMarcados().size(), 2u);
+
+    form->RectangleBaixaFinanceira->click();
+    waitIdle();
+    EXPECT_EQ(lado().Ids, (TListInt64 { primeira, segunda }));
+    EXPECT_EQ(lado().Tipo, QStringLiteral("R"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(FormCadastroTituloTest, SettlementNeedsOneTypeAndForgetsMarksOnPaging)
 {
     const TClassRegistration baixa(QStringLiteral("TFormSubViewBaixaFinanceira"),
@@ -785,6 +817,66 @@ namespace {
 
 // Opening a title looks the logged company up once, for the title's own company; the share
 // tab, cleared on the way, proposes it again when a share is added.
+// A title saved untouched sends each stored instalment back as it was read, with the payment-API
+// charge no control shows (sent as 0, it would unlink the instalment from its charge); an
+// instalment edited in its sub-form keeps it too.
+TEST_F(FormCadastroTituloTest, StoredInstalmentsGoBackAsReadUntouchedOrEdited)
+{
+    const std::int64_t cobranca = (std::int64_t(1) << 32) + 7;
+    QJsonArray parcelas;
+    for (const QJsonValue &value : demo.store().rows(QStringLiteral("/parcela-titulo"))) {
+        QJsonObject parcela = value.toObject();
+        if (parcela.value("id").toInteger() == 1202)
+            parcela.insert("idParcelaCobrancaApi", qint64(cobranca));
+        parcelas.append(parcela);
+    }
+    demo.store().replace(QStringLiteral("/parcela-titulo"), parcelas);
+    form->SetIdRegistro(1201);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+
+    const QJsonObject body = lastPost();
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    QMap<qint64, QJsonObject> enviadas;
+    for (const QJsonValue &parcela : listOf(body, "parcelaTitulos"))
+        enviadas.insert(parcela.toObject().value("id").toInteger(), parcela.toObject());
+    ASSERT_EQ(enviadas.keys(), (QList<qint64> { 1202, 1203, 1204 }));
+    EXPECT_EQ(enviadas[1202].value("idParcelaCobrancaApi").toInteger(), cobranca);
+    EXPECT_EQ(enviadas[1203].value("idParcelaCobrancaApi").toInteger(), 0);
+    for (const QJsonObject &parcela : enviadas) {
+        EXPECT_EQ(parcela.value("idTitulo").toInteger(), 1201);
+        EXPECT_EQ(parcela.value("numeroDocumento").toString(), QStringLiteral("BOL-1201"));
+        EXPECT_DOUBLE_EQ(parcela.value("valor").toDouble(), 100);
+    }
+    EXPECT_EQ(enviadas[1204].value("parcela").toInt(), 3);
+
+    // Opened again, the instalment edited in its sub-form keeps the charge too.
+    form->SetIdRegistro(1201);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    showGroup(form, QStringLiteral("Parcelas"));
+    const auto linhas = rowsOf<TParcelaTituloFrameAdapter>(form->FormParcelaTitulo);
+    ASSERT_EQ(linhas.size(), 3);
+    linhas.front()->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormParcelaTitulo->EditNumeroDocumento->setText(QStringLiteral("BOL-1201A"));
+    form->FormParcelaTitulo->SpeedButtonSalvar->click();
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    enviadas.clear();
+    for (const QJsonValue &parcela : listOf(lastPost(), "parcelaTitulos"))
+        enviadas.insert(parcela.toObject().value("id").toInteger(), parcela.toObject());
+    ASSERT_TRUE(enviadas.contains(1202)) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(enviadas[1202].value("numeroDocumento").toString(), QStringLiteral("BOL-1201A"));
+    EXPECT_EQ(enviadas[1202].value("idParcelaCobrancaApi").toInteger(), cobranca);
+}
+
 TEST_F(FormCadastroTituloTest, OpeningATitleLooksTheLoggedCompanyUpOnceAndANewShareStillGetsIt)
 {
     demo.backend().clearRequests();

@@ -84,7 +84,11 @@ const RegraCase regraCases[] = {
     { "DiscountAboveTheValueIsPutBack",
       { 100, 0, 0, 150, 100 },
       TValorAlterado::Descontos,
-      "- - 0,00 - - - " + kDesconto },
+      "- - 0,00 100,00 1 - " + kDesconto },
+    { "RefusedDiscountGivesBackTheTotalWithoutAnyDiscount",
+      { 100, 10, 0, 150, 90 },
+      TValorAlterado::Descontos,
+      "- - 0,00 110,00 0 - " + kDesconto },
     { "DiscountEqualToTheValueGivesZero",
       { 100, 0, 0, 100, 100 },
       TValorAlterado::Descontos,
@@ -183,6 +187,44 @@ TEST_F(ParcelaBaixaFrameTest, TypedAmountsFollowTheRuleAndLeaveAsARecord)
     type(row->EditTotalBaixa, QStringLiteral("60"));
     presenter->PostDataSet(&row->ParcelaBaixa());
     EXPECT_EQ(presenter->DataSetInfo().FieldByName("TOTAL_BAIXA")->AsFloat(), 60);
+}
+
+// "150" typed in the discount passes through 1 and 15: the rule waits for the amount the clerk
+// finished typing, refuses it and gives the total back without it, whether the clerk confirms it
+// or a save reads the row first.
+TEST_F(ParcelaBaixaFrameTest, TheRuleDecidesOnTheAmountTheClerkFinishedTyping)
+{
+    TParcelaBaixaFrameAdapter *confirmado = draw();
+    confirmado->EditValorDesconto->selectAll();
+    typeText(confirmado->EditValorDesconto, QStringLiteral("150"));
+    EXPECT_EQ(confirmado->EditTotalBaixa->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    pressKey(confirmado->EditValorDesconto, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kDesconto });
+    EXPECT_EQ(confirmado->EditValorDesconto->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(confirmado->EditTotalBaixa->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(confirmado->EditTotalBaixa->isEnabled());
+
+    // A discount of 20,00 confirmed, then 150 typed over it and the row saved at once.
+    dialogs.clearMessages();
+    TParcelaBaixaFrameAdapter *lido = draw();
+    type(lido->EditValorDesconto, QStringLiteral("20"));
+    ASSERT_EQ(lido->EditTotalBaixa->text(), QStringLiteral("80,00"));
+    lido->EditValorDesconto->selectAll();
+    typeText(lido->EditValorDesconto, QStringLiteral("150"));
+    const TParcelaBaixaDto &parcela = lido->ParcelaBaixa();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kDesconto });
+    EXPECT_DOUBLE_EQ(parcela.ValorDescontos, 0);
+    EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 100);
+    EXPECT_EQ(lido->EditTotalBaixa->text(), QStringLiteral("100,00"));
+
+    // A discount typed and read at once counts too.
+    dialogs.clearMessages();
+    TParcelaBaixaFrameAdapter *desconto = draw();
+    desconto->EditValorDesconto->selectAll();
+    typeText(desconto->EditValorDesconto, QStringLiteral("15"));
+    EXPECT_DOUBLE_EQ(desconto->ParcelaBaixa().TotalBaixa, 85);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
 TEST_F(ParcelaBaixaFrameTest, ARowLoadedWithInterestComputesItsTotalAndAPartRowLocksTheExtras)

@@ -88,6 +88,20 @@ const TGeracao kGeracoes[] = {
       0.05,
       EncodeDate(2025, 1, 1),
       { "0,02 on 10/01/2025", "0,03 on 10/02/2025" } },
+    { "AHalfAboveAnOddCentGoesUp",
+      2,
+      0,
+      EncodeDate(2025, 1, 10),
+      3.03,
+      EncodeDate(2025, 1, 1),
+      { "1,52 on 10/01/2025", "1,51 on 10/02/2025" } },
+    { "AHalfAboveAnEvenCentStays",
+      2,
+      0,
+      EncodeDate(2025, 1, 10),
+      3.05,
+      EncodeDate(2025, 1, 1),
+      { "1,52 on 10/01/2025", "1,53 on 10/02/2025" } },
     { "LeftoverCentsAreSpreadOverTheInstalments",
       3,
       0,
@@ -293,6 +307,29 @@ TEST_F(RenegociacaoParcelaDialogTest, SplitsTheAmountIntoSharesThatDifferByACent
     EXPECT_EQ(std::accumulate(centavos.begin(), centavos.end(), std::int64_t(0)), 20000);
     const auto [menor, maior] = std::minmax_element(centavos.begin(), centavos.end());
     EXPECT_LE(*maior - *menor, 1);
+}
+
+// A tie splits to the even cent in the dialog too, and no instalment is edited to nothing or to
+// less than nothing.
+TEST_F(RenegociacaoParcelaDialogTest, TiesGoToTheEvenCentAndAnEditNeedsAValueAboveZero)
+{
+    gerar(QStringLiteral("2"), QStringLiteral("3,05"), EncodeDate(2025, 1, 10));
+    ASSERT_EQ(linhas().size(), 2);
+    EXPECT_EQ(centavosDe(linhas()), (std::vector<std::int64_t> { 152, 153 }));
+
+    for (const char *valor : { "-10,00", "0,00" }) {
+        SCOPED_TRACE(valor);
+        dialogs.clearMessages();
+        linhas().at(0)->SpeedButtonEdit->click();
+        gerar(QString(), QString::fromLatin1(valor), EncodeDate(2025, 1, 15));
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kPreencha });
+        ASSERT_EQ(linhas().size(), 2);
+        EXPECT_EQ(centavosDe(linhas()), (std::vector<std::int64_t> { 152, 153 }));
+        EXPECT_EQ(linhas().at(0)->LabelVencimento->text(), QStringLiteral("10/01/2025"));
+    }
+    TMemTable &table = dialog->Presenter().DataSetInfo();
+    for (table.First(); !table.Eof(); table.Next())
+        EXPECT_GT(table.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 0);
 }
 
 // Three instalments of 79,90 renegotiated into one of 239,70: the same total, so nothing is

@@ -584,6 +584,66 @@ TEST_F(RecebimentoAcoesTest, ASavedReasonCancelsTheSelectedInstalmentsAndReadsAg
     EXPECT_EQ(dialogs.messageTexts().last(), kSucesso);
 }
 
+// Saving one row draws the list again: the rows the clerk unticked stay unticked, on screen and
+// in the table, and the next action on the ticked rows leaves them out.
+TEST_F(RecebimentoAcoesTest, SavingARowKeepsTheTicksTheClerkLeft)
+{
+    backend.on("POST", kCancelamento, FakeReply::empty(200));
+    create();
+    escolher();
+    linha(22)->CheckBoxSelectParcela->click();
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    row->EditValorJuros->selectAll();
+    typeText(row->EditValorJuros, QStringLiteral("10"));
+    pressKey(row->EditValorJuros, Qt::Key_Return);
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    ASSERT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.244,56"));
+
+    ASSERT_NE(linha(22), nullptr);
+    EXPECT_FALSE(linha(22)->CheckBoxSelectParcela->isChecked());
+    EXPECT_TRUE(linha(21)->CheckBoxSelectParcela->isChecked());
+    TMemTable &table = view->ParcelaBaixaPresenter().DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    EXPECT_FALSE(table.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))->AsBoolean());
+
+    naView<TFormSubViewOcorrenciaManual>([](TFormSubViewOcorrenciaManual &AView) {
+        AView.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+        AView.RectangleGravarClick();
+    });
+    dialogs.answerQuestions({ kNo, kYes });
+    view->SpeedButtonRemover->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    ASSERT_EQ(backend.count("POST", kCancelamento), 1u);
+    EXPECT_EQ(idsDoCorpo(corpo(*backend.last("POST", kCancelamento)), "parcelaTitulos"),
+              QList<qint64> { 21 });
+}
+
+// "150" typed in the discount of an instalment of 1.000,00 passes through 1 and 15 on its way:
+// saved at once, the row keeps the whole instalment, neither 985,00 nor a part payment.
+TEST_F(RecebimentoAcoesTest, ADiscountAboveTheValueSavedAtOnceLeavesTheWholeInstalment)
+{
+    create();
+    escolher();
+    TParcelaBaixaFrameAdapter *row = linha(22);
+    ASSERT_NE(row, nullptr);
+    row->EditValorDesconto->selectAll();
+    typeText(row->EditValorDesconto, QStringLiteral("250"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    row->SpeedButtonGravar->click();
+    waitIdle();
+
+    EXPECT_EQ(
+        dialogs.messageTexts().value(0),
+        QStringLiteral("WARNING:Não pode ser inserido um desconto maior que o valor total bruto."));
+    TMemTable &table = view->ParcelaBaixaPresenter().DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("VALOR_DESCONTOS"))->AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->AsFloat(), 234.56);
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.234,56"));
+}
+
 TEST_F(RecebimentoAcoesTest, ThePeriodCancellationOpensLockedOnTheContractAndReadsAgain)
 {
     create();
@@ -1044,6 +1104,36 @@ TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayT
               QStringList { QStringLiteral("WARNING:O Total das Formas de Baixa (1.284,56) é "
                                            "diferente do Total para Baixa (1.000,00).") });
     EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+// A proposed line the clerk removed is not proposed again while the instalments change; a new
+// reading starts again from the screen's proposal, which then follows the instalments again.
+TEST_F(RecebimentoFormasTest, ARemovedLineStaysRemovedUntilTheNextReading)
+{
+    create();
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    TFormaBaixaFinanceiraFrameAdapter *proposta = nullptr;
+    for (QWidget *control : view->VertScrollBoxFormaBaixa->controls())
+        if (auto *row = qobject_cast<TFormaBaixaFinanceiraFrameAdapter *>(control))
+            proposta = row;
+    ASSERT_NE(proposta, nullptr);
+    dialogs.answerQuestion(kYes);
+    proposta->SpeedButtonRemover->click();
+    waitIdle();
+    ASSERT_EQ(formas(), QStringList());
+
+    mover(22, "Bonificação");
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(formas(), QStringList());
+
+    view->CheckBoxSomenteAteMesVigente->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_EQ(formas(), QStringList { "1.234,56" });
+    mover(22, "Bonificação");
+    EXPECT_EQ(formas(), QStringList { "1.000,00" });
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
 }
 
 struct FormaDesconhecidaCase

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace receipts_app_view_sub_baixafinanceira {
 namespace {
@@ -68,9 +69,9 @@ protected:
         waitFor([] { return TUtils::RunningThreadCount() == 0; });
     }
 
-    void preparar()
+    void preparar(const QString &ATipoTitulo = QStringLiteral("R"))
     {
-        form->SetParcelasBaixa({ 21, 22 }, QStringLiteral("R"));
+        form->SetParcelasBaixa({ 21, 22 }, ATipoTitulo);
         form->PrepararBaixa();
         ASSERT_TRUE(waitFor([this] { return linhas().size() == 2; }));
     }
@@ -212,6 +213,73 @@ TEST_F(SubViewBaixaFinanceiraTest, LinesThatDoNotPayTheTotalAreRefusedBeforeAnyQ
     EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
     EXPECT_EQ(fechou, 0);
 }
+
+struct LinhaCase
+{
+    const char *Name;
+    const char *TipoTitulo;
+    const char *Codigo;
+    const char *NumeroCheque; // the issued cheque's number (any title but a receivable one)
+    QString Aviso; // empty: the line goes, and the confirmation is asked
+};
+
+void PrintTo(const LinhaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class LinhaTipoTituloTest : public SubViewBaixaFinanceiraTest,
+                            public ::testing::WithParamInterface<LinhaCase>
+{
+};
+
+// Whatever the title's kind, a line the settlement body cannot carry for it is refused before
+// anything is asked: sent, its instalments would be settled without it.
+TEST_P(LinhaTipoTituloTest, ALineTheBodyCannotCarryIsRefusedBeforeAnyQuestion)
+{
+    const LinhaCase &c = GetParam();
+    const QString tipo = QString::fromLatin1(c.TipoTitulo);
+    const QString codigo = QString::fromLatin1(c.Codigo);
+    preparar(tipo);
+    TFormaBaixaFinanceiraPresenter &formas = form->FormaBaixaPresenter();
+    formas.BeginSave(EncodeDate(2025, 3, 1), 7, 50, codigo, "FORMA " + codigo, "CAIXA", 1234.56);
+    if (codigo == u"02" && tipo == u"R")
+        formas.PostChequeRecebimento(
+            3, "1234", "5678", "99", EncodeDate(2025, 3, 1), EncodeDate(2025, 4, 1), "MARIA");
+    else if (codigo == u"02")
+        formas.PostChequePegamento(
+            QString::fromLatin1(c.NumeroCheque), EncodeDate(2025, 4, 1), QString());
+    else if (codigo != u"01")
+        formas.PostCartao("4111111111111111", "MARIA", "12345678909", "12/2030", "123");
+    formas.EndSave();
+
+    dialogs.answerQuestion(kNo);
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+
+    const QString confirma
+        = QStringLiteral("QUESTION:Confirma gerar a(s) baixa(s) da(s) parcela(s)?");
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { c.Aviso.isEmpty() ? confirma : c.Aviso });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+const QString kCartao = QStringLiteral("WARNING:Preencha corretamente as informações.");
+const QString kSemNumero
+    = QStringLiteral("WARNING:Campo Número Cheque não está preenchido corretamente.");
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleKinds,
+    LinhaTipoTituloTest,
+    ::testing::Values(LinhaCase { "LooseDebitCard", "A", "04", "", kCartao },
+                      LinhaCase { "LooseCreditCard", "A", "03", "", kCartao },
+                      LinhaCase { "LooseChequeWithoutNumber", "A", "02", "", kSemNumero },
+                      LinhaCase { "LooseChequeWithNumber", "A", "02", "123", QString() },
+                      LinhaCase { "LooseCash", "A", "01", "", QString() },
+                      LinhaCase { "PayableDebitCard", "D", "04", "", kCartao },
+                      LinhaCase { "PayableChequeWithoutNumber", "D", "02", "", kSemNumero },
+                      LinhaCase { "ReceivableDebitCard", "R", "04", "", QString() },
+                      LinhaCase {
+                          "ReceivableChequeWithoutAnIssuedNumber", "R", "02", "", QString() }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // The date chosen in "Data Baixa" is each new line's date, and so the settlement's.
 TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
