@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <limits>
@@ -765,4 +766,31 @@ TDateTime StrToDateTime(const QString &text)
     if (!TryStrToDateTime(text, value))
         throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
     return value;
+}
+
+std::int64_t RoundedUnits(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    if (!std::isfinite(value))
+        return 0;
+    const Decimal d = roundDecimal(toDecimal(std::fabs(value)), decimals);
+    if (d.digits.isEmpty())
+        return 0;
+    const int places = d.pointPos + decimals; // digits of the whole number of units
+    if (places > 18)
+        return std::llround(value * std::pow(10.0, decimals));
+    std::int64_t units = 0;
+    for (int i = 0; i < places; ++i)
+        units = units * 10 + (i < d.digits.size() ? d.digits.at(i) - '0' : 0);
+    return value < 0 ? -units : units;
+}
+
+double RoundShown(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    const double scale = std::pow(10.0, decimals);
+    if (!std::isfinite(value) || std::fabs(value) * scale >= 1e18)
+        return value;
+    // Units divided by an exact power of ten: the double nearest to the rounded value.
+    return double(RoundedUnits(value, decimals)) / scale;
 }

@@ -38,6 +38,13 @@ struct TFormatSettings
 QString FormatFloat(const QString &format,
                     double value,
                     const TFormatSettings &settings = TFormatSettings::Default());
+// The one rounding of shown amounts: the value rounded to `decimals` places (0 to 15) as
+// FormatFloat shows it, from its 15 significant digits, half away from zero, so 1,005 is 1,01
+// and 0,285 is 0,29 although their doubles lie just below the half. RoundedUnits gives it as a
+// whole number of the last place's units (1,005 at 2 places is 101); values beyond the range
+// of 64-bit units are rounded in binary.
+std::int64_t RoundedUnits(double value, int decimals);
+double RoundShown(double value, int decimals);
 // The general form: the shortest text with up to 15 significant digits, scientific only for very
 // large or very small values ("1E20", "1,5E-7").
 QString FloatToStr(double value, const TFormatSettings &settings = TFormatSettings::Default());

@@ -129,9 +129,7 @@ void TFormSubViewTransferenciaSaldo::SetContaOrigemSugerida(std::int64_t AValue)
 
 double TFormSubViewTransferenciaSaldo::valorInformado() const
 {
-    double valor = 0;
-    const QString texto = FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueControl();
-    return TryStrToFloat(texto, valor) ? valor : 0;
+    return ValueFloat(EditValor);
 }
 
 void TFormSubViewTransferenciaSaldo::preencherTransferencia(TTransferenciaSaldoDto &ADto) const

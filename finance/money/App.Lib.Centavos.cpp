@@ -2,13 +2,17 @@
 
 #include "App.Lib.TableWalk.h"
 
+#include "FormatSettings.h"
 #include "MemTable.h"
-
-#include <cmath>
 
 std::int64_t Centavos(double AValor)
 {
-    return std::llround(AValor * 100);
+    return RoundedUnits(AValor, 2);
+}
+
+double ValorArredondado(double AValor)
+{
+    return ValorDeCentavos(Centavos(AValor));
 }
 
 double ValorDeCentavos(std::int64_t ACentavos)

@@ -10,8 +10,11 @@ class TMemTable;
 // comparison of money is made in cents: 0,10 + 0,20 is 0,30, never 0,30000000000000004, and a
 // total compared with another is equal to the cent or not.
 
-// An amount in whole cents, rounded to the nearest cent (19,99 is 1999, never 1998).
+// An amount in whole cents, rounded as the amount is shown (RoundedUnits: 19,99 is 1999, never
+// 1998; 1,005 shows "1,01" and is 101), so what is summed is what the clerk sees.
 std::int64_t Centavos(double AValor);
+// The amount rounded to the cent as it is shown and summed: what a row stores.
+double ValorArredondado(double AValor);
 // Cents as the amount a record or a label takes.
 double ValorDeCentavos(std::int64_t ACentavos);
 // The sum in cents of an amount column over every row of the table, whatever its filter shows

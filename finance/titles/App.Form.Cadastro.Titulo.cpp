@@ -339,7 +339,7 @@ QString TFormCadastroTitulo::codigoTipoTitulo() const
 
 double TFormCadastroTitulo::valorTitulo() const
 {
-    return TUtils::StrEmptyToFloat(EditValor->text());
+    return ValueFloat(EditValor);
 }
 
 void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
@@ -645,7 +645,12 @@ void TFormCadastroTitulo::beforeSave()
                 { QStringLiteral("quantidade de parcelas") }));
         // "Valor" holds the instalment's value and keeps it, so a save tried again after a
         // refusal sends the same total.
-        const double total = ValorDeCentavos(Centavos(valorTitulo()) * quantidade);
+        const double valor = valorTitulo();
+        if (valor <= 0)
+            throw Exception(Format(
+                QStringLiteral("WARNING:Não é permitido valor negativo ou zerado no campo %s."),
+                { QStringLiteral("valor") }));
+        const double total = ValorDeCentavos(Centavos(valor) * quantidade);
         presenter().AddInformationTituloSimplificado(
             idEmpresa, idPlanoContas, vencimento, total, documento, quantidade);
         FListaSemRegistros = true;

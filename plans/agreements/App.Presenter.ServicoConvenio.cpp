@@ -30,5 +30,5 @@ void TServicoConvenioPresenter::afterUpdateInfoRegistroFK()
     fillColumnFromControl(QStringLiteral("SERVICO"), QStringLiteral("EditServico"));
     DataSetInfo()
         .FieldByName(QStringLiteral("VALOR_SERVICO"))
-        ->SetAsFloat(TUtils::StrEmptyToFloat(ControlText(QStringLiteral("EditValorServico"))));
+        ->SetAsFloat(ControlValue(QStringLiteral("EditValorServico")));
 }

@@ -34,16 +34,16 @@ double ReadNumber(const QString &AText)
     return value;
 }
 
-double ValorServico(const QString &AIndice, double AValorServico)
+double ValorServico(double AIndice, double AValorServico)
 {
-    return RoundCentsHalfEven(ReadNumber(AIndice) * AValorServico);
+    return RoundCentsHalfEven(AIndice * AValorServico);
 }
 
-std::optional<double> IndiceFromValor(const QString &AValor, double AValorServico)
+std::optional<double> IndiceFromValor(double AValor, double AValorServico)
 {
     if (AValorServico == 0)
         return std::nullopt;
-    return ReadNumber(AValor) / AValorServico;
+    return AValor / AValorServico;
 }
 
 QString OtherInfoPart(const QString &AOtherInfo, int AIndex)

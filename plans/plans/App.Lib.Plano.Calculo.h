@@ -13,14 +13,14 @@ namespace PlanoCalculo {
 
 // Rounds to cents; a half cent goes to the even cent (0,125 -> 0,12; 0,375 -> 0,38).
 double RoundCentsHalfEven(double AValue);
-// A typed index or value: every "." (thousands separator) dropped, read with the decimal comma;
+// A lookup's number text: every "." (thousands separator) dropped, read with the decimal comma;
 // empty or unreadable text counts as 0.
 double ReadNumber(const QString &AText);
-// The value of a service row: the index text times the service's price, in cents.
-double ValorServico(const QString &AIndice, double AValorServico);
-// The index that gives the typed value for the service's price, unrounded; none while no price
-// is known.
-std::optional<double> IndiceFromValor(const QString &AValor, double AValorServico);
+// The value of a service row: the index times the service's price, in cents.
+double ValorServico(double AIndice, double AValorServico);
+// The index that gives the value for the service's price, unrounded; none while no price is
+// known.
+std::optional<double> IndiceFromValor(double AValor, double AValorServico);
 // Part AIndex (from 0) of a lookup's other information split at ";"; empty when the lookup left
 // fewer parts.
 QString OtherInfoPart(const QString &AOtherInfo, int AIndex);

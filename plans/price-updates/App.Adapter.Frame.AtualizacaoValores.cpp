@@ -147,7 +147,7 @@ void TAtualizacaoValoresFrameAdapter::linkNovoValor(TEdit *AAtual,
                                                     bool &AGuard)
 {
     atualizacaoValoresLink(
-        APercentual, TAtualizacaoValoresPercentual(AAtual->text(), ANovo->text()), AGuard);
+        APercentual, TAtualizacaoValoresPercentual(ValueFloat(AAtual), ValueFloat(ANovo)), AGuard);
 }
 
 void TAtualizacaoValoresFrameAdapter::linkPercentual(TEdit *AAtual,
@@ -156,7 +156,7 @@ void TAtualizacaoValoresFrameAdapter::linkPercentual(TEdit *AAtual,
                                                      bool &AGuard)
 {
     atualizacaoValoresLink(
-        ANovo, TAtualizacaoValoresNovoValor(AAtual->text(), APercentual->text()), AGuard);
+        ANovo, TAtualizacaoValoresNovoValor(ValueFloat(AAtual), ValueFloat(APercentual)), AGuard);
 }
 
 TItemControl *TAtualizacaoValoresFrameAdapter::FindItemControl(const QString &AComponentName) const

@@ -136,18 +136,9 @@ void TFormViewAtualizacaoValores::SetFocusedPrincipalComponent()
     EditDescricao->setFocus();
 }
 
-double TFormViewAtualizacaoValores::valorDe(TEdit *AEdit,
-                                            const TAtualizacaoValoresFrameAdapter *AFrame) const
+double TFormViewAtualizacaoValores::valorDe(TEdit *AEdit) const
 {
-    if (AEdit->text().trimmed().isEmpty())
-        return 0;
-    if (const auto valor = TAtualizacaoValoresLerValor(AEdit->text()))
-        return *valor;
-    const TItemControl *item = AFrame ? AFrame->FindItemControl(AEdit->objectName())
-                                      : FPresenter->FindItemControl(AEdit->objectName());
-    throw Exception(item ? item->ErrorMessage()
-                         : QStringLiteral("WARNING:O campo %1 não possui um valor válido.")
-                               .arg(AEdit->objectName()));
+    return ValueFloat(AEdit);
 }
 
 double TFormViewAtualizacaoValores::percentualGlobal() const
@@ -279,8 +270,8 @@ void TFormViewAtualizacaoValores::storeFrame(TAtualizacaoValoresFrameAdapter &AF
     if (!locateFrame(AFrame))
         throw Exception(QStringLiteral("WARNING:Informações não localizadas."));
     // Every value is read before the row is touched: a value that is no number leaves it as it was.
-    const double novoValor = valorDe(AFrame.EditNovoValor, &AFrame);
-    const double percentual = valorDe(AFrame.EditPercentual, &AFrame);
+    const double novoValor = valorDe(AFrame.EditNovoValor);
+    const double percentual = valorDe(AFrame.EditPercentual);
     TMemTable &table = FPresenter->DataSetInfo();
     table.Edit();
     try {

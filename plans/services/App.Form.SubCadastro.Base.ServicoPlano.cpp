@@ -98,8 +98,7 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
 
 void TFormBaseSubCadastroServicoPlano::calcularValorServico()
 {
-    const QString indice
-        = FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueControl();
+    const double indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueFloat();
     FPresenter->FindItemControl(QStringLiteral("EditValor"))
         ->SetValueControl(FormatFloat(QStringLiteral(",0.00"),
                                       PlanoCalculo::ValorServico(indice, FValorServico)));
@@ -118,8 +117,7 @@ void TFormBaseSubCadastroServicoPlano::EditValorChangeTracking()
 {
     try {
         const auto indice = PlanoCalculo::IndiceFromValor(
-            FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueControl(),
-            FValorServico);
+            FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueFloat(), FValorServico);
         if (indice)
             FPresenter->FindItemControl(QStringLiteral("EditIndice"))
                 ->SetValueControl(FloatToStr(*indice));

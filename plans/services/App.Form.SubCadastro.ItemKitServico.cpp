@@ -73,9 +73,8 @@ void TFormSubCadastroItemKitServico::afterFillForm()
     if (FValorServico == 0)
         return;
     const TItemControl *indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"));
-    setValueOf(
-        QStringLiteral("EditValor"),
-        TUtils::FormatDouble(TUtils::StrEmptyToFloat(indice->ValueControl()) * FValorServico, 2));
+    setValueOf(QStringLiteral("EditValor"),
+               TUtils::FormatDouble(indice->ValueFloat() * FValorServico, 2));
 }
 
 void TFormSubCadastroItemKitServico::ProcPesquisaServico(TBaseDto *ARecord, TTypeEventProc AEvent)
@@ -96,8 +95,7 @@ void TFormSubCadastroItemKitServico::EditIndiceChangeTracking()
 {
     if (FValorServico == 0)
         return;
-    const double indice = TUtils::StrEmptyToFloat(
-        FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueControl());
+    const double indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueFloat();
     setValueOf(QStringLiteral("EditValor"), TUtils::FormatDouble(indice * FValorServico, 2));
 }
 
@@ -105,8 +103,7 @@ void TFormSubCadastroItemKitServico::EditValorChangeTracking()
 {
     if (FValorServico == 0)
         return;
-    const double valor = TUtils::StrEmptyToFloat(
-        FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueControl());
+    const double valor = FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueFloat();
     setValueOf(QStringLiteral("EditIndice"), valor / FValorServico);
 }
 

@@ -124,7 +124,7 @@ void TFormSubViewCobrancaSimplificada::RectangleGerarClick()
         throw Exception(QStringLiteral("ERROR:Objeto não está carregado."));
     FGeradorCobranca->QuantidadeMesesCobrancaSimplificada
         = TUtils::StrEmptyToInteger(EditQuantidadeMeses->text());
-    FGeradorCobranca->ValorCobrancaSimplificada = TUtils::StrEmptyToFloat(EditValor->text());
+    FGeradorCobranca->ValorCobrancaSimplificada = ValueFloat(EditValor);
     // The worker posts a copy of its own: the caller's body may go with the dialog.
     std::shared_ptr<const TGeradorCobrancaComplexPost> body
         = TDravikJson::JsonToObject<TGeradorCobrancaComplexPost>(

@@ -146,10 +146,10 @@ TItemControl *TParcelaBaixaFrameAdapter::FindItemControl(const QString &ACompone
 TValoresParcela TParcelaBaixaFrameAdapter::valores() const
 {
     return { TUtils::StrEmptyToFloat(LabelValorParcela->text()),
-             TUtils::StrEmptyToFloat(EditValorJuros->text()),
-             TUtils::StrEmptyToFloat(EditValorMulta->text()),
-             TUtils::StrEmptyToFloat(EditValorDesconto->text()),
-             TUtils::StrEmptyToFloat(EditTotalBaixa->text()) };
+             ValueFloat(EditValorJuros),
+             ValueFloat(EditValorMulta),
+             ValueFloat(EditValorDesconto),
+             ValueFloat(EditTotalBaixa) };
 }
 
 void TParcelaBaixaFrameAdapter::writeAmount(TEdit *AEdit, const QString &AText)

@@ -267,8 +267,7 @@ void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
 
 double TFormSubViewRenegociacaoParcela::valorInformado() const
 {
-    return TUtils::StrEmptyToFloat(
-        FPresenter->FindItemControl(EditValor->objectName())->ValueControl());
+    return ValueFloat(EditValor);
 }
 
 bool TFormSubViewRenegociacaoParcela::ambasComLinhas() const

@@ -379,7 +379,7 @@ void TFormSubViewFormaBaixaFinanceira::gravar()
                               forma->OtherInfo,
                               EditListaFormaPagamento->text(),
                               EditConta->text(),
-                              TUtils::StrEmptyToFloat(item("EditValor")->ValueControl()));
+                              item("EditValor")->ValueFloat());
         if (visivel(RectangleChequePagamento))
             FPresenter->PostChequePegamento(EditNumeroChequePagamento->text(),
                                             DateEditVencimentoChequePagamento->date(),

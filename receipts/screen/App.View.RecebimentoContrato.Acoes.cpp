@@ -551,7 +551,7 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
     TItemControl *itemMeses = FPresenter->FindItemControl(EditQuantidadeMeses->objectName());
     TItemControl *itemValor = FPresenter->FindItemControl(EditValor->objectName());
     const int meses = TUtils::StrEmptyToInteger(itemMeses->ValueControl());
-    const double valor = TUtils::StrEmptyToFloat(itemValor->ValueControl());
+    const double valor = itemValor->ValueFloat();
     bool gerar = false;
     if (meses > 0)
         gerar = TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),

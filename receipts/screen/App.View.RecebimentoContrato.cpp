@@ -887,7 +887,7 @@ void TFormViewRecebimentoContrato::regraTaxas(QObject *ASender)
     if (ASender == EditQuantidadeMeses && TUtils::StrEmptyToInteger(meses->ValueControl()) != 0) {
         valor->Clear();
         valor->Control()->setEnabled(false);
-    } else if (ASender == EditValor && TUtils::StrEmptyToFloat(valor->ValueControl()) != 0) {
+    } else if (ASender == EditValor && valor->ValueFloat() != 0) {
         meses->Clear();
         meses->Control()->setEnabled(false);
     }

@@ -193,7 +193,7 @@ void TFormViewBaixaSimplificada::RectangleGravarClick()
             FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))->ErrorMessage());
     const std::int64_t conta = id("EditConta");
     const std::int64_t forma = id("EditListaFormaPagamento");
-    const double valor = TUtils::StrEmptyToFloat(EditValor->text());
+    const double valor = ValueFloat(EditValor);
     const TDateTime data = DateEditData->date();
     const QString tipo = FTipoTitulo;
     const QPointer<TFormViewBaixaSimplificada> self(this);

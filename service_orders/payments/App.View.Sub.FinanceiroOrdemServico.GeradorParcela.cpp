@@ -21,6 +21,8 @@
 
 #include <QLayoutItem>
 
+#include <limits>
+
 ZUNTA_REGISTER_FORM(TFormSubViewFinanceiroOrdemServicoGeradorParcela)
 
 TGeradorParcelaFinanceiroOrdemServicoPresenter::TGeradorParcelaFinanceiroOrdemServicoPresenter()
@@ -145,9 +147,10 @@ void TFormSubViewFinanceiroOrdemServicoGeradorParcela::proporRestante()
 
 void TFormSubViewFinanceiroOrdemServicoGeradorParcela::SpeedButtonGerarParcelasClick()
 {
-    const double total = TUtils::StrEmptyToFloat(EditValorTotal->text());
-    const int quantidade = TUtils::StrEmptyToInteger(
-        RemoveMaskByType(EditQuantidade->text(), TFormatterEdit::Valor));
+    const double total = ValueFloat(EditValorTotal);
+    // A whole number of instalments (the edit shows no decimals); none beyond what an int holds.
+    const double lidas = ValueFloat(EditQuantidade);
+    const int quantidade = lidas > 0 && lidas <= std::numeric_limits<int>::max() ? int(lidas) : 0;
     const std::vector<TParcelaPlano> parcelas
         = GerarPlanoParcelas(total, quantidade, DateEditPrimeiroVencimento->date());
     if (parcelas.empty() || !m_financeiro) {

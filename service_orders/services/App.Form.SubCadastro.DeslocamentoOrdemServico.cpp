@@ -121,8 +121,7 @@ void TFormSubCadastroDeslocamentoOrdemServico::fillListControl()
 void TFormSubCadastroDeslocamentoOrdemServico::calcularQuilometragem()
 {
     const std::optional<double> distancia
-        = QuilometragemRodada(TUtils::StrEmptyToFloat(EditVelocimetroSaida->text()),
-                              TUtils::StrEmptyToFloat(EditVelocimetroRetorno->text()));
+        = QuilometragemRodada(ValueFloat(EditVelocimetroSaida), ValueFloat(EditVelocimetroRetorno));
     if (distancia)
         EditQuilometragemRodada->setText(FormatFloat(QStringLiteral(",0.00"), *distancia));
 }

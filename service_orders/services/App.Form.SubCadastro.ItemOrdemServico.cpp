@@ -183,8 +183,8 @@ void TFormSubCadastroItemOrdemServico::calcularTotal()
 
 void TFormSubCadastroItemOrdemServico::calcularTotalItem()
 {
-    const double quantidade = TUtils::StrEmptyToFloat(EditQuantidade->text());
-    const double valor = TUtils::StrEmptyToFloat(EditValor->text());
+    const double quantidade = ValueFloat(EditQuantidade);
+    const double valor = ValueFloat(EditValor);
     if (quantidade > 0 && valor > 0)
         EditTotal->setText(itemOrdemServicoValor(quantidade * valor));
 }
@@ -242,7 +242,7 @@ void TFormSubCadastroItemOrdemServico::atualizarEstadoItem()
                 + FormatFloat(QStringLiteral(",0.00"),
                               table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat())
                 + QStringLiteral("%."));
-        if (TUtils::StrEmptyToFloat(EditValor->text()) == 0)
+        if (ValueFloat(EditValor) == 0)
             EditTotal->setText(itemOrdemServicoValor(0));
     });
 }
@@ -299,7 +299,7 @@ void TFormSubCadastroItemOrdemServico::beforeSave()
         itens.NomeCarencia = m_textoCarencia->NomeCarenciaAplicada;
         itens.IdItemCarencia = m_textoCarencia->IdItemCarencia;
         itens.PorcentagemCarencia = m_textoCarencia->Porcentagem;
-        itens.ValorAplicado = TUtils::StrEmptyToFloat(EditValor->text());
+        itens.ValorAplicado = ValueFloat(EditValor);
     }
     // An edited row keeps its carência and its automatic mark.
     comItemEditado([&itens](const TMemTable &table) {
@@ -317,7 +317,7 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
     try {
         if (m_isServicoKit) {
             TItemOrdemServicoValores valores;
-            valores.Quantidade = TUtils::StrEmptyToFloat(EditQuantidade->text());
+            valores.Quantidade = ValueFloat(EditQuantidade);
             valores.DataServico = DateEditDataServico->date();
             const auto id = [this](const QString &AName) {
                 const TItemControl *item = FPresenter->FindItemControl(AName);

@@ -90,7 +90,7 @@ void TFormSubCadastroServicoOrdemServico::fillListControl()
 
 double TFormSubCadastroServicoOrdemServico::valorDe(TEdit *AEdit) const
 {
-    return TUtils::StrEmptyToFloat(AEdit->text());
+    return ValueFloat(AEdit);
 }
 
 void TFormSubCadastroServicoOrdemServico::escrever(TEdit *AEdit, double AValue)

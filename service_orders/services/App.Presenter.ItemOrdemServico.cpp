@@ -1,6 +1,7 @@
 #include "App.Presenter.ItemOrdemServico.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.Centavos.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Service.Servico.h"
 #include "App.Service.ServicoOrdemServico.h"
@@ -213,16 +214,15 @@ TItemOrdemServicoPresenter::SetServicoKitInDataSet(std::int64_t AIdServico,
         = AItemFalecido ? itemOrdemServicoAutomatico() : AValores;
     for (const auto &membro : *membros) {
         if (!AItemFalecido) {
-            adicionados.push_back(
-                appendItem(membro->Id,
-                           membro->Descricao,
-                           valores.Quantidade,
-                           membro->Valor,
-                           TUtils::FormatDouble(valores.Quantidade * membro->Valor, 2),
-                           valores,
-                           nullptr,
-                           0,
-                           false));
+            adicionados.push_back(appendItem(membro->Id,
+                                             membro->Descricao,
+                                             valores.Quantidade,
+                                             membro->Valor,
+                                             ValorArredondado(valores.Quantidade * membro->Valor),
+                                             valores,
+                                             nullptr,
+                                             0,
+                                             false));
             continue;
         }
         if (AItemFalecido->IdItemCarencia > 0) {

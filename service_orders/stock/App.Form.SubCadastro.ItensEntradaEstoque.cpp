@@ -70,8 +70,8 @@ void TFormSubCadastroItensEntradaEstoque::fillListControl()
 
 void TFormSubCadastroItensEntradaEstoque::calcularTotalItem()
 {
-    const double quantidade = TUtils::StrEmptyToFloat(EditQuantidade->text());
-    const double valor = TUtils::StrEmptyToFloat(EditValor->text());
+    const double quantidade = ValueFloat(EditQuantidade);
+    const double valor = ValueFloat(EditValor);
     if (quantidade > 0 && valor > 0)
         EditTotal->setText(itensEntradaValor(valor * quantidade));
 }

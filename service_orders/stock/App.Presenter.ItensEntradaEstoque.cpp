@@ -1,6 +1,6 @@
 #include "App.Presenter.ItensEntradaEstoque.h"
 
-#include "Common.Lib.Utils.h"
+#include "App.Lib.Centavos.h"
 
 #include "MemTable.h"
 
@@ -27,11 +27,10 @@ void TItensEntradaEstoquePresenter::afterUpdateInfoRegistroFK()
 {
     TMemTable &table = DataSetInfo();
     fillColumnFromControl(QStringLiteral("DESCRICAO"), QStringLiteral("EditServico"));
-    const double valor = TUtils::StrEmptyToFloat(ControlText(QStringLiteral("EditValor")));
+    const double valor = ControlValue(QStringLiteral("EditValor"));
     table.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(valor);
     // The total edit only shows the total; the row carries it too, so the back end receives
-    // what the window showed instead of 0.
+    // what the window showed instead of 0, rounded as the window and the entry's total round it.
     const double quantidade = table.FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
-    table.FieldByName(QStringLiteral("TOTAL"))
-        ->SetAsFloat(TUtils::FormatDouble(quantidade * valor, 2));
+    table.FieldByName(QStringLiteral("TOTAL"))->SetAsFloat(ValorArredondado(quantidade * valor));
 }

@@ -299,6 +299,12 @@ QString TBaseSubCadastroPresenter::ControlText(const QString &AControlName) cons
     return edit ? edit->text() : QString();
 }
 
+double TBaseSubCadastroPresenter::ControlValue(const QString &AControlName) const
+{
+    const TItemControl *item = FindItemControl(AControlName);
+    return item ? item->ValueFloat() : 0;
+}
+
 void TBaseSubCadastroPresenter::fillColumnFromControl(const QString &AColumn,
                                                       const QString &AComponentName,
                                                       bool AOtherInfo)

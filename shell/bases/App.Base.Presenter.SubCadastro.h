@@ -58,6 +58,9 @@ protected:
     // The text the bound edit of that name shows (a lookup's chosen name); empty when there is
     // no such edit. For afterUpdateInfoRegistroFK.
     QString ControlText(const QString &AControlName) const;
+    // The number the bound control of that name reads (TItemControl::ValueFloat): an amount or
+    // quantity as the edit shows it; 0 when there is no such control.
+    double ControlValue(const QString &AControlName) const;
     // For afterUpdateInfoRegistroFK: the column of the row being saved takes ControlText of that
     // component, or, with AOtherInfo, the text its lookup left in the binding (a system-list
     // code). Nothing when no control of that name is bound.

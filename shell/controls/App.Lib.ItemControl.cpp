@@ -6,6 +6,7 @@
 #include "App.Lib.Utils.h"
 #include "CheckBox.h"
 #include "Common.Base.Serialize.h"
+#include "Common.Lib.Utils.h"
 #include "ComboBox.h"
 #include "DateEdit.h"
 #include "Edit.h"
@@ -17,6 +18,7 @@
 #include "SysUtils.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 
@@ -28,6 +30,13 @@ std::function<void()> &userActivityHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+// The binding of each bound control (main thread).
+QHash<const QWidget *, TItemControl *> &bindingsOfControls()
+{
+    static QHash<const QWidget *, TItemControl *> bindings;
+    return bindings;
 }
 
 TOpenFormCadastro &openFormHandler()
@@ -219,6 +228,9 @@ void TItemControl::releaseControl()
         *events.MouseLeave = m_kept->MouseLeave;
     }
     *m_kept = TKeptHandlers();
+    const auto bound = bindingsOfControls().constFind(m_control.data());
+    if (bound != bindingsOfControls().cend() && bound.value() == this)
+        bindingsOfControls().erase(bound);
     m_control = nullptr;
 }
 
@@ -228,6 +240,8 @@ void TItemControl::SetControl(QWidget *AControl)
         return;
     releaseControl();
     m_control = AControl;
+    if (AControl)
+        bindingsOfControls().insert(AControl, this);
     const TControlEvents events = eventsOf(AControl);
     if (events.Enter)
         m_kept->Enter = *events.Enter;
@@ -381,7 +395,8 @@ QString TItemControl::ValueControl() const
     QWidget *control = m_control.data();
     QString value;
     if (auto *edit = qobject_cast<TEdit *>(control)) {
-        value = IsPesquisa() ? QString::number(Id) : RemoveMaskByType(edit->text(), TypeFormat);
+        value = IsPesquisa() ? QString::number(Id)
+                             : RemoveMaskByType(edit->text(), TypeFormat, DecimalsPlaces);
         if (IsUpper)
             value = value.toUpper();
     } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
@@ -393,6 +408,27 @@ QString TItemControl::ValueControl() const
         value = memo->text();
     }
     return value;
+}
+
+double TItemControl::ValueFloat() const
+{
+    if (const auto *edit = qobject_cast<const TEdit *>(m_control.data()); edit && !IsPesquisa())
+        return ValueByType(edit->text(), TypeFormat, DecimalsPlaces);
+    return TUtils::StrEmptyToFloat(ValueControl());
+}
+
+TItemControl *TItemControl::Of(const QWidget *AControl)
+{
+    TItemControl *item = bindingsOfControls().value(AControl);
+    return item && item->Control() == AControl ? item : nullptr;
+}
+
+double ValueFloat(const QWidget *AControl)
+{
+    if (const TItemControl *item = TItemControl::Of(AControl))
+        return item->ValueFloat();
+    const auto *edit = qobject_cast<const TEdit *>(AControl);
+    return edit ? ValueByType(edit->text(), TFormatterEdit::Valor, 2) : 0;
 }
 
 void TItemControl::SetValueControl(const QString &AValue)
@@ -648,6 +684,9 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
 
 void TItemControl::changed(QObject *Sender)
 {
+    // The text set again runs this handler once more, with the text the edit reads.
+    if (auto *edit = qobject_cast<TEdit *>(m_control.data()); edit && decimalPointTyped(edit))
+        return;
     m_pesquisaUnanswered = false;
     if (ProcChange)
         ProcChange(m_control.data());
@@ -657,8 +696,31 @@ void TItemControl::changed(QObject *Sender)
         m_kept->Change(Sender);
 }
 
+bool TItemControl::decimalPointTyped(TEdit *AEdit)
+{
+    if (TypeFormat != TFormatterEdit::Valor || DecimalsPlaces < 1)
+        return false;
+    const QString text = AEdit->text();
+    QString shown = DecimalPointAsComma(text, DecimalsPlaces);
+    if (shown != text) {
+        m_commaFromPoint = true;
+    } else if (m_commaFromPoint && text.count(u',') == 1 && !text.contains(u'.')
+               && text.size() - text.indexOf(u',') - 1 > DecimalsPlaces) {
+        shown[text.indexOf(u',')] = u'.';
+    } else {
+        if (!text.contains(u','))
+            m_commaFromPoint = false;
+        return false;
+    }
+    const int caret = AEdit->cursorPosition();
+    AEdit->setText(shown);
+    AEdit->setCursorPosition(caret);
+    return true;
+}
+
 void TItemControl::ProcEnter(QObject *Sender)
 {
+    m_commaFromPoint = false;
     auto *edit = qobject_cast<TEdit *>(m_control.data());
     if (edit && TypeFormat == TFormatterEdit::Valor) {
         edit->setTextAlign(TTextAlign::Leading);
@@ -671,6 +733,7 @@ void TItemControl::ProcEnter(QObject *Sender)
 
 void TItemControl::ProcExit(QObject *Sender)
 {
+    m_commaFromPoint = false;
     auto *edit = qobject_cast<TEdit *>(m_control.data());
     if (edit && TypeFormat == TFormatterEdit::Valor)
         edit->setTextAlign(TTextAlign::Trailing);

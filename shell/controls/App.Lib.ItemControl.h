@@ -12,6 +12,7 @@
 
 class QWidget;
 class TBaseDto;
+class TEdit;
 class TItemControl;
 class TLabel;
 
@@ -142,6 +143,14 @@ public:
     // mask, a date edit's date as a regional short date ("0" for none), "-1" or "0" for a check
     // box or radio button, a memo's text.
     QString ValueControl() const;
+    // The control's value as a number: an amount, weight or quantity exactly as its edit shows it
+    // and as a save stores it (ValueByType with the binding's format and decimals: "50,00" and
+    // "1.234,56" as shown, "50.00" or "0.0125" as typed, before the edit is left); any other
+    // control's ValueControl read tolerantly. Empty or unreadable is 0. Every reader of a money
+    // or quantity edit reads it here (or through ValueFloat of the control), never its text.
+    double ValueFloat() const;
+    // The binding of a control, the last one made; null for a control no binding holds.
+    static TItemControl *Of(const QWidget *AControl);
     // An edit takes the text and is formatted as on leaving; a lookup with a non-zero id looks
     // that record up; a date edit takes the date or is emptied; a check box or radio button is
     // checked as the text reads as a boolean; a memo takes the text. A date or boolean that does
@@ -229,6 +238,9 @@ private:
     // Runs the lookup; false when it failed (the person was told).
     bool runPesquisa(bool AWaitOutcome);
     void formatEdit(const QString &AMask);
+    // An amount edit's typed point as its decimal comma, and back (see changed); true when the
+    // text was set again.
+    bool decimalPointTyped(TEdit *AEdit);
     void placeButtonCadastro();
     void widenCaption();
     static void userActivity();
@@ -238,6 +250,13 @@ private:
     QString m_formClassCadastro;
     bool m_desactiveEnabled = false;
     bool m_pesquisaUnanswered = false;
+    // The comma of the amount being typed stands for a typed point: once more digits follow it
+    // than the field's decimals, it was a thousands point and shows as one again.
+    bool m_commaFromPoint = false;
     std::unique_ptr<TKeptHandlers> m_kept;
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
 };
+
+// The number a money, weight or quantity control holds, read by its binding
+// (TItemControl::ValueFloat); an edit no binding holds reads as an amount of two decimals.
+double ValueFloat(const QWidget *AControl);

@@ -460,7 +460,11 @@ void TManagerControl::SetObjectFromValueControl(TSerializeObject &AObject)
         // A date typed in part would go as the empty date and erase the stored one.
         if (item->HoldsInvalidValue())
             throw Exception(item->ErrorMessage());
-        TPropertyText::SetText(AObject, property, item->ValueControl());
+        // An amount takes the number its control reads, as shown, never its text re-read.
+        if (property.Kind() == TMemberKind::Double)
+            property.SetValue(AObject, item->ValueFloat());
+        else
+            TPropertyText::SetText(AObject, property, item->ValueControl());
     }
 }
 

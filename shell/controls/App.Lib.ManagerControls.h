@@ -148,8 +148,9 @@ public:
                                            bool AIsViewForm,
                                            const TProc &AProcAfterFillForm = {},
                                            bool AContainFilter = false);
-    // The controls into the object's properties by the properties' types (TPropertyText);
-    // bindings with IgnoreSave left out. Properties copied before a failure keep their values.
+    // The controls into the object's properties by the properties' types (TPropertyText; a
+    // floating property takes the binding's ValueFloat, the number its edit shows); bindings with
+    // IgnoreSave left out. Properties copied before a failure keep their values.
     virtual void SetObjectFromValueControl(TSerializeObject &AObject);
     // Every binding's report filter text into the filter object's property of its name.
     virtual void SetObjectFilterFromValueControl(TSerializeObject &AObject, bool AContainFilter);

@@ -84,16 +84,14 @@ QString numberOf(const QString &AText, bool AKeepSign)
     return kept;
 }
 
-// The point of a typed amount is the decimal comma where it can only be one: no comma, a single
-// point and one or two digits after it ("100.50", "7.5"). Any other point is the display's
-// thousands point ("1.234,56", "1.234"), dropped when the amount is read.
-QString decimalPointOf(const QString &AText)
+} // namespace
+
+QString DecimalPointAsComma(const QString &AText, int ADecimals)
 {
-    if (AText.contains(u',') || AText.count(u'.') != 1)
+    if (ADecimals < 1 || AText.contains(u',') || AText.count(u'.') != 1)
         return AText;
     const qsizetype at = AText.indexOf(u'.');
-    const qsizetype after = AText.size() - at - 1;
-    if (after < 1 || after > 2)
+    if (AText.size() - at - 1 > ADecimals)
         return AText;
     for (qsizetype i = at + 1; i < AText.size(); ++i) {
         if (!isDigit(AText.at(i)))
@@ -103,6 +101,8 @@ QString decimalPointOf(const QString &AText)
     text[at] = u',';
     return text;
 }
+
+namespace {
 
 QString formatNumber(const QString &AKept, int ADecimals)
 {
@@ -177,7 +177,7 @@ FormatTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, cons
     case TFormatterEdit::Personalizado:
         return ApplyMask(AMask, digitsOf(AText));
     case TFormatterEdit::Valor:
-        return formatNumber(numberOf(decimalPointOf(AText), true), ADecimals);
+        return formatNumber(numberOf(DecimalPointAsComma(AText, ADecimals), true), ADecimals);
     case TFormatterEdit::CEP:
         return ApplyMask(MaskCEP, digitsOf(AText));
     case TFormatterEdit::Date:
@@ -218,11 +218,11 @@ void FormatEditByType(QObject *AControl, TFormatterEdit AType, int ADecimals, co
     }
 }
 
-QString RemoveMaskByType(const QString &AText, TFormatterEdit AType)
+QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecimals)
 {
     switch (AType) {
     case TFormatterEdit::Valor:
-        return decimalPointOf(AText).remove(u'.');
+        return DecimalPointAsComma(AText, ADecimals).remove(u'.');
     case TFormatterEdit::Peso:
         return QString(AText).remove(u'.');
     case TFormatterEdit::Date:
@@ -237,4 +237,15 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType)
             stored.append(c);
     }
     return stored;
+}
+
+double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals)
+{
+    const QString stored = RemoveMaskByType(AText, AType, ADecimals).trimmed();
+    double value = 0;
+    if (stored.isEmpty() || !TryStrToFloat(stored, value))
+        return 0;
+    if (AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso)
+        return RoundShown(value, ADecimals);
+    return value;
 }

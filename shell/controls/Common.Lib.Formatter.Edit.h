@@ -46,8 +46,17 @@ void FormatEditByType(QObject *AControl,
                       int ADecimals = 2,
                       const QString &AMask = QString());
 
-// The stored form of a display text: Valor and Peso lose every "." (a Valor text without a comma
-// whose single "." has one or two digits after it, as "100.50" typed, takes it as the decimal
-// comma, so does the display form of Valor); Date and Null stay as they are; every other kind
-// loses ".", "-", "/", "(", ")" and blanks.
-QString RemoveMaskByType(const QString &AText, TFormatterEdit AType);
+// The stored form of a display text: Valor and Peso lose every "." (a Valor text whose point is
+// its decimal comma, by DecimalPointAsComma with ADecimals, keeps it as the comma); Date and Null
+// stay as they are; every other kind loses ".", "-", "/", "(", ")" and blanks.
+QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecimals = 2);
+
+// The point of a typed amount is its decimal comma where it can only be one: no comma, a single
+// point followed by digits only, at most ADecimals of them ("100.50" and "100." at 2 places,
+// "0.0125" at 4). The text comes back with that point as the comma; any other text, and every
+// text when ADecimals is below 1, comes back as it is (its points are thousands points).
+QString DecimalPointAsComma(const QString &AText, int ADecimals);
+
+// The number a typed or shown text of that kind holds, as the stored form reads it; Valor and
+// Peso rounded to ADecimals places as they are shown (RoundShown). Empty or unreadable is 0.
+double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals);

@@ -92,6 +92,38 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase { "Short", "d/m/yy", "5/3/24" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The one rounding of shown amounts agrees with FormatFloat, digit for digit.
+TEST(FormatSettingsTest, RoundsAsFormatFloatShows)
+{
+    struct
+    {
+        double Value;
+        int Decimals;
+        std::int64_t Units;
+    } const cases[] = {
+        { 1.005, 2, 101 },
+        { 0.285, 2, 29 },
+        { 1.015, 2, 102 },
+        { 10.075, 2, 1008 },
+        { -1.005, 2, -101 },
+        { 0.125, 2, 13 },
+        { 2.5, 0, 3 },
+        { 0.00125, 4, 13 },
+        { 19.99, 2, 1999 },
+        { 0.0, 2, 0 },
+        { 999999.995, 2, 100000000 },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(RoundedUnits(c.Value, c.Decimals), c.Units) << c.Value;
+        const QString picture = c.Decimals > 0 ? QStringLiteral("0.") + QString(c.Decimals, u'0')
+                                               : QStringLiteral("0");
+        EXPECT_EQ(FormatFloat(picture, RoundShown(c.Value, c.Decimals)),
+                  FormatFloat(picture, c.Value))
+            << c.Value;
+    }
+    EXPECT_EQ(RoundShown(1e20, 2), 1e20) << "beyond 64-bit units the value stays as it is";
+}
+
 TEST(FormatSettingsTest, GeneralFloatFormUsesFifteenDigits)
 {
     EXPECT_EQ(FloatToStr(0), QStringLiteral("0"));

@@ -1,9 +1,11 @@
 #include "App.Lib.Centavos.h"
 
+#include "FormatSettings.h"
 #include "MemTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -63,7 +65,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SomaCase { "AllTogether", { 19.99, 1.15, 0.29, 4.35, 2.30 }, "", 28.08 },
                       SomaCase {
                           "RowsTheFilterHides", { 33.33, 33.33, 33.34 }, "VALOR > 33.33", 100 },
-                      SomaCase { "Empty", {}, "", 0 }),
+                      SomaCase { "Empty", {}, "", 0 },
+                      // Halves whose doubles lie just below: summed as they are shown.
+                      SomaCase { "HalvesAsShown", { 1.005, 0.285, 1.015, 10.075 }, "", 12.40 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What is summed is what the clerk sees: the cents of an amount are those its shown form has,
+// also where its double lies just below the half (1,005 is 1,00499999999999989…).
+TEST(CentavosTest, AreTheCentsTheAmountShows)
+{
+    for (const double valor : { 1.005,
+                                0.285,
+                                1.015,
+                                10.075,
+                                2.675,
+                                -1.005,
+                                19.99,
+                                0.125,
+                                1234567.895,
+                                0.0,
+                                3 * 0.335 }) {
+        const QString mostrado = FormatFloat(QStringLiteral("0.00"), valor);
+        EXPECT_EQ(Centavos(valor), std::llround(StrToFloat(mostrado) * 100))
+            << mostrado.toStdString();
+        EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), ValorArredondado(valor)), mostrado);
+    }
+    EXPECT_EQ(Centavos(1.005), 101);
+    EXPECT_EQ(Centavos(-1.005), -101);
+    EXPECT_EQ(ValorArredondado(0.285), 0.29);
+}
 
 } // namespace

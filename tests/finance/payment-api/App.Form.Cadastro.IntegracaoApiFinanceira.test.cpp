@@ -243,6 +243,45 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest,
     EXPECT_EQ(lastPost().value(QStringLiteral("senha")).toString(), QStringLiteral("OM9Z"));
 }
 
+// The four-decimal values typed with a point and saved with the focus still in the last one:
+// the point is the decimal comma while at most four digits follow it.
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest, FourDecimalValuesTypedWithAPointAreSentAsTyped)
+{
+    seedIntegracao(QStringLiteral("OM9Z"));
+    editar();
+    const struct
+    {
+        TEdit *Edit;
+        QString Digitado;
+        QString Mostrado;
+        const char *Membro;
+        double Enviado;
+    } casos[] = {
+        { form->EditValorJuros,
+          QStringLiteral("0.0125"),
+          QStringLiteral("0,0125"),
+          "valorJuros",
+          0.0125 },
+        { form->EditValorMulta, QStringLiteral("2.5"), QStringLiteral("2,5"), "valorMulta", 2.5 },
+        { form->EditValorDesconto,
+          QStringLiteral("1.23456"),
+          QStringLiteral("1.23456"),
+          "valorDesconto",
+          123456 },
+    };
+    for (const auto &caso : casos) {
+        caso.Edit->setFocus();
+        caso.Edit->clear();
+        typeText(caso.Edit, caso.Digitado);
+        EXPECT_EQ(caso.Edit->text(), caso.Mostrado);
+    }
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    const QJsonObject body = lastPost();
+    for (const auto &caso : casos)
+        EXPECT_EQ(body.value(QLatin1String(caso.Membro)).toDouble(), caso.Enviado) << caso.Membro;
+}
+
 // --- Row actions ---------------------------------------------------------------------------
 
 TEST_F(FormCadastroIntegracaoApiFinanceiraTest, WebhookChoicesPostTheSwitchWithoutAQuestion)

@@ -254,6 +254,73 @@ TEST_F(FormCadastroTituloTest, SimplifiedTitleSavesTheTotalAndOffersTheSettlemen
     EXPECT_TRUE(form->IsTituloSimplificado());
 }
 
+// "Valor" typed and saved without leaving it: a point is the decimal comma (never a hundred
+// times the value), the total is the instalment's value times the quantity and the groups split
+// it; a value of 0 or less is refused before anything is sent.
+TEST_F(FormCadastroTituloTest, SimplifiedTitleValueIsReadAsTypedAndMustBePositive)
+{
+    const TClassRegistration baixa(QStringLiteral("TFormViewBaixaSimplificada"),
+                                   fabrica<TFormBaixaSimplificadaTeste>());
+    struct
+    {
+        QString Valor;
+        QString Mostrado;
+        double Total; // 0: refused
+        double Parcela;
+    } const casos[] = {
+        { QStringLiteral("50.00"), QStringLiteral("50,00"), 150, 50 },
+        { QStringLiteral("100.50"), QStringLiteral("100,50"), 301.5, 100.5 },
+        { QStringLiteral("1.234,5"), QStringLiteral("1.234,5"), 3703.5, 1234.5 },
+        { QStringLiteral("-50,00"), QStringLiteral("-50,00"), 0, 0 },
+        { QStringLiteral("0"), QStringLiteral("0"), 0, 0 },
+    };
+    form->SpeedButtonTituloSimplificado->click();
+    waitIdle();
+    bool preenchido = false; // a refused title keeps its fields; a stored one leaves a blank one
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Valor.toStdString());
+        ASSERT_TRUE(form->IsTituloSimplificado());
+        const std::size_t antes = demo.backend().count("POST", "/titulo/complex");
+        if (!preenchido) {
+            preencher(QStringLiteral("1200"), QString());
+            form->DateEditDataVencimento->setText(QStringLiteral("31/01/2025"));
+            choose(form->EditPlanoContas, QStringLiteral("1051"));
+            form->EditQuantidadeParcelas->clear();
+            typeText(form->EditQuantidadeParcelas, QStringLiteral("3"));
+        }
+        // The value last, and saved from within it.
+        form->EditValor->clear();
+        form->EditValor->setFocus();
+        typeText(form->EditValor, caso.Valor);
+        EXPECT_EQ(form->EditValor->text(), caso.Mostrado);
+        dialogs.clearMessages();
+        preenchido = caso.Total == 0;
+        if (!preenchido)
+            dialogs.answerQuestion(kNo);
+        salvar();
+        if (caso.Total == 0) {
+            EXPECT_EQ(dialogs.messageTexts(),
+                      QStringList { "WARNING:Não é permitido valor negativo ou zerado no campo "
+                                    "valor." });
+            EXPECT_EQ(demo.backend().count("POST", "/titulo/complex"), antes);
+            continue;
+        }
+        ASSERT_EQ(demo.backend().count("POST", "/titulo/complex"), antes + 1);
+        const QJsonObject body
+            = QJsonDocument::fromJson(
+                  QByteArray::fromStdString(demo.backend().last("POST", "/titulo/complex")->body))
+                  .object();
+        EXPECT_EQ(body.value("valor").toDouble(), caso.Total);
+        EXPECT_EQ(valoresParcelas(body), QList<double>(3, caso.Parcela));
+        ASSERT_EQ(listOf(body, "empresaTitulos").size(), 1);
+        EXPECT_EQ(listOf(body, "empresaTitulos")[0].toObject().value("valor").toDouble(),
+                  caso.Total);
+        ASSERT_EQ(listOf(body, "planoContasTitulos").size(), 1);
+        EXPECT_EQ(listOf(body, "planoContasTitulos")[0].toObject().value("valor").toDouble(),
+                  caso.Total);
+    }
+}
+
 // The simplified fill empties the list's table behind the listed rows, whether the save then
 // goes through or is refused: back on the list, the clerk finds it searched again.
 TEST_F(FormCadastroTituloTest, ReturningToTheListAfterASimplifiedTitleSearchesAgain)

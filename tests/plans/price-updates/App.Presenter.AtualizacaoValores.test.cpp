@@ -12,6 +12,7 @@
 #include "MemTable.h"
 #include "RestRequest.h"
 #include "DateTime.h"
+#include "FormatSettings.h"
 #include "SysUtils.h"
 
 #include "App.Lib.ForcaSenha.h"
@@ -40,8 +41,8 @@ struct CalculoCase
 {
     const char *name;
     bool porPercentual; // the percentage changed (else the new value changed)
-    const char *atual;
-    const char *digitado;
+    double atual;
+    double digitado;
     std::optional<const char *> esperado; // none: the other edit keeps its text
 };
 
@@ -52,10 +53,8 @@ class AtualizacaoValoresCalculoTest : public ::testing::TestWithParam<CalculoCas
 TEST_P(AtualizacaoValoresCalculoTest, TheOtherEditTakesTheComputedText)
 {
     const CalculoCase &c = GetParam();
-    const QString atual = QString::fromUtf8(c.atual);
-    const QString digitado = QString::fromUtf8(c.digitado);
-    const auto result = c.porPercentual ? TAtualizacaoValoresNovoValor(atual, digitado)
-                                        : TAtualizacaoValoresPercentual(atual, digitado);
+    const auto result = c.porPercentual ? TAtualizacaoValoresNovoValor(c.atual, c.digitado)
+                                        : TAtualizacaoValoresPercentual(c.atual, c.digitado);
     if (c.esperado)
         EXPECT_EQ(result, std::optional<QString>(QString::fromUtf8(*c.esperado)));
     else
@@ -66,26 +65,25 @@ INSTANTIATE_TEST_SUITE_P(
     Casos,
     AtualizacaoValoresCalculoTest,
     ::testing::Values(
-        CalculoCase { "TenPercentOfAHundred", true, "100,00", "10", "110,00" },
-        CalculoCase { "ThousandsDotsAreDropped", true, "1.000,00", "2,5", "1025,00" },
-        CalculoCase { "HigherNewValue", false, "100,00", "125,00", "25,00" },
+        CalculoCase { "TenPercentOfAHundred", true, 100, 10, "110,00" },
+        CalculoCase { "ThousandsAndAFraction", true, 1000, 2.5, "1025,00" },
+        CalculoCase { "HigherNewValue", false, 100, 125, "25,00" },
         // A lower new value writes its negative percentage, never keeping an older one beside it.
-        CalculoCase { "LowerNewValueIsNegative", false, "100,00", "90,00", "-10,00" },
-        CalculoCase { "SameNewValueIsZero", false, "100,00", "100,00", "0,00" },
-        CalculoCase { "ZeroCurrentGivesNoPercentage", false, "0,00", "50,00", std::nullopt },
-        CalculoCase { "ComputedZeroIsNotWritten", true, "100,00", "-100", std::nullopt },
-        CalculoCase { "ComputedNegativeIsNotWritten", true, "100,00", "-150", std::nullopt },
-        CalculoCase { "EmptyNewValueGivesNothing", false, "100,00", "", std::nullopt },
-        CalculoCase { "TextThatIsNoNumberStops", true, "100,00", "abc", std::nullopt }),
+        CalculoCase { "LowerNewValueIsNegative", false, 100, 90, "-10,00" },
+        CalculoCase { "SameNewValueIsZero", false, 100, 100, "0,00" },
+        CalculoCase { "ZeroCurrentGivesNoPercentage", false, 0, 50, std::nullopt },
+        CalculoCase { "ComputedZeroIsNotWritten", true, 100, -100, std::nullopt },
+        CalculoCase { "ComputedNegativeIsNotWritten", true, 100, -150, std::nullopt },
+        CalculoCase { "EmptyNewValueGivesNothing", false, 100, 0, std::nullopt }),
     [](const ::testing::TestParamInfo<CalculoCase> &info) { return std::string(info.param.name); });
 
 // The two directions meet: what one writes, read back by the other, gives what was typed, so an
 // echo through the re-entry guard could change nothing.
 TEST(AtualizacaoValoresCalculo, EachDirectionGivesBackTheOthersInput)
 {
-    const auto novo = TAtualizacaoValoresNovoValor(QStringLiteral("80,00"), QStringLiteral("12,5"));
+    const auto novo = TAtualizacaoValoresNovoValor(80, 12.5);
     ASSERT_EQ(novo, std::optional<QString>(QStringLiteral("90,00")));
-    EXPECT_EQ(TAtualizacaoValoresPercentual(QStringLiteral("80,00"), *novo),
+    EXPECT_EQ(TAtualizacaoValoresPercentual(80, StrToFloat(*novo)),
               std::optional<QString>(QStringLiteral("12,50")));
 }
 

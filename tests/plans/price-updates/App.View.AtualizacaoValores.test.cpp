@@ -30,10 +30,12 @@
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -184,7 +186,7 @@ TEST_F(FormViewAtualizacaoValoresPlanosTest, GlobalValuesApplyToRowsAddedAfterwa
     EXPECT_EQ(form->LabelTitleForm->text(), QStringLiteral("ATUALIZAÇÃO DE VALORES DE PLANOS"));
     // The window opens on 0 % from today.
     EXPECT_EQ(form->DateEditNovaVigencia->date(), Date());
-    EXPECT_EQ(TAtualizacaoValoresLerValor(form->EditPercentual->text()), 0.0);
+    EXPECT_EQ(ValueFloat(form->EditPercentual), 0.0);
     EXPECT_FALSE(form->CheckBoxAtualizarParcelasFuturas->isChecked());
     globais(QStringLiteral("0"), EncodeDate(2027, 1, 1));
     escolher(700);
@@ -223,6 +225,68 @@ TEST_F(FormViewAtualizacaoValoresPlanosTest, GlobalValuesApplyToRowsAddedAfterwa
     EXPECT_EQ(ouro->EditNovoValorPlano->text(), QStringLiteral("150,00"));
     EXPECT_FALSE(ouro->CheckBoxAtualizarParcelasFuturas->isChecked());
     EXPECT_EQ(ouro->DateEditVigenciaNova->date(), EncodeDate(2027, 1, 1));
+}
+
+// A value or a percentage typed with a point, in a row or in the global percentages, is what the
+// row shows and what is sent: "200.50" is 200,50 (never 20050) and "2.5" % is 2,5 % (never 25 %).
+TEST_F(FormViewAtualizacaoValoresPlanosTest, ValuesAndPercentagesTypedWithAPointAreSentAsTyped)
+{
+    const auto digitar = [](TEdit *AEdit, const QString &AText) {
+        AEdit->clear();
+        AEdit->setFocus();
+        typeText(AEdit, AText);
+    };
+    globais(QStringLiteral("0"), EncodeDate(2027, 1, 1));
+    escolher(700);
+    escolher(701);
+    TPlanosAtualizacaoValoresFrameAdapter *ouro = frameOf(QStringLiteral("PLANO FAMILIAR OURO"));
+    TPlanosAtualizacaoValoresFrameAdapter *prata
+        = frameOf(QStringLiteral("PLANO INDIVIDUAL PRATA"));
+    ASSERT_TRUE(ouro && prata);
+    digitar(ouro->EditNovoValor, QStringLiteral("200.50"));
+    EXPECT_EQ(ouro->EditNovoValor->text(), QStringLiteral("200,50"));
+    digitar(prata->EditPercentual, QStringLiteral("2.5"));
+    EXPECT_EQ(prata->EditPercentual->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(prata->EditNovoValor->text(), QStringLiteral("40,90")); // 39,90 + 2,5 %
+    digitar(prata->EditPercentualValorPlano, QStringLiteral("2.5"));
+    EXPECT_EQ(prata->EditNovoValorPlano->text(), QStringLiteral("92,25")); // 90,00 + 2,5 %
+    salvarTodas();
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    atualizar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kAvisoCartao, kConfirmaAtualizacao, kSuccess }));
+    QMap<qint64, QJsonObject> porId;
+    for (const QJsonValue &row : enviados(kPostPlanos))
+        porId.insert(row.toObject().value(QStringLiteral("id")).toInteger(), row.toObject());
+    ASSERT_EQ(porId.size(), 2);
+    EXPECT_EQ(porId[700].value(QStringLiteral("novoValor")).toDouble(), 200.5);
+    EXPECT_EQ(porId[701].value(QStringLiteral("percentual")).toDouble(), 2.5);
+    EXPECT_EQ(porId[701].value(QStringLiteral("novoValor")).toDouble(), 40.9);
+    EXPECT_EQ(porId[701].value(QStringLiteral("percentualValorPlano")).toDouble(), 2.5);
+    EXPECT_EQ(porId[701].value(QStringLiteral("novoValorPlano")).toDouble(), 92.25);
+
+    // "Adicionar todos" under a global "2.5" %: each row starts 2,5 % above its price, and the
+    // records not listed go with 2,5 %.
+    digitar(form->EditPercentual, QStringLiteral("2.5"));
+    EXPECT_EQ(form->EditPercentual->text(), QStringLiteral("2,5"));
+    digitar(form->EditPercentualValorPlano, QStringLiteral("2.5"));
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    prata = frameOf(QStringLiteral("PLANO INDIVIDUAL PRATA"));
+    ASSERT_NE(prata, nullptr);
+    EXPECT_EQ(prata->EditNovoValor->text(), QStringLiteral("40,90"));
+    EXPECT_EQ(prata->EditNovoValorPlano->text(), QStringLiteral("92,25"));
+    salvarTodas();
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kYes });
+    atualizar();
+    const QJsonArray rows = enviados(kPostPlanos);
+    ASSERT_FALSE(rows.isEmpty());
+    const QJsonObject resto = rows.last().toObject();
+    EXPECT_EQ(resto.value(QStringLiteral("id")).toInteger(), 0);
+    EXPECT_EQ(resto.value(QStringLiteral("percentual")).toDouble(), 2.5);
+    EXPECT_EQ(resto.value(QStringLiteral("percentualValorPlano")).toDouble(), 2.5);
 }
 
 TEST_F(FormViewAtualizacaoValoresPlanosTest, APlanAlreadyListedIsRefusedAndAddAllSkipsIt)

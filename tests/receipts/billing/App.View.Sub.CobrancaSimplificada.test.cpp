@@ -157,6 +157,31 @@ TEST_F(CobrancaSimplificadaTest, GenerationRefusedShowsTheReplyAndKeepsTheValues
     EXPECT_EQ(body.ValorCobrancaSimplificada, 10);
 }
 
+// A value typed with a point and "Gerar" pressed at once, without leaving the field: the edit
+// shows and the body carries the value typed, never a hundred times it.
+TEST_F(CobrancaSimplificadaTest, ValueTypedWithAPointIsSentAsTyped)
+{
+    TGeradorCobrancaComplexPost body;
+    body.Contratos->push_back(750);
+    view->SetGeradorCobranca(&body).Execute();
+
+    QString mostrado;
+    host([&mostrado](TFormSubViewCobrancaSimplificada &AView) {
+        AView.EditValor->setFocus();
+        typeText(AView.EditValor, QStringLiteral("25.50"));
+        mostrado = AView.EditValor->text();
+        AView.RectangleGerar->click();
+    });
+
+    EXPECT_EQ(mostrado, QStringLiteral("25,50"));
+    ASSERT_EQ(backend.count("POST", kSimplificadaDialogo), 1u);
+    const QJsonObject enviado
+        = QJsonDocument::fromJson(
+              QByteArray::fromStdString(backend.last("POST", kSimplificadaDialogo)->body))
+              .object();
+    EXPECT_EQ(enviado.value("valorCobrancaSimplificada").toDouble(-1), 25.5);
+}
+
 TEST_F(CobrancaSimplificadaTest, GenerationWithoutABodyIsRefusedAndSendsNothing)
 {
     view->Execute();

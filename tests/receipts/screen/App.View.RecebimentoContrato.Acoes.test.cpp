@@ -1065,6 +1065,51 @@ TEST_P(MovimentoFormaTest, TheProposedLineFollowsAndTheSettlementPaysWhatItSettl
     EXPECT_EQ(linhas, std::llround(StrToFloat(QString::fromUtf8(c.TotalBaixa).remove(u'.')) * 100));
 }
 
+// A row's amounts typed with a point and saved at once ("Gravar", no Enter, no leaving): read as
+// typed, never a hundred times; what the row shows is what the settlement carries.
+TEST_F(RecebimentoFormasTest, RowAmountsTypedWithAPointAreSettledAsTyped)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    const struct
+    {
+        TEdit *Edit;
+        QString Digitado;
+        QString Mostrado;
+    } casos[] = {
+        { row->EditValorJuros, QStringLiteral("5.50"), QStringLiteral("5,50") },
+        { row->EditValorMulta, QStringLiteral("2.5"), QStringLiteral("2,5") },
+    };
+    for (const auto &caso : casos) {
+        caso.Edit->setFocus();
+        caso.Edit->selectAll();
+        typeText(caso.Edit, caso.Digitado);
+        EXPECT_EQ(caso.Edit->text(), caso.Mostrado);
+    }
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.242,56"));
+    EXPECT_EQ(formas(), QStringList { "1.242,56" });
+
+    dialogs.clearMessages();
+    const QJsonObject body = baixar(false);
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const auto [linhas, movimentos] = totaisDoCorpo(body);
+    EXPECT_EQ(linhas, 124256);
+    EXPECT_EQ(movimentos, 124256);
+    double juros = 0;
+    double multa = 0;
+    for (const QJsonValue &item : listaDoCorpo(body, "movimentacaoFinanceiras")) {
+        juros += item.toObject().value(QStringLiteral("valorJuros")).toDouble();
+        multa += item.toObject().value(QStringLiteral("valorMulta")).toDouble();
+    }
+    EXPECT_DOUBLE_EQ(juros, 5.5);
+    EXPECT_DOUBLE_EQ(multa, 2.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Movimentos,
     MovimentoFormaTest,

@@ -357,6 +357,42 @@ TEST_F(ServicosOrdemServicoTest, KitChosenInTheFormAddsItsMembersWithoutTrips)
     EXPECT_EQ(deslocamentos().RecordCount(), 1) << "the other item's trip is not copied";
 }
 
+// Quantity and value typed with a point and saved at once are read as typed; a kit's member line
+// is rounded as a row's total is shown (0,5 × 0,25 is 0,125: 0,13, as the summary sums it).
+TEST_F(ServicosOrdemServicoTest, ItemsTypedWithPointsAreReadAsTypedAndKitLinesRoundAsShown)
+{
+    demo.backend().on(
+        "GET",
+        "/servico/servico-kit/401",
+        FakeReply::json(pagina(R"([{"id":402,"descricao":"TRANSLADO","valor":0.25}])")));
+    showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
+    const auto digitar = [](TEdit *AEdit, const QString &AText) {
+        AEdit->clear();
+        AEdit->setFocus();
+        typeText(AEdit, AText);
+    };
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    choose(form->Itens, "EditServico", 403);
+    digitar(form->Itens->EditQuantidade, QStringLiteral("1.5"));
+    digitar(form->Itens->EditValor, QStringLiteral("10.50"));
+    EXPECT_EQ(form->Itens->EditTotal->text(), QStringLiteral("15,75"));
+    form->Itens->SpeedButtonSalvar->click();
+    waitIdle();
+
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    choose(form->Itens, "EditServico", 401);
+    digitar(form->Itens->EditQuantidade, QStringLiteral("0.5"));
+    form->Itens->SpeedButtonSalvar->click();
+    waitIdle();
+    QStringList linhas = rows();
+    linhas.sort();
+    EXPECT_EQ(
+        linhas,
+        (QStringList { "ORNAMENTAÇÃO DE URNA|1.5|10.5|15.75|0|M", "TRANSLADO|0.5|0.25|0.13|0|M" }));
+}
+
 TEST_F(ServicosOrdemServicoTest, DeceasedServicesReplaceOnlyTheAutomaticRows)
 {
     demo.backend().on(

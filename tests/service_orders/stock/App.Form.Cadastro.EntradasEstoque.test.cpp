@@ -183,6 +183,38 @@ TEST_F(FormCadastroEntradasEstoqueTest, ItemTotalFollowsQuantityAndValueAndThous
     EXPECT_EQ(sent.at(0).toObject().value(QStringLiteral("total")).toDouble(), 1234.56);
 }
 
+// Quantity and value typed with a point are read as typed, and the line's total is rounded once,
+// as it is shown: 1,02 × 1,25 is 1,275, whose double (and its double times 100) lies just below
+// the half; the edit, the row, the entry's total and the body all say 1,28.
+TEST_F(FormCadastroEntradasEstoqueTest, ItemTypedWithPointsIsRoundedAlikeEverywhere)
+{
+    newEntry();
+    itens->SpeedButtonNovo->click();
+    waitIdle();
+    choose(itens, "EditServico", 404);
+    itens->EditQuantidade->clear();
+    typeText(itens->EditQuantidade, QStringLiteral("1.02"));
+    itens->EditValor->clear();
+    itens->EditValor->setFocus();
+    typeText(itens->EditValor, QStringLiteral("1.25"));
+    EXPECT_EQ(itens->EditQuantidade->text(), QStringLiteral("1,02"));
+    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("1,25"));
+    EXPECT_EQ(itens->EditTotal->text(), QStringLiteral("1,28"));
+    itens->SpeedButtonSalvar->click();
+    waitIdle();
+    const auto rows = rowsOf<TItensEntradaEstoqueFrameAdapter>(itens);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front()->LabelTotal->text(), QStringLiteral("1,28"));
+    EXPECT_EQ(totals(), QStringLiteral("R$ 1,28|1,02"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    const QJsonArray sent = listOf(lastPost(), "itensEntradasEstoque");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.at(0).toObject().value(QStringLiteral("quantidade")).toDouble(), 1.02);
+    EXPECT_EQ(sent.at(0).toObject().value(QStringLiteral("valor")).toDouble(), 1.25);
+    EXPECT_EQ(sent.at(0).toObject().value(QStringLiteral("total")).toDouble(), 1.28);
+}
+
 TEST_F(FormCadastroEntradasEstoqueTest, StoredItemsKeepTheirTotalsAndARemovedOneIsSentById)
 {
     openEntry();

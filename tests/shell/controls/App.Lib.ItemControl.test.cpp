@@ -593,6 +593,71 @@ TEST_F(ItemControlTest, AmountEditShowsItsValueOnLeavingAndBareWhileEditing)
     EXPECT_EQ(edit->selectedText(), QStringLiteral("1234,50"));
 }
 
+// An amount typed with a point shows and reads what it will be stored as, before the edit is left:
+// the point is the decimal comma while at most the field's decimals follow it, and becomes a
+// thousands point again once more digits follow.
+TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
+{
+    struct
+    {
+        int Decimals;
+        QString Typed;
+        QString Shown;
+        double Value;
+    } const cases[] = {
+        { 2, QStringLiteral("50.00"), QStringLiteral("50,00"), 50 },
+        { 2, QStringLiteral("100.50"), QStringLiteral("100,50"), 100.5 },
+        { 2, QStringLiteral("1.234"), QStringLiteral("1.234"), 1234 },
+        { 2, QStringLiteral("1.234,56"), QStringLiteral("1.234,56"), 1234.56 },
+        { 2, QStringLiteral("1,005"), QStringLiteral("1,005"), 1.01 }, // as leaving shows it
+        { 4, QStringLiteral("0.0125"), QStringLiteral("0,0125"), 0.0125 },
+        { 1, QStringLiteral("2.5"), QStringLiteral("2,5"), 2.5 },
+        { 0, QStringLiteral("1.500"), QStringLiteral("1.500"), 1500 },
+        { 2, QStringLiteral("-7.5"), QStringLiteral("-7,5"), -7.5 },
+    };
+    for (const auto &c : cases) {
+        auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+        TItemControl item;
+        item.SetControl(edit);
+        item.TypeFormat = TFormatterEdit::Valor;
+        item.DecimalsPlaces = c.Decimals;
+        item.ConnectHandlers();
+        QStringList seen; // what the binding's change handler read on each change
+        item.ProcChange = [&](QObject *) { seen << edit->text(); };
+
+        typeText(edit, c.Typed);
+        EXPECT_EQ(edit->text(), c.Shown) << c.Typed.toStdString();
+        EXPECT_DOUBLE_EQ(item.ValueFloat(), c.Value) << c.Typed.toStdString();
+        EXPECT_DOUBLE_EQ(ValueFloat(edit), c.Value) << c.Typed.toStdString();
+        for (const QString &text : seen)
+            EXPECT_FALSE(c.Decimals > 0 && text.count(u'.') == 1 && !text.contains(u',')
+                         && text.size() - text.indexOf(u'.') - 1 <= c.Decimals)
+                << "a change handler saw the point of " << text.toStdString();
+        leave(edit);
+        EXPECT_DOUBLE_EQ(item.ValueFloat(), c.Value) << c.Typed.toStdString();
+        delete edit;
+    }
+}
+
+TEST_F(ItemControlTest, AmountPointTurnedThousandsComesBackAsTheCommaWhenDigitsAreErased)
+{
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    TItemControl item;
+    item.SetControl(edit);
+    item.TypeFormat = TFormatterEdit::Valor;
+    item.DecimalsPlaces = 2;
+    item.ConnectHandlers();
+    typeText(edit, QStringLiteral("1.234"));
+    ASSERT_EQ(edit->text(), QStringLiteral("1.234"));
+    pressKey(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QStringLiteral("1,23"));
+    EXPECT_DOUBLE_EQ(item.ValueFloat(), 1.23);
+    // A comma the clerk typed stays a comma whatever follows it.
+    edit->clear();
+    typeText(edit, QStringLiteral("1,234"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1,234"));
+}
+
 // A lone sign or comma left in an amount or weight used to raise out of the focus-out handler.
 TEST_F(ItemControlTest, LoneSignOrCommaReadsAsZeroOnLeaving)
 {

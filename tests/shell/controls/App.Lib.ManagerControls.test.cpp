@@ -135,6 +135,7 @@ const CopyRow copyRows[] = {
     { "AmountEditIntoFloat",
       [](QWidget *w, TItemControl &i) {
           i.TypeFormat = TFormatterEdit::Valor;
+          i.DecimalsPlaces = 2;
           boundEdit(w, i, "EditValor", "1.234,50");
       },
       "Valor",

@@ -2,6 +2,7 @@
 
 #include "DateEdit.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Memo.h"
 #include "SysUtils.h"
 
@@ -175,6 +176,42 @@ INSTANTIATE_TEST_SUITE_P(Masks,
                          RemoveMaskByTypeTest,
                          ::testing::ValuesIn(removeRows),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+// A point is the decimal comma when at most the field's decimals follow it; the number read is
+// the one the display form shows.
+TEST(ValueByTypeTest, ReadsATypedPointByTheFieldsDecimals)
+{
+    struct
+    {
+        QString Text;
+        int Decimals;
+        double Value;
+    } const cases[] = {
+        { QStringLiteral("50.00"), 2, 50 },
+        { QStringLiteral("25.50"), 2, 25.5 },
+        { QStringLiteral("0.0125"), 4, 0.0125 },
+        { QStringLiteral("0.0125"), 2, 125 },
+        { QStringLiteral("2.5"), 1, 2.5 },
+        { QStringLiteral("1.234"), 4, 1.234 },
+        { QStringLiteral("1.234"), 2, 1234 },
+        { QStringLiteral("1.500"), 0, 1500 },
+        { QStringLiteral("1.234,567"), 2, 1234.57 },
+        { QStringLiteral("1,005"), 2, 1.01 },
+        { QStringLiteral("-50.5"), 2, -50.5 },
+        { QStringLiteral(""), 2, 0 },
+        { QStringLiteral("-"), 2, 0 },
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(ValueByType(c.Text, TFormatterEdit::Valor, c.Decimals), c.Value)
+            << c.Text.toStdString() << " at " << c.Decimals;
+        if (!c.Text.isEmpty() && c.Text != u"-")
+            EXPECT_EQ(FormatTextByType(c.Text, TFormatterEdit::Valor, c.Decimals),
+                      FormatTextByType(FloatToStr(c.Value), TFormatterEdit::Valor, c.Decimals))
+                << "shown as read: " << c.Text.toStdString();
+    }
+    EXPECT_EQ(RemoveMaskByType(QStringLiteral("0.0125"), TFormatterEdit::Valor, 4),
+              QStringLiteral("0,0125"));
+}
 
 TEST(FormatEditByTypeTest, FormatsAnEditAndSetsTheLengthOfFixedKinds)
 {
