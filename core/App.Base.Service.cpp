@@ -7,6 +7,8 @@
 #include "RestRequest.h"
 #include "SysUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString &serverUnavailableText()
@@ -46,6 +48,25 @@ bool isPlainMessage(const TRestResponse &response, const QString &text)
     return true;
 }
 
+// The text a reply carries for a person, its body already read as JSON (missing when it is not).
+QString messageOfReply(const TRestResponse &response, const TJsonValue &json)
+{
+    const int status = response.StatusCode;
+    const TJsonValue message = json.IsObject() ? json[std::string_view("message")] : json;
+    if (message.IsString()) {
+        const QString text = message.AsString().trimmed();
+        if (!text.isEmpty())
+            return text;
+    } else if (!json) {
+        const QString text = response.Content().trimmed();
+        if (text.isEmpty() && status < 400)
+            return noReplyText();
+        if (isPlainMessage(response, text))
+            return text;
+    }
+    return invalidReplyText(status);
+}
+
 QString resourceNameOf(const QString &className)
 {
     QString name = className.mid(1);
@@ -56,6 +77,11 @@ QString resourceNameOf(const QString &className)
 }
 
 } // namespace
+
+EPostOutcomeUnknown::EPostOutcomeUnknown()
+    : Exception(QStringLiteral("WARNING:O servidor não respondeu a tempo e não se sabe se a "
+                               "operação foi concluída."))
+{ }
 
 ESaveReplyUnreadable::ESaveReplyUnreadable()
     : Exception(QStringLiteral(
@@ -92,13 +118,19 @@ void TBaseService::ClearRequest()
     m_request->ClearBody();
     m_request->ClearHeaders();
     m_request->ClearParameters();
-    m_request->SetTimeout(DefaultTimeOut);
+    SetTimeOut(DefaultTimeOut);
     BeforeRequest();
 }
 
 void TBaseService::SetTimeOut(int AValue)
 {
-    m_request->SetTimeout(AValue);
+    m_request->SetTimeout(m_timeOutLimit > 0 ? std::min(AValue, m_timeOutLimit) : AValue);
+}
+
+void TBaseService::SetTimeOutLimit(int AMilliseconds)
+{
+    m_timeOutLimit = AMilliseconds;
+    SetTimeOut(m_request->Timeout());
 }
 
 void TBaseService::PrepareRequest(const QString &AResource)
@@ -134,20 +166,14 @@ QString TBaseService::replyMessage() const
 {
     if (!m_response)
         return serverUnavailableText();
-    const TJsonValue &json = ResponseJson();
-    const TJsonValue message = json.IsObject() ? json[std::string_view("message")] : json;
-    if (message.IsString()) {
-        const QString text = message.AsString().trimmed();
-        if (!text.isEmpty())
-            return text;
-    } else if (!json) {
-        const QString text = ResponseContent().trimmed();
-        if (text.isEmpty() && m_statusCode < 400)
-            return noReplyText();
-        if (isPlainMessage(*m_response, text))
-            return text;
-    }
-    return invalidReplyText(m_statusCode);
+    return messageOfReply(*m_response, ResponseJson());
+}
+
+QString TBaseService::MessageOfReply(const TRestResponse *AResponse)
+{
+    if (!AResponse)
+        return serverUnavailableText();
+    return messageOfReply(*AResponse, TJsonValue::Parse(AResponse->RawBytes));
 }
 
 void TBaseService::raiseReply() const
@@ -175,6 +201,22 @@ TBaseService::readReplyPage(const TClassInfo &AClass)
         return std::nullopt;
     // A reply without "listHelper" is the structure error.
     return TDravikJson::JsonToList(AClass, readReply()[std::string_view("listHelper")]);
+}
+
+std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
+TBaseService::readReplyChildList(const TClassInfo &AClass)
+{
+    if (m_statusCode >= 400)
+        raiseReply();
+    if (m_statusCode == 304 || ResponseJson().IsMissing())
+        return std::nullopt;
+    const TJsonValue rows = ResponseJson()[std::string_view("listHelper")];
+    if (rows.IsArray()) {
+        const std::vector<TJsonValue> elements = rows.Elements();
+        if (elements.size() == 1 && elements.front().IsNull())
+            return std::nullopt;
+    }
+    return readReplyPage(AClass);
 }
 
 std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
@@ -241,7 +283,14 @@ QString TBaseService::GetFilterBody(const TSerializeObject *AObject)
 void TBaseService::ExecutePost(const QString &AResource)
 {
     PrepareRequest(AResource);
-    keepResponse(m_request->Post());
+    try {
+        keepResponse(m_request->Post());
+    } catch (const ENetHTTPClientTimeout &timeOut) {
+        // Once sent, the back end may have acted on it: that is no "server unavailable".
+        if (timeOut.RequestSent())
+            throw EPostOutcomeUnknown();
+        throw;
+    }
 }
 
 void TBaseService::ExecutePostAction(const QString &AResource, int AExpectedStatus)
@@ -326,14 +375,11 @@ std::optional<TJsonValue> TBaseService::findPageByFilter(const QString &ASearch,
 }
 
 std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
-TBaseService::findListOf(const TClassInfo &AClass, const QString &APath, bool ANoJsonIsNoList)
+TBaseService::findListOf(const TClassInfo &AClass, const QString &APath)
 {
     ClearRequest();
     ExecuteGet(m_resourceName + APath, QString(), QString(), true, 1, 100, QString());
-    // Some parents without children are answered with an empty or non-JSON body.
-    if (ANoJsonIsNoList && m_statusCode < 400 && ResponseJson().IsMissing())
-        return std::nullopt;
-    return readReplyPage(AClass);
+    return readReplyChildList(AClass);
 }
 
 std::unique_ptr<TSerializeObject>

@@ -24,6 +24,14 @@ public:
     ESaveReplyUnreadable();
 };
 
+// A POST the back end did not answer in time after the request had gone out: the back end may
+// have stored it, or done what it asked, or not. Repeating it blindly may store it twice.
+class EPostOutcomeUnknown final : public Exception
+{
+public:
+    EPostOutcomeUnknown();
+};
+
 // Base of every per-resource service. The resource path comes from the class name given to the
 // constructor ("TUnidadeFederativaService" talks to "/unidade-federativa"); the service owns one
 // request, reset at the start of every call, so nothing of one call reaches the next. Named
@@ -33,7 +41,8 @@ public:
 // at once and meet only in TServiceConnection.
 //
 // Failures: a transport failure raises ENetHTTPClientException ("ERROR:Servidor indisponível no
-// momento." with the client's detail after "IDU:"); a reply that is not what the call expects
+// momento." with the client's detail after "IDU:"), except a POST whose time-out ran out after it
+// was sent, which raises EPostOutcomeUnknown; a reply that is not what the call expects
 // raises an Exception with the message the reply carries (see replyMessage), so a window shows
 // the server's own text and never a raw page.
 class TBaseService
@@ -62,6 +71,9 @@ public:
     void ClearRequest();
     // Milliseconds, until the next ClearRequest (the request keeps the value: Request().Timeout()).
     void SetTimeOut(int AValue);
+    // From now on no call of this service waits longer than AMilliseconds, whatever time-out it
+    // sets (0, the default: each call's own). For tests that play a back end too slow to answer.
+    void SetTimeOutLimit(int AMilliseconds);
     // Resource path and the connection's preparation: token, base address, headers.
     void PrepareRequest(const QString &AResource);
     // GET with "X-Paginate", "page" and "limit" when paged, "search" and "fix-filter" when not
@@ -79,7 +91,8 @@ public:
     void ExecuteGetWithFilter(const QString &AResource, const TSerializeObject *AFilter);
     // The object's JSON; the empty text for a missing object.
     static QString GetFilterBody(const TSerializeObject *AObject);
-    // POST (DELETE) of the body set so far; keeps the response and its status.
+    // POST (DELETE) of the body set so far; keeps the response and its status. A POST whose
+    // time-out runs out once it was sent raises EPostOutcomeUnknown.
     virtual void ExecutePost(const QString &AResource);
     virtual void ExecuteDelete(const QString &AResource);
     // POST of the body set so far for an action whose reply is not read as a record (a
@@ -132,6 +145,18 @@ public:
     {
         return downcastList<T>(readReplyPage(T::StaticClassInfo()));
     }
+    // The reply of a child list, read by a parent's id: a status of 400 or above raises
+    // replyMessage(); status 304, a reply that holds no JSON (an empty body, a plain text) and a
+    // "listHelper" that holds nothing but null give no list, which is how the back end answers
+    // for a parent without children; otherwise the rows of "listHelper" (the structure error
+    // when there is none).
+    std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
+    readReplyChildList(const TClassInfo &AClass);
+    template<class T>
+    std::optional<TObjectList<T>> readReplyChildList()
+    {
+        return downcastList<T>(readReplyChildList(T::StaticClassInfo()));
+    }
     // The reply where a list may simply be absent: no list for status 304, for a reply that holds
     // no JSON and for a JSON value without a "listHelper" array; otherwise the rows of that array.
     // A status of 400 or above raises replyMessage(), so an error never reads as "no rows".
@@ -148,6 +173,9 @@ public:
     // without a message, a truncated reply); "ERROR:Sem resposta do servidor." for an empty 2xx
     // body.
     QString replyMessage() const;
+    // The same text for any reply, for the requests that are not made by a service (the report
+    // downloads, the connection's own calls); "ERROR:Servidor indisponível no momento." for none.
+    static QString MessageOfReply(const TRestResponse *AResponse);
 
     // --- Generic calls (the caller owns every result) -----------------------------------------
 
@@ -184,21 +212,19 @@ public:
             findListByFilter(T::StaticClassInfo(), ASearch, AFixFilter, APage, ALimit, AFilter));
     }
     // The first page of 100 rows under another record: GET resource + APath ("/servico/5" reads
-    // the children of service 5), read by readReplyPage, so status 304 gives no list and a reply
-    // without JSON raises. Only the first 100 rows are ever read.
+    // the children of service 5), paged page 1 limit 100, without search or body, read by
+    // readReplyChildList. Only the first 100 rows are ever read.
     template<class T>
     std::optional<TObjectList<T>> findFirstPageOf(const QString &APath)
     {
-        return downcastList<T>(findListOf(T::StaticClassInfo(), APath, false));
+        return downcastList<T>(findListOf(T::StaticClassInfo(), APath));
     }
-    // The child rows of one parent record of an aggregate: GET resource/<AParent>/<AId> (the
-    // parent's resource word, "usuario"), paged page 1 limit 100, without search or body. No list
-    // for status 304 nor for a reply that holds no JSON; otherwise as readReplyPage.
+    // The child rows of one parent record of an aggregate: findFirstPageOf of
+    // "/<AParent>/<AId>" (the parent's resource word, "usuario").
     template<class T>
     std::optional<TObjectList<T>> findListByParent(const QString &AParent, std::int64_t AId)
     {
-        return downcastList<T>(
-            findListOf(T::StaticClassInfo(), u'/' + AParent + u'/' + QString::number(AId), true));
+        return findFirstPageOf<T>(u'/' + AParent + u'/' + QString::number(AId));
     }
     // POST resource (resource/complex) with the object's JSON; only 200 succeeds, giving the
     // saved record. A 200 that does not carry the saved record (a JSON object with an id above 0
@@ -235,7 +261,7 @@ public:
                      int ALimit,
                      const TSerializeObject *AFilter);
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
-    findListOf(const TClassInfo &AClass, const QString &APath, bool ANoJsonIsNoList);
+    findListOf(const TClassInfo &AClass, const QString &APath);
     // The same page as findListByFilter as the reply's rows ("listHelper", the structure error
     // when the reply has none), for a reader that puts them straight into a table
     // (TJsonToRecordMap); no rows for status 304.
@@ -285,6 +311,7 @@ private:
     int m_totalPages = 0;
     int m_totalRecords = 0;
     int m_statusCode = 0;
+    int m_timeOutLimit = 0;
 };
 
 // How a service is created from its class name (the class registry holds one per service).

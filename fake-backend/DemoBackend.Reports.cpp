@@ -11,6 +11,11 @@
 void DemoBackend::addReportsRoutes()
 {
     on("GET", "/report/**", &DemoBackend::relatorio);
+    // A client whose report base address is the back end's root asks the service order's
+    // documents, printed when an order is saved and from its row, there.
+    for (const char *kind : { "/ordem-servico/contrato-prestacao-servico",
+                              "/ordem-servico/autorizacao-servico-clinico" })
+        on("GET", kind, &DemoBackend::relatorio);
     on("GET", "/dependente-contrato/contrato/*/plano/*", &DemoBackend::dependentesDoPlano);
 }
 
@@ -47,7 +52,8 @@ FakeReply DemoBackend::dependentesDoPlano(const Call &call)
 
 FakeReply DemoBackend::relatorio(const Call &call)
 {
-    const QString kind = call.path.mid(1).join(u'/');
+    const QString kind
+        = call.path.mid(call.path.value(0) == QLatin1String("report") ? 1 : 0).join(u'/');
     const QJsonObject filter = call.body();
     QStringList lines;
     for (auto it = filter.begin(); it != filter.end(); ++it) {

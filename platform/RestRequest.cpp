@@ -454,6 +454,11 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     curl_slist_free_all(headers);
     if (code != CURLE_OK) {
         const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        if (code == CURLE_OPERATION_TIMEDOUT) {
+            long sent = 0;
+            curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
+            throw ENetHTTPClientTimeout(detail, sent > 0);
+        }
         throw ENetHTTPClientException(detail);
     }
     long status = 0;

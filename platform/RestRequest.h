@@ -9,7 +9,7 @@
 #include <memory>
 
 // The reply of one request. An HTTP error status is an ordinary reply: only a transport failure
-// raises (ENetHTTPClientException).
+// raises (ENetHTTPClientException; ENetHTTPClientTimeout when the time-out ran out).
 class TRestResponse
 {
 public:

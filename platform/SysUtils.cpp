@@ -25,6 +25,11 @@ ENetHTTPClientException::ENetHTTPClientException(const QString &detail)
     , m_detail(detail)
 { }
 
+ENetHTTPClientTimeout::ENetHTTPClientTimeout(const QString &detail, bool requestSent)
+    : ENetHTTPClientException(detail)
+    , m_requestSent(requestSent)
+{ }
+
 QString ExceptionMessage(std::exception_ptr failure, const QString &fallback)
 {
     if (!failure)

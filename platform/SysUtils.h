@@ -64,6 +64,20 @@ private:
     QString m_detail;
 };
 
+// The HTTP client gave up waiting (ENetHTTPClientException's text). RequestSent: the request, or
+// part of it, had gone out by then, so the server may have received it and acted on it; false
+// when the time ran out before anything was sent (the connection never came up).
+class ENetHTTPClientTimeout final : public ENetHTTPClientException
+{
+public:
+    ENetHTTPClientTimeout(const QString &detail, bool requestSent);
+
+    bool RequestSent() const { return m_requestSent; }
+
+private:
+    bool m_requestSent;
+};
+
 // The message of a caught failure: an Exception's text, what() of any other standard
 // exception, and `fallback` for anything else or no failure at all.
 QString ExceptionMessage(std::exception_ptr failure, const QString &fallback);

@@ -60,6 +60,7 @@ bool TPlanoPeriodoContratoService::DeleteAssinatura(std::int64_t AIdPlanoPeriodo
 bool TPlanoPeriodoContratoService::showReply()
 {
     const bool saved = StatusCode() == 200;
-    TAppUtils::MessageSystem(ResponseContent());
+    // A refusal in the base service's words: its message, never the JSON it came in.
+    TAppUtils::MessageSystem(saved ? ResponseContent() : replyMessage());
     return saved;
 }

@@ -20,5 +20,5 @@ TFormularioPerfilPermissaoService::findAllFormulario(std::int64_t AIdPerfilPermi
                1,
                LimitFormularios,
                QString());
-    return readReplyPage<TFormularioPerfilPermissaoDto>();
+    return readReplyChildList<TFormularioPerfilPermissaoDto>();
 }

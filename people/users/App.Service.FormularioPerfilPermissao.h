@@ -18,7 +18,7 @@ public:
 
     // GET /formulario-perfil-permissao/perfil-permissao/<id>, page 1 of LimitFormularios: one
     // row per window of the system with that profile's flags (id 0 for a new profile). No list
-    // for a 304 reply; a reply of 400 or above raises its message.
+    // for a 304 reply nor for one without JSON; a reply of 400 or above raises its message.
     std::optional<TObjectList<TFormularioPerfilPermissaoDto>>
     findAllFormulario(std::int64_t AIdPerfilPermissao);
 };

@@ -11,8 +11,5 @@ TPlanoSeguradoraService::TPlanoSeguradoraService()
 std::optional<TObjectList<TPlanoSeguradoraDto>>
 TPlanoSeguradoraService::fillPlanoSeguradora(std::int64_t AIdSeguradora)
 {
-    ClearRequest();
-    ExecuteGetWithFilter(
-        ResourceName() + QStringLiteral("/seguradora/") + QString::number(AIdSeguradora), nullptr);
-    return readReplyPage<TPlanoSeguradoraDto>();
+    return findListByParent<TPlanoSeguradoraDto>(QStringLiteral("seguradora"), AIdSeguradora);
 }

@@ -15,6 +15,6 @@ public:
     TPlanoSeguradoraService();
 
     // GET /plano-seguradora/seguradora/<id> (paged, page 1 of 100): the insurer's plans; no list
-    // for a 304 reply. A failed read raises the reply's text.
+    // for a 304 reply nor for one without JSON. A failed read raises the reply's text.
     std::optional<TObjectList<TPlanoSeguradoraDto>> fillPlanoSeguradora(std::int64_t AIdSeguradora);
 };

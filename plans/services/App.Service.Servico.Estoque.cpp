@@ -17,10 +17,5 @@ TServicoEstoqueService::fillServicoEstoque(std::int64_t AIdServico, int APage, i
                APage,
                ALimit,
                QString());
-    if (StatusCode() == 304)
-        return std::nullopt;
-    const std::vector<TJsonValue> rows = readReply()[std::string_view("listHelper")].Elements();
-    if (rows.size() == 1 && rows.front().IsNull())
-        return std::nullopt;
-    return readReplyPage<TServicoEstoqueDto>();
+    return readReplyChildList<TServicoEstoqueDto>();
 }

@@ -14,8 +14,9 @@ public:
     TServicoEstoqueService();
 
     // One page of the service's stock rows (GET /servico-estoque/<id>); TotalRecords and
-    // TotalPages then hold the paging totals. No list for a 304 reply, nor for a page whose
-    // "listHelper" holds only a null (the back end's answer for a service without stock).
+    // TotalPages then hold the paging totals. No list for a 304 reply, for one without JSON nor
+    // for a page whose "listHelper" holds only a null (the back end's answer for a service
+    // without stock).
     std::optional<TObjectList<TServicoEstoqueDto>>
     fillServicoEstoque(std::int64_t AIdServico, int APage, int ALimit);
 };

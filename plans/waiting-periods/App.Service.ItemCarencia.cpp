@@ -11,8 +11,5 @@ TItemCarenciaService::TItemCarenciaService()
 std::optional<TObjectList<TItemCarenciaDto>>
 TItemCarenciaService::fillItemCarencia(std::int64_t AIdCarencia)
 {
-    ClearRequest();
-    ExecuteGetWithFilter(
-        ResourceName() + QStringLiteral("/carencia/") + QString::number(AIdCarencia), nullptr);
-    return readReplyPage<TItemCarenciaDto>();
+    return findListByParent<TItemCarenciaDto>(QStringLiteral("carencia"), AIdCarencia);
 }

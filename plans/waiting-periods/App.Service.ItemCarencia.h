@@ -15,6 +15,6 @@ public:
     TItemCarenciaService();
 
     // GET /item-carencia/carencia/<id> (paged, page 1 of 100): the rule's items; no list for a
-    // 304 reply. A failed read raises the reply's text.
+    // 304 reply nor for one without JSON. A failed read raises the reply's text.
     std::optional<TObjectList<TItemCarenciaDto>> fillItemCarencia(std::int64_t AIdCarencia);
 };

@@ -16,6 +16,7 @@ QString TLogProcessamentoService::getMensagemStatusReprocessamento()
 {
     ClearRequest();
     ExecuteGetWithFilter(ResourceName() + QStringLiteral("/status-reprocessamento"), nullptr);
-    // The back end's prefix chooses the dialog, also for a failure.
-    return ResponseContent();
+    // The back end's prefix chooses the dialog, also for a failure, whose text is the reply's
+    // message (never the JSON it came in).
+    return StatusCode() >= 400 ? replyMessage() : ResponseContent();
 }

@@ -34,6 +34,15 @@ namespace {
 const QString kMetodoCadastroMessagePermission
     = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
 const QString kMessageNotFound = QStringLiteral("WARNING:Informações não localizadas.");
+const QString kMessageSaveOutcomeUnknown
+    = QStringLiteral("WARNING:O servidor não respondeu a tempo e não se sabe se o registro foi "
+                     "gravado.");
+const QString kMessageNewRecordOutcomeUnknown = kMessageSaveOutcomeUnknown
+    + QStringLiteral("\r\nPesquise o registro antes de salvar novamente, para não gravá-lo duas "
+                     "vezes.");
+const QString kQuestionSaveNewRecordAgain
+    = QStringLiteral("QUESTION:Não se sabe se este registro já foi gravado na tentativa anterior: "
+                     "salvo de novo, pode ficar gravado duas vezes. Deseja salvar mesmo assim?");
 constexpr int kAnswerYes = 6;
 constexpr int kKeyEnter = 13;
 
@@ -509,6 +518,7 @@ void TFormBaseMetodoCadastro::clearForm(bool AClearDataSet)
         VertScrollBoxControls->scrollToTop();
     FIsActiveSave = false;
     FIsFillForm = false;
+    FIsNewRecordMaybeStored = false;
     FIdRegistro = 0;
     FPresenter->Clear(AClearDataSet, true, true);
     afterClearForm();
@@ -589,6 +599,9 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     const bool isNew = TUtils::StrEmptyToInt64(EditID->text()) == 0;
     if (isNew ? !FPermissionInserir : !FPermissionEditar)
         throw Exception(kMetodoCadastroMessagePermission);
+    if (isNew && FIsNewRecordMaybeStored
+        && TAppUtils::MessageSystem(kQuestionSaveNewRecordAgain) != kAnswerYes)
+        return;
 
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
         if (child)
@@ -621,7 +634,11 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     } catch (const ESaveReplyUnreadable &unreadable) {
         afterUnreadableSave(unreadable.Message(), isNew);
         return;
+    } catch (const EPostOutcomeUnknown &) {
+        afterSaveOutcomeUnknown(isNew);
+        return;
     }
+    FIsNewRecordMaybeStored = false;
     EditID->setText(QString::number(FPresenter->Entity()->Id));
     if (!FIsSavedSubForm)
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
@@ -691,6 +708,19 @@ void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool 
     clearForm(false);
     changeTab(0);
     SearchEditButtonPesquisarClick(nullptr);
+}
+
+void TFormBaseMetodoCadastro::afterSaveOutcomeUnknown(bool APostedAsNew)
+{
+    if (!APostedAsNew) {
+        // Under its own id a plain record is only updated again; an aggregate's new children
+        // are read back, as the back end holds them.
+        afterUnreadableSave(kMessageSaveOutcomeUnknown, false);
+        return;
+    }
+    // Nothing typed is lost: the clerk looks for the record first, and a save of it again asks.
+    FIsNewRecordMaybeStored = true;
+    TAppUtils::MessageSystem(kMessageNewRecordOutcomeUnknown);
 }
 
 QStringList TFormBaseMetodoCadastro::boundValues() const

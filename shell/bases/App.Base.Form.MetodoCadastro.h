@@ -281,6 +281,9 @@ protected:
     bool FIsOnlyRecno = false;
     bool FIsNewRecord = false;
     bool FIsSaved = false;
+    // The last save of this new record timed out after it was sent: it may be stored already,
+    // so the next save of it asks first. Gone with a successful save and with the record.
+    bool FIsNewRecordMaybeStored = false;
     // Kept with the list too: a fill still running reads through it after the window has gone.
     std::shared_ptr<TBasePresenter> FPresenter;
     QPointer<QWidget> FControlFocus;
@@ -319,6 +322,10 @@ private:
     // now), one posted without an id (a new record, also one copied from a stored record) is
     // left for the list, searched again.
     void afterUnreadableSave(const QString &AMessage, bool APostedAsNew);
+    // A save the back end did not answer in time once it was sent: the clerk is told that its
+    // outcome is unknown; a stored record is taken as after an unreadable reply, a new one stays
+    // as typed, to be searched for before it is saved again.
+    void afterSaveOutcomeUnknown(bool APostedAsNew);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;
     // The list's rows go, with their counts, when its search changes (the text typed or cleared,
     // a filter changed): the person searches again.

@@ -1,5 +1,6 @@
 #include "App.Base.ServiceReport.h"
 
+#include "App.Base.Service.h"
 #include "App.Lib.Service.Connection.h"
 #include "Common.Base.FilterClass.h"
 #include "Common.Dto.Usuario.h"
@@ -145,7 +146,7 @@ void TBaseServiceReport::download()
     }
     if (m_response->StatusCode != 200) {
         discard();
-        throw Exception(m_response->Content());
+        throw Exception(TBaseService::MessageOfReply(m_response.get()));
     }
     // An empty report still gives its (empty) file.
     const bool saved

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class TUnidadeFederativaService final : public TBaseService
@@ -376,6 +378,75 @@ INSTANTIATE_TEST_SUITE_P(BaseService,
                          ::testing::ValuesIn(hostileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A child list read by its parent's id, both ways the services ask for one: a reply that holds
+// no list is no list, an error still raises, and a JSON reply without rows is the structure
+// error.
+struct ChildListCase
+{
+    const char *name;
+    FakeReply reply;
+    // Empty: no list and no exception.
+    const char *message;
+};
+
+void PrintTo(const ChildListCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ChildListReplyTest : public BaseServiceTest,
+                           public ::testing::WithParamInterface<ChildListCase>
+{
+};
+
+TEST_P(ChildListReplyTest, GivesNoListOrRaises)
+{
+    const ChildListCase &row = GetParam();
+    backend.on("GET", "/api/unidade-federativa/pais/9", row.reply);
+    const auto reads = {
+        std::function([this] {
+            return service.findFirstPageOf<TListaSistemaDto>(QStringLiteral("/pais/9"));
+        }),
+        std::function([this] {
+            return service.findListByParent<TListaSistemaDto>(QStringLiteral("pais"), 9);
+        }),
+    };
+    for (const auto &read : reads) {
+        if (*row.message) {
+            EXPECT_EQ(messageOf(read), text(row.message));
+        } else {
+            std::optional<TObjectList<TListaSistemaDto>> rows;
+            EXPECT_NO_THROW(rows = read());
+            EXPECT_FALSE(rows.has_value());
+        }
+    }
+    const auto request = backend.last("GET", "/api/unidade-federativa/pais/9");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->param("page"), "1");
+    EXPECT_EQ(request->param("limit"), "100");
+}
+
+const ChildListCase childListCases[] = {
+    { "EmptyBodyWith200", FakeReply::empty(200), "" },
+    { "PlainTextWith200", FakeReply::text("OK"), "" },
+    { "NoContent204", FakeReply::empty(204), "" },
+    { "NotModified304", FakeReply::empty(304), "" },
+    { "OnlyNull", FakeReply::json(R"({"total":0,"pages":0,"listHelper":[null]})"), "" },
+    { "JsonMessageWith500",
+      FakeReply::json(R"({"message":"ERROR:Falha ao consultar o banco de dados."})", 500),
+      "ERROR:Falha ao consultar o banco de dados." },
+    { "EmptyBodyWith500",
+      FakeReply::empty(500),
+      "ERROR:Resposta inválida do servidor (status 500)." },
+    { "NoListHelper",
+      FakeReply::json(R"({"total":1})"),
+      "ERROR:Estrutura do JSON não obedece os requisitos." },
+};
+INSTANTIATE_TEST_SUITE_P(BaseService,
+                         ChildListReplyTest,
+                         ::testing::ValuesIn(childListCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(BaseServiceTest, TotalThatIsNotAnIntegerIsAConversionError)
 {
     backend.on(
@@ -591,6 +662,41 @@ TEST_F(BaseServiceTest, TimeOutExpiryRaisesTheTransportErrorAndTheServiceStaysUs
 
     backend.on("GET", "/api/unidade-federativa/2", FakeReply::json(R"({"id":2})"));
     EXPECT_EQ(service.findById<TListaSistemaDto>(2)->Id, 2);
+}
+
+// A POST the back end has received but not answered in time may have been stored: its outcome
+// is unknown, which is no "server unavailable". The limit a test sets caps every call's own
+// time-out, the service's longer one included.
+TEST_F(BaseServiceTest, APostThatTimesOutOnceSentHasAnUnknownOutcome)
+{
+    TLongService longService;
+    longService.SetTimeOutLimit(300);
+    FakeReply slow = FakeReply::json(R"({"id":5,"codigo":"01"})");
+    slow.delay = std::chrono::milliseconds(3000);
+    backend.on("POST", "/api/long", slow);
+    backend.on("POST", "/api/long/complex", slow);
+    backend.on("POST", "/api/long/acao", slow);
+    TListaSistemaEntity entity;
+    entity.Codigo = text("01");
+    const QString unknown = text(
+        "WARNING:O servidor não respondeu a tempo e não se sabe se a operação foi concluída.");
+    EXPECT_EQ(messageOf([&] { longService.post(entity); }), unknown);
+    EXPECT_EQ(longService.Request().AppliedTimeout(), 300);
+    EXPECT_EQ(longService.beforeRequestCalls, 1);
+    EXPECT_EQ(messageOf([&] { longService.postComplex(entity); }), unknown);
+    EXPECT_EQ(messageOf([&] { longService.postObjectAction(entity, QStringLiteral("/acao")); }),
+              unknown);
+    EXPECT_THROW(longService.post(entity), EPostOutcomeUnknown);
+
+    // A read that times out is still the transport error.
+    backend.on("GET", "/api/long/5", slow);
+    EXPECT_THROW(longService.findById<TListaSistemaDto>(5), ENetHTTPClientTimeout);
+
+    // Without the limit the service's own time-out is back.
+    longService.SetTimeOutLimit(0);
+    backend.on("GET", "/api/long/6", FakeReply::json(R"({"id":6})"));
+    longService.findById<TListaSistemaDto>(6);
+    EXPECT_EQ(longService.Request().AppliedTimeout(), 600000);
 }
 
 TEST_F(BaseServiceTest, RegisteredServicesAreCreatedByName)

@@ -80,28 +80,39 @@ TEST_F(RestRequestTest, InflatesGzipRepliesAndKeepsHeaderOrder)
     EXPECT_EQ(response->HeaderLines.indexOf(QStringLiteral("X-Second: 2")), first + 1);
 }
 
-TEST_F(RestRequestTest, DelayPastTheTimeOutIsATransportError)
+// A reply later than the time-out is the transport error a time-out is, and tells that the
+// request had reached the server (which may have acted on a POST).
+TEST_F(RestRequestTest, DelayPastTheTimeOutIsATimeOutOfARequestSent)
 {
     FakeReply slow = FakeReply::json("{}");
     slow.delay = std::chrono::milliseconds(3000);
     backend.on("GET", "/api/slow", slow);
+    backend.on("POST", "/api/slow", slow);
     request.SetResource(QStringLiteral("slow")).SetTimeout(200);
-    try {
-        request.Get();
-        FAIL() << "no transport error";
-    } catch (const ENetHTTPClientException &e) {
-        EXPECT_TRUE(
-            e.Message().startsWith(QStringLiteral("ERROR:Servidor indisponível no momento.IDU:")));
-        EXPECT_FALSE(e.Detail().isEmpty());
+    for (const TRestMethod method : { TRestMethod::Get, TRestMethod::Post }) {
+        try {
+            request.Execute(method);
+            ADD_FAILURE() << "no transport error";
+        } catch (const ENetHTTPClientTimeout &e) {
+            EXPECT_TRUE(e.Message().startsWith(
+                QStringLiteral("ERROR:Servidor indisponível no momento.IDU:")));
+            EXPECT_FALSE(e.Detail().isEmpty());
+            EXPECT_TRUE(e.RequestSent());
+        }
+        EXPECT_EQ(request.AppliedTimeout(), 200);
     }
-    EXPECT_EQ(request.AppliedTimeout(), 200);
 }
 
-TEST_F(RestRequestTest, RefusedConnectionIsATransportError)
+TEST_F(RestRequestTest, RefusedConnectionIsATransportErrorButNoTimeOut)
 {
     TRestRequest nowhere;
     nowhere.SetBaseURL(QStringLiteral("http://127.0.0.1:1")).SetTimeout(2000);
-    EXPECT_THROW(nowhere.Get(), ENetHTTPClientException);
+    try {
+        nowhere.Get();
+        FAIL() << "no transport error";
+    } catch (const ENetHTTPClientTimeout &) {
+        FAIL() << "a refused connection is no time-out";
+    } catch (const ENetHTTPClientException &) { }
 }
 
 TEST_F(RestRequestTest, BasicAuthAndLongTimeOutsAreApplied)

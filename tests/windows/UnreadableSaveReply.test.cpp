@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 namespace {
@@ -31,6 +33,8 @@ namespace {
 const QString kUnreadableSaveWarning = QStringLiteral(
     "WARNING:O registro foi enviado, mas a resposta do servidor não pôde ser lida.");
 constexpr int kUnreadableSaveNo = 7;
+const QString kTimedOutSaveWarning = QStringLiteral(
+    "WARNING:O servidor não respondeu a tempo e não se sabe se o registro foi gravado.");
 
 void unreadableSaveLookup(TFormBaseMetodoCadastro *AForm,
                           const char *AControl,
@@ -149,6 +153,51 @@ TEST_P(UnreadableSaveReplyTest, ANewChildIsStoredOnceWhateverTheClerkDoesNext)
     ASSERT_EQ(storedChildren(), 1);
     ASSERT_TRUE(recordTabActive());
 
+    save();
+    EXPECT_EQ(demo.backend().count("POST", path), 2u)
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(storedChildren(), 1);
+}
+
+// The back end stores the record with its new child but answers only after the client gave up
+// waiting. The clerk is told that the outcome is unknown, the record is read back, and a second
+// "Salvar" sends the child no second time.
+TEST_P(UnreadableSaveReplyTest, ATimedOutSaveIsReadBackAndStoresTheChildOnce)
+{
+    const UnreadableSaveCase &row = GetParam();
+    form->SetIdRegistro(row.id);
+    form->executeEditar(nullptr);
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    if (row.afterOpen)
+        row.afterOpen(*form);
+    dialogs.clearMessages();
+    row.addChild(*form);
+    ASSERT_EQ(storedChildren(), 0) << dialogs.messageTexts().join(u'\n').toStdString();
+
+    const std::string path = std::string(row.resource) + "/complex";
+    // Held until the test ends: the client stops waiting long before.
+    const auto held = std::make_shared<std::atomic<bool>>(true);
+    demo.backend().on("POST", path, [this, held](const RecordedRequest &ARequest) {
+        demo.store().answer(ARequest);
+        FakeReply reply = FakeReply::text("OK");
+        reply.waitWhile = [held] { return held->load(); };
+        return reply;
+    });
+    form->Presenter()->Service()->SetTimeOutLimit(1000);
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kUnreadableSaveNo);
+    save();
+    held->store(false);
+    EXPECT_EQ(dialogs.messageTexts().value(0), kTimedOutSaveWarning)
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(storedChildren(), 1);
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditID->text(), QString::number(row.id));
+
+    demo.backend().on("POST", path, [this](const RecordedRequest &ARequest) {
+        return *demo.store().answer(ARequest);
+    });
     save();
     EXPECT_EQ(demo.backend().count("POST", path), 2u)
         << dialogs.messageTexts().join(u'\n').toStdString();

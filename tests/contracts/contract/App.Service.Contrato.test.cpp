@@ -443,8 +443,9 @@ TEST_F(ContratoServiceTest, BadRepliesRaiseTheirTexts)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
-// A late or missing reply is the transport failure, raised even by the actions that report a
-// refusal with a message: nothing was refused, nothing may read as answered.
+// A late or missing reply raises, even in the actions that report a refusal with a message:
+// nothing was refused, nothing may read as answered. A late one had been sent, so its outcome is
+// unknown; a missing one is the transport failure.
 TEST_F(ContratoServiceTest, NoReplyRaisesTheServerUnavailableText)
 {
     FakeReply late = FakeReply::empty(200);
@@ -453,7 +454,7 @@ TEST_F(ContratoServiceTest, NoReplyRaisesTheServerUnavailableText)
     service.ClearRequest();
     service.SetTimeOut(100);
     EXPECT_THROW(service.ExecutePost(QStringLiteral("/contrato/alterar-motivo-encerramento")),
-                 ENetHTTPClientException);
+                 EPostOutcomeUnknown);
 
     std::unique_ptr<FakeBackend> gone = std::make_unique<FakeBackend>();
     FakeConnection unreachable { *gone };

@@ -131,8 +131,12 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureRemovalSendsNoBody)
     EXPECT_TRUE(backend.last("DELETE", path)->body.empty());
     backend.on("DELETE", path, FakeReply::text("ERROR:Sem assinatura.", 400));
     EXPECT_FALSE(presenter->DeleteAssinatura(55));
+    backend.on("DELETE", path, FakeReply::json(R"({"message":"ERROR:Plano removido."})", 404));
+    EXPECT_FALSE(presenter->DeleteAssinatura(55));
     EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { kSuccess, QStringLiteral("ERROR:Sem assinatura.") }));
+              (QStringList { kSuccess,
+                             QStringLiteral("ERROR:Sem assinatura."),
+                             QStringLiteral("ERROR:Plano removido.") }));
 }
 
 // An unrelated fixed id must never stand in for the reason: no reason found is no reason.

@@ -426,6 +426,12 @@ TEST_F(FormCadastroTokenAcessoTest, TheWebhookWindowReadsTheReprocessingStateWha
                       FakeReply::text("ERROR:Reprocessamento interrompido.", 500));
     EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
               QStringLiteral("ERROR:Reprocessamento interrompido."));
+    demo.backend().on(
+        "GET",
+        "/log-processamento/status-reprocessamento",
+        FakeReply::json(R"({"message":"ERROR:Fila de reprocessamento indisponível."})", 503));
+    EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
+              QStringLiteral("ERROR:Fila de reprocessamento indisponível."));
 }
 
 // A refused token request, whatever its status and form, shows the back end's text; the text is

@@ -673,6 +673,46 @@ TEST_F(FormCadastroOrdemServicoTest, ASavedOrderPrintsItsContractAndClosesOnYes)
     EXPECT_EQ(linha->LabelTipoOrdemServico->text(), QStringLiteral("SEPULTAMENTO"));
 }
 
+// The same window with the report base address at the back end's root, as the other windows'
+// tests have it.
+class OrdemServicoImpressaoNaRaizTest : public FormCadastroOrdemServicoTest
+{
+protected:
+    OrdemServicoImpressaoNaRaizTest() { demo.backend().writeConfig(fake.folder()); }
+};
+
+// The contract printed after a save comes from the stand-in wherever its report base is; a
+// refusal shows the reply's message, never its JSON.
+TEST_F(OrdemServicoImpressaoNaRaizTest, TheContractPrintsAndARefusalShowsItsMessage)
+{
+    const char *const contrato = "/ordem-servico/contrato-prestacao-servico";
+    novaOrdem();
+    dialogs.answerQuestions({ kYes, kYes, kNo });
+    salvar();
+    ASSERT_TRUE(demo.backend().last("GET", contrato))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.openedUrls().size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.messageTexts().value(1), kPerguntaImpressao);
+    EXPECT_FALSE(dialogs.messageTexts().join(u'|').contains(u'{'))
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    demo.backend().on("GET",
+                      contrato,
+                      FakeReply::json(R"({"message":"ERROR:Recurso não encontrado: GET )"
+                                          + std::string(contrato) + R"("})",
+                                      404));
+    dialogs.clearMessages();
+    novaOrdem();
+    dialogs.answerQuestions({ kYes, kNo });
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kSuccess,
+                             kPerguntaImpressao,
+                             QStringLiteral("ERROR:Recurso não encontrado: GET ")
+                                 + QLatin1String(contrato),
+                             kPerguntaFechamento }));
+}
+
 TEST_F(FormCadastroOrdemServicoTest, NoToPrintingAndToClosingLeavesTheOrderOpenAndPrintsNothing)
 {
     novaOrdem();

@@ -393,6 +393,43 @@ TEST_F(ServicosOrdemServicoTest, ItemsTypedWithPointsAreReadAsTypedAndKitLinesRo
         (QStringList { "ORNAMENTAÇÃO DE URNA|1.5|10.5|15.75|0|M", "TRANSLADO|0.5|0.25|0.13|0|M" }));
 }
 
+// A kit whose members read gives no list is a kit without members: nothing is added and
+// nothing is shown; a failed read shows its message and adds nothing either.
+TEST_F(ServicosOrdemServicoTest, KitReadWithoutAListAddsNoMembersAndAFailedOneSaysWhy)
+{
+    struct Case
+    {
+        const char *name;
+        FakeReply reply;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        { "EmptyBody", FakeReply::empty(200), {} },
+        { "PlainText", FakeReply::text("OK"), {} },
+        { "NotModified", FakeReply::empty(304), {} },
+        { "ServerError",
+          FakeReply::json(R"({"message":"ERROR:Falha ao ler o kit."})", 500),
+          { QStringLiteral("ERROR:Falha ao ler o kit.") } },
+    };
+    addRow(1, 10);
+    showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        demo.backend().on("GET", "/servico/servico-kit/401", c.reply);
+        form->Itens->SpeedButtonNovo->click();
+        waitIdle();
+        choose(form->Itens, "EditServico", 401);
+        dialogs.clearMessages();
+        form->Itens->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(), c.messages);
+        EXPECT_EQ(rows(), QStringList { "MANUAL|1|10|0|0|M" });
+        // Without members the kit form goes back to its list; a failure keeps it open (the
+        // last case).
+        EXPECT_EQ(form->Itens->IsListTabActive(), c.messages.isEmpty());
+    }
+}
+
 TEST_F(ServicosOrdemServicoTest, DeceasedServicesReplaceOnlyTheAutomaticRows)
 {
     demo.backend().on(

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 class TRelatorioTesteFilterClass final : public TBaseFilterClass
@@ -195,18 +196,30 @@ TEST_F(ServiceReportTest, RefusedDownloadRaisesTheReplyAndLeavesNoFile)
     service.ChangeReport(QStringLiteral("ficha"), nullptr);
     ASSERT_TRUE(QFileInfo::exists(service.FilePath()));
 
-    backend.on("GET",
-               "/report-api/pessoa/ficha",
-               FakeReply::text("WARNING:Nenhum registro encontrado para o filtro.", 404));
-    try {
+    // The reply's message as the services give it: a plain text as it stands, the message of a
+    // JSON error, never a body a person cannot read.
+    const std::pair<FakeReply, QString> refusals[] = {
+        { FakeReply::text("WARNING:Nenhum registro encontrado para o filtro.", 404),
+          QStringLiteral("WARNING:Nenhum registro encontrado para o filtro.") },
+        { FakeReply::json(R"({"message":"ERROR:Recurso não encontrado: GET /pessoa/ficha"})", 404),
+          QStringLiteral("ERROR:Recurso não encontrado: GET /pessoa/ficha") },
+        { FakeReply::json(R"({"total":0})", 500),
+          QStringLiteral("ERROR:Resposta inválida do servidor (status 500).") },
+    };
+    for (const auto &[reply, message] : refusals) {
+        backend.on("GET", "/report-api/pessoa/ficha", FakeReply::text("primeiro"));
         service.ChangeReport(QStringLiteral("ficha"), nullptr);
-        FAIL() << "no failure";
-    } catch (const Exception &failure) {
-        EXPECT_EQ(failure.Message(),
-                  QStringLiteral("WARNING:Nenhum registro encontrado para o filtro."));
+        ASSERT_TRUE(QFileInfo::exists(service.FilePath()));
+        backend.on("GET", "/report-api/pessoa/ficha", reply);
+        try {
+            service.ChangeReport(QStringLiteral("ficha"), nullptr);
+            ADD_FAILURE() << "no failure";
+        } catch (const Exception &failure) {
+            EXPECT_EQ(failure.Message(), message);
+        }
+        EXPECT_EQ(service.FilePath(), tempFile(QStringLiteral("Pessoa_7.pdf")));
+        EXPECT_FALSE(QFileInfo::exists(service.FilePath()));
     }
-    EXPECT_EQ(service.FilePath(), tempFile(QStringLiteral("Pessoa_7.pdf")));
-    EXPECT_FALSE(QFileInfo::exists(service.FilePath()));
 }
 
 TEST_F(ServiceReportTest, UnwritableFileRaisesTheFileError)
