@@ -877,7 +877,10 @@ void TFormCadastroContrato::lerListaTitularDeNovo(TFormBaseMetodoCadastro *AForm
         return;
     leitura->IdPrincipal = presenter->IdPrincipal;
     leitura->Paginate.Limit = 5000;
-    leitura->findByFilterToDataSet();
+    // Off the main thread, as a list's own read: the window keeps painting meanwhile. A failed
+    // read reaches the member's save, which tells it and leaves the list as it was.
+    TBasePresenter *lendo = leitura.get();
+    TBasePresenter::runOffMainThread([lendo] { lendo->findByFilterToDataSet(); });
     if (AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos))
         AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
 }
