@@ -87,9 +87,14 @@ void TFormBaseSubCadastroVinculoPlano::lerVinculosSalvos(std::int64_t AIdPrincip
     presenter.FilterIdContrato = false;
     try {
         presenter.findByFilterToDataSet();
-    } catch (const std::exception &) {
-        // Without the saved links every link is offered as new.
+    } catch (...) {
+        // Without the saved links every stored link would be offered as new, and ticked it would
+        // be sent a second time: the check-list is refused until they can be read.
         presenter.IdPrincipal = 0;
+        TMemTable &trabalho = presenter.DataSetInfo();
+        if (trabalho.Active())
+            trabalho.EmptyDataSet();
+        throw;
     }
 }
 

@@ -64,8 +64,8 @@ protected:
     // The contract's member-plan links, opened; null without a contract.
     TMemTable *vinculosContrato() const;
     // The saved links read into the work table by AIdPrincipal (a plan of a period with
-    // AFilterIdPlanoPeriodo, else a member); a failed read leaves it empty, so every link is
-    // offered as new.
+    // AFilterIdPlanoPeriodo, else a member). A failed read leaves it empty and reaches the caller:
+    // the check-list is not offered (nor its links written) without the links already stored.
     void lerVinculosSalvos(std::int64_t AIdPrincipal, bool AFilterIdPlanoPeriodo);
     // The work table shown as rows, each with its text from the column ADescricao.
     void mostrarVinculos(const QString &ADescricao,

@@ -17,6 +17,7 @@
 
 #include "App.Base.Service.h"
 #include "App.Lib.Button.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Lib.Utils.h"
@@ -46,6 +47,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
@@ -514,6 +516,14 @@ protected:
     // Member 1101 or plan 1660 opened, its check-list's group shown.
     TCheckListAberta abrirCheckList(TCheckList ALista)
     {
+        TCheckListAberta lista = abrirRegistroCheckList(ALista);
+        if (lista.Sub)
+            showGroup(lista.Sub, lista.Grupo);
+        return lista;
+    }
+    // Member 1101 or plan 1660 opened, its check-list's group not shown yet.
+    TCheckListAberta abrirRegistroCheckList(TCheckList ALista)
+    {
         TCheckListAberta lista;
         if (ALista == TCheckList::PlanosDoMembro) {
             TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
@@ -542,7 +552,6 @@ protected:
                       { planos, form->FormPeriodoContrato } };
         }
         EXPECT_FALSE(lista.Desmarcar->isVisible());
-        showGroup(lista.Sub, lista.Grupo);
         return lista;
     }
     // The sub-forms' saves, innermost first, then the contract's; the contract's answer first.
@@ -1233,6 +1242,272 @@ const TCasoListaTitularLida kCasosListaTitularLida[] = {
 INSTANTIATE_TEST_SUITE_P(Membros,
                          FormCadastroContratoListaTitularLidaTest,
                          ::testing::ValuesIn(kCasosListaTitularLida),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The holder's addresses read again after a member's save and refused by the back end: the save
+// is done all the same (the refusal a warning, the addresses as they were), so the member is
+// stored once, saved again it keeps its one row, and the contract sends it once.
+TEST_F(FormCadastroContrato750Test, AFailedReadOfTheHoldersListsAfterAMemberSaveStoresItOnce)
+{
+    abrir750(100);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    ASSERT_EQ(ids(enderecos), QList<qint64> { 2 });
+    demo.backend().on("GET", "/endereco/pessoa/2", FakeReply::text("ERROR:Falha interna.", 500));
+    const std::size_t lidas = demo.backend().count("GET", "/endereco/pessoa/2");
+    TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+    TMemTable &tabela = membros->DataSetSubCadastro();
+    const auto daPessoa500 = [&tabela] {
+        int count = 0;
+        ForEachWholeRow(tabela, [&] {
+            count += tabela.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == 500;
+        });
+        return count;
+    };
+
+    novoMembro(500);
+    membros->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), lidas + 1);
+    EXPECT_TRUE(dialogs.messageTexts().contains(QStringLiteral("WARNING:Falha interna.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(ids(enderecos), QList<qint64> { 2 });
+    ASSERT_TRUE(membros->IsListTabActive()) << "the save ends as any member's save";
+    EXPECT_EQ(daPessoa500(), 1);
+
+    // Saved again from its row: the same row, updated.
+    TDependenteContratoFrameAdapter *membro = nullptr;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros))
+        if (row->IdPessoa == 500)
+            membro = row;
+    ASSERT_NE(membro, nullptr);
+    membro->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(membros->IsListTabActive());
+    membros->CheckBoxIsEnviaEmail->setChecked(!membros->CheckBoxIsEnviaEmail->isChecked());
+    dialogs.clearMessages();
+    membros->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(daPessoa500(), 1);
+
+    // The contract's save saves the member still open once more, which reads the lists again.
+    dialogs.clearMessages();
+    salvar();
+    EXPECT_TRUE(dialogs.messageTexts().contains(kSuccess))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(daPessoa500(), 1);
+    int enviados = 0;
+    for (const QJsonValue &item :
+         lastPost().value("dependenteContratos").toObject().value("listHelper").toArray())
+        enviados += item.toObject().value("idPessoa").toInteger() == 500;
+    EXPECT_EQ(enviados, 1);
+}
+
+// The holder's addresses read again after a member's save, known by ids past 2^32: an address
+// the back end added meanwhile joins beside one whose id differs from it only above 32 bits, one
+// it removed goes, and one the clerk removed is not taken back.
+constexpr qint64 kIdEnderecoGrande = (qint64(1) << 32) + 2; // narrowed to 32 bits it reads 2
+
+struct TCasoListaTitularIds
+{
+    const char *Nome;
+    QList<qint64> Abertura; // the holder's addresses when the contract opens
+    QList<qint64> Depois; // those the back end has when the member is saved
+    qint64 Removido; // removed by the clerk first; 0: none
+    QList<qint64> Esperado;
+};
+
+void PrintTo(const TCasoListaTitularIds &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoListaTitularIdsTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoListaTitularIds>
+{
+protected:
+    void guardarEnderecos(const QList<qint64> &AIds)
+    {
+        QJsonArray rows;
+        for (const qint64 id : AIds)
+            rows.append(QJsonObject { { "id", id },
+                                      { "idPessoa", 2 },
+                                      { "idLogradouro", 1 },
+                                      { "listaEndereco", 68 },
+                                      { "numero", QString::number(id % 1000) } });
+        demo.store().replace(QStringLiteral("/endereco"), rows);
+    }
+};
+
+TEST_P(FormCadastroContratoListaTitularIdsTest, HoldersAddressesReadAgainAreKnownByTheirWholeId)
+{
+    const TCasoListaTitularIds &caso = GetParam();
+    guardarEnderecos(caso.Abertura);
+    abrir750(100);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    QList<qint64> abertura = caso.Abertura;
+    std::sort(abertura.begin(), abertura.end());
+    ASSERT_EQ(ids(enderecos), abertura);
+    if (caso.Removido != 0) {
+        showGroup(form, QStringLiteral("Endereços"));
+        auto *row
+            = linha<TFrameBaseAdapterCadastro>(form->FormEndereco, QString::number(caso.Removido));
+        ASSERT_NE(row, nullptr);
+        dialogs.answerQuestion(kYes);
+        row->SpeedButtonRemove->click();
+        waitIdle();
+    }
+    guardarEnderecos(caso.Depois);
+    novoMembro(500);
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(ids(enderecos), caso.Esperado);
+}
+
+const TCasoListaTitularIds kCasosListaTitularIds[] = {
+    { "AddedBesideALargeId",
+      { kIdEnderecoGrande },
+      { kIdEnderecoGrande, 2 },
+      0,
+      { 2, kIdEnderecoGrande } },
+    { "RemovedBesideALargeId",
+      { kIdEnderecoGrande, 2 },
+      { kIdEnderecoGrande },
+      0,
+      { kIdEnderecoGrande } },
+    { "LargeIdRemovedByTheClerk",
+      { kIdEnderecoGrande },
+      { kIdEnderecoGrande },
+      kIdEnderecoGrande,
+      {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(Membros,
+                         FormCadastroContratoListaTitularIdsTest,
+                         ::testing::ValuesIn(kCasosListaTitularIds),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Two members added since the contract was opened: the check-list of a saved plan shows every
+// member of the contract, each time its group shows, the new ones covered.
+TEST_F(FormCadastroContrato750Test, PlansCheckListShowsEveryMemberAddedSinceOpening)
+{
+    abrirComVinculos();
+    for (const std::int64_t pessoa : { 500, 501 }) {
+        novoMembro(pessoa);
+        form->FormDependenteContrato->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    const QStringList esperado { "2:1", "4:1", "500:1", "501:1", "5:0" }; // as sorted
+    for (int vez = 0; vez < 2; ++vez) {
+        showGroup(planos, QStringLiteral("Vincular Dependentes"));
+        QStringList linhas;
+        for (TPlanoDependenteContratoFrameAdapter *row :
+             linhasVinculo(planos->VertScrollBoxPlanoDependenteContrato))
+            linhas << QStringLiteral("%1:%2")
+                          .arg(row->IdPessoa)
+                          .arg(row->CheckBoxIsAtivo->isChecked());
+        linhas.sort();
+        EXPECT_EQ(linhas, esperado) << "showing " << vez + 1;
+        showGroup(planos, QStringLiteral("Informações Iniciais"));
+    }
+}
+
+// A check-list's rows are written into the contract's links whatever rows that table's filter
+// shows: a stored link it hides is updated in place, never appended a second time.
+TEST_F(FormCadastroContrato750Test, CheckListWritesIntoTheLinksTheTableHides)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(lista.Sub);
+    ASSERT_EQ(linhasVinculo(lista.Box).size(), 2);
+    TMemTable &links = form->PlanoDependentePresenter()->DataSetInfo();
+    const QString semLinhas = QStringLiteral("ID_PESSOA = -1");
+    links.SetFilter(semLinhas);
+    links.SetFiltered(true);
+    lista.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(links.Filter(), semLinhas);
+    EXPECT_TRUE(links.Filtered());
+    links.SetFilter(QString());
+    links.SetFiltered(false);
+    EXPECT_EQ(ids(links), (QList<qint64> { 1670, 1671, 1672, 1673 }));
+
+    salvarTudo({});
+    EXPECT_EQ(ids(lastPost().value("planoDependenteContratos"), "id"),
+              (QList<qint64> { 1670, 1671, 1672, 1673 }));
+}
+
+// The contract's links and then the check-list's own read of its saved links both refused: the
+// check-list is not offered (its stored links would all look new and, ticked, be sent again),
+// and no save sends a link of the contract as new.
+struct TCasoVinculosNaoLidos
+{
+    const char *Nome;
+    TCheckList Lista;
+    const char *Leitura;
+};
+
+void PrintTo(const TCasoVinculosNaoLidos &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoVinculosNaoLidosTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoVinculosNaoLidos>
+{
+};
+
+TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLinkIsSentAgain)
+{
+    const FakeReply falha = FakeReply::text("ERROR:Falha interna.", 500);
+    demo.backend().on("GET", "/plano-dependente-contrato/contrato/750", falha);
+    demo.backend().on("GET", GetParam().Leitura, falha);
+    abrirComVinculos();
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
+    const TCheckListAberta lista = abrirRegistroCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    // The group's button as a click reaches it: its failure is shown.
+    for (const auto &button : lista.Sub->ListMenuGrupo())
+        if (button->Text() == lista.Grupo)
+            TDravikHandleException::Guard([&button] { button->Click(); });
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", GetParam().Leitura), 1u);
+    EXPECT_TRUE(dialogs.messageTexts().join(u'|').contains(QStringLiteral("Falha interna.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(linhasVinculo(lista.Box).isEmpty());
+
+    lista.Marcar->click();
+    for (TFormBaseMetodoCadastro *sub : lista.Salvos) {
+        sub->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    salvar();
+    for (const RecordedRequest &post : demo.backend().requests("POST", "/contrato/complex")) {
+        const QJsonObject body
+            = QJsonDocument::fromJson(QByteArray::fromStdString(post.body)).object();
+        for (const QJsonValue &item :
+             body.value("planoDependenteContratos").toObject().value("listHelper").toArray())
+            EXPECT_NE(item.toObject().value("id").toInteger(), 0)
+                << "person " << item.toObject().value("idPessoa").toInteger();
+    }
+}
+
+const TCasoVinculosNaoLidos kCasosVinculosNaoLidos[] = {
+    { "PlansOfAMember",
+      TCheckList::PlanosDoMembro,
+      "/plano-dependente-contrato/dependente-contrato/1101" },
+    { "MembersOfAPlan",
+      TCheckList::MembrosDoPlano,
+      "/plano-dependente-contrato/plano-periodo-contrato/1660" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoVinculosNaoLidosTest,
+                         ::testing::ValuesIn(kCasosVinculosNaoLidos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The payment API's subscription code and card token go back as they were read when the clerk
