@@ -52,6 +52,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -1252,7 +1255,33 @@ TEST_F(FormCadastroContrato750Test, AFailedReadOfTheHoldersListsAfterAMemberSave
     abrir750(100);
     TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
     ASSERT_EQ(ids(enderecos), QList<qint64> { 2 });
-    demo.backend().on("GET", "/endereco/pessoa/2", FakeReply::text("ERROR:Falha interna.", 500));
+    // The refusal waits until the window has served its events while the read is out (two
+    // seconds at most): a read on the main thread would hold them until it ended.
+    struct TEspera
+    {
+        std::atomic<bool> Chegou { false };
+        std::atomic<bool> Atendida { false };
+        std::atomic<bool> AtendidaAntes { false };
+        std::chrono::steady_clock::time_point Inicio;
+    };
+    const auto espera = std::make_shared<TEspera>();
+    FakeReply falha = FakeReply::text("ERROR:Falha interna.", 500);
+    falha.waitWhile = [espera] {
+        if (!espera->Chegou.exchange(true))
+            espera->Inicio = std::chrono::steady_clock::now();
+        const bool esperar = !espera->Atendida
+            && std::chrono::steady_clock::now() - espera->Inicio < std::chrono::seconds(2);
+        if (!esperar)
+            espera->AtendidaAntes = espera->Atendida.load();
+        return esperar;
+    };
+    demo.backend().on("GET", "/endereco/pessoa/2", falha);
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [espera] {
+        if (espera->Chegou)
+            espera->Atendida = true;
+    });
+    relogio.start(5);
     const std::size_t lidas = demo.backend().count("GET", "/endereco/pessoa/2");
     TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
     TMemTable &tabela = membros->DataSetSubCadastro();
@@ -1268,6 +1297,7 @@ TEST_F(FormCadastroContrato750Test, AFailedReadOfTheHoldersListsAfterAMemberSave
     membros->SpeedButtonSalvar->click();
     waitIdle();
     EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), lidas + 1);
+    EXPECT_TRUE(espera->AtendidaAntes) << "the window served its events while the read was out";
     EXPECT_TRUE(dialogs.messageTexts().contains(QStringLiteral("WARNING:Falha interna.")))
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(ids(enderecos), QList<qint64> { 2 });
