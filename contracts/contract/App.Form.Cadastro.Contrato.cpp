@@ -708,12 +708,19 @@ void TFormCadastroContrato::mostrarTextoCarencia()
 void TFormCadastroContrato::listarPlanosDependentes()
 {
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    // A failure is not told here: the check-lists then read the stored links of their own rows.
+    const auto falhou = [this, contrato] {
+        FPlanoDependentePresenter->IdPrincipal = 0;
+        contrato->PlanoDependenteContratoLido = false;
+    };
+    contrato->PlanoDependenteContratoLido = true;
     if (std::unique_ptr<TReadAhead> lido = std::move(m_planosDependentesAhead)) {
         if (m_readAheadId == idContrato) {
             try {
                 lido->Take();
             } catch (const std::exception &) {
-                FPlanoDependentePresenter->IdPrincipal = 0;
+                falhou();
             }
             return;
         }
@@ -725,7 +732,7 @@ void TFormCadastroContrato::listarPlanosDependentes()
     try {
         FPlanoDependentePresenter->findByFilterToDataSet();
     } catch (const std::exception &) {
-        FPlanoDependentePresenter->IdPrincipal = 0;
+        falhou();
     }
 }
 
@@ -758,6 +765,7 @@ void TFormCadastroContrato::afterClearForm()
     FormEndereco->ClearSubForm(true, true);
     FormContato->ClearSubForm(true, true);
     FPlanoDependentePresenter->Clear(true, false);
+    static_cast<TContratoPresenter *>(FPresenter.get())->PlanoDependenteContratoLido = true;
     FIsExecuteNew = false;
 }
 

@@ -425,24 +425,16 @@ std::int64_t TFormSubCadastroDependenteContrato::idPessoa() const
 void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
 {
     TMemTable &trabalho = trabalhoVinculos();
-    TMemTable *links = vinculosContrato();
     const std::int64_t pessoa = idPessoa();
     const std::int64_t idDependente = TUtils::StrEmptyToInt64(EditID->text().trimmed());
 
-    trabalho.SetFilter(QString());
-    trabalho.SetFiltered(false);
-    if (trabalho.RecordCount() == 0) {
-        if (links) {
-            const TDataSetFilterKeeper keeper(*links);
-            links->SetFilter(QStringLiteral(" ID_PESSOA = ") + QString::number(pessoa));
-            links->SetFiltered(true);
-            for (links->First(); !links->Eof(); links->Next())
-                TUtils::CopyInfoItemDataSet(*links, trabalho);
-        }
-        // A member not saved yet has no saved links to read.
-        if (trabalho.RecordCount() == 0 && idDependente > 0)
-            lerVinculosSalvos(idDependente, false);
-    }
+    // The member's links, by its person; a member not saved yet has no saved links to read.
+    encherVinculos(
+        [pessoa](TMemTable &ALinks) {
+            return ALinks.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == pessoa;
+        },
+        idDependente,
+        false);
 
     // A plan of the contract without a link yet is offered; a new member, or a plan added since
     // the contract was opened, starts linked.

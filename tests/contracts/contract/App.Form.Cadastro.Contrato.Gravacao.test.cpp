@@ -1526,6 +1526,44 @@ TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLi
     }
 }
 
+// The contract's links could not be read when it opened, and a member's check-list wrote that
+// member's links: a plan's check-list still reads its stored links, so another member's stored
+// link shows as it is and is sent under its id, never as a new one.
+TEST_F(FormCadastroContrato750Test, AfterTheContractsLinksFailedEachCheckListReadsItsStoredLinks)
+{
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/contrato/750",
+                      FakeReply::text("ERROR:Falha interna.", 500));
+    abrirComVinculos();
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
+    const auto linhas = [](const TCheckListAberta &ALista, bool APorPessoa) {
+        QStringList list;
+        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
+            list << QStringLiteral("%1:%2:%3")
+                        .arg(APorPessoa ? row->IdPessoa : row->IdPlanoPeriodoContrato)
+                        .arg(row->Tag)
+                        .arg(row->CheckBoxIsAtivo->isChecked());
+        list.sort();
+        return list;
+    };
+
+    const TCheckListAberta membro = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(membro.Sub);
+    EXPECT_EQ(linhas(membro, false), (QStringList { "1660:1671:1", "1661:1672:1" }));
+    membro.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+
+    const TCheckListAberta plano = abrirCheckList(TCheckList::MembrosDoPlano);
+    ASSERT_TRUE(plano.Sub);
+    EXPECT_EQ(linhas(plano, true), (QStringList { "2:1670:1", "4:1671:1", "5:0:0" }));
+    plano.Marcar->click();
+    salvarTudo(plano.Salvos);
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"),
+              (QList<qint64> { 0, 1670, 1671, 1672 }));
+    EXPECT_EQ(planosDaPessoa(body, 5), QList<qint64> { 1660 }) << "the one new link";
+}
+
 const TCasoVinculosNaoLidos kCasosVinculosNaoLidos[] = {
     { "PlansOfAMember",
       TCheckList::PlanosDoMembro,
