@@ -711,12 +711,19 @@ void TFormCadastroContrato::mostrarTextoCarencia()
 void TFormCadastroContrato::listarPlanosDependentes()
 {
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    // A failure is not told here: the check-lists then read the stored links of their own rows.
+    const auto falhou = [this, contrato] {
+        FPlanoDependentePresenter->IdPrincipal = 0;
+        contrato->PlanoDependenteContratoLido = false;
+    };
+    contrato->PlanoDependenteContratoLido = true;
     if (std::unique_ptr<TReadAhead> lido = std::move(m_planosDependentesAhead)) {
         if (m_readAheadId == idContrato) {
             try {
                 lido->Take();
             } catch (const std::exception &) {
-                FPlanoDependentePresenter->IdPrincipal = 0;
+                falhou();
             }
             return;
         }
@@ -729,7 +736,7 @@ void TFormCadastroContrato::listarPlanosDependentes()
     try {
         FPlanoDependentePresenter->findByFilterToDataSet();
     } catch (const std::exception &) {
-        FPlanoDependentePresenter->IdPrincipal = 0;
+        falhou();
     }
 }
 
@@ -762,6 +769,7 @@ void TFormCadastroContrato::afterClearForm()
     FormEndereco->ClearSubForm(true, true);
     FormContato->ClearSubForm(true, true);
     FPlanoDependentePresenter->Clear(true, false);
+    static_cast<TContratoPresenter *>(FPresenter.get())->PlanoDependenteContratoLido = true;
     FIsExecuteNew = false;
 }
 
@@ -881,7 +889,10 @@ void TFormCadastroContrato::lerListaTitularDeNovo(TFormBaseMetodoCadastro *AForm
         return;
     leitura->IdPrincipal = presenter->IdPrincipal;
     leitura->Paginate.Limit = 5000;
-    leitura->findByFilterToDataSet();
+    // Off the main thread, as a list's own read: the window keeps painting meanwhile. A failed
+    // read reaches the member's save, which tells it and leaves the list as it was.
+    TBasePresenter *lendo = leitura.get();
+    TBasePresenter::runOffMainThread([lendo] { lendo->findByFilterToDataSet(); });
     if (AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos))
         AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
 }

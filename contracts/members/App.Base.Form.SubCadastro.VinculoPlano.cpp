@@ -2,8 +2,10 @@
 
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
+#include "Common.Lib.Utils.h"
 
 #include "Align.h"
 #include "Layouts.h"
@@ -87,10 +89,50 @@ void TFormBaseSubCadastroVinculoPlano::lerVinculosSalvos(std::int64_t AIdPrincip
     presenter.FilterIdContrato = false;
     try {
         presenter.findByFilterToDataSet();
-    } catch (const std::exception &) {
-        // Without the saved links every link is offered as new.
+    } catch (...) {
+        // Without the saved links every stored link would be offered as new, and ticked it would
+        // be sent a second time: the check-list is refused until they can be read.
         presenter.IdPrincipal = 0;
+        TMemTable &trabalho = presenter.DataSetInfo();
+        if (trabalho.Active())
+            trabalho.EmptyDataSet();
+        throw;
     }
+}
+
+void TFormBaseSubCadastroVinculoPlano::encherVinculos(
+    const std::function<bool(TMemTable &ALinks)> &APertence,
+    std::int64_t AIdPrincipal,
+    bool AFilterIdPlanoPeriodo)
+{
+    TMemTable &trabalho = trabalhoVinculos();
+    trabalho.SetFilter(QString());
+    trabalho.SetFiltered(false);
+    if (trabalho.RecordCount() > 0)
+        return;
+    // Without the contract's links read, those it holds are only the ones written this session:
+    // the stored ones are read first, or a stored link would be offered as new.
+    const bool contratoLido
+        = !m_contratoPresenter || m_contratoPresenter->PlanoDependenteContratoLido;
+    bool lidos = false;
+    if (AIdPrincipal > 0 && !contratoLido) {
+        lerVinculosSalvos(AIdPrincipal, AFilterIdPlanoPeriodo);
+        lidos = true;
+    }
+    if (TMemTable *links = vinculosContrato()) {
+        const TField *id = links->FieldByName(QStringLiteral("ID"));
+        ForEachWholeRow(*links, [&] {
+            if (!APertence(*links))
+                return;
+            // The contract's row is this session's: it takes the place of the stored one read.
+            if (lidos && id->AsLargeInt() > 0
+                && trabalho.Locate(QStringLiteral("ID"), TFieldValue(id->AsLargeInt())))
+                trabalho.Delete();
+            TUtils::CopyInfoItemDataSet(*links, trabalho);
+        });
+    }
+    if (!lidos && trabalho.RecordCount() == 0 && AIdPrincipal > 0)
+        lerVinculosSalvos(AIdPrincipal, AFilterIdPlanoPeriodo);
 }
 
 void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(

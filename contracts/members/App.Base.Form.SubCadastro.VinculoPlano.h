@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TContratoPresenter;
@@ -64,9 +65,17 @@ protected:
     // The contract's member-plan links, opened; null without a contract.
     TMemTable *vinculosContrato() const;
     // The saved links read into the work table by AIdPrincipal (a plan of a period with
-    // AFilterIdPlanoPeriodo, else a member); a failed read leaves it empty, so every link is
-    // offered as new.
+    // AFilterIdPlanoPeriodo, else a member). A failed read leaves it empty and reaches the caller:
+    // the check-list is not offered (nor its links written) without the links already stored.
     void lerVinculosSalvos(std::int64_t AIdPrincipal, bool AFilterIdPlanoPeriodo);
+    // The work table filled for one member or one plan of a period: the contract's links of it
+    // (those APertence takes), and, for a saved record (AIdPrincipal, with AFilterIdPlanoPeriodo
+    // for a plan) without any there or while the contract's links could not be read, its stored
+    // links read from the back end, the contract's rows laid over them by id. Nothing when the
+    // work table already holds rows.
+    void encherVinculos(const std::function<bool(TMemTable &ALinks)> &APertence,
+                        std::int64_t AIdPrincipal,
+                        bool AFilterIdPlanoPeriodo);
     // The work table shown as rows, each with its text from the column ADescricao.
     void mostrarVinculos(const QString &ADescricao,
                          TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro);

@@ -167,7 +167,11 @@ void TFormSubCadastroDependenteContrato::procPesquisaPessoa(TBaseDto *ARecord,
                                                             TTypeEventProc AEvent)
 {
     const auto *pessoa = dynamic_cast<const TPessoaDto *>(ARecord);
-    if (m_contratoPresenter && pessoa && AEvent == TTypeEventProc::epSearch) {
+    // Only a person the clerk chooses is checked: a stored member read into the form keeps its
+    // person, whatever other contract that person also belongs to.
+    const TItemControl *item = FPresenter->FindItemControl(QStringLiteral("EditPessoa"));
+    const bool escolhida = !item || !item->IsFillForm;
+    if (escolhida && m_contratoPresenter && pessoa && AEvent == TTypeEventProc::epSearch) {
         std::int64_t numeroContrato = 0;
         if (const TItemControl *codigo
             = m_contratoPresenter->FindItemControl(QStringLiteral("EditCodigo")))
@@ -279,11 +283,24 @@ void TFormSubCadastroDependenteContrato::afterSave()
     m_reloadDadosSubCadastros = true;
     const auto done = qScopeGuard([this] { m_reloadDadosSubCadastros = false; });
     reloadDados();
+    // The member is stored whatever becomes of the holder's lists: a failed read of them is told
+    // as a warning and leaves them as they were, and the save goes on, so the member's record is
+    // left as stored and a second save updates its row instead of adding it again.
     for (const std::function<void()> *proc : { &m_procChangeInfoEndereco,
                                                &m_procChangeInfoContato,
-                                               &m_procChangeInfoPessoaIntegracaoApi })
-        if (*proc)
+                                               &m_procChangeInfoPessoaIntegracaoApi }) {
+        if (!*proc)
+            continue;
+        try {
             (*proc)();
+        } catch (...) {
+            QString texto = TDravikHandleException::MessageOf(std::current_exception());
+            for (const QString &prefixo : { QStringLiteral("ERROR:"), QStringLiteral("WARNING:") })
+                if (texto.startsWith(prefixo))
+                    texto.remove(0, prefixo.size());
+            TDravikHandleException::Handle(QStringLiteral("WARNING:") + texto);
+        }
+    }
 }
 
 void TFormSubCadastroDependenteContrato::updateAfterSave()
@@ -408,24 +425,16 @@ std::int64_t TFormSubCadastroDependenteContrato::idPessoa() const
 void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
 {
     TMemTable &trabalho = trabalhoVinculos();
-    TMemTable *links = vinculosContrato();
     const std::int64_t pessoa = idPessoa();
     const std::int64_t idDependente = TUtils::StrEmptyToInt64(EditID->text().trimmed());
 
-    trabalho.SetFilter(QString());
-    trabalho.SetFiltered(false);
-    if (trabalho.RecordCount() == 0) {
-        if (links) {
-            const TDataSetFilterKeeper keeper(*links);
-            links->SetFilter(QStringLiteral(" ID_PESSOA = ") + QString::number(pessoa));
-            links->SetFiltered(true);
-            for (links->First(); !links->Eof(); links->Next())
-                TUtils::CopyInfoItemDataSet(*links, trabalho);
-        }
-        // A member not saved yet has no saved links to read.
-        if (trabalho.RecordCount() == 0 && idDependente > 0)
-            lerVinculosSalvos(idDependente, false);
-    }
+    // The member's links, by its person; a member not saved yet has no saved links to read.
+    encherVinculos(
+        [pessoa](TMemTable &ALinks) {
+            return ALinks.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == pessoa;
+        },
+        idDependente,
+        false);
 
     // A plan of the contract without a link yet is offered; a new member, or a plan added since
     // the contract was opened, starts linked.

@@ -395,22 +395,17 @@ std::int64_t TFormSubCadastroPlanoPeriodoContrato::idPlanoPeriodoContrato() cons
 void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
 {
     TMemTable &trabalho = trabalhoVinculos();
-    TMemTable *links = vinculosContrato();
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
 
-    trabalho.SetFiltered(false);
-    if (trabalho.RecordCount() == 0) {
-        // The plan's links as the contract holds them, found as the link writer finds them.
-        const TDateTime vencimento = DateEditPrimeiroVencimento->date();
-        if (links)
-            ForEachWholeRow(*links, [&] {
-                if (VinculoDoPlanoPeriodo(*links, idPlanoPeriodo, m_idPlano, vencimento))
-                    TUtils::CopyInfoItemDataSet(*links, trabalho);
-            });
-        // A plan of the period not saved yet has no saved links to read.
-        if (trabalho.RecordCount() == 0 && idPlanoPeriodo > 0)
-            lerVinculosSalvos(idPlanoPeriodo, true);
-    }
+    // The plan's links, found as the link writer finds them; a plan of the period not saved yet
+    // has no saved links to read.
+    const TDateTime vencimento = DateEditPrimeiroVencimento->date();
+    encherVinculos(
+        [this, idPlanoPeriodo, vencimento](TMemTable &ALinks) {
+            return VinculoDoPlanoPeriodo(ALinks, idPlanoPeriodo, m_idPlano, vencimento);
+        },
+        idPlanoPeriodo,
+        true);
 
     // A member of the contract without a link yet is offered; a new plan, or a member added
     // since the contract was opened, starts covered.

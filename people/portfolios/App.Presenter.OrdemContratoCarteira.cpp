@@ -232,10 +232,15 @@ void TOrdemContratoCarteiraPresenter::ProcMoveDownClick(TFrameBaseAdapter *AFram
 void TOrdemContratoCarteiraPresenter::moveStep(TFrameBaseAdapter *AFrame, int ADelta)
 {
     auto *frame = dynamic_cast<TOrdemContratoCarteiraFrameAdapter *>(AFrame);
-    if (!frame || !DataSetContrato)
+    if (!frame || !DataSetContrato
+        || !DataSetContrato->Locate(kIdRegistro, TFieldValue(frame->IdRegistro())))
         return;
-    if (MoverOrdemContratoCarteira(
-            *DataSetContrato, frame->IdRegistro(), valorEdit(frame->EditOrdem), ADelta))
+    // The arrows take no focus, so the edit may still hold an order typed without Enter: the step
+    // starts from the row's stored order, and the typed text gives way to it.
+    const int guardada = DataSetContrato->FieldByName(kOrdem)->AsInteger();
+    if (valorEdit(frame->EditOrdem) != guardada)
+        frame->EditOrdem->setText(DataSetContrato->FieldByName(kOrdem)->DisplayText());
+    if (MoverOrdemContratoCarteira(*DataSetContrato, frame->IdRegistro(), guardada, ADelta))
         reload();
 }
 

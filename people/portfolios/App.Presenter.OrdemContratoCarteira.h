@@ -35,7 +35,7 @@ public:
 // Sorts the table and numbers the contracts without an order (below 1) after the highest order,
 // in sort order, so they follow the numbered ones by street and holder.
 void OrdenarContratosCarteira(TMemTable &ADataSet);
-// One step up (ADelta -1) or down (+1) for the row AIdRegistro whose order edit shows AShown:
+// One step up (ADelta -1) or down (+1) for the row AIdRegistro whose order is AShown:
 // the first row holding the order it moves to takes AShown. Nothing when AShown is already the
 // first (up) or last (down) order. Returns whether anything changed.
 bool MoverOrdemContratoCarteira(TMemTable &ADataSet,
@@ -65,7 +65,8 @@ public:
     // otherwise the contract presenter's update. Any thread.
     bool AtualizarOrdemContratos();
 
-    // The frame events of a contract row; nothing for a null frame.
+    // The frame events of a contract row; nothing for a null frame. An arrow steps from the row's
+    // stored order, never from a value typed in its edit and not confirmed with Enter.
     void ProcAlterarOrdemClick(TFrameBaseAdapter *AFrame);
     void ProcMoveUpClick(TFrameBaseAdapter *AFrame);
     void ProcMoveDownClick(TFrameBaseAdapter *AFrame);

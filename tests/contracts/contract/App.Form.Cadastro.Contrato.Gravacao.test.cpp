@@ -17,6 +17,7 @@
 
 #include "App.Base.Service.h"
 #include "App.Lib.Button.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Lib.Utils.h"
@@ -46,10 +47,14 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -514,6 +519,14 @@ protected:
     // Member 1101 or plan 1660 opened, its check-list's group shown.
     TCheckListAberta abrirCheckList(TCheckList ALista)
     {
+        TCheckListAberta lista = abrirRegistroCheckList(ALista);
+        if (lista.Sub)
+            showGroup(lista.Sub, lista.Grupo);
+        return lista;
+    }
+    // Member 1101 or plan 1660 opened, its check-list's group not shown yet.
+    TCheckListAberta abrirRegistroCheckList(TCheckList ALista)
+    {
         TCheckListAberta lista;
         if (ALista == TCheckList::PlanosDoMembro) {
             TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
@@ -542,7 +555,6 @@ protected:
                       { planos, form->FormPeriodoContrato } };
         }
         EXPECT_FALSE(lista.Desmarcar->isVisible());
-        showGroup(lista.Sub, lista.Grupo);
         return lista;
     }
     // The sub-forms' saves, innermost first, then the contract's; the contract's answer first.
@@ -1233,6 +1245,337 @@ const TCasoListaTitularLida kCasosListaTitularLida[] = {
 INSTANTIATE_TEST_SUITE_P(Membros,
                          FormCadastroContratoListaTitularLidaTest,
                          ::testing::ValuesIn(kCasosListaTitularLida),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The holder's addresses read again after a member's save and refused by the back end: the save
+// is done all the same (the refusal a warning, the addresses as they were), so the member is
+// stored once, saved again it keeps its one row, and the contract sends it once.
+TEST_F(FormCadastroContrato750Test, AFailedReadOfTheHoldersListsAfterAMemberSaveStoresItOnce)
+{
+    abrir750(100);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    ASSERT_EQ(ids(enderecos), QList<qint64> { 2 });
+    // The refusal waits until the window has served its events while the read is out (two
+    // seconds at most): a read on the main thread would hold them until it ended.
+    struct TEspera
+    {
+        std::atomic<bool> Chegou { false };
+        std::atomic<bool> Atendida { false };
+        std::atomic<bool> AtendidaAntes { false };
+        std::chrono::steady_clock::time_point Inicio;
+    };
+    const auto espera = std::make_shared<TEspera>();
+    FakeReply falha = FakeReply::text("ERROR:Falha interna.", 500);
+    falha.waitWhile = [espera] {
+        if (!espera->Chegou.exchange(true))
+            espera->Inicio = std::chrono::steady_clock::now();
+        const bool esperar = !espera->Atendida
+            && std::chrono::steady_clock::now() - espera->Inicio < std::chrono::seconds(2);
+        if (!esperar)
+            espera->AtendidaAntes = espera->Atendida.load();
+        return esperar;
+    };
+    demo.backend().on("GET", "/endereco/pessoa/2", falha);
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [espera] {
+        if (espera->Chegou)
+            espera->Atendida = true;
+    });
+    relogio.start(5);
+    const std::size_t lidas = demo.backend().count("GET", "/endereco/pessoa/2");
+    TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+    TMemTable &tabela = membros->DataSetSubCadastro();
+    const auto daPessoa500 = [&tabela] {
+        int count = 0;
+        ForEachWholeRow(tabela, [&] {
+            count += tabela.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == 500;
+        });
+        return count;
+    };
+
+    novoMembro(500);
+    membros->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), lidas + 1);
+    EXPECT_TRUE(espera->AtendidaAntes) << "the window served its events while the read was out";
+    EXPECT_TRUE(dialogs.messageTexts().contains(QStringLiteral("WARNING:Falha interna.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(ids(enderecos), QList<qint64> { 2 });
+    ASSERT_TRUE(membros->IsListTabActive()) << "the save ends as any member's save";
+    EXPECT_EQ(daPessoa500(), 1);
+
+    // Saved again from its row: the same row, updated.
+    TDependenteContratoFrameAdapter *membro = nullptr;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros))
+        if (row->IdPessoa == 500)
+            membro = row;
+    ASSERT_NE(membro, nullptr);
+    membro->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(membros->IsListTabActive());
+    membros->CheckBoxIsEnviaEmail->setChecked(!membros->CheckBoxIsEnviaEmail->isChecked());
+    dialogs.clearMessages();
+    membros->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(daPessoa500(), 1);
+
+    // The contract's save saves the member still open once more, which reads the lists again.
+    dialogs.clearMessages();
+    salvar();
+    EXPECT_TRUE(dialogs.messageTexts().contains(kSuccess))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(daPessoa500(), 1);
+    int enviados = 0;
+    for (const QJsonValue &item :
+         lastPost().value("dependenteContratos").toObject().value("listHelper").toArray())
+        enviados += item.toObject().value("idPessoa").toInteger() == 500;
+    EXPECT_EQ(enviados, 1);
+}
+
+// The holder's addresses read again after a member's save, known by ids past 2^32: an address
+// the back end added meanwhile joins beside one whose id differs from it only above 32 bits, one
+// it removed goes, and one the clerk removed is not taken back.
+constexpr qint64 kIdEnderecoGrande = (qint64(1) << 32) + 2; // narrowed to 32 bits it reads 2
+
+struct TCasoListaTitularIds
+{
+    const char *Nome;
+    QList<qint64> Abertura; // the holder's addresses when the contract opens
+    QList<qint64> Depois; // those the back end has when the member is saved
+    qint64 Removido; // removed by the clerk first; 0: none
+    QList<qint64> Esperado;
+};
+
+void PrintTo(const TCasoListaTitularIds &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoListaTitularIdsTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoListaTitularIds>
+{
+protected:
+    void guardarEnderecos(const QList<qint64> &AIds)
+    {
+        QJsonArray rows;
+        for (const qint64 id : AIds)
+            rows.append(QJsonObject { { "id", id },
+                                      { "idPessoa", 2 },
+                                      { "idLogradouro", 1 },
+                                      { "listaEndereco", 68 },
+                                      { "numero", QString::number(id % 1000) } });
+        demo.store().replace(QStringLiteral("/endereco"), rows);
+    }
+};
+
+TEST_P(FormCadastroContratoListaTitularIdsTest, HoldersAddressesReadAgainAreKnownByTheirWholeId)
+{
+    const TCasoListaTitularIds &caso = GetParam();
+    guardarEnderecos(caso.Abertura);
+    abrir750(100);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    QList<qint64> abertura = caso.Abertura;
+    std::sort(abertura.begin(), abertura.end());
+    ASSERT_EQ(ids(enderecos), abertura);
+    if (caso.Removido != 0) {
+        showGroup(form, QStringLiteral("Endereços"));
+        auto *row
+            = linha<TFrameBaseAdapterCadastro>(form->FormEndereco, QString::number(caso.Removido));
+        ASSERT_NE(row, nullptr);
+        dialogs.answerQuestion(kYes);
+        row->SpeedButtonRemove->click();
+        waitIdle();
+    }
+    guardarEnderecos(caso.Depois);
+    novoMembro(500);
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(ids(enderecos), caso.Esperado);
+}
+
+const TCasoListaTitularIds kCasosListaTitularIds[] = {
+    { "AddedBesideALargeId",
+      { kIdEnderecoGrande },
+      { kIdEnderecoGrande, 2 },
+      0,
+      { 2, kIdEnderecoGrande } },
+    { "RemovedBesideALargeId",
+      { kIdEnderecoGrande, 2 },
+      { kIdEnderecoGrande },
+      0,
+      { kIdEnderecoGrande } },
+    { "LargeIdRemovedByTheClerk",
+      { kIdEnderecoGrande },
+      { kIdEnderecoGrande },
+      kIdEnderecoGrande,
+      {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(Membros,
+                         FormCadastroContratoListaTitularIdsTest,
+                         ::testing::ValuesIn(kCasosListaTitularIds),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Two members added since the contract was opened: the check-list of a saved plan shows every
+// member of the contract, each time its group shows, the new ones covered.
+TEST_F(FormCadastroContrato750Test, PlansCheckListShowsEveryMemberAddedSinceOpening)
+{
+    abrirComVinculos();
+    for (const std::int64_t pessoa : { 500, 501 }) {
+        novoMembro(pessoa);
+        form->FormDependenteContrato->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    const QStringList esperado { "2:1", "4:1", "500:1", "501:1", "5:0" }; // as sorted
+    for (int vez = 0; vez < 2; ++vez) {
+        showGroup(planos, QStringLiteral("Vincular Dependentes"));
+        QStringList linhas;
+        for (TPlanoDependenteContratoFrameAdapter *row :
+             linhasVinculo(planos->VertScrollBoxPlanoDependenteContrato))
+            linhas << QStringLiteral("%1:%2")
+                          .arg(row->IdPessoa)
+                          .arg(row->CheckBoxIsAtivo->isChecked());
+        linhas.sort();
+        EXPECT_EQ(linhas, esperado) << "showing " << vez + 1;
+        showGroup(planos, QStringLiteral("Informações Iniciais"));
+    }
+}
+
+// A check-list's rows are written into the contract's links whatever rows that table's filter
+// shows: a stored link it hides is updated in place, never appended a second time.
+TEST_F(FormCadastroContrato750Test, CheckListWritesIntoTheLinksTheTableHides)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(lista.Sub);
+    ASSERT_EQ(linhasVinculo(lista.Box).size(), 2);
+    TMemTable &links = form->PlanoDependentePresenter()->DataSetInfo();
+    const QString semLinhas = QStringLiteral("ID_PESSOA = -1");
+    links.SetFilter(semLinhas);
+    links.SetFiltered(true);
+    lista.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(links.Filter(), semLinhas);
+    EXPECT_TRUE(links.Filtered());
+    links.SetFilter(QString());
+    links.SetFiltered(false);
+    EXPECT_EQ(ids(links), (QList<qint64> { 1670, 1671, 1672, 1673 }));
+
+    salvarTudo({});
+    EXPECT_EQ(ids(lastPost().value("planoDependenteContratos"), "id"),
+              (QList<qint64> { 1670, 1671, 1672, 1673 }));
+}
+
+// The contract's links and then the check-list's own read of its saved links both refused: the
+// check-list is not offered (its stored links would all look new and, ticked, be sent again),
+// and no save sends a link of the contract as new.
+struct TCasoVinculosNaoLidos
+{
+    const char *Nome;
+    TCheckList Lista;
+    const char *Leitura;
+};
+
+void PrintTo(const TCasoVinculosNaoLidos &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoVinculosNaoLidosTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoVinculosNaoLidos>
+{
+};
+
+TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLinkIsSentAgain)
+{
+    const FakeReply falha = FakeReply::text("ERROR:Falha interna.", 500);
+    demo.backend().on("GET", "/plano-dependente-contrato/contrato/750", falha);
+    demo.backend().on("GET", GetParam().Leitura, falha);
+    abrirComVinculos();
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
+    const TCheckListAberta lista = abrirRegistroCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    // The group's button as a click reaches it: its failure is shown.
+    for (const auto &button : lista.Sub->ListMenuGrupo())
+        if (button->Text() == lista.Grupo)
+            TDravikHandleException::Guard([&button] { button->Click(); });
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", GetParam().Leitura), 1u);
+    EXPECT_TRUE(dialogs.messageTexts().join(u'|').contains(QStringLiteral("Falha interna.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(linhasVinculo(lista.Box).isEmpty());
+
+    lista.Marcar->click();
+    for (TFormBaseMetodoCadastro *sub : lista.Salvos) {
+        sub->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    salvar();
+    for (const RecordedRequest &post : demo.backend().requests("POST", "/contrato/complex")) {
+        const QJsonObject body
+            = QJsonDocument::fromJson(QByteArray::fromStdString(post.body)).object();
+        for (const QJsonValue &item :
+             body.value("planoDependenteContratos").toObject().value("listHelper").toArray())
+            EXPECT_NE(item.toObject().value("id").toInteger(), 0)
+                << "person " << item.toObject().value("idPessoa").toInteger();
+    }
+}
+
+// The contract's links could not be read when it opened, and a member's check-list wrote that
+// member's links: a plan's check-list still reads its stored links, so another member's stored
+// link shows as it is and is sent under its id, never as a new one.
+TEST_F(FormCadastroContrato750Test, AfterTheContractsLinksFailedEachCheckListReadsItsStoredLinks)
+{
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/contrato/750",
+                      FakeReply::text("ERROR:Falha interna.", 500));
+    abrirComVinculos();
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
+    const auto linhas = [](const TCheckListAberta &ALista, bool APorPessoa) {
+        QStringList list;
+        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
+            list << QStringLiteral("%1:%2:%3")
+                        .arg(APorPessoa ? row->IdPessoa : row->IdPlanoPeriodoContrato)
+                        .arg(row->Tag)
+                        .arg(row->CheckBoxIsAtivo->isChecked());
+        list.sort();
+        return list;
+    };
+
+    const TCheckListAberta membro = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(membro.Sub);
+    EXPECT_EQ(linhas(membro, false), (QStringList { "1660:1671:1", "1661:1672:1" }));
+    membro.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+
+    const TCheckListAberta plano = abrirCheckList(TCheckList::MembrosDoPlano);
+    ASSERT_TRUE(plano.Sub);
+    EXPECT_EQ(linhas(plano, true), (QStringList { "2:1670:1", "4:1671:1", "5:0:0" }));
+    plano.Marcar->click();
+    salvarTudo(plano.Salvos);
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"),
+              (QList<qint64> { 0, 1670, 1671, 1672 }));
+    EXPECT_EQ(planosDaPessoa(body, 5), QList<qint64> { 1660 }) << "the one new link";
+}
+
+const TCasoVinculosNaoLidos kCasosVinculosNaoLidos[] = {
+    { "PlansOfAMember",
+      TCheckList::PlanosDoMembro,
+      "/plano-dependente-contrato/dependente-contrato/1101" },
+    { "MembersOfAPlan",
+      TCheckList::MembrosDoPlano,
+      "/plano-dependente-contrato/plano-periodo-contrato/1660" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoVinculosNaoLidosTest,
+                         ::testing::ValuesIn(kCasosVinculosNaoLidos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The payment API's subscription code and card token go back as they were read when the clerk

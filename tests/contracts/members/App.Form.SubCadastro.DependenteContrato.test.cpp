@@ -363,6 +363,31 @@ TEST_F(DependenteContratoFormTest, PersonOfAnotherContractIsRefused)
     EXPECT_EQ(item("EditPessoa").Id, 2);
 }
 
+// The check runs when the clerk chooses a person: a stored member whose person also belongs to
+// another contract opens with its person, and choosing that person again is refused.
+TEST_F(DependenteContratoFormTest, StoredMemberOfAnotherContractsPersonOpensWithItsPerson)
+{
+    editCodigo.setText(QStringLiteral("123"));
+    addDependente(31, 2, QStringLiteral("MARIA APARECIDA SOUZA")); // person 2: of contract 1520
+    listar();
+    ASSERT_EQ(linhas().size(), 1);
+    form->executeEditar(linhas().first());
+    waitIdle();
+    ASSERT_FALSE(form->IsListTabActive());
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(item("EditPessoa").Id, 2);
+    EXPECT_FALSE(form->EditPessoa->text().isEmpty());
+    EXPECT_TRUE(form->EditIdade->text().endsWith(QStringLiteral(" ANO(S)")))
+        << form->EditIdade->text().toStdString();
+
+    choose("EditPessoa", QStringLiteral("2"));
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().back().Message,
+              QStringLiteral("WARNING:Essa pessoa já está como dependente em outro contrato, por "
+                             "favor inclua uma pessoa que não esteja em outro contrato."));
+    EXPECT_EQ(item("EditPessoa").Id, 0);
+}
+
 // The person window's button stands beside the person edit, clear of the age next to it.
 TEST_F(DependenteContratoFormTest, PersonWindowButtonLeavesTheAgeUncovered)
 {
@@ -525,14 +550,18 @@ TEST_F(DependenteContratoFormTest, LinkRowsShownInTheirGroupSpanTheRecordArea)
         << "a row as wide as its box, not its first size";
 }
 
+// The saved link's id lies past 2^32: the row, the removal list and the link written back keep it
+// whole.
 TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickingTakesItBack)
 {
+    const std::int64_t idLink = 5000000801; // narrowed to 32 bits: 705033505
+    const QString idTexto = QString::number(idLink);
     addPlano(811, 700, QStringLiteral("PLANO FAMILIAR OURO"), false);
     addDependente(31, 500, QStringLiteral("CARLOS EDUARDO LIMA"));
     TMemTable &tabela = links->DataSetInfo();
     tabela.Open();
     tabela.Append();
-    tabela.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(801);
+    tabela.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(idLink);
     tabela.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(500);
     tabela.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(700);
     tabela.FieldByName(QStringLiteral("PLANO"))->SetAsString(QStringLiteral("PLANO FAMILIAR OURO"));
@@ -549,13 +578,14 @@ TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickin
     waitIdle();
     ASSERT_EQ(linhasPlanos().size(), 1) << "the saved link, no second row for its plan";
     TPlanoDependenteContratoFrameAdapter *row = linhasPlanos().first();
-    EXPECT_EQ(row->Tag, 801);
+    EXPECT_EQ(row->Tag, idLink);
+    EXPECT_EQ(row->TagString, idTexto);
     EXPECT_TRUE(row->CheckBoxIsAtivo->isChecked());
 
     form->ButtonDesmarcarClick();
-    EXPECT_EQ(removidos, QStringList { QStringLiteral("801") });
+    EXPECT_EQ(removidos, QStringList { idTexto });
     form->ButtonDesmarcarClick();
-    EXPECT_EQ(removidos, QStringList { QStringLiteral("801") }) << "listed once";
+    EXPECT_EQ(removidos, QStringList { idTexto }) << "listed once";
     form->ButtonMarcarClick();
     EXPECT_TRUE(removidos.isEmpty());
     form->ButtonDesmarcarClick();
@@ -566,7 +596,7 @@ TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickin
     ASSERT_EQ(tabela.RecordCount(), 1) << "the link is updated in place";
     tabela.First();
     EXPECT_TRUE(tabela.FieldByName(QStringLiteral("IS_DESATIVADO"))->AsBoolean());
-    EXPECT_EQ(tabela.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 801);
+    EXPECT_EQ(tabela.FieldByName(QStringLiteral("ID"))->AsLargeInt(), idLink);
 }
 
 TEST_F(DependenteContratoFormTest, StoredMemberRunsHolderProceduresInOrderAndClearsTheMarkOnFailure)

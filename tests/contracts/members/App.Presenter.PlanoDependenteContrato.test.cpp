@@ -7,6 +7,7 @@
 
 #include "CheckBox.h"
 #include "DateEdit.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "MemTable.h"
 #include "Shapes.h"
@@ -176,5 +177,76 @@ TEST_F(PlanoDependenteContratoFrameTest, NaoVerificarSelecaoSilencesOneChangeOnl
     row->CheckBoxIsAtivo->setChecked(true);
     EXPECT_EQ(selections, 1);
 }
+
+// A check-list row writing its link into the contract's links, which hold one link of the same
+// member: the plans of a period are told apart by their saved ids where both sides have one,
+// else by plan and first due date (two unsaved periods of one plan keep their own links).
+struct TCasoGravarVinculo
+{
+    const char *Nome;
+    std::int64_t IdPlanoPeriodoGuardado; // of the stored link; 0: not saved
+    int DiaGuardado; // the stored link's first due day of April 2024
+    std::int64_t IdPlanoPeriodoEscrito; // of the row writing; 0: not saved
+    std::int64_t IdPlanoEscrito;
+    int DiaEscrito;
+    bool NoMesmoVinculo;
+};
+
+void PrintTo(const TCasoGravarVinculo &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class PlanoDependenteContratoGravarVinculoTest : public ::testing::TestWithParam<TCasoGravarVinculo>
+{
+protected:
+    ApplicationGuard application;
+    QWidget host;
+    std::unique_ptr<TPlanoDependenteContratoPresenter> contrato
+        = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
+};
+
+TEST_P(PlanoDependenteContratoGravarVinculoTest, RowFindsItsOwnLinkOrAddsOne)
+{
+    const TCasoGravarVinculo &caso = GetParam();
+    TMemTable &links = contrato->DataSetInfo();
+    links.Open();
+    links.Append();
+    links.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(77);
+    links.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(40);
+    links.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(25);
+    links.FieldByName(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))
+        ->SetAsLargeInt(caso.IdPlanoPeriodoGuardado);
+    links.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
+        ->SetAsDateTime(EncodeDate(2024, 4, caso.DiaGuardado));
+    links.Post();
+
+    auto *row = new TPlanoDependenteContratoFrameAdapter(&host);
+    row->Tag = 77;
+    row->gravarVinculo(links,
+                       { 40,
+                         QStringLiteral("ANA"),
+                         caso.IdPlanoEscrito,
+                         QStringLiteral("PLANO"),
+                         // Late in the day: the due date counts by its day.
+                         TDateTime(double(EncodeDate(2024, 4, caso.DiaEscrito)) + 0.75),
+                         caso.IdPlanoPeriodoEscrito });
+    EXPECT_EQ(links.RecordCount(), caso.NoMesmoVinculo ? 1 : 2);
+}
+
+const TCasoGravarVinculo kCasosGravarVinculo[] = {
+    { "BothSavedSameId", 1660, 15, 1660, 25, 20, true },
+    { "BothSavedOtherId", 1660, 15, 1661, 25, 15, false },
+    { "OnlyTheStoredLinkSaved", 1660, 15, 0, 25, 15, true },
+    { "OnlyTheWriterSaved", 0, 15, 1660, 25, 15, true },
+    { "NeitherSavedSamePlanAndDueDay", 0, 15, 0, 25, 15, true },
+    { "NeitherSavedOtherDueDay", 0, 15, 0, 25, 16, false },
+    { "NeitherSavedOtherPlan", 0, 15, 0, 26, 15, false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Vinculos,
+                         PlanoDependenteContratoGravarVinculoTest,
+                         ::testing::ValuesIn(kCasosGravarVinculo),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 } // namespace

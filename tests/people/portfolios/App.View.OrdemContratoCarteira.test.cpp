@@ -282,6 +282,49 @@ TEST_F(FormViewOrdemContratoCarteiraTest, RowsAreNumberedRenumberedAndSentWhole)
     EXPECT_EQ(demo.backend().requests("GET", "/contrato").size(), 2U);
 }
 
+// The arrows take no focus: an order typed in a row and not confirmed with Enter is still in its
+// edit when the arrow is clicked. The step starts from the row's stored order, so no order is
+// held twice, in the rows or in what the update sends.
+TEST_F(FormViewOrdemContratoCarteiraTest, ArrowStepsFromTheStoredOrderNotAnUnconfirmedOne)
+{
+    chooseCarteira();
+    search();
+    ASSERT_EQ(rows(), (QStringList { "CELIA=1", "ANA=2", "DAVI=3", "BRUNO=4" }));
+
+    TEdit *ordem = rowOf(QStringLiteral("ANA"))->EditOrdem;
+    ordem->setFocus();
+    ordem->clear();
+    typeText(ordem, QStringLiteral("4"));
+    rowOf(QStringLiteral("ANA"))->SpeedButtonMoveUp->click();
+    waitIdle();
+    EXPECT_EQ(rows(), (QStringList { "ANA=1", "CELIA=2", "DAVI=3", "BRUNO=4" }));
+
+    // At the top already: the arrow only puts the typed text back.
+    ordem = rowOf(QStringLiteral("ANA"))->EditOrdem;
+    ordem->setFocus();
+    ordem->clear();
+    typeText(ordem, QStringLiteral("3"));
+    rowOf(QStringLiteral("ANA"))->SpeedButtonMoveUp->click();
+    waitIdle();
+    EXPECT_EQ(rows(), (QStringList { "ANA=1", "CELIA=2", "DAVI=3", "BRUNO=4" }));
+
+    dialogs.answerQuestion(kYes);
+    form->SpeedButtonNovo->click();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    const auto post = demo.backend().last("POST", "/contrato/atualizar-ordem-cobranca");
+    ASSERT_TRUE(post);
+    const QJsonDocument corpo = QJsonDocument::fromJson(QByteArray::fromStdString(post->body));
+    const QJsonArray enviados
+        = corpo.isArray() ? corpo.array() : corpo.object().value("listHelper").toArray();
+    QStringList ordens;
+    for (const QJsonValue &value : enviados)
+        ordens << value.toObject().value("titular").toString() + u'='
+                + QString::number(value.toObject().value("ordemCobranca").toInt());
+    ordens.sort();
+    EXPECT_EQ(ordens, (QStringList { "ANA=1", "BRUNO=4", "CELIA=2", "DAVI=3" }));
+}
+
 TEST_F(FormViewOrdemContratoCarteiraTest, UpdateWithoutRowsWarnsAndSendsNothing)
 {
     dialogs.answerQuestion(kYes);
