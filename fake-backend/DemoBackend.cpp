@@ -166,6 +166,15 @@ void DemoBackend::nameRows(std::initializer_list<const char *> patterns, Namer n
                 if (!reply)
                     return std::nullopt;
                 const QString resource = call.resource();
+                // A list searched by text: the names joined to a row are searched too, as the
+                // back end searches what its list shows.
+                if (call.path.size() == 1 && call.request.method == "GET"
+                    && !call.param("search").isEmpty()) {
+                    QJsonArray named;
+                    for (const QJsonValue &value : m_store.rows(resource))
+                        named.append((this->*namer)(resource, value.toObject()));
+                    return m_store.listMatching(named, call.request);
+                }
                 return nomeados(std::move(*reply), [this, namer, &resource](QJsonObject row) {
                     return (this->*namer)(resource, std::move(row));
                 });

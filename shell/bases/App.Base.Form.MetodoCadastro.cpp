@@ -590,10 +590,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     if (isNew ? !FPermissionInserir : !FPermissionEditar)
         throw Exception(kMetodoCadastroMessagePermission);
 
-    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
-        if (child)
-            child->saveSubCadastro();
-    }
+    saveSubCadastros();
 
     const std::int64_t previousId = FIdRegistro;
     if (!FPresenter->ValidControls())
@@ -1012,6 +1009,14 @@ void TFormBaseMetodoCadastro::RegisterSubCadastro(TFormBaseMetodoCadastro *AForm
     AForm->SetIsRegisteredSubForm(true);
     AForm->m_parentCadastro = this;
     FListSubCadastros.emplace_back(AForm);
+}
+
+void TFormBaseMetodoCadastro::saveSubCadastros()
+{
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child)
+            child->saveSubCadastro();
+    }
 }
 
 void TFormBaseMetodoCadastro::saveSubCadastro()
