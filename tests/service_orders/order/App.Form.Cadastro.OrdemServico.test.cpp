@@ -7,10 +7,12 @@
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
+#include "App.Presenter.ItemOrdemServico.h"
 #include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "Common.Dto.Empresa.h"
 
@@ -1078,49 +1080,35 @@ INSTANTIATE_TEST_SUITE_P(Salvamento,
                          ::testing::ValuesIn(kViagemKitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The trips a kit's members took stayed in the table as trips of no item: the next kit's members
-// took them again, and so did the next service saved.
-struct SegundoItemCase
-{
-    const char *name;
-    qint64 servico;
-};
-
-void PrintTo(const SegundoItemCase &ACase, std::ostream *AOut)
-{
-    *AOut << ACase.name;
-}
-
-class SegundoItemTest : public OrdemServicoReabertaTest,
-                        public ::testing::WithParamInterface<SegundoItemCase>
-{
-};
-
-TEST_P(SegundoItemTest, TakesNoneOfTheTripsAKitsMembersTook)
+// The trips typed for a kit move to its members as the kit is expanded (by the items form's save
+// or the order's, both through the presenter): none stays in the table as a trip of no item,
+// which the next item linked or kit expanded would take again.
+TEST_F(OrdemServicoReabertaTest, AnExpandedKitLeavesNoTripOfNoItem)
 {
     escolherServicoNovo(401);
     digitarDeslocamento();
-    form->FormItens->SpeedButtonSalvar->click();
-    waitIdle();
-    escolherServicoNovo(GetParam().servico);
-    form->FormItens->SpeedButtonSalvar->click();
-    waitIdle();
+    auto *itens = dynamic_cast<TItemOrdemServicoPresenter *>(form->FormItens->Presenter());
+    ASSERT_NE(itens, nullptr);
+    TItemOrdemServicoValores valores;
+    valores.DataServico = Date();
+    valores.IdEmpresa = 1;
+    ASSERT_TRUE(itens->salvarKit(401, valores));
 
-    int viagens = 0;
-    for (const QJsonValue &item : salvarItens())
-        viagens += listOf(item.toObject(), "deslocamentoOrdemServicos").size();
-    EXPECT_EQ(viagens, 2) << dialogs.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(guardados("/deslocamento-ordem-servico").size(), 2);
+    TMemTable &deslocamentos = form->FormDeslocamentos->DataSetSubCadastro();
+    TMemTable &tabelaItens = form->FormItens->DataSetSubCadastro();
+    QList<qint64> servicosComViagem;
+    ForEachWholeRow(deslocamentos, [&] {
+        const qint64 item
+            = deslocamentos.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->AsLargeInt();
+        const TDataSetFilterKeeper filtro(tabelaItens);
+        tabelaItens.SetFiltered(false);
+        servicosComViagem
+            << (tabelaItens.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(item))
+                    ? tabelaItens.FieldByName(QStringLiteral("ID_SERVICO"))->AsLargeInt()
+                    : 0);
+    });
+    std::sort(servicosComViagem.begin(), servicosComViagem.end());
+    EXPECT_EQ(servicosComViagem, (QList<qint64> { 402, 403 }));
 }
-
-const SegundoItemCase kSegundoItemCases[] = {
-    { "AnotherKit", 401 },
-    { "AService", 910 },
-};
-
-INSTANTIATE_TEST_SUITE_P(Segundo,
-                         SegundoItemTest,
-                         ::testing::ValuesIn(kSegundoItemCases),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
