@@ -28,7 +28,9 @@ void DemoBackend::addServiceOrderRoutes()
     on("POST", "/entradas-estoque/complex", &DemoBackend::salvarEntradaEstoque);
     nameRows({ "/entradas-estoque" }, &DemoBackend::entradaEstoqueComNomes);
     on("GET", "/servico/servico-kit/*", &DemoBackend::membrosKit);
-    nameRows({ "/ordem-servico" }, &DemoBackend::ordemServicoComNomes);
+    // The order list is searched by the names it shows (the contracting person, the deceased,
+    // the attendant, the type).
+    nameRows({ "/ordem-servico" }, &DemoBackend::ordemServicoComNomes, true);
     nameRows({ "/obito-ordem-servico" }, &DemoBackend::obitoComNomes);
     nameRows({ "/item-ordem-servico" }, &DemoBackend::itemOrdemServicoComNomes);
     on("POST", "/ordem-servico/fechamento", &DemoBackend::fecharOrdemServico);

@@ -153,7 +153,9 @@ void DemoBackend::on(const char *method, const char *pattern, FakeReply reply)
         Token::Required);
 }
 
-void DemoBackend::nameRows(std::initializer_list<const char *> patterns, Namer namer)
+void DemoBackend::nameRows(std::initializer_list<const char *> patterns,
+                           Namer namer,
+                           bool ASearchNames)
 {
     for (const char *pattern : patterns) {
         const bool bare = QString::fromLatin1(pattern).count(u'/') == 1;
@@ -161,11 +163,19 @@ void DemoBackend::nameRows(std::initializer_list<const char *> patterns, Namer n
         addRoute(
             "GET",
             path.c_str(),
-            [this, namer](const Call &call) -> std::optional<FakeReply> {
+            [this, namer, ASearchNames](const Call &call) -> std::optional<FakeReply> {
                 std::optional<FakeReply> reply = m_store.answer(call.request);
                 if (!reply)
                     return std::nullopt;
                 const QString resource = call.resource();
+                // A list searched by text: the names joined to a row are searched too, as the
+                // back end searches what its list shows.
+                if (ASearchNames && call.path.size() == 1 && !call.param("search").isEmpty()) {
+                    QJsonArray named;
+                    for (const QJsonValue &value : m_store.rows(resource))
+                        named.append((this->*namer)(resource, value.toObject()));
+                    return m_store.listMatching(named, call.request);
+                }
                 return nomeados(std::move(*reply), [this, namer, &resource](QJsonObject row) {
                     return (this->*namer)(resource, std::move(row));
                 });

@@ -141,8 +141,10 @@ private:
     void on(const char *method, const char *pattern, FakeReply reply);
     // GET on each pattern answered by the store, every row (or the record) passed through the
     // namer with the pattern's resource; a bare resource ("/colaborador") covers every path under
-    // it (its list, a record, a parent's rows).
-    void nameRows(std::initializer_list<const char *> patterns, Namer namer);
+    // it (its list, a record, a parent's rows). With ASearchNames, the list of a bare resource
+    // searched by text is searched after the names are joined, so it finds the names it shows.
+    void
+    nameRows(std::initializer_list<const char *> patterns, Namer namer, bool ASearchNames = false);
     // The user whose token the request carries.
     std::optional<Usuario> caller(const RecordedRequest &request) const;
 

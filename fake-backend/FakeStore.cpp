@@ -177,9 +177,14 @@ void FakeStore::setOpenResources(bool open)
 
 FakeReply FakeStore::list(const QString &resource, const RecordedRequest &request)
 {
+    return listMatching(rows(resource), request);
+}
+
+FakeReply FakeStore::listMatching(const QJsonArray &rows, const RecordedRequest &request) const
+{
     const QString search = QString::fromStdString(request.param("search").value_or(""));
     QJsonArray matching;
-    for (const QJsonValue &row : rows(resource))
+    for (const QJsonValue &row : rows)
         if (matchesSearch(row.toObject(), search))
             matching.append(row);
     return page(matching, request);

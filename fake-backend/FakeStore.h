@@ -38,6 +38,9 @@ public:
                         const QString &member,
                         qint64 id,
                         const RecordedRequest &request);
+    // A page of the rows that match the request's "search", as a resource's list is answered:
+    // for rows a route has joined names to, so a search finds what the list shows.
+    FakeReply listMatching(const QJsonArray &rows, const RecordedRequest &request) const;
     // Every resource exists, empty until something is saved to it (the stand-in back end, where
     // any registration window may be tried); otherwise GET on an unseeded resource is left to
     // the caller (the 404).

@@ -51,11 +51,11 @@ void TTituloPresenterReport::BeforeChangeReport()
 
 void TTituloPresenterReport::BeforeRequestReport()
 {
-    if (m_resource == u"movimentacao-financeira")
-        return;
-    Filter().ApenasBaixado = tituloReportBoolean(m_resource != u"pagar-receber");
-    if (m_resource == u"extrato-financeiro")
-        Filter().MostrarEstornos = tituloReportBoolean(true);
+    // Both flags are set for every kind, so the same filters give the same report whatever was
+    // printed before in the window.
+    Filter().ApenasBaixado = tituloReportBoolean(m_resource != u"pagar-receber"
+                                                 && m_resource != u"movimentacao-financeira");
+    Filter().MostrarEstornos = tituloReportBoolean(m_resource == u"extrato-financeiro");
 }
 
 std::unique_ptr<TBaseServiceReport> TTituloPresenterReport::CreateServiceReport()

@@ -8,7 +8,7 @@ class TTituloFilterClass;
 
 // The financial-title reports: titles due and settled, statements, cancellations, movements and
 // expenses, over TTituloFilterClass. Before each download the settled-only flag follows the
-// kind, and a statement also asks for the reversals.
+// kind, and only a statement asks for the reversals.
 class TTituloPresenterReport final : public TBasePresenterReport
 {
 public:
@@ -17,9 +17,8 @@ public:
 
     // Notes the kind being requested (main thread).
     void BeforeChangeReport() override;
-    // "movimentacao-financeira" leaves the flags as the previous request left them; any other
-    // kind sends ApenasBaixado, false only for "pagar-receber"; "extrato-financeiro" also sets
-    // MostrarEstornos, which stays set for the window's later requests.
+    // Every kind sends both flags: ApenasBaixado true except for "pagar-receber" and
+    // "movimentacao-financeira"; MostrarEstornos true only for "extrato-financeiro".
     void BeforeRequestReport() override;
 
 protected:

@@ -5,7 +5,6 @@
 #include "App.Lib.GrupoPage.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
-#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.Service.Carencia.h"
 #include "Common.Dto.Pessoa.h"
@@ -19,12 +18,9 @@
 #include "FormatSettings.h"
 #include "Label.h"
 #include "Layouts.h"
-#include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
 #include "TabControl.h"
-
-#include <vector>
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroObitoOrdemServico)
 
@@ -203,18 +199,6 @@ void TFormSubCadastroObitoOrdemServico::beforeSave()
     TFormBaseSubCadastro::beforeSave();
     // Only the order's save passes it by: saved on its own, the record is stored as asked.
     presenter().IsRegistroIntocado = FIsSavedSubForm && isUntouchedNewRecord();
-}
-
-void TFormSubCadastroObitoOrdemServico::removerObito()
-{
-    TMemTable &table = DataSetSubCadastro();
-    std::vector<std::int64_t> linhas;
-    ForEachWholeRow(table, [&table, &linhas] {
-        linhas.push_back(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
-    });
-    for (const std::int64_t idRegistro : linhas)
-        presenter().Delete(idRegistro);
-    ClearSubForm(true, true);
 }
 
 void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido)

@@ -110,11 +110,6 @@ public:
     // hides it.
     void aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido);
 
-    // Clears the record as the person removes it: a stored record's id goes to the order's
-    // removed death records, so the order's next save removes it on the back end too. The blank
-    // record left is not stored unless someone types into it.
-    void removerObito();
-
     void executeNovo(QObject *Sender) override;
     // A new record nobody touched is no death record: the order is saved without one.
     void beforeSave() override;

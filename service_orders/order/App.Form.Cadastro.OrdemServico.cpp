@@ -16,6 +16,7 @@
 #include "App.Lib.OrdemServico.Acoes.h"
 #include "App.Lib.OrdemServico.Impressao.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.View.ResumoOrdemServico.h"
@@ -274,6 +275,7 @@ void TFormCadastroOrdemServico::FormCreate()
 
     TFormBaseCadastro::FormCreate();
     tipoOrdemServicoAlterado();
+    limparObito();
     m_resumo = TResumoOrdemServicoView::New();
     m_resumo->SetVertScroll(VertScrollBoxResumoOrdemServico).SetOrdemServicoPresenter(&presenter());
     // Also when the filter's default ticks it.
@@ -511,14 +513,37 @@ void TFormCadastroOrdemServico::tipoOrdemServicoAlterado(bool AEscolhido)
         return;
     const bool inspecao = !m_codigoTipo.isEmpty() && m_codigoTipo != kTipoSemInspecao;
     ListMenuGrupo()[3]->SetEnabled(inspecao);
-    if (inspecao || !FormObito)
-        return;
-    // Chosen by the person, the type removes a stored death record with the next save; an order
-    // read with its type keeps what the back end holds.
-    if (AEscolhido)
-        FormObito->removerObito();
-    else
+    // The lookup is cleared on every key typed into it and before every choice: only "03"
+    // chosen by the person clears the death record typed for the order. A stored one stays as
+    // the back end holds it until the order is saved as "03" (beforeSave), so a type changed
+    // back keeps it.
+    if (AEscolhido && m_codigoTipo == kTipoSemInspecao && FormObito && !obitoGuardado())
         FormObito->ClearSubForm(true, true);
+}
+
+bool TFormCadastroOrdemServico::obitoGuardado() const
+{
+    TMemTable *obito = presenter().DataSetObitoOrdemServico();
+    if (!obito || !obito->Active())
+        return false;
+    bool guardado = false;
+    ForEachWholeRow(*obito, [obito, &guardado] {
+        guardado = guardado || obito->FieldByName(QStringLiteral("ID"))->AsLargeInt() > 0;
+    });
+    return guardado;
+}
+
+void TFormCadastroOrdemServico::limparObito()
+{
+    if (FormObito)
+        FormObito->ClearSubForm(true, true);
+}
+
+void TFormCadastroOrdemServico::beforeSave()
+{
+    TFormBaseCadastro::beforeSave();
+    // Decided by the type the order is saved with, whatever was chosen on the way.
+    presenter().IsSemObito = m_codigoTipo == kTipoSemInspecao;
 }
 
 void TFormCadastroOrdemServico::contratanteAlterado()
@@ -652,11 +677,15 @@ void TFormCadastroOrdemServico::afterClearForm()
     TFormBaseCadastro::afterClearForm();
     m_codigoTipo.clear();
     tipoOrdemServicoAlterado();
+    limparObito();
     LabelTopText->setText(QString());
 }
 
 std::int64_t TFormCadastroOrdemServico::idPessoaFalecidoObito() const
 {
+    // Saved as a sales order, the order has no death record any more, whatever the table held.
+    if (presenter().IsSemObito)
+        return 0;
     TMemTable *obito = presenter().DataSetObitoOrdemServico();
     if (!obito || !obito->Active() || obito->IsEmpty())
         return 0;

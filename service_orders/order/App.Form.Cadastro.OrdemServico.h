@@ -154,6 +154,8 @@ protected:
     // twice. A duplicate, once saved, leaves duplicate mode and the new order is the one read
     // back.
     void afterSave() override;
+    // The type the order is saved with decides whether its death record goes.
+    void beforeSave() override;
     void returnListSubForm() override;
     void editFrame(TFrameBaseAdapter *AFrame) override;
     void viewFrame(TFrameBaseAdapter *AFrame) override;
@@ -162,15 +164,21 @@ private:
     // The services block computes the totals and reports its net total to the box below.
     void calcularValorTotal();
     void mostrarTotalizador();
-    // The group "Inspeção" follows the order type; the type "03" (or none) also clears the
-    // death record, and, chosen by the person (AEscolhido), removes a stored one with the save.
+    // The group "Inspeção" follows the order type. The type "03" chosen by the person
+    // (AEscolhido) clears a death record not stored yet; a stored one goes only when the order
+    // is saved as "03".
     void tipoOrdemServicoAlterado(bool AEscolhido = false);
+    // The death-record table holds a row the back end stores.
+    bool obitoGuardado() const;
+    // The death-record window emptied, its table too (a blank order, or none read yet).
+    void limparObito();
     void contratanteAlterado();
     void parentescoContratanteAlterado();
     void apenasDiaAtualAlterado();
     void socialAlterado();
     void inserirServicosFalecido();
-    // The deceased of the death record's current row; 0 without one.
+    // The deceased of the death record's current row; 0 without one or once the order was
+    // saved as a sales order.
     std::int64_t idPessoaFalecidoObito() const;
     // A row of a concluded or cancelled order opens read-only; its justification shows.
     void abrirLinha(TFrameBaseAdapter *AFrame);

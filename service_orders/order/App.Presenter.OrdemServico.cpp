@@ -21,6 +21,8 @@
 
 #include "MemTable.h"
 
+#include <algorithm>
+
 ZUNTA_REGISTER_PRESENTER(TOrdemServicoPresenter)
 
 TOrdemServicoPresenter::TOrdemServicoPresenter()
@@ -173,12 +175,28 @@ void ManterUmaLinhaOrdemServico(TMemTable *ADataSet, QStringList &AListRemove)
     }
 }
 
+void TOrdemServicoPresenter::retirarObito(TOrdemServicoComplexPost &ABody)
+{
+    ABody.ObitoOrdemServicos->clear();
+    TMemTable *obito = DataSetObitoOrdemServico();
+    if (!obito || !obito->Active())
+        return;
+    TListInt64 &removidos = *ABody.RemoveObitoOrdemServicos;
+    ForEachWholeRow(*obito, [obito, &removidos] {
+        const std::int64_t id = obito->FieldByName(QStringLiteral("ID"))->AsLargeInt();
+        if (id > 0 && std::find(removidos.begin(), removidos.end(), id) == removidos.end())
+            removidos.push_back(id);
+    });
+}
+
 std::unique_ptr<TSerializeObject> TOrdemServicoPresenter::PostComplexService()
 {
     TOrdemServicoComplexPost &body = *entity();
     ManterUmaLinhaOrdemServico(DataSetServicoOrdemServico(), ListRemoveServicoOrdemServico);
     ManterUmaLinhaOrdemServico(DataSetObitoOrdemServico(), ListRemoveObitoOrdemServico);
     AppendChildren(body);
+    if (IsSemObito)
+        retirarObito(body);
     std::unique_ptr<TSerializeObject> saved;
     runOffMainThread([this, &body, &saved] {
         saved = service().postObject(TOrdemServicoEntity::StaticClassInfo(), body, true);

@@ -33,6 +33,11 @@ public:
     QStringList ListRemoveDeslocamentoOrdemServico;
     QStringList ListRemoveFinanceiroOrdemServico;
 
+    // Set by the window before each save from the order's type: a sales order goes without a
+    // death record. Its body carries none, and the stored one the death-record table holds is
+    // removed with the save. The tables are left as they are, so a refused save changes nothing.
+    bool IsSemObito = false;
+
     // Tables (not owned) read in place of the connected sub-forms' own.
     void SetDataSetObitoOrdemServico(TMemTable *ADataSet);
     void SetDataSetServicoOrdemServico(TMemTable *ADataSet);
@@ -73,6 +78,10 @@ protected:
     void afterConnectChildren() override;
     // The header's ids the list rows do not carry: they stay empty.
     void CreateExtraFields() override;
+
+private:
+    // The body of a sales order: no death record, every stored one of the table removed.
+    void retirarObito(TOrdemServicoComplexPost &ABody);
 };
 
 // An order has one services block and one death record: while ADataSet holds more than one row

@@ -19,7 +19,8 @@ constexpr int kDiasEntreParcelas = 31;
 std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateTime APrimeiro)
 {
     std::vector<TParcelaPlano> parcelas;
-    if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0)
+    if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0
+        || ParcelaAbaixoDoMinimo(ATotal, ANumero))
         return parcelas;
     const std::int64_t total = Centavos(ATotal);
     // The share as ",0.00" shows the division: an exact half cent goes up.
@@ -30,6 +31,12 @@ std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateT
         vencimento = TDateTime(double(vencimento) + kDiasEntreParcelas);
     }
     return parcelas;
+}
+
+bool ParcelaAbaixoDoMinimo(double ATotal, int ANumero)
+{
+    const std::int64_t total = Centavos(ATotal);
+    return total > 0 && ANumero >= 1 && total < ANumero;
 }
 
 TFinanceiroOrdemServicoPresenter::TFinanceiroOrdemServicoPresenter()

@@ -46,8 +46,9 @@ public:
     void SetValorTotalServico(double AValue) { m_valorTotalServico = AValue; }
     // The lines that receive the plan (not owned): listed, and their remainder proposed.
     void SetPresenterFinanceiroOrdemServico(TFinanceiroOrdemServicoPresenter *APresenter);
-    // Generates the plan from the three controls; a missing total, quantity or first date is
-    // refused with a warning and adds nothing.
+    // Generates the plan from the three controls; a missing total, quantity or first date, or a
+    // total too small to give each instalment at least 0,01, is refused with a warning and adds
+    // nothing.
     void SpeedButtonGerarParcelasClick();
 
     void SetFocusedPrincipalComponent() override;

@@ -316,6 +316,8 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
 {
     try {
         if (m_isServicoKit) {
+            // The trip typed for the kit and not saved yet goes with its members too.
+            saveSubCadastros();
             TItemOrdemServicoValores valores;
             valores.Quantidade = ValueFloat(EditQuantidade);
             valores.DataServico = DateEditDataServico->date();

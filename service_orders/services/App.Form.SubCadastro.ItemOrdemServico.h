@@ -94,9 +94,10 @@ private:
     // Runs AProc on the edited item's row among all the rows (the list's filter set aside and
     // put back); nothing when the table is closed or holds no such row.
     void comItemEditado(const std::function<void(const TMemTable &)> &AProc);
-    // The save button: a kit adds its members without the field checks, any other service the
-    // row of the controls; the totals are recomputed either way. Saved with the order, a kit
-    // still goes as its members (the presenter's save).
+    // The save button: a kit adds its members without the field checks (the open trip saved
+    // first, as any save does, to go with them), any other service the row of the controls; the
+    // totals are recomputed either way. Saved with the order, a kit still goes as its members
+    // (the presenter's save).
     void salvarItem();
     void calcularTotal();
 

@@ -65,8 +65,9 @@ public:
                                                      const TItemOrdemServicoValores &AValores = {});
     // A kit saved as an item: its members appended with the window's values
     // (SetServicoKitInDataSet) and each trip typed for the kit item (a trip of no item yet) given
-    // to every member, as a copy of its own. The kit item itself is not stored. False when the
-    // kit has no members (the trips stay with the kit item).
+    // to every member, as a copy of its own; the typed trips leave the table, so no later item or
+    // kit takes them again. The kit item itself is not stored. False when the kit has no members
+    // (the trips stay with the kit item).
     bool salvarKit(std::int64_t AIdServico, const TItemOrdemServicoValores &AValores);
 
     // The services of the deceased's contract for the order's date, read off the main thread.

@@ -603,10 +603,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
         && TAppUtils::MessageSystem(kQuestionSaveNewRecordAgain) != kAnswerYes)
         return;
 
-    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
-        if (child)
-            child->saveSubCadastro();
-    }
+    saveSubCadastros();
 
     const std::int64_t previousId = FIdRegistro;
     if (!FPresenter->ValidControls())
@@ -1042,6 +1039,14 @@ void TFormBaseMetodoCadastro::RegisterSubCadastro(TFormBaseMetodoCadastro *AForm
     AForm->SetIsRegisteredSubForm(true);
     AForm->m_parentCadastro = this;
     FListSubCadastros.emplace_back(AForm);
+}
+
+void TFormBaseMetodoCadastro::saveSubCadastros()
+{
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child)
+            child->saveSubCadastro();
+    }
 }
 
 void TFormBaseMetodoCadastro::saveSubCadastro()

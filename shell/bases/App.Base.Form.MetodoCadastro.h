@@ -237,6 +237,10 @@ protected:
     // For the same windows: the counters of the list the presenter read last, then this base's
     // fillPaginate (a fillPaginate).
     void fillPaginateOfPresenter();
+    // The save's first step: each registered child window's open record is saved into its
+    // rows (a failure raises, titled with the child's title). For a save of the window's own
+    // that stores its record another way.
+    void saveSubCadastros();
     // Clears the record tab: first group, a fresh entity, the controls emptied.
     void clearForm(bool AClearDataSet);
     // Loads the record into the record tab on the calling (main) thread.

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <string>
 #include <ostream>
 
 namespace {
@@ -79,40 +81,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds,
                              return name;
                          });
 
-TEST_F(FormTituloFilterReportTest, TheKindDecidesTheSettledFlagAndAStatementAsksForReversals)
+// Printed one after the other in one window, each kind sends both flags of its own: a statement
+// left the reversals asked for every later kind, and movements took the settled flag of the kind
+// printed before.
+TEST_F(FormTituloFilterReportTest, EachKindSendsItsOwnFlagsWhateverWasPrintedBefore)
 {
-    chooseKind(QStringLiteral("Títulos à Vencer"));
-    gerar();
-    EXPECT_EQ(sent("pagar-receber", "apenasBaixado"), QStringLiteral("0#0"));
-    EXPECT_EQ(sent("pagar-receber", "mostrarEstornos"), QString());
-
-    chooseKind(QStringLiteral("Títulos Baixados"));
-    gerar();
-    EXPECT_EQ(sent("baixado", "apenasBaixado"), QStringLiteral("-1#-1"));
-    EXPECT_EQ(sent("baixado", "mostrarEstornos"), QString());
-
-    chooseKind(QStringLiteral("Extratos Financeiros"));
-    EXPECT_FALSE(form->EditListaFormaBaixa->Visible());
-    EXPECT_FALSE(form->LabelListaTipoTitulo->Visible());
-    gerar();
-    EXPECT_EQ(sent("extrato-financeiro", "apenasBaixado"), QStringLiteral("-1#-1"));
-    EXPECT_EQ(sent("extrato-financeiro", "mostrarEstornos"), QStringLiteral("-1#-1"));
-
-    // Kept as the window has always done: the reversals stay asked for.
-    chooseKind(QStringLiteral("Títulos à Vencer"));
-    EXPECT_TRUE(form->EditListaFormaBaixa->Visible());
-    gerar();
-    EXPECT_EQ(sent("pagar-receber", "apenasBaixado"), QStringLiteral("0#0"));
-    EXPECT_EQ(sent("pagar-receber", "mostrarEstornos"), QStringLiteral("-1#-1"));
-
-    // Movements keep the settled flag of the request before.
-    chooseKind(QStringLiteral("Movimentações Financeiras"));
-    gerar();
-    EXPECT_EQ(sent("movimentacao-financeira", "apenasBaixado"), QStringLiteral("0#0"));
-    ASSERT_EQ(dialogs.openedUrls().size(), 5);
+    struct Pedido
+    {
+        const char *kind;
+        const char *resource;
+        const char *apenasBaixado;
+        const char *mostrarEstornos;
+    };
+    const Pedido pedidos[] = {
+        { "Títulos à Vencer", "pagar-receber", "0#0", "0#0" },
+        { "Títulos Baixados", "baixado", "-1#-1", "0#0" },
+        { "Extratos Financeiros", "extrato-financeiro", "-1#-1", "-1#-1" },
+        { "Títulos à Vencer", "pagar-receber", "0#0", "0#0" },
+        { "Extratos Financeiros", "extrato-financeiro", "-1#-1", "-1#-1" },
+        { "Títulos Baixados", "baixado", "-1#-1", "0#0" },
+        { "Movimentações Financeiras", "movimentacao-financeira", "0#0", "0#0" },
+        { "Extratos Financeiros", "extrato-financeiro", "-1#-1", "-1#-1" },
+        { "Cancelamento Financeiro", "cancelamento-financeiro", "-1#-1", "0#0" },
+        { "Listagem de Despesas", "listagem-despesas", "-1#-1", "0#0" },
+    };
+    for (const Pedido &pedido : pedidos) {
+        SCOPED_TRACE(pedido.kind);
+        chooseKind(QString::fromUtf8(pedido.kind));
+        // A statement hides "Forma de Baixa"; the kind after it shows it again.
+        if (std::string(pedido.resource) == "extrato-financeiro")
+            EXPECT_FALSE(form->EditListaFormaBaixa->Visible());
+        if (std::string(pedido.resource) == "pagar-receber")
+            EXPECT_TRUE(form->EditListaFormaBaixa->Visible());
+        gerar();
+        EXPECT_EQ(sent(pedido.resource, "apenasBaixado"), QLatin1String(pedido.apenasBaixado));
+        EXPECT_EQ(sent(pedido.resource, "mostrarEstornos"), QLatin1String(pedido.mostrarEstornos));
+    }
+    ASSERT_EQ(dialogs.openedUrls().size(), int(std::size(pedidos)));
     const QString text = PdfText(dialogs.openedUrls().last().toLocalFile());
-    EXPECT_TRUE(text.contains(QStringLiteral("titulo/movimentacao-financeira")))
-        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("titulo/listagem-despesas"))) << text.toStdString();
 }
 
 TEST_F(FormTituloFilterReportTest, ThePeriodIsRequired)

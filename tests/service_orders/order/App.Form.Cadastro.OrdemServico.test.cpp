@@ -7,9 +7,12 @@
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
+#include "App.Presenter.ItemOrdemServico.h"
+#include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "Common.Dto.Empresa.h"
 
@@ -24,6 +27,7 @@
 #include "Shapes.h"
 #include "TabControl.h"
 
+#include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -39,6 +43,8 @@
 #include <chrono>
 #include <future>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -338,6 +344,23 @@ TEST_F(FormCadastroOrdemServicoAtendenteTest, ANewOrderIsAttendedNowByTheUsersSt
     EXPECT_TRUE(horario == antes || horario == depois) << horario.toStdString();
 }
 
+// The stand-in searched the stored rows before it joined their names: a name the list shows
+// found nothing.
+TEST_F(FormCadastroOrdemServicoTest, TheListIsSearchedByTheNamesItShows)
+{
+    for (const auto &[texto, linhas] : { std::pair { "SANTOS", 1 },
+                                         std::pair { "Pereira", 1 },
+                                         std::pair { "CARLOS EDUARDO", 1 },
+                                         std::pair { "SEPULTAMENTO", 1 },
+                                         std::pair { "CREMAÇÃO", 0 } }) {
+        search(QString::fromUtf8(texto));
+        EXPECT_EQ(frames().size(), linhas) << texto;
+        if (linhas == 1 && frames().size() == 1)
+            EXPECT_EQ(frames().first()->LabelContratante->text(),
+                      QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    }
+}
+
 TEST_F(FormCadastroOrdemServicoTest, TheContractingPersonAuthorisesWhenNobodyElseDoes)
 {
     novaOrdem();
@@ -367,23 +390,87 @@ TEST_F(FormCadastroOrdemServicoTest, ASalesOrderChosenAfterADeathRecordClearsItA
     EXPECT_FALSE(grupo(QStringLiteral("Inspeção"))->Enabled());
 }
 
-// Clearing the death record emptied its table without removing the stored record, and the form,
-// left on its blank record, saved a second one.
-TEST_F(FormCadastroOrdemServicoTest, ASavedFuneralOrderMadeASalesOrderRemovesItsDeathRecord)
+// What the clerk does with the type of the seed's burial order 8700 (death record 8710) before
+// saving it.
+struct TipoObitoCase
 {
+    const char *name;
+    const char *letras; // typed into the type box first, if any
+    std::vector<qint64> tipos; // then chosen, in turn
+    bool removido; // the death record goes with the save
+};
+
+void PrintTo(const TipoObitoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class TipoObitoTest : public FormCadastroOrdemServicoTest,
+                      public ::testing::WithParamInterface<TipoObitoCase>
+{
+};
+
+// The lookup is cleared on every key typed and before every choice: the stored death record was
+// removed whenever the type was touched, also for a burial saved as a cremation. Only the type
+// saved decides: a sales order ("03") removes it, and one type chosen on the way does not.
+TEST_P(TipoObitoTest, OnlyAnOrderSavedAsASalesOrderRemovesItsStoredDeathRecord)
+{
+    const TipoObitoCase &c = GetParam();
     reabrirOrdemSemeada();
     ASSERT_EQ(linhasObito(), 1);
-    item(form->EditListaTipoOrdemServico).SetValueControl(QStringLiteral("8613"));
-    waitIdle();
-    EXPECT_EQ(linhasObito(), 0);
+    if (c.letras) {
+        form->EditListaTipoOrdemServico->setFocus();
+        typeText(form->EditListaTipoOrdemServico, QString::fromUtf8(c.letras));
+        waitIdle();
+        EXPECT_EQ(item(form->EditListaTipoOrdemServico).Id, 0);
+        EXPECT_EQ(linhasObito(), 1);
+    }
+    for (const qint64 tipo : c.tipos) {
+        item(form->EditListaTipoOrdemServico).SetValueControl(QString::number(tipo));
+        waitIdle();
+    }
     dialogs.answerQuestions({ kNo, kNo });
     salvar();
     const QJsonObject corpo = lastPost();
     ASSERT_FALSE(corpo.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(listOf(corpo, "obitoOrdemServicos"), QJsonArray());
-    EXPECT_EQ(listOf(corpo, "removeObitoOrdemServicos"), QJsonArray { 8710 });
-    EXPECT_EQ(guardados("/obito-ordem-servico"), QJsonArray());
-    EXPECT_EQ(linhasObito(), 0);
+    EXPECT_EQ(qint64(corpo.value(QStringLiteral("listaTipoOrdemServico")).toDouble()),
+              c.tipos.back());
+    EXPECT_EQ(listOf(corpo, "removeObitoOrdemServicos"),
+              c.removido ? QJsonArray { 8710 } : QJsonArray());
+    EXPECT_EQ(listOf(corpo, "obitoOrdemServicos").size(), c.removido ? 0 : 1);
+    EXPECT_EQ(guardados("/obito-ordem-servico").size(), c.removido ? 0 : 1);
+    // Read back as the back end holds it.
+    EXPECT_EQ(linhasObito(), c.removido ? 0 : 1);
+}
+
+const TipoObitoCase kTipoObitoCases[] = {
+    { "LettersTypedThenTheBurialChosenAgain", "CRE", { 8611 }, false },
+    { "ACremation", nullptr, { 8612 }, false },
+    { "ASalesOrderThenACremation", nullptr, { 8613, 8612 }, false },
+    { "LettersTypedThenASalesOrder", "VEN", { 8613 }, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Tipo,
+                         TipoObitoTest,
+                         ::testing::ValuesIn(kTipoObitoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The order saved as a sales order has lost its deceased: its closing names none, so no change
+// of holder is asked for.
+TEST_F(FormCadastroOrdemServicoTest, ABurialSavedAsASalesOrderIsClosedWithoutItsDeceased)
+{
+    reabrirOrdemSemeada();
+    item(form->EditListaTipoOrdemServico).SetValueControl(QStringLiteral("8613"));
+    waitIdle();
+    dialogs.answerQuestions({ kNo, kYes, kNo });
+    salvar();
+    EXPECT_EQ(listOf(lastPost(), "removeObitoOrdemServicos"), QJsonArray { 8710 });
+    const auto fechamento = demo.backend().last("POST", "/ordem-servico/fechamento");
+    ASSERT_TRUE(fechamento) << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject corpo
+        = QJsonDocument::fromJson(QByteArray::fromStdString(fechamento->body)).object();
+    EXPECT_EQ(corpo.value(QStringLiteral("idOrdemServico")).toDouble(), 8700);
+    EXPECT_EQ(corpo.value(QStringLiteral("idPessoaFalecido")).toDouble(), 0);
 }
 
 TEST_F(FormCadastroOrdemServicoTest, ANewSalesOrderIsSavedWithoutADeathRecord)
@@ -860,8 +947,9 @@ protected:
             ->SetValueControl(QString::number(AIdServico));
         waitIdle();
     }
-    // A trip of the seed's driver today, typed for the item open in the items form.
-    void digitarDeslocamento()
+    // A trip of the seed's driver today, typed for the item open in the items form and saved
+    // there (ASalvar), or left open.
+    void digitarDeslocamento(bool ASalvar = true)
     {
         TFormSubCadastroDeslocamentoOrdemServico *deslocamentos = form->FormDeslocamentos;
         showGroup(form->FormItens, QStringLiteral("Deslocamento"));
@@ -872,6 +960,8 @@ protected:
             ->FindItemControl(QStringLiteral("EditColaborador"))
             ->SetValueControl(QStringLiteral("500"));
         waitIdle();
+        if (!ASalvar)
+            return;
         deslocamentos->SpeedButtonSalvar->click();
         waitIdle();
     }
@@ -912,6 +1002,60 @@ TEST_F(OrdemServicoReabertaTest, AKitAddedToAReopenedOrderIsListedCountedAndSave
     EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.250,00"));
 }
 
+// A service added by hand to a reopened order belongs to its open block: it was listed and
+// counted only once the order's save had linked it.
+TEST_F(OrdemServicoReabertaTest, AServiceAddedToAReopenedOrderJoinsItsOpenBlock)
+{
+    escolherServicoNovo(910);
+    form->FormItens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(itensListados().size(), 2);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.030,00"));
+
+    EXPECT_EQ(servicos(salvarItens()), (QList<qint64> { 404, 910 }));
+    const QJsonArray guardadosItens = guardados("/item-ordem-servico");
+    ASSERT_EQ(guardadosItens.size(), 2);
+    for (const QJsonValue &item : guardadosItens)
+        EXPECT_EQ(item.toObject().value(QStringLiteral("idServicoOrdemServico")).toDouble(), 8720);
+}
+
+// The block's totals sum every item of the order, whatever the items list shows: searched for
+// "URNA", the list shows two of the four, and the net total and the plan it proposes stay the
+// order's.
+TEST_F(OrdemServicoReabertaTest, ASearchOnTheItemsListLowersNeitherTheTotalNorTheProposedPlan)
+{
+    escolherServicoNovo(401);
+    form->FormItens->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.250,00"));
+    form->FormItens->EditPesquisar->setText(QStringLiteral("URNA"));
+    form->FormItens->SearchEditButtonPesquisar->click();
+    waitIdle();
+    ASSERT_EQ(itensListados().size(), 2);
+
+    // A discount typed recomputes the totals.
+    form->FormServicos->Presenter()
+        ->FindItemControl(QStringLiteral("EditValorDesconto"))
+        ->SetValueControl(QStringLiteral("50,00"));
+    waitIdle();
+    EXPECT_EQ(form->FormServicos->EditValorTotalBruto->text(), QStringLiteral("1.250,00"));
+    EXPECT_EQ(form->FormServicos->EditValorTotalLiquido->text(), QStringLiteral("1.200,00"));
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.200,00"));
+
+    showGroup(form, QStringLiteral("Financeiro"));
+    QString proposto;
+    ModalScript script;
+    script.thenView<TFormSubViewFinanceiroOrdemServicoGeradorParcela>(
+        [&proposto](TFormSubViewFinanceiroOrdemServicoGeradorParcela &AView, TFormContainer &) {
+            proposto = AView.EditValorTotal->text();
+            AView.SpeedButtonClose->click();
+        });
+    form->FormFinanceiro->SpeedButtonGerarParcelas->click();
+    waitIdle();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(proposto, QStringLiteral("1.200,00"));
+}
+
 // The kit item itself is never stored, also when the order's save finds it still open in the
 // items form.
 TEST_F(OrdemServicoReabertaTest, AKitLeftOpenInTheItemsFormIsSavedAsItsMembers)
@@ -926,10 +1070,12 @@ TEST_F(OrdemServicoReabertaTest, AKitLeftOpenInTheItemsFormIsSavedAsItsMembers)
 }
 
 // The kit's own trips were dropped when its members were added: "SUCCESS" and no trip stored.
+// The items form's own save of a kit also dropped a trip still open in its group.
 struct ViagemKitCase
 {
     const char *name;
     bool salvoNoFormulario; // the items form's own save, else the order's
+    bool viagemSalva; // the trip saved in its group, else left open there
 };
 
 void PrintTo(const ViagemKitCase &ACase, std::ostream *AOut)
@@ -945,7 +1091,7 @@ class ViagemKitTest : public OrdemServicoReabertaTest,
 TEST_P(ViagemKitTest, TripsTypedForAKitGoWithEachOfItsMembers)
 {
     escolherServicoNovo(401);
-    digitarDeslocamento();
+    digitarDeslocamento(GetParam().viagemSalva);
     if (GetParam().salvoNoFormulario) {
         form->FormItens->SpeedButtonSalvar->click();
         waitIdle();
@@ -963,13 +1109,46 @@ TEST_P(ViagemKitTest, TripsTypedForAKitGoWithEachOfItsMembers)
 }
 
 const ViagemKitCase kViagemKitCases[] = {
-    { "SavedInTheItemsForm", true },
-    { "SavedWithTheOrder", false },
+    { "SavedInTheItemsForm", true, true },
+    { "SavedWithTheOrder", false, true },
+    { "SavedInTheItemsFormWithTheTripOpen", true, false },
+    { "SavedWithTheOrderWithTheTripOpen", false, false },
 };
 
 INSTANTIATE_TEST_SUITE_P(Salvamento,
                          ViagemKitTest,
                          ::testing::ValuesIn(kViagemKitCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The trips typed for a kit move to its members as the kit is expanded (by the items form's save
+// or the order's, both through the presenter): none stays in the table as a trip of no item,
+// which the next item linked or kit expanded would take again.
+TEST_F(OrdemServicoReabertaTest, AnExpandedKitLeavesNoTripOfNoItem)
+{
+    escolherServicoNovo(401);
+    digitarDeslocamento();
+    auto *itens = dynamic_cast<TItemOrdemServicoPresenter *>(form->FormItens->Presenter());
+    ASSERT_NE(itens, nullptr);
+    TItemOrdemServicoValores valores;
+    valores.DataServico = Date();
+    valores.IdEmpresa = 1;
+    ASSERT_TRUE(itens->salvarKit(401, valores));
+
+    TMemTable &deslocamentos = form->FormDeslocamentos->DataSetSubCadastro();
+    TMemTable &tabelaItens = form->FormItens->DataSetSubCadastro();
+    QList<qint64> servicosComViagem;
+    ForEachWholeRow(deslocamentos, [&] {
+        const qint64 item
+            = deslocamentos.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->AsLargeInt();
+        const TDataSetFilterKeeper filtro(tabelaItens);
+        tabelaItens.SetFiltered(false);
+        servicosComViagem
+            << (tabelaItens.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(item))
+                    ? tabelaItens.FieldByName(QStringLiteral("ID_SERVICO"))->AsLargeInt()
+                    : 0);
+    });
+    std::sort(servicosComViagem.begin(), servicosComViagem.end());
+    EXPECT_EQ(servicosComViagem, (QList<qint64> { 402, 403 }));
+}
 
 } // namespace

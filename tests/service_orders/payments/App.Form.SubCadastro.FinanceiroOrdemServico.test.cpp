@@ -51,6 +51,7 @@ const PlanoCase kPlanoCases[] = {
     { "One", 50, 1, { "50,00 10/01/2025" } },
     { "NoQuantity", 100, 0, {} },
     { "NoTotal", 0, 3, {} },
+    { "BelowACentEach", 0.05, 8, {} },
 };
 
 class PlanoParcelasTest : public ::testing::TestWithParam<PlanoCase>

@@ -27,6 +27,7 @@ struct PlanoJanelaCase
     const char *total;
     const char *quantidade;
     QStringList valores; // of the instalments, in due-date order
+    const char *recusa = nullptr; // the warning of a plan refused; none for a plan made
 };
 
 void PrintTo(const PlanoJanelaCase &c, std::ostream *os)
@@ -53,6 +54,14 @@ const PlanoJanelaCase kPlanoJanelaCases[] = {
       "1,00",
       "40",
       planoJanelaValores(20, "0,02") + planoJanelaValores(20, "0,03") },
+    { "ACentEach", "0,08", "8", planoJanelaValores(8, "0,01") },
+    // 0,05 in 8 made three instalments of 0,00.
+    { "NoneBelowACent",
+      "0,05",
+      "8",
+      {},
+      "WARNING:O valor 0,05 não pode ser dividido em 8 parcelas: cada parcela deve ser de no "
+      "mínimo R$ 0,01." },
 };
 
 // The payment plan as the clerk makes it: the order window's "Financeiro" group, its "Gerar
@@ -67,7 +76,7 @@ protected:
     { }
 };
 
-TEST_P(GeradorParcelaOrdemServicoTest, PlanAppendsInstalmentsThatAddUpNoneBelowZero)
+TEST_P(GeradorParcelaOrdemServicoTest, PlanAppendsInstalmentsThatAddUpNoneBelowACent)
 {
     const PlanoJanelaCase &c = GetParam();
     form->SpeedButtonNovo->click();
@@ -86,7 +95,8 @@ TEST_P(GeradorParcelaOrdemServicoTest, PlanAppendsInstalmentsThatAddUpNoneBelowZ
     waitIdle();
 
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { c.recusa ? QString::fromUtf8(c.recusa) : kSuccess });
     TMemTable &linhas = form->FormFinanceiro->DataSetSubCadastro();
     linhas.SetIndexFieldNames(QStringLiteral("VENCIMENTO"));
     QStringList valores;
