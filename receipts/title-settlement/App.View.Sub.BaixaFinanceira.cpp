@@ -92,6 +92,7 @@ TFormSubViewBaixaFinanceira::TFormSubViewBaixaFinanceira(QWidget *AParent)
     LabelTitleDataBaixa->setText(QStringLiteral("Data Baixa:"));
     LabelTitleDataBaixa->setGeometry(600, 8, 90, 22);
     DateEditDataBaixa = new TDateEdit(linhaParcelas, QStringLiteral("DateEditDataBaixa"));
+    DateEditDataBaixa->setCaption(QStringLiteral("Data Baixa"));
     DateEditDataBaixa->setGeometry(690, 4, 140, 28);
     VertScrollBoxParcelasBaixa
         = new TVertScrollBox(parcelas, QStringLiteral("VertScrollBoxParcelasBaixa"));

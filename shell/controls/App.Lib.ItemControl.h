@@ -139,8 +139,9 @@ public:
     void SetVisible(bool AValue);
 
     // The control's value as text: a lookup's id ("0" for none), an edit's text without its
-    // mask, a date edit's date as a regional short date ("0" for none), "-1" or "0" for a check
-    // box or radio button, a memo's text.
+    // mask, a date edit's date as a regional short date ("0" for none; what it shows when it
+    // holds no whole valid date, which no date property takes), "-1" or "0" for a check box or
+    // radio button, a memo's text.
     QString ValueControl() const;
     // An edit takes the text and is formatted as on leaving; a lookup with a non-zero id looks
     // that record up; a date edit takes the date or is emptied; a check box or radio button is
@@ -161,7 +162,8 @@ public:
     // box or radio.
     bool IsEmpty() const;
     // A value no property can take, required or not: a date edit holding digits that make no
-    // whole valid date.
+    // whole valid date. (A number that does not read is known only against its property: the
+    // manager refuses it when it copies the controls into the record.)
     bool HoldsInvalidValue() const;
     // A lookup edit whose text is not its chosen record's: typed and not confirmed with Enter,
     // or left by a lookup that found nothing.
