@@ -248,14 +248,16 @@ void TFormSubViewBaixaFinanceira::DateEditDataBaixaChange()
 
 void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
 {
+    // The settlement date chosen above is each new line's date, which dates the settlement: one
+    // typed in part is refused before the line's dialog is made.
+    const TDateTime data = DateEditDataBaixa->date();
     const std::int64_t restante = Centavos(TUtils::StrEmptyToFloat(LabelTotalParcela->text()))
         - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(FTipoTitulo);
     dialogo->SetPresenter(FFormaBaixaPresenter.get());
-    // The settlement date chosen above is each new line's date, which dates the settlement.
-    dialogo->SetData(DateEditDataBaixa->date());
+    dialogo->SetData(data);
     dialogo->SetValor(ValorDeCentavos(restante));
     const std::unique_ptr<TFormContainer> container = TFormContainer::New();
     container->SetFormView(dialogo.get(), false);

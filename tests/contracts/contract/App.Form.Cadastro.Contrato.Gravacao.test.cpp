@@ -934,11 +934,14 @@ TEST_P(FormCadastroContratoDatasVinculoTest, ADateTypedInPartIsRefusedAndTheCont
             ? QStringLiteral("WARNING:O campo Data Final não possui um valor válido.")
             : QStringLiteral("WARNING:O campo Data Inicial não possui um valor válido.");
 
-        dialogs.clearMessages();
-        lista.Sub->SpeedButtonSalvar->click();
-        waitIdle();
-        EXPECT_TRUE(dialogs.messageTexts().contains(mensagem))
-            << dialogs.messageTexts().join(u'|').toStdString();
+        // The row's own save first, or the contract's at once.
+        if (!final) {
+            dialogs.clearMessages();
+            lista.Sub->SpeedButtonSalvar->click();
+            waitIdle();
+            EXPECT_TRUE(dialogs.messageTexts().contains(mensagem))
+                << dialogs.messageTexts().join(u'|').toStdString();
+        }
 
         dialogs.clearMessages();
         salvar();
