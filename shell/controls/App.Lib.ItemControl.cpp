@@ -228,8 +228,9 @@ void TItemControl::SetControl(QWidget *AControl)
         return;
     releaseControl();
     m_control = AControl;
-    // The date edit names its title when its reading refuses a date typed in part.
-    if (auto *dateEdit = qobject_cast<TDateEdit *>(AControl))
+    // The date edit names its title when its reading refuses a date typed in part (a binding
+    // without a title leaves the caption the window gave it).
+    if (auto *dateEdit = qobject_cast<TDateEdit *>(AControl); dateEdit && !TitleControl.isEmpty())
         dateEdit->setCaption(TitleControl);
     const TControlEvents events = eventsOf(AControl);
     if (events.Enter)

@@ -322,7 +322,8 @@ void TManagerControl::setPropertiesControls()
             radioButton->setTextFont(theme.FontApp().SecondaryFont());
             radioButton->setFontColor(textColor);
         } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
-            dateEdit->setCaption(item->TitleControl);
+            if (!item->TitleControl.isEmpty())
+                dateEdit->setCaption(item->TitleControl);
             dateEdit->setClearButtonVisible(true);
             dateEdit->setIsEmpty(true);
             dateEdit->setTextFont(theme.FontApp().PrimaryFont());
