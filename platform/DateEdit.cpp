@@ -1,10 +1,12 @@
 #include "DateEdit.h"
 
 #include "StyleIcons.h"
+#include "SysUtils.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -51,7 +53,7 @@ void TDateEdit::setIsEmpty(bool empty)
     }
 }
 
-TDateTime TDateEdit::date() const
+TDateTime TDateEdit::shownDate() const
 {
     const QDate parsed = QDate::fromString(displayText(), QStringLiteral("dd/MM/yyyy"));
     if (!parsed.isValid())
@@ -59,9 +61,18 @@ TDateTime TDateEdit::date() const
     return QDateToDateTime(parsed);
 }
 
+TDateTime TDateEdit::date() const
+{
+    if (holdsInvalidDate()) {
+        throw Exception(Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."),
+                               { m_caption }));
+    }
+    return shownDate();
+}
+
 bool TDateEdit::holdsInvalidDate() const
 {
-    return !isEmpty() && date() == 0.0;
+    return !isEmpty() && shownDate() == 0.0;
 }
 
 void TDateEdit::setDate(TDateTime value)
@@ -101,8 +112,8 @@ void TDateEdit::openPicker()
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
     calendar->setGridVisible(true);
-    if (!isEmpty() && date() != 0.0)
-        calendar->setSelectedDate(DateTimeToQDateTime(date()).date());
+    if (const TDateTime shown = shownDate(); shown != 0.0)
+        calendar->setSelectedDate(DateTimeToQDateTime(shown).date());
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate &picked) {
         calendar->close();
         RunGuarded([&] { setDate(QDateToDateTime(picked)); });
@@ -130,17 +141,36 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     TControl<QLineEdit>::keyPressEvent(event);
 }
 
+int TDateEdit::firstFreePosition() const
+{
+    // The first blank after the last digit typed: blanks between digits are left to the person.
+    const QString shown = displayText();
+    qsizetype from = shown.size();
+    while (from > 0 && !shown.at(from - 1).isDigit())
+        --from;
+    const qsizetype free = shown.indexOf(u'_', from);
+    return free < 0 ? int(shown.size()) : int(free);
+}
+
+void TDateEdit::mousePressEvent(QMouseEvent *event)
+{
+    TControl<QLineEdit>::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !hasSelectedText()
+        && cursorPosition() > firstFreePosition())
+        setCursorPosition(firstFreePosition());
+}
+
 void TDateEdit::typedChange()
 {
     // A date being typed counts once it is complete and valid, or when it is erased.
-    if (isEmpty() || date() != 0.0)
+    if (isEmpty() || shownDate() != 0.0)
         notifyIfChanged();
 }
 
 void TDateEdit::notifyIfChanged()
 {
     const bool empty = isEmpty();
-    const TDateTime current = empty ? TDateTime() : date();
+    const TDateTime current = empty ? TDateTime() : shownDate();
     if (empty == m_notifiedEmpty && current == m_notifiedDate)
         return;
     m_notifiedEmpty = empty;

@@ -11,7 +11,8 @@ class QAction;
 // A date typed as "dd/mm/yyyy" or picked from a calendar, with an empty state: an empty date
 // edit shows its blank mask and reads the empty text and the date 0. OnChange runs whenever the
 // date changes (set by code, picked, or typed to a complete valid date) or the edit becomes
-// empty.
+// empty. The edit carries the caption the person knows it by (a binding gives it its title);
+// its reading names it when it refuses a date typed in part.
 class TDateEdit : public TControl<QLineEdit>
 {
     Q_OBJECT
@@ -27,12 +28,19 @@ public:
     bool isEmpty() const;
     // Emptying blanks the text (date() then reads 0); leaving the empty state shows today.
     void setIsEmpty(bool empty);
-    // The date, or 0 when the edit is empty or holds no valid date.
+    // The date, or 0 when the edit is empty. Digits that make no whole valid date are no date
+    // and no blank either: they raise "WARNING:O campo %s não possui um valor válido." with the
+    // caption, so nothing is done with a date the person has not finished typing.
     TDateTime date() const;
     // The edit holds digits that make no whole valid date: a date typed in part ("14/09/19__")
-    // or a day that does not exist ("31/02/2026").
+    // or a day that does not exist ("31/02/2026"). Never raises: the question for handlers that
+    // run while the date is typed (changes, redraws), which send nothing.
     bool holdsInvalidDate() const;
     void setDate(TDateTime date);
+
+    // The name of the field in messages ("Data da Baixa").
+    const QString &caption() const { return m_caption; }
+    void setCaption(const QString &caption) { m_caption = caption; }
 
     TAlphaColor fontColor() const { return FontColor(this); }
     void setFontColor(TAlphaColor color) { SetFontColor(this, color); }
@@ -46,12 +54,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A click past the digits typed puts the caret on the first free position after them: an
+    // empty date is typed from its start, never from where the click fell.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The whole valid date shown, or 0 (empty, typed in part or impossible).
+    TDateTime shownDate() const;
+    int firstFreePosition() const;
     void typedChange();
     void notifyIfChanged();
 
     QAction *m_clearButton = nullptr;
+    QString m_caption;
     TDateTime m_notifiedDate;
     bool m_notifiedEmpty = true;
 };

@@ -53,6 +53,8 @@ void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
 {
     // A contract typed without Enter is looked up now: never sent as no contract.
     FPresenter->ManagerControls().ConfirmPesquisas();
+    // A date typed in part is refused before the question.
+    const TDateTime data = DateEditData->date();
     if (!confirmar(QStringLiteral("a alteração da data da última cobrança paga nos planos ativos "
                                   "do contrato selecionado")))
         return;
@@ -60,7 +62,7 @@ void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
     // The worker reads only this copy, never the view.
     auto alteracao = std::make_shared<TAlterarDataUltimaCobrancaImportacaoContratoDto>();
     alteracao->Id = FPresenter->FindItemControl(QStringLiteral("EditContrato"))->Id;
-    alteracao->Data = DateEditData->date();
+    alteracao->Data = data;
     alteracao->OcorrenciaManual = MemoJustificativa->linesText();
     const QPointer<TFormViewAlterarDataUltimaCobranca> self(this);
     // The work reads only what was copied from the controls.

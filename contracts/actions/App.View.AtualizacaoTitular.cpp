@@ -187,6 +187,8 @@ void TFormViewAtualizacaoTitular::RectangleGravarClick()
         SpeedButtonClose->OnClick(SpeedButtonClose);
         return;
     }
+    // A date typed in part is refused before the question.
+    const TDateTime dataBaixa = DateEditDataBaixa->date();
     if (!confirmar(QStringLiteral("a atualização do titular")))
         return;
 
@@ -195,7 +197,7 @@ void TFormViewAtualizacaoTitular::RectangleGravarClick()
     atualizacao->IdPessoaAtual = FAtualizacaoTitular.IdPessoaAtual;
     atualizacao->IdPessoaNovo = FAtualizacaoTitular.IdPessoaNovo;
     atualizacao->ListaBaixaContrato = FAtualizacaoTitular.ListaBaixaContrato;
-    atualizacao->DataBaixa = DateEditDataBaixa->date();
+    atualizacao->DataBaixa = dataBaixa;
     atualizacao->Justificativa = MemoJustificativa->linesText();
     if (atualizacao->Justificativa.isEmpty())
         throw Exception(

@@ -63,6 +63,8 @@ void TFormSubViewContratoAlterarMotivoEncerramento::RectangleGravarClick()
         throw Exception(
             Format(QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
                    { QStringLiteral("ocorrência manual") }));
+    // A date typed in part is refused before the question.
+    const TDateTime dataFinal = DateEditDataFinal->date();
     if (!confirmar(QStringLiteral("a alteração do motivo de encerramento do contrato")))
         return;
 
@@ -70,7 +72,7 @@ void TFormSubViewContratoAlterarMotivoEncerramento::RectangleGravarClick()
     auto alteracao = std::make_shared<TAlterarMotivoEncerramentoContratoDto>();
     alteracao->Id = FIdContrato;
     alteracao->IdMotivo = FPresenter->FindItemControl(QStringLiteral("EditMotivo"))->Id;
-    alteracao->DataFinal = DateEditDataFinal->date();
+    alteracao->DataFinal = dataFinal;
     alteracao->OcorrenciaManual = ocorrencia;
     auto aceita = std::make_shared<bool>(false);
     // The work reads only what was copied from the controls.

@@ -209,16 +209,31 @@ void TPlanoDependenteContratoFrameAdapter::gravarNoTrabalho(TMemTable &ATrabalho
     };
     const TItemControl *motivo = FindItemControl(QStringLiteral("EditMotivo"));
     field("IS_DESATIVADO")->SetAsBoolean(!CheckBoxIsAtivo->isChecked());
-    field("DATA_INICIAL")->SetAsDateTime(DateEditDataInicial->date());
-    field("DATA_FINAL")->SetAsDateTime(DateEditDataFinal->date());
+    // Written on every change of the row: a date still being typed is left out, never raised.
+    if (!DateEditDataInicial->holdsInvalidDate())
+        field("DATA_INICIAL")->SetAsDateTime(DateEditDataInicial->date());
+    if (!DateEditDataFinal->holdsInvalidDate())
+        field("DATA_FINAL")->SetAsDateTime(DateEditDataFinal->date());
     field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
     field("MOTIVO")->SetAsString(EditMotivo->text());
     ATrabalho.Post();
 }
 
+void TPlanoDependenteContratoFrameAdapter::ConferirDatas(
+    const QList<TPlanoDependenteContratoFrameAdapter *> &ARows)
+{
+    for (const TPlanoDependenteContratoFrameAdapter *row : ARows) {
+        row->DateEditDataInicial->date();
+        row->DateEditDataFinal->date();
+    }
+}
+
 void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
                                                          const TVinculoPlano &AVinculo) const
 {
+    // Read before the link is touched: a date typed in part leaves it as it was.
+    const TDateTime dataInicial = DateEditDataInicial->date();
+    const TDateTime dataFinal = DateEditDataFinal->date();
     if (!ALinks.Active())
         ALinks.Open();
     const TWholeTable whole(ALinks);
@@ -248,8 +263,8 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
     field("ID_PLANO_PERIODO_CONTRATO")->SetAsLargeInt(AVinculo.IdPlanoPeriodoContrato);
     field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
     field("MOTIVO")->SetAsString(EditMotivo->text());
-    field("DATA_INICIAL")->SetAsDateTime(DateEditDataInicial->date());
-    field("DATA_FINAL")->SetAsDateTime(DateEditDataFinal->date());
+    field("DATA_INICIAL")->SetAsDateTime(dataInicial);
+    field("DATA_FINAL")->SetAsDateTime(dataFinal);
     field("IS_DESATIVADO")->SetAsBoolean(!CheckBoxIsAtivo->isChecked());
     field("ID")->SetAsLargeInt(Tag > 0 ? Tag : 0);
     ALinks.Post();

@@ -132,6 +132,9 @@ public:
     // the saved id where both have one, else by plan and first due date), or into a new link.
     // The table's filter and current row are put back.
     void gravarVinculo(TMemTable &ALinks, const TVinculoPlano &AVinculo) const;
+    // Raises for a row whose date was typed in part: the writers check every row before they
+    // write any, so a refused save leaves the links as they were.
+    static void ConferirDatas(const QList<TPlanoDependenteContratoFrameAdapter *> &ARows);
 
     // The row's own bindings of its date and reason controls.
     TManagerControl &ManagerControls() const { return *m_managerControls; }
@@ -143,7 +146,7 @@ private:
     void CheckBoxIsAtivoChange();
     void dadosAlterados();
     // The link the filter AFiltro finds in the work table takes the row's tick, dates and
-    // reason.
+    // reason; a date still being typed keeps the link's date (the save refuses it).
     void gravarNoTrabalho(TMemTable &ATrabalho, const QString &AFiltro) const;
 
     std::unique_ptr<TManagerControl> m_managerControls;

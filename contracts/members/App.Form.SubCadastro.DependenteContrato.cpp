@@ -468,6 +468,7 @@ void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
     if (!links)
         return;
     const std::int64_t pessoa = idPessoa();
+    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
     for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
         row->gravarVinculo(*links,
                            { pessoa,

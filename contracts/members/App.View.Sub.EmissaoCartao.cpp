@@ -158,10 +158,8 @@ void TFormSubViewEmissaoCartao::fechar()
 
 void TFormSubViewEmissaoCartao::RectangleGravarClick()
 {
-    if (!confirmar(QStringLiteral("novas validades de cartões dos dependentes selecionados")))
-        return;
-
     // The worker reads only this record, filled here; the cheque goes whatever the payment form.
+    // Filled before the question: a date typed in part is refused first.
     auto validade = std::make_shared<TValidadeCartaoDependenteContratoComplexPost>();
     if (FList)
         *validade->ListDependenteContrato = *FList;
@@ -176,6 +174,8 @@ void TFormSubViewEmissaoCartao::RectangleGravarClick()
     validade->DataChequeRecebimento = DateEditDataChequeRecebimento->date();
     validade->NomeChequeRecebimento = EditNomeChequeRecebimento->text();
     validade->VencimentoChequeRecebimento = DateEditVencimentoChequeRecebimento->date();
+    if (!confirmar(QStringLiteral("novas validades de cartões dos dependentes selecionados")))
+        return;
 
     const QPointer<TFormSubViewEmissaoCartao> self(this);
     RunLongActionThen(

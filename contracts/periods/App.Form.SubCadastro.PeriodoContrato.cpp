@@ -99,7 +99,10 @@ void TFormSubCadastroPeriodoContrato::changeListMenuGrupo()
 
 void TFormSubCadastroPeriodoContrato::fillTopText()
 {
-    LabelTopText->setText(DateToStr(DateEditDataContrato->date()));
+    // Shown on a change of group: a date still being typed is shown as it stands.
+    LabelTopText->setText(DateEditDataContrato->holdsInvalidDate()
+                              ? DateEditDataContrato->text()
+                              : DateToStr(DateEditDataContrato->date()));
 }
 
 void TFormSubCadastroPeriodoContrato::afterFillForm()
@@ -112,6 +115,10 @@ void TFormSubCadastroPeriodoContrato::calcularParcelasPagas()
 {
     int parcelas = 0;
     if (TryStrToInt(EditParcelasPagas->text().trimmed(), parcelas) && parcelas != 0)
+        return;
+    // Runs when either date changes: the other may still be being typed.
+    if (DateEditDataContratoTransferencia->holdsInvalidDate()
+        || DateEditDataContrato->holdsInvalidDate())
         return;
     const TDateTime transferencia = DateEditDataContratoTransferencia->date();
     const TDateTime contrato = DateEditDataContrato->date();

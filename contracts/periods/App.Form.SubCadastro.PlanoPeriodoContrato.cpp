@@ -217,7 +217,8 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
     m_contemAdicionalContrato = plano->ContemAdicionalContrato;
     if (!plano->IsPlanoSeguradora)
         return;
-    if (DateEditDataFinal->date() == 0) {
+    // A final date being typed is the clerk's: only an empty one is filled.
+    if (DateEditDataFinal->isEmpty()) {
         TDateTime dataContrato = 0;
         if (const TItemControl *item
             = periodoItem(*presenter, QStringLiteral("DateEditDataContrato")))
@@ -439,13 +440,15 @@ void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
     if (!links)
         return;
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
+    const TDateTime vencimento = DateEditPrimeiroVencimento->date();
+    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
     for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
         row->gravarVinculo(*links,
                            { row->IdPessoa,
                              row->LabelDescricao->text(),
                              m_idPlano,
                              EditPlano->text(),
-                             DateEditPrimeiroVencimento->date(),
+                             vencimento,
                              idPlanoPeriodo });
 }
 

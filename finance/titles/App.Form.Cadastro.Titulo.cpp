@@ -634,7 +634,7 @@ void TFormCadastroTitulo::beforeSave()
         const std::int64_t idEmpresa = FPresenter->FindItemControl(EditEmpresa->objectName())->Id;
         const std::int64_t idPlanoContas
             = FPresenter->FindItemControl(EditPlanoContas->objectName())->Id;
-        const TDateTime vencimento = StrToDate(DateEditDataVencimento->text());
+        const TDateTime vencimento = DateEditDataVencimento->date();
         const QString documento = EditDocumentoPagamento->text().trimmed();
         const int quantidade = EditQuantidadeParcelas->text().trimmed().isEmpty()
             ? 0

@@ -68,8 +68,10 @@ void TFormSubCadastroColaboradorEmpresa::fillListControl()
 
 void TFormSubCadastroColaboradorEmpresa::fillTopText()
 {
-    // An employment without its admission date yet shows no date (not the empty date's day).
-    const TDateTime admissao = DateEditDataAdmissao->date();
+    // An employment without its admission date yet shows no date (not the empty date's day), nor
+    // one still being typed: shown on a change of group, it never raises.
+    const TDateTime admissao
+        = DateEditDataAdmissao->holdsInvalidDate() ? TDateTime() : DateEditDataAdmissao->date();
     LabelTopText->setText(admissao == TDateTime() ? EditEmpresa->text()
                                                   : EditEmpresa->text() + QStringLiteral(" - ")
                                   + FormatDateTime(QStringLiteral("dd/mm/yyyy"), admissao));

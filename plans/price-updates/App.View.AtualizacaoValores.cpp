@@ -272,13 +272,13 @@ void TFormViewAtualizacaoValores::storeFrame(TAtualizacaoValoresFrameAdapter &AF
     // Every value is read before the row is touched: a value that is no number leaves it as it was.
     const double novoValor = valorDe(AFrame.EditNovoValor);
     const double percentual = valorDe(AFrame.EditPercentual);
+    const TDateTime novaVigencia = AFrame.DateEditVigenciaNova->date();
     TMemTable &table = FPresenter->DataSetInfo();
     table.Edit();
     try {
         table.FieldByName(QStringLiteral("NOVO_VALOR"))->SetAsFloat(novoValor);
         table.FieldByName(QStringLiteral("PERCENTUAL"))->SetAsFloat(percentual);
-        table.FieldByName(QStringLiteral("NOVA_VIGENCIA"))
-            ->SetAsDateTime(AFrame.DateEditVigenciaNova->date());
+        table.FieldByName(QStringLiteral("NOVA_VIGENCIA"))->SetAsDateTime(novaVigencia);
         saveFrameColumns(table, AFrame);
         table.FieldByName(QStringLiteral("EM_EDICAO"))->SetAsBoolean(AEmEdicao);
         table.Post();
@@ -311,6 +311,9 @@ void TFormViewAtualizacaoValores::removerFrame(TFrameBaseAdapter *AFrame)
 
 void TFormViewAtualizacaoValores::RectangleAtualizarClick()
 {
+    // A global validity typed in part is refused before the question: read as none, the records
+    // not listed would be left out.
+    const TDateTime vigencia = vigenciaGlobal();
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                                         { QStringLiteral("a atualização dos valores") }))
         != mrYes)
@@ -318,7 +321,6 @@ void TFormViewAtualizacaoValores::RectangleAtualizarClick()
     // The global values are read here, before the worker starts.
     std::unique_ptr<TAtualizacaoValoresDto> naoListados;
     const double percentual = percentualGlobal();
-    const TDateTime vigencia = vigenciaGlobal();
     if (percentual > 0 && vigencia != 0
         && TAppUtils::MessageSystem(
                QStringLiteral("QUESTION:Deseja atualizar os valores dos registros não listados?"))

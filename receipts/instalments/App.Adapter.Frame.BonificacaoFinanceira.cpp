@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.BonificacaoFinanceira.h"
 
+#include "App.Lib.Exception.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 
@@ -30,6 +31,9 @@ void TBonificacaoFinanceiraFrameAdapter::SpeedButtonSalvarClick()
 {
     if (!ProcSalvar)
         return;
-    ProcSalvar(this);
-    TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+    // Success only for a date stored: one typed in part is refused and told instead.
+    TDravikHandleException::Guard([this] {
+        ProcSalvar(this);
+        TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+    });
 }

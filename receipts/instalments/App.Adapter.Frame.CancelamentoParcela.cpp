@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.CancelamentoParcela.h"
 
+#include "App.Lib.Exception.h"
 #include "App.Presenter.CancelamentoParcela.h"
 
 #include "DateEdit.h"
@@ -31,5 +32,5 @@ void TCancelamentoParcelaFrameAdapter::fillRow(const TMemTable &ADataSet)
 void TCancelamentoParcelaFrameAdapter::DateEditDataChange()
 {
     if (ProcSalvar)
-        ProcSalvar(this);
+        TDravikHandleException::Guard([this] { ProcSalvar(this); });
 }

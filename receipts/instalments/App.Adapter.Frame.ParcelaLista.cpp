@@ -36,6 +36,7 @@ TParcelaListaFrameAdapter::TParcelaListaFrameAdapter(QWidget *AOwner, const QStr
     // The three fields one under the other, then the date under them: a side column of about
     // 450 pixels leaves little more than their widest line between the id and the buttons.
     DateEditData = new TDateEdit(LayoutBackground, QStringLiteral("DateEditData"));
+    DateEditData->setCaption(QStringLiteral("Data"));
     DateEditData->setSize(130, 26);
     DateEditData->setPosition(kFieldX, kFirstLineY + 3 * kLineHeight + 2);
     setSize(width(), DateEditData->y() + DateEditData->height() + 6);
@@ -104,12 +105,10 @@ void TParcelaListaFrameAdapter::placeFieldsAfterId()
 void TParcelaListaFrameAdapter::wire(TParcelaListaPresenter &APresenter, TProcFrame ARemover)
 {
     ProcRemover = std::move(ARemover);
+    // A date that does not read raises to the row, which shows it and keeps the earlier date.
     ProcSalvar = [&APresenter](TFrameBaseAdapter *AFrame) {
         auto *row = static_cast<TParcelaListaFrameAdapter *>(AFrame);
-        TDravikHandleException::Guard([&APresenter, row] {
-            APresenter.PostDataSet(TUtils::StrEmptyToInt64(row->TagString),
-                                   row->DateEditData->date());
-        });
+        APresenter.PostDataSet(TUtils::StrEmptyToInt64(row->TagString), row->DateEditData->date());
     };
 }
 

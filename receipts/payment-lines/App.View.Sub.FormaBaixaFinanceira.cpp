@@ -327,6 +327,14 @@ void TFormSubViewFormaBaixaFinanceira::verificar()
     };
     if (DateEditData->isEmpty())
         throw vazio(QStringLiteral("Data"));
+    // Every date the line carries reads before anything is kept: one typed in part is refused.
+    DateEditData->date();
+    if (RectangleChequePagamento->isVisibleTo(RectangleChequePagamento->parentWidget()))
+        DateEditVencimentoChequePagamento->date();
+    if (RectangleChequeRecebimento->isVisibleTo(RectangleChequeRecebimento->parentWidget())) {
+        DateEditDataChequeRecebimento->date();
+        DateEditVencimentoChequeRecebimento->date();
+    }
     if (EditValor->text().trimmed().isEmpty())
         throw vazio(QStringLiteral("Valor"));
     // A line pays by a row of the method list: a method emptied, or whose text found no row (a

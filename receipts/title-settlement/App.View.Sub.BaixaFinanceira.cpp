@@ -92,6 +92,7 @@ TFormSubViewBaixaFinanceira::TFormSubViewBaixaFinanceira(QWidget *AParent)
     LabelTitleDataBaixa->setText(QStringLiteral("Data Baixa:"));
     LabelTitleDataBaixa->setGeometry(600, 8, 90, 22);
     DateEditDataBaixa = new TDateEdit(linhaParcelas, QStringLiteral("DateEditDataBaixa"));
+    DateEditDataBaixa->setCaption(QStringLiteral("Data Baixa"));
     DateEditDataBaixa->setGeometry(690, 4, 140, 28);
     VertScrollBoxParcelasBaixa
         = new TVertScrollBox(parcelas, QStringLiteral("VertScrollBoxParcelasBaixa"));
@@ -247,14 +248,16 @@ void TFormSubViewBaixaFinanceira::DateEditDataBaixaChange()
 
 void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
 {
+    // The settlement date chosen above is each new line's date, which dates the settlement: one
+    // typed in part is refused before the line's dialog is made.
+    const TDateTime data = DateEditDataBaixa->date();
     const std::int64_t restante = Centavos(TUtils::StrEmptyToFloat(LabelTotalParcela->text()))
         - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(FTipoTitulo);
     dialogo->SetPresenter(FFormaBaixaPresenter.get());
-    // The settlement date chosen above is each new line's date, which dates the settlement.
-    dialogo->SetData(DateEditDataBaixa->date());
+    dialogo->SetData(data);
     dialogo->SetValor(ValorDeCentavos(restante));
     const std::unique_ptr<TFormContainer> container = TFormContainer::New();
     container->SetFormView(dialogo.get(), false);

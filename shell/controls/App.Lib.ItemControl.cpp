@@ -242,6 +242,10 @@ void TItemControl::SetControl(QWidget *AControl)
     m_control = AControl;
     if (AControl)
         bindingsOfControls().insert(AControl, this);
+    // The date edit names its title when its reading refuses a date typed in part (a binding
+    // without a title leaves the caption the window gave it).
+    if (auto *dateEdit = qobject_cast<TDateEdit *>(AControl); dateEdit && !TitleControl.isEmpty())
+        dateEdit->setCaption(TitleControl);
     const TControlEvents events = eventsOf(AControl);
     if (events.Enter)
         m_kept->Enter = *events.Enter;
@@ -400,8 +404,14 @@ QString TItemControl::ValueControl() const
         if (IsUpper)
             value = value.toUpper();
     } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
-        value = !dateEditEmpty(dateEdit) && dateEdit->date() != 0.0 ? DateToStr(dateEdit->date())
-                                                                    : QStringLiteral("0");
+        // A date typed in part gives its text, which no date property takes; the change check
+        // still sees it.
+        if (dateEdit->holdsInvalidDate())
+            value = dateEdit->displayText();
+        else if (dateEditEmpty(dateEdit) || dateEdit->date() == 0.0)
+            value = QStringLiteral("0");
+        else
+            value = DateToStr(dateEdit->date());
     } else if (isCheckable(control)) {
         value = isChecked(control) ? QStringLiteral("-1") : QStringLiteral("0");
     } else if (auto *memo = qobject_cast<TMemo *>(control)) {

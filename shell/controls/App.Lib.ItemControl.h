@@ -140,8 +140,9 @@ public:
     void SetVisible(bool AValue);
 
     // The control's value as text: a lookup's id ("0" for none), an edit's text without its
-    // mask, a date edit's date as a regional short date ("0" for none), "-1" or "0" for a check
-    // box or radio button, a memo's text.
+    // mask, a date edit's date as a regional short date ("0" for none; what it shows when it
+    // holds no whole valid date, which no date property takes), "-1" or "0" for a check box or
+    // radio button, a memo's text.
     QString ValueControl() const;
     // The control's value as a number: an amount, weight or quantity exactly as its edit shows it
     // and as a save stores it (ValueByType with the binding's format and decimals: "50,00" and
@@ -170,7 +171,8 @@ public:
     // box or radio.
     bool IsEmpty() const;
     // A value no property can take, required or not: a date edit holding digits that make no
-    // whole valid date.
+    // whole valid date. (A number that does not read is known only against its property: the
+    // manager refuses it when it copies the controls into the record.)
     bool HoldsInvalidValue() const;
     // A lookup edit whose text is not its chosen record's: typed and not confirmed with Enter,
     // or left by a lookup that found nothing.

@@ -323,6 +323,8 @@ void TManagerControl::setPropertiesControls()
             radioButton->setTextFont(theme.FontApp().SecondaryFont());
             radioButton->setFontColor(textColor);
         } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
+            if (!item->TitleControl.isEmpty())
+                dateEdit->setCaption(item->TitleControl);
             dateEdit->setClearButtonVisible(true);
             dateEdit->setIsEmpty(true);
             dateEdit->setTextFont(theme.FontApp().PrimaryFont());
@@ -457,14 +459,16 @@ void TManagerControl::SetObjectFromValueControl(TSerializeObject &AObject)
         if (item->IgnoreSave)
             continue;
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(false));
-        // A date typed in part would go as the empty date and erase the stored one.
-        if (item->HoldsInvalidValue())
+        // A date typed in part would go as the empty date and erase the stored one; a number
+        // that does not read, as 0.
+        const QString value = item->ValueControl();
+        if (item->HoldsInvalidValue() || !TPropertyText::Takes(property, value))
             throw Exception(item->ErrorMessage());
         // An amount takes the number its control reads, as shown, never its text re-read.
         if (property.Kind() == TMemberKind::Double)
             property.SetValue(AObject, item->ValueFloat());
         else
-            TPropertyText::SetText(AObject, property, item->ValueControl());
+            TPropertyText::SetText(AObject, property, value);
     }
 }
 

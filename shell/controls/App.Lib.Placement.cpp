@@ -18,6 +18,14 @@ TLabel *TPlacement::Caption(const QString &AName, int x, int y, const QString &A
     return label;
 }
 
+QString TPlacement::captionName(const QString &AText)
+{
+    QString name = AText.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 QString TPlacement::controlName(const char *AClassName, QStringView AName)
 {
     return QString::fromLatin1(AClassName).mid(1) + AName.toString();

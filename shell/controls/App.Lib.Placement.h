@@ -47,9 +47,16 @@ public:
     {
         ACaption = Caption(QStringLiteral("Label") + AName.toString(), x, y, AText);
         Control(AControl, AName, x, y + m_captionToControl, AWidth);
+        // A control that names itself in its messages (a date edit) is known by its caption.
+        if constexpr (requires { AControl->setCaption(AText); }) {
+            if (!AText.isEmpty())
+                AControl->setCaption(captionName(AText));
+        }
     }
 
 private:
+    // A caption's text without the colon that ends it.
+    static QString captionName(const QString &AText);
     static QString controlName(const char *AClassName, QStringView AName);
     void place(QWidget *AControl, int x, int y, int AWidth, int AHeight) const;
 

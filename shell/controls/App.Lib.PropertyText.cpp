@@ -4,6 +4,10 @@
 #include "Common.Base.Serialize.h"
 #include "Common.Lib.Utils.h"
 #include "FormatSettings.h"
+#include "SysUtils.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -19,7 +23,69 @@ QString trimControl(const QString &AText)
     return AText.mid(first, last - first);
 }
 
+// A whole number as a number field holds it: an optional sign and decimal digits, between
+// blanks; the empty text (or blanks) is 0. False for anything else or a number out of range.
+bool readWholeNumber(const QString &AText,
+                     std::int64_t AMin,
+                     std::int64_t AMax,
+                     std::int64_t &AValue)
+{
+    const QString text = trimControl(AText);
+    if (text.isEmpty()) {
+        AValue = 0;
+        return true;
+    }
+    qsizetype at = 0;
+    const bool negative = text.at(0) == u'-';
+    if (negative || text.at(0) == u'+')
+        ++at;
+    if (at == text.size())
+        return false;
+    // Magnitudes are gathered as negatives: the smallest 64-bit number has no positive twin.
+    std::int64_t value = 0;
+    for (; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c < u'0' || c > u'9')
+            return false;
+        const int digit = c.unicode() - u'0';
+        if (value < (std::numeric_limits<std::int64_t>::min() + digit) / 10)
+            return false;
+        value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<std::int64_t>::min())
+            return false;
+        value = -value;
+    }
+    if (value < AMin || value > AMax)
+        return false;
+    AValue = value;
+    return true;
+}
+
+bool readWholeNumber(const TMemberInfo &AProperty, const QString &AText, std::int64_t &AValue)
+{
+    if (AProperty.Kind() == TMemberKind::Int32) {
+        return readWholeNumber(AText,
+                               std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max(),
+                               AValue);
+    }
+    return readWholeNumber(AText,
+                           std::numeric_limits<std::int64_t>::min(),
+                           std::numeric_limits<std::int64_t>::max(),
+                           AValue);
+}
+
 } // namespace
+
+bool TPropertyText::Takes(const TMemberInfo &AProperty, const QString &AText)
+{
+    if (AProperty.Kind() != TMemberKind::Int32 && AProperty.Kind() != TMemberKind::Int64)
+        return true;
+    std::int64_t value = 0;
+    return readWholeNumber(AProperty, AText, value);
+}
 
 QString TPropertyText::GetText(const TSerializeObject &AObject, const TMemberInfo &AProperty)
 {
@@ -43,11 +109,18 @@ void TPropertyText::SetText(TSerializeObject &AObject,
             AProperty.SetValue(AObject, TextToDateTime(AText));
         return;
     case TMemberKind::Int32:
-        AProperty.SetValue(AObject, std::int32_t(TUtils::StrEmptyToInteger(AText)));
+    case TMemberKind::Int64: {
+        // Never a number that was not typed: "12345-6" or one past the member's range is refused,
+        // not stored as 0.
+        std::int64_t value = 0;
+        if (!readWholeNumber(AProperty, AText, value))
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText));
+        if (AProperty.Kind() == TMemberKind::Int32)
+            AProperty.SetValue(AObject, std::int32_t(value));
+        else
+            AProperty.SetValue(AObject, value);
         return;
-    case TMemberKind::Int64:
-        AProperty.SetValue(AObject, TUtils::StrEmptyToInt64(AText));
-        return;
+    }
     case TMemberKind::Double:
         AProperty.SetValue(AObject, TUtils::StrEmptyToFloat(AText));
         return;

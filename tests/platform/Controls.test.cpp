@@ -177,6 +177,60 @@ TEST(DateEditTest, HasAnEmptyStateAndReportsDateChanges)
     EXPECT_EQ(changes, 3);
 }
 
+// Digits that make no whole valid date are neither a date nor a blank: every reading of the
+// date refuses them, naming the field, while the question for handlers never raises.
+TEST(DateEditTest, ReadingADateTypedInPartOrImpossibleRaisesNamingTheField)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *shown;
+    };
+    for (const Case &row : { Case { "0510", "05/10/____" },
+                             Case { "311220", "31/12/20__" },
+                             Case { "31022026", "31/02/2026" } }) {
+        TDateEdit edit(nullptr, QStringLiteral("DateEditDataBaixa"));
+        edit.setCaption(QStringLiteral("Data da Baixa"));
+        edit.setFocus();
+        edit.setCursorPosition(0);
+        typeText(&edit, QString::fromLatin1(row.typed));
+        ASSERT_EQ(edit.displayText(), QString::fromLatin1(row.shown));
+        EXPECT_TRUE(edit.holdsInvalidDate()) << row.typed;
+        try {
+            edit.date();
+            ADD_FAILURE() << row.typed << " read as a date";
+        } catch (const Exception &failure) {
+            EXPECT_EQ(failure.Message(),
+                      QStringLiteral("WARNING:O campo Data da Baixa não possui um valor válido."));
+        }
+    }
+
+    // A blank edit is no date and no fault.
+    TDateEdit blank(nullptr, QStringLiteral("DateEditDataFinal"));
+    EXPECT_FALSE(blank.holdsInvalidDate());
+    EXPECT_EQ(blank.date(), 0.0);
+}
+
+// A click anywhere past the digits typed starts the typing at the first free position.
+TEST(DateEditTest, AClickPastTheDigitsTypesFromTheFirstFreePosition)
+{
+    TDateEdit edit(nullptr, QStringLiteral("DateEditData"));
+    edit.resize(200, 26);
+    edit.show();
+    const QPoint end(edit.width() - 60, edit.height() / 2);
+    clickAt(&edit, end);
+    typeText(&edit, QStringLiteral("15"));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("15/__/____"));
+
+    clickAt(&edit, end);
+    typeText(&edit, QStringLiteral("032024"));
+    EXPECT_EQ(edit.date(), EncodeDate(2024, 3, 15));
+
+    // Within the digits typed the click is left where it fell.
+    clickAt(&edit, QPoint(2, edit.height() / 2));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
 TEST(DateEditTest, ClearButtonEmptiesTheEdit)
 {
     TDateEdit edit(nullptr, QStringLiteral("DateEditDataNascimento"));

@@ -22,6 +22,7 @@
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -185,6 +186,28 @@ TEST_F(AtualizacaoTitularTest, NothingSentOrARefusalKeepsEveryValue)
                              QStringLiteral("WARNING:É necessário preencher o campo "
                                             "justificativa para prosseguir.") }));
     EXPECT_EQ(backend.count("POST", kAtualizarPath), 1U);
+    EXPECT_EQ(item("EditNovoTitular").Id, 39);
+}
+
+// A leave date typed in part is no date: refused before the question, nothing sent.
+TEST_F(AtualizacaoTitularTest, ALeaveDateTypedInPartIsRefusedAndNothingIsSent)
+{
+    preencher();
+    backend.on("POST", kAtualizarPath, FakeReply::empty(200));
+    dialogs.answerAllQuestions(kYes);
+    dialogs.clearMessages();
+    view->DateEditDataBaixa->setIsEmpty(true);
+    view->DateEditDataBaixa->setFocus();
+    view->DateEditDataBaixa->setCursorPosition(0);
+    typeText(view->DateEditDataBaixa, QStringLiteral("0510"));
+
+    gravar();
+
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList {
+            kAviso, QStringLiteral("WARNING:O campo Data da Baixa não possui um valor válido.") }));
+    EXPECT_EQ(backend.count("POST", kAtualizarPath), 0U);
     EXPECT_EQ(item("EditNovoTitular").Id, 39);
 }
 

@@ -7,6 +7,7 @@
 #include "App.Interf.Service.GeradorCobranca.h"
 #include "ScrollBox.h"
 #include "DateEdit.h"
+#include "FormatSettings.h"
 #include "CheckBox.h"
 #include "App.Form.SubCadastro.PessoaIntegracaoApi.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -922,6 +923,48 @@ TEST_P(FormCadastroContratoDatasVinculoTest, TypedEndAndReasonOutliveASwitchOfGr
     EXPECT_EQ(link.value("dataFinal").toString(), QStringLiteral("2025-12-31T00:00:00.000Z"));
     EXPECT_EQ(link.value("idMotivo").toInteger(), 4);
     EXPECT_EQ(link.value("dataInicial").toString(), QStringLiteral("2024-03-15T00:00:00.000Z"));
+}
+
+// A date typed in part in a link row is no end of the link: the row's save and the contract's
+// refuse it naming the field, and the contract is not sent.
+TEST_P(FormCadastroContratoDatasVinculoTest, ADateTypedInPartIsRefusedAndTheContractIsNotSent)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    for (const bool final : { true, false }) {
+        TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+        ASSERT_NE(row, nullptr);
+        TDateEdit *data = final ? row->DateEditDataFinal : row->DateEditDataInicial;
+        const QString antes = data->text();
+        data->setIsEmpty(true);
+        data->setFocus();
+        data->setCursorPosition(0);
+        typeText(data, QStringLiteral("311220"));
+        ASSERT_EQ(data->displayText(), QStringLiteral("31/12/20__"));
+        const QString mensagem = final
+            ? QStringLiteral("WARNING:O campo Data Final não possui um valor válido.")
+            : QStringLiteral("WARNING:O campo Data Inicial não possui um valor válido.");
+
+        // The row's own save first, or the contract's at once.
+        if (!final) {
+            dialogs.clearMessages();
+            lista.Sub->SpeedButtonSalvar->click();
+            waitIdle();
+            EXPECT_TRUE(dialogs.messageTexts().contains(mensagem))
+                << dialogs.messageTexts().join(u'|').toStdString();
+        }
+
+        dialogs.clearMessages();
+        salvar();
+        EXPECT_TRUE(dialogs.messageTexts().contains(mensagem))
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
+        if (antes.isEmpty())
+            data->setIsEmpty(true);
+        else
+            data->setDate(StrToDate(antes));
+    }
 }
 
 const TCasoDatasVinculo kCasosDatasVinculo[] = {

@@ -22,6 +22,7 @@
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -183,6 +184,31 @@ TEST_F(AlterarMotivoEncerramentoTest, ARefusalOrNoReplyLeavesTheViewOpenWithItsV
     EXPECT_EQ(view->MemoOcorrencia->text(), QStringLiteral("TEXTO"));
 }
 
+// Types into a date edit from its start, as a person clicking into it does.
+void digitarData(TDateEdit *AEdit, const QString &ADigitos)
+{
+    AEdit->setIsEmpty(true);
+    AEdit->setFocus();
+    AEdit->setCursorPosition(0);
+    typeText(AEdit, ADigitos);
+}
+
+TEST_F(AlterarMotivoEncerramentoTest, AClosingDateTypedInPartIsRefusedBeforeAnything)
+{
+    backend.on("POST", kMotivoPath, FakeReply::empty(200));
+    dialogs.answerAllQuestions(kYes);
+    view->MemoOcorrencia->setText(QStringLiteral("TEXTO"));
+    digitarData(view->DateEditDataFinal, QStringLiteral("0510"));
+
+    gravar();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:O campo Data Encerramento não possui um valor válido.") });
+    EXPECT_EQ(backend.count("POST", kMotivoPath), 0U);
+    EXPECT_EQ(closed, 0);
+}
+
 // --- Last billing date ---------------------------------------------------------------------
 
 const char *const kDataPath = "/contrato/alterar-data-ultima-cobranca-importacao";
@@ -244,6 +270,25 @@ TEST_F(AlterarDataUltimaCobrancaTest, ARefusalShowsTheBackEndsTextAndKeepsTheVal
     EXPECT_EQ(item("EditContrato").Id, 77);
     EXPECT_EQ(view->DateEditData->date(), EncodeDate(2026, 10, 5));
     EXPECT_EQ(view->MemoJustificativa->text(), QStringLiteral("Migração\nda carteira"));
+}
+
+TEST_F(AlterarDataUltimaCobrancaTest, ADateTypedInPartIsRefusedAndNothingIsSent)
+{
+    backend.on("POST", kDataPath, FakeReply::empty(200));
+    dialogs.answerAllQuestions(kYes);
+    for (const QString &digitos : { QStringLiteral("0510"), QStringLiteral("31022026") }) {
+        dialogs.clearMessages();
+        digitarData(view->DateEditData, digitos);
+
+        gravar();
+
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList { QStringLiteral("WARNING:O campo Data não possui um valor válido.") })
+            << digitos.toStdString();
+    }
+    EXPECT_EQ(backend.count("POST", kDataPath), 0U);
+    EXPECT_EQ(item("EditContrato").Id, 77);
 }
 
 TEST_F(AlterarDataUltimaCobrancaTest, AnsweringNoSendsNothingAndAnEmptyFormIsSentAsItIs)

@@ -20,6 +20,7 @@
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -219,6 +220,42 @@ TEST_F(EmissaoCartaoTest, AnAcceptedRenewalRunsTheSuccessProcedureAndCloses)
                     .toString()
                     .startsWith(FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date())))
         << request->body;
+}
+
+// A validity or cheque date typed in part is refused before the question: no card is renewed
+// and charged without its validity.
+TEST_F(EmissaoCartaoTest, ADateTypedInPartIsRefusedBeforeTheQuestionAndNothingIsSent)
+{
+    backend.on("POST", kEmissaoValidadePath, FakeReply::empty(200));
+    item("EditServico").SetValueControl(QStringLiteral("7"));
+    formaPagamento(QStringLiteral("02"));
+    struct Caso
+    {
+        TDateEdit *data;
+        QString mensagem;
+    };
+    for (const Caso &caso :
+         { Caso { view->DateEditData,
+                  QStringLiteral("WARNING:O campo Data não possui um valor válido.") },
+           Caso { view->DateEditVencimentoChequeRecebimento,
+                  QStringLiteral("WARNING:O campo Vencimento não possui um valor válido.") } }) {
+        dialogs.clearMessages();
+        const TDateTime antes = caso.data->date();
+        caso.data->setIsEmpty(true);
+        caso.data->setFocus();
+        caso.data->setCursorPosition(0);
+        typeText(caso.data, QStringLiteral("311220"));
+
+        gravar(kYes);
+
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { caso.mensagem });
+        if (antes == 0.0)
+            caso.data->setIsEmpty(true);
+        else
+            caso.data->setDate(antes);
+    }
+    EXPECT_EQ(backend.count("POST", kEmissaoValidadePath), 0U);
+    EXPECT_TRUE(eventos.isEmpty());
 }
 
 TEST_F(EmissaoCartaoTest, ARefusalIsShownThenTheErrorProcedureRunsAndTheViewCloses)

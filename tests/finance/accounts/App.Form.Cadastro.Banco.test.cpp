@@ -100,4 +100,23 @@ TEST_F(FormCadastroAgenciaTest, BranchIsSavedWithItsBankAndListedInFourDigits)
     EXPECT_EQ(row->LabelDigito->text(), QStringLiteral("X"));
 }
 
+// A branch number typed with its check digit is no number: refused naming the field, never sent
+// as 0.
+TEST_F(FormCadastroAgenciaTest, ABranchNumberThatIsNoNumberIsRefusedAndNothingSent)
+{
+    form->SpeedButtonNovo->click();
+    typeText(form->EditBanco, QStringLiteral("1050"));
+    pressKey(form->EditBanco, Qt::Key_Return);
+    waitIdle();
+    typeText(form->EditNome, QStringLiteral("praça"));
+    typeText(form->EditNumero, QStringLiteral("1234-5"));
+    typeText(form->EditDigito, QStringLiteral("a"));
+    ASSERT_EQ(form->EditNumero->text(), QStringLiteral("1234-5"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Número não possui um valor válido.") });
+    EXPECT_EQ(demo.backend().count("POST", "/agencia"), 0u);
+}
+
 } // namespace

@@ -106,6 +106,33 @@ TEST_F(FormCadastroContaTest, BankTypeAfterCashRequiresTheFourBankFieldsAndClear
     }
 }
 
+// An account number typed with its check digit or past a 32-bit number is no number: refused
+// naming the field, never sent as 0.
+TEST_F(FormCadastroContaTest, AnAccountNumberThatIsNoNumberIsRefusedAndNothingSent)
+{
+    for (const QString &numero : { QStringLiteral("12345-6"), QStringLiteral("98765432101") }) {
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        choose(form->EditListaTipoConta, QStringLiteral("1051"));
+        choose(form->EditAgencia, QStringLiteral("1050"));
+        typeText(form->EditDescricao, QStringLiteral("movimento"));
+        choose(form->EditPessoa, QStringLiteral("1"));
+        typeText(form->EditNumero, numero);
+        typeText(form->EditDigito, QStringLiteral("1"));
+        typeText(form->EditOperacao, QStringLiteral("1"));
+        ASSERT_EQ(form->EditNumero->text(), numero);
+        dialogs.clearMessages();
+        form->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList { QStringLiteral("WARNING:O campo Número não possui um valor válido.") })
+            << numero.toStdString();
+        form->EditNumero->clear();
+    }
+    EXPECT_EQ(demo.backend().count("POST", "/conta"), 0u);
+}
+
 // No control carries the account's code at the payment API: saving an edited account must not
 // wipe it.
 TEST_F(FormCadastroContaTest, EditedAccountKeepsItsPaymentApiCodeAndListsItsNumber)

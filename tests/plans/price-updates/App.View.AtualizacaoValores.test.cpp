@@ -472,6 +472,55 @@ TEST_F(FormViewAtualizacaoValoresServicosTest, RowIsSavedEditedAndRemovedByItsBu
         cafeEnviado.value(QStringLiteral("novaVigencia")).toString().startsWith(u"2027-05-01"));
 }
 
+// A validity typed in part is no validity: a row's save keeps the row in edit with its stored
+// validity, and the global one stops the run before anything is sent (the records not listed
+// are never silently left out).
+TEST_F(FormViewAtualizacaoValoresServicosTest, AValidityTypedInPartIsRefusedAndNothingIsSent)
+{
+    const auto digitar = [](TDateEdit *AEdit) {
+        AEdit->setIsEmpty(true);
+        AEdit->setFocus();
+        AEdit->setCursorPosition(0);
+        typeText(AEdit, QStringLiteral("0510"));
+    };
+    escolher(910);
+    TServicosAtualizacaoValoresFrameAdapter *cafe
+        = frameOf(QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO"));
+    ASSERT_NE(cafe, nullptr);
+    const TDateTime guardada = form->Presenter()
+                                   .DataSetInfo()
+                                   .FieldByName(QStringLiteral("NOVA_VIGENCIA"))
+                                   ->AsDateTime();
+    dialogs.clearMessages();
+    digitar(cafe->DateEditVigenciaNova);
+    cafe->SpeedButtonGravar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messageTexts().front().startsWith(QStringLiteral("WARNING:O campo Vigência Nova")))
+        << dialogs.messageTexts().front().toStdString();
+    EXPECT_TRUE(cafe->EmEdicao);
+    EXPECT_EQ(
+        form->Presenter().DataSetInfo().FieldByName(QStringLiteral("NOVA_VIGENCIA"))->AsDateTime(),
+        guardada);
+
+    cafe->DateEditVigenciaNova->setDate(EncodeDate(2027, 5, 1));
+    cafe->SpeedButtonGravar->click();
+    waitIdle();
+    ASSERT_FALSE(cafe->EmEdicao);
+    globais(QStringLiteral("5"), EncodeDate(2027, 5, 1));
+    digitar(form->DateEditNovaVigencia);
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    atualizar();
+    EXPECT_TRUE(dialogs.messageTexts().contains(
+        QStringLiteral("WARNING:O campo Vigência Nova não possui um valor válido.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(dialogs.messageTexts().contains(kConfirmaAtualizacao));
+    EXPECT_EQ(demo.backend().count("POST", "/atualizacao-valores/servicos"), 0u);
+    EXPECT_EQ(linhas(), 1);
+}
+
 // In a long list only the rows about the sight have frames: a row in edit keeps what was typed
 // into it while it is out of sight, and saves it when it is back.
 TEST_F(FormViewAtualizacaoValoresServicosTest, ValueTypedIntoARowScrolledAwayAndBackIsKeptAndSaved)

@@ -259,6 +259,52 @@ TEST_F(FormaBaixaFinanceiraViewTest, SaveChecksTheDateTheValueAndTheCard)
     EXPECT_EQ(linhas->GetTotalFormaBaixa(), 0);
 }
 
+// A line's date or a cheque's date typed in part ("05/03/20") is no date: the line is refused
+// naming the field, nothing is kept and no success is shown.
+TEST_F(FormaBaixaFinanceiraViewTest, ADateTypedInPartRefusesTheLine)
+{
+    struct Case
+    {
+        const char *tipo;
+        const char *codigo;
+        TDateEdit *TFormSubViewFormaBaixaFinanceira::*data;
+        const char *campo;
+    };
+    for (const Case &row :
+         { Case { "R", "01", &TFormSubViewFormaBaixaFinanceira::DateEditData, "Data" },
+           Case { "R",
+                  "02",
+                  &TFormSubViewFormaBaixaFinanceira::DateEditDataChequeRecebimento,
+                  "Data Cheque" },
+           Case { "R",
+                  "02",
+                  &TFormSubViewFormaBaixaFinanceira::DateEditVencimentoChequeRecebimento,
+                  "Vencimento" },
+           Case { "D",
+                  "02",
+                  &TFormSubViewFormaBaixaFinanceira::DateEditVencimentoChequePagamento,
+                  "Vencimento" } }) {
+        open(QLatin1String(row.tipo));
+        escolher(row.codigo);
+        dialog->EditNumeroChequeRecebimento->setText(QStringLiteral("345"));
+        dialog->EditNumeroChequePagamento->setText(QStringLiteral("346"));
+        TDateEdit *data = (*dialog).*row.data;
+        data->setIsEmpty(true);
+        data->setFocus();
+        data->setCursorPosition(0);
+        typeText(data, QStringLiteral("050320"));
+        dialogs.clearMessages();
+
+        dialog->RectangleButtonGravarClick();
+
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:O campo %1 não possui um valor válido.")
+                                    .arg(QLatin1String(row.campo)) })
+            << row.campo;
+        EXPECT_EQ(linhas->DataSetInfo().RecordCount(), 0) << row.campo;
+    }
+}
+
 TEST_F(FormaBaixaFinanceiraViewTest, AReceivedChequeKeepsItsBankAndFields)
 {
     open(QStringLiteral("R"));

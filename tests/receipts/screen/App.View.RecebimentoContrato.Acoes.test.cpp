@@ -1121,6 +1121,48 @@ INSTANTIATE_TEST_SUITE_P(
                       MovimentoCase { "Withdrawal", TMovimento::Retirada, "1.000,00" }),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// A bonus date typed in part is refused naming the field: the row keeps its earlier date and
+// no success is shown; a whole date is stored.
+TEST_F(RecebimentoFormasTest, ABonusDateTypedInPartIsRefusedAndTheEarlierDateKept)
+{
+    create();
+    escolher();
+    mover(22, "Bonificação");
+    TBonificacaoFinanceiraFrameAdapter *bonus = nullptr;
+    for (QWidget *control : view->VertScrollBoxBonificacao->controls())
+        if (auto *row = qobject_cast<TBonificacaoFinanceiraFrameAdapter *>(control))
+            bonus = row;
+    ASSERT_NE(bonus, nullptr);
+    TMemTable &bonificadas = view->BonificacaoPresenter().DataSetInfo();
+    const auto dataGuardada = [&bonificadas] {
+        EXPECT_TRUE(bonificadas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+        return bonificadas.FieldByName(QStringLiteral("DATA"))->AsDateTime();
+    };
+    const TDateTime antes = dataGuardada();
+    ASSERT_NE(antes, 0.0);
+    const auto digitar = [bonus](const QString &ADigitos) {
+        bonus->DateEditData->setIsEmpty(true);
+        bonus->DateEditData->setFocus();
+        bonus->DateEditData->setCursorPosition(0);
+        typeText(bonus->DateEditData, ADigitos);
+    };
+
+    dialogs.clearMessages();
+    digitar(QStringLiteral("050320"));
+    bonus->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Data não possui um valor válido.") });
+    EXPECT_EQ(dataGuardada(), antes);
+
+    dialogs.clearMessages();
+    digitar(QStringLiteral("05032026"));
+    bonus->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(dataGuardada(), EncodeDate(2026, 3, 5));
+}
+
 TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayTheTotal)
 {
     create();

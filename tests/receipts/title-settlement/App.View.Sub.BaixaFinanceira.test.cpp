@@ -27,6 +27,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -282,6 +283,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.Name); });
 
 // The date chosen in "Data Baixa" is each new line's date, and so the settlement's.
+// A settlement date typed in part dates no line: adding one is refused naming the field, and
+// the line's dialog does not open.
+TEST_F(SubViewBaixaFinanceiraTest, ASettlementDateTypedInPartIsRefusedBeforeALineIsAdded)
+{
+    preparar();
+    form->DateEditDataBaixa->setFocus();
+    form->DateEditDataBaixa->selectAll();
+    typeText(form->DateEditDataBaixa, QStringLiteral("0503"));
+    ASSERT_TRUE(form->DateEditDataBaixa->holdsInvalidDate());
+    dialogs.clearMessages();
+
+    bool abriu = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                abriu = true;
+                dialog->ExecuteProcCloseForm();
+                return;
+            }
+    });
+    watch.start(10);
+    form->SpeedButtonAddFormaBaixa->click();
+    watch.stop();
+
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Data Baixa não possui um valor válido.") });
+    EXPECT_EQ(form->FormaBaixaPresenter().DataSetInfo().RecordCount(), 0);
+}
+
 TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
 {
     // The line's default method, "01", found by its code.

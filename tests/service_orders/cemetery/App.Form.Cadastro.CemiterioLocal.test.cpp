@@ -254,6 +254,27 @@ TEST_F(FormCadastroCemiterioLocalTest, UseStillOpenInItsWindowIsSavedWithThePlot
     EXPECT_EQ(identificacoes(lastPost()), (QStringList { "G-1" }));
 }
 
+// A contract number past a 32-bit number (no contract holds one) or with a letter is no number:
+// refused naming the field, never sent as 0.
+TEST_F(FormCadastroCemiterioLocalTest, AContractThatIsNoNumberIsRefusedAndNothingSent)
+{
+    openPlot(QStringLiteral("B-07"));
+    for (const QString &contrato : { QStringLiteral("3000000000"), QStringLiteral("12A") }) {
+        form->EditContrato->setText(contrato);
+        save();
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor válido.") })
+            << contrato.toStdString();
+    }
+    EXPECT_EQ(demo.backend().count("POST", "/cemiterio-local/complex"), 0u);
+
+    form->EditContrato->setText(QStringLiteral("2147483647"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(lastPost().value(QStringLiteral("contrato")).toInteger(), 2147483647);
+}
+
 TEST_F(FormCadastroCemiterioLocalTest, PlotWithoutUsesSendsAnEmptyUseList)
 {
     openPlot(QStringLiteral("B-07"));

@@ -193,4 +193,23 @@ TEST_F(FormCadastroCemiterioLocalTamanhoTest, SizeNeedsItsCapacityAndListsIt)
               QStringLiteral("JAZIGO QUÁDRUPLO\r\nQuantidade: 4"));
 }
 
+// A capacity typed as a word or past a 32-bit number is no number: refused naming the field,
+// never stored as 0.
+TEST_F(FormCadastroCemiterioLocalTamanhoTest, ACapacityThatIsNoNumberIsRefusedAndNothingSent)
+{
+    form->SpeedButtonNovo->click();
+    typeText(form->EditDescricao, QStringLiteral("jazigo duplo"));
+    for (const QString &quantidade : { QStringLiteral("DOIS"), QStringLiteral("3000000000") }) {
+        form->EditQuantidade->setText(quantidade);
+        dialogs.clearMessages();
+        form->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList {
+                      QStringLiteral("WARNING:O campo Quantidade não possui um valor válido.") })
+            << quantidade.toStdString();
+    }
+    EXPECT_EQ(demo.backend().count("POST", "/cemiterio-local-tamanho"), 0u);
+}
+
 } // namespace

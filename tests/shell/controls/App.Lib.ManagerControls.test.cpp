@@ -18,6 +18,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "support/WidgetInput.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,10 +120,6 @@ const CopyRow copyRows[] = {
       "42" },
     { "EmptyEditIntoIntegerIsZero",
       [](QWidget *w, TItemControl &i) { boundEdit(w, i, "EditIdade", ""); },
-      "Idade",
-      "0" },
-    { "UnreadableEditIntoIntegerIsZero",
-      [](QWidget *w, TItemControl &i) { boundEdit(w, i, "EditIdade", "4x"); },
       "Idade",
       "0" },
     { "EditIntoInt64",
@@ -463,6 +461,63 @@ TEST(ManagerControlFailureTest, TextThatIsNoBooleanFailsWithAConversionError)
     qobject_cast<TEdit *>(ativo.Control())->setText(QStringLiteral("talvez"));
     TCadastroTesteEntity entity;
     EXPECT_THROW(manager.SetObjectFromValueControl(entity), EConvertError);
+}
+
+// A number field whose text is no number in its member's range, and a date typed in part, are
+// invalid values: the copy stops with the field's message and the member keeps its value.
+TEST(ManagerControlFailureTest, NumberThatDoesNotReadOrDateTypedInPartFailsNamingTheField)
+{
+    struct Case
+    {
+        const char *control;
+        const char *text;
+    };
+    for (const Case &row : { Case { "EditIdade", "12345-6" },
+                             Case { "EditIdade", "98765432101" },
+                             Case { "EditCodigo", "98765432101234567890" },
+                             Case { "DateEditDataNascimento", "1409" } }) {
+        QWidget window;
+        TManagerControl manager;
+        QWidget *control = nullptr;
+        if (QByteArray(row.control).startsWith("DateEdit")) {
+            auto *dateEdit = new TDateEdit(&window, QString::fromLatin1(row.control));
+            dateEdit->setFocus();
+            dateEdit->setCursorPosition(0);
+            control = dateEdit;
+        } else {
+            control = new TEdit(&window, QString::fromLatin1(row.control));
+        }
+        manager.Bind(control, QStringLiteral("Número"));
+        if (auto *dateEdit = qobject_cast<TDateEdit *>(control))
+            typeText(dateEdit, QString::fromLatin1(row.text));
+        else
+            qobject_cast<TEdit *>(control)->setText(QString::fromLatin1(row.text));
+        TCadastroTesteEntity entity;
+        entity.Idade = 9;
+        entity.Codigo = 9;
+        entity.DataNascimento = EncodeDate(2023, 3, 1);
+        try {
+            manager.SetObjectFromValueControl(entity);
+            ADD_FAILURE() << row.text << " was copied";
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("WARNING:O campo Número não possui um valor válido."));
+        }
+        EXPECT_EQ(entity.Idade, 9);
+        EXPECT_EQ(entity.Codigo, 9);
+        EXPECT_EQ(entity.DataNascimento, EncodeDate(2023, 3, 1));
+    }
+}
+
+// A bound date edit is known by its binding's title, also where a window reads it directly.
+TEST(ManagerControlBindTest, ADateEditTakesItsTitleAsItsCaption)
+{
+    QWidget window;
+    TManagerControl manager;
+    auto *dateEdit = new TDateEdit(&window, QStringLiteral("DateEditDataFinal"));
+    manager.SetProcFillListControl(
+        [&] { manager.Bind(dateEdit, QStringLiteral("Data Encerramento")); });
+    EXPECT_EQ(dateEdit->caption(), QStringLiteral("Data Encerramento"));
 }
 
 // --- Validation -----------------------------------------------------------------------------

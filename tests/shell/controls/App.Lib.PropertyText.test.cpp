@@ -79,10 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SetTextCase {
             "WholeNumber", "Quantidade", "42", [](auto &d) { return d.Quantidade == 42; } },
-        SetTextCase { "WholeNumberUnreadableIsZero",
+        SetTextCase { "WholeNumberBetweenBlanksWithSign",
                       "Quantidade",
-                      "4x",
+                      " -42 ",
+                      [](auto &d) { return d.Quantidade == -42; } },
+        SetTextCase { "EmptyWholeNumberIsZero",
+                      "Quantidade",
+                      " ",
                       [](auto &d) { return d.Quantidade == 0; } },
+        SetTextCase { "LargestWholeNumber",
+                      "Quantidade",
+                      "2147483647",
+                      [](auto &d) { return d.Quantidade == 2147483647; } },
+        SetTextCase { "NineteenDigitId",
+                      "IdPessoa",
+                      "9223372036854775807",
+                      [](auto &d) { return d.IdPessoa == 9223372036854775807; } },
         SetTextCase { "LargeId",
                       "IdPessoa",
                       " 9000000000 ",
@@ -118,6 +130,42 @@ INSTANTIATE_TEST_SUITE_P(
                       " Inativo ",
                       [](auto &d) { return d.Situacao == TSituacaoTextoTeste::Inativo; } }),
     [](const auto &info) { return std::string(info.param.Name); });
+
+// A whole number that does not read, or lies past its member's range, is no number: refused,
+// never stored as 0 (the member keeps its value).
+TEST(PropertyTextTest, WholeNumbersThatDoNotReadAreRefused)
+{
+    struct Case
+    {
+        const char *property;
+        const char *text;
+    };
+    for (const Case &row : { Case { "Quantidade", "12345-6" },
+                             Case { "Quantidade", "98765432101" },
+                             Case { "Quantidade", "3000000000" },
+                             Case { "Quantidade", "DOIS" },
+                             Case { "Quantidade", "12A" },
+                             Case { "Quantidade", "4x" },
+                             Case { "Quantidade", "$1A" },
+                             Case { "Quantidade", "0x1A" },
+                             Case { "Quantidade", "1,5" },
+                             Case { "Quantidade", "-" },
+                             Case { "IdPessoa", "9223372036854775808" },
+                             Case { "IdPessoa", "12 34" } }) {
+        TTextoTesteDto dto;
+        const TMemberInfo &property
+            = *dto.ClassInfo().FindProperty(QString::fromLatin1(row.property));
+        const QString text = QString::fromLatin1(row.text);
+        EXPECT_FALSE(TPropertyText::Takes(property, text)) << row.text;
+        EXPECT_THROW(TPropertyText::SetText(dto, property, text), EConvertError) << row.text;
+        EXPECT_EQ(dto.Quantidade, 5);
+        EXPECT_EQ(dto.IdPessoa, 5);
+    }
+    TTextoTesteDto dto;
+    EXPECT_TRUE(TPropertyText::Takes(*dto.ClassInfo().FindProperty(u"Quantidade"), "3000"));
+    EXPECT_TRUE(TPropertyText::Takes(*dto.ClassInfo().FindProperty(u"IdPessoa"), "3000000000"));
+    EXPECT_TRUE(TPropertyText::Takes(*dto.ClassInfo().FindProperty(u"Nome"), "12A"));
+}
 
 TEST(PropertyTextTest, UnreadableDateOrBooleanAndAnyTextForAnObjectRaise)
 {
