@@ -376,6 +376,21 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, KeyRuleBlanksTheTotalsOnlyForKeysThat
     }
 }
 
+// A search that fails leaves no row: the page's totals beside the list sum none.
+TEST_F(FormViewMovimentacaoFinanceiraTest, AFailedSearchLeavesThePageTotalsAtZero)
+{
+    searchAll();
+    ASSERT_EQ(frames().size(), 5);
+    ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"));
+    demo.backend().on(
+        "GET", "/movimentacao-financeira", FakeReply::text("ERROR:Falha interna.", 500));
+    dialogs.clearMessages();
+    searchAll();
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(totaisPagina(), QStringList(4, kZero));
+    EXPECT_FALSE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(FormViewMovimentacaoFinanceiraTest, TypingInAFilterOrTheSearchBlanksTheTotals)
 {
     for (QWidget *widget : std::initializer_list<QWidget *> {
