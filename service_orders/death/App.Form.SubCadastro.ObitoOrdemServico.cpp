@@ -198,13 +198,6 @@ void TFormSubCadastroObitoOrdemServico::executeNovo(QObject *Sender)
     LayoutInformacoesFalecido->setVisible(false);
 }
 
-void TFormSubCadastroObitoOrdemServico::beforeSave()
-{
-    TFormBaseSubCadastro::beforeSave();
-    // Only the order's save passes it by: saved on its own, the record is stored as asked.
-    presenter().IsRegistroIntocado = FIsSavedSubForm && isUntouchedNewRecord();
-}
-
 void TFormSubCadastroObitoOrdemServico::removerObito()
 {
     TMemTable &table = DataSetSubCadastro();

@@ -116,8 +116,6 @@ public:
     void removerObito();
 
     void executeNovo(QObject *Sender) override;
-    // A new record nobody touched is no death record: the order is saved without one.
-    void beforeSave() override;
 
 protected:
     void fillListControl() override;
