@@ -313,7 +313,7 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
         // from it beside the list (told by the paging hook, as after a load) is summed from
         // nothing. A page only filtered here, not read, stays for the next filter.
         TMemTable &table = run.Presenter->DataSetInfo();
-        if (run.ActiveFindAll && table.Active())
+        if (run.ActiveFindAll && !m_keepsTableOnFailedRead && table.Active())
             table.EmptyDataSet();
     }
     try {

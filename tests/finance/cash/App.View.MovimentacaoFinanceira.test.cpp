@@ -396,13 +396,17 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, TypingInAFilterOrTheSearchBlanksTheTo
     for (QWidget *widget : std::initializer_list<QWidget *> {
              form->EditFilterConta, form->DateEditFilterDataInicial, form->EditPesquisar }) {
         searchAll();
-        ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"));
+        ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"))
+            << widget->objectName().toStdString();
         pressKey(widget, Qt::Key_Left);
         EXPECT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"))
             << widget->objectName().toStdString();
         typeText(widget, QStringLiteral("a"));
         EXPECT_EQ(totaisPagina() + totaisGerais(), QStringList(8, kZero))
             << widget->objectName().toStdString();
+        // What was typed goes before the next search: an account "a" would refuse it.
+        if (auto *edit = qobject_cast<TEdit *>(widget))
+            edit->clear();
     }
 }
 
