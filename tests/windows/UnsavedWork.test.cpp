@@ -179,6 +179,15 @@ const NewOverStoredCase kNewOverStoredCases[] = {
       "JOSÉ CARLOS DOS SANTOS",
       [](UnsavedPersonTest &ATest) { ATest.storeContact(); },
       true },
+    { "ContactTypedAndLeftOpen",
+      "JOSÉ CARLOS DOS SANTOS",
+      [](UnsavedPersonTest &ATest) {
+          ATest.group(2);
+          TFormSubCadastroContato *contatos = ATest.form->FormSubCadastroContato();
+          contatos->SpeedButtonNovo->click();
+          typeText(contatos->EditTelefone, QStringLiteral("(11) 98765-4321"));
+      },
+      true },
     { "AddressRemoved",
       "MARIA APARECIDA DOS SANTOS",
       [](UnsavedPersonTest &ATest) {
