@@ -196,6 +196,15 @@ void TFormCadastroEmpresa::beforeSave()
     presenter().LayoutCartaoDesconto = textoDaImagem(ImageLayoutCartaoDesconto);
 }
 
+QStringList TFormCadastroEmpresa::heldValues() const
+{
+    // A picture read or chosen anew is another picture.
+    return { QString::number(ImageLogo->bitmap().cacheKey()),
+             QString::number(int(presenter().RemoverLogo)),
+             QString::number(ImageLayoutCartaoDesconto->bitmap().cacheKey()),
+             QString::number(int(presenter().RemoverLayoutCartaoDesconto)) };
+}
+
 QString TFormCadastroEmpresa::textoDaImagem(const TImage *AImage)
 {
     // An empty picture area sends nothing: the stored picture stays as it is, unless its button

@@ -67,6 +67,8 @@ protected:
     void afterClearForm() override;
     void afterSave() override;
     void beforeSave() override;
+    // Both pictures, chosen or removed: sent with the record, though no bound control holds them.
+    QStringList heldValues() const override;
 
 private:
     TEmpresaPresenter &presenter() const;

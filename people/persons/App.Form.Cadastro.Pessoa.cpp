@@ -206,6 +206,13 @@ void TFormCadastroPessoa::afterSave()
     clearFoto();
 }
 
+QStringList TFormCadastroPessoa::heldValues() const
+{
+    // A picture read or chosen anew is another picture.
+    return { QString::number(ImageFoto->bitmap().cacheKey()),
+             QString::number(int(presenter().RemoverFoto)) };
+}
+
 void TFormCadastroPessoa::clearFoto()
 {
     ImageFoto->clear();

@@ -75,6 +75,8 @@ protected:
     void afterFillForm() override;
     void beforeSave() override;
     void afterSave() override;
+    // The photo, chosen or removed: sent with the record, though no bound control holds it.
+    QStringList heldValues() const override;
 
 private:
     TPessoaPresenter &presenter() const;

@@ -144,6 +144,8 @@ TFormBaseSubViewHistoricoRecebimento::TFormBaseSubViewHistoricoRecebimento(
         fillFrameItem(ADataSet, AFrame);
     });
     FFrameList.SetProcFillPaginate([this] { fillPaginacao(); });
+    // A page that cannot be read shows the page before again, rows and totals (lerPagina).
+    FFrameList.SetKeepsTableOnFailedRead(true);
 }
 
 TFormBaseSubViewHistoricoRecebimento::~TFormBaseSubViewHistoricoRecebimento()

@@ -194,13 +194,6 @@ void TFormSubCadastroObitoOrdemServico::executeNovo(QObject *Sender)
     LayoutInformacoesFalecido->setVisible(false);
 }
 
-void TFormSubCadastroObitoOrdemServico::beforeSave()
-{
-    TFormBaseSubCadastro::beforeSave();
-    // Only the order's save passes it by: saved on its own, the record is stored as asked.
-    presenter().IsRegistroIntocado = FIsSavedSubForm && isUntouchedNewRecord();
-}
-
 void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido)
 {
     LabelQuantidadeParcelasAbertas->setVisible(false);

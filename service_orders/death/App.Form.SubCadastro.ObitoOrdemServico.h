@@ -111,8 +111,6 @@ public:
     void aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido);
 
     void executeNovo(QObject *Sender) override;
-    // A new record nobody touched is no death record: the order is saved without one.
-    void beforeSave() override;
 
 protected:
     void fillListControl() override;

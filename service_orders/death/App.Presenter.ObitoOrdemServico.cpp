@@ -31,13 +31,6 @@ TObitoOrdemServicoPresenter::TObitoOrdemServicoPresenter()
                                 { "IS_CORPO_NECROPSIADO" } })
 { }
 
-std::unique_ptr<TSerializeObject> TObitoOrdemServicoPresenter::PostService()
-{
-    if (IsRegistroIntocado)
-        return nullptr;
-    return TSubCadastroPresenterOf::PostService();
-}
-
 void TObitoOrdemServicoPresenter::loadRows()
 {
     const std::optional<TObjectList<TObitoOrdemServicoDto>> rows

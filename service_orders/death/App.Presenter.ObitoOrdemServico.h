@@ -15,12 +15,7 @@ class TObitoOrdemServicoPresenter final : public TSubCadastroPresenterOf<TObitoO
 public:
     TObitoOrdemServicoPresenter();
 
-    // Set by the death-record window before each save: its record is the blank one it keeps
-    // ready, untouched; the save stores nothing then (the order goes without a death record).
-    bool IsRegistroIntocado = false;
-
 protected:
-    std::unique_ptr<TSerializeObject> PostService() override;
     void loadRows() override;
     void afterUpdateInfoRegistroFK() override;
 };

@@ -112,7 +112,8 @@ TApplicationZunta::TApplicationZunta()
     TItemControl::SetOpenFormCadastro(
         [](const QString &AFormClassName, TItemControl *AItemControl) -> QWidget * {
             TApplicationZunta &application = GetInstance();
-            application.OpenForm(nullptr, AFormClassName, AItemControl);
+            if (!application.OpenForm(nullptr, AFormClassName, AItemControl))
+                return nullptr;
             return application.FormOpened(AFormClassName);
         });
     TAppUtils::SetStopInactivityTimer([] {
@@ -202,14 +203,18 @@ TFormBaseView *TApplicationZunta::FormOpened(const QString &AClassName) const
     return found == m_listFormOpened.end() ? nullptr : found->second.get();
 }
 
-void TApplicationZunta::OpenForm(QObject *Sender,
+bool TApplicationZunta::OpenForm(QObject *Sender,
                                  const QString &AClassName,
                                  TItemControl *AItemControl)
 {
     const QString className = Sender ? Sender->property("FormClassName").toString() : AClassName;
     if (className.isEmpty())
-        return;
+        return false;
     TFormBaseView *form = FormOpened(className);
+    // A window already open for other work gives it up for the bound control only when the
+    // person agrees.
+    if (form && AItemControl && !form->MayReopenForLookup())
+        return false;
     if (!form) {
         // Created before anything else changes, so that a window that fails to be created
         // leaves the open ones as they were.
@@ -217,7 +222,7 @@ void TApplicationZunta::OpenForm(QObject *Sender,
         form = dynamic_cast<TFormBaseView *>(created.get());
         if (!form) {
             TAppUtils::MessageSystem(ViewUnavailableText(className));
-            return;
+            return false;
         }
         created.release();
         m_listFormOpened[className].reset(form);
@@ -228,6 +233,7 @@ void TApplicationZunta::OpenForm(QObject *Sender,
     form->SetItemControlPesquisa(AItemControl);
     dock(form);
     bringToFront(form);
+    return true;
 }
 
 void TApplicationZunta::OpenFormAssigned(std::unique_ptr<TFormBaseView> AForm)

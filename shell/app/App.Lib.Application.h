@@ -90,8 +90,9 @@ public:
     // property when a sender is given (a sender without one opens nothing), else AClassName. The
     // open window of the class is reused. A registration window opened for a bound control gets
     // that control. A name that no window class bears opens nothing and shows a warning. Failures
-    // of the window's creation propagate.
-    void
+    // of the window's creation propagate. False when nothing was shown: no such window, or an open
+    // one whose work not saved the person kept rather than give it to the bound control.
+    bool
     OpenForm(QObject *Sender, const QString &AClassName = {}, TItemControl *AItemControl = nullptr);
     // Docks a window the caller has created and prepared; an open window of the same class is
     // freed first. Nothing for null.

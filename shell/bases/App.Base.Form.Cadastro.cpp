@@ -28,9 +28,6 @@ namespace {
 
 const QString kMessagePermission
     = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
-const QString kQuestionDiscard = QStringLiteral(
-    "QUESTION:Após a confirmação, as informações preenchidas serão perdidas.\r\nDeseja continuar?");
-constexpr int kAnswerNo = 7;
 constexpr TAlphaColor kColorLightGray = 0xFFD3D3D3;
 const QString kStyleFiltroHidden = QStringLiteral("arrowdowntoolbutton");
 const QString kStyleFiltroShown = QStringLiteral("arrowuptoolbutton");
@@ -123,8 +120,9 @@ void TFormBaseCadastro::SpeedButtonFiltroClick(QObject *Sender)
 
 void TFormBaseCadastro::SpeedButtonNovoEdicaoClick(QObject *Sender)
 {
-    if (TUtils::StrEmptyToInt64(EditID->text()) == 0
-        && TAppUtils::MessageSystem(kQuestionDiscard) == kAnswerNo)
+    // A stored record is left for a blank one without a word only when nothing of it waits for
+    // a save.
+    if ((TUtils::StrEmptyToInt64(EditID->text()) == 0 || holdsUnsavedWork()) && !confirmDiscard())
         return;
     TFormBaseMetodoCadastro::SpeedButtonNovoEdicaoClick(Sender);
 }

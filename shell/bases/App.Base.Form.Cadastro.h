@@ -44,8 +44,8 @@ public:
     // --- Event handlers ----------------------------------------------------------------------
     // Shows or hides the filter bar, always above the search bar; nothing without a filter bar.
     void SpeedButtonFiltroClick(QObject *Sender);
-    // A new record from the record tab; a record not saved yet (no id) is only thrown away
-    // after the user has confirmed it.
+    // A new record from the record tab; a record not saved yet (no id), or a stored one with
+    // work not saved, is only thrown away after the user has confirmed it.
     void SpeedButtonNovoEdicaoClick(QObject *Sender);
 
     void executeNovo(QObject *Sender) override;

@@ -43,7 +43,10 @@ const QString kMessageNewRecordOutcomeUnknown = kMessageSaveOutcomeUnknown
 const QString kQuestionSaveNewRecordAgain
     = QStringLiteral("QUESTION:Não se sabe se este registro já foi gravado na tentativa anterior: "
                      "salvo de novo, pode ficar gravado duas vezes. Deseja salvar mesmo assim?");
+const QString kQuestionDiscard = QStringLiteral(
+    "QUESTION:Após a confirmação, as informações preenchidas serão perdidas.\r\nDeseja continuar?");
 constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
 constexpr int kKeyEnter = 13;
 
 TLabel *footerLabel(TLabel *ALabel)
@@ -735,6 +738,7 @@ QStringList TFormBaseMetodoCadastro::boundValues() const
             value += u'\n' + edit->text();
         values << value;
     }
+    values << heldValues();
     return values;
 }
 
@@ -803,10 +807,30 @@ bool TFormBaseMetodoCadastro::hasUnsavedInput() const
     return false;
 }
 
+bool TFormBaseMetodoCadastro::holdsUnsavedWork() const
+{
+    if (IsListTabActive() || FIsViewForm || FIsRegistroFechado)
+        return false;
+    return changedSinceSave();
+}
+
+bool TFormBaseMetodoCadastro::confirmDiscard()
+{
+    return TAppUtils::MessageSystem(kQuestionDiscard) != kAnswerNo;
+}
+
+bool TFormBaseMetodoCadastro::MayReopenForLookup()
+{
+    return !holdsUnsavedWork() || confirmDiscard();
+}
+
 bool TFormBaseMetodoCadastro::isUntouchedNewRecord() const
 {
+    // Rows put into its own child lists since it was opened, by the person or by the window,
+    // belong to it: it is not left out of a save.
     if ((IsListTabActive() && !FIsOnlyRecno) || FIdRegistro != 0
-        || TUtils::StrEmptyToInt64(EditID->text()) != 0 || m_rowsChanged)
+        || TUtils::StrEmptyToInt64(EditID->text()) != 0 || m_rowsChanged
+        || rowsFingerprint() != m_shownRows)
         return false;
     return !hasUnsavedInput();
 }
@@ -944,6 +968,8 @@ void TFormBaseMetodoCadastro::setModeOnlyRecno()
     TMemTable &table = FPresenter->DataSetInfo();
     if (!table.Active() || table.RecordCount() == 0) {
         executeNovo(nullptr);
+        // The blank record with the window's own defaults is what nobody has touched yet.
+        keepShownValues();
         return;
     }
     table.First();
@@ -1053,7 +1079,10 @@ void TFormBaseMetodoCadastro::saveSubCadastro()
 {
     // A row only being viewed has nothing to store: saving it again would demand the edit
     // permission of a user who may only view the child records, and refuse the parent's save.
-    if (IsListTabActive() || FIsViewForm)
+    // Nor has a blank row the window opened by itself (after storing one, or kept ready as its
+    // only record) and nobody touched: stored, it would refuse the save for its empty fields, or
+    // add a row of nothing but the window's defaults.
+    if (IsListTabActive() || FIsViewForm || isUntouchedNewRecord())
         return;
     FIsSavedSubForm = true;
     try {
@@ -1096,8 +1125,11 @@ void TFormBaseMetodoCadastro::executeNewWhileNoRecords(TFormBaseMetodoCadastro *
         if (!AWindow || !AWindow->FPresenter)
             return;
         TMemTable &table = AWindow->FPresenter->DataSetInfo();
-        if (table.Active() && table.RecordCount() == 0 && AWindow->IsListTabActive())
+        if (table.Active() && table.RecordCount() == 0 && AWindow->IsListTabActive()) {
             AWindow->executeNovo(AWindow);
+            // The blank row with the window's own defaults is what nobody has touched yet.
+            AWindow->keepShownValues();
+        }
     };
     if (!(AForm->FIsOnlyRecno && !AForm->FExecuteNewOnlyInThis))
         examine(AForm);

@@ -98,6 +98,8 @@ public:
     // --- Properties --------------------------------------------------------------------------
     // Enters lookup mode for that control (not owned); null only forgets the stored one.
     void SetItemControlPesquisa(TItemControl *AItemControl) override;
+    // Work not saved on the record tab is given up for the lookup only when the person confirms.
+    bool MayReopenForLookup() override;
     bool IsOnlyRecno() const { return FIsOnlyRecno; }
     void SetIsOnlyRecno(bool AValue) { FIsOnlyRecno = AValue; }
     QWidget *ControlFocus() const { return FControlFocus.data(); }
@@ -160,7 +162,8 @@ public:
     void SpeedButtonPriorPageEdicaoClick(QObject *Sender);
 
     // --- Child windows -----------------------------------------------------------------------
-    // Saves this window as part of its parent's save: only when its record tab is showing.
+    // Saves this window as part of its parent's save: only when its record tab is showing a row
+    // being edited or a new row somebody touched.
     void saveSubCadastro();
     void SetIsRegisteredSubForm(bool AValue) { FIsRegisteredSubForm = AValue; }
     // A group of this window's own controls (AForm null) or of a child window. A group of own
@@ -306,10 +309,20 @@ protected:
     // A row of this child window stored or removed by the person: the record of the window it is
     // saved with has changed.
     void rowStoredOrRemoved();
+    // The record tab holds work the save would send and nothing has stored yet: a bound control
+    // changed since the record was shown or saved, a child row stored or removed, a child row
+    // typed and left open, a value the window keeps beside its controls (heldValues). Whatever
+    // is about to drop the record asks first.
+    bool holdsUnsavedWork() const;
+    // "The information typed will be lost": false when the person answers Não.
+    static bool confirmDiscard();
+    // What the save sends that no bound control holds (a picture chosen or removed), as texts
+    // compared like the bound controls' values; a window that keeps such values lists them.
+    virtual QStringList heldValues() const { return {}; }
 
 private:
     // The bound controls' values, in binding order, as the person sees them: a lookup's record and
-    // text, a date edit's text also when it holds no whole date.
+    // text, a date edit's text also when it holds no whole date; then the window's heldValues.
     QStringList boundValues() const;
     // Since the save: a bound control changed, a child row stored or removed, or a child window
     // holds input of its own.

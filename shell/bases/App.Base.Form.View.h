@@ -56,6 +56,9 @@ public:
     // The bound control a registration window is opened for (null when opened from a menu);
     // registration windows take it over, other views ignore it.
     virtual void SetItemControlPesquisa(TItemControl *AItemControl) { (void)AItemControl; }
+    // Asked when a bound control's registration button reaches this window already open: false
+    // when the person keeps what the window holds, which is then neither shown nor changed.
+    virtual bool MayReopenForLookup() { return true; }
 
 protected:
     explicit TFormBaseView(const QString &AClassName, QWidget *AParent = nullptr);

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
 
@@ -27,6 +28,25 @@
 #include <utility>
 
 namespace {
+
+// A typed amount read as the lists write one: "." between groups of three digits, "," before
+// the decimals ("1.500,00", "1500", "1,5"). Nothing for any other text: "1.5" is no amount a
+// list shows.
+std::optional<double> amountAsListed(const QString &AText)
+{
+    static const QRegularExpression listed(
+        QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
+    if (!listed.match(AText).hasMatch())
+        return std::nullopt;
+    QString plain = AText;
+    plain.remove(QLatin1Char('.'));
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
 
 const QString IdRegistroField = QStringLiteral("ID_REGISTRO");
 const QString IdRegistroFKField = QStringLiteral("ID_REGISTRO_FK");
@@ -489,21 +509,30 @@ QString TBasePresenter::SearchFilter()
             break;
         }
         case TFieldType::Float: {
-            double value = 0;
-            QString typed = TextSearch;
-            typed.replace(QLatin1Char('.'), QLatin1Char(','));
             // The number as parsed, never the typed text, reaches the filter.
-            if (TryStrToFloat(typed, value))
+            if (const std::optional<double> value = amountAsListed(text))
                 conditions << field->FieldName() + QStringLiteral(" = ")
-                        + FloatToStrInvariant(value);
+                        + FloatToStrInvariant(*value);
             break;
         }
         case TFieldType::DateTime: {
             TDateTime value;
-            if (TryStrToDateTime(TextSearch, value))
-                conditions << field->FieldName() + QStringLiteral(" = ")
-                        + QuotedFilterText(
-                                  FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), value));
+            if (!TryStrToDateTime(text, value))
+                break;
+            const auto literal = [](TDateTime AValue) {
+                return QuotedFilterText(
+                    FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), AValue));
+            };
+            // A day typed without a time is the whole day: a row of 14:32 is found too.
+            if (!text.contains(QLatin1Char(':'))) {
+                const TDateTime day = DateOf(value);
+                conditions << QStringLiteral("(") + field->FieldName() + QStringLiteral(" >= ")
+                        + literal(day) + QStringLiteral(" and ") + field->FieldName()
+                        + QStringLiteral(" < ") + literal(TDateTime(day.Value() + 1.0))
+                        + QStringLiteral(")");
+            } else {
+                conditions << field->FieldName() + QStringLiteral(" = ") + literal(value);
+            }
             break;
         }
         default:

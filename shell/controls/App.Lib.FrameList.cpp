@@ -309,6 +309,12 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
         // A failed search leaves the list empty: no total of an earlier one stays.
         run.Presenter->Paginate.TotalRegistros = 0;
         run.Presenter->Paginate.TotalPages = 0;
+        // Nor do its rows: the table holds what the list shows, and whatever the window sums
+        // from it beside the list (told by the paging hook, as after a load) is summed from
+        // nothing. A page only filtered here, not read, stays for the next filter.
+        TMemTable &table = run.Presenter->DataSetInfo();
+        if (run.ActiveFindAll && !m_keepsTableOnFailedRead && table.Active())
+            table.EmptyDataSet();
     }
     try {
         if (!AError && run.BuildRows) {

@@ -87,6 +87,10 @@ public:
     }
     void SetProcFillPaginate(TProcList value) { FProcFillPaginate = std::move(value); }
     void SetIsFillIds(bool value) { FIsFillIds = value; }
+    // A read that fails empties the table with the rows, so that nothing summed from it beside
+    // the list outlives them. A window that shows the page it had again after a failed read
+    // (and its totals with it) keeps the table instead.
+    void SetKeepsTableOnFailedRead(bool value) { m_keepsTableOnFailedRead = value; }
     void SetProcBeforeFillFrame(TProcList value) { FProcBeforeFillFrame = std::move(value); }
     void SetProcAfterFillFrame(TProcFillFrameItem value) { FProcAfterFillFrame = std::move(value); }
 
@@ -183,6 +187,7 @@ private:
     TProcRefillFrameItem FProcRefillFrameItem;
     TProcList FProcFillPaginate;
     bool FIsFillIds = false;
+    bool m_keepsTableOnFailedRead = false;
     TProcList FProcBeforeFillFrame;
     TProcFillFrameItem FProcAfterFillFrame;
     // The presenter the list keeps; every running fill holds it too.

@@ -422,6 +422,33 @@ TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
 
 // A new contract with a holder, a period and a portfolio goes out as one aggregate body; the
 // window then stands on a blank contract and the stand-in lists it under its holder.
+// The blank member a new contract opens by itself, left untouched, is no member: the contract's
+// save passes it by instead of refusing the contract for its empty fields.
+TEST_F(FormCadastroContratoTest, TheBlankMemberItOpenedByItselfIsLeftOutOfTheSave)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormDependenteContrato->IsListTabActive());
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+    TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+    periodos.Append();
+    periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+    periodos.Post();
+    typeText(form->EditCarteira, QStringLiteral("650"));
+    pressKey(form->EditCarteira, Qt::Key_Return);
+    waitIdle();
+
+    dialogs.answerQuestion(kNo);
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray membros
+        = lastPost().value("dependenteContratos").toObject().value("listHelper").toArray();
+    ASSERT_EQ(membros.size(), 1);
+    EXPECT_EQ(membros.first().toObject().value("idPessoa").toInteger(), 1560);
+}
+
 TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsABlankContract)
 {
     form->SpeedButtonNovo->click();

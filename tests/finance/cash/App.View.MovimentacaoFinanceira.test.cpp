@@ -376,18 +376,37 @@ TEST_F(FormViewMovimentacaoFinanceiraTest, KeyRuleBlanksTheTotalsOnlyForKeysThat
     }
 }
 
+// A search that fails leaves no row: the page's totals beside the list sum none.
+TEST_F(FormViewMovimentacaoFinanceiraTest, AFailedSearchLeavesThePageTotalsAtZero)
+{
+    searchAll();
+    ASSERT_EQ(frames().size(), 5);
+    ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"));
+    demo.backend().on(
+        "GET", "/movimentacao-financeira", FakeReply::text("ERROR:Falha interna.", 500));
+    dialogs.clearMessages();
+    searchAll();
+    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(totaisPagina(), QStringList(4, kZero));
+    EXPECT_FALSE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(FormViewMovimentacaoFinanceiraTest, TypingInAFilterOrTheSearchBlanksTheTotals)
 {
     for (QWidget *widget : std::initializer_list<QWidget *> {
              form->EditFilterConta, form->DateEditFilterDataInicial, form->EditPesquisar }) {
         searchAll();
-        ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"));
+        ASSERT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"))
+            << widget->objectName().toStdString();
         pressKey(widget, Qt::Key_Left);
         EXPECT_EQ(totaisPagina().value(0), QStringLiteral("R$ 120,00"))
             << widget->objectName().toStdString();
         typeText(widget, QStringLiteral("a"));
         EXPECT_EQ(totaisPagina() + totaisGerais(), QStringList(8, kZero))
             << widget->objectName().toStdString();
+        // What was typed goes before the next search: an account "a" would refuse it.
+        if (auto *edit = qobject_cast<TEdit *>(widget))
+            edit->clear();
     }
 }
 

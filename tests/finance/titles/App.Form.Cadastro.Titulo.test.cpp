@@ -423,6 +423,36 @@ TEST_F(FormCadastroTituloTest, InstalmentGroupSplitsTheValueAndProposesTheRemain
     EXPECT_TRUE(form->FormParcelaTitulo->IsListTabActive());
 }
 
+// A row stored while part of the title is left opens the next row by itself, proposing the
+// rest. Left untouched, the title's save passes it by: it neither refuses the title for the empty
+// due date nor stores the proposed rest as an instalment nobody typed.
+TEST_F(FormCadastroTituloTest, TheNextInstalmentOpenedByItselfIsLeftOutOfTheTitlesSave)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencher(QStringLiteral("1200"), QStringLiteral("100,00"));
+    dialogs.answerQuestions({ kNo, kYes });
+    showGroup(form, QStringLiteral("Parcelas"));
+    TFormSubCadastroParcelaTitulo *parcelas = form->FormParcelaTitulo;
+    ASSERT_FALSE(parcelas->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(parcelas->EditValor->text(), QStringLiteral("100,00"));
+    parcelas->EditValor->clear();
+    typeText(parcelas->EditValor, QStringLiteral("60,00"));
+    parcelas->DateEditVencimento->setDate(Date() + 30.0);
+    parcelas->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_FALSE(parcelas->IsListTabActive());
+    ASSERT_EQ(parcelas->EditValor->text(), QStringLiteral("40,00"));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts().first(), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(valoresParcelas(lastPost()), QList<double> { 60.0 });
+}
+
 // A title of 1,00 split in 40 instalments: none below zero, and they add up to the title.
 TEST_F(FormCadastroTituloTest, InstalmentGroupSplitOfACentPerRowNeverGoesBelowZero)
 {

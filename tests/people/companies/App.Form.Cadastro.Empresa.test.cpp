@@ -252,10 +252,15 @@ TEST_F(FormCadastroEmpresaTest, StoredPicturesShowAndAnUnreadableOneLeavesTheAre
     EXPECT_EQ(form->ImageLayoutCartaoDesconto->bitmap().size(), layout.size());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 
-    // The card layout is removed by its button and a new record starts without pictures.
+    // The card layout is removed by its button and, once the person agrees to drop that
+    // removal, a new record starts without pictures.
     form->SpeedButtonLayoutCartaoDesconto->click();
     EXPECT_TRUE(form->ImageLayoutCartaoDesconto->bitmap().isNull());
+    dialogs.answerQuestion(kYes);
     form->SpeedButtonNovoEdicao->click();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Após a confirmação, as informações "
+                                           "preenchidas serão perdidas.\r\nDeseja continuar?") });
     EXPECT_TRUE(form->ImageLogo->bitmap().isNull());
 }
 

@@ -112,6 +112,38 @@ TEST_F(FormViewAcompanhamentoCobrancaTest, FooterCountsOnlyThePageShown)
                   QStringLiteral("R$ 0,00"), QStringLiteral("R$ 30,50"), QStringLiteral("5") }));
 }
 
+// A search or a page that fails leaves no row, and the footer sums none: it never keeps the
+// figures of the rows before.
+TEST_F(FormViewAcompanhamentoCobrancaTest, AFailedSearchOrPageLeavesTheFooterAtZero)
+{
+    const char *const pagina
+        = R"({"total":250,"pages":3,"listHelper":[)"
+          R"({"id":1,"nomeTitular":"A","totalValorAberto":10,"quantidadeCobrancasAbertas":1},)"
+          R"({"id":2,"nomeTitular":"B","totalValorBaixado":20.5,"quantidadeCobrancasAbertas":4}]})";
+    for (const bool proximaPagina : { false, true }) {
+        SCOPED_TRACE(proximaPagina ? "next page" : "search");
+        demo.backend().on("GET", "/acompanhamento-cobranca", FakeReply::json(pagina));
+        search();
+        ASSERT_EQ(frames().size(), 2);
+        ASSERT_EQ(rodape(),
+                  (QStringList { QStringLiteral("R$ 20,50"),
+                                 QStringLiteral("R$ 10,00"),
+                                 QStringLiteral("5") }));
+        demo.backend().on(
+            "GET", "/acompanhamento-cobranca", FakeReply::text("ERROR:Falha interna.", 500));
+        dialogs.clearMessages();
+        if (proximaPagina) {
+            form->SpeedButtonNext->click();
+            waitIdle();
+        } else {
+            search();
+        }
+        EXPECT_TRUE(frames().isEmpty());
+        EXPECT_EQ(rodape(), zerado);
+        EXPECT_FALSE(dialogs.messageTexts().isEmpty());
+    }
+}
+
 TEST_F(FormViewAcompanhamentoCobrancaTest, AFilterOrSearchChangeEmptiesListAndFooter)
 {
     search();

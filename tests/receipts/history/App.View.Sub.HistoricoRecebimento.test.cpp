@@ -336,6 +336,31 @@ TEST_F(SubViewHistoricoRecebimentoTest, SearchFiltersThePageLoadedAndWarnsWhenNo
     EXPECT_EQ(backend.count("GET", "/historico-recebimento/42"), 1u);
 }
 
+// The search reads an amount as the rows write it ("1.500,00") and a day typed without a time as
+// the whole day: a settlement made at 14:32 is found by its date.
+TEST_F(SubViewHistoricoRecebimentoTest, SearchFindsAmountsAndDaysAsTheRowsShowThem)
+{
+    QJsonObject tarde = paga(3, -10, "BOLETO", 20);
+    tarde["dataRecebimento"] = QStringLiteral("2024-01-10T14:32:00");
+    abrir({ paga(1, -40, "PIX", 1500), paga(2, -70, "DINHEIRO", 1.5), tarde });
+    ASSERT_EQ(linhas().size(), 3u);
+    const std::pair<const char *, std::vector<std::int64_t>> casos[] = {
+        { "1.500,00", { 1 } },
+        { "1.500", { 1 } },
+        { "1,50", { 2 } },
+        { "10/01/2024", { 3 } },
+        { "10/01/2024 14:32", { 3 } },
+    };
+    for (const auto &[texto, esperadas] : casos) {
+        SCOPED_TRACE(texto);
+        dialogs.clearMessages();
+        form->EditPesquisaHistoricoRecebimento->setText(QString::fromUtf8(texto));
+        form->SearchEditButtonPesquisarHistorico->click();
+        waitIdle();
+        EXPECT_EQ(parcelas(), esperadas) << dialogs.messageTexts().join(u'|').toStdString();
+    }
+}
+
 TEST_F(SubViewHistoricoRecebimentoTest, ExecuteRaisesWhenTheHistoryCannotBeShown)
 {
     const std::pair<const char *, FakeReply> respostas[] = {

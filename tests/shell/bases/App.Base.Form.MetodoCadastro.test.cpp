@@ -367,6 +367,8 @@ TEST_F(FormMetodoCadastroTest, ChildOnItsRecordTabIsSavedFirstAndItsFailureCarri
     dialogs.clearMessages();
     form->SpeedButtonNovo->click();
     form->Filho->executeNovo(nullptr);
+    // Touched, though still no description: an untouched blank row would be passed by.
+    form->Filho->EditDescricao->setText(QStringLiteral("   "));
     form->SpeedButtonSalvar->click();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.lastMessage().TitleForm, QStringLiteral("FILHOS"));

@@ -479,6 +479,8 @@ TEST_F(FormSubCadastroTest, ChildValidationFailureCarriesTheChildTitleAndSendsNo
     newHolder();
     filho->SpeedButtonNovo->click();
     ASSERT_FALSE(filho->IsListTabActive());
+    // Touched, though still no name: an untouched blank row would be passed by.
+    filho->EditNome->setText(QStringLiteral("   "));
     form->SpeedButtonSalvar->click();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.lastMessage().TitleForm, QStringLiteral("DEPENDENTES"));

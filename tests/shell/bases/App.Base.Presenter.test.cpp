@@ -382,8 +382,13 @@ TEST_P(SearchFilterTest, BuildsTheLocalFilter)
 
 const SearchFilterCase searchFilterCases[] = {
     { "TextOverTextAndFloat", "CODIGO;VALOR", "  abc ", "CODIGO like '%abc%'" },
-    { "NumberOverTextAndFloat", "CODIGO;VALOR", "1.5", "CODIGO like '%1.5%' or VALOR = 1.5" },
+    { "NumberOverTextAndFloat", "CODIGO;VALOR", "1,5", "CODIGO like '%1,5%' or VALOR = 1.5" },
     { "CommaNumber", "VALOR", "2,25", "VALOR = 2.25" },
+    // An amount as the lists write it: "." between thousands, "," before the decimals.
+    { "AmountAsListed", "VALOR", "1.500,00", "VALOR = 1500" },
+    { "ThousandsWithoutDecimals", "VALOR", "1.500", "VALOR = 1500" },
+    { "MillionsAsListed", "VALOR", "-2.000.000,5", "VALOR = -2000000.5" },
+    { "PointNotBetweenThousands", "CODIGO;VALOR", "1.5", "CODIGO like '%1.5%'" },
     { "IntegerColumn",
       "QUANTIDADE;DESCRICAO",
       "12",
@@ -395,7 +400,11 @@ const SearchFilterCase searchFilterCases[] = {
     { "NoSearchColumns", "", "abc", "1 = 0" },
     { "UnknownColumnSkipped", "NADA;CODIGO", "x", "CODIGO like '%x%'" },
     { "Apostrophe", "DESCRICAO", "d'agua", "DESCRICAO like '%d''agua%'" },
-    { "DateColumn", "DATA_CADASTRO", "15/03/2024", "DATA_CADASTRO = '15/03/2024 00:00:00'" },
+    { "DayIsTheWholeDay",
+      "DATA_CADASTRO",
+      "15/03/2024",
+      "(DATA_CADASTRO >= '15/03/2024 00:00:00' and DATA_CADASTRO < '16/03/2024 00:00:00')" },
+    { "DayAndTime", "DATA_CADASTRO", "15/03/2024 14:32", "DATA_CADASTRO = '15/03/2024 14:32:00'" },
     { "EmptyTextGivesDefault", "CODIGO", "", "ID > 0" },
 };
 INSTANTIATE_TEST_SUITE_P(Presenter,
