@@ -145,11 +145,15 @@ TItemControl *TParcelaBaixaFrameAdapter::FindItemControl(const QString &ACompone
 
 TValoresParcela TParcelaBaixaFrameAdapter::valores() const
 {
+    // A typed amount is read as its edit reads it ("60.50" is 60,50), never as its raw text.
+    const auto valor = [this](const TEdit *AEdit) {
+        return TUtils::StrEmptyToFloat(FindItemControl(AEdit->objectName())->ValueControl());
+    };
     return { TUtils::StrEmptyToFloat(LabelValorParcela->text()),
-             TUtils::StrEmptyToFloat(EditValorJuros->text()),
-             TUtils::StrEmptyToFloat(EditValorMulta->text()),
-             TUtils::StrEmptyToFloat(EditValorDesconto->text()),
-             TUtils::StrEmptyToFloat(EditTotalBaixa->text()) };
+             valor(EditValorJuros),
+             valor(EditValorMulta),
+             valor(EditValorDesconto),
+             valor(EditTotalBaixa) };
 }
 
 void TParcelaBaixaFrameAdapter::writeAmount(TEdit *AEdit, const QString &AText)
