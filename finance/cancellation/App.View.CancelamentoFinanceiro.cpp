@@ -128,9 +128,8 @@ void TFormViewCancelamentoFinanceiro::SetFocusedPrincipalComponent()
 
 void TFormViewCancelamentoFinanceiro::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
-    FIdContratoFixo = AIdContrato;
     TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
-    contrato->SetValueControl(QString::number(AIdContrato));
+    FContratoDaView.Fixar(*contrato, AIdContrato);
     contrato->SetDesactiveEnabled(true);
     FPresenter->FindItemControl(EditCarteira->objectName())->SetDesactiveEnabled(true);
 }
@@ -151,8 +150,7 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
     }
     // Opened for one contract, the batch goes for that contract only: when its read failed the
     // disabled lookup is empty, and the batch would reach every contract.
-    if (FIdContratoFixo > 0 && (contrato->IsEmpty() || contrato->Id != FIdContratoFixo))
-        throw Exception(contrato->ErrorMessage());
+    FContratoDaView.Verificar(*contrato);
     TCancelamentoFinanceiroPresenter::ValidarCompetencias(
         inicial->ValueControl(),
         final->ValueControl(),

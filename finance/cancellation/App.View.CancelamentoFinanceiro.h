@@ -2,6 +2,7 @@
 
 #include "App.Base.Form.View.h"
 #include "App.Interf.View.Contrato.h"
+#include "App.Lib.Contrato.Lookup.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,6 @@ private:
     bool FCloseForm = false;
     bool FIsViewModal = false;
     bool FIsSomenteParcelasAbertas = false;
-    // The contract the window was opened for; 0 when it may reach any contract.
-    std::int64_t FIdContratoFixo = 0;
+    // The contract the window was opened for; none when it may reach any contract.
+    TContratoDaView FContratoDaView;
 };

@@ -272,8 +272,7 @@ void TFormViewGeradorCobranca::SetFocusedPrincipalComponent()
 
 void TFormViewGeradorCobranca::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
-    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
-    contrato->SetValueControl(QString::number(AIdContrato));
+    FContratoDaView.Fixar(*FPresenter->FindItemControl(EditContrato->objectName()), AIdContrato);
     for (TEdit *edit : { EditContrato, EditPlano, EditCarteira, EditDiaInicial, EditDiaFinal })
         FPresenter->FindItemControl(edit->objectName())->SetDesactiveEnabled(true);
     LabelCarteiras->setVisible(false);
@@ -338,6 +337,9 @@ void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
         if (!item->IsEmpty() && item->Id <= 0)
             throw Exception(item->ErrorMessage());
     }
+    // Locked on a contract whose read failed, the field is empty: the generation would go for a
+    // contract the clerk does not see, and the booklet for every holder.
+    FContratoDaView.Verificar(*FPresenter->FindItemControl(EditContrato->objectName()));
 
     if (TAppUtils::MessageSystem(
             Format(QStringLiteral("QUESTION:Confirma gerar %s?"), { kGeracao }))

@@ -2,6 +2,7 @@
 
 #include "App.Base.Form.View.h"
 #include "App.Interf.View.Contrato.h"
+#include "App.Lib.Contrato.Lookup.h"
 
 #include <QString>
 
@@ -112,4 +113,6 @@ private:
     std::shared_ptr<TCarteiraPresenter> FCarteiraPresenter;
     std::unique_ptr<TFrameList> FCarteiraFrameList;
     std::int64_t FIdPessoa = 0;
+    // The contract the window is locked on; none when opened from the menu.
+    TContratoDaView FContratoDaView;
 };

@@ -145,6 +145,7 @@ TItemControl *TParcelaBaixaFrameAdapter::FindItemControl(const QString &ACompone
 
 TValoresParcela TParcelaBaixaFrameAdapter::valores() const
 {
+    // A typed amount is read as its edit reads it ("60.50" is 60,50), never as its raw text.
     return { TUtils::StrEmptyToFloat(LabelValorParcela->text()),
              ValueFloat(EditValorJuros),
              ValueFloat(EditValorMulta),

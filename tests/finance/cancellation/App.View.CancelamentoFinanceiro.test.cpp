@@ -281,6 +281,36 @@ TEST_F(CancelamentoFinanceiroViewTest, FromTheMenuEverythingIsCancelledOnlyAfter
               &form);
 }
 
+// From the menu the window is bound to no contract: a contract or a portfolio chosen there goes
+// in the batch without the "every contract" question.
+TEST_F(CancelamentoFinanceiroViewTest, FromTheMenuAChosenContractOrPortfolioIsCancelled)
+{
+    backend.on(
+        "GET", "/carteira/pesquisa/29", FakeReply::json(R"({"id":29,"descricao":"CENTRO"})"));
+    TFormViewCancelamentoFinanceiro &form = openFromMenu();
+    for (const char *edit : { "EditContrato", "EditCarteira" }) {
+        SCOPED_TRACE(edit);
+        TItemControl *contrato = form.Presenter().FindItemControl(QStringLiteral("EditContrato"));
+        TItemControl *carteira = form.Presenter().FindItemControl(QStringLiteral("EditCarteira"));
+        contrato->Clear();
+        carteira->Clear();
+        const bool porContrato = QLatin1String(edit) == QLatin1String("EditContrato");
+        (porContrato ? contrato : carteira)->SetValueControl(porContrato ? "7" : "29");
+        waitIdle();
+        dialogs.clearMessages();
+        dialogs.answerQuestions({ kYes });
+
+        form.RectangleGerar->click();
+        waitIdle();
+
+        EXPECT_EQ(dialogs.messageTexts(), (QStringList { kAviso, kConfirma, kSuccess }));
+        const QJsonObject body = lastLote();
+        EXPECT_EQ(listOf(body, "contratos"), porContrato ? QJsonArray { 7 } : QJsonArray());
+        EXPECT_EQ(listOf(body, "carteiras"), porContrato ? QJsonArray() : QJsonArray { 29 });
+    }
+    EXPECT_EQ(backend.count("POST", kLote), 2u);
+}
+
 TEST_F(CancelamentoFinanceiroViewTest, WithoutMovimentarGerarIsRefused)
 {
     backend.on("GET", "/form-permission", FakeReply::json(permissao(false)));

@@ -912,8 +912,6 @@ TEST_F(FormCadastroTituloTest, SettlementWindowMissingIsNamed)
 
 namespace {
 
-// Opening a title looks the logged company up once, for the title's own company; the share
-// tab, cleared on the way, proposes it again when a share is added.
 // A title saved untouched sends each stored instalment back as it was read, with the payment-API
 // charge no control shows (sent as 0, it would unlink the instalment from its charge); an
 // instalment edited in its sub-form keeps it too.
@@ -974,6 +972,8 @@ TEST_F(FormCadastroTituloTest, StoredInstalmentsGoBackAsReadUntouchedOrEdited)
     EXPECT_EQ(enviadas[1202].value("idParcelaCobrancaApi").toInteger(), cobranca);
 }
 
+// Opening a title looks the logged company up once, for the title's own company; the share
+// tab, cleared on the way, proposes it again when a share is added.
 TEST_F(FormCadastroTituloTest, OpeningATitleLooksTheLoggedCompanyUpOnceAndANewShareStillGetsIt)
 {
     demo.backend().clearRequests();

@@ -530,6 +530,39 @@ TEST_F(GeradorCobrancaViewTest, BookletThatCannotBePrintedLeavesTheGenerationDon
     EXPECT_TRUE(form.EditCarteira->isEnabled());
 }
 
+// Locked on a contract whose read failed (an error reply, or not found), the contract field is
+// empty: "Gerar" must send nothing, neither for a contract the clerk does not see nor for every
+// contract, and print no booklet (a holder of 0 is every holder's booklet).
+TEST_F(GeradorCobrancaViewTest, LockedOnAContractThatCouldNotBeReadGeneratesNothing)
+{
+    for (const int status : { 500, 404 }) {
+        SCOPED_TRACE(status);
+        backend.on("GET", "/contrato/pesquisa/751", FakeReply::text("ERROR:Falha.", status));
+        TFormViewGeradorCobranca &form = create();
+        form.ExecuteAndDisableControl(751);
+        waitIdle();
+        ASSERT_TRUE(form.EditContrato->text().isEmpty());
+        ASSERT_FALSE(form.EditContrato->isEnabled());
+        dialogs.clearMessages();
+        competencias(form, QStringLiteral("11/2024"), QStringLiteral("02/2025"));
+        backend.clearRequests();
+        dialogs.answerAllQuestions(kYes);
+
+        form.RectangleGerar->click();
+        form.RectangleGerarValoresAtualizados->click();
+        waitIdle();
+
+        EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+        EXPECT_TRUE(impressoesCarne().empty());
+        EXPECT_EQ(dialogs.messageTexts(),
+                  (QStringList { QStringLiteral("WARNING:O campo Contrato não possui um valor "
+                                                "válido."),
+                                 QStringLiteral("WARNING:O campo Contrato não possui um valor "
+                                                "válido.") }));
+        dialogs.clearMessages();
+    }
+}
+
 // The contract window's side menu opens the generator hosted modally and locked on the contract.
 TEST_F(GeradorCobrancaViewTest, ContractSideMenuOpensTheGeneratorLockedOnTheContract)
 {

@@ -227,6 +227,41 @@ TEST_F(ParcelaBaixaFrameTest, TheRuleDecidesOnTheAmountTheClerkFinishedTyping)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+// An amount typed with a point ("60.50") is read as its edit reads it, 60,50, not as 6.050,00:
+// by the rule when the clerk confirms it, and by a save that reads the row at once.
+TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
+{
+    struct Caso
+    {
+        const char *Edit;
+        const char *Digitado;
+        bool Confirmado;
+        TValoresParcela Esperado; // the instalment's value, interest, fine, discount, total
+    };
+    const Caso casos[] = {
+        { "EditValorJuros", "60.50", true, { 100, 60.5, 0, 0, 160.5 } },
+        { "EditValorMulta", "5.5", false, { 100, 0, 5.5, 0, 105.5 } },
+        { "EditValorDesconto", "7.25", true, { 100, 0, 0, 7.25, 92.75 } },
+        { "EditTotalBaixa", "60.50", false, { 100, 0, 0, 0, 60.5 } },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.Edit) + ' ' + c.Digitado);
+        TParcelaBaixaFrameAdapter *row = draw();
+        auto *edit = row->findChild<TEdit *>(QLatin1String(c.Edit));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        typeText(edit, QString::fromLatin1(c.Digitado));
+        if (c.Confirmado)
+            pressKey(edit, Qt::Key_Return);
+        const TParcelaBaixaDto &parcela = row->ParcelaBaixa();
+        EXPECT_DOUBLE_EQ(parcela.ValorJuros, c.Esperado.Juros);
+        EXPECT_DOUBLE_EQ(parcela.ValorMulta, c.Esperado.Multa);
+        EXPECT_DOUBLE_EQ(parcela.ValorDescontos, c.Esperado.Descontos);
+        EXPECT_DOUBLE_EQ(parcela.TotalBaixa, c.Esperado.Total);
+    }
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(ParcelaBaixaFrameTest, ARowLoadedWithInterestComputesItsTotalAndAPartRowLocksTheExtras)
 {
     TParcelaBaixaFrameAdapter *juros = draw(4, 104);
