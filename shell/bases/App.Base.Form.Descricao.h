@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Edit.h"
+
 #include <QString>
 
-class QWidget;
-class TEdit;
 class TFormBaseMetodoCadastro;
 class TLabel;
 

@@ -1,5 +1,7 @@
 #include "Common.Lib.PictureText.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "Base64.h"
 
+#include <QByteArrayList>
+
 #include <gtest/gtest.h>
 
 namespace {

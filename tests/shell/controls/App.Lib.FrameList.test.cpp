@@ -16,6 +16,7 @@
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QLayout>
