@@ -59,7 +59,7 @@ void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
 
     // The worker reads only this copy, never the view.
     auto alteracao = std::make_shared<TAlterarDataUltimaCobrancaImportacaoContratoDto>();
-    alteracao->Id = FPresenter->FindItemControl(QStringLiteral("EditContrato"))->Id;
+    alteracao->Id = FPresenter->ItemControl(QStringLiteral("EditContrato"))->Id;
     alteracao->Data = DateEditData->date();
     alteracao->OcorrenciaManual = MemoJustificativa->linesText();
     const QPointer<TFormViewAlterarDataUltimaCobranca> self(this);

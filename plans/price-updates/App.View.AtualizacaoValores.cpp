@@ -126,6 +126,7 @@ void TFormViewAtualizacaoValores::fillListControl()
 void TFormViewAtualizacaoValores::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleAtualizar);
     const TColorApp &colors = TApplicationZunta::GetInstance().ThemeApp().ColorApp();
     RectangleHeader->setFillColor(colors.BackgroundColor);
     RectangleAtualizar->setFillColor(colors.PrimaryColor);

@@ -72,7 +72,7 @@ void TFormSubCadastroItemKitServico::afterFillForm()
     }
     if (FValorServico == 0)
         return;
-    const TItemControl *indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"));
+    const TItemControl *indice = FPresenter->ItemControl(QStringLiteral("EditIndice"));
     setValueOf(
         QStringLiteral("EditValor"),
         TUtils::FormatDouble(TUtils::StrEmptyToFloat(indice->ValueControl()) * FValorServico, 2));
@@ -97,7 +97,7 @@ void TFormSubCadastroItemKitServico::EditIndiceChangeTracking()
     if (FValorServico == 0)
         return;
     const double indice = TUtils::StrEmptyToFloat(
-        FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueControl());
+        FPresenter->ItemControl(QStringLiteral("EditIndice"))->ValueControl());
     setValueOf(QStringLiteral("EditValor"), TUtils::FormatDouble(indice * FValorServico, 2));
 }
 
@@ -106,7 +106,7 @@ void TFormSubCadastroItemKitServico::EditValorChangeTracking()
     if (FValorServico == 0)
         return;
     const double valor = TUtils::StrEmptyToFloat(
-        FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueControl());
+        FPresenter->ItemControl(QStringLiteral("EditValor"))->ValueControl());
     setValueOf(QStringLiteral("EditIndice"), valor / FValorServico);
 }
 
@@ -118,7 +118,7 @@ bool TFormSubCadastroItemKitServico::isNewRow() const
 void TFormSubCadastroItemKitServico::setValueOf(const QString &AControl, double AValue)
 {
     // In the edit's own format: the value as money, the index with its four places.
-    TItemControl *item = FPresenter->FindItemControl(AControl);
+    TItemControl *item = FPresenter->ItemControl(AControl);
     item->SetValueControl(
         FormatFloat(QStringLiteral(",0.") + QString(item->DecimalsPlaces, u'0'), AValue));
 }

@@ -268,7 +268,7 @@ void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
 double TFormSubViewRenegociacaoParcela::valorInformado() const
 {
     return TUtils::StrEmptyToFloat(
-        FPresenter->FindItemControl(EditValor->objectName())->ValueControl());
+        FPresenter->ItemControl(EditValor->objectName())->ValueControl());
 }
 
 bool TFormSubViewRenegociacaoParcela::ambasComLinhas() const

@@ -70,6 +70,12 @@ TFormSubViewFinanceiroOrdemServicoGeradorParcela::
     m_presenter.reset();
 }
 
+void TFormSubViewFinanceiroOrdemServicoGeradorParcela::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionInserir(SpeedButtonGerarParcelas);
+}
+
 void TFormSubViewFinanceiroOrdemServicoGeradorParcela::FormCreate()
 {
     TFormBaseView::FormCreate();

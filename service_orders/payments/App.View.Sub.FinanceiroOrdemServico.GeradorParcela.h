@@ -50,6 +50,8 @@ public:
     // refused with a warning and adds nothing.
     void SpeedButtonGerarParcelasClick();
 
+    // "Gerar Parcelas" inserts instalments: it asks the "Inserir" permission.
+    void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
 
 protected:
