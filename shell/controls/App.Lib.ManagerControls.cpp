@@ -432,7 +432,8 @@ TItemControl *TManagerControl::ItemControl(const QString &AComponentName) const
             break;
         }
     if (janela.isEmpty())
-        janela = QStringLiteral("(sem controles vinculados)");
+        throw Exception(
+            Format(QStringLiteral("ERROR:O controle %s não está vinculado."), { AComponentName }));
     throw Exception(Format(QStringLiteral("ERROR:O controle %s não está vinculado na janela %s."),
                            { AComponentName, janela }));
 }
