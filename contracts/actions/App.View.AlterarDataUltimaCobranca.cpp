@@ -61,7 +61,7 @@ void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
 
     // The worker reads only this copy, never the view.
     auto alteracao = std::make_shared<TAlterarDataUltimaCobrancaImportacaoContratoDto>();
-    alteracao->Id = FPresenter->FindItemControl(QStringLiteral("EditContrato"))->Id;
+    alteracao->Id = FPresenter->ItemControl(QStringLiteral("EditContrato"))->Id;
     alteracao->Data = data;
     alteracao->OcorrenciaManual = MemoJustificativa->linesText();
     const QPointer<TFormViewAlterarDataUltimaCobranca> self(this);

@@ -146,7 +146,7 @@ void TFormViewAtualizacaoTitular::avisarCobrancas()
 
 void TFormViewAtualizacaoTitular::limparNovoTitular(const QString &AFixFilter)
 {
-    TItemControl *novoTitular = FPresenter->FindItemControl(QStringLiteral("EditNovoTitular"));
+    TItemControl *novoTitular = FPresenter->ItemControl(QStringLiteral("EditNovoTitular"));
     novoTitular->Clear();
     novoTitular->ValueFixFilter = AFixFilter;
     FAtualizacaoTitular.IdPessoaNovo = 0;
@@ -160,17 +160,17 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
     FFechamentoOrdemServico = AFechamento;
     const std::int64_t idFalecimento = TListaSistemaService().GetListaSistemaByCodigoTipo(
         QStringLiteral("04"), QStringLiteral("BAIXA_CONTRATO"));
-    FPresenter->FindItemControl(QStringLiteral("DateEditDataBaixa"))->Clear();
-    FPresenter->FindItemControl(QStringLiteral("EditContrato"))
+    FPresenter->ItemControl(QStringLiteral("DateEditDataBaixa"))->Clear();
+    FPresenter->ItemControl(QStringLiteral("EditContrato"))
         ->SetValueControl(QString::number(AFechamento->IdContratoTitular));
-    FPresenter->FindItemControl(QStringLiteral("EditListaBaixaContrato"))
+    FPresenter->ItemControl(QStringLiteral("EditListaBaixaContrato"))
         ->SetValueControl(QString::number(idFalecimento));
     MemoJustificativa->setText(QStringLiteral("FALECIMENTO DO TITULAR"));
     for (QWidget *control : { static_cast<QWidget *>(EditContrato),
                               static_cast<QWidget *>(EditListaBaixaContrato),
                               static_cast<QWidget *>(DateEditDataBaixa),
                               static_cast<QWidget *>(MemoJustificativa) })
-        FPresenter->FindItemControl(control->objectName())->SetDesactiveEnabled(true);
+        FPresenter->ItemControl(control->objectName())->SetDesactiveEnabled(true);
     LabelTrocaTitular->setText(
         QStringLiteral("PARA PROFESSEGUIR É NECESSÁRIO INFORMAR UM NOVO TITULAR NO LUGAR DO "
                        "FALECIDO"));

@@ -71,7 +71,7 @@ void TFormSubViewContratoAlterarMotivoEncerramento::RectangleGravarClick()
     // The worker reads only this copy, never the view.
     auto alteracao = std::make_shared<TAlterarMotivoEncerramentoContratoDto>();
     alteracao->Id = FIdContrato;
-    alteracao->IdMotivo = FPresenter->FindItemControl(QStringLiteral("EditMotivo"))->Id;
+    alteracao->IdMotivo = FPresenter->ItemControl(QStringLiteral("EditMotivo"))->Id;
     alteracao->DataFinal = dataFinal;
     alteracao->OcorrenciaManual = ocorrencia;
     auto aceita = std::make_shared<bool>(false);

@@ -42,6 +42,12 @@ void TFormBaseViewOperacaoContrato::FormCreate()
     FPresenter->ManagerControls().Clear();
 }
 
+void TFormBaseViewOperacaoContrato::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleGravar);
+}
+
 bool TFormBaseViewOperacaoContrato::confirmar(const QString &AOperacao)
 {
     return TAppUtils::MessageSystem(

@@ -30,6 +30,9 @@ public:
 
     TBasePresenter &Presenter() const { return *FPresenter; }
 
+    // "Gravar" carries out the window's operation: it asks the "Movimentar" permission.
+    void ApplyThemeApp() override;
+
 protected:
     TFormBaseViewOperacaoContrato(const QString &AClassName, QWidget *AParent);
 

@@ -100,6 +100,11 @@ TPlanoDependenteContratoFrameAdapter::FindItemControl(const QString &AComponentN
     return m_managerControls->FindItemControl(AComponentName);
 }
 
+TItemControl *TPlanoDependenteContratoFrameAdapter::ItemControl(const QString &AComponentName) const
+{
+    return m_managerControls->ItemControl(AComponentName);
+}
+
 void TPlanoDependenteContratoFrameAdapter::CheckBoxIsAtivoChange()
 {
     const bool ativo = CheckBoxIsAtivo->isChecked();
@@ -107,7 +112,7 @@ void TPlanoDependenteContratoFrameAdapter::CheckBoxIsAtivoChange()
         ativo ? AtivoColor
               : TApplicationZunta::GetInstance().ThemeApp().ColorFinanceiro().TipoDespesa);
     for (const char *name : { "DateEditDataInicial", "DateEditDataFinal", "EditMotivo" }) {
-        TItemControl *item = FindItemControl(QLatin1String(name));
+        TItemControl *item = ItemControl(QLatin1String(name));
         if (!ativo)
             item->Clear();
         item->Control()->setEnabled(ativo);
@@ -140,14 +145,13 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
     row->PrimeiroVencimento = field(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
     row->IdPlanoPeriodoContrato = std::max<std::int64_t>(
         field(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))->AsLargeInt(), 0);
-    row->FindItemControl(QStringLiteral("DateEditDataInicial"))
+    row->ItemControl(QStringLiteral("DateEditDataInicial"))
         ->SetValueControl(field(QStringLiteral("DATA_INICIAL"))->DisplayText());
-    row->FindItemControl(QStringLiteral("DateEditDataFinal"))
+    row->ItemControl(QStringLiteral("DateEditDataFinal"))
         ->SetValueControl(field(QStringLiteral("DATA_FINAL"))->DisplayText());
     const std::int64_t motivo = field(QStringLiteral("ID_MOTIVO"))->AsLargeInt();
     if (motivo > 0)
-        row->FindItemControl(QStringLiteral("EditMotivo"))
-            ->SetValueControl(QString::number(motivo));
+        row->ItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QString::number(motivo));
     if (field(QStringLiteral("IS_DESATIVADO"))->AsBoolean()) {
         row->NaoVerificarSelecao = true;
         row->CheckBoxIsAtivo->setChecked(false);

@@ -139,6 +139,8 @@ public:
     // The row's own bindings of its date and reason controls.
     TManagerControl &ManagerControls() const { return *m_managerControls; }
     TItemControl *FindItemControl(const QString &AComponentName) const;
+    // The same, never null: a name the row never bound raises an error naming it.
+    TItemControl *ItemControl(const QString &AComponentName) const;
     // The box, dates and reason are read from the row when the record is saved.
     bool HoldsRowState() const override { return true; }
 

@@ -181,7 +181,7 @@ void TFormSubCadastroDependenteContrato::procPesquisaPessoa(TBaseDto *ARecord,
             TAppUtils::MessageSystem(QStringLiteral(
                 "WARNING:Essa pessoa já está como dependente em outro contrato, por favor inclua "
                 "uma pessoa que não esteja em outro contrato."));
-            FPresenter->FindItemControl(QStringLiteral("EditPessoa"))->Clear();
+            FPresenter->ItemControl(QStringLiteral("EditPessoa"))->Clear();
             EditIdade->setText(QString());
             return;
         }
@@ -244,7 +244,7 @@ void TFormSubCadastroDependenteContrato::executeNovo(QObject *Sender)
         if (dataContrato == 0)
             dataContrato = Date();
         DateEditDataBaixa->setText(DateToStr(IncMonth(TDateTime(int(dataContrato)), 12)));
-        FPresenter->FindItemControl(QStringLiteral("EditListaBaixaContrato"))
+        FPresenter->ItemControl(QStringLiteral("EditListaBaixaContrato"))
             ->SetValueControl(QString::number(dependentes->findIdBaixaFinalizacaoContrato()));
     });
 }
@@ -263,7 +263,7 @@ void TFormSubCadastroDependenteContrato::afterClearForm()
     EditIdade->setText(QString());
     // The contract's first member is its holder, whatever rows the list shows.
     if (WholeRecordCount(DataSetSubCadastro()) == 0)
-        FPresenter->FindItemControl(QStringLiteral("EditListaParentesco"))
+        FPresenter->ItemControl(QStringLiteral("EditListaParentesco"))
             ->SetValueTyped(QStringLiteral("01"));
 }
 

@@ -229,7 +229,7 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
     }
     if (EditMotivo->text().trimmed().isEmpty()) {
         if (const std::int64_t motivo = presenter->findIdMotivoFinalContrato())
-            FPresenter->FindItemControl(QStringLiteral("EditMotivo"))
+            FPresenter->ItemControl(QStringLiteral("EditMotivo"))
                 ->SetValueControl(QString::number(motivo));
     }
 }

@@ -125,7 +125,7 @@ void TFormSubCadastroAssinaturaContratoIntegracao::bloquearCartao()
                               "EditMesExpiracaoCartao",
                               "EditAnoExpiracaoCartao",
                               "EditCodigoSegurancaCartao" }) {
-        TItemControl *item = FPresenter->FindItemControl(QLatin1String(name));
+        TItemControl *item = FPresenter->ItemControl(QLatin1String(name));
         item->SetDesactiveEnabled(bloqueado);
         item->Control()->setEnabled(!bloqueado && !FIsViewForm);
     }

@@ -131,15 +131,15 @@ void TFormViewCancelamentoFinanceiro::ExecuteAndDisableControl(std::int64_t AIdC
     TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
     FContratoDaView.Fixar(*contrato, AIdContrato);
     contrato->SetDesactiveEnabled(true);
-    FPresenter->FindItemControl(EditCarteira->objectName())->SetDesactiveEnabled(true);
+    FPresenter->ItemControl(EditCarteira->objectName())->SetDesactiveEnabled(true);
 }
 
 void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
 {
-    TItemControl *inicial = FPresenter->FindItemControl(EditCompetenciaInicial->objectName());
-    TItemControl *final = FPresenter->FindItemControl(EditCompetenciaFinal->objectName());
-    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
-    TItemControl *carteira = FPresenter->FindItemControl(EditCarteira->objectName());
+    TItemControl *inicial = FPresenter->ItemControl(EditCompetenciaInicial->objectName());
+    TItemControl *final = FPresenter->ItemControl(EditCompetenciaFinal->objectName());
+    TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
+    TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
 
     FPresenter->ValidControls();
     // A typed contract or portfolio the lookup did not find has no id: it must not go out as

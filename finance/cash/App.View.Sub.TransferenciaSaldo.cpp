@@ -68,7 +68,7 @@ void TFormSubViewTransferenciaSaldo::FormCreate()
     FPresenter->ManagerControls().Clear();
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
     if (usuario && usuario->IdConta != 0)
-        FPresenter->FindItemControl(QStringLiteral("EditContaOrigem"))
+        FPresenter->ItemControl(QStringLiteral("EditContaOrigem"))
             ->SetValueControl(QString::number(usuario->IdConta));
 }
 
@@ -123,7 +123,7 @@ void TFormSubViewTransferenciaSaldo::SetContaOrigemSugerida(std::int64_t AValue)
 {
     FContaOrigemSugerida = AValue;
     if (AValue > 0)
-        FPresenter->FindItemControl(QStringLiteral("EditContaOrigem"))
+        FPresenter->ItemControl(QStringLiteral("EditContaOrigem"))
             ->SetValueControl(QString::number(AValue));
 }
 
@@ -135,8 +135,8 @@ double TFormSubViewTransferenciaSaldo::valorInformado() const
 void TFormSubViewTransferenciaSaldo::preencherTransferencia(TTransferenciaSaldoDto &ADto) const
 {
     ADto.Id = 0;
-    ADto.ContaOrigem = FPresenter->FindItemControl(QStringLiteral("EditContaOrigem"))->Id;
-    ADto.ContaDestino = FPresenter->FindItemControl(QStringLiteral("EditContaDestino"))->Id;
+    ADto.ContaOrigem = FPresenter->ItemControl(QStringLiteral("EditContaOrigem"))->Id;
+    ADto.ContaDestino = FPresenter->ItemControl(QStringLiteral("EditContaDestino"))->Id;
     ADto.Valor = valorInformado();
     ADto.Data = DateEditData->date();
     ADto.Observacao = MemoObservacao->linesText();

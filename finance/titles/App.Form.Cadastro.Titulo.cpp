@@ -631,9 +631,9 @@ void TFormCadastroTitulo::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
     if (FIsTituloSimplificado) {
-        const std::int64_t idEmpresa = FPresenter->FindItemControl(EditEmpresa->objectName())->Id;
+        const std::int64_t idEmpresa = FPresenter->ItemControl(EditEmpresa->objectName())->Id;
         const std::int64_t idPlanoContas
-            = FPresenter->FindItemControl(EditPlanoContas->objectName())->Id;
+            = FPresenter->ItemControl(EditPlanoContas->objectName())->Id;
         const TDateTime vencimento = DateEditDataVencimento->date();
         const QString documento = EditDocumentoPagamento->text().trimmed();
         const int quantidade = EditQuantidadeParcelas->text().trimmed().isEmpty()

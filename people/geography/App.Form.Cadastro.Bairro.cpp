@@ -30,8 +30,8 @@ void TFormCadastroBairro::findMunicipio(const TCEP &ACep)
     // Copied first: ACep may be a reply that its owner lets go while this window still works.
     const TCEP cep = ACep;
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.FindItemControl(EditDescricao->objectName())->SetValueControl(cep.Bairro);
-    TItemControl &municipio = *manager.FindItemControl(EditMunicipio->objectName());
+    manager.ItemControl(EditDescricao->objectName())->SetValueControl(cep.Bairro);
+    TItemControl &municipio = *manager.ItemControl(EditMunicipio->objectName());
     municipio.Clear();
     cascataCEP(
         municipio,

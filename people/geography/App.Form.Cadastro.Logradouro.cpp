@@ -44,7 +44,7 @@ void TFormCadastroLogradouro::findCep(const QString &ACep)
         return;
     {
         const QScopedValueRollback<bool> setting(m_buscandoCep, true);
-        FPresenter->FindItemControl(EditCep->objectName())->SetValueControl(ACep);
+        FPresenter->ItemControl(EditCep->objectName())->SetValueControl(ACep);
     }
     buscarCep();
 }
@@ -64,7 +64,7 @@ void TFormCadastroLogradouro::buscarCep()
         return;
     const QScopedValueRollback<bool> running(m_buscandoCep, true);
     TManagerControl &manager = FPresenter->ManagerControls();
-    TItemControl &bairro = *manager.FindItemControl(EditBairro->objectName());
+    TItemControl &bairro = *manager.ItemControl(EditBairro->objectName());
     bairro.Clear();
 
     std::unique_ptr<TCEP> cep;
@@ -74,7 +74,7 @@ void TFormCadastroLogradouro::buscarCep()
         TDravikHandleException::Handle(std::current_exception());
         return;
     }
-    manager.FindItemControl(EditDescricao->objectName())->SetValueControl(cep->Logradouro);
+    manager.ItemControl(EditDescricao->objectName())->SetValueControl(cep->Logradouro);
     // The reply goes with this step: every window of the cascade keeps its own copy.
     cascataCEP(
         bairro,

@@ -30,10 +30,10 @@ void TFormCadastroMunicipio::findUnidadeFederativa(const TCEP &ACep)
     // Copied first: ACep may be a reply that its owner lets go while this window still works.
     const TCEP cep = ACep;
     TManagerControl &manager = FPresenter->ManagerControls();
-    manager.FindItemControl(EditNome->objectName())->SetValueControl(cep.Localidade);
-    manager.FindItemControl(EditCodigoIbge->objectName())->SetValueControl(cep.Ibge);
-    manager.FindItemControl(EditDdd->objectName())->SetValueControl(cep.Ddd);
-    TItemControl &unidadeFederativa = *manager.FindItemControl(EditUnidadeFederativa->objectName());
+    manager.ItemControl(EditNome->objectName())->SetValueControl(cep.Localidade);
+    manager.ItemControl(EditCodigoIbge->objectName())->SetValueControl(cep.Ibge);
+    manager.ItemControl(EditDdd->objectName())->SetValueControl(cep.Ddd);
+    TItemControl &unidadeFederativa = *manager.ItemControl(EditUnidadeFederativa->objectName());
     unidadeFederativa.Clear();
     cascataCEP(
         unidadeFederativa,

@@ -161,7 +161,7 @@ void TFormSubCadastroEndereco::buscarCEP()
         return;
     const QScopedValueRollback<bool> running(m_buscandoCEP, true);
     TDravikHandleException::Guard([this] {
-        TItemControl &rua = *FPresenter->FindItemControl(EditLogradouro->objectName());
+        TItemControl &rua = *FPresenter->ItemControl(EditLogradouro->objectName());
         rua.Clear();
         const QString cep = RemoveMaskByType(EditCep->text(), TFormatterEdit::CEP);
         std::int64_t id = 0;

@@ -51,7 +51,7 @@ void TEnderecoPresenter::afterUpdateInfoRegistroFK()
         table.FieldByName(QStringLiteral("ENDERECO"))->SetAsString(rua->text());
         // The street lookup leaves "neighbourhood;city;state"; anything shorter names none.
         const QStringList partes
-            = FindItemControl(QStringLiteral("EditLogradouro"))->OtherInfo.split(u';');
+            = ItemControl(QStringLiteral("EditLogradouro"))->OtherInfo.split(u';');
         const bool completo = partes.size() >= 3;
         int parte = 0;
         for (const char *column : { "BAIRRO", "MUNICIPIO", "UF" })

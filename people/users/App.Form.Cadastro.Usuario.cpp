@@ -357,7 +357,7 @@ void TFormCadastroUsuario::SpeedButtonAddPerfilPermissaoClick()
         field(perfis, "PERFIL_PERMISSAO")->SetAsString(EditPerfilPermissao->text());
         perfis.Post();
         rebuildRows(*FFrameListEmpresaPermissao, true);
-        FPresenter->FindItemControl(QStringLiteral("EditPerfilPermissao"))->Clear();
+        FPresenter->ItemControl(QStringLiteral("EditPerfilPermissao"))->Clear();
         TAppUtils::MessageSystem(kSucesso);
     });
 }

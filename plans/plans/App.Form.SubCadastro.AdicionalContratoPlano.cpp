@@ -41,6 +41,7 @@ void TFormSubCadastroAdicionalContratoPlano::fillListControl()
         .MaxLength(3)
         .Default(QStringLiteral("0"))
         .Caption(LabelParcelas);
+    bindUtilizacao(manager, QStringLiteral("###"));
     BindCobrancaServico(manager,
                         EditListaCobrancaServico,
                         LabelListaCobrancaServico,

@@ -164,6 +164,11 @@ TItemControl *TAtualizacaoValoresFrameAdapter::FindItemControl(const QString &AC
     return m_managerControl->FindItemControl(AComponentName);
 }
 
+TItemControl *TAtualizacaoValoresFrameAdapter::ItemControl(const QString &AComponentName) const
+{
+    return m_managerControl->ItemControl(AComponentName);
+}
+
 void TAtualizacaoValoresFrameAdapter::enabledControls()
 {
     EditValorAtual->setEnabled(false);

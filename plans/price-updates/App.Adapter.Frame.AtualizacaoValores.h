@@ -45,6 +45,8 @@ public:
 
     // The row's binding of that control; null for any other name.
     TItemControl *FindItemControl(const QString &AComponentName) const;
+    // The same, never null: a name the row never bound raises an error naming it.
+    TItemControl *ItemControl(const QString &AComponentName) const;
     // The values and validity edits open exactly while the row is in edit.
     virtual void enabledControls();
 

@@ -117,7 +117,7 @@ void TFormViewAtualizacaoValoresPlanos::fillFrameColumns(TMemTable &ADataSet,
     auto &frame = static_cast<TPlanosAtualizacaoValoresFrameAdapter &>(AFrame);
     const auto field
         = [&ADataSet](const char *AName) { return ADataSet.FieldByName(QLatin1String(AName)); };
-    frame.FindItemControl(frame.EditValorPlanoAtual->objectName())
+    frame.ItemControl(frame.EditValorPlanoAtual->objectName())
         ->SetValueControl(field("VALOR_PLANO_ATUAL")->DisplayText());
     frame.EditPercentualValorPlano->setText(
         FormatFloat(QStringLiteral("0.00"), field("PERCENTUAL_VALOR_PLANO")->AsFloat()));

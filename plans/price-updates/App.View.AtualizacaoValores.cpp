@@ -5,11 +5,13 @@
 #include "App.Presenter.AtualizacaoValores.h"
 #include "Common.Dto.AtualizacaoValores.h"
 
+#include "App.Base.Form.Pesquisa.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -110,6 +112,16 @@ void TFormViewAtualizacaoValores::SetInfoPresenter()
 void TFormViewAtualizacaoValores::fillListControl()
 {
     TManagerControl &manager = FPresenter->ManagerControls();
+    // The lookup of the record to list, opened from its empty edit, lists the records at once:
+    // the clerk picks one of them, there is nothing to type first.
+    if (TItemControl *descricao = manager.FindItemControl(EditDescricao->objectName()))
+        descricao->ProcBeforeSearch = [this](TItemControl *) {
+            if (EditDescricao->text().trimmed().isEmpty())
+                TAppUtils::DelayedExecute([janela = QPointer<TFormViewAtualizacaoValores>(this)] {
+                    if (janela)
+                        janela->listarPesquisaAberta();
+                });
+        };
     manager.Bind(EditPercentual, QStringLiteral("(%) Percentual"))
         .Format(TFormatterEdit::Valor)
         .Decimals(1)
@@ -126,6 +138,7 @@ void TFormViewAtualizacaoValores::fillListControl()
 void TFormViewAtualizacaoValores::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleAtualizar);
     const TColorApp &colors = TApplicationZunta::GetInstance().ThemeApp().ColorApp();
     RectangleHeader->setFillColor(colors.BackgroundColor);
     RectangleAtualizar->setFillColor(colors.PrimaryColor);
@@ -204,6 +217,15 @@ void TFormViewAtualizacaoValores::pesquisaRegistro(TBaseDto *ARecord)
         return;
     addRegistro(*registro);
     reloadFrames();
+}
+
+void TFormViewAtualizacaoValores::listarPesquisaAberta()
+{
+    TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
+    TFormBasePesquisa *janela = pesquisa ? pesquisa->FormPesquisa() : nullptr;
+    if (janela && janela->EditPesquisar->text().isEmpty()
+        && janela->VertScrollBoxDados->controls().isEmpty())
+        janela->SearchEditButtonPesquisar->click();
 }
 
 void TFormViewAtualizacaoValores::reloadFrames()

@@ -106,6 +106,8 @@ protected:
 private:
     // Builds the rows again from the table; the values typed into rows still in edit stay.
     void reloadFrames();
+    // The search window a lookup opened empty lists its first page.
+    void listarPesquisaAberta();
     // What was typed into the rows still in edit, into their table rows.
     void keepTypedValues();
     // The row's controls into its table row; AEmEdicao is the row's state afterwards.

@@ -82,9 +82,9 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
         if (!isNewRow())
             return;
         EditUtilizacao->setText(QString::number(servico->BaseUtilizacao));
-        FPresenter->FindItemControl(QStringLiteral("EditListaTipoUtilizacao"))
+        FPresenter->ItemControl(QStringLiteral("EditListaTipoUtilizacao"))
             ->SetValueControl(QString::number(servico->ListaTipoUtilizacao));
-        FPresenter->FindItemControl(QStringLiteral("EditValor"))
+        FPresenter->ItemControl(QStringLiteral("EditValor"))
             ->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor));
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
@@ -98,8 +98,8 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
 
 void TFormBaseSubCadastroServicoPlano::calcularValorServico()
 {
-    const double indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueFloat();
-    FPresenter->FindItemControl(QStringLiteral("EditValor"))
+    const double indice = FPresenter->ItemControl(QStringLiteral("EditIndice"))->ValueFloat();
+    FPresenter->ItemControl(QStringLiteral("EditValor"))
         ->SetValueControl(FormatFloat(QStringLiteral(",0.00"),
                                       PlanoCalculo::ValorServico(indice, FValorServico)));
 }
@@ -117,9 +117,9 @@ void TFormBaseSubCadastroServicoPlano::EditValorChangeTracking()
 {
     try {
         const auto indice = PlanoCalculo::IndiceFromValor(
-            FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueFloat(), FValorServico);
+            FPresenter->ItemControl(QStringLiteral("EditValor"))->ValueFloat(), FValorServico);
         if (indice)
-            FPresenter->FindItemControl(QStringLiteral("EditIndice"))
+            FPresenter->ItemControl(QStringLiteral("EditIndice"))
                 ->SetValueControl(FloatToStr(*indice));
     } catch (const std::exception &) {
         // The index keeps its text until the value reads.

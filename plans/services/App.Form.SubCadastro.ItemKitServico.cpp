@@ -95,7 +95,7 @@ void TFormSubCadastroItemKitServico::EditIndiceChangeTracking()
 {
     if (FValorServico == 0)
         return;
-    const double indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"))->ValueFloat();
+    const double indice = FPresenter->ItemControl(QStringLiteral("EditIndice"))->ValueFloat();
     setValueOf(QStringLiteral("EditValor"), TUtils::FormatDouble(indice * FValorServico, 2));
 }
 
@@ -103,7 +103,7 @@ void TFormSubCadastroItemKitServico::EditValorChangeTracking()
 {
     if (FValorServico == 0)
         return;
-    const double valor = FPresenter->FindItemControl(QStringLiteral("EditValor"))->ValueFloat();
+    const double valor = FPresenter->ItemControl(QStringLiteral("EditValor"))->ValueFloat();
     setValueOf(QStringLiteral("EditIndice"), valor / FValorServico);
 }
 
@@ -115,7 +115,7 @@ bool TFormSubCadastroItemKitServico::isNewRow() const
 void TFormSubCadastroItemKitServico::setValueOf(const QString &AControl, double AValue)
 {
     // In the edit's own format: the value as money, the index with its four places.
-    TItemControl *item = FPresenter->FindItemControl(AControl);
+    TItemControl *item = FPresenter->ItemControl(AControl);
     item->SetValueControl(
         FormatFloat(QStringLiteral(",0.") + QString(item->DecimalsPlaces, u'0'), AValue));
 }

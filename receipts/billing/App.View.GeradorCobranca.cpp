@@ -274,7 +274,7 @@ void TFormViewGeradorCobranca::ExecuteAndDisableControl(std::int64_t AIdContrato
 {
     FContratoDaView.Fixar(*FPresenter->FindItemControl(EditContrato->objectName()), AIdContrato);
     for (TEdit *edit : { EditContrato, EditPlano, EditCarteira, EditDiaInicial, EditDiaFinal })
-        FPresenter->FindItemControl(edit->objectName())->SetDesactiveEnabled(true);
+        FPresenter->ItemControl(edit->objectName())->SetDesactiveEnabled(true);
     LabelCarteiras->setVisible(false);
     RectangleCarteiras->setVisible(false);
     SpeedButtonAdicionarCarteiras->setVisible(false);
@@ -285,9 +285,9 @@ std::unique_ptr<TGeradorCobrancaComplexPost>
 TFormViewGeradorCobranca::montarGeracao(bool AValoresAtualizados) const
 {
     const QString inicial
-        = FPresenter->FindItemControl(EditCompetenciaInicial->objectName())->ValueControl();
+        = FPresenter->ItemControl(EditCompetenciaInicial->objectName())->ValueControl();
     const QString final
-        = FPresenter->FindItemControl(EditCompetenciaFinal->objectName())->ValueControl();
+        = FPresenter->ItemControl(EditCompetenciaFinal->objectName())->ValueControl();
     auto body = std::make_unique<TGeradorCobrancaComplexPost>();
     // Every month of the period, in order; a final month before the initial one raises.
     *body->PeriodoCompetencia
@@ -299,7 +299,7 @@ TFormViewGeradorCobranca::montarGeracao(bool AValoresAtualizados) const
         = CheckBoxIsGenerateValoresDependenteContrato->isChecked();
     body->GerarComValoresAtualizados = AValoresAtualizados;
     const auto idOf
-        = [this](TEdit *AEdit) { return FPresenter->FindItemControl(AEdit->objectName())->Id; };
+        = [this](TEdit *AEdit) { return FPresenter->ItemControl(AEdit->objectName())->Id; };
     if (idOf(EditContrato) > 0)
         body->Contratos->push_back(idOf(EditContrato));
     if (idOf(EditPlano) > 0)
@@ -322,8 +322,8 @@ TFormViewGeradorCobranca::montarGeracao(bool AValoresAtualizados) const
 void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
 {
     const bool valoresAtualizados = ASender == RectangleGerarValoresAtualizados;
-    TItemControl *inicial = FPresenter->FindItemControl(EditCompetenciaInicial->objectName());
-    TItemControl *final = FPresenter->FindItemControl(EditCompetenciaFinal->objectName());
+    TItemControl *inicial = FPresenter->ItemControl(EditCompetenciaInicial->objectName());
+    TItemControl *final = FPresenter->ItemControl(EditCompetenciaFinal->objectName());
 
     FPresenter->ValidControls();
     TCancelamentoFinanceiroPresenter::ValidarCompetencias(
@@ -333,7 +333,7 @@ void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
     // A typed contract, plan or portfolio the lookup did not find has no id: it must not be
     // taken for "every contract".
     for (TEdit *edit : { EditContrato, EditPlano, EditCarteira }) {
-        TItemControl *item = FPresenter->FindItemControl(edit->objectName());
+        TItemControl *item = FPresenter->ItemControl(edit->objectName());
         if (!item->IsEmpty() && item->Id <= 0)
             throw Exception(item->ErrorMessage());
     }
@@ -429,7 +429,7 @@ void TFormViewGeradorCobranca::SpeedButtonAdicionarCarteirasClick()
             Format(QStringLiteral("QUESTION:Deseja realizar a %s?"), { kInclusaoCarteiras }))
         != mrYes)
         return;
-    if (FPresenter->FindItemControl(EditCarteira->objectName())->Id > 0) {
+    if (FPresenter->ItemControl(EditCarteira->objectName())->Id > 0) {
         TAppUtils::MessageSystem(
             Format(QStringLiteral("WARNING:Não é possível incluir %s."),
                    { QStringLiteral("outras carteiras com uma carteira única selecionada") }));
@@ -444,7 +444,7 @@ void TFormViewGeradorCobranca::SpeedButtonAdicionarCarteirasClick()
 
 void TFormViewGeradorCobranca::fillFrameCarteira(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)
 {
-    TItemControl *carteira = FPresenter->FindItemControl(EditCarteira->objectName());
+    TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
     if (EditCarteira->isEnabled()) {
         carteira->Clear();
         carteira->SetDesactiveEnabled(true);
@@ -501,7 +501,7 @@ void TFormViewGeradorCobranca::limparCarteiras()
 
 void TFormViewGeradorCobranca::liberarCarteira()
 {
-    TItemControl *carteira = FPresenter->FindItemControl(EditCarteira->objectName());
+    TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
     carteira->Clear();
     // Locked on a contract, the portfolio stays disabled.
     carteira->SetDesactiveEnabled(!RectangleCarteiras->isVisibleTo(Rectangle1));

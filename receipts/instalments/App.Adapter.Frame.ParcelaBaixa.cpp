@@ -143,6 +143,11 @@ TItemControl *TParcelaBaixaFrameAdapter::FindItemControl(const QString &ACompone
     return FManagerControls->FindItemControl(AComponentName);
 }
 
+TItemControl *TParcelaBaixaFrameAdapter::ItemControl(const QString &AComponentName) const
+{
+    return FManagerControls->ItemControl(AComponentName);
+}
+
 TValoresParcela TParcelaBaixaFrameAdapter::valores() const
 {
     // A typed amount is read as its edit reads it ("60.50" is 60,50), never as its raw text.
@@ -157,7 +162,7 @@ void TParcelaBaixaFrameAdapter::writeAmount(TEdit *AEdit, const QString &AText)
 {
     FBaixaParcial = true;
     const auto done = qScopeGuard([this] { FBaixaParcial = false; });
-    FindItemControl(AEdit->objectName())->SetValueControl(AText);
+    ItemControl(AEdit->objectName())->SetValueControl(AText);
 }
 
 void TParcelaBaixaFrameAdapter::changeValor(TValorAlterado AAlterado)
@@ -213,15 +218,15 @@ void TParcelaBaixaFrameAdapter::fillRow(const TMemTable &ADataSet)
     const double multa = field("VALOR_MULTA")->AsFloat();
     const double descontos = field("VALOR_DESCONTOS")->AsFloat();
     if (juros == 0 && multa == 0 && descontos == 0) {
-        FindItemControl(QStringLiteral("EditTotalBaixa"))
+        ItemControl(QStringLiteral("EditTotalBaixa"))
             ->SetValueControl(field("TOTAL_BAIXA")->DisplayText());
         return;
     }
-    FindItemControl(QStringLiteral("EditValorJuros"))
+    ItemControl(QStringLiteral("EditValorJuros"))
         ->SetValueControl(field("VALOR_JUROS")->DisplayText());
-    FindItemControl(QStringLiteral("EditValorMulta"))
+    ItemControl(QStringLiteral("EditValorMulta"))
         ->SetValueControl(field("VALOR_MULTA")->DisplayText());
-    FindItemControl(QStringLiteral("EditValorDesconto"))
+    ItemControl(QStringLiteral("EditValorDesconto"))
         ->SetValueControl(field("VALOR_DESCONTOS")->DisplayText());
 }
 

@@ -70,6 +70,8 @@ public:
     // every read; the same object each time, owned by the row.
     const TParcelaBaixaDto &ParcelaBaixa();
     TItemControl *FindItemControl(const QString &AComponentName) const;
+    // The same, never null: a name the row never bound raises an error naming it.
+    TItemControl *ItemControl(const QString &AComponentName) const;
 
     // Typed amounts and the selection live in the row until the host saves them.
     bool HoldsRowState() const override { return true; }

@@ -169,6 +169,12 @@ TFormSubViewFormaBaixaFinanceira::~TFormSubViewFormaBaixaFinanceira()
         FPresenter->ClearListControls();
 }
 
+void TFormSubViewFormaBaixaFinanceira::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleButtonGravar);
+}
+
 void TFormSubViewFormaBaixaFinanceira::FormCreate()
 {
     TFormBaseView::FormCreate();
@@ -259,7 +265,7 @@ void TFormSubViewFormaBaixaFinanceira::SetData(TDateTime AValue)
 
 void TFormSubViewFormaBaixaFinanceira::SetValor(double AValue)
 {
-    FPresenter->FindItemControl(QStringLiteral("EditValor"))
+    FPresenter->ItemControl(QStringLiteral("EditValor"))
         ->SetValueControl(FormatFloat(QStringLiteral(",0.00"), AValue));
 }
 
@@ -267,8 +273,8 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
 {
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
     const std::int64_t contaUsuario = usuario ? usuario->IdConta : 0;
-    TItemControl *forma = FPresenter->FindItemControl(QStringLiteral("EditListaFormaPagamento"));
-    TItemControl *conta = FPresenter->FindItemControl(QStringLiteral("EditConta"));
+    TItemControl *forma = FPresenter->ItemControl(QStringLiteral("EditListaFormaPagamento"));
+    TItemControl *conta = FPresenter->ItemControl(QStringLiteral("EditConta"));
     const bool porConta = contaUsuario != 0 && !FPesquisarPorFormaBaixa;
     const std::int64_t idForma = forma->Id;
 
@@ -300,7 +306,7 @@ void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &AC
         ocultarPaineis();
         return;
     }
-    const bool contaEscolhida = FPresenter->FindItemControl(QStringLiteral("EditConta"))->Id != 0;
+    const bool contaEscolhida = FPresenter->ItemControl(QStringLiteral("EditConta"))->Id != 0;
     if (!FPesquisarPorFormaBaixa && !(FConfirmandoPesquisas && contaEscolhida)) {
         FPesquisarPorFormaBaixa = true;
         const auto reset = qScopeGuard([this] { FPesquisarPorFormaBaixa = false; });
@@ -341,7 +347,7 @@ void TFormSubViewFormaBaixaFinanceira::verificar()
     // line saved without the dialog shown is not looked up again), is none the settlement
     // can carry.
     if (const TItemControl *forma
-        = FPresenter->FindItemControl(QStringLiteral("EditListaFormaPagamento"));
+        = FPresenter->ItemControl(QStringLiteral("EditListaFormaPagamento"));
         forma->Id == 0)
         throw Exception(forma->ErrorMessage());
     if (!RectangleCartao->isVisibleTo(RectangleCartao->parentWidget()))
@@ -350,8 +356,7 @@ void TFormSubViewFormaBaixaFinanceira::verificar()
         return Exception(Format(
             QStringLiteral("WARNING:Campo %s não está preenchido corretamente."), { ATitulo }));
     };
-    const QString cpfCnpj
-        = FPresenter->FindItemControl(QStringLiteral("EditCpfCnpj"))->ValueControl();
+    const QString cpfCnpj = FPresenter->ItemControl(QStringLiteral("EditCpfCnpj"))->ValueControl();
     if (!cpfCnpj.isEmpty() && !TValidade::isCPForCNPJ(cpfCnpj))
         throw errado(QStringLiteral("CPF/CNPJ"));
     const QString numero = EditNumeroCartao->text().trimmed();
@@ -418,7 +423,7 @@ void TFormSubViewFormaBaixaFinanceira::gravar()
 
 void TFormSubViewFormaBaixaFinanceira::addFormaBaixaAutomaticamente()
 {
-    if (FPresenter->FindItemControl(QStringLiteral("EditConta"))->Id == 0)
+    if (FPresenter->ItemControl(QStringLiteral("EditConta"))->Id == 0)
         return;
     FIsBaixaAutomatica = true;
     const auto reset = qScopeGuard([this] { FIsBaixaAutomatica = false; });

@@ -91,6 +91,7 @@ public:
     void RectangleButtonGravarClick();
 
     bool IgnorePermission() override { return true; }
+    void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
 
 protected:

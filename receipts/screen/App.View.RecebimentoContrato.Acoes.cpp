@@ -69,8 +69,7 @@ QString TFormViewRecebimentoContrato::nomeTitular() const
 
 std::int64_t TFormViewRecebimentoContrato::idPessoaTitular() const
 {
-    return TUtils::StrEmptyToInt64(
-        FPresenter->FindItemControl(EditContrato->objectName())->OtherInfo);
+    return TUtils::StrEmptyToInt64(FPresenter->ItemControl(EditContrato->objectName())->OtherInfo);
 }
 
 std::optional<TListInt64>
@@ -548,8 +547,8 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
     const std::optional<std::int64_t> contrato = contratoDaAcao();
     if (!contrato)
         return;
-    TItemControl *itemMeses = FPresenter->FindItemControl(EditQuantidadeMeses->objectName());
-    TItemControl *itemValor = FPresenter->FindItemControl(EditValor->objectName());
+    TItemControl *itemMeses = FPresenter->ItemControl(EditQuantidadeMeses->objectName());
+    TItemControl *itemValor = FPresenter->ItemControl(EditValor->objectName());
     const int meses = TUtils::StrEmptyToInteger(itemMeses->ValueControl());
     const double valor = itemValor->ValueFloat();
     bool gerar = false;

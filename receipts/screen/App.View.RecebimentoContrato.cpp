@@ -248,8 +248,10 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
                                                   QStringLiteral("CobrancaEletronica"),
                                                   QStringLiteral("Cobrança Eletrônica"),
                                                   186);
-    RectangleRenegociacao = recebimentoAcao(
-        RectangleControls, QStringLiteral("Renegociacao"), QStringLiteral("Renegociação"), 364);
+    RectangleRenegociacao = recebimentoAcao(RectangleControls,
+                                            QStringLiteral("RenegociacaoParcela"),
+                                            QStringLiteral("Renegociação"),
+                                            364);
     RectangleHistoricoRecebimento = recebimentoAcao(RectangleControls,
                                                     QStringLiteral("HistoricoRecebimento"),
                                                     QStringLiteral("Histórico de Recebimento"),
@@ -440,7 +442,7 @@ void TFormViewRecebimentoContrato::FormCreate()
         if (!FPermissionPermissaoExtra1)
             for (const char *edit :
                  { "EditValorJuros", "EditValorMulta", "EditValorDesconto", "EditTotalBaixa" })
-                row->FindItemControl(QLatin1String(edit))->SetDesactiveEnabled(true);
+                row->ItemControl(QLatin1String(edit))->SetDesactiveEnabled(true);
         AFrame = row;
     });
 
@@ -601,13 +603,12 @@ QList<TParcelaBaixaFrameAdapter *> TFormViewRecebimentoContrato::ParcelaRows() c
 std::int64_t TFormViewRecebimentoContrato::idContrato() const
 {
     return TUtils::StrEmptyToInt64(
-        FPresenter->FindItemControl(EditContrato->objectName())->ValueControl());
+        FPresenter->ItemControl(EditContrato->objectName())->ValueControl());
 }
 
 std::optional<std::int64_t> TFormViewRecebimentoContrato::contratoDaAcao()
 {
-    const bool digitado
-        = FPresenter->FindItemControl(EditContrato->objectName())->IsPesquisaPending();
+    const bool digitado = FPresenter->ItemControl(EditContrato->objectName())->IsPesquisaPending();
     FPresenter->ManagerControls().ConfirmPesquisas();
     if (digitado)
         return std::nullopt;
@@ -616,7 +617,7 @@ std::optional<std::int64_t> TFormViewRecebimentoContrato::contratoDaAcao()
 
 void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
-    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     contrato->SetDesactiveEnabled(true);
     contrato->SetValueControl(QString::number(AIdContrato));
 }
@@ -879,8 +880,8 @@ void TFormViewRecebimentoContrato::regraTaxas(QObject *ASender)
         return;
     FRegraTaxas = true;
     const auto fim = qScopeGuard([this] { FRegraTaxas = false; });
-    TItemControl *meses = FPresenter->FindItemControl(EditQuantidadeMeses->objectName());
-    TItemControl *valor = FPresenter->FindItemControl(EditValor->objectName());
+    TItemControl *meses = FPresenter->ItemControl(EditQuantidadeMeses->objectName());
+    TItemControl *valor = FPresenter->ItemControl(EditValor->objectName());
     // A field the user may not change (no permission) is never made active by the rule.
     for (TItemControl *item : { meses, valor })
         item->Control()->setEnabled(!item->DesactiveEnabled());

@@ -78,7 +78,7 @@ void TFormViewBaixaSimplificada::FormCreate()
     const std::int64_t dinheiro = listas.GetListaSistemaByCodigoTipo(
         QStringLiteral("01"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
     if (dinheiro != 0)
-        FPresenter->FindItemControl(QStringLiteral("EditListaFormaPagamento"))
+        FPresenter->ItemControl(QStringLiteral("EditListaFormaPagamento"))
             ->SetValueControl(QString::number(dinheiro));
 }
 
@@ -140,14 +140,14 @@ void TFormViewBaixaSimplificada::putContaUsuario()
 {
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
     if (usuario && usuario->IdConta != 0)
-        FPresenter->FindItemControl(QStringLiteral("EditConta"))
+        FPresenter->ItemControl(QStringLiteral("EditConta"))
             ->SetValueControl(QString::number(usuario->IdConta));
 }
 
 void TFormViewBaixaSimplificada::limparParcela()
 {
     for (const char *name : { "EditCodigo", "EditValor", "DateEditData", "DateEditVencimento" })
-        FPresenter->FindItemControl(QLatin1String(name))->Clear();
+        FPresenter->ItemControl(QLatin1String(name))->Clear();
     FTipoTitulo.clear();
 }
 
@@ -156,7 +156,7 @@ void TFormViewBaixaSimplificada::SetIdTitulo(std::int64_t AIdTitulo, bool AIsTit
     LayoutLinha1->setVisible(false);
     FIsTituloSimplificado = AIsTituloSimplificado;
     putContaUsuario();
-    FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))
+    FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))
         ->SetValueControl(
             QString::number(TBaixaSimplificadaPresenter::findParcelaByTitulo(AIdTitulo)));
 }
@@ -182,15 +182,14 @@ void TFormViewBaixaSimplificada::RectangleGravarClick()
         == mrNo)
         return;
     FPresenter->IsValidate();
-    const auto id = [this](const char *AName) {
-        return FPresenter->FindItemControl(QLatin1String(AName))->Id;
-    };
+    const auto id
+        = [this](const char *AName) { return FPresenter->ItemControl(QLatin1String(AName))->Id; };
     const std::int64_t parcela = id("EditParcelaTitulo");
     // The instalment's line is hidden for a title, so the check of visible fields passes it: a
     // title without instalments is refused here.
     if (parcela == 0)
         throw Exception(
-            FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))->ErrorMessage());
+            FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))->ErrorMessage());
     const std::int64_t conta = id("EditConta");
     const std::int64_t forma = id("EditListaFormaPagamento");
     const double valor = ValueFloat(EditValor);
@@ -211,6 +210,6 @@ void TFormViewBaixaSimplificada::RectangleGravarClick()
                 return;
             }
             self->limparParcela();
-            self->FPresenter->FindItemControl(QStringLiteral("EditParcelaTitulo"))->Clear();
+            self->FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))->Clear();
         });
 }

@@ -167,6 +167,7 @@ void TFormReportFilterDependenteContrato::fillListControl()
 void TFormReportFilterDependenteContrato::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
+    AddPermissionVisualizar(RectangleGerar);
     const TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
     const TColorApp &colors = theme.ColorApp();
     const TFontApp &fonts = theme.FontApp();

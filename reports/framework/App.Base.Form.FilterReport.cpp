@@ -172,6 +172,8 @@ void TFormBaseFilterReport::FormCreate()
 void TFormBaseFilterReport::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
+    AddPermissionVisualizar(RectangleGerar);
+    AddPermissionVisualizar(RectangleLimpar);
     const TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
     const TColorApp &color = theme.ColorApp();
     const TFontApp &fonts = theme.FontApp();

@@ -113,6 +113,7 @@ void TFormViewProcessamentoImportacao::fillListControl()
 void TFormViewProcessamentoImportacao::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleGerar);
     const TColorApp &colors = TApplicationZunta::GetInstance().ThemeApp().ColorApp();
     Rectangle1->setFillColor(colors.BackgroundColor);
     RectangleGerar->setFillColor(colors.PrimaryColor);
@@ -125,7 +126,7 @@ void TFormViewProcessamentoImportacao::SetFocusedPrincipalComponent()
 
 void TFormViewProcessamentoImportacao::SetIdContrato(std::int64_t AIdContrato)
 {
-    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     contrato->SetValueControl(QString::number(AIdContrato));
     FIdContrato = AIdContrato;
     contrato->SetDesactiveEnabled(true);

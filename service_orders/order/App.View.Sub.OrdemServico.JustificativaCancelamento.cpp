@@ -38,6 +38,12 @@ TFormSubViewJustificativaCancelamentoOrdemServico::
     MemoJustificativa->setMinimumSize(QSize(320, 160));
 }
 
+void TFormSubViewJustificativaCancelamentoOrdemServico::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionMovimentar(RectangleGravar);
+}
+
 void TFormSubViewJustificativaCancelamentoOrdemServico::SetFocusedPrincipalComponent()
 {
     MemoJustificativa->setFocus();

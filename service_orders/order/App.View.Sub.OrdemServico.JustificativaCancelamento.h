@@ -29,5 +29,6 @@ public:
     void RectangleGravarClick();
 
     bool IgnorePermission() override { return true; }
+    void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
 };

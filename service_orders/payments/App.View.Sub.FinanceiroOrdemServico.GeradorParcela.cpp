@@ -72,6 +72,12 @@ TFormSubViewFinanceiroOrdemServicoGeradorParcela::
     m_presenter.reset();
 }
 
+void TFormSubViewFinanceiroOrdemServicoGeradorParcela::ApplyThemeApp()
+{
+    TFormBaseView::ApplyThemeApp();
+    AddPermissionInserir(SpeedButtonGerarParcelas);
+}
+
 void TFormSubViewFinanceiroOrdemServicoGeradorParcela::FormCreate()
 {
     TFormBaseView::FormCreate();

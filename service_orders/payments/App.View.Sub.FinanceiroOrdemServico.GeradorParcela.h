@@ -51,6 +51,8 @@ public:
     // nothing.
     void SpeedButtonGerarParcelasClick();
 
+    // "Gerar Parcelas" inserts instalments: it asks the "Inserir" permission.
+    void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
 
 protected:

@@ -22,6 +22,14 @@ constexpr const char *PartOfProperty = "zuntaPartOf";
 
 } // namespace
 
+// The click a guarded component runs in place of its own; a type of its own, so that the guard
+// can tell its click from one given to the component later.
+struct TComponentePermissaoDto::TGuardedClick
+{
+    TComponentePermissaoDto *Record;
+    void operator()(QObject *ASender) const { Record->blockedClick(ASender); }
+};
+
 void TComponentePermissaoDto::SetComponente(QWidget *AComponente)
 {
     m_componente = AComponente;
@@ -33,13 +41,26 @@ void TComponentePermissaoDto::SetComponente(QWidget *AComponente)
             label->setFont(theme.FontApp().SecondaryFont());
         }
         m_onClick = rectangle->OnClick;
-        rectangle->OnClick = [this](QObject *sender) { blockedClick(sender); };
+        rectangle->OnClick = TGuardedClick { this };
     } else if (auto *button = qobject_cast<TSpeedButton *>(AComponente)) {
         if (!m_iconeLabel.isEmpty())
             button->setStyleLookup(m_iconeLabel);
         m_onClick = button->OnClick;
-        button->OnClick = [this](QObject *sender) { blockedClick(sender); };
+        button->OnClick = TGuardedClick { this };
     }
+}
+
+void TComponentePermissaoDto::KeepGuard()
+{
+    TNotifyEvent *click = nullptr;
+    if (auto *rectangle = qobject_cast<TRectangle *>(m_componente.data()))
+        click = &rectangle->OnClick;
+    else if (auto *button = qobject_cast<TSpeedButton *>(m_componente.data()))
+        click = &button->OnClick;
+    if (!click || click->target<TGuardedClick>())
+        return;
+    m_onClick = *click;
+    *click = TGuardedClick { this };
 }
 
 void TComponentePermissaoDto::blockedClick(QObject *ASender)
@@ -164,6 +185,12 @@ void TFormBase::addPermission(QWidget *AControl, bool APermission, const QString
     record->SetComponente(AControl);
     record->SetIconeLabel(AIconeLabel);
     m_mapObjectsAction.emplace(name, std::move(record));
+}
+
+void TFormBase::keepGuards()
+{
+    for (const auto &[name, record] : m_mapObjectsAction)
+        record->KeepGuard();
 }
 
 void TFormBase::AddPermissionInserir(QWidget *AControl)

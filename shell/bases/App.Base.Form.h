@@ -4,6 +4,7 @@
 #include "Common.Base.Serialize.h"
 #include "Events.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -23,15 +24,20 @@ public:
     void SetPermissaoFormulario(bool AValue) { m_permissaoFormulario = AValue; }
     void SetPermissaoComponente(bool AValue) { m_permissaoComponente = AValue; }
     void SetIconeLabel(const QString &AValue) { m_iconeLabel = AValue; }
-    // Applies the look and, for a rectangle or a speed button, takes over its click: set the
-    // component's own OnClick before registering it.
+    // Applies the look and, for a rectangle or a speed button, takes over its click.
     void SetComponente(QWidget *AComponente);
+    // Takes over the click again when the window gave the component another one after
+    // registering it (its own click set later in its creation): that click becomes the guarded
+    // one.
+    void KeepGuard();
 
 private:
+    struct TGuardedClick;
+
     void blockedClick(QObject *ASender);
 
     TNotifyEvent m_onClick;
-    QWidget *m_componente = nullptr;
+    QPointer<QWidget> m_componente;
     QString m_iconeLabel;
     bool m_permissaoComponente = false;
     bool m_permissaoFormulario = false;
@@ -56,6 +62,7 @@ public:
     {
         auto *form = new F(std::forward<TArgs>(args)...);
         static_cast<TFormBase *>(form)->FormCreate();
+        static_cast<TFormBase *>(form)->keepGuards();
         return form;
     }
     // A new window of a class registered with ZUNTA_REGISTER_FORM, owned by the parent (or by
@@ -111,6 +118,8 @@ private:
     void checkPermission();
     void setAllPermissions(bool AValue);
     void addPermission(QWidget *AControl, bool APermission, const QString &AIconeLabel);
+    // Once the whole creation ran: every guarded component still runs its guard.
+    void keepGuards();
     void timerCloseFormTimer();
 
     QString m_className;

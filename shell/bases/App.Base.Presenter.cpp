@@ -222,6 +222,11 @@ TItemControl *TBasePresenter::FindItemControl(const QString &AComponentName) con
     return m_managerControls->FindItemControl(AComponentName);
 }
 
+TItemControl *TBasePresenter::ItemControl(const QString &AComponentName) const
+{
+    return m_managerControls->ItemControl(AComponentName);
+}
+
 TItemControl *TBasePresenter::FindItemFilterControl(const QString &AComponentName) const
 {
     return m_managerFilterControls->FindItemControl(AComponentName);

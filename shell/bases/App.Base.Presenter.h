@@ -130,6 +130,8 @@ public:
     // True, or one exception with every failure, one per line.
     bool ValidControls();
     TItemControl *FindItemControl(const QString &AComponentName) const;
+    // Never null: a control the window never bound raises an error naming it and the window.
+    TItemControl *ItemControl(const QString &AComponentName) const;
     TItemControl *FindItemFilterControl(const QString &AComponentName) const;
     // A fresh entity, filled from the bound edit controls by property name. When the controls
     // hold the record findById read (the same id), the entity first takes that record's plain

@@ -1,5 +1,6 @@
 #include "App.Lib.ManagerControls.h"
 
+#include "App.Base.Form.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.PropertyText.h"
 #include "App.Lib.Theme.h"
@@ -418,6 +419,25 @@ TItemControl *TManagerControl::FindItemControl(const QString &AComponentName) co
             return item.get();
     }
     return nullptr;
+}
+
+TItemControl *TManagerControl::ItemControl(const QString &AComponentName) const
+{
+    if (TItemControl *item = FindItemControl(AComponentName))
+        return item;
+    // The window is the one the manager's bound controls lie in.
+    QString janela;
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
+        if (const TFormBase *form
+            = item->Control() ? TFormBase::OwnerOf(item->Control()) : nullptr) {
+            janela = form->ClassName();
+            break;
+        }
+    if (janela.isEmpty())
+        throw Exception(
+            Format(QStringLiteral("ERROR:O controle %s não está vinculado."), { AComponentName }));
+    throw Exception(Format(QStringLiteral("ERROR:O controle %s não está vinculado na janela %s."),
+                           { AComponentName, janela }));
 }
 
 void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,

@@ -141,6 +141,9 @@ public:
     void EnabledControls(bool AIsViewForm);
     // The binding whose control has the object name, letter case aside; null when none.
     TItemControl *FindItemControl(const QString &AComponentName) const;
+    // The same binding for code that needs it: never null. A name no binding bears (a control
+    // the window never bound) raises an error naming the control and the window.
+    TItemControl *ItemControl(const QString &AComponentName) const;
 
     // The object's properties into the controls (bindings with IgnoreSave left out), then
     // AProcAfterFillForm. Fails with no binding and with a property the object lacks.

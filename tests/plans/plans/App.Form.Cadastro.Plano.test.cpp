@@ -414,6 +414,69 @@ TEST_F(FormCadastroPlanoTest, ServiceChosenOnAStoredRowOnlyChangesThePriceUsed)
     EXPECT_EQ(sub->EditValor->text(), QStringLiteral("200,00"));
 }
 
+// A contract add-on's usage and usage kind: a new add-on takes them from the chosen service, a
+// stored one keeps its own, and both travel with the plan (contracts take them from there).
+TEST_F(FormCadastroPlanoTest, ContractAddOnsTakeAndSendTheirUsageAndUsageKind)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Adicionais de Contrato"));
+    TFormSubCadastroAdicionalContratoPlano *adicionais = form->FormAdicionalContratoPlano;
+    const auto stored = rowsOf<TAdicionalContratoPlanoFrameAdapter>(adicionais);
+    ASSERT_EQ(stored.size(), 1);
+    stored.front()->SpeedButtonEdit->click();
+    waitIdle();
+    EXPECT_EQ(adicionais->EditUtilizacao->text(), QStringLiteral("12"));
+    EXPECT_EQ(adicionais->EditListaTipoUtilizacao->text(), QStringLiteral("POR ANO"));
+    adicionais->SpeedButtonSalvar->click();
+    waitIdle();
+
+    // Service 405 (TELEMEDICINA FAMILIAR): 12 uses, by event.
+    adicionais->SpeedButtonNovo->click();
+    waitIdle();
+    choose(adicionais->Presenter(), "EditServico", "405");
+    EXPECT_EQ(adicionais->EditUtilizacao->text(), QStringLiteral("12"));
+    EXPECT_EQ(adicionais->EditListaTipoUtilizacao->text(), QStringLiteral("POR EVENTO"));
+    choose(adicionais->Presenter(), "EditListaCobrancaServico", "705");
+    choose(adicionais->Presenter(), "EditListaTipoCobranca", "707");
+    dialogs.clearMessages();
+    adicionais->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    save();
+
+    const QJsonArray sent = listOf(complexBody(), "adicionalContratoPlanos");
+    ASSERT_EQ(sent.size(), 2);
+    const QJsonObject guardado = sent.at(0).toObject();
+    const QJsonObject novo = sent.at(1).toObject();
+    EXPECT_EQ(guardado.value(QStringLiteral("id")).toInt(), 700);
+    EXPECT_EQ(guardado.value(QStringLiteral("utilizacao")).toInt(), 12);
+    EXPECT_EQ(guardado.value(QStringLiteral("listaTipoUtilizacao")).toInt(), 406);
+    EXPECT_EQ(novo.value(QStringLiteral("idServico")).toInt(), 405);
+    EXPECT_EQ(novo.value(QStringLiteral("utilizacao")).toInt(), 12);
+    EXPECT_EQ(novo.value(QStringLiteral("listaTipoUtilizacao")).toInt(), 405);
+    EXPECT_EQ(novo.value(QStringLiteral("listaCobrancaServico")).toInt(), 705);
+}
+
+// A required usage left empty is refused by the add-on's own save.
+TEST_F(FormCadastroPlanoTest, ContractAddOnWithoutUsageIsRefused)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Adicionais de Contrato"));
+    TFormSubCadastroAdicionalContratoPlano *adicionais = form->FormAdicionalContratoPlano;
+    adicionais->SpeedButtonNovo->click();
+    waitIdle();
+    choose(adicionais->Presenter(), "EditServico", "405");
+    choose(adicionais->Presenter(), "EditListaCobrancaServico", "705");
+    choose(adicionais->Presenter(), "EditListaTipoCobranca", "707");
+    adicionais->EditUtilizacao->clear();
+    dialogs.clearMessages();
+    adicionais->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(dialogs.messageTexts().front().trimmed(),
+              QStringLiteral("WARNING:O campo Utilização não possui um valor válido."));
+}
+
 // "Desativado?" of an add-on row against today.
 struct DesativadoCase
 {

@@ -10,6 +10,9 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Pesquisa.h"
+#include "App.Base.Adapter.Pesquisa.h"
+#include "App.Base.Form.Pesquisa.h"
 #include "App.Lib.Utils.h"
 
 #include "AniIndicator.h"
@@ -179,6 +182,35 @@ protected:
         : AtualizacaoValoresWindowTest("TFormViewAtualizacaoValoresServicos")
     { }
 };
+
+// The first Enter in the empty "Plano" opens its search window with the plans listed (the two
+// current ones of the seed).
+TEST_F(FormViewAtualizacaoValoresPlanosTest, FirstEnterInThePlanLookupListsThePlans)
+{
+    waitIdle();
+    form->EditDescricao->setFocus();
+    pressKey(form->EditDescricao, Qt::Key_Return);
+    const auto janela = [] {
+        TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
+        return pesquisa ? pesquisa->FormPesquisa() : nullptr;
+    };
+    const auto linhas = [&] {
+        int rows = 0;
+        if (janela())
+            for (QWidget *row : janela()->VertScrollBoxDados->controls())
+                rows += qobject_cast<TFrameBaseAdapterPesquisa *>(row) ? 1 : 0;
+        return rows;
+    };
+    EXPECT_TRUE(waitFor([&] { return linhas() == 2; })) << linhas();
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", "/plano"), 1u);
+    ASSERT_NE(janela(), nullptr);
+    janela()->SpeedButtonClose->click();
+    EXPECT_TRUE(waitFor([] {
+        FlushDeletes();
+        return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
+    }));
+}
 
 // The global values are what a row starts with when it is added; rows already listed keep theirs.
 TEST_F(FormViewAtualizacaoValoresPlanosTest, GlobalValuesApplyToRowsAddedAfterwardsOnly)

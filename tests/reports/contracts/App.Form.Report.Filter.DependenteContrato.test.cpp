@@ -210,12 +210,12 @@ TEST_F(FormReportFilterDependenteContratoTest, TheOwnContractsMembersStayHiddenA
 // The window takes its fonts and colours from the theme: a theme of other colours shows in it.
 TEST_F(FormReportFilterDependenteContratoTest, TheThemeGivesTheDocumentNameAndChoicesTheirLook)
 {
-    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    // The theme is applied once, as the window is created.
     TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
     const TColorApp cores = theme.ColorApp();
     theme.ColorApp().TextPrimaryColor = 0xFF123456;
     theme.ColorApp().PrimaryColor = 0xFF654321;
-    form->ApplyThemeApp();
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
     const TFontApp &fontes = theme.FontApp();
     const auto mesmaFonte = [](const QFont &AFonte, const QFont &ATema) {
         return AFonte.family() == ATema.family() && AFonte.bold() == ATema.bold()

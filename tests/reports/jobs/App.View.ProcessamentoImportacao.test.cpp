@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -64,8 +65,10 @@ TEST_F(ProcessamentoImportacaoTest, GerarTakesTheThemesButtonColour)
     TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
     const TColorApp cores = theme.ColorApp();
     theme.ColorApp().PrimaryColor = 0xFF654321;
-    form->ApplyThemeApp();
-    EXPECT_EQ(form->RectangleGerar->fillColor(), 0xFF654321u);
+    // The theme is applied once, as the window is created.
+    std::unique_ptr<TFormViewProcessamentoImportacao> outra(
+        TFormBase::Create<TFormViewProcessamentoImportacao>());
+    EXPECT_EQ(outra->RectangleGerar->fillColor(), 0xFF654321u);
     theme.ColorApp() = cores;
 }
 

@@ -1,5 +1,7 @@
 #include "App.Lib.ManagerControls.h"
 
+#include "App.Base.Form.h"
+#include "App.Lib.Application.h"
 #include "App.Lib.PropertyText.h"
 #include "App.Lib.Theme.h"
 #include "CheckBox.h"
@@ -592,6 +594,39 @@ TEST(ManagerControlValidTest, AllFailuresInOneMessageInBindingOrderThenTheWindow
         ->setText(QStringLiteral("ok"));
     EXPECT_TRUE(manager.ValidControls());
     EXPECT_EQ(manager.FindItemControl(QStringLiteral("EditInexistente")), nullptr);
+}
+
+// A window that only holds controls.
+class TFormControlesNaoVinculados final : public TFormBase
+{
+public:
+    TFormControlesNaoVinculados()
+        : TFormBase(QStringLiteral("TFormControlesNaoVinculados"))
+    { }
+};
+
+// Code that needs a binding by its control's name gets it, or an error naming the control and
+// its window: never a null binding to crash on.
+TEST(ManagerControlItemTest, AControlNeverBoundIsAnErrorNamingItAndItsWindow)
+{
+    {
+        TFormControlesNaoVinculados window;
+        auto *nome = new TEdit(&window, QStringLiteral("EditNome"));
+        new TEdit(&window, QStringLiteral("EditValor"));
+        TManagerControl manager;
+        manager.Bind(nome, QStringLiteral("Nome"));
+        EXPECT_EQ(manager.ItemControl(QStringLiteral("editnome")),
+                  manager.FindItemControl(QStringLiteral("EditNome")));
+        try {
+            manager.ItemControl(QStringLiteral("EditValor"));
+            ADD_FAILURE() << "no failure";
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral(u"ERROR:O controle EditValor não está vinculado na janela "
+                                     u"TFormControlesNaoVinculados."));
+        }
+    }
+    TApplicationZunta::ResetInstance();
 }
 
 // --- Filters --------------------------------------------------------------------------------
