@@ -1,5 +1,6 @@
 #include "App.View.Sub.TransferenciaSaldo.h"
 
+#include "AniIndicator.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"

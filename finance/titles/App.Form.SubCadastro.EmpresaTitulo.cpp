@@ -5,6 +5,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
+#include "Common.Dto.Empresa.h"
 
 #include "Edit.h"
 #include "ScrollBox.h"

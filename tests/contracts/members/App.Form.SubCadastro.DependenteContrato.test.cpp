@@ -8,6 +8,7 @@
 #include "App.Interf.Form.CobrancaFilterReport.h"
 #include "App.Lib.Button.h"
 #include "App.Lib.ForcaSenha.h"
+#include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"

@@ -21,6 +21,7 @@
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
 

@@ -28,6 +28,7 @@
 #include "support/FakeConnection.h"
 #include "FakeStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
 

@@ -12,6 +12,7 @@
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Label.h"
 #include "MemTable.h"
 #include "ScrollBox.h"

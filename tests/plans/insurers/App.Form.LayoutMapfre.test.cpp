@@ -19,6 +19,7 @@
 #include "support/FakeConnection.h"
 #include "FakeStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
