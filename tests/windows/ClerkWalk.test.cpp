@@ -224,6 +224,9 @@ TEST_F(ClerkWalkTest, ADateBeingTypedIsNeverRefusedWhileTyping)
                 waitIdle();
             }
             faults << asked(where + QStringLiteral(" typed"));
+            // (A sub-view is bound by the window that opens it with its presenter.)
+            if (edit->caption().trimmed().isEmpty() && !AName.startsWith(u"TFormSubView"))
+                faults << where + QStringLiteral(": no caption to name it by");
             pressKey(edit, Qt::Key_Return);
             waitIdle();
             for (const QString &text : dialogs.messageTexts())
@@ -233,6 +236,18 @@ TEST_F(ClerkWalkTest, ADateBeingTypedIsNeverRefusedWhileTyping)
                     && !text.startsWith(QStringLiteral("QUESTION:Realmente deseja alterar")))
                     faults << where + QStringLiteral(" Enter: ") + text;
             dialogs.clearMessages();
+            // A list searched with a filter date in part refuses it, naming it.
+            if (auto *form = dynamic_cast<TFormBaseMetodoCadastro *>(TFormBase::OwnerOf(edit));
+                form && form->IsListTabActive() && form->SearchEditButtonPesquisar->isVisible()) {
+                form->SearchEditButtonPesquisar->click();
+                waitIdle();
+                for (const QString &text : dialogs.messageTexts())
+                    if (text
+                        != QStringLiteral("WARNING:O campo %1 não possui um valor válido.")
+                               .arg(edit->caption()))
+                        faults << where + QStringLiteral(" searched: ") + text;
+                dialogs.clearMessages();
+            }
             // Left in part: the next field takes the focus.
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(edit, &out);
