@@ -292,14 +292,34 @@ TEST_F(ClerkWalkTest, ADateBeingTypedIsNeverRefusedWhileTyping)
             waitIdle();
             dialogs.clearMessages();
             // Each group shown in turn, until the step asks no further.
-            walkDates(form->RectanglePrincipal, name, [&](const auto &ADone) {
+            const auto groups = [&](const auto &ADone) {
                 for (const auto &group : form->ListMenuGrupo()) {
                     group->Click();
                     waitIdle();
                     if (ADone())
                         return;
                 }
-            });
+            };
+            walkDates(form->RectanglePrincipal, name, groups);
+            // A stored record too, its child rows' own dates among them.
+            form->SpeedButtonRetornar->click();
+            waitIdle();
+            dialogs.clearMessages();
+            for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
+                form->EditPesquisar->setText(text);
+                form->SearchEditButtonPesquisar->click();
+                waitIdle();
+                if (walkFirstRow(form->VertScrollBoxDados))
+                    break;
+            }
+            if (TFrameBaseAdapterCadastro *row = walkFirstRow(form->VertScrollBoxDados);
+                row && form->IsListTabActive()) {
+                row->SpeedButtonEdit->click();
+                waitIdle();
+                dialogs.clearMessages();
+                if (!form->IsListTabActive())
+                    walkDates(form->RectanglePrincipal, name + QStringLiteral(" (stored)"), groups);
+            }
         }
         view->ExecuteProcCloseForm();
         waitIdle();
