@@ -403,4 +403,70 @@ TEST_F(ClerkWalkTest, AStoredRecordSavedUntouchedIsTaken)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// A stored record whose child list's "+" was pressed in each group, nothing typed in the blank
+// row: the record's save passes that row by, never refuses it nor stores it.
+TEST_F(ClerkWalkTest, ABlankChildRowNobodyTouchedIsPassedByTheSave)
+{
+    QStringList faults;
+    int blankRows = 0;
+    for (const QString &name : windows()) {
+        TFormBaseMetodoCadastro *form = open(name);
+        if (!form || form->ListSubCadastros().empty())
+            continue;
+        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
+            form->EditPesquisar->setText(text);
+            form->SearchEditButtonPesquisar->click();
+            waitIdle();
+            if (walkFirstRow(form->VertScrollBoxDados))
+                break;
+        }
+        TFrameBaseAdapterCadastro *row = walkFirstRow(form->VertScrollBoxDados);
+        if (!row) {
+            close(form);
+            continue;
+        }
+        row->SpeedButtonEdit->click();
+        waitIdle();
+        if (form->IsListTabActive() || !form->SpeedButtonSalvar->isVisible()) {
+            close(form);
+            continue;
+        }
+        // Saved once as read: a record of the seed the save refuses anyway tells nothing here.
+        dialogs.clearMessages();
+        form->SpeedButtonSalvar->click();
+        waitIdle();
+        if (dialogs.messageTexts() != QStringList { kSuccess }) {
+            dialogs.clearMessages();
+            close(form);
+            continue;
+        }
+        QStringList opened;
+        for (const auto &group : form->ListMenuGrupo()) {
+            group->Click();
+            waitIdle();
+            for (const QPointer<TFormBaseMetodoCadastro> &child : form->ListSubCadastros())
+                if (child && child->IsListTabActive() && child->SpeedButtonNovo->isVisible()
+                    && child->SpeedButtonNovo->isEnabled()
+                    && !opened.contains(child->objectName())) {
+                    child->SpeedButtonNovo->click();
+                    waitIdle();
+                    if (!child->IsListTabActive()) {
+                        opened << child->objectName();
+                        ++blankRows;
+                    }
+                }
+        }
+        dialogs.clearMessages();
+        form->SpeedButtonSalvar->click();
+        waitIdle();
+        if (dialogs.messageTexts() != QStringList { kSuccess })
+            faults << name + QStringLiteral(" (") + opened.join(u',') + QStringLiteral("): ")
+                    + dialogs.messageTexts().join(u'|');
+        dialogs.clearMessages();
+        close(form);
+    }
+    EXPECT_GT(blankRows, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 } // namespace
