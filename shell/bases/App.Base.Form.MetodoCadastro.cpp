@@ -85,8 +85,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     SpeedButtonNovo->setStyleLookup(QStringLiteral("addtoolbutton"));
     SpeedButtonNovo->OnClick = [this](QObject *Sender) {
         // A child list's "+" stays at hand while one of its rows is typed: that row is left for
-        // a blank one only on the person's word.
-        if (hasUnsavedInput() && !confirmDiscard())
+        // a blank one only on the person's word. (A window's own "+" shows with its list only.)
+        if (FIsSubForm && hasUnsavedInput() && !confirmDiscard())
             return;
         SpeedButtonNovoClick(Sender);
     };
