@@ -83,7 +83,13 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     SpeedButtonNovo->setSize(40, 40);
     SpeedButtonNovo->setAlign(TAlignLayout::Right);
     SpeedButtonNovo->setStyleLookup(QStringLiteral("addtoolbutton"));
-    SpeedButtonNovo->OnClick = [this](QObject *Sender) { SpeedButtonNovoClick(Sender); };
+    SpeedButtonNovo->OnClick = [this](QObject *Sender) {
+        // A child list's "+" stays at hand while one of its rows is typed: that row is left for
+        // a blank one only on the person's word. (A window's own "+" shows with its list only.)
+        if (FIsSubForm && hasUnsavedInput() && !confirmDiscard())
+            return;
+        SpeedButtonNovoClick(Sender);
+    };
     EditPesquisar = new TEdit(ToolBarPesquisa, QStringLiteral("EditPesquisar"));
     EditPesquisar->setAlign(TAlignLayout::Client);
     EditPesquisar->setCharCase(TEditCharCase::UpperCase);

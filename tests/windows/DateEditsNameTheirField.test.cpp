@@ -56,6 +56,11 @@ TEST(DateEditsNameTheirFieldTest, EveryDateEditOfEveryWindowCarriesItsCaption)
         waitIdle();
         if (TFormBaseView *form = application.FormOpened(nome)) {
             faltas << semCaption(form, nome);
+            // Docked, its controls live in the main window (a sub-view docked by itself here is
+            // bound only by the window that opens it with its presenter).
+            if (form->RectanglePrincipal && !form->isAncestorOf(form->RectanglePrincipal)
+                && !nome.startsWith(u"TFormSubView"))
+                faltas << semCaption(form->RectanglePrincipal, nome);
             form->ExecuteProcCloseForm();
             waitIdle();
         } else if (std::unique_ptr<TFormBase> janela { TFormBase::CreateForm(nome) }) {

@@ -424,4 +424,42 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          ::testing::ValuesIn(kCompanyPictureCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A child row typed, new or stored, is not dropped by the child list's own "+" without the
+// question; Não keeps what was typed.
+TEST_F(UnsavedPersonTest, AChildRowTypedIsAskedForBeforeTheChildsNovo)
+{
+    open(QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    storeContact();
+    TFormSubCadastroContato *contatos = form->FormSubCadastroContato();
+    const QString typed = QStringLiteral("11912345678");
+    for (const bool stored : { false, true }) {
+        SCOPED_TRACE(stored ? "stored row" : "new row");
+        if (stored) {
+            const auto rows = rowsOf<TContatoFrameAdapter>(contatos);
+            ASSERT_EQ(rows.size(), 1);
+            rows[0]->SpeedButtonEdit->click();
+        } else {
+            contatos->SpeedButtonNovo->click();
+        }
+        waitIdle();
+        ASSERT_FALSE(contatos->IsListTabActive());
+        contatos->EditTelefone->clear();
+        typeText(contatos->EditTelefone, typed);
+        const QString shown = contatos->EditTelefone->text();
+        ASSERT_FALSE(shown.isEmpty());
+        ASSERT_TRUE(contatos->SpeedButtonNovo->isVisible());
+
+        dialogs.clearMessages();
+        dialogs.answerQuestion(kNo);
+        contatos->SpeedButtonNovo->click();
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kDiscardQuestion });
+        EXPECT_EQ(contatos->EditTelefone->text(), shown);
+        contatos->SpeedButtonRetornar->click();
+        dialogs.answerAllQuestions(kNo);
+        waitIdle();
+        dialogs.clearMessages();
+    }
+}
+
 } // namespace
