@@ -90,15 +90,17 @@ QString DecimalPointAsComma(const QString &AText, int ADecimals)
 {
     if (ADecimals < 1 || AText.contains(u',') || AText.count(u'.') != 1)
         return AText;
-    const qsizetype at = AText.indexOf(u'.');
-    if (AText.size() - at - 1 > ADecimals)
+    // Blanks pasted after the amount are not digits after its point.
+    const QString amount = AText.trimmed();
+    const qsizetype at = amount.indexOf(u'.');
+    if (amount.size() - at - 1 > ADecimals)
         return AText;
-    for (qsizetype i = at + 1; i < AText.size(); ++i) {
-        if (!isDigit(AText.at(i)))
+    for (qsizetype i = at + 1; i < amount.size(); ++i) {
+        if (!isDigit(amount.at(i)))
             return AText;
     }
     QString text = AText;
-    text[at] = u',';
+    text[AText.indexOf(u'.')] = u',';
     return text;
 }
 
@@ -241,11 +243,20 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
 
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals)
 {
+    // An amount or weight reads the characters its display form keeps ("R$ 1.500,00" pasted is
+    // 1.500,00 before the edit is left as after).
+    if (AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso) {
+        const QString kept = AType == TFormatterEdit::Valor
+            ? numberOf(DecimalPointAsComma(AText, ADecimals), true)
+            : numberOf(AText, false);
+        double value = 0;
+        if (kept.isEmpty() || !TryStrToFloat(kept, value))
+            return 0;
+        return RoundShown(value, ADecimals);
+    }
     const QString stored = RemoveMaskByType(AText, AType, ADecimals).trimmed();
     double value = 0;
     if (stored.isEmpty() || !TryStrToFloat(stored, value))
         return 0;
-    if (AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso)
-        return RoundShown(value, ADecimals);
     return value;
 }

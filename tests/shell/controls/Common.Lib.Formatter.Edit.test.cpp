@@ -200,6 +200,9 @@ TEST(ValueByTypeTest, ReadsATypedPointByTheFieldsDecimals)
         { QStringLiteral("-50.5"), 2, -50.5 },
         { QStringLiteral(""), 2, 0 },
         { QStringLiteral("-"), 2, 0 },
+        // Pasted with what the display form drops.
+        { QStringLiteral("R$ 1.500,00"), 2, 1500 },
+        { QStringLiteral(" 1500.00 "), 2, 1500 },
     };
     for (const auto &c : cases) {
         EXPECT_DOUBLE_EQ(ValueByType(c.Text, TFormatterEdit::Valor, c.Decimals), c.Value)
