@@ -446,7 +446,13 @@ void TItemControl::SetValueControl(const QString &AValue)
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         if (!IsPesquisa()) {
-            edit->setText(AValue);
+            // An amount goes in as it is shown: a stored number written long ("4,44…E-16") is
+            // never cut at the edit's length first.
+            const bool amount
+                = TypeFormat == TFormatterEdit::Valor || TypeFormat == TFormatterEdit::Peso;
+            edit->setText(amount && hasDigit(AValue)
+                              ? FormatTextByType(AValue, TypeFormat, DecimalsPlaces)
+                              : AValue);
             ProcExit(edit);
             return;
         }

@@ -254,6 +254,18 @@ TEST_F(ParcelaBaixaFrameTest, AnAmountPastedWithItsCurrencyIsReadAsItWillShow)
     EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("160,50"));
 }
 
+// Interest stored as a residue of the back end's arithmetic (4,44E-16) shows and is saved as
+// 0,00, never as 4,44 read from the digits of its scientific form.
+TEST_F(ParcelaBaixaFrameTest, AResidueStoredAsInterestShowsAndSavesAsNone)
+{
+    TParcelaBaixaFrameAdapter *row = draw(4.440892098500626e-16);
+    EXPECT_EQ(row->EditValorJuros->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("100,00"));
+    const TParcelaBaixaDto &parcela = row->ParcelaBaixa();
+    EXPECT_DOUBLE_EQ(parcela.ValorJuros, 0);
+    EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 100);
+}
+
 // An amount typed with a point ("60.50") is read as its edit reads it, 60,50, not as 6.050,00:
 // by the rule when the clerk confirms it, and by a save that reads the row at once.
 TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
