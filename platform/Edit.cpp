@@ -94,6 +94,11 @@ void TEdit::setText(const QString &text)
     m_settingByCode = false;
 }
 
+void TEdit::setTypedText(const QString &text)
+{
+    QLineEdit::setText(text);
+}
+
 void TEdit::clear()
 {
     setText(QString());

@@ -56,6 +56,9 @@ public:
 
     // Sets the text as code does: OnChangeTracking and OnChange run.
     void setText(const QString &text);
+    // Sets the text as part of the person's typing (a typed character shown another way):
+    // OnChangeTracking runs, OnChange waits for the person to leave or press Enter.
+    void setTypedText(const QString &text);
     void clear();
 
     // 0 is no limit.

@@ -10,6 +10,7 @@
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.TransferenciaSaldo.h"
+#include "Common.Lib.Formatter.Edit.h"
 #include "Common.Lib.Utils.h"
 
 #include "Align.h"
@@ -389,8 +390,11 @@ void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
         aberta = true;
         const std::unique_ptr<TFormSubViewTransferenciaSaldo> transferencia(
             TFormBase::Create<TFormSubViewTransferenciaSaldo>());
+        // An amount searched as the rows write it ("1.500,00") or typed with a point ("150.50");
+        // any other search proposes none.
         double valor = 0;
-        if (!TryStrToFloat(EditPesquisar->text(), valor))
+        if (!TryStrToFloat(
+                RemoveMaskByType(EditPesquisar->text().trimmed(), TFormatterEdit::Valor, 2), valor))
             valor = 0;
         transferencia->SetValorTransferenciaSugerida(valor);
         const TItemControl *conta

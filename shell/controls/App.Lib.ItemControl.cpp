@@ -446,7 +446,13 @@ void TItemControl::SetValueControl(const QString &AValue)
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         if (!IsPesquisa()) {
-            edit->setText(AValue);
+            // An amount goes in as it is shown: a stored number written long ("4,44…E-16") is
+            // never cut at the edit's length first.
+            const bool amount
+                = TypeFormat == TFormatterEdit::Valor || TypeFormat == TFormatterEdit::Peso;
+            edit->setText(amount && hasDigit(AValue)
+                              ? FormatTextByType(AValue, TypeFormat, DecimalsPlaces)
+                              : AValue);
             ProcExit(edit);
             return;
         }
@@ -722,8 +728,9 @@ bool TItemControl::decimalPointTyped(TEdit *AEdit)
             m_commaFromPoint = false;
         return false;
     }
+    // Still the clerk's typing: the edit's own change (leaving, Enter) comes when it is finished.
     const int caret = AEdit->cursorPosition();
-    AEdit->setText(shown);
+    AEdit->setTypedText(shown);
     AEdit->setCursorPosition(caret);
     return true;
 }
@@ -767,14 +774,21 @@ void TItemControl::ProcKeyDown(QObject *Sender,
     userActivity();
     auto *edit = qobject_cast<TEdit *>(m_control.data());
     if (edit && TypeFormat == TFormatterEdit::Valor && Key == 0 && !KeyChar.isNull()) {
-        const QString text = edit->text();
+        // The key replaces the selection: judged by the text left beside it (the whole amount
+        // is selected on entering, so "-50" or ",5" typed over it keeps its sign or comma).
+        QString text = edit->text();
+        int at = edit->cursorPosition();
+        if (edit->hasSelectedText()) {
+            at = edit->selectionStart();
+            text.remove(at, edit->selectedText().size());
+        }
         bool accepted = KeyChar >= u'0' && KeyChar <= u'9';
         // A point before the comma: a thousands point, or the decimal comma of "100.50" (read
         // as the amount is read).
         if (KeyChar == u',' || KeyChar == u'.')
             accepted = !text.contains(u',');
         else if (KeyChar == u'-')
-            accepted = !text.contains(u'-') && edit->cursorPosition() == 0;
+            accepted = !text.contains(u'-') && at == 0;
         if (!accepted)
             KeyChar = QChar();
     }

@@ -90,23 +90,32 @@ QString DecimalPointAsComma(const QString &AText, int ADecimals)
 {
     if (ADecimals < 1 || AText.contains(u',') || AText.count(u'.') != 1)
         return AText;
-    const qsizetype at = AText.indexOf(u'.');
-    if (AText.size() - at - 1 > ADecimals)
+    // Blanks pasted after the amount are not digits after its point.
+    const QString amount = AText.trimmed();
+    const qsizetype at = amount.indexOf(u'.');
+    if (amount.size() - at - 1 > ADecimals)
         return AText;
-    for (qsizetype i = at + 1; i < AText.size(); ++i) {
-        if (!isDigit(AText.at(i)))
+    for (qsizetype i = at + 1; i < amount.size(); ++i) {
+        if (!isDigit(amount.at(i)))
             return AText;
     }
     QString text = AText;
-    text[at] = u',';
+    text[AText.indexOf(u'.')] = u',';
     return text;
 }
 
 namespace {
 
-QString formatNumber(const QString &AKept, int ADecimals)
+// A number in the scientific form FloatToStr gives a very small or very large value
+// ("4,44089209850063E-16", "1E20"), as a stored record or code hands it to an amount edit, is
+// read whole: its exponent's digits are no digits of the amount.
+bool scientificNumber(const QString &AText, double &AValue)
 {
-    const double value = StrToFloat(AKept.isEmpty() ? QStringLiteral("0") : AKept);
+    return (AText.contains(u'E') || AText.contains(u'e')) && TryStrToFloat(AText, AValue);
+}
+
+QString formatValue(double value, int ADecimals)
+{
     QString pattern = QStringLiteral("#,##0");
     if (ADecimals > 0)
         pattern += u'.' + QString(ADecimals, u'0');
@@ -115,6 +124,14 @@ QString formatNumber(const QString &AKept, int ADecimals)
     } catch (const Exception &) {
         return FormatFloat(pattern, 0);
     }
+}
+
+QString formatNumber(const QString &AText, const QString &AKept, int ADecimals)
+{
+    double value = 0;
+    if (!scientificNumber(AText, value))
+        value = StrToFloat(AKept.isEmpty() ? QStringLiteral("0") : AKept);
+    return formatValue(value, ADecimals);
 }
 
 QString formatDate(const QString &AText)
@@ -177,7 +194,8 @@ FormatTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, cons
     case TFormatterEdit::Personalizado:
         return ApplyMask(AMask, digitsOf(AText));
     case TFormatterEdit::Valor:
-        return formatNumber(numberOf(DecimalPointAsComma(AText, ADecimals), true), ADecimals);
+        return formatNumber(
+            AText, numberOf(DecimalPointAsComma(AText, ADecimals), true), ADecimals);
     case TFormatterEdit::CEP:
         return ApplyMask(MaskCEP, digitsOf(AText));
     case TFormatterEdit::Date:
@@ -185,7 +203,7 @@ FormatTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, cons
     case TFormatterEdit::Time:
         return formatTime(AText);
     case TFormatterEdit::Peso:
-        return formatNumber(numberOf(AText, false), ADecimals);
+        return formatNumber(AText, numberOf(AText, false), ADecimals);
     case TFormatterEdit::Competencia:
         return ApplyMask(MaskCompetencia, digitsOf(AText));
     case TFormatterEdit::DataNascimento:
@@ -241,11 +259,22 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
 
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals)
 {
+    // An amount or weight reads the characters its display form keeps ("R$ 1.500,00" pasted is
+    // 1.500,00 before the edit is left as after).
+    if (AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso) {
+        double value = 0;
+        if (scientificNumber(AText, value))
+            return RoundShown(value, ADecimals);
+        const QString kept = AType == TFormatterEdit::Valor
+            ? numberOf(DecimalPointAsComma(AText, ADecimals), true)
+            : numberOf(AText, false);
+        if (kept.isEmpty() || !TryStrToFloat(kept, value))
+            return 0;
+        return RoundShown(value, ADecimals);
+    }
     const QString stored = RemoveMaskByType(AText, AType, ADecimals).trimmed();
     double value = 0;
     if (stored.isEmpty() || !TryStrToFloat(stored, value))
         return 0;
-    if (AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso)
-        return RoundShown(value, ADecimals);
     return value;
 }

@@ -58,5 +58,6 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
 QString DecimalPointAsComma(const QString &AText, int ADecimals);
 
 // The number a typed or shown text of that kind holds, as the stored form reads it; Valor and
-// Peso rounded to ADecimals places as they are shown (RoundShown). Empty or unreadable is 0.
+// Peso read from what their display form keeps ("R$ 1.500,00" pasted is 1500), rounded to
+// ADecimals places as they are shown (RoundShown). Empty or unreadable is 0.
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals);

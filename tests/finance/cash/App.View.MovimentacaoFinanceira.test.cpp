@@ -690,6 +690,34 @@ TEST_F(TransferenciaSaldoTest, ProposesTheTypedValueAndTheFilteredAccount)
     EXPECT_EQ(demo.backend().last("GET", "/movimentacao-financeira")->param("search"), "150,50");
 }
 
+// The amount searched as the rows write it, or typed with a point, is proposed as it reads;
+// a search that is no amount proposes none.
+TEST_F(TransferenciaSaldoTest, ProposesASearchedAmountAsTheRowsWriteIt)
+{
+    const struct
+    {
+        QString Searched;
+        QString Proposed;
+    } cases[] = {
+        { QStringLiteral("1.500,00"), QStringLiteral("1.500,00") },
+        { QStringLiteral("150.50"), QStringLiteral("150,50") },
+        { QStringLiteral("PIX 2024"), QString() },
+    };
+    for (const auto &c : cases) {
+        form->EditPesquisar->setText(c.Searched);
+        QString valor = QStringLiteral("?");
+        abrir([&](TFormSubViewTransferenciaSaldo &dialog) {
+            valor = dialog.EditValor->text();
+            dialog.Presenter().ManagerControls().Clear();
+            dialog.MemoObservacao->clear();
+            dialog.DateEditData->clear();
+            fechar(dialog);
+        });
+        EXPECT_EQ(valor, c.Proposed) << c.Searched.toStdString();
+        dialogs.clearMessages();
+    }
+}
+
 // Above the balance asks first; the token is renewed before the post; the back end's 200 text is
 // shown as it stands and the dialog closes.
 TEST_F(TransferenciaSaldoTest, AboveTheBalanceAsksThenPostsAndClosesOnTheBackEndsWord)

@@ -56,22 +56,26 @@ protected:
 
     // Integration 7, beside the seeded ones, as the back end keeps it, its password and token
     // encoded.
-    void seedIntegracao(const QString &ASenha, const QString &AToken = QStringLiteral("U7bw"))
+    void seedIntegracao(const QString &ASenha,
+                        const QString &AToken = QStringLiteral("U7bw"),
+                        const QJsonObject &AOutros = {})
     {
-        demo.store().seed(
-            QStringLiteral("/integracao-api-financeira"),
-            QJsonArray { QJsonObject {
-                { QStringLiteral("id"), 7 },
-                { QStringLiteral("descricao"), QStringLiteral("BANCO DIGITAL") },
-                { QStringLiteral("statusGeral"), QStringLiteral("ATIVO") },
-                { QStringLiteral("listaStatusGeral"), 408 },
-                { QStringLiteral("listaTipoApiFinanceira"), 1300 },
-                { QStringLiteral("baseUrl"), QStringLiteral("https://api.example.invalid") },
-                { QStringLiteral("email"), QStringLiteral("COBRANCA@EXAMPLE.INVALID") },
-                { QStringLiteral("login"), QStringLiteral("zunta") },
-                { QStringLiteral("senha"), ASenha },
-                { QStringLiteral("token"), AToken },
-                { QStringLiteral("tokenWebhook"), QStringLiteral("Segredo+Do/Webhook") } } });
+        QJsonObject registro {
+            { QStringLiteral("id"), 7 },
+            { QStringLiteral("descricao"), QStringLiteral("BANCO DIGITAL") },
+            { QStringLiteral("statusGeral"), QStringLiteral("ATIVO") },
+            { QStringLiteral("listaStatusGeral"), 408 },
+            { QStringLiteral("listaTipoApiFinanceira"), 1300 },
+            { QStringLiteral("baseUrl"), QStringLiteral("https://api.example.invalid") },
+            { QStringLiteral("email"), QStringLiteral("COBRANCA@EXAMPLE.INVALID") },
+            { QStringLiteral("login"), QStringLiteral("zunta") },
+            { QStringLiteral("senha"), ASenha },
+            { QStringLiteral("token"), AToken },
+            { QStringLiteral("tokenWebhook"), QStringLiteral("Segredo+Do/Webhook") }
+        };
+        for (auto it = AOutros.begin(); it != AOutros.end(); ++it)
+            registro.insert(it.key(), it.value());
+        demo.store().seed(QStringLiteral("/integracao-api-financeira"), QJsonArray { registro });
     }
     TIntegracaoApiFinanceiraFrameAdapter *linha()
     {
@@ -280,6 +284,24 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, FourDecimalValuesTypedWithAPoint
     const QJsonObject body = lastPost();
     for (const auto &caso : casos)
         EXPECT_EQ(body.value(QLatin1String(caso.Membro)).toDouble(), caso.Enviado) << caso.Membro;
+}
+
+// Values stored as residues of the back end's arithmetic come as numbers FloatToStr writes in
+// scientific form: shown and saved untouched as the zero they round to, never as the digits of
+// that form run together (1E-7 as 17,0000).
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest, ResiduesStoredShowAndSaveAsTheirRoundedValue)
+{
+    seedIntegracao(QStringLiteral("OM9Z"),
+                   QStringLiteral("U7bw"),
+                   { { QStringLiteral("valorJuros"), 1e-7 },
+                     { QStringLiteral("valorMulta"), 4.440892098500626e-16 } });
+    editar();
+    EXPECT_EQ(form->EditValorJuros->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(form->EditValorMulta->text(), QStringLiteral("0,0000"));
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(lastPost().value(QStringLiteral("valorJuros")).toDouble(-1), 0);
+    EXPECT_EQ(lastPost().value(QStringLiteral("valorMulta")).toDouble(-1), 0);
 }
 
 // --- Row actions ---------------------------------------------------------------------------

@@ -227,6 +227,45 @@ TEST_F(ParcelaBaixaFrameTest, TheRuleDecidesOnTheAmountTheClerkFinishedTyping)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+// "150.75" typed in the discount: the point shown as the comma is still typing, so the rule runs
+// once, on 150,75, refusing it; it never refuses 150 halfway and leaves the "75" typed after
+// the message to be read as a discount of 75,00.
+TEST_F(ParcelaBaixaFrameTest, ADiscountTypedWithAPointIsJudgedWhenTheClerkConfirmsIt)
+{
+    TParcelaBaixaFrameAdapter *row = draw();
+    type(row->EditValorDesconto, QStringLiteral("150.75"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kDesconto });
+    EXPECT_EQ(row->EditValorDesconto->text(), QStringLiteral("0,00"));
+    const TParcelaBaixaDto &parcela = row->ParcelaBaixa();
+    EXPECT_DOUBLE_EQ(parcela.ValorDescontos, 0);
+    EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 100);
+}
+
+// Interest pasted as a document writes it ("R$ 60,50") and the row saved at once, the edit not
+// left: read as the edit shows it once left, never as 0.
+TEST_F(ParcelaBaixaFrameTest, AnAmountPastedWithItsCurrencyIsReadAsItWillShow)
+{
+    TParcelaBaixaFrameAdapter *row = draw();
+    row->EditValorJuros->selectAll();
+    row->EditValorJuros->insert(QStringLiteral("R$ 60,50 "));
+    const TParcelaBaixaDto &parcela = row->ParcelaBaixa();
+    EXPECT_DOUBLE_EQ(parcela.ValorJuros, 60.5);
+    EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 160.5);
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("160,50"));
+}
+
+// Interest stored as a residue of the back end's arithmetic (4,44E-16) shows and is saved as
+// 0,00, never as 4,44 read from the digits of its scientific form.
+TEST_F(ParcelaBaixaFrameTest, AResidueStoredAsInterestShowsAndSavesAsNone)
+{
+    TParcelaBaixaFrameAdapter *row = draw(4.440892098500626e-16);
+    EXPECT_EQ(row->EditValorJuros->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("100,00"));
+    const TParcelaBaixaDto &parcela = row->ParcelaBaixa();
+    EXPECT_DOUBLE_EQ(parcela.ValorJuros, 0);
+    EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 100);
+}
+
 // An amount typed with a point ("60.50") is read as its edit reads it, 60,50, not as 6.050,00:
 // by the rule when the clerk confirms it, and by a save that reads the row at once.
 TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
@@ -243,6 +282,9 @@ TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
         { "EditValorMulta", "5.5", false, { 100, 0, 5.5, 0, 105.5 } },
         { "EditValorDesconto", "7.25", true, { 100, 0, 0, 7.25, 92.75 } },
         { "EditTotalBaixa", "60.50", false, { 100, 0, 0, 0, 60.5 } },
+        // Typed over the "0,00" the edit holds, the first key a comma or a point.
+        { "EditValorDesconto", ".5", true, { 100, 0, 0, 0.5, 99.5 } },
+        { "EditValorJuros", ",75", false, { 100, 0.75, 0, 0, 100.75 } },
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.Edit) + ' ' + c.Digitado);

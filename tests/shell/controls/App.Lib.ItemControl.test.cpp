@@ -658,6 +658,85 @@ TEST_F(ItemControlTest, AmountPointTurnedThousandsComesBackAsTheCommaWhenDigitsA
     EXPECT_EQ(edit->text(), QStringLiteral("1,234"));
 }
 
+// Entering an amount edit selects what it holds: the clerk's first key replaces it, so a sign,
+// comma or point typed first is judged by what is left beside it, never by the text it replaces.
+TEST_F(ItemControlTest, AmountTypedOverWhatEnteringSelectedKeepsItsSignAndComma)
+{
+    struct
+    {
+        int Decimals;
+        QString Held;
+        QString Typed;
+        QString Shown;
+        double Value;
+    } const cases[] = {
+        { 2, QStringLiteral("0,00"), QStringLiteral("-50.00"), QStringLiteral("-50,00"), -50 },
+        { 2, QStringLiteral("0,00"), QStringLiteral(",5"), QStringLiteral(",5"), 0.5 },
+        { 2, QStringLiteral("0,00"), QStringLiteral(".5"), QStringLiteral(",5"), 0.5 },
+        { 2, QStringLiteral("-50,00"), QStringLiteral("-20"), QStringLiteral("-20"), -20 },
+        { 4, QStringLiteral("1,0000"), QStringLiteral(".0125"), QStringLiteral(",0125"), 0.0125 },
+    };
+    for (const auto &c : cases) {
+        auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+        TItemControl item;
+        item.SetControl(edit);
+        item.TypeFormat = TFormatterEdit::Valor;
+        item.DecimalsPlaces = c.Decimals;
+        item.ConnectHandlers();
+        edit->setText(c.Held);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &focusIn);
+        ASSERT_TRUE(edit->hasSelectedText());
+
+        typeText(edit, c.Typed);
+        EXPECT_EQ(edit->text(), c.Shown) << c.Typed.toStdString();
+        EXPECT_DOUBLE_EQ(item.ValueFloat(), c.Value) << c.Typed.toStdString();
+        delete edit;
+    }
+
+    // A part selected in the middle: the comma it held may be typed again.
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    TItemControl item;
+    item.SetControl(edit);
+    item.TypeFormat = TFormatterEdit::Valor;
+    item.DecimalsPlaces = 2;
+    item.ConnectHandlers();
+    edit->setText(QStringLiteral("1234,50"));
+    edit->setSelection(4, 3);
+    typeText(edit, QStringLiteral(",75"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1234,75"));
+    EXPECT_DOUBLE_EQ(item.ValueFloat(), 1234.75);
+}
+
+// The point shown as the comma (and back) is still the clerk's typing: the edit's own change,
+// on which windows act when an amount is finished, waits for Enter or leaving, and runs once.
+TEST_F(ItemControlTest, APointTypedRunsTheFinishedChangeOnlyWhenTheClerkConfirms)
+{
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    TItemControl item;
+    item.SetControl(edit);
+    item.TypeFormat = TFormatterEdit::Valor;
+    item.DecimalsPlaces = 2;
+    item.ConnectHandlers();
+    QList<double> finished;
+    edit->OnChange = [&](QObject *) { finished << item.ValueFloat(); };
+
+    typeText(edit, QStringLiteral("1.234,56"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1.234,56"));
+    EXPECT_TRUE(finished.isEmpty());
+    pressKey(edit, Qt::Key_Return);
+    EXPECT_EQ(finished, QList<double> { 1234.56 });
+
+    finished.clear();
+    edit->clear();
+    finished.clear();
+    typeText(edit, QStringLiteral("7.5"));
+    EXPECT_TRUE(finished.isEmpty());
+    leave(edit);
+    ASSERT_FALSE(finished.isEmpty());
+    EXPECT_DOUBLE_EQ(finished.first(), 7.5);
+}
+
 // A lone sign or comma left in an amount or weight used to raise out of the focus-out handler.
 TEST_F(ItemControlTest, LoneSignOrCommaReadsAsZeroOnLeaving)
 {

@@ -200,6 +200,9 @@ TEST(ValueByTypeTest, ReadsATypedPointByTheFieldsDecimals)
         { QStringLiteral("-50.5"), 2, -50.5 },
         { QStringLiteral(""), 2, 0 },
         { QStringLiteral("-"), 2, 0 },
+        // Pasted with what the display form drops.
+        { QStringLiteral("R$ 1.500,00"), 2, 1500 },
+        { QStringLiteral(" 1500.00 "), 2, 1500 },
     };
     for (const auto &c : cases) {
         EXPECT_DOUBLE_EQ(ValueByType(c.Text, TFormatterEdit::Valor, c.Decimals), c.Value)
@@ -211,6 +214,32 @@ TEST(ValueByTypeTest, ReadsATypedPointByTheFieldsDecimals)
     }
     EXPECT_EQ(RemoveMaskByType(QStringLiteral("0.0125"), TFormatterEdit::Valor, 4),
               QStringLiteral("0,0125"));
+}
+
+// A stored amount handed over in FloatToStr's scientific form (a residue of the back end's
+// arithmetic, or a value beyond fifteen digits) is that number, never its digits run together.
+TEST(ValueByTypeTest, ReadsAnAmountInScientificFormWhole)
+{
+    struct
+    {
+        double Stored;
+        int Decimals;
+        QString Shown;
+        double Value;
+    } const cases[] = {
+        { 4.440892098500626e-16, 2, QStringLiteral("0,00"), 0 },
+        { -5.551115123125783e-17, 2, QStringLiteral("0,00"), 0 },
+        { 1e-6, 4, QStringLiteral("0,0000"), 0 },
+        { 1e20, 2, QStringLiteral("100.000.000.000.000.000.000,00"), 1e20 },
+    };
+    for (const auto &c : cases) {
+        const QString text = FloatToStr(c.Stored);
+        ASSERT_TRUE(text.contains(u'E')) << text.toStdString();
+        EXPECT_EQ(FormatTextByType(text, TFormatterEdit::Valor, c.Decimals), c.Shown)
+            << text.toStdString();
+        EXPECT_DOUBLE_EQ(ValueByType(text, TFormatterEdit::Valor, c.Decimals), c.Value)
+            << text.toStdString();
+    }
 }
 
 TEST(FormatEditByTypeTest, FormatsAnEditAndSetsTheLengthOfFixedKinds)
