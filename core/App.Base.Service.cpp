@@ -285,9 +285,9 @@ void TBaseService::ExecutePost(const QString &AResource)
     PrepareRequest(AResource);
     try {
         keepResponse(m_request->Post());
-    } catch (const ENetHTTPClientTimeout &timeOut) {
+    } catch (const ENetHTTPClientException &failure) {
         // Once sent, the back end may have acted on it: that is no "server unavailable".
-        if (timeOut.RequestSent())
+        if (failure.RequestSent())
             throw EPostOutcomeUnknown();
         throw;
     }

@@ -24,8 +24,9 @@ public:
     ESaveReplyUnreadable();
 };
 
-// A POST the back end did not answer in time after the request had gone out: the back end may
-// have stored it, or done what it asked, or not. Repeating it blindly may store it twice.
+// A POST the back end did not answer, in time or at all (the connection closed), after the
+// request had gone out: the back end may have stored it, or done what it asked, or not. Repeating
+// it blindly may store it twice.
 class EPostOutcomeUnknown final : public Exception
 {
 public:
@@ -41,10 +42,10 @@ public:
 // at once and meet only in TServiceConnection.
 //
 // Failures: a transport failure raises ENetHTTPClientException ("ERROR:Servidor indisponível no
-// momento." with the client's detail after "IDU:"), except a POST whose time-out ran out after it
-// was sent, which raises EPostOutcomeUnknown; a reply that is not what the call expects
-// raises an Exception with the message the reply carries (see replyMessage), so a window shows
-// the server's own text and never a raw page.
+// momento." with the client's detail after "IDU:"), except a POST left without its reply after it
+// was sent (timed out, connection closed), which raises EPostOutcomeUnknown; a reply that is not
+// what the call expects raises an Exception with the message the reply carries (see replyMessage),
+// so a window shows the server's own text and never a raw page.
 class TBaseService
 {
 public:
@@ -91,8 +92,8 @@ public:
     void ExecuteGetWithFilter(const QString &AResource, const TSerializeObject *AFilter);
     // The object's JSON; the empty text for a missing object.
     static QString GetFilterBody(const TSerializeObject *AObject);
-    // POST (DELETE) of the body set so far; keeps the response and its status. A POST whose
-    // time-out runs out once it was sent raises EPostOutcomeUnknown.
+    // POST (DELETE) of the body set so far; keeps the response and its status. A POST left
+    // without its reply once it was sent raises EPostOutcomeUnknown.
     virtual void ExecutePost(const QString &AResource);
     virtual void ExecuteDelete(const QString &AResource);
     // POST of the body set so far for an action whose reply is not read as a record (a

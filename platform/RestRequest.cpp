@@ -401,6 +401,10 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         break;
     case TRestMethod::Post:
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        // On a connection kept from an earlier call that closes without a reply, the library
+        // sends the request again by itself: a record the server stored before it fell silent
+        // would be stored twice. A POST goes on a connection of its own, sent once.
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
         break;
     case TRestMethod::Delete:
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
@@ -454,12 +458,14 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     curl_slist_free_all(headers);
     if (code != CURLE_OK) {
         const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
-        if (code == CURLE_OPERATION_TIMEDOUT) {
-            long sent = 0;
-            curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
+        long sent = 0;
+        curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
+        if (code == CURLE_OPERATION_TIMEDOUT)
             throw ENetHTTPClientTimeout(detail, sent > 0);
-        }
-        throw ENetHTTPClientException(detail);
+        // The request went out and the reply never came whole: the server may have acted on it.
+        const bool replyLost
+            = code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
+        throw ENetHTTPClientException(detail, replyLost && sent > 0);
     }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -20,14 +20,14 @@ const QString &ENetHTTPClientException::UserText()
     return text;
 }
 
-ENetHTTPClientException::ENetHTTPClientException(const QString &detail)
+ENetHTTPClientException::ENetHTTPClientException(const QString &detail, bool requestSent)
     : Exception(UserText() + QStringLiteral("IDU:") + detail)
     , m_detail(detail)
+    , m_requestSent(requestSent)
 { }
 
 ENetHTTPClientTimeout::ENetHTTPClientTimeout(const QString &detail, bool requestSent)
-    : ENetHTTPClientException(detail)
-    , m_requestSent(requestSent)
+    : ENetHTTPClientException(detail, requestSent)
 { }
 
 QString ExceptionMessage(std::exception_ptr failure, const QString &fallback)

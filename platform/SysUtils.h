@@ -51,31 +51,30 @@ public:
 
 // The HTTP client's own failure: no connection, a time-out, a broken transfer. The message is the
 // user text followed by "IDU:" and the client's detail, which the message window never shows.
+// RequestSent: the request, or part of it, had gone out before the failure (the time ran out
+// waiting for the reply, the connection closed without one or in the middle of it), so the
+// server may have received it and acted on it; false when nothing was sent (the connection never
+// came up).
 class ENetHTTPClientException : public Exception
 {
 public:
-    explicit ENetHTTPClientException(const QString &detail);
+    explicit ENetHTTPClientException(const QString &detail, bool requestSent = false);
 
     const QString &Detail() const { return m_detail; }
+    bool RequestSent() const { return m_requestSent; }
 
     static const QString &UserText();
 
 private:
     QString m_detail;
+    bool m_requestSent;
 };
 
-// The HTTP client gave up waiting (ENetHTTPClientException's text). RequestSent: the request, or
-// part of it, had gone out by then, so the server may have received it and acted on it; false
-// when the time ran out before anything was sent (the connection never came up).
+// The HTTP client gave up waiting (ENetHTTPClientException's text).
 class ENetHTTPClientTimeout final : public ENetHTTPClientException
 {
 public:
     ENetHTTPClientTimeout(const QString &detail, bool requestSent);
-
-    bool RequestSent() const { return m_requestSent; }
-
-private:
-    bool m_requestSent;
 };
 
 // The message of a caught failure: an Exception's text, what() of any other standard

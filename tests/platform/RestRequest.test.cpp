@@ -112,7 +112,29 @@ TEST_F(RestRequestTest, RefusedConnectionIsATransportErrorButNoTimeOut)
         FAIL() << "no transport error";
     } catch (const ENetHTTPClientTimeout &) {
         FAIL() << "a refused connection is no time-out";
-    } catch (const ENetHTTPClientException &) { }
+    } catch (const ENetHTTPClientException &e) {
+        EXPECT_FALSE(e.RequestSent());
+    }
+}
+
+// A connection closed without a reply after the request was read: on a connection kept from an
+// earlier call the POST was sent a second time by the client library, and the server stored it
+// twice. It is sent once, and the failure tells that it had gone out.
+TEST_F(RestRequestTest, APostWhoseConnectionClosesWithoutReplyIsSentOnceAndToldAsSent)
+{
+    backend.on("GET", "/api/uf", FakeReply::json("{}"));
+    FakeReply dropped;
+    dropped.dropConnection = true;
+    backend.on("POST", "/api/uf", dropped);
+    request.SetResource(QStringLiteral("uf")).SetTimeout(5000);
+    ASSERT_EQ(request.Get()->StatusCode, 200);
+    try {
+        request.Post();
+        ADD_FAILURE() << "no transport error";
+    } catch (const ENetHTTPClientException &e) {
+        EXPECT_TRUE(e.RequestSent());
+    }
+    EXPECT_EQ(backend.count("POST", "/api/uf"), 1u);
 }
 
 TEST_F(RestRequestTest, BasicAuthAndLongTimeOutsAreApplied)
@@ -153,7 +175,8 @@ TEST_F(RestRequestTest, CallsOfEveryRequestObjectAndThreadReuseOneConnection)
     EXPECT_EQ(status, 200);
 
     EXPECT_EQ(backend.requests().size(), 6u);
-    EXPECT_EQ(backend.acceptedConnections(), 1);
+    // The POST alone opens a connection of its own (it is never sent twice on a kept one).
+    EXPECT_EQ(backend.acceptedConnections(), 2);
 }
 
 TEST_F(RestRequestTest, CallsAtOnceTakeAConnectionEachThatLaterCallsReuse)

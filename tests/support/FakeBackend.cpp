@@ -199,6 +199,8 @@ private:
         const bool keepAlive = request.keep_alive();
         const unsigned version = request.version();
         const FakeReply reply = m_owner.answer(recorded);
+        if (reply.dropConnection)
+            return close();
 
         m_response = std::make_shared<http::response<http::string_body>>();
         m_response->version(version);

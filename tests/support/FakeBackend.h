@@ -42,6 +42,9 @@ struct FakeReply
     // While this answers true the reply waits (asked every few milliseconds, on the back end's
     // thread), and the back end answers other requests meanwhile.
     std::function<bool()> waitWhile;
+    // The request is read and recorded (its handler may store it), then the connection is closed
+    // without a reply: a back end that fell over, or a link that broke, after acting on it.
+    bool dropConnection = false;
 
     static FakeReply json(std::string body, int status = 200);
     static FakeReply text(std::string body, int status = 200);

@@ -138,4 +138,31 @@ TEST_F(NewRecordSaveTimedOutTest, ANewRecordStartedAfterwardsIsSavedWithoutAskin
     EXPECT_EQ(storedBanks(QStringLiteral("BANCO NOVO")), 1);
 }
 
+// The back end stored the record and the connection broke before its reply: "server unavailable"
+// invited a second save that stored it twice. A request that went out and got no reply is as
+// unknown as one that timed out.
+TEST_F(NewRecordSaveTimedOutTest, AConnectionBrokenAfterTheRequestIsAnUnknownOutcomeToo)
+{
+    demo.backend().on("POST", "/banco", [this](const RecordedRequest &ARequest) {
+        demo.store().answer(ARequest);
+        FakeReply reply;
+        reply.dropConnection = true;
+        return reply;
+    });
+    form->SpeedButtonNovo->click();
+    typeText(form->EditCodigo, QStringLiteral("777"));
+    typeText(form->EditNome, QStringLiteral("banco caido"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kNewRecordTimedOut });
+    EXPECT_EQ(storedBanks(QStringLiteral("BANCO CAIDO")), 1);
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditNome->text(), QStringLiteral("BANCO CAIDO"));
+
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kNo);
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSaveNewRecordAgain });
+    EXPECT_EQ(storedBanks(QStringLiteral("BANCO CAIDO")), 1);
+}
+
 } // namespace
