@@ -11,6 +11,7 @@
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "App.Lib.Theme.h"
+#include "Common.Lib.Utils.h"
 #include "App.Form.SubCadastro.Endereco.h"
 
 #include "DateTime.h"
@@ -674,6 +675,46 @@ TEST_F(FormCadastroContratoTest, ReadsLetGoByAFailedOpeningNeverReachTheNextCont
     for (links.First(); !links.Eof(); links.Next())
         idsLinks << links.FieldByName(QStringLiteral("ID"))->AsLargeInt();
     EXPECT_EQ(idsLinks, QList<qint64> { 98 });
+}
+
+} // namespace
+
+namespace {
+
+// The edit buttons of two rows clicked one after the other, the second before the first
+// contract's opening has begun (a quick double click): one contract opens, the first, with its
+// own holder, and the second click reads nothing beside it.
+TEST_F(FormCadastroContratoTest, ASecondRowClickedWhileAContractOpensIsLeftAlone)
+{
+    search(QStringLiteral("SOUZA"));
+    const QList<TContratoFrameAdapter *> linhas = frames();
+    ASSERT_GE(linhas.size(), 2);
+    TContratoFrameAdapter *primeira = linhas[0];
+    TContratoFrameAdapter *segunda = nullptr;
+    for (TContratoFrameAdapter *linha : linhas)
+        if (linha->IdPessoaTitular != primeira->IdPessoaTitular)
+            segunda = linha;
+    ASSERT_NE(segunda, nullptr);
+    const std::string idPrimeira = primeira->TagString.toStdString();
+    const std::string idSegunda = segunda->TagString.toStdString();
+    demo.backend().clearRequests();
+
+    primeira->SpeedButtonEdit->click();
+    segunda->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditID->text().toStdString(), idPrimeira);
+    EXPECT_EQ(form->IdRegistro(), primeira->TagString.toLongLong());
+    EXPECT_EQ(demo.backend().count("GET", "/contrato/" + idSegunda), 0u);
+    EXPECT_EQ(demo.backend().count("GET", "/dependente-contrato/contrato/" + idSegunda), 0u);
+    const QString holderB = QString::number(segunda->IdPessoaTitular);
+    for (const RecordedRequest &pedido : demo.backend().requests())
+        EXPECT_FALSE(
+            QString::fromStdString(pedido.path).endsWith(QStringLiteral("/pessoa/") + holderB))
+            << pedido.path;
 }
 
 } // namespace
