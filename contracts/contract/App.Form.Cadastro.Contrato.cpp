@@ -583,6 +583,9 @@ void TFormCadastroContrato::executeNovo(QObject *Sender)
 
 void TFormCadastroContrato::executeEditar(QObject *Sender)
 {
+    // The holder of the row being opened stays until that opening ends.
+    if (IsLoadingRegistro())
+        return;
     if (const auto *row = qobject_cast<TContratoFrameAdapter *>(Sender))
         FIdPessoaTitular = row->IdPessoaTitular;
     FIsExecuteNew = false;
@@ -591,6 +594,8 @@ void TFormCadastroContrato::executeEditar(QObject *Sender)
 
 void TFormCadastroContrato::executeVisualizar(QObject *Sender)
 {
+    if (IsLoadingRegistro())
+        return;
     if (const auto *row = qobject_cast<TContratoFrameAdapter *>(Sender))
         FIdPessoaTitular = row->IdPessoaTitular;
     FIsExecuteNew = false;

@@ -3,6 +3,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 ZUNTA_REGISTER_FORM(TFormCadastroIntegracaoApiFinanceira)
@@ -180,10 +182,17 @@ void TFormCadastroIntegracaoApiFinanceira::connectRow(TIntegracaoApiFinanceiraFr
 // --- Credentials -------------------------------------------------------------------------
 
 TFormCadastroIntegracaoApiFinanceira::TCredencial
-TFormCadastroIntegracaoApiFinanceira::carregar(TEdit *AEdit)
+TFormCadastroIntegracaoApiFinanceira::carregar(TEdit *AEdit, const QString &AGuardado)
 {
-    TCredencial credencial { AEdit->text(), DecodeText(AEdit->text()) };
+    // The record's text, whole: the edit took the encoded text cut to what may be typed.
+    TCredencial credencial { AGuardado, DecodeText(AGuardado) };
+    const TItemControl *item = TItemControl::Of(AEdit);
+    const int limite = item ? item->MaxLength : 0;
+    AEdit->setMaxLength(0);
     AEdit->setText(credencial.Decodificado);
+    // A stored text longer than what may be typed is still shown whole.
+    if (limite > 0)
+        AEdit->setMaxLength(std::max<int>(limite, credencial.Decodificado.size()));
     return credencial;
 }
 
@@ -198,16 +207,17 @@ QString TFormCadastroIntegracaoApiFinanceira::paraEnviar(const TCredencial &ACar
 void TFormCadastroIntegracaoApiFinanceira::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
-    m_senha = carregar(EditSenha);
-    m_token = carregar(EditToken);
+    const auto *entity = FPresenter->EntityAs<TIntegracaoApiFinanceiraEntity>();
+    m_senha = carregar(EditSenha, entity->Senha);
+    m_token = carregar(EditToken, entity->Token);
 }
 
 void TFormCadastroIntegracaoApiFinanceira::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
     // A fresh record has nothing stored: whatever is typed into it goes encoded.
-    m_senha = {};
-    m_token = {};
+    m_senha = carregar(EditSenha, QString());
+    m_token = carregar(EditToken, QString());
 }
 
 void TFormCadastroIntegracaoApiFinanceira::encodeCredenciais()

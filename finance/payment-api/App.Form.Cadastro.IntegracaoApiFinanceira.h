@@ -88,7 +88,8 @@ private:
         QString Codificado;
         QString Decodificado;
     };
-    static TCredencial carregar(TEdit *AEdit);
+    // The record's encoded text AGuardado, shown decoded in AEdit.
+    static TCredencial carregar(TEdit *AEdit, const QString &AGuardado);
     // The text to send for an edit: the loaded encoded text while the edit still shows what was
     // loaded (a stored text the decoder cannot round-trip stays as it was), else the encoding
     // of what is there.

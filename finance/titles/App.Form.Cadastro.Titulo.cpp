@@ -583,6 +583,8 @@ void TFormCadastroTitulo::executeNovo(QObject *Sender)
 
 void TFormCadastroTitulo::executeEditar(QObject *Sender)
 {
+    if (IsLoadingRegistro())
+        return;
     sairModoSimplificado();
     TFormBaseCadastro::executeEditar(Sender);
     presenter().SetIsBaixadoTotal(tituloBaixadoTotal(Sender));
@@ -590,6 +592,8 @@ void TFormCadastroTitulo::executeEditar(QObject *Sender)
 
 void TFormCadastroTitulo::executeVisualizar(QObject *Sender)
 {
+    if (IsLoadingRegistro())
+        return;
     sairModoSimplificado();
     TFormBaseCadastro::executeVisualizar(Sender);
     presenter().SetIsBaixadoTotal(tituloBaixadoTotal(Sender));

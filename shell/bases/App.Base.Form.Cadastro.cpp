@@ -161,6 +161,10 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
 
 void TFormBaseCadastro::executeEditar(QObject *Sender)
 {
+    // A record still opening: a row clicked before its busy screen came up is left alone, so two
+    // readings never share the presenter nor the record's id.
+    if (m_loadingRegistro)
+        return;
     TDravikHandleException::Guard([this, Sender] {
         requirePermission(FPermissionEditar);
         if (!FIsViewForm && Sender)
@@ -181,6 +185,8 @@ void TFormBaseCadastro::executeRemover(QObject *Sender)
 
 void TFormBaseCadastro::executeVisualizar(QObject *Sender)
 {
+    if (m_loadingRegistro)
+        return;
     TDravikHandleException::Guard([this, Sender] {
         requirePermission(FPermissionVisualizar);
         FIsViewForm = true;

@@ -13,6 +13,7 @@
 #include "App.Form.SubCadastro.Endereco.h"
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
+#include "Common.Lib.Crypt.h"
 #include "App.Adapter.Frame.PlanoDependenteContrato.h"
 #include "App.Base.Form.SubCadastro.VinculoPlano.h"
 
@@ -1657,6 +1658,57 @@ TEST_F(FormCadastroContrato750Test, CardSubscriptionKeepsTheApisCodeAndTokenAsRe
     EXPECT_EQ(assinatura.value("codigoAssinaturaIntegracao").toString(),
               QStringLiteral("card_AbCd12"));
     EXPECT_EQ(assinatura.value("tokenCartaoCredito").toString(), QStringLiteral("tok_9xYz"));
+}
+
+// The card typed into a stored subscription travels encoded: a name with "Ç" goes as its
+// encoding, one with "€", which the encoding cannot carry, refuses the contract's save, naming
+// the character, and nothing is sent.
+TEST_F(FormCadastroContrato750Test, CardNameTheEncodingCannotCarryRefusesTheSave)
+{
+    demo.store().seed(QStringLiteral("/assinatura-contrato-integracao"),
+                      QJsonArray { QJsonObject { { "id", 1690 },
+                                                 { "idContrato", 750 },
+                                                 { "idPessoaIntegracaoApi", 1 },
+                                                 { "listaStatusGeral", 408 },
+                                                 { "statusGeral", "ATIVO" },
+                                                 { "codigoStatusGeral", "I" } } });
+    abrir750(100);
+    showGroup(form, QStringLiteral("Assinatura de Cartão"));
+    TFormSubCadastroAssinaturaContratoIntegracao *cartoes = form->FormAssinaturaContratoIntegracao;
+    const auto digitarNome = [this, cartoes](const QString &ANome) {
+        auto *row = linha<TFrameBaseAdapterCadastro>(cartoes, "1690");
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonEdit->click();
+        waitIdle();
+        cartoes->EditNomeImpressoCartao->setFocus();
+        cartoes->EditNomeImpressoCartao->clear();
+        typeText(cartoes->EditNomeImpressoCartao, ANome);
+        cartoes->SpeedButtonSalvar->click();
+        waitIdle();
+    };
+
+    digitarNome(QStringLiteral("JOSÉ €"));
+    const std::size_t antes = demo.backend().count("POST", "/contrato/complex");
+    dialogs.clearMessages();
+    salvar();
+    EXPECT_TRUE(dialogs.messageTexts().contains(
+        QStringLiteral("WARNING:O caractere \"€\" não é aceito em senhas e credenciais.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), antes);
+
+    digitarNome(QStringLiteral("CONCEIÇÃO"));
+    dialogs.clearMessages();
+    salvar();
+    ASSERT_TRUE(dialogs.messageTexts().contains(kSuccess))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray assinaturas = lastPost()
+                                       .value("assinaturaContratoIntegracaos")
+                                       .toObject()
+                                       .value("listHelper")
+                                       .toArray();
+    ASSERT_EQ(assinaturas.size(), 1);
+    const QString enviado = assinaturas.first().toObject().value("nomeImpressoCartao").toString();
+    EXPECT_EQ(DecodeText(enviado), QStringLiteral("CONCEIÇÃO")) << enviado.toStdString();
 }
 
 // The draw-number button stays hidden; its click asks and, on yes, reaches the back end.

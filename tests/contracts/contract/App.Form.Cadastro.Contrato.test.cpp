@@ -11,6 +11,7 @@
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "App.Lib.Theme.h"
+#include "Common.Lib.Utils.h"
 #include "App.Form.SubCadastro.Endereco.h"
 
 #include "DateTime.h"
@@ -24,12 +25,15 @@
 
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -608,6 +612,109 @@ TEST_F(FormCadastroContratoTest, TheLegendShowsTheEightStatusColoursWhileThePoin
     }
     hoverPointer(form->RectangleAbreLegenda, false);
     EXPECT_FALSE(form->RectangleHelpLegenda->isVisibleTo(form));
+}
+
+} // namespace
+
+namespace {
+
+// A contract whose record read fails lets go of the reads it sent beside it, their replies still
+// on the way; the next contract opened at once reads through the same presenters: it shows its
+// own members and links, never the other's, whenever the old replies come in.
+TEST_F(FormCadastroContratoTest, ReadsLetGoByAFailedOpeningNeverReachTheNextContract)
+{
+    std::atomic<bool> soltar { false };
+    const auto retida = [&soltar](const char *ABody) {
+        FakeReply reply = FakeReply::json(ABody);
+        reply.waitWhile = [&soltar] { return !soltar.load(); };
+        return reply;
+    };
+    demo.backend().on("GET", "/contrato/7", FakeReply::text("ERROR:Falha interna.", 500));
+    demo.backend().on(
+        "GET",
+        "/dependente-contrato/contrato/7",
+        retida(
+            R"({"total":1,"pages":1,"listHelper":[{"id":71,"idPessoa":2,"pessoa":"DE SETE"}]})"));
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/contrato/7",
+                      retida(R"({"total":1,"pages":1,"listHelper":[)"
+                             R"({"id":97,"idPessoa":2,"idPlano":700}]})"));
+    demo.backend().on("GET", "/contrato/8", FakeReply::json(R"({"id":8,"codigo":124})"));
+    demo.backend().on(
+        "GET",
+        "/dependente-contrato/contrato/8",
+        FakeReply::json(
+            R"({"total":1,"pages":1,"listHelper":[{"id":81,"idPessoa":500,"pessoa":"DE OITO"}]})"));
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/contrato/8",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":98,"idPessoa":500,"idPlano":700}]})"));
+
+    form->SetIdRegistro(7);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    ASSERT_FALSE(recordTabActive());
+    dialogs.clearMessages();
+    // The old replies come while the next contract is being read.
+    QTimer::singleShot(50, [&soltar] { soltar = true; });
+    form->SetIdRegistro(8);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    soltar = true;
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("8"));
+    TMemTable &membros = form->FormDependenteContrato->DataSetSubCadastro();
+    QStringList nomes;
+    for (membros.First(); !membros.Eof(); membros.Next())
+        nomes << membros.FieldByName(QStringLiteral("PESSOA"))->AsString();
+    EXPECT_EQ(nomes, QStringList { QStringLiteral("DE OITO") });
+    TMemTable &links = form->PlanoDependentePresenter()->DataSetInfo();
+    QList<qint64> idsLinks;
+    for (links.First(); !links.Eof(); links.Next())
+        idsLinks << links.FieldByName(QStringLiteral("ID"))->AsLargeInt();
+    EXPECT_EQ(idsLinks, QList<qint64> { 98 });
+}
+
+} // namespace
+
+namespace {
+
+// The edit buttons of two rows clicked one after the other, the second before the first
+// contract's opening has begun (a quick double click): one contract opens, the first, with its
+// own holder, and the second click reads nothing beside it.
+TEST_F(FormCadastroContratoTest, ASecondRowClickedWhileAContractOpensIsLeftAlone)
+{
+    search(QStringLiteral("SOUZA"));
+    const QList<TContratoFrameAdapter *> linhas = frames();
+    ASSERT_GE(linhas.size(), 2);
+    TContratoFrameAdapter *primeira = linhas[0];
+    TContratoFrameAdapter *segunda = nullptr;
+    for (TContratoFrameAdapter *linha : linhas)
+        if (linha->IdPessoaTitular != primeira->IdPessoaTitular)
+            segunda = linha;
+    ASSERT_NE(segunda, nullptr);
+    const std::string idPrimeira = primeira->TagString.toStdString();
+    const std::string idSegunda = segunda->TagString.toStdString();
+    demo.backend().clearRequests();
+
+    primeira->SpeedButtonEdit->click();
+    segunda->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditID->text().toStdString(), idPrimeira);
+    EXPECT_EQ(form->IdRegistro(), primeira->TagString.toLongLong());
+    EXPECT_EQ(demo.backend().count("GET", "/contrato/" + idSegunda), 0u);
+    EXPECT_EQ(demo.backend().count("GET", "/dependente-contrato/contrato/" + idSegunda), 0u);
+    const QString holderB = QString::number(segunda->IdPessoaTitular);
+    for (const RecordedRequest &pedido : demo.backend().requests())
+        EXPECT_FALSE(
+            QString::fromStdString(pedido.path).endsWith(QStringLiteral("/pessoa/") + holderB))
+            << pedido.path;
 }
 
 } // namespace

@@ -214,6 +214,23 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, APasswordTheEncodingCannotCarryI
     EXPECT_EQ(form->EditSenha->text(), QStringLiteral("Senha€1")) << "what was typed stays";
 }
 
+// The token edit takes 350 characters as typed; its encoded text is a third longer. A stored
+// token of the full length opens whole and, saved untouched, goes back as it was kept.
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest, ALongStoredTokenOpensWholeAndIsSavedAsKept)
+{
+    QString token;
+    for (int i = 0; token.size() < 350; ++i)
+        token += QString::number(i % 10);
+    const QString guardado = EncodeText(token);
+    ASSERT_GT(guardado.size(), 350);
+    seedIntegracao(QStringLiteral("OM9Z"), guardado);
+    editar();
+    EXPECT_EQ(form->EditToken->text(), token);
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(lastPost().value(QStringLiteral("token")).toString(), guardado);
+}
+
 TEST_F(FormCadastroIntegracaoApiFinanceiraTest,
        APasswordTypedIntoTheBlankRecordAfterASaveGoesEncoded)
 {

@@ -611,6 +611,28 @@ TEST_F(FormCadastroTest, SavingAnExistingRecordReadsItBackFromTheBackEnd)
     EXPECT_EQ(form->EditDescricao->text(), QStringLiteral("NOVA GRAVADA"));
 }
 
+// A row's edit button and then its view button, the second before the busy screen of the first
+// came up: one opening, the first, read once; the second click is left alone.
+TEST_F(FormCadastroTest, AClickWhileTheRecordIsStillOpeningIsLeftAlone)
+{
+    create();
+    TFrameBaseAdapterCadastro *row = listRows();
+    ASSERT_NE(row, nullptr);
+    backend.on("GET", "/lista-sistema/5", FakeReply::json(kRecord5));
+    backend.clearRequests();
+
+    row->SpeedButtonEdit->click();
+    row->SpeedButtonView->click();
+    ASSERT_TRUE(waitFor([&] { return !form->IsLoadingRegistro(); }));
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_FALSE(form->IsViewForm());
+    EXPECT_EQ(backend.count("GET", "/lista-sistema/5"), 1u);
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("5"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(FormCadastroTest, UserWhoMayViewButNotEditOpensTheRecordReadOnly)
 {
     create();
