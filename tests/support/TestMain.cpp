@@ -1,5 +1,9 @@
 #include "App.Lib.Application.h"
+#include "Common.Lib.Utils.h"
 #include "RestRequest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
@@ -11,5 +15,11 @@ int main(int argc, char **argv)
     // The application the client runs, with its last net for failures escaping a handler.
     TQtApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A worker still ending when the process exits races the leak checker, which stops every
+    // thread to scan them: the workers a last test left are let end first.
+    const QDeadlineTimer bound(10000);
+    while (TUtils::RunningThreadCount() > 0 && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return result;
 }
