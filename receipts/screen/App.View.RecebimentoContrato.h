@@ -14,6 +14,8 @@
 #include <optional>
 
 class TBaixaFinanceiraPresenter;
+class TBaseDto;
+class TBasePresenter;
 class TBonificacaoFinanceiraPresenter;
 class TCancelamentoParcelaPresenter;
 class TCheckBox;
@@ -30,6 +32,7 @@ class TSpeedButton;
 class TTabControl;
 class TTabItem;
 class TVertScrollBox;
+enum class TTypeEventProc;
 namespace RecebimentoContrato {
 class TRenegociacaoParcelaPresenter;
 }

@@ -6,6 +6,7 @@
 #include "App.Lib.Theme.h"
 #include "App.Presenter.EstornoMovimentacaoFinanceira.h"
 #include "App.Presenter.MovimentacaoFinanceira.h"
+#include "App.Presenter.TransferenciaSaldo.h"
 #include "App.View.Sub.EstornoMovimentacaoFinanceira.h"
 #include "App.View.Sub.TransferenciaSaldo.h"
 #include "Common.Lib.Utils.h"
