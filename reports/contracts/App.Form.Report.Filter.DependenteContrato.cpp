@@ -33,6 +33,7 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SysUtils.h"
+#include "FormatSettings.h"
 
 #include <QSpinBox>
 

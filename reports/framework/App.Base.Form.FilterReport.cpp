@@ -22,6 +22,7 @@
 #include "Layouts.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
+#include "DateEdit.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -15,6 +15,8 @@
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
+#include "DateEdit.h"
+#include "FormatSettings.h"
 
 #include <QDate>
 #include <QJsonDocument>

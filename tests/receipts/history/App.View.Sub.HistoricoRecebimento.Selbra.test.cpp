@@ -12,6 +12,7 @@
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/WaitIdle.h"
 
 #include <QJsonArray>

@@ -21,6 +21,7 @@
 #include "support/FakeConnection.h"
 #include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 

@@ -41,6 +41,8 @@
 #include "support/TestTexts.h"
 #include "support/MenuPrintChoice.h"
 #include "support/WidgetInput.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Presenter.BaixaFinanceira.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -20,6 +20,7 @@
 #include "support/TestMainWindow.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "Common.Dto.Usuario.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -1,5 +1,6 @@
 #include "App.Form.Report.Filter.DependenteContrato.h"
 #include "App.Presenter.Report.DependenteContrato.h"
+#include "SpeedButton.h"
 
 #include "App.Lib.Adapter.Frame.Checkbox.h"
 #include "App.Lib.Contrato.Acoes.h"

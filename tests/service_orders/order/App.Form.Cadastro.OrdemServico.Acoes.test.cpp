@@ -1,5 +1,6 @@
 #include "App.Form.Cadastro.OrdemServico.h"
 
+#include "AniIndicator.h"
 #include "App.Adapter.Frame.OrdemServico.h"
 #include "App.Base.Adapter.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
@@ -7,9 +8,9 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
-#include "App.View.Sub.CobrancaEletronica.h"
 #include "App.View.AtualizacaoTitular.h"
 #include "App.View.Sub.AtualizarParentescoTitular.h"
+#include "App.View.Sub.CobrancaEletronica.h"
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
 
 #include "DateEdit.h"
