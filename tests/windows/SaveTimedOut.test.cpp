@@ -47,6 +47,33 @@ protected:
         form->SpeedButtonSalvar->click();
         waitIdle();
     }
+    // The back end keeps its reply to every bank posted (storing it first when AStore) until the
+    // test ends; the client stops waiting after a second.
+    void holdBankReplies(bool AStore)
+    {
+        demo.backend().on("POST", "/banco", [this, AStore](const RecordedRequest &ARequest) {
+            if (AStore)
+                demo.store().answer(ARequest);
+            FakeReply reply = FakeReply::json("{}");
+            const std::shared_ptr<std::atomic<bool>> wait = held;
+            reply.waitWhile = [wait] { return wait->load(); };
+            return reply;
+        });
+        form->Presenter()->Service()->SetTimeOutLimit(1000);
+    }
+    void answerBankReplies()
+    {
+        demo.backend().on("POST", "/banco", [this](const RecordedRequest &ARequest) {
+            return *demo.store().answer(ARequest);
+        });
+    }
+    // "Novo", then the code and name typed.
+    void newBank(const QString &ACodigo, const QString &ANome)
+    {
+        form->SpeedButtonNovo->click();
+        typeText(form->EditCodigo, ACodigo);
+        typeText(form->EditNome, ANome);
+    }
     int storedBanks(const QString &ANome)
     {
         int count = 0;
@@ -63,17 +90,8 @@ protected:
 // was typed, and saving it again asks first; "Não" sends nothing.
 TEST_F(NewRecordSaveTimedOutTest, TheClerkIsToldToSearchAndASecondSaveAsksFirst)
 {
-    demo.backend().on("POST", "/banco", [this](const RecordedRequest &ARequest) {
-        demo.store().answer(ARequest);
-        FakeReply reply = FakeReply::json("{}");
-        const std::shared_ptr<std::atomic<bool>> wait = held;
-        reply.waitWhile = [wait] { return wait->load(); };
-        return reply;
-    });
-    form->Presenter()->Service()->SetTimeOutLimit(1000);
-    form->SpeedButtonNovo->click();
-    typeText(form->EditCodigo, QStringLiteral("777"));
-    typeText(form->EditNome, QStringLiteral("banco lento"));
+    holdBankReplies(true);
+    newBank(QStringLiteral("777"), QStringLiteral("banco lento"));
     save();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kNewRecordTimedOut });
     EXPECT_EQ(storedBanks(QStringLiteral("BANCO LENTO")), 1);
@@ -82,9 +100,7 @@ TEST_F(NewRecordSaveTimedOutTest, TheClerkIsToldToSearchAndASecondSaveAsksFirst)
     EXPECT_EQ(form->EditNome->text(), QStringLiteral("BANCO LENTO"));
 
     // Not found by the clerk, or not looked for: the save asks, and "Não" sends nothing.
-    demo.backend().on("POST", "/banco", [this](const RecordedRequest &ARequest) {
-        return *demo.store().answer(ARequest);
-    });
+    answerBankReplies();
     dialogs.clearMessages();
     dialogs.answerQuestion(kNo);
     save();
@@ -99,9 +115,7 @@ TEST_F(NewRecordSaveTimedOutTest, TheClerkIsToldToSearchAndASecondSaveAsksFirst)
     EXPECT_EQ(demo.backend().count("POST", "/banco"), 2u);
 
     dialogs.clearMessages();
-    form->SpeedButtonNovo->click();
-    typeText(form->EditCodigo, QStringLiteral("778"));
-    typeText(form->EditNome, QStringLiteral("banco rapido"));
+    newBank(QStringLiteral("778"), QStringLiteral("banco rapido"));
     save();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
     EXPECT_EQ(storedBanks(QStringLiteral("BANCO RAPIDO")), 1);
@@ -110,22 +124,12 @@ TEST_F(NewRecordSaveTimedOutTest, TheClerkIsToldToSearchAndASecondSaveAsksFirst)
 // Leaving the record (a new one started) forgets the doubt: that record is another one.
 TEST_F(NewRecordSaveTimedOutTest, ANewRecordStartedAfterwardsIsSavedWithoutAsking)
 {
-    demo.backend().on("POST", "/banco", [this](const RecordedRequest &) {
-        FakeReply reply = FakeReply::json("{}");
-        const std::shared_ptr<std::atomic<bool>> wait = held;
-        reply.waitWhile = [wait] { return wait->load(); };
-        return reply;
-    });
-    form->Presenter()->Service()->SetTimeOutLimit(1000);
-    form->SpeedButtonNovo->click();
-    typeText(form->EditCodigo, QStringLiteral("777"));
-    typeText(form->EditNome, QStringLiteral("banco lento"));
+    holdBankReplies(false);
+    newBank(QStringLiteral("777"), QStringLiteral("banco lento"));
     save();
     ASSERT_EQ(dialogs.messageTexts(), QStringList { kNewRecordTimedOut });
 
-    demo.backend().on("POST", "/banco", [this](const RecordedRequest &ARequest) {
-        return *demo.store().answer(ARequest);
-    });
+    answerBankReplies();
     dialogs.clearMessages();
     dialogs.answerAllQuestions(kYes);
     form->SpeedButtonNovo->click();
@@ -149,9 +153,7 @@ TEST_F(NewRecordSaveTimedOutTest, AConnectionBrokenAfterTheRequestIsAnUnknownOut
         reply.dropConnection = true;
         return reply;
     });
-    form->SpeedButtonNovo->click();
-    typeText(form->EditCodigo, QStringLiteral("777"));
-    typeText(form->EditNome, QStringLiteral("banco caido"));
+    newBank(QStringLiteral("777"), QStringLiteral("banco caido"));
     save();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kNewRecordTimedOut });
     EXPECT_EQ(storedBanks(QStringLiteral("BANCO CAIDO")), 1);
