@@ -16,6 +16,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -61,15 +62,7 @@ protected:
         principal.reset();
     }
 
-    QStringList windows() const
-    {
-        QStringList names;
-        for (const QString &name : TClassRegistry::RegisteredNames())
-            if (TClassRegistry::FindFactory<TFormFactory>(name))
-                names << name;
-        names.sort();
-        return names;
-    }
+    static QStringList windows() { return RegisteredWindowNames(); }
     // The registration window of the class, opened as its menu item opens it; null for others.
     TFormBaseMetodoCadastro *open(const QString &AName)
     {

@@ -8,6 +8,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -42,11 +43,7 @@ TEST(DateEditsNameTheirFieldTest, EveryDateEditOfEveryWindowCarriesItsCaption)
     principal->Install();
     principal->show();
 
-    QStringList janelas;
-    for (const QString &nome : TClassRegistry::RegisteredNames())
-        if (TClassRegistry::FindFactory<TFormFactory>(nome))
-            janelas << nome;
-    janelas.sort();
+    const QStringList janelas = RegisteredWindowNames();
     ASSERT_FALSE(janelas.isEmpty());
 
     QStringList faltas;

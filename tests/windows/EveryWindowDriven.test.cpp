@@ -20,6 +20,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -313,11 +314,7 @@ protected:
 
 TEST_F(EveryWindowDrivenTest, NoStepReachesAControlItsWindowNeverBound)
 {
-    QStringList janelas;
-    for (const QString &nome : TClassRegistry::RegisteredNames())
-        if (TClassRegistry::FindFactory<TFormFactory>(nome))
-            janelas << nome;
-    janelas.sort();
+    const QStringList janelas = RegisteredWindowNames();
     ASSERT_FALSE(janelas.isEmpty());
 
     TApplicationZunta &application = TApplicationZunta::GetInstance();

@@ -27,6 +27,7 @@
 #include "support/FakeConnection.h"
 #include "support/LoginSteps.h"
 #include "support/ModalScript.h"
+#include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -392,11 +393,7 @@ TEST_F(WindowsFitTheScreenTest, EveryWindowShowsItsButtonsEditsAndTextsWholeAndA
     const QScreen *tela = QGuiApplication::primaryScreen();
     ASSERT_EQ(tela->availableGeometry().size(), QSize(kLargura, kAltura))
         << "the windows are measured on a screen of 1366 x 768";
-    QStringList janelas;
-    for (const QString &nome : TClassRegistry::RegisteredNames())
-        if (TClassRegistry::FindFactory<TFormFactory>(nome))
-            janelas << nome;
-    janelas.sort();
+    const QStringList janelas = RegisteredWindowNames();
     ASSERT_FALSE(janelas.isEmpty());
 
     QStringList faltas;
