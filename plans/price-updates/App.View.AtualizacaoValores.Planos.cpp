@@ -95,7 +95,7 @@ void TFormViewAtualizacaoValoresPlanos::fillRegistroNaoListados(TAtualizacaoValo
     plano.AtualizarParcelasVencidas = CheckBoxAtualizarParcelasVencidas->isChecked();
     plano.AtualizarParcelasFuturas = CheckBoxAtualizarParcelasFuturas->isChecked();
     plano.AtualizarVinculacaoAPI = CheckBoxAtualizarVinculacaoAPI->isChecked();
-    plano.PercentualValorPlano = valorDe(EditPercentualValorPlano);
+    plano.PercentualValorPlano = ValueFloat(EditPercentualValorPlano);
 }
 
 void TFormViewAtualizacaoValoresPlanos::applyGlobais(TAtualizacaoValoresDto &ARegistro)
@@ -137,8 +137,8 @@ void TFormViewAtualizacaoValoresPlanos::saveFrameColumns(TMemTable &ADataSet,
     auto &frame = static_cast<TPlanosAtualizacaoValoresFrameAdapter &>(AFrame);
     const auto field
         = [&ADataSet](const char *AName) { return ADataSet.FieldByName(QLatin1String(AName)); };
-    field("PERCENTUAL_VALOR_PLANO")->SetAsFloat(valorDe(frame.EditPercentualValorPlano));
-    field("NOVO_VALOR_PLANO")->SetAsFloat(valorDe(frame.EditNovoValorPlano));
+    field("PERCENTUAL_VALOR_PLANO")->SetAsFloat(ValueFloat(frame.EditPercentualValorPlano));
+    field("NOVO_VALOR_PLANO")->SetAsFloat(ValueFloat(frame.EditNovoValorPlano));
     field("ATUALIZAR_PARCELAS_VENCIDAS")
         ->SetAsBoolean(frame.CheckBoxAtualizarParcelasVencidas->isChecked());
     field("ATUALIZAR_PARCELAS_FUTURAS")

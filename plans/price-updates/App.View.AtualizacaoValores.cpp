@@ -149,14 +149,9 @@ void TFormViewAtualizacaoValores::SetFocusedPrincipalComponent()
     EditDescricao->setFocus();
 }
 
-double TFormViewAtualizacaoValores::valorDe(TEdit *AEdit) const
-{
-    return ValueFloat(AEdit);
-}
-
 double TFormViewAtualizacaoValores::percentualGlobal() const
 {
-    return valorDe(EditPercentual);
+    return ValueFloat(EditPercentual);
 }
 
 TDateTime TFormViewAtualizacaoValores::vigenciaGlobal() const
@@ -291,9 +286,9 @@ void TFormViewAtualizacaoValores::storeFrame(TAtualizacaoValoresFrameAdapter &AF
 {
     if (!locateFrame(AFrame))
         throw Exception(QStringLiteral("WARNING:Informações não localizadas."));
-    // Every value is read before the row is touched: a value that is no number leaves it as it was.
-    const double novoValor = valorDe(AFrame.EditNovoValor);
-    const double percentual = valorDe(AFrame.EditPercentual);
+    // Every value is read before the row is touched: a validity typed in part leaves it as it was.
+    const double novoValor = ValueFloat(AFrame.EditNovoValor);
+    const double percentual = ValueFloat(AFrame.EditPercentual);
     const TDateTime novaVigencia = AFrame.DateEditVigenciaNova->date();
     TMemTable &table = FPresenter->DataSetInfo();
     table.Edit();

@@ -92,9 +92,6 @@ protected:
     void pesquisaRegistro(TBaseDto *ARecord);
 
     void SetPresenter(std::unique_ptr<TAtualizacaoValoresPresenter> APresenter);
-    // The number an edit of the window or of a row holds (dots removed, decimal comma); 0 when
-    // empty; a text that is no number raises the binding's message.
-    double valorDe(TEdit *AEdit) const;
     // The global percentage and new validity (0 when empty).
     double percentualGlobal() const;
     TDateTime vigenciaGlobal() const;
