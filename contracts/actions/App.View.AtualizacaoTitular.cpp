@@ -203,6 +203,9 @@ void TFormViewAtualizacaoTitular::RectangleGravarClick()
         throw Exception(
             Format(QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
                    { QStringLiteral("justificativa") }));
+    // The same change whose reply never came is asked about before it goes again.
+    if (!TContratoPresenter::AcaoAtualizarTitular(*atualizacao).Liberar())
+        return;
 
     auto aceita = std::make_shared<bool>(false);
     const QPointer<TFormViewAtualizacaoTitular> self(this);

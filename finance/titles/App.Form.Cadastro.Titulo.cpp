@@ -468,6 +468,9 @@ void TFormCadastroTitulo::clickGerarBoleto()
     const std::int64_t idParcela = FIdParcelaTitulo;
     const bool receita = FTipoTitulo == QLatin1String("R");
     const bool baixado = FIsBaixadoTotal;
+    // The same boleto whose reply never came is asked about before it is asked for again.
+    if (!TTituloPresenter::AcaoGerarBoleto(idParcela).Liberar())
+        return;
     // A presenter of the worker's own: the window may close meanwhile, and its list may be
     // reading through the window's.
     RunLongAction([idParcela, receita, baixado] {
@@ -504,6 +507,9 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
     if (!motivo)
         return;
     const QString observacao = *motivo;
+    // The same removal whose reply never came is asked about before it goes again.
+    if (!TTituloPresenter::AcaoRemoverTitulo(id).Liberar())
+        return;
     // A presenter of the worker's own: the window may close meanwhile, and its list may be
     // reading through the window's.
     RunLongAction(

@@ -146,7 +146,22 @@ void TTituloPresenter::AddInformationTituloSimplificado(std::int64_t AIdEmpresa,
 
 void TTituloPresenter::GerarBoleto(std::int64_t AIdParcelaTitulo)
 {
-    service().GerarBoleto(AIdParcelaTitulo);
+    AcaoGerarBoleto(AIdParcelaTitulo).Enviar([this, AIdParcelaTitulo] {
+        service().GerarBoleto(AIdParcelaTitulo);
+    });
+}
+
+TAcaoSemResposta TTituloPresenter::AcaoGerarBoleto(std::int64_t AIdParcelaTitulo)
+{
+    return TAcaoSemResposta(QStringLiteral("o boleto de cobrança"),
+                            QString::number(AIdParcelaTitulo));
+}
+
+TAcaoSemResposta TTituloPresenter::AcaoRemoverTitulo(std::int64_t AId)
+{
+    TCancelamentoFinanceiroComplexPost body;
+    body.Titulos->push_back(AId);
+    return TCancelamentoFinanceiroPresenter::AcaoCancelamento(body);
 }
 
 bool TTituloPresenter::OpenLinkBoleto(std::int64_t AIdParcelaTitulo)

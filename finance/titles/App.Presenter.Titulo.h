@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Aggregate.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.Titulo.h"
 #include "Common.ComplexPost.Titulo.h"
 #include "Common.Dto.Titulo.h"
@@ -54,6 +55,10 @@ public:
     // The back end issues the instalment's boleto; its refusal raises the reply's text. Any
     // thread.
     void GerarBoleto(std::int64_t AIdParcelaTitulo);
+    // The boleto of the instalment, and the title's removal (its batch cancellation), as actions
+    // whose reply may never come: the window asks Liberar before it sends.
+    static TAcaoSemResposta AcaoGerarBoleto(std::int64_t AIdParcelaTitulo);
+    static TAcaoSemResposta AcaoRemoverTitulo(std::int64_t AId);
     // Opens the instalment's boleto link with the desktop and answers true; a link that is
     // missing or not an http or https address shows "WARNING:Não foi possível gerar o boleto
     // impresso." and answers false, and a link no program opened shows the address to open by

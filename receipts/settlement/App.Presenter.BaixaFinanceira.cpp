@@ -9,7 +9,9 @@
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Centavos.h"
 #include "App.Lib.Utils.h"
+#include "App.Service.ParcelaTitulo.h"
 #include "Common.Base.ClassInfo.h"
+#include "Common.Base.Dto.h"
 #include "Common.Base.FilterClass.h"
 #include "Common.ComplexPost.BaixaFinanceira.h"
 #include "Common.Lib.Utils.h"
@@ -17,6 +19,8 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 #include "SysUtils.h"
+
+#include <QSet>
 
 ZUNTA_REGISTER_PRESENTER(TBaixaFinanceiraPresenter)
 
@@ -305,9 +309,92 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
     return body;
 }
 
+namespace {
+
+// The ids of every instalment the tables settle, the parts MontarBaixaFinanceira sends.
+TListInt64 parcelasDaBaixa(const TBaixaFinanceiraTabelas &ATabelas)
+{
+    TListInt64 ids;
+    for (TMemTable *table : { ATabelas.Parcela,
+                              ATabelas.BonificacaoFinanceira,
+                              ATabelas.CancelamentoParcela,
+                              ATabelas.RenegociacaoParcela })
+        if (table)
+            ForEachWholeRow(*table,
+                            [&] { ids.push_back(colunaBaixa(*table, "ID")->AsLargeInt()); });
+    return ids;
+}
+
+// Whether a paid instalment is settled in part only: without interest, fine or discount, for
+// less than its value (as MontarBaixaFinanceira sends it).
+bool baixaParcial(const TBaixaFinanceiraTabelas &ATabelas)
+{
+    bool parcial = false;
+    if (TMemTable *parcelas = ATabelas.Parcela)
+        ForEachWholeRow(*parcelas, [&] {
+            const TMemTable &row = *parcelas;
+            const bool acrescimos = colunaBaixa(row, "VALOR_JUROS")->AsFloat() > 0
+                || colunaBaixa(row, "VALOR_MULTA")->AsFloat() > 0
+                || colunaBaixa(row, "VALOR_DESCONTOS")->AsFloat() > 0;
+            parcial = !acrescimos
+                && Centavos(colunaBaixa(row, "TOTAL_BAIXA")->AsFloat())
+                    < Centavos(colunaBaixa(row, "VALOR_PARCELA")->AsFloat());
+            return !parcial;
+        });
+    return parcial;
+}
+
+// Which of the instalments are still open: a settled one leaves the open ones, so none open tells
+// that the settlement was done, and all open that it was not, unless one was settled in part
+// (it may stay open for the rest). The contract's are read as the receipt screen reads them; a
+// page that came back full may have left some out, and then nothing is told.
+TAcaoSemResposta::TLeitura lerBaixa(const TListInt64 &AIds, std::int64_t AIdContrato, bool AParcial)
+{
+    TParcelaTituloService service;
+    const auto abertas = AIdContrato > 0 ? service.fillParcelasBaixa(AIdContrato, false)
+                                         : service.fillParcelasBaixa(AIds);
+    QSet<std::int64_t> idsAbertos;
+    if (abertas)
+        for (const auto &row : *abertas)
+            if (const auto *parcela = dynamic_cast<const TBaseDto *>(row.get()))
+                idsAbertos.insert(parcela->Id);
+    qsizetype emAberto = 0;
+    for (const std::int64_t id : AIds)
+        emAberto += idsAbertos.contains(id) ? 1 : 0;
+    if (emAberto == qsizetype(AIds.size()) && !AParcial)
+        return TAcaoSemResposta::TLeitura::NaoFeita;
+    const bool paginaCheia
+        = abertas && abertas->size() >= std::size_t(TParcelaTituloService::ParcelasBaixaLimit);
+    if (emAberto == 0 && !paginaCheia)
+        return TAcaoSemResposta::TLeitura::Feita;
+    return TAcaoSemResposta::TLeitura::Incerta;
+}
+
+} // namespace
+
 TBaixaFinanceiraPresenter::TBaixaFinanceiraPresenter()
     : TAcaoPresenterOf(QStringLiteral("TBaixaFinanceiraPresenter"))
 { }
+
+TAcaoSemResposta TBaixaFinanceiraPresenter::AcaoBaixa(const TListInt64 &AIds)
+{
+    return TAcaoSemResposta(QStringLiteral("a(s) baixa(s) da(s) parcela(s)"),
+                            TAcaoSemResposta::SujeitoDeIds(AIds));
+}
+
+bool TBaixaFinanceiraPresenter::LiberarBaixa(const TListInt64 &AIds,
+                                             std::int64_t AIdContrato,
+                                             bool AParcial,
+                                             const std::function<void()> &AJaFeita)
+{
+    return AcaoBaixa(AIds).Liberar(
+        [AIds, AIdContrato, AParcial] { return lerBaixa(AIds, AIdContrato, AParcial); }, AJaFeita);
+}
+
+bool TBaixaFinanceiraPresenter::LiberarBaixa(const std::function<void()> &AJaFeita)
+{
+    return LiberarBaixa(parcelasDaBaixa(Tabelas), IdContrato, baixaParcial(Tabelas), AJaFeita);
+}
 
 void TBaixaFinanceiraPresenter::Verificar() const
 {
@@ -339,8 +426,13 @@ void TBaixaFinanceiraPresenter::BaixaFinanceira(const TBaixaFinanceiraRespostas 
     const auto body = MontarBaixaFinanceira(
         Tabelas, IdContrato, TipoTitulo, DescricaoRenegociacao, ARespostas, lista);
     ListaParcelaTitulo = lista;
+    TListInt64 ids;
+    for (const QString &id : lista)
+        ids.push_back(id.toLongLong());
     auto &service = static_cast<TBaixaFinanceiraService &>(*Service());
-    runOffMainThread([&service, &body] { service.baixaFinanceira(*body); });
+    AcaoBaixa(ids).Enviar([&service, &body] {
+        runOffMainThread([&service, &body] { service.baixaFinanceira(*body); });
+    });
 }
 
 namespace {

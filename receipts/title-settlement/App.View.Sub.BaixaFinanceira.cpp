@@ -279,18 +279,27 @@ void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
         == mrNo)
         return;
     const TBaixaFinanceiraRespostas respostas = baixa->Decidir();
+    const QPointer<TFormSubViewBaixaFinanceira> self(this);
+    // Settled, the instalments leave the title's list, which the title window reads again.
+    const auto baixado = [self] {
+        if (!self)
+            return;
+        self->FIsBaixado = true;
+        self->ExecuteProcCloseForm();
+    };
+    // A settlement of these instalments that got no reply: read back, or asked, before a second.
+    if (!baixa->LiberarBaixa(baixado))
+        return;
     // The worker reads the view's two tables: it holds their presenters until it ends, since the
     // view may close meanwhile.
     const std::shared_ptr<TParcelaBaixaPresenter> parcelas = FParcelaBaixaPresenter;
     const std::shared_ptr<TFormaBaixaFinanceiraPresenter> formas = FFormaBaixaPresenter;
-    const QPointer<TFormSubViewBaixaFinanceira> self(this);
     RunLongActionThen([baixa, parcelas, formas, respostas] { baixa->BaixaFinanceira(respostas); },
-                      [self](bool AFalhou) {
-                          if (AFalhou || !self)
+                      [baixado](bool AFalhou) {
+                          if (AFalhou)
                               return;
                           TAppUtils::MessageSystem(
                               QStringLiteral("SUCCESSOperação realizada com sucesso."));
-                          self->FIsBaixado = true;
-                          self->ExecuteProcCloseForm();
+                          baixado();
                       });
 }

@@ -54,7 +54,18 @@ void TOcorrenciaPresenter::gravarOcorrenciaManual(std::int64_t AIdObjeto,
     entity->IsOcorrenciaManual = true;
     entity->OcorrenciaManual = AOcorrenciaManual;
     // The saved record is of no use to the caller: any 200 is the occurrence recorded.
-    service().postObjectAction(*entity);
+    AcaoOcorrenciaManual(AIdObjeto, AOcorrenciaManual, ANomeClasse).Enviar([this, entity] {
+        service().postObjectAction(*entity);
+    });
+}
+
+TAcaoSemResposta TOcorrenciaPresenter::AcaoOcorrenciaManual(std::int64_t AIdObjeto,
+                                                            const QString &AOcorrenciaManual,
+                                                            const QString &ANomeClasse)
+{
+    return TAcaoSemResposta(QStringLiteral("a ocorrência manual"),
+                            ANomeClasse + u';' + QString::number(AIdObjeto) + u';'
+                                + AOcorrenciaManual);
 }
 
 QString TOcorrenciaPresenter::pesquisarOcorrencias(std::int64_t AIdObjeto,
