@@ -1243,6 +1243,48 @@ TEST_F(RecebimentoFormasTest, ABonusDateTypedInPartIsRefusedAndTheEarlierDateKep
     EXPECT_EQ(dataGuardada(), EncodeDate(2026, 3, 5));
 }
 
+// The date of instalment 22 moved to "Bonificação" emptied and the row's save: refused as one typed
+// in part, the bonus keeps the date it had (today), and the settlement posts that date, never
+// 30/12/1899.
+TEST_F(RecebimentoFormasTest, AnEmptiedBonusDateIsRefusedAndTheBonusGoesWithItsEarlierDate)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    mover(22, "Bonificação");
+    TBonificacaoFinanceiraFrameAdapter *bonus = nullptr;
+    for (QWidget *control : view->VertScrollBoxBonificacao->controls())
+        if (auto *row = qobject_cast<TBonificacaoFinanceiraFrameAdapter *>(control))
+            bonus = row;
+    ASSERT_NE(bonus, nullptr);
+    TMemTable &bonificadas = view->BonificacaoPresenter().DataSetInfo();
+    ASSERT_TRUE(bonificadas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    ASSERT_EQ(bonificadas.FieldByName(QStringLiteral("DATA"))->AsDateTime(), Date());
+
+    bonus->DateEditData->setFocus();
+    bonus->DateEditData->selectAll();
+    pressKey(bonus->DateEditData, Qt::Key_Backspace);
+    ASSERT_TRUE(bonus->DateEditData->isEmpty());
+    dialogs.clearMessages();
+    bonus->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Data não possui um valor válido.") });
+    ASSERT_TRUE(bonificadas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    EXPECT_EQ(bonificadas.FieldByName(QStringLiteral("DATA"))->AsDateTime(), Date());
+
+    dialogs.clearMessages();
+    const QJsonObject body = baixar(false);
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray bonificacoes = listaDoCorpo(body, "bonificacaoFinanceiras");
+    ASSERT_EQ(bonificacoes.size(), 1);
+    const QJsonObject movimento
+        = bonificacoes.at(0).toObject().value(QStringLiteral("movimentacaoFinanceira")).toObject();
+    EXPECT_EQ(movimento.value(QStringLiteral("idParcelaTitulo")).toInteger(), 22);
+    EXPECT_EQ(movimento.value(QStringLiteral("data")).toString().left(10),
+              FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date()));
+}
+
 TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayTheTotal)
 {
     create();

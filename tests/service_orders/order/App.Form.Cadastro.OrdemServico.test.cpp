@@ -1003,6 +1003,25 @@ TEST_F(OrdemServicoReabertaTest, AKitAddedToAReopenedOrderIsListedCountedAndSave
     EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.250,00"));
 }
 
+// A kit's members are stored on the kit's "Data do Serviço": emptied, it is refused naming the
+// field, and no member is added.
+TEST_F(OrdemServicoReabertaTest, AKitWithItsServiceDateEmptiedAddsNoMember)
+{
+    escolherServicoNovo(401);
+    form->FormItens->DateEditDataServico->setFocus();
+    form->FormItens->DateEditDataServico->selectAll();
+    pressKey(form->FormItens->DateEditDataServico, Qt::Key_Backspace);
+    ASSERT_TRUE(form->FormItens->DateEditDataServico->isEmpty());
+    dialogs.clearMessages();
+    form->FormItens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList {
+                  QStringLiteral("WARNING:O campo Data do Serviço não possui um valor válido.") });
+    EXPECT_EQ(itensListados().size(), 1);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 850,00"));
+}
+
 // A service added by hand to a reopened order belongs to its open block: it was listed and
 // counted only once the order's save had linked it.
 TEST_F(OrdemServicoReabertaTest, AServiceAddedToAReopenedOrderJoinsItsOpenBlock)
