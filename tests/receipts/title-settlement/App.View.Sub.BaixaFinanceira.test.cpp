@@ -11,6 +11,7 @@
 #include "App.View.Sub.FormaBaixaFinanceira.h"
 
 #include "DateEdit.h"
+#include "FormatSettings.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Layouts.h"
@@ -30,6 +31,7 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -379,6 +381,88 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
     for (const QJsonValue &movimento :
          body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray())
         EXPECT_EQ(movimento.toObject()["data"], data);
+}
+
+// Adds a line through its dialog, as the clerk does: the whole that is left, on the date the
+// dialog proposes.
+void adicionarLinha(TFormSubViewBaixaFinanceira &AForm)
+{
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                dialog->RectangleButtonGravarClick();
+                return;
+            }
+    });
+    watch.start(10);
+    AForm.SpeedButtonAddFormaBaixa->click();
+}
+
+// A line added first takes "Data Baixa" (today). The date changed afterwards: answered "Não", it
+// stays today with the line; emptied, the settlement is refused naming the field before any
+// question; set to yesterday and confirmed, the line takes it, and the settlement posts every
+// movement and the line on the date shown.
+TEST_F(SubViewBaixaFinanceiraTest, TheDatePostedIsTheSettlementDateShownWhenTheLinesWereAdded)
+{
+    backend.on("GET",
+               "/lista-sistema/pesquisa/0",
+               FakeReply::json(R"({"id":50,"codigo":"01","descricao":"DINHEIRO"})"));
+    preparar();
+    adicionarLinha(*form);
+    TMemTable &linhas = form->FormaBaixaPresenter().DataSetInfo();
+    ASSERT_EQ(linhas.RecordCount(), 1);
+    const auto dataDaLinha = [&linhas] {
+        linhas.First();
+        return linhas.FieldByName("DATA")->AsDateTime();
+    };
+    ASSERT_EQ(dataDaLinha(), Date());
+
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kNo);
+    form->DateEditDataBaixa->setDate(Date() - 2.0);
+    EXPECT_EQ(form->DateEditDataBaixa->date(), Date());
+    EXPECT_EQ(dataDaLinha(), Date());
+
+    form->DateEditDataBaixa->setFocus();
+    form->DateEditDataBaixa->selectAll();
+    pressKey(form->DateEditDataBaixa, Qt::Key_Backspace);
+    ASSERT_TRUE(form->DateEditDataBaixa->isEmpty());
+    dialogs.clearMessages();
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Data Baixa não possui um valor válido.") });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+
+    const TDateTime ontem = Date() - 1.0;
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    form->DateEditDataBaixa->setDate(ontem);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Realmente deseja alterar a data de baixa?") });
+    EXPECT_EQ(dataDaLinha(), ontem);
+
+    dialogs.answerQuestion(kYes);
+    const std::size_t antes = dialogs.messages().size();
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QString dia = FormatDateTime(QStringLiteral("yyyy-mm-dd"), ontem);
+    const QJsonArray formasPostadas
+        = body["formaBaixaFinanceiras"].toObject()["listHelper"].toArray();
+    ASSERT_EQ(formasPostadas.size(), 1);
+    EXPECT_EQ(formasPostadas.at(0).toObject()["data"].toString().left(10), dia);
+    const QJsonArray movimentos
+        = body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray();
+    ASSERT_EQ(movimentos.size(), 2);
+    for (const QJsonValue &movimento : movimentos)
+        EXPECT_EQ(movimento.toObject()["data"].toString().left(10), dia);
 }
 
 // The marked instalments could not be read: nothing is settled, whatever the clerk answers, and
