@@ -650,16 +650,12 @@ void TFormCadastroTitulo::beforeSave()
             ? 0
             : TUtils::StrEmptyToInteger(EditQuantidadeParcelas->text());
         if (quantidade <= 0)
-            throw Exception(Format(
-                QStringLiteral("WARNING:Não é permitido valor negativo ou zerado no campo %s."),
-                { QStringLiteral("quantidade de parcelas") }));
+            throw Exception(AvisoValorNegativo(QStringLiteral("quantidade de parcelas"), true));
         // "Valor" holds the instalment's value and keeps it, so a save tried again after a
         // refusal sends the same total.
         const double valor = valorTitulo();
         if (valor <= 0)
-            throw Exception(Format(
-                QStringLiteral("WARNING:Não é permitido valor negativo ou zerado no campo %s."),
-                { QStringLiteral("valor") }));
+            throw Exception(AvisoValorNegativo(QStringLiteral("valor"), true));
         const double total = ValorDeCentavos(Centavos(valor) * quantidade);
         presenter().AddInformationTituloSimplificado(
             idEmpresa, idPlanoContas, vencimento, total, documento, quantidade);

@@ -2,6 +2,7 @@
 
 #include "App.Lib.Centavos.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Parcelamento.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.CancelamentoFinanceiro.h"
 #include "App.Presenter.EmpresaTitulo.h"
@@ -56,7 +57,7 @@ std::vector<double> TTituloPresenter::DividirValor(double AValor, int AQuantidad
 {
     std::vector<double> valores;
     for (const std::int64_t centavos :
-         TUtils::DividirCentavos(Centavos(AValor), AQuantidade, TUtils::TSobraCentavos::Ultimas))
+         ParcelarCentavos(AValor, AQuantidade, TArredondamentoParcela::Piso))
         valores.push_back(ValorDeCentavos(centavos));
     return valores;
 }

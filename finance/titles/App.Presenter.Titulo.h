@@ -69,9 +69,10 @@ public:
     // justificativa para prosseguir.", both sending nothing; a refusal raises the reply's text.
     void RemoveTitulo(std::int64_t AId, const QString &AObservacao);
 
-    // AValor split into AQuantidade values of whole cents: each the floor of the division, the
-    // cents left over one each to the last ones; they add up to AValor and none is below zero.
-    // None for a quantity below 1 or a value below 0.
+    // AValor split into AQuantidade values of whole cents (ParcelarCentavos): each the floor of
+    // the division, the cents left over one each to the last ones; they add up to AValor. A
+    // value too small to give each one a cent is refused with the split's warning. None for a
+    // quantity below 1 or a value of 0 or less.
     static std::vector<double> DividirValor(double AValor, int AQuantidade);
 
 protected:

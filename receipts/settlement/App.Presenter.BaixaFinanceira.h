@@ -71,11 +71,15 @@ public:
     // voucher of one instalment fill it themselves.
     QStringList ListaParcelaTitulo;
 
-    // Refuses what cannot be settled, each with its warning: instalments to pay without a
-    // payment line; a line whose method the body cannot carry (none, or a code other than "01"
-    // to "05"), and on a payable title a cheque line without its number or a card line; payment
-    // lines that do not add up, to the cent, to the instalments' "Total para Baixa" (both totals
-    // named); a renegotiation without new instalments. Reads the tables only.
+    // Refuses what cannot be settled, each with its warning: nothing to pay, waive, cancel or
+    // renegotiate; instalments to pay without a payment line; an instalment's interest, fine,
+    // discount or settled amount below zero (named as the row's field); a line whose method the
+    // body cannot carry (none, or a code other than "01" to "05"), whose amount is below zero,
+    // that has no account, or whose account the body cannot carry (a plain or PIX line of a
+    // title neither receivable nor payable), and on any title but a receivable one a cheque
+    // line without its number or a card line; payment lines that do not add up, to the cent, to
+    // the instalments' "Total para Baixa" or to what the movements settle (both totals named);
+    // a renegotiation without new instalments. Reads the tables only.
     void Verificar() const;
     // Main thread, before the work: Verificar, then asks whether to issue the renegotiation's
     // charges (only with a renegotiation) and whether to withdraw the payment API's charges (only

@@ -110,6 +110,23 @@ const RegraCase regraCases[] = {
       { 1234.5, 10, 0, 0, 0 },
       TValorAlterado::Juros,
       "- - - 1.244,50 0 -" },
+    // No amount below zero: it would settle less than the row shows.
+    { "InterestBelowZeroIsPutBack",
+      { 1000, -5, 0, 0, 1000 },
+      TValorAlterado::Juros,
+      "0,00 - - 1.000,00 1 - WARNING:Não é permitido valor negativo no campo juros." },
+    { "FineBelowZeroKeepsTheOtherExtras",
+      { 100, 5, -2, 0, 100 },
+      TValorAlterado::Multa,
+      "- 0,00 - 105,00 0 - WARNING:Não é permitido valor negativo no campo multa." },
+    { "DiscountBelowZeroIsPutBack",
+      { 1000, 0, 0, -10, 1000 },
+      TValorAlterado::Descontos,
+      "- - 0,00 1.000,00 1 - WARNING:Não é permitido valor negativo no campo descontos." },
+    { "TotalBelowZeroGivesBackTheWholeInstalment",
+      { 1000, 0, 0, 0, -50 },
+      TValorAlterado::Total,
+      "- - - 1.000,00 - 1 WARNING:Não é permitido valor negativo no campo baixa." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules,
