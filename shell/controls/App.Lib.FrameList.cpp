@@ -234,7 +234,8 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
             if (table.Active() && table.RecordCount() > 0)
                 run->BuildRows = true;
             else if (!run->IsFillForm)
-                TAppUtils::UtilsException(notFoundMessage);
+                TAppUtils::UtilsException(
+                    run->MessageErroDefault.isEmpty() ? notFoundMessage : run->MessageErroDefault);
         },
         [this, alive, run = ARun](bool AError) {
             // The last step of the fill: a presenter nobody else keeps goes here, on the main
@@ -257,7 +258,9 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
                 return;
             TAppUtils::UtilsException(message);
         },
-        ARun->MessageErroDefault);
+        // A failure is told in its own words: the list's text for nothing found is for a read
+        // that succeeded without rows.
+        QString());
 }
 
 bool TFrameList::beginFill(TFillRun &ARun)

@@ -101,9 +101,10 @@ public:
     // a lookup of the presenter's filters typed and not confirmed is looked up as typed; one
     // left without a record shows the refusal, and nothing of the list changes. AEnabledControls
     // runs when the fill starts and again when it completes (for a fill that a newer one takes
-    // the place of, just before the newer one starts, in the same step); a failure (or
-    // "WARNING:Informações não localizadas." unless AIsFillForm) is shown through the worker's
-    // end-of-thread handler, with AMessageErroDefault in place of its text when given.
+    // the place of, just before the newer one starts, in the same step). A read that succeeded
+    // without rows is told, unless AIsFillForm, with AMessageErroDefault, or
+    // "WARNING:Informações não localizadas." when that is empty; a failure is told in its own
+    // words, never as nothing found. Both go through the worker's end-of-thread handler.
     virtual void fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,

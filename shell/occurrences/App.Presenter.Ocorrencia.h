@@ -38,7 +38,7 @@ public:
                                 const QString &AOcorrenciaManual,
                                 const QString &ANomeClasse);
     // The first 100 occurrences of the record, one after another in the back end's order,
-    // separated by a line of 52 "-". Any failure, and no list (304), raise
-    // "WARNING:Informações não localizadas.".
+    // separated by a line of 52 "-". No list (304) raises "WARNING:Informações não localizadas.";
+    // a read that fails raises its own message.
     QString pesquisarOcorrencias(std::int64_t AIdObjeto, const QString &ANomeClasse);
 };
