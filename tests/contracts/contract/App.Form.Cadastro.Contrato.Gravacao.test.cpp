@@ -926,6 +926,40 @@ TEST_P(FormCadastroContratoDatasVinculoTest, TypedEndAndReasonOutliveASwitchOfGr
     EXPECT_EQ(link.value("dataInicial").toString(), QStringLiteral("2024-03-15T00:00:00.000Z"));
 }
 
+// The start date of a link row typed in part ("05/10" of it), then its end date typed whole: the
+// row writes the end into its link while the start is still being typed, without a word, and
+// the end outlives a switch of group.
+TEST_P(FormCadastroContratoDatasVinculoTest,
+       AnEndTypedBesideAStartTypedInPartOutlivesASwitchOfGroup)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    dialogs.clearMessages();
+
+    const auto digitar = [](TDateEdit *AData, const QString &ADigitos) {
+        AData->setIsEmpty(true);
+        AData->setFocus();
+        AData->setCursorPosition(0);
+        typeText(AData, ADigitos);
+    };
+    digitar(row->DateEditDataInicial, QStringLiteral("0510"));
+    ASSERT_EQ(row->DateEditDataInicial->displayText(), QStringLiteral("05/10/____"));
+    digitar(row->DateEditDataFinal, QStringLiteral("31122025"));
+    waitIdle();
+    ASSERT_EQ(row->DateEditDataFinal->text(), QStringLiteral("31/12/2025"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, lista.Grupo);
+    row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->DateEditDataFinal->text(), QStringLiteral("31/12/2025"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+}
+
 // A date typed in part in a link row is no end of the link: the row's save and the contract's
 // refuse it naming the field, and the contract is not sent.
 TEST_P(FormCadastroContratoDatasVinculoTest, ADateTypedInPartIsRefusedAndTheContractIsNotSent)

@@ -1068,8 +1068,9 @@ TEST_P(MovimentoFormaTest, TheProposedLineFollowsAndTheSettlementPaysWhatItSettl
     EXPECT_EQ(linhas, std::llround(StrToFloat(QString::fromUtf8(c.TotalBaixa).remove(u'.')) * 100));
 }
 
-// A row's amounts typed with a point and saved at once ("Gravar", no Enter, no leaving): read as
-// typed, never a hundred times; what the row shows is what the settlement carries.
+// A row's amounts typed with a point, or pasted as a document writes them, and saved at once
+// ("Gravar", no Enter, no leaving): read as typed, never a hundred times nor nothing; what the
+// row shows is what the settlement carries.
 TEST_F(RecebimentoFormasTest, RowAmountsTypedWithAPointAreSettledAsTyped)
 {
     backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
@@ -1082,35 +1083,43 @@ TEST_F(RecebimentoFormasTest, RowAmountsTypedWithAPointAreSettledAsTyped)
         TEdit *Edit;
         QString Digitado;
         QString Mostrado;
+        bool Colado = false; // pasted, else typed
     } casos[] = {
         { row->EditValorJuros, QStringLiteral("5.50"), QStringLiteral("5,50") },
         { row->EditValorMulta, QStringLiteral("2.5"), QStringLiteral("2,5") },
+        { row->EditValorDesconto, QStringLiteral("R$ 10,00"), QStringLiteral("R$ 10,00"), true },
     };
     for (const auto &caso : casos) {
         caso.Edit->setFocus();
         caso.Edit->selectAll();
-        typeText(caso.Edit, caso.Digitado);
+        if (caso.Colado)
+            pasteText(caso.Edit, caso.Digitado);
+        else
+            typeText(caso.Edit, caso.Digitado);
         EXPECT_EQ(caso.Edit->text(), caso.Mostrado);
     }
     row->SpeedButtonGravar->click();
     waitIdle();
-    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.242,56"));
-    EXPECT_EQ(formas(), QStringList { "1.242,56" });
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.232,56"));
+    EXPECT_EQ(formas(), QStringList { "1.232,56" });
 
     dialogs.clearMessages();
     const QJsonObject body = baixar(false);
     ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
     const auto [linhas, movimentos] = totaisDoCorpo(body);
-    EXPECT_EQ(linhas, 124256);
-    EXPECT_EQ(movimentos, 124256);
+    EXPECT_EQ(linhas, 123256);
+    EXPECT_EQ(movimentos, 123256);
     double juros = 0;
     double multa = 0;
+    double descontos = 0;
     for (const QJsonValue &item : listaDoCorpo(body, "movimentacaoFinanceiras")) {
         juros += item.toObject().value(QStringLiteral("valorJuros")).toDouble();
         multa += item.toObject().value(QStringLiteral("valorMulta")).toDouble();
+        descontos += item.toObject().value(QStringLiteral("valorDesconto")).toDouble();
     }
     EXPECT_DOUBLE_EQ(juros, 5.5);
     EXPECT_DOUBLE_EQ(multa, 2.5);
+    EXPECT_DOUBLE_EQ(descontos, 10);
 }
 
 // Amounts below zero in an instalment row ---------------------------------------------------

@@ -399,6 +399,7 @@ struct TipoObitoCase
     const char *letras; // typed into the type box first, if any
     std::vector<qint64> tipos; // then chosen, in turn
     bool removido; // the death record goes with the save
+    qint64 idObito = 8710; // the stored death record's id
 };
 
 void PrintTo(const TipoObitoCase &ACase, std::ostream *AOut)
@@ -417,6 +418,13 @@ class TipoObitoTest : public FormCadastroOrdemServicoTest,
 TEST_P(TipoObitoTest, OnlyAnOrderSavedAsASalesOrderRemovesItsStoredDeathRecord)
 {
     const TipoObitoCase &c = GetParam();
+    if (c.idObito != 8710) {
+        QJsonArray obitos = demo.store().rows(QStringLiteral("/obito-ordem-servico"));
+        ASSERT_EQ(obitos.size(), 1);
+        QJsonObject obito = obitos.first().toObject();
+        obito.insert(QStringLiteral("id"), c.idObito);
+        demo.store().replace(QStringLiteral("/obito-ordem-servico"), QJsonArray { obito });
+    }
     reabrirOrdemSemeada();
     ASSERT_EQ(linhasObito(), 1);
     if (c.letras) {
@@ -437,7 +445,7 @@ TEST_P(TipoObitoTest, OnlyAnOrderSavedAsASalesOrderRemovesItsStoredDeathRecord)
     EXPECT_EQ(qint64(corpo.value(QStringLiteral("listaTipoOrdemServico")).toDouble()),
               c.tipos.back());
     EXPECT_EQ(listOf(corpo, "removeObitoOrdemServicos"),
-              c.removido ? QJsonArray { 8710 } : QJsonArray());
+              c.removido ? QJsonArray { c.idObito } : QJsonArray());
     EXPECT_EQ(listOf(corpo, "obitoOrdemServicos").size(), c.removido ? 0 : 1);
     EXPECT_EQ(guardados("/obito-ordem-servico").size(), c.removido ? 0 : 1);
     // Read back as the back end holds it.
@@ -449,6 +457,8 @@ const TipoObitoCase kTipoObitoCases[] = {
     { "ACremation", nullptr, { 8612 }, false },
     { "ASalesOrderThenACremation", nullptr, { 8613, 8612 }, false },
     { "LettersTypedThenASalesOrder", "VEN", { 8613 }, true },
+    // Past 32 bits, the id a narrowed reading refused.
+    { "ASalesOrderWhoseDeathRecordIdIsPast32Bits", nullptr, { 8613 }, true, 4294975006 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Tipo,
