@@ -778,8 +778,8 @@ void TPesquisaCatalogo::storeRecord(std::unique_ptr<TSerializeObject> ARecord)
     if (static_cast<const TBaseDto *>(ARecord.get())->Id == 0)
         return;
     SetValueDescricao(propertyText(*ARecord, m_info.EditText));
-    if (m_info.OtherInfo && FItemControl)
-        FItemControl->OtherInfo = m_info.OtherInfo(*ARecord);
+    if (m_info.OtherInfo)
+        SetOtherInfo(m_info.OtherInfo(*ARecord));
     SetObjectDto(std::unique_ptr<TBaseDto>(static_cast<TBaseDto *>(ARecord.release())));
 }
 
