@@ -167,11 +167,14 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
         const bool codigoPersonalizado = AItemControl && AItemControl->CodigoPersonalizado;
         if (lista) {
             FListaCodigo = listaCodigoOf(text);
+            m_idTyped = FIdFind == 0 && !FListaCodigo.isEmpty();
         } else if (FIdFind == 0) {
             const std::int64_t id = TUtils::StrEmptyToInt64(text.trimmed());
             // Eleven characters or more are a text (a document number), never an id.
-            if (id != 0 && text.size() <= 10 && !codigoPersonalizado)
+            if (id != 0 && text.size() <= 10 && !codigoPersonalizado) {
                 FIdFind = id;
+                m_idTyped = true;
+            }
         }
         const bool window = (!lista && FIdFind == 0) || codigoPersonalizado
             || (lista && FListaCodigo.isEmpty() && FIdFind == 0);
@@ -338,6 +341,8 @@ void TPesquisa::fillItemControl()
 
 void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)
 {
+    // A row the search offered, not a typed id.
+    m_idTyped = false;
     FIdFind = TUtils::StrEmptyToInt64(AFrame->TagString);
     fillItemControl();
     Release();

@@ -75,6 +75,11 @@ using TFormPesquisaClass = std::function<std::unique_ptr<TFormBasePesquisa>()>;
 // ends with the binding it serves too: a search window left open closes with the window whose
 // edit opened it, and nothing is written into an edit that is gone.
 //
+// What the person types is taken as the search would offer it: a record found by an id (a system
+// list: a code) typed into the edit is taken only when the search window would list it, so a
+// descendant whose list leaves rows out refuses them here too (see IdTyped). A record the edit
+// already holds (a stored record being shown) is found as it is.
+//
 // A descendant serves one entity: it passes its class name to the constructor, overrides
 // instancePresenter, findObjectDto and fillFrameItem (creating a TFrameBaseAdapterPesquisa in
 // the window's VertScrollBoxDados, then calling the base), and puts
@@ -149,6 +154,10 @@ protected:
     // The text the binding's OtherInfo takes with the record (none leaves it alone): kept by
     // findObjectDto, which runs off the main thread, and handed to the binding with the record.
     void SetOtherInfo(const QString &AValue) { m_otherInfo = AValue; }
+    // The record is being found by the id (a system list: the code) the person typed into the
+    // edit, not by the record the edit holds nor by a row chosen in the search window: it is a
+    // new choice, taken only as the search would offer it.
+    bool IdTyped() const { return m_idTyped; }
 
     std::int64_t FIdFind = 0;
     QString FListaCodigo;
@@ -173,6 +182,7 @@ private:
 
     QString m_className;
     bool m_released = false;
+    bool m_idTyped = false;
     // A record is being found and handed to the binding (see Execute).
     bool m_finding = false;
     std::optional<QString> m_otherInfo;
