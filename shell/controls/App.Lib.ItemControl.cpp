@@ -200,11 +200,25 @@ struct TItemControl::TKeptHandlers
 
 TItemControl::TItemControl()
     : m_kept(std::make_unique<TKeptHandlers>())
+    , m_alive(std::make_unique<QObject>())
 { }
 
 TItemControl::~TItemControl()
 {
+    // Whatever still holds this binding lets go of it before any of it is undone.
+    m_alive.reset();
     releaseControl();
+}
+
+TItemControlPointer::TItemControlPointer(TItemControl *AItemControl)
+    : m_item(AItemControl)
+    , m_alive(AItemControl ? AItemControl->m_alive.get() : nullptr)
+{ }
+
+void TItemControlPointer::OnGone(QObject *AContext, std::function<void()> AGone) const
+{
+    if (m_alive)
+        QObject::connect(m_alive.data(), &QObject::destroyed, AContext, std::move(AGone));
 }
 
 void TItemControl::releaseControl()

@@ -720,6 +720,62 @@ TEST_F(FormCadastroContrato750Test, NewPlanCoversEveryMemberWhateverTheMembersSe
     }
 }
 
+// Every plan a body names, wherever it stands (a period's plans, the members' links).
+void planosNomeados(const QJsonValue &AValue, QList<qint64> &APlanos)
+{
+    if (AValue.isArray()) {
+        for (const QJsonValue &item : AValue.toArray())
+            planosNomeados(item, APlanos);
+    } else if (AValue.isObject()) {
+        const QJsonObject object = AValue.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() == QLatin1String("idPlano"))
+                APlanos << it.value().toInteger();
+            else
+                planosNomeados(it.value(), APlanos);
+        }
+    }
+}
+
+// The seed's plan 702 ended on 31/12/2024: typed by its id into a period's "Plano" it is refused
+// as the plan search leaves it out, and the contract saved afterwards carries no such plan.
+TEST_F(FormCadastroContrato750Test, AnEndedPlanTypedIntoAPeriodIsRefusedAndNeverSaved)
+{
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    planos->SpeedButtonNovo->click();
+    waitIdle();
+    const auto digitar = [](TEdit *AEdit, const QString &AText) {
+        AEdit->setFocus();
+        AEdit->clear();
+        typeText(AEdit, AText);
+        pressKey(AEdit, Qt::Key_Return);
+        waitIdle();
+    };
+    dialogs.clearMessages();
+
+    digitar(planos->EditPlano, QStringLiteral("702"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+    EXPECT_EQ(planos->IdPlano(), 0);
+    EXPECT_EQ(planos->EditValorPlano->text(), QString());
+
+    // The clerk types a plan still sold instead.
+    digitar(planos->EditPlano, QStringLiteral("701"));
+    EXPECT_EQ(planos->IdPlano(), 701);
+    planos->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditColaborador"))
+        ->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    dialogs.answerQuestions({ kNo });
+    salvarTudo({ planos, form->FormPeriodoContrato });
+    QList<qint64> nomeados;
+    planosNomeados(lastPost(), nomeados);
+    EXPECT_TRUE(nomeados.contains(701));
+    EXPECT_FALSE(nomeados.contains(702));
+}
+
 // The check-lists of a saved plan ("Vincular Dependentes") and of a saved member ("Vincular
 // Planos"): the links ticked, what is not linked offered unticked, the select buttons above the
 // rows while the group shows; "Desmarcar Todos" ends every saved link of the list.
