@@ -367,7 +367,15 @@ void TFormReportFilterDependenteContrato::Execute(const QString &ATitulo)
     lista.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         fillFrameItem(ADataSet, AFrame);
     });
-    lista.SetProcFillPaginate([this] { VertScrollBoxDependente->setVisible(!FIsContratoProprio); });
+    lista.SetProcFillPaginate([this] {
+        // A read that failed lists no member, and none of the list before it stays selected:
+        // "Gerar" prints only members the window shows. Listed again, they join as new rows do.
+        if (!FFrameList->IsRead()) {
+            FSelecao.Clear();
+            FListados.clear();
+        }
+        VertScrollBoxDependente->setVisible(!FIsContratoProprio);
+    });
     lista.SetIsFillIds(true);
     FExecutado = true;
     if (FIdPlano != 0)
