@@ -567,6 +567,18 @@ QString TItemControl::ErrorMessage() const
                   { TitleControl });
 }
 
+void TItemControl::RequireValidValue() const
+{
+    if (HoldsInvalidValue() || IsPesquisaPending())
+        throw Exception(ErrorMessage());
+}
+
+std::int64_t TItemControl::ChosenId() const
+{
+    RequireValidValue();
+    return IsPesquisa() ? Id : 0;
+}
+
 QString TItemControl::ValueFilterReport() const
 {
     if (IsEmpty())

@@ -186,6 +186,13 @@ public:
     bool ConfirmPesquisa();
     // "WARNING:O campo %s não possui um valor válido." with the title.
     QString ErrorMessage() const;
+    // Raises ErrorMessage() for a value that is to go nowhere: one no property takes
+    // (HoldsInvalidValue), or a lookup's text that names no record (IsPesquisaPending), which
+    // would go as no choice.
+    void RequireValidValue() const;
+    // The record chosen in a lookup edit, as a filter or a print sends it: 0 when the edit is
+    // empty or was emptied; a text that names no record raises (RequireValidValue).
+    std::int64_t ChosenId() const;
     // The report filter text: value, "#" and display text; empty for an empty control.
     QString ValueFilterReport() const;
 
