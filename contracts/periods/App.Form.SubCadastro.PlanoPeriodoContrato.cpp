@@ -480,12 +480,15 @@ void TFormSubCadastroPlanoPeriodoContrato::abrirMenuAssinatura(TFrameBaseAdapter
 void TFormSubCadastroPlanoPeriodoContrato::abrirAssinatura()
 {
     TDravikHandleException::Guard([this] {
+        // A plan not saved yet has no picture to read. A failed read is told, and the view opens
+        // empty: one that shows no picture sends none, so the stored one is never wiped by it.
         QString assinatura;
-        try {
-            assinatura = PresenterPlano()->GetBase64Assinatura(m_idPlanoPeriodoContrato);
-        } catch (const std::exception &) {
-            // No picture stored, a plan not saved yet or a failed read: the view opens empty.
-            assinatura.clear();
+        if (m_idPlanoPeriodoContrato > 0) {
+            try {
+                assinatura = PresenterPlano()->GetBase64Assinatura(m_idPlanoPeriodoContrato);
+            } catch (...) {
+                TDravikHandleException::Handle(std::current_exception());
+            }
         }
         std::unique_ptr<TFormSubViewPlanoPeriodoContratoAssinatura> view(
             TFormBase::Create<TFormSubViewPlanoPeriodoContratoAssinatura>());

@@ -589,13 +589,34 @@ protected:
     int fechado = 0;
 };
 
-TEST_F(AssinaturaPlanoTest, UnreadableSignatureOpensTheViewEmptyWithoutAMessage)
+// Plan 811 without a picture, or whose picture cannot be read: the view opens empty (a failed read
+// told first), and "Gravar" there sends nothing: no stored signature is wiped by an empty one.
+struct TCasoAssinaturaVazia
+{
+    const char *Nome;
+    int Status;
+    const char *Resposta;
+    QStringList Mensagens;
+};
+
+void PrintTo(const TCasoAssinaturaVazia &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class AssinaturaVaziaTest : public AssinaturaPlanoTest,
+                            public ::testing::WithParamInterface<TCasoAssinaturaVazia>
+{
+};
+
+TEST_P(AssinaturaVaziaTest, TheViewOpensEmptyAndSendsNoPicture)
 {
     demo.backend().on("GET",
                       "/plano-periodo-contrato/assinatura/811",
-                      FakeReply::text("WARNING:Assinatura não localizada.", 404));
+                      FakeReply::text(GetParam().Resposta, GetParam().Status));
+    dialogs.answerAllQuestions(kYes);
     form->SetIdPlanoPeriodoContrato(811);
-    // The view shows once the read is over: look for it until it does.
+    // The view shows once the read is over: look for it until it does, then press "Gravar".
     bool vista = false;
     QTimer procura;
     QObject::connect(&procura, &QTimer::timeout, form.get(), [&vista, &procura] {
@@ -606,6 +627,7 @@ TEST_F(AssinaturaPlanoTest, UnreadableSignatureOpensTheViewEmptyWithoutAMessage)
                 procura.stop();
                 vista = true;
                 EXPECT_TRUE(shown->ImageAssinatura->bitmap().isNull());
+                shown->RectangleGravar->click();
                 shown->SpeedButtonClose->OnClick(shown->SpeedButtonClose);
                 return;
             }
@@ -623,9 +645,22 @@ TEST_F(AssinaturaPlanoTest, UnreadableSignatureOpensTheViewEmptyWithoutAMessage)
     safety.start(5000);
     form->abrirAssinatura();
     EXPECT_TRUE(vista);
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
-        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.messageTexts(), GetParam().Mensagens);
+    EXPECT_EQ(posts(), 0);
 }
+
+const QString kAssinaturaVazia
+    = QStringLiteral("WARNING:O campo Assinatura não possui um valor válido.");
+
+const TCasoAssinaturaVazia kCasosAssinaturaVazia[] = {
+    { "NoPictureStored", 200, "", { kAssinaturaVazia } },
+    { "ReadFails", 500, "ERROR:Falha interna.", { "ERROR:Falha interna.", kAssinaturaVazia } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leituras,
+                         AssinaturaVaziaTest,
+                         ::testing::ValuesIn(kCasosAssinaturaVazia),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 TEST_F(AssinaturaPlanoTest, GravarSendsThePictureAndClosesOnlyWhenAccepted)
 {
