@@ -244,6 +244,13 @@ void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()
     const bool jaCobrado = table.Active() && table.RecordCount() > 0
         && table.FieldByName(QStringLiteral("SALDO_IMPORTADO_JA_COBRADO"))->AsBoolean();
     EditSaldoImportado->setEnabled(!jaCobrado && !FIsViewForm);
+    m_idPlanoDaLinha = 0;
+    if (FPresenter->IdRegistro != 0 && table.Active()) {
+        const TDataSetFilterKeeper keeper(table);
+        table.SetFiltered(false);
+        if (table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FPresenter->IdRegistro)))
+            m_idPlanoDaLinha = table.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+    }
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::beforeSave()
@@ -272,8 +279,13 @@ void TFormSubCadastroPlanoPeriodoContrato::updateAfterSave()
 {
     if (m_procTotalizadorContrato)
         m_procTotalizadorContrato();
-    if (m_contemAdicionalContrato && m_procAdicionarServicosContrato)
+    // The add-ons come with a plan that enters the contract (a new row, or a row given another
+    // plan): a plan already in it brought them before, and a save of its row does not bring back
+    // those the clerk removed, nor those of a contract whose services could not be read.
+    if (m_contemAdicionalContrato && m_idPlano != m_idPlanoDaLinha
+        && m_procAdicionarServicosContrato)
         m_procAdicionarServicosContrato();
+    m_idPlanoDaLinha = m_idPlano;
     TFormBaseSubCadastro::updateAfterSave();
 }
 
@@ -383,6 +395,7 @@ void TFormSubCadastroPlanoPeriodoContrato::ClearSubForm(bool AClearDataSet, bool
 void TFormSubCadastroPlanoPeriodoContrato::afterClearForm()
 {
     TFormBaseSubCadastro::afterClearForm();
+    m_idPlanoDaLinha = 0;
     limparVinculos();
 }
 

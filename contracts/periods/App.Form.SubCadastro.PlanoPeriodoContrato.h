@@ -135,6 +135,8 @@ private:
     TDateTime m_dataFinalAtualizada;
     std::int64_t m_idPlanoPeriodoContrato = 0;
     std::int64_t m_idPlano = 0;
+    // The plan of the row opened, as the plan table held it; 0 for a new row.
+    std::int64_t m_idPlanoDaLinha = 0;
     QString m_motivoInicial;
     bool m_isPlanoNovo = false;
     bool m_isMotivoSuspensao = false;

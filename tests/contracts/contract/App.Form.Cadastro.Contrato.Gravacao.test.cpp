@@ -4,6 +4,8 @@
 #include "App.Adapter.Frame.DependenteContrato.h"
 #include "App.Adapter.Frame.PeriodoContrato.h"
 #include "App.Adapter.Frame.PlanoPeriodoContrato.h"
+#include "App.Adapter.Frame.ServicoContrato.h"
+#include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Interf.Service.GeradorCobranca.h"
 #include "ScrollBox.h"
 #include "DateEdit.h"
@@ -427,6 +429,17 @@ protected:
                  QJsonArray { periodo(1650, "2024-03-15T00:00:00.000Z"),
                               periodo(1651, "2025-03-15T00:00:00.000Z") });
     }
+    // A contract service row of contract 750: the service, sold as an add-on of the plan.
+    static QJsonObject servicoContrato(int AId, int AIdServico, int AIdPlano)
+    {
+        return QJsonObject { { "id", AId },
+                             { "idContrato", 750 },
+                             { "idServico", AIdServico },
+                             { "idPlano", AIdPlano },
+                             { "indice", 1 },
+                             { "data", "2024-03-15T00:00:00.000Z" },
+                             { "primeiroVencimento", "2024-04-15T00:00:00.000Z" } };
+    }
     // The listed row of the sub-form whose tag text is the id.
     template<class TAnyRow>
     TAnyRow *linha(const TFormBaseMetodoCadastro *AForm, const QString &AId)
@@ -830,17 +843,9 @@ class FormCadastroContratoAdicionaisTest : public FormCadastroContrato750Test,
 
 TEST_P(FormCadastroContratoAdicionaisTest, RemovedPlanTakesOnlyTheAddOnsNoOtherPeriodSells)
 {
-    const auto servico = [](int AId, int AIdServico, int AIdPlano) {
-        return QJsonObject { { "id", AId },
-                             { "idContrato", 750 },
-                             { "idServico", AIdServico },
-                             { "idPlano", AIdPlano },
-                             { "indice", 1 },
-                             { "data", "2024-03-15T00:00:00.000Z" },
-                             { "primeiroVencimento", "2024-04-15T00:00:00.000Z" } };
-    };
-    abrirComVinculos(GetParam().PlanoSegundoPeriodo,
-                     QJsonArray { servico(1680, 405, 700), servico(1681, 1000, 701) });
+    abrirComVinculos(
+        GetParam().PlanoSegundoPeriodo,
+        QJsonArray { servicoContrato(1680, 405, 700), servicoContrato(1681, 1000, 701) });
     abrirPeriodo(QStringLiteral("1651"));
     auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, "1661");
     ASSERT_NE(row, nullptr);
@@ -861,6 +866,64 @@ const TCasoAdicionais kCasosAdicionais[] = {
 INSTANTIATE_TEST_SUITE_P(Planos,
                          FormCadastroContratoAdicionaisTest,
                          ::testing::ValuesIn(kCasosAdicionais),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The plan of period 1650 (plan 700, whose add-on service 405 the contract holds as 1680) saved
+// again untouched: the contract's services go as they were read, also once the clerk removed
+// 1680 on purpose. A plan already in the contract brings none of its add-ons back.
+struct TCasoAdicionalDoPlano
+{
+    const char *Nome;
+    bool RemoveAntes;
+    QList<qint64> Removidos;
+    QStringList Enviados; // "id:service"
+};
+
+void PrintTo(const TCasoAdicionalDoPlano &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoAdicionalDoPlanoTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoAdicionalDoPlano>
+{
+};
+
+TEST_P(FormCadastroContratoAdicionalDoPlanoTest, AStoredPlanSavedAgainBringsNoAddOnBack)
+{
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    if (GetParam().RemoveAntes) {
+        showGroup(form, QStringLiteral("Adicionais do Contrato"));
+        auto *row = linha<TServicoContratoFrameAdapter>(form->FormServicoContrato, "1680");
+        ASSERT_NE(row, nullptr);
+        dialogs.answerQuestion(kYes);
+        row->SpeedButtonRemove->click();
+        waitIdle();
+    }
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    salvarTudo({ form->FormPlanoPeriodoContrato, form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removeServicoContratos")), GetParam().Removidos);
+    QStringList servicos;
+    for (const QJsonValue &item :
+         body.value("servicoContratos").toObject().value("listHelper").toArray())
+        servicos << QStringLiteral("%1:%2")
+                        .arg(item.toObject().value("id").toInteger())
+                        .arg(item.toObject().value("idServico").toInteger());
+    EXPECT_EQ(servicos, GetParam().Enviados);
+}
+
+const TCasoAdicionalDoPlano kCasosAdicionalDoPlano[] = {
+    { "AddOnKept", false, {}, { "1680:405" } },
+    { "AddOnRemovedOnPurpose", true, { 1680 }, {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(Adicionais,
+                         FormCadastroContratoAdicionalDoPlanoTest,
+                         ::testing::ValuesIn(kCasosAdicionalDoPlano),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The end date and reason typed in a link row of either check-list outlive a switch of group
