@@ -145,6 +145,8 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
     row->PrimeiroVencimento = field(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
     row->IdPlanoPeriodoContrato = std::max<std::int64_t>(
         field(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))->AsLargeInt(), 0);
+    row->IdDependenteContrato
+        = std::max<std::int64_t>(field(QStringLiteral("ID_DEPENDENTE_CONTRATO"))->AsLargeInt(), 0);
     row->ItemControl(QStringLiteral("DateEditDataInicial"))
         ->SetValueControl(field(QStringLiteral("DATA_INICIAL"))->DisplayText());
     row->ItemControl(QStringLiteral("DateEditDataFinal"))
@@ -265,6 +267,9 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
     field("PRIMEIRO_VENCIMENTO")->SetAsDateTime(AVinculo.PrimeiroVencimento);
     // A saved plan's links carry it, so the next writer finds them by it.
     field("ID_PLANO_PERIODO_CONTRATO")->SetAsLargeInt(AVinculo.IdPlanoPeriodoContrato);
+    // A stored link keeps its member, also one the contract's own read never brought.
+    if (IdDependenteContrato > 0)
+        field("ID_DEPENDENTE_CONTRATO")->SetAsLargeInt(IdDependenteContrato);
     field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
     field("MOTIVO")->SetAsString(EditMotivo->text());
     field("DATA_INICIAL")->SetAsDateTime(dataInicial);

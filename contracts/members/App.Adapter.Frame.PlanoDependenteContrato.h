@@ -57,6 +57,8 @@ public:
     std::int64_t IdPlano = 0;
     // The link's plan of a period; 0 while that plan is not saved.
     std::int64_t IdPlanoPeriodoContrato = 0;
+    // The member the stored link was read with, whichever read that was; 0 for a link offered.
+    std::int64_t IdDependenteContrato = 0;
     // Set before a change that must not reach ProcSelectParcela; the next change clears it.
     bool NaoVerificarSelecao = false;
 
@@ -127,10 +129,10 @@ public:
         // 0 while the plan of the period is not saved.
         std::int64_t IdPlanoPeriodoContrato = 0;
     };
-    // Writes the row's choice (tick, dates, reason, the link's id) for AVinculo into the
-    // contract's member-plan links ALinks: into the member's link of that plan of a period (by
-    // the saved id where both have one, else by plan and first due date), or into a new link.
-    // The table's filter and current row are put back.
+    // Writes the row's choice (tick, dates, reason, the link's id and the member it was read
+    // with) for AVinculo into the contract's member-plan links ALinks: into the member's link of
+    // that plan of a period (by the saved id where both have one, else by plan and first due
+    // date), or into a new link. The table's filter and current row are put back.
     void gravarVinculo(TMemTable &ALinks, const TVinculoPlano &AVinculo) const;
     // Raises for a row whose date was typed in part: the writers check every row before they
     // write any, so a refused save leaves the links as they were.

@@ -69,10 +69,9 @@ protected:
     // the check-list is not offered (nor its links written) without the links already stored.
     void lerVinculosSalvos(std::int64_t AIdPrincipal, bool AFilterIdPlanoPeriodo);
     // The work table filled for one member or one plan of a period: the contract's links of it
-    // (those APertence takes), and, for a saved record (AIdPrincipal, with AFilterIdPlanoPeriodo
-    // for a plan) without any there or while the contract's links could not be read, its stored
-    // links read from the back end, the contract's rows laid over them by id. Nothing when the
-    // work table already holds rows.
+    // (those APertence takes), or, for a saved record (AIdPrincipal, with AFilterIdPlanoPeriodo
+    // for a plan) without any there, its stored links read from the back end, each with the
+    // member it was read with. Nothing when the work table already holds rows.
     void encherVinculos(const std::function<bool(TMemTable &ALinks)> &APertence,
                         std::int64_t AIdPrincipal,
                         bool AFilterIdPlanoPeriodo);

@@ -440,6 +440,55 @@ protected:
                              { "data", "2024-03-15T00:00:00.000Z" },
                              { "primeiroVencimento", "2024-04-15T00:00:00.000Z" } };
     }
+    // The contract's read of its member-plan links answers the stored links but those named, as
+    // a read that brings not all of a contract's links (past its first 400).
+    void leituraDosVinculosSem(const QList<qint64> &AIds)
+    {
+        demo.backend().on("GET",
+                          "/plano-dependente-contrato/contrato/750",
+                          [this, AIds](const RecordedRequest &) {
+                              QJsonArray lidos;
+                              for (const QJsonValue &link :
+                                   demo.store().rows(QStringLiteral("/plano-dependente-contrato")))
+                                  if (!AIds.contains(link.toObject().value("id").toInteger()))
+                                      lidos.append(link);
+                              const QJsonObject page { { "total", lidos.size() },
+                                                       { "pages", 1 },
+                                                       { "listHelper", lidos } };
+                              return FakeReply::json(QJsonDocument(page).toJson().toStdString());
+                          });
+    }
+    // What ties a link: its id, member, person, plan of a period and start.
+    static QString amarra(const QJsonObject &ALink)
+    {
+        return QStringLiteral("%1:%2:%3:%4:%5")
+            .arg(ALink.value("id").toInteger())
+            .arg(ALink.value("idDependenteContrato").toInteger())
+            .arg(ALink.value("idPessoa").toInteger())
+            .arg(ALink.value("idPlanoPeriodoContrato").toInteger())
+            .arg(ALink.value("dataInicial").toString().left(10));
+    }
+    // The stored links of those ids, as the back end holds them now.
+    QStringList guardados(const QList<qint64> &AIds)
+    {
+        QStringList lista;
+        for (const QJsonValue &link :
+             demo.store().rows(QStringLiteral("/plano-dependente-contrato")))
+            if (AIds.contains(link.toObject().value("id").toInteger()))
+                lista << amarra(link.toObject());
+        lista.sort();
+        return lista;
+    }
+    // The body's links of those ids.
+    static QStringList enviados(const QJsonObject &ABody, const QList<qint64> &AIds)
+    {
+        QStringList lista;
+        for (const qint64 id : AIds)
+            if (const QJsonObject link = vinculo(ABody, id); !link.isEmpty())
+                lista << amarra(link);
+        lista.sort();
+        return lista;
+    }
     // The listed row of the sub-form whose tag text is the id.
     template<class TAnyRow>
     TAnyRow *linha(const TFormBaseMetodoCadastro *AForm, const QString &AId)
@@ -1577,31 +1626,47 @@ TEST_F(FormCadastroContrato750Test, CheckListWritesIntoTheLinksTheTableHides)
               (QList<qint64> { 1670, 1671, 1672, 1673 }));
 }
 
-// The contract's links and then the check-list's own read of its saved links both refused: the
-// check-list is not offered (its stored links would all look new and, ticked, be sent again),
-// and no save sends a link of the contract as new.
-struct TCasoVinculosNaoLidos
+// The contract's read of its links brought none of the record's (as past its first 400), so the
+// check-list reads the stored links of its record itself: member 1101's, or plan 1660's.
+struct TCasoVinculosProprios
 {
     const char *Nome;
     TCheckList Lista;
     const char *Leitura;
+    QList<qint64> Links; // the record's stored links, those the contract's read left out
 };
 
-void PrintTo(const TCasoVinculosNaoLidos &ACaso, std::ostream *AOut)
+void PrintTo(const TCasoVinculosProprios &ACaso, std::ostream *AOut)
 {
     *AOut << ACaso.Nome;
 }
 
-class FormCadastroContratoVinculosNaoLidosTest
+class FormCadastroContratoVinculosPropriosTest
     : public FormCadastroContrato750Test,
-      public ::testing::WithParamInterface<TCasoVinculosNaoLidos>
+      public ::testing::WithParamInterface<TCasoVinculosProprios>
 {
 };
 
-TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLinkIsSentAgain)
+// Saved untouched, the record's stored links go with the member they were read with, as when the
+// contract's read brings them.
+TEST_P(FormCadastroContratoVinculosPropriosTest, StoredLinksKeepTheMemberTheyWereReadWith)
+{
+    leituraDosVinculosSem(GetParam().Links);
+    abrirComVinculos();
+    const QStringList lidos = guardados(GetParam().Links);
+    const TCheckListAberta lista = abrirRegistroCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    salvarTudo(lista.Salvos);
+    EXPECT_EQ(demo.backend().count("GET", GetParam().Leitura), 1u);
+    EXPECT_EQ(enviados(lastPost(), GetParam().Links), lidos);
+}
+
+// The check-list's own read refused too: the check-list is not offered (its stored links would
+// all look new and, ticked, be sent again), and no save sends a link of the contract as new.
+TEST_P(FormCadastroContratoVinculosPropriosTest, CheckListIsRefusedAndNoStoredLinkIsSentAgain)
 {
     const FakeReply falha = FakeReply::text("ERROR:Falha interna.", 500);
-    demo.backend().on("GET", "/plano-dependente-contrato/contrato/750", falha);
+    leituraDosVinculosSem({ 1670, 1671, 1672, 1673 });
     demo.backend().on("GET", GetParam().Leitura, falha);
     abrirComVinculos();
     ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
@@ -1633,16 +1698,30 @@ TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLi
     }
 }
 
-// The contract's links could not be read when it opened, and a member's check-list wrote that
-// member's links: a plan's check-list still reads its stored links, so another member's stored
-// link shows as it is and is sent under its id, never as a new one.
-TEST_F(FormCadastroContrato750Test, AfterTheContractsLinksFailedEachCheckListReadsItsStoredLinks)
+const TCasoVinculosProprios kCasosVinculosProprios[] = {
+    { "PlansOfAMember",
+      TCheckList::PlanosDoMembro,
+      "/plano-dependente-contrato/dependente-contrato/1101",
+      { 1671, 1672 } },
+    { "MembersOfAPlan",
+      TCheckList::MembrosDoPlano,
+      "/plano-dependente-contrato/plano-periodo-contrato/1660",
+      { 1670, 1671 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoVinculosPropriosTest,
+                         ::testing::ValuesIn(kCasosVinculosProprios),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The contract's read brought none of member 1101's links, and the member's check-list wrote
+// them: a plan's check-list then finds its stored links in the contract's, so another member's
+// stored link shows as it is and is sent under its id, never as a new one.
+TEST_F(FormCadastroContrato750Test, AfterAMembersCheckListWroteItsLinksAPlansShowsItsStoredOnes)
 {
-    demo.backend().on("GET",
-                      "/plano-dependente-contrato/contrato/750",
-                      FakeReply::text("ERROR:Falha interna.", 500));
+    leituraDosVinculosSem({ 1671, 1672 });
     abrirComVinculos();
-    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 2);
     const auto linhas = [](const TCheckListAberta &ALista, bool APorPessoa) {
         QStringList list;
         for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
@@ -1667,23 +1746,9 @@ TEST_F(FormCadastroContrato750Test, AfterTheContractsLinksFailedEachCheckListRea
     salvarTudo(plano.Salvos);
     const QJsonObject body = lastPost();
     EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"),
-              (QList<qint64> { 0, 1670, 1671, 1672 }));
+              (QList<qint64> { 0, 1670, 1671, 1672, 1673 }));
     EXPECT_EQ(planosDaPessoa(body, 5), QList<qint64> { 1660 }) << "the one new link";
 }
-
-const TCasoVinculosNaoLidos kCasosVinculosNaoLidos[] = {
-    { "PlansOfAMember",
-      TCheckList::PlanosDoMembro,
-      "/plano-dependente-contrato/dependente-contrato/1101" },
-    { "MembersOfAPlan",
-      TCheckList::MembrosDoPlano,
-      "/plano-dependente-contrato/plano-periodo-contrato/1660" },
-};
-
-INSTANTIATE_TEST_SUITE_P(Listas,
-                         FormCadastroContratoVinculosNaoLidosTest,
-                         ::testing::ValuesIn(kCasosVinculosNaoLidos),
-                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The payment API's subscription code and card token go back as they were read when the clerk
 // changes only the subscription's status.
