@@ -126,8 +126,20 @@ void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(
                                                           VertScrollBoxPlanoDependenteContrato,
                                                           m_planoDependenteContratoPresenter.get(),
                                                           ADescricao,
-                                                          std::move(AFiltro),
-                                                          m_listPlanoDependenteContratoRemove);
+                                                          std::move(AFiltro));
+}
+
+void TFormBaseSubCadastroVinculoPlano::gravarVinculos(
+    const std::function<TPlanoDependenteContratoFrameAdapter::TVinculoPlano(
+        const TPlanoDependenteContratoFrameAdapter &ARow)> &AVinculo)
+{
+    TMemTable *links = vinculosContrato();
+    if (!links)
+        return;
+    const QList<TPlanoDependenteContratoFrameAdapter *> linhas = linhasPlanoDependente();
+    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhas);
+    for (const TPlanoDependenteContratoFrameAdapter *row : linhas)
+        row->gravarVinculo(*links, AVinculo(*row), m_listPlanoDependenteContratoRemove);
 }
 
 QList<TPlanoDependenteContratoFrameAdapter *>

@@ -22,8 +22,9 @@ class TVertScrollBox;
 // A child window of the contract with a check-list of member-plan links in a group of its own:
 // the member's plans in "Segurados", the plan's members in "Planos do Contrato". It holds the
 // list's work table, its rows in a scroll box shown in place of the fields with the select
-// buttons above them, and writes nothing itself: the window offers the links, shows them and
-// writes the rows' choices into the contract's links.
+// buttons above them. The rows' choices are the record's own until it is saved: its save writes
+// them into the contract's links (and a stored link switched off into the contract's removed
+// links); an edit left unsaved changes nothing of the contract.
 class TFormBaseSubCadastroVinculoPlano : public TFormBaseSubCadastro
 {
 public:
@@ -79,6 +80,11 @@ protected:
     void mostrarVinculos(const QString &ADescricao,
                          TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
+    // At the record's save: the rows' choices, each for the link AVinculo names for it, into the
+    // contract's member-plan links and its removed links, once every row's dates were checked.
+    // Nothing without a contract.
+    void gravarVinculos(const std::function<TPlanoDependenteContratoFrameAdapter::TVinculoPlano(
+                            const TPlanoDependenteContratoFrameAdapter &ARow)> &AVinculo);
 
     TContratoPresenter *m_contratoPresenter = nullptr;
 

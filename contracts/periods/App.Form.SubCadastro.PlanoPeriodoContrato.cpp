@@ -449,20 +449,14 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
 
 void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
 {
-    TMemTable *links = vinculosContrato();
-    if (!links)
-        return;
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
     const TDateTime vencimento = DateEditPrimeiroVencimento->date();
-    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
-    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
-        row->gravarVinculo(*links,
-                           { row->IdPessoa,
-                             row->LabelDescricao->text(),
-                             m_idPlano,
-                             EditPlano->text(),
-                             vencimento,
-                             idPlanoPeriodo });
+    const QString plano = EditPlano->text();
+    gravarVinculos([&](const TPlanoDependenteContratoFrameAdapter &ARow) {
+        return TPlanoDependenteContratoFrameAdapter::TVinculoPlano {
+            ARow.IdPessoa, ARow.LabelDescricao->text(), m_idPlano, plano, vencimento, idPlanoPeriodo
+        };
+    });
 }
 
 // --- Signature picture ------------------------------------------------------------------------

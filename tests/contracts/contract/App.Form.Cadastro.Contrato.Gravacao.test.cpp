@@ -975,6 +975,103 @@ INSTANTIATE_TEST_SUITE_P(Adicionais,
                          ::testing::ValuesIn(kCasosAdicionalDoPlano),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// Stored link 1671 unticked in member 1101's "Vincular Planos", or in plan 1660's "Vincular
+// Dependentes": an edit left with "Retornar" removes nothing (opened again it shows the link
+// ticked, and the contract sends it as it was read); an edit saved moves it into the contract's
+// removed links.
+struct TCasoDesmarcado
+{
+    const char *Nome;
+    TCheckList Lista;
+    bool Salva;
+};
+
+void PrintTo(const TCasoDesmarcado &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoDesmarcadoTest : public FormCadastroContrato750Test,
+                                           public ::testing::WithParamInterface<TCasoDesmarcado>
+{
+};
+
+TEST_P(FormCadastroContratoDesmarcadoTest, OnlyASavedEditRemovesTheLinkItUnticked)
+{
+    abrirComVinculos();
+    const QStringList lido = guardados({ 1671 });
+    TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    row->CheckBoxIsAtivo->setChecked(false);
+    auto *contrato = static_cast<TContratoPresenter *>(form->Presenter());
+    EXPECT_TRUE(contrato->ListRemovePlanoDependenteContrato.isEmpty());
+
+    if (!GetParam().Salva) {
+        lista.Sub->SpeedButtonRetornar->click();
+        waitIdle();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        // Opened again: the stored link as it was.
+        if (GetParam().Lista == TCheckList::PlanosDoMembro)
+            abrirRegistroCheckList(GetParam().Lista);
+        else
+            abrirPlano(QStringLiteral("1660"));
+        showGroup(lista.Sub, lista.Grupo);
+        row = linhaVinculo(lista.Box, 1671);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->CheckBoxIsAtivo->isChecked());
+        lista.Sub->SpeedButtonRetornar->click();
+        waitIdle();
+        // Left to save: the period the plan was opened in.
+        lista.Salvos.erase(lista.Salvos.begin());
+    }
+    salvarTudo(lista.Salvos);
+
+    const QJsonObject body = lastPost();
+    if (GetParam().Salva) {
+        EXPECT_EQ(ids(body.value("removePlanoDependenteContratos")), QList<qint64> { 1671 });
+        EXPECT_TRUE(vinculo(body, 1671).isEmpty());
+    } else {
+        EXPECT_TRUE(ids(body.value("removePlanoDependenteContratos")).isEmpty());
+        EXPECT_EQ(enviados(body, { 1671 }), lido);
+    }
+}
+
+const TCasoDesmarcado kCasosDesmarcado[] = {
+    { "MemberLeft", TCheckList::PlanosDoMembro, false },
+    { "PlanLeft", TCheckList::MembrosDoPlano, false },
+    { "MemberSaved", TCheckList::PlanosDoMembro, true },
+    { "PlanSaved", TCheckList::MembrosDoPlano, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Desmarcados,
+                         FormCadastroContratoDesmarcadoTest,
+                         ::testing::ValuesIn(kCasosDesmarcado),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Member 1101's check-list shown, then plan 1660 removed from its period: the member's save, done
+// by the contract's, does not bring the removed plan's link back.
+TEST_F(FormCadastroContrato750Test, AnOpenMembersCheckListDoesNotBringBackARemovedPlansLink)
+{
+    abrirComVinculos();
+    const TCheckListAberta membro = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(membro.Sub);
+    ASSERT_NE(linhaVinculo(membro.Box, 1671), nullptr);
+    abrirPeriodo(QStringLiteral("1650"));
+    auto *plano = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, "1660");
+    ASSERT_NE(plano, nullptr);
+    dialogs.answerQuestion(kYes);
+    plano->SpeedButtonRemove->click();
+    waitIdle();
+
+    salvarTudo({});
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removePlanoDependenteContratos")), (QList<qint64> { 1670, 1671 }));
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"), (QList<qint64> { 1672, 1673 }));
+}
+
 // The end date and reason typed in a link row of either check-list outlive a switch of group
 // and reach the contract's save. A row writes into its own line of the check-list's whole work
 // table, whatever filter that table holds, and leaves the filter as it found it.

@@ -527,20 +527,28 @@ TEST_F(PlanoDependenteChecklistTest, SavedPlanOffersTheUncoveredMemberSwitchedOf
     EXPECT_TRUE(linha(42)->CheckBoxIsAtivo->isChecked());
     EXPECT_FALSE(linha(43)->CheckBoxIsAtivo->isChecked());
 
+    // The ticks are the plan's own until it is saved: unticked and ticked back, nothing is removed.
     linha(41)->CheckBoxIsAtivo->setChecked(false);
-    EXPECT_EQ(removidosLinks, QStringList { "801" });
-    linha(41)->CheckBoxIsAtivo->setChecked(true);
-    EXPECT_TRUE(removidosLinks.isEmpty());
     form->ButtonDesmarcarClick();
-    form->ButtonDesmarcarClick();
-    removidosLinks.sort();
-    EXPECT_EQ(removidosLinks, (QStringList { "801", "802" })) << "each saved link once";
+    EXPECT_TRUE(removidosLinks.isEmpty()) << "nothing before the plan is saved";
     form->ButtonMarcarClick();
-    EXPECT_TRUE(removidosLinks.isEmpty());
-
     linha(43)->CheckBoxIsAtivo->setChecked(false);
     salvarDuasVezes();
+    EXPECT_TRUE(removidosLinks.isEmpty());
     EXPECT_EQ(linksContrato(), (QStringList { "41:801:0", "42:802:0", "43:0:1" }));
+
+    // Unticked and saved (twice), each saved link is listed for removal once.
+    const auto rows2
+        = form->VertScrollBoxDados->content()->findChildren<TPlanoPeriodoContratoFrameAdapter *>();
+    ASSERT_EQ(rows2.size(), 1);
+    rows2.first()->SpeedButtonEdit->click();
+    waitIdle();
+    form->prepararPlanoDependenteContrato();
+    form->ButtonDesmarcarClick();
+    salvarDuasVezes();
+    removidosLinks.sort();
+    EXPECT_EQ(removidosLinks, (QStringList { "801", "802" })) << "each saved link once";
+    EXPECT_EQ(linksContrato(), (QStringList { "41:801:1", "42:802:1", "43:0:1" }));
 }
 
 // --- Signature picture ------------------------------------------------------------------------
