@@ -470,7 +470,8 @@ TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHolds
     for (const char *member : { "TFormCadastroConvenio.desconto",
                                 "TFormCadastroCarencia / Parentescos.faixaEtaria",
                                 "TFormCadastroIntegracaoApiFinanceira.codigoIntegracaoFinanceira",
-                                "TFormCadastroPessoa / Endereços.latitude" })
+                                "TFormCadastroPessoa / Endereços.latitude",
+                                "TFormCadastroPessoa / Integração API.codigoClienteIntegracaoApi" })
         EXPECT_TRUE(reached.contains(QString::fromUtf8(member))) << member << " not reached:\n"
                                                                  << reached.toStdString();
     RecordProperty("membersChecked", int(checked.size()));
