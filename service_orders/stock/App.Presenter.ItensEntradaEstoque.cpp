@@ -27,7 +27,9 @@ void TItensEntradaEstoquePresenter::afterUpdateInfoRegistroFK()
 {
     TMemTable &table = DataSetInfo();
     fillColumnFromControl(QStringLiteral("DESCRICAO"), QStringLiteral("EditServico"));
-    const double valor = ControlValue(QStringLiteral("EditValor"));
+    // The unit value as the row took it from the entity: what the clerk typed, or the stored value
+    // exactly as read when the edit was left untouched (never cut to the cents it shows).
+    const double valor = EntityAs<TItensEntradasEstoqueEntity>()->Valor;
     table.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(valor);
     // The total edit only shows the total; the row carries it too, so the back end receives
     // what the window showed instead of 0, rounded as the window and the entry's total round it.

@@ -739,16 +739,8 @@ QStringList TFormBaseMetodoCadastro::boundValues() const
     QStringList values;
     if (!FPresenter)
         return values;
-    for (const std::unique_ptr<TItemControl> &item : FPresenter->ListControlsFill()) {
-        QString value = item->ValueControl();
-        // The text too, but not where entering the edit rewrites it (a value loses its
-        // thousands points there): a lookup's text beside its record, part of a date.
-        const auto *edit = qobject_cast<const QLineEdit *>(item->Control());
-        if (edit && item->TypeFormat != TFormatterEdit::Valor
-            && item->TypeFormat != TFormatterEdit::Peso)
-            value += u'\n' + edit->text();
-        values << value;
-    }
+    for (const std::unique_ptr<TItemControl> &item : FPresenter->ListControlsFill())
+        values << item->ShownValue();
     values << heldValues();
     return values;
 }

@@ -5,6 +5,7 @@
 #include "App.Lib.PropertyText.h"
 #include "App.Lib.Utils.h"
 #include "CheckBox.h"
+#include "Common.Base.ClassInfo.h"
 #include "Common.Base.Serialize.h"
 #include "Common.Lib.Utils.h"
 #include "ComboBox.h"
@@ -21,6 +22,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
 
 namespace {
 
@@ -149,6 +154,16 @@ bool dateEditEmpty(const TDateEdit *dateEdit)
     return text.isEmpty() || text == EmptyDateMask;
 }
 
+// A number with decimals that an edit of the format would show as another number: every format
+// but the amount, the weight and none keeps digits only, so "7,5" would show as "75".
+bool itemControlHidesDecimals(TFormatterEdit AFormat, const TValue &AValue)
+{
+    const double *number = std::get_if<double>(&AValue);
+    return number && std::isfinite(*number) && *number != std::trunc(*number)
+        && AFormat != TFormatterEdit::Valor && AFormat != TFormatterEdit::Peso
+        && AFormat != TFormatterEdit::Null;
+}
+
 } // namespace
 
 TPesquisaBatch::TPesquisaBatch()
@@ -196,6 +211,15 @@ struct TItemControl::TKeptHandlers
     QPointer<TEditButton> ClearButton;
     QPointer<TEditButton> SearchButton;
     QPointer<TSpeedButton> ButtonCadastro;
+};
+
+// A stored record's value, as SetValueStored gave it to the control.
+struct TItemControl::TStoredValue
+{
+    TValue Value;
+    QString Shown; // ShownValue then
+    QString Text; // an edit's text then: left untouched, it is not formatted again
+    int MaxLength = 0; // what may be typed into the edit, when a longer text is shown whole
 };
 
 TItemControl::TItemControl()
@@ -335,6 +359,14 @@ void TItemControl::AddClearButton()
         = [this](QObject *sender) { TDravikHandleException::Guard([&] { Clear(sender); }); };
 }
 
+void TItemControl::ApplyUpperCase()
+{
+    if (!IsUpper)
+        return;
+    if (auto *edit = qobject_cast<TEdit *>(m_control.data()))
+        edit->setCharCase(upperCase() ? TEditCharCase::UpperCase : TEditCharCase::Normal);
+}
+
 bool TItemControl::HasExitHandler() const
 {
     const TControlEvents events = eventsOf(m_control.data());
@@ -391,6 +423,7 @@ void TItemControl::SetDesactiveEnabled(bool AValue)
     m_desactiveEnabled = AValue;
     if (m_control)
         m_control->setEnabled(!AValue);
+    ApplyUpperCase();
 }
 
 bool TItemControl::Visible() const
@@ -415,7 +448,7 @@ QString TItemControl::ValueControl() const
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         value = IsPesquisa() ? QString::number(Id)
                              : RemoveMaskByType(edit->text(), TypeFormat, DecimalsPlaces);
-        if (IsUpper)
+        if (upperCase())
             value = value.toUpper();
     } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
         // A date typed in part gives its text, which no date property takes; the change check
@@ -496,6 +529,61 @@ void TItemControl::SetValueControl(const QString &AValue)
     } else if (auto *memo = qobject_cast<TMemo *>(control)) {
         memo->setText(AValue);
     }
+}
+
+void TItemControl::SetValueStored(const TSerializeObject &AObject,
+                                  const TMemberInfo &AProperty,
+                                  const QString &AText)
+{
+    forgetStoredValue();
+    // A lookup gives the id of the record it found, whole; one it could not find is no choice.
+    if (IsPesquisa()) {
+        SetValueControl(AText);
+        return;
+    }
+    TValue value = AProperty.GetValue(AObject);
+    auto *edit = qobject_cast<TEdit *>(m_control.data());
+    // Shown as the text it is: leaving the edit as the copy leaves it formats nothing.
+    if (edit && itemControlHidesDecimals(TypeFormat, value))
+        m_stored.reset(new TStoredValue { value, QString(), AText, 0 });
+    // Shown whole, as the credentials are: never cut at what may be typed.
+    const int maxLength = edit ? edit->maxLength() : 0;
+    if (maxLength > 0)
+        edit->setMaxLength(0);
+    SetValueControl(AText);
+    if (maxLength > 0 && edit->maxLength() == 0)
+        edit->setMaxLength(std::max<int>(maxLength, edit->text().size()));
+    m_stored.reset(new TStoredValue {
+        std::move(value), ShownValue(), edit ? edit->text() : QString(), maxLength });
+}
+
+void TItemControl::forgetStoredValue()
+{
+    if (!m_stored)
+        return;
+    // The edit takes back the length that may be typed into it.
+    auto *edit = qobject_cast<TEdit *>(m_control.data());
+    if (edit && m_stored->MaxLength > 0 && edit->maxLength() > m_stored->MaxLength)
+        edit->setMaxLength(m_stored->MaxLength);
+    m_stored.reset();
+}
+
+bool TItemControl::PutStoredValue(TSerializeObject &AObject, const TMemberInfo &AProperty) const
+{
+    if (!m_stored || ShownValue() != m_stored->Shown)
+        return false;
+    AProperty.SetValue(AObject, m_stored->Value);
+    return true;
+}
+
+QString TItemControl::ShownValue() const
+{
+    QString value = ValueControl();
+    // A lookup's text beside its record, a date typed in part.
+    const auto *edit = qobject_cast<const QLineEdit *>(m_control.data());
+    if (edit && TypeFormat != TFormatterEdit::Valor && TypeFormat != TFormatterEdit::Peso)
+        value += u'\n' + edit->text();
+    return value;
 }
 
 void TItemControl::SetValueTyped(const QString &AValue)
@@ -602,6 +690,7 @@ QString TItemControl::ValueFilterReport() const
 
 void TItemControl::Clear(QObject *)
 {
+    forgetStoredValue();
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         edit->clear();
@@ -780,7 +869,9 @@ void TItemControl::ProcExit(QObject *Sender)
     auto *edit = qobject_cast<TEdit *>(m_control.data());
     if (edit && TypeFormat == TFormatterEdit::Valor)
         edit->setTextAlign(TTextAlign::Trailing);
-    if (TypeFormat != TFormatterEdit::Null)
+    // A stored value left as the record gave it keeps the form it was shown in.
+    const bool untouched = edit && m_stored && edit->text() == m_stored->Text;
+    if (TypeFormat != TFormatterEdit::Null && !untouched)
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());
     // A lookup whose request got no answer found nothing out: its caption is left as it is.
     if (edit && IsPesquisa() && CaptionControl && !m_pesquisaUnanswered

@@ -16,6 +16,8 @@ class TBaseDto;
 class TEdit;
 class TItemControl;
 class TLabel;
+class TMemberInfo;
+class TSerializeObject;
 
 // What a lookup tells its bound control: a record was found, or the lookup was cleared.
 enum class TTypeEventProc { epSearch, epClear };
@@ -143,9 +145,9 @@ public:
     void SetVisible(bool AValue);
 
     // The control's value as text: a lookup's id ("0" for none), an edit's text without its
-    // mask, a date edit's date as a regional short date ("0" for none; what it shows when it
-    // holds no whole valid date, which no date property takes), "-1" or "0" for a check box or
-    // radio button, a memo's text.
+    // mask (upper-cased when the edit turns typed letters to upper case), a date edit's date as a
+    // regional short date ("0" for none; what it shows when it holds no whole valid date, which no
+    // date property takes), "-1" or "0" for a check box or radio button, a memo's text.
     QString ValueControl() const;
     // The control's value as a number: an amount, weight or quantity exactly as its edit shows it
     // and as a save stores it (ValueByType with the binding's format and decimals: "50,00" and
@@ -160,6 +162,25 @@ public:
     // checked as the text reads as a boolean; a memo takes the text. A date or boolean that does
     // not read raises EConvertError.
     void SetValueControl(const QString &AValue);
+    // A stored record's property into the control (the manager's copy of a record): the control
+    // takes the text as SetValueControl takes it, and the property's value is kept. As long as
+    // the control shows what it showed then, a save takes that value (PutStoredValue), never the
+    // control's form of it read back: a latitude stays whole behind the four decimals shown, a
+    // code keeps its letters' case, a time its seconds. A number with decimals in an edit that
+    // keeps digits only shows as the number it is ("7,5", never "75"), and stays so when the
+    // edit is entered and left untouched; a text longer than may be typed is shown whole. A
+    // lookup takes the id as SetValueControl does and keeps nothing: it reads the id of the
+    // record it found.
+    void SetValueStored(const TSerializeObject &AObject,
+                        const TMemberInfo &AProperty,
+                        const QString &AText);
+    // The value SetValueStored kept, into the object's property, when the control still shows
+    // what it showed then; false, and nothing written, once it shows anything else (typed, set
+    // by the window) or was cleared.
+    bool PutStoredValue(TSerializeObject &AObject, const TMemberInfo &AProperty) const;
+    // What the control shows, to tell a change by: ValueControl, with an edit's text beside it
+    // (but not an amount's or weight's text, which entering the edit rewrites).
+    QString ShownValue() const;
     // A default as a person types it: a lookup edit takes the text and looks it up as typed (a
     // system list reads a short text as a row's code, never as an id), then it is left as on
     // exit. Any other control takes the value as SetValueControl does.
@@ -232,6 +253,10 @@ public:
     void ConnectHandlers();
     // The manager's set-up: the button inside an edit that clears the binding (added once).
     void AddClearButton();
+    // The manager's set-up, and again when DesactiveEnabled changes: with IsUpper, an edit the
+    // person can type into turns typed letters to upper case; one kept disabled shows what it
+    // holds as it is.
+    void ApplyUpperCase();
     // The control has a leave handler (its own or the binding's).
     bool HasExitHandler() const;
 
@@ -244,6 +269,7 @@ public:
 private:
     friend class TItemControlPointer;
     struct TKeptHandlers;
+    struct TStoredValue;
 
     void releaseControl();
     void changed(QObject *Sender);
@@ -257,6 +283,10 @@ private:
     void placeButtonCadastro();
     void widenCaption();
     static void userActivity();
+    // Drops what SetValueStored kept; the edit takes back its maximum length.
+    void forgetStoredValue();
+    // IsUpper, for an edit the person can type into.
+    bool upperCase() const { return IsUpper && !m_desactiveEnabled; }
 
     QPointer<QWidget> m_control;
     QString m_classPesquisa;
@@ -268,6 +298,8 @@ private:
     bool m_commaFromPoint = false;
     std::unique_ptr<TKeptHandlers> m_kept;
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
+    // What SetValueStored kept; none before a record was copied in and after a clear.
+    std::unique_ptr<TStoredValue> m_stored;
     // Destroyed first with the binding: what TItemControlPointer watches.
     std::unique_ptr<QObject> m_alive;
 };

@@ -311,8 +311,7 @@ void TManagerControl::setPropertiesControls()
             edit->setMaxLength(item->MaxLength);
             edit->setTextFont(theme.FontApp().SecondaryFont());
             edit->setFontColor(textColor);
-            if (item->IsUpper)
-                edit->setCharCase(TEditCharCase::UpperCase);
+            item->ApplyUpperCase();
             if (!item->DesactiveEnabled())
                 item->AddClearButton();
         } else if (auto *checkBox = qobject_cast<TCheckBox *>(control)) {
@@ -462,7 +461,7 @@ void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,
             text = TryStrToDateTime(text, time) ? FormatDateTime(QStringLiteral("hh:nn"), time)
                                                 : QString();
         }
-        item->SetValueControl(text);
+        item->SetValueStored(AEntity, property, text);
         // A control kept disabled by its binding stays so in edit mode too.
         if (QWidget *control = item->Control())
             control->setEnabled(!AIsViewForm && !item->DesactiveEnabled());
@@ -479,6 +478,10 @@ void TManagerControl::SetObjectFromValueControl(TSerializeObject &AObject)
         if (item->IgnoreSave)
             continue;
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(false));
+        // What the record gave the control and is still shown as it was goes back as it was
+        // read, never as the control's form of it (cut to the decimals shown, upper-cased).
+        if (item->PutStoredValue(AObject, property))
+            continue;
         // A date typed in part would go as the empty date and erase the stored one; a number
         // that does not read, as 0.
         const QString value = item->ValueControl();

@@ -145,15 +145,18 @@ public:
     // the window never bound) raises an error naming the control and the window.
     TItemControl *ItemControl(const QString &AComponentName) const;
 
-    // The object's properties into the controls (bindings with IgnoreSave left out), then
-    // AProcAfterFillForm. Fails with no binding and with a property the object lacks.
+    // The object's properties into the controls (bindings with IgnoreSave left out; each keeps
+    // the value it was given, TItemControl::SetValueStored), then AProcAfterFillForm. Fails with
+    // no binding and with a property the object lacks.
     virtual void SetValueControlFromObject(const TSerializeObject &AEntity,
                                            bool AIsViewForm,
                                            const TProc &AProcAfterFillForm = {},
                                            bool AContainFilter = false);
     // The controls into the object's properties by the properties' types (TPropertyText; a
     // floating property takes the binding's ValueFloat, the number its edit shows); bindings with
-    // IgnoreSave left out. Properties copied before a failure keep their values.
+    // IgnoreSave left out. A control that still shows what SetValueControlFromObject gave it
+    // gives back the value it was given, exactly as it was read. Properties copied before a
+    // failure keep their values.
     virtual void SetObjectFromValueControl(TSerializeObject &AObject);
     // Every binding's report filter text into the filter object's property of its name.
     virtual void SetObjectFilterFromValueControl(TSerializeObject &AObject, bool AContainFilter);

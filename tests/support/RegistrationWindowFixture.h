@@ -15,6 +15,7 @@
 #include "TestMainWindow.h"
 #include "WaitIdle.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -109,6 +110,26 @@ protected:
     bool recordTabActive() const
     {
         return form->TabControlCadastro->activeTab() == form->TabItemEdicao;
+    }
+    // The stand-in back end holds the stored row of that id with the member at that value (the
+    // record a test opens, as the back end may hold it; the seed file stays as it is).
+    void storeMember(const QString &AResource,
+                     qint64 AId,
+                     const QString &AMember,
+                     const QJsonValue &AValue)
+    {
+        QJsonArray rows = demo.store().rows(AResource);
+        bool found = false;
+        for (QJsonValueRef row : rows) {
+            QJsonObject object = row.toObject();
+            if (qint64(object.value(QStringLiteral("id")).toDouble()) != AId)
+                continue;
+            object.insert(AMember, AValue);
+            row = object;
+            found = true;
+        }
+        ASSERT_TRUE(found) << AResource.toStdString() << " holds no row " << AId;
+        demo.store().replace(AResource, rows);
     }
     // The body of the last save, as the back end received it; empty when nothing was saved.
     QJsonObject lastPost()

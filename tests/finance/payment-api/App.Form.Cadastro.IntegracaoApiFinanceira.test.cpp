@@ -304,9 +304,9 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, FourDecimalValuesTypedWithAPoint
 }
 
 // Values stored as residues of the back end's arithmetic come as numbers FloatToStr writes in
-// scientific form: shown and saved untouched as the zero they round to, never as the digits of
-// that form run together (1E-7 as 17,0000).
-TEST_F(FormCadastroIntegracaoApiFinanceiraTest, ResiduesStoredShowAndSaveAsTheirRoundedValue)
+// scientific form: shown as the zero they round to, never as the digits of that form run
+// together (1E-7 as 17,0000), and saved untouched exactly as the back end keeps them.
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest, ResiduesStoredShowAsTheirRoundedValueAndSaveAsRead)
 {
     seedIntegracao(QStringLiteral("OM9Z"),
                    QStringLiteral("U7bw"),
@@ -317,8 +317,9 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, ResiduesStoredShowAndSaveAsTheir
     EXPECT_EQ(form->EditValorMulta->text(), QStringLiteral("0,0000"));
     salvar();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
-    EXPECT_EQ(lastPost().value(QStringLiteral("valorJuros")).toDouble(-1), 0);
-    EXPECT_EQ(lastPost().value(QStringLiteral("valorMulta")).toDouble(-1), 0);
+    EXPECT_EQ(lastPost().value(QStringLiteral("valorJuros")).toDouble(-1), 1e-7);
+    // (The body writes a number's 15 significant digits, as every number travels.)
+    EXPECT_EQ(lastPost().value(QStringLiteral("valorMulta")).toDouble(-1), 4.44089209850063e-16);
 }
 
 // --- Row actions ---------------------------------------------------------------------------
@@ -416,6 +417,24 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, InformationShowsTheFiveLinesOrOn
     waitIdle();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kErroRequisicao });
     EXPECT_TRUE(m_views.empty());
+}
+
+// The code the payment API gave the integration is shown as the back end keeps it, letters in
+// their own case, and a save of the record sends it unchanged: charges and webhooks are matched
+// on it.
+TEST_F(FormCadastroIntegracaoApiFinanceiraTest, ApiCodeIsShownAndSavedAsTheBackEndKeepsIt)
+{
+    seedIntegracao(
+        QStringLiteral("OM9Z"),
+        QStringLiteral("U7bw"),
+        { { QStringLiteral("codigoIntegracaoFinanceira"), QStringLiteral("acc_9f3Kx2LmQ") } });
+    editar();
+    EXPECT_FALSE(form->EditCodigoIntegracaoFinanceira->isEnabled());
+    EXPECT_EQ(form->EditCodigoIntegracaoFinanceira->text(), QStringLiteral("acc_9f3Kx2LmQ"));
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(lastPost().value(QStringLiteral("codigoIntegracaoFinanceira")).toString(),
+              QStringLiteral("acc_9f3Kx2LmQ"));
 }
 
 } // namespace

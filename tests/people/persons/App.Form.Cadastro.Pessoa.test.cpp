@@ -607,4 +607,46 @@ INSTANTIATE_TEST_SUITE_P(
                                          false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The address's position and the payment-API customer code the back end keeps, shown in
+// disabled edits (four decimals, upper case), go back exactly as read when the clerk merely opens
+// the address and the link and saves the person: the position never moves, the code keeps its
+// letters' case.
+TEST_F(FormCadastroPessoaTest, UntouchedPositionAndCustomerCodeAreSavedAsRead)
+{
+    storeMember(QStringLiteral("/endereco"), 2, QStringLiteral("latitude"), -23.5616843);
+    storeMember(QStringLiteral("/endereco"), 2, QStringLiteral("longitude"), -46.6560123);
+    storeMember(QStringLiteral("/pessoa-integracao-api"),
+                1,
+                QStringLiteral("codigoClienteIntegracaoApi"),
+                QStringLiteral("cus_9f3Kx2LmQ"));
+    open(QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    group(1);
+    const auto enderecoRows = rowsOf<TEnderecoFrameAdapter>(enderecos);
+    ASSERT_EQ(enderecoRows.size(), 1);
+    enderecoRows[0]->SpeedButtonEdit->click();
+    waitIdle();
+    EXPECT_EQ(enderecos->EditLatitude->text(), QStringLiteral("-23,5617"));
+    enderecos->SpeedButtonSalvar->click();
+    waitIdle();
+    group(3);
+    const auto links = rowsOf<TPessoaIntegracaoApiFrameAdapter>(integracoes);
+    ASSERT_EQ(links.size(), 1);
+    links[0]->SpeedButtonEdit->click();
+    waitIdle();
+    EXPECT_EQ(integracoes->EditCodigoClienteIntegracaoApi->text(), QStringLiteral("cus_9f3Kx2LmQ"));
+    integracoes->SpeedButtonSalvar->click();
+    waitIdle();
+
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kPessoaSucesso });
+    const QJsonArray enviados = listOf(lastPost(), "enderecos");
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_EQ(enviados[0].toObject().value("latitude").toDouble(), -23.5616843);
+    EXPECT_EQ(enviados[0].toObject().value("longitude").toDouble(), -46.6560123);
+    const QJsonArray vinculos = listOf(lastPost(), "pessoaIntegracaoApis");
+    ASSERT_EQ(vinculos.size(), 1);
+    EXPECT_EQ(vinculos[0].toObject().value("codigoClienteIntegracaoApi").toString(),
+              QStringLiteral("cus_9f3Kx2LmQ"));
+}
+
 } // namespace

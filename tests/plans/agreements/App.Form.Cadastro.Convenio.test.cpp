@@ -520,4 +520,18 @@ TEST_F(FormCadastroConvenioTest, FilterBarSendsTheChosenSpecialtyAndAsksForProfe
     EXPECT_TRUE(askedForProfessionals);
 }
 
+// A discount the back end holds with decimals shows as the number it is in the digits-only field
+// ("7,5", never "75") and goes back as it was read when the agreement is saved untouched.
+TEST_F(FormCadastroConvenioTest, DiscountStoredWithDecimalsShowsAndIsSavedAsRead)
+{
+    storeMember(QStringLiteral("/convenio"), 600, QStringLiteral("desconto"), 7.5);
+    openConvenio();
+    EXPECT_EQ(form->EditDesconto->text(), QStringLiteral("7,5"));
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(complexBody().value(QStringLiteral("desconto")).toDouble(), 7.5);
+}
+
 } // namespace

@@ -260,4 +260,29 @@ TEST_F(FormCadastroCarenciaTest, RefusedSaveKeepsTheItemRowsAndTheRemovedIds)
     EXPECT_EQ(listOf(body, "removeItemCarencias"), QJsonArray { 1 });
 }
 
+// An item's age band the back end holds as a fraction shows as it is ("0,5", never "05") and, the
+// item opened and saved back into the list untouched, goes with the rule exactly as it was read.
+TEST_F(FormCadastroCarenciaTest, AgeBandStoredAsAFractionShowsAndIsSavedAsRead)
+{
+    storeMember(QStringLiteral("/item-carencia"), 1, QStringLiteral("faixaEtaria"), 0.5);
+    openRule(QStringLiteral("CARÊNCIA PADRÃO"));
+    waitIdle();
+    TItemCarenciaFrameAdapter *conjuge = itemOf(QStringLiteral("CÔNJUGE"));
+    ASSERT_NE(conjuge, nullptr);
+    conjuge->SpeedButtonEdit->click();
+    waitIdle();
+    EXPECT_EQ(itens->EditFaixaEtaria->text(), QStringLiteral("0,5"));
+    itens->SpeedButtonSalvar->click();
+    waitIdle();
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    bool sent = false;
+    for (const QJsonValue &item : listOf(lastPost(), "itemCarencias"))
+        if (item.toObject().value(QStringLiteral("id")).toInteger() == 1) {
+            sent = true;
+            EXPECT_EQ(item.toObject().value(QStringLiteral("faixaEtaria")).toDouble(), 0.5);
+        }
+    EXPECT_TRUE(sent) << QJsonDocument(lastPost()).toJson().toStdString();
+}
+
 } // namespace

@@ -806,4 +806,242 @@ TEST(ManagerControlBindTest, EditsTakeTheirMaximumLengthFromTheirColumnUnlessGiv
     EXPECT_TRUE(manager.ListControlsFill().back()->IsPesquisa());
 }
 
+// --- A stored value goes back as it was read -------------------------------------------------
+
+// One bound control given a stored record's value its form would change, shown, and saved as
+// the person leaves it (entered and left untouched) or touches it.
+struct StoredRow
+{
+    const char *Name;
+    // Creates the control on the window and binds it, as a window's registration line does.
+    std::function<QWidget *(QWidget *window, TManagerControl &manager)> Bind;
+    std::function<void(TCadastroTesteEntity &entity)> Store;
+    const char *Property;
+    QString Shown;
+    // What the person or the window does to the control; none: entered and left untouched.
+    std::function<void(QWidget *control)> Touch;
+    QString Saved;
+};
+
+void PrintTo(const StoredRow &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+QString storedShownText(const QWidget *control)
+{
+    if (const auto *dateEdit = qobject_cast<const TDateEdit *>(control))
+        return dateEdit->text();
+    if (const auto *edit = qobject_cast<const TEdit *>(control))
+        return edit->text();
+    return QString();
+}
+
+void storedEnterAndLeave(QWidget *control)
+{
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &focusIn);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &focusOut);
+}
+
+// Typed over the whole text, then left.
+void storedTypeOver(QWidget *control, const QString &AText)
+{
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &focusIn);
+    qobject_cast<TEdit *>(control)->selectAll();
+    typeText(control, AText);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &focusOut);
+}
+
+QWidget *storedDigitsOnly(QWidget *window, TManagerControl &manager)
+{
+    auto *edit = new TEdit(window, QStringLiteral("EditValor"));
+    manager.Bind(edit, QStringLiteral("Desconto (%)")).Required().DigitsOnly().MaxLength(3);
+    return edit;
+}
+
+QWidget *storedAge(QWidget *window, TManagerControl &manager)
+{
+    auto *edit = new TEdit(window, QStringLiteral("EditValor"));
+    manager.Bind(edit, QStringLiteral("Faixa Etária"))
+        .Required()
+        .Format(TFormatterEdit::Personalizado, QStringLiteral("###"))
+        .MaxLength(3);
+    return edit;
+}
+
+QWidget *storedLatitude(QWidget *window, TManagerControl &manager, bool ADisabled)
+{
+    auto *edit = new TEdit(window, QStringLiteral("EditValor"));
+    manager.Bind(edit, QStringLiteral("Latitude"))
+        .MaxLength(15)
+        .Format(TFormatterEdit::Valor)
+        .Decimals(4)
+        .Disabled(ADisabled);
+    return edit;
+}
+
+QWidget *storedCode(QWidget *window, TManagerControl &manager, bool ADisabled)
+{
+    auto *edit = new TEdit(window, QStringLiteral("EditNome"));
+    manager.Bind(edit, QStringLiteral("Código API")).Upper().MaxLength(300).Disabled(ADisabled);
+    return edit;
+}
+
+void storedFraction(TCadastroTesteEntity &AEntity, double AValue)
+{
+    AEntity.Valor = AValue;
+}
+
+const StoredRow storedRows[] = {
+    { "FractionInADigitsOnlyEditShowsAndGoesBackAsItIs",
+      storedDigitsOnly,
+      [](TCadastroTesteEntity &e) { storedFraction(e, 7.5); },
+      "Valor",
+      "7,5",
+      {},
+      "7,5" },
+    { "FractionInAMaskedDigitsEditShowsAndGoesBackAsItIs",
+      storedAge,
+      [](TCadastroTesteEntity &e) { storedFraction(e, 0.5); },
+      "Valor",
+      "0,5",
+      {},
+      "0,5" },
+    { "WholeNumberInADigitsOnlyEditStillShowsItsDigits",
+      storedDigitsOnly,
+      [](TCadastroTesteEntity &e) { storedFraction(e, 75); },
+      "Valor",
+      "75",
+      {},
+      "75" },
+    { "MoreDecimalsThanADisabledEditShowsGoBackWhole",
+      [](QWidget *w, TManagerControl &m) { return storedLatitude(w, m, true); },
+      [](TCadastroTesteEntity &e) { storedFraction(e, -23.5616843); },
+      "Valor",
+      "-23,5617",
+      {},
+      "-23,5616843" },
+    { "MoreDecimalsThanAnEditShowsGoBackWholeWhenLeftUntouched",
+      [](QWidget *w, TManagerControl &m) { return storedLatitude(w, m, false); },
+      [](TCadastroTesteEntity &e) { storedFraction(e, -23.5616843); },
+      "Valor",
+      "-23,5617",
+      {},
+      "-23,5616843" },
+    { "MixedCaseInADisabledUpperCaseEditShowsAndGoesBackAsItIs",
+      [](QWidget *w, TManagerControl &m) { return storedCode(w, m, true); },
+      [](TCadastroTesteEntity &e) { e.Nome = QStringLiteral("acc_9f3Kx2LmQ"); },
+      "Nome",
+      "acc_9f3Kx2LmQ",
+      {},
+      "acc_9f3Kx2LmQ" },
+    { "MixedCaseInAnUpperCaseEditGoesBackAsItIsWhenLeftUntouched",
+      [](QWidget *w, TManagerControl &m) { return storedCode(w, m, false); },
+      [](TCadastroTesteEntity &e) { e.Nome = QStringLiteral("Maria"); },
+      "Nome",
+      "MARIA",
+      {},
+      "Maria" },
+    { "SecondsOfATimeGoBackBehindTheMinutesShown",
+      [](QWidget *w, TManagerControl &m) -> QWidget * {
+          auto *edit = new TEdit(w, QStringLiteral("EditHora"));
+          m.Bind(edit, QStringLiteral("Hora")).Format(TFormatterEdit::Time);
+          return edit;
+      },
+      [](TCadastroTesteEntity &e) { e.Hora = EncodeTime(14, 30, 45, 0); },
+      "Hora",
+      "14:30",
+      {},
+      "30/12/1899 14:30:45" },
+    { "TimeOfADateGoesBackBehindTheDayShown",
+      [](QWidget *w, TManagerControl &m) -> QWidget * {
+          auto *dateEdit = new TDateEdit(w, QStringLiteral("DateEditDataNascimento"));
+          m.Bind(dateEdit, QStringLiteral("Nascimento"));
+          return dateEdit;
+      },
+      [](TCadastroTesteEntity &e) {
+          e.DataNascimento = EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0, 0);
+      },
+      "DataNascimento",
+      "15/03/2024",
+      {},
+      "15/03/2024 10:30:00" },
+    // What the person typed, or the window set, is read as the edit shows it.
+    { "DigitsOnlyEditTypedOverIsReadAsTyped",
+      storedDigitsOnly,
+      [](TCadastroTesteEntity &e) { storedFraction(e, 7.5); },
+      "Valor",
+      "7,5",
+      [](QWidget *c) { storedTypeOver(c, QStringLiteral("8")); },
+      "8" },
+    { "AmountTypedOverIsReadAsShown",
+      [](QWidget *w, TManagerControl &m) { return storedLatitude(w, m, false); },
+      [](TCadastroTesteEntity &e) { storedFraction(e, -23.5616843); },
+      "Valor",
+      "-23,5617",
+      [](QWidget *c) { storedTypeOver(c, QStringLiteral("-23,5")); },
+      "-23,5" },
+    { "UpperCaseEditTypedIsReadInUpperCase",
+      [](QWidget *w, TManagerControl &m) { return storedCode(w, m, false); },
+      [](TCadastroTesteEntity &e) { e.Nome = QStringLiteral("Maria"); },
+      "Nome",
+      "MARIA",
+      [](QWidget *c) { storedTypeOver(c, QStringLiteral("ana")); },
+      "ANA" },
+    { "DisabledEditTheWindowSetsIsReadAsItShows",
+      [](QWidget *w, TManagerControl &m) { return storedCode(w, m, true); },
+      [](TCadastroTesteEntity &e) { e.Nome = QStringLiteral("acc_9f3Kx2LmQ"); },
+      "Nome",
+      "acc_9f3Kx2LmQ",
+      [](QWidget *c) { TItemControl::Of(c)->SetValueControl(QStringLiteral("acc_novo")); },
+      "acc_novo" },
+    { "ClearedControlForgetsTheStoredValue",
+      storedDigitsOnly,
+      [](TCadastroTesteEntity &e) { storedFraction(e, 7.5); },
+      "Valor",
+      "7,5",
+      [](QWidget *c) {
+          TItemControl::Of(c)->Clear();
+          storedTypeOver(c, QStringLiteral("9"));
+      },
+      "9" },
+};
+
+class StoredValueTest : public ::testing::TestWithParam<StoredRow>
+{
+};
+
+TEST_P(StoredValueTest, IsShownTruthfullyAndGoesBackAsReadUnlessTouched)
+{
+    const StoredRow &row = GetParam();
+    QWidget window;
+    TManagerControl manager;
+    QWidget *control = nullptr;
+    manager.SetProcFillListControl([&] { control = row.Bind(&window, manager); });
+    TCadastroTesteEntity stored;
+    row.Store(stored);
+
+    manager.SetValueControlFromObject(stored, false);
+    EXPECT_EQ(storedShownText(control), row.Shown);
+    if (row.Touch)
+        row.Touch(control);
+    else
+        storedEnterAndLeave(control);
+    if (!row.Touch)
+        EXPECT_EQ(storedShownText(control), row.Shown) << "entered and left untouched";
+
+    TCadastroTesteEntity saved;
+    manager.SetObjectFromValueControl(saved);
+    EXPECT_EQ(propertyText(saved, row.Property), row.Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings,
+                         StoredValueTest,
+                         ::testing::ValuesIn(storedRows),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
 } // namespace
