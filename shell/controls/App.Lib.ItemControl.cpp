@@ -5,6 +5,7 @@
 #include "App.Lib.PropertyText.h"
 #include "App.Lib.Utils.h"
 #include "CheckBox.h"
+#include "Common.Base.ClassInfo.h"
 #include "Common.Base.Serialize.h"
 #include "Common.Lib.Utils.h"
 #include "ComboBox.h"
@@ -422,9 +423,30 @@ QString TItemControl::ValueControl() const
 
 double TItemControl::ValueFloat() const
 {
-    if (const auto *edit = qobject_cast<const TEdit *>(m_control.data()); edit && !IsPesquisa())
+    if (const auto *edit = qobject_cast<const TEdit *>(m_control.data()); edit && !IsPesquisa()) {
+        if (HoldsInvalidValue())
+            throw Exception(ErrorMessage());
         return ValueByType(edit->text(), TypeFormat, DecimalsPlaces);
+    }
     return TUtils::StrEmptyToFloat(ValueControl());
+}
+
+std::int64_t TItemControl::wholeNumber(TMemberKind AKind) const
+{
+    std::int64_t value = 0;
+    if (!TPropertyText::ReadWholeNumber(ValueControl(), AKind, value))
+        throw Exception(ErrorMessage());
+    return value;
+}
+
+std::int32_t TItemControl::ValueInteger() const
+{
+    return std::int32_t(wholeNumber(TMemberKind::Int32));
+}
+
+std::int64_t TItemControl::ValueInt64() const
+{
+    return wholeNumber(TMemberKind::Int64);
 }
 
 TItemControl *TItemControl::Of(const QWidget *AControl)
@@ -439,6 +461,24 @@ double ValueFloat(const QWidget *AControl)
         return item->ValueFloat();
     const auto *edit = qobject_cast<const TEdit *>(AControl);
     return edit ? ValueByType(edit->text(), TFormatterEdit::Valor, 2) : 0;
+}
+
+std::int32_t ValueInteger(const QWidget *AControl, const QString &ATitle)
+{
+    if (const TItemControl *item = TItemControl::Of(AControl))
+        return item->ValueInteger();
+    const auto *edit = qobject_cast<const TEdit *>(AControl);
+    std::int64_t value = 0;
+    if (!edit || !TPropertyText::ReadWholeNumber(edit->text(), TMemberKind::Int32, value))
+        throw Exception(
+            Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."), { ATitle }));
+    return std::int32_t(value);
+}
+
+bool HoldsInvalidValue(const QWidget *AControl)
+{
+    const TItemControl *item = TItemControl::Of(AControl);
+    return item && item->HoldsInvalidValue();
 }
 
 void TItemControl::SetValueControl(const QString &AValue)
@@ -529,8 +569,11 @@ bool TItemControl::IsEmpty() const
 
 bool TItemControl::HoldsInvalidValue() const
 {
-    const auto *dateEdit = qobject_cast<const TDateEdit *>(m_control.data());
-    return dateEdit && dateEdit->holdsInvalidDate();
+    if (const auto *dateEdit = qobject_cast<const TDateEdit *>(m_control.data()))
+        return dateEdit->holdsInvalidDate();
+    const auto *edit = qobject_cast<const TEdit *>(m_control.data());
+    return edit && !IsPesquisa()
+        && !ValidTextByType(edit->text(), TypeFormat, DecimalsPlaces, edit->maxLength());
 }
 
 bool TItemControl::IsPesquisaPending() const
@@ -714,20 +757,19 @@ void TItemControl::changed(QObject *Sender)
 
 bool TItemControl::decimalPointTyped(TEdit *AEdit)
 {
-    if (TypeFormat != TFormatterEdit::Valor || DecimalsPlaces < 1)
+    if (TypeFormat != TFormatterEdit::Valor)
         return false;
     const QString text = AEdit->text();
-    QString shown = DecimalPointAsComma(text, DecimalsPlaces);
-    if (shown != text) {
-        m_commaFromPoint = true;
-    } else if (m_commaFromPoint && text.count(u',') == 1 && !text.contains(u'.')
-               && text.size() - text.indexOf(u',') - 1 > DecimalsPlaces) {
-        shown[text.indexOf(u',')] = u'.';
-    } else {
-        if (!text.contains(u','))
-            m_commaFromPoint = false;
+    // The text as typed: a comma shown for a typed point is that point again, and is shown as
+    // the comma only while the point reads as one (three digits after "1." make it a thousands
+    // point, a fourth makes it the comma again; "4.62" stays 4,62 in a field of one decimal).
+    QString typed = text;
+    if (m_commaFromPoint && text.count(u',') == 1)
+        typed[text.indexOf(u',')] = u'.';
+    const QString shown = DecimalPointAsComma(typed, DecimalsPlaces);
+    m_commaFromPoint = shown != typed;
+    if (shown == text)
         return false;
-    }
     // Still the clerk's typing: the edit's own change (leaving, Enter) comes when it is finished.
     const int caret = AEdit->cursorPosition();
     AEdit->setTypedText(shown);
