@@ -229,9 +229,12 @@ void TItemControl::releaseControl()
         *events.MouseLeave = m_kept->MouseLeave;
     }
     *m_kept = TKeptHandlers();
-    const auto bound = bindingsOfControls().constFind(m_control.data());
+    // By the address it was bound at: a control destroyed before its binding leaves no entry
+    // that a later control at the same address would find.
+    const auto bound = bindingsOfControls().constFind(m_boundAt);
     if (bound != bindingsOfControls().cend() && bound.value() == this)
         bindingsOfControls().erase(bound);
+    m_boundAt = nullptr;
     m_control = nullptr;
 }
 
@@ -241,6 +244,7 @@ void TItemControl::SetControl(QWidget *AControl)
         return;
     releaseControl();
     m_control = AControl;
+    m_boundAt = AControl;
     if (AControl)
         bindingsOfControls().insert(AControl, this);
     // The date edit names its title when its reading refuses a date typed in part (a binding

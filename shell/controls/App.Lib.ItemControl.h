@@ -264,6 +264,8 @@ private:
     static void userActivity();
 
     QPointer<QWidget> m_control;
+    // The control's address in the table of bindings, kept when the control is destroyed first.
+    const QWidget *m_boundAt = nullptr;
     QString m_classPesquisa;
     QString m_formClassCadastro;
     bool m_desactiveEnabled = false;

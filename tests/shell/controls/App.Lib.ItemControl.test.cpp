@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -833,6 +834,22 @@ TEST_F(ItemControlTest, ControlsOwnHandlersRunAfterTheBindingsAndComeBackWhenItG
     leave(edit);
     typeText(edit, QStringLiteral("a"));
     EXPECT_EQ(calls, std::vector<QString>({ "exit" }));
+}
+
+// A control destroyed before its binding: once the binding goes too, nothing is left that a later
+// control at the same address would be taken for.
+TEST_F(ItemControlTest, AControlDestroyedBeforeItsBindingLeavesNoBindingBehind)
+{
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    auto item = std::make_unique<TItemControl>();
+    item->SetControl(edit);
+    const QWidget *address = edit;
+    ASSERT_EQ(TItemControl::Of(address), item.get());
+    delete edit;
+    EXPECT_EQ(TItemControl::Of(address), nullptr);
+    item.reset();
+    EXPECT_EQ(TItemControl::Of(address), nullptr);
+    EXPECT_FALSE(HoldsInvalidValue(address));
 }
 
 TEST_F(ItemControlTest, VisibleAndDesactiveEnabledActOnTheControl)
