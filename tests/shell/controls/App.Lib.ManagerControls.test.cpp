@@ -637,6 +637,18 @@ const TypedRow typedRows[] = {
     // The field takes four characters: what is typed past them never reaches it.
     { "AmountLongerThanTheField", "EditValor", kValor, 1, 4, "1234.5", "1234", true, {} },
     { "AmountCutOnlyOfADecimalZero", "EditValor", kValor, 2, 5, "100", "100,0", false, "100" },
+    // Once the amount has its comma, a second point or comma is not taken.
+    { "ASecondPointIsNotTaken", "EditValor", kValor, 2, 15, "1.2.3", "1,23", false, "1,23" },
+    // Three decimals: a single point is the comma even before three digits.
+    { "PointBeforeThreeDigitsInAThreeDecimalField",
+      "EditValor",
+      kValor,
+      3,
+      15,
+      "1.500",
+      "1,500",
+      false,
+      "1,5" },
 };
 
 class TypedTextTest : public ::testing::TestWithParam<TypedRow>
