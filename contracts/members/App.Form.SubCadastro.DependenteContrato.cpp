@@ -11,6 +11,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Membro.Lookup.h"
+#include "App.Lib.PropertyText.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
@@ -18,6 +19,7 @@
 #include "App.Presenter.PlanoDependenteContrato.h"
 #include "App.View.Sub.DependenteContratoContato.h"
 #include "App.Lib.CreateView.h"
+#include "Common.Base.ClassInfo.h"
 #include "Common.Dto.Pessoa.h"
 #include "Common.Lib.Utils.h"
 
@@ -175,7 +177,10 @@ void TFormSubCadastroDependenteContrato::procPesquisaPessoa(TBaseDto *ARecord,
         std::int64_t numeroContrato = 0;
         if (const TItemControl *codigo
             = m_contratoPresenter->FindItemControl(QStringLiteral("EditCodigo")))
-            numeroContrato = TUtils::StrEmptyToInt64(codigo->ValueControl().trimmed());
+            // A code that is no number yet (the contract's save refuses it) checks nothing.
+            if (!TPropertyText::ReadWholeNumber(
+                    codigo->ValueControl(), TMemberKind::Int64, numeroContrato))
+                numeroContrato = 0;
         if (numeroContrato > 0 && pessoa->NumeroContrato > 0
             && pessoa->NumeroContrato != numeroContrato) {
             TAppUtils::MessageSystem(QStringLiteral(

@@ -26,17 +26,6 @@
 
 ZUNTA_REGISTER_FORM(TFormSubViewEmissaoCartao)
 
-namespace {
-
-// A whole number typed into a cheque field; 0 when empty.
-int inteiroDigitado(const TEdit *AEdit)
-{
-    const QString texto = AEdit->text().trimmed();
-    return texto.isEmpty() ? 0 : StrToInt(texto);
-}
-
-} // namespace
-
 TFormSubViewEmissaoCartao::TFormSubViewEmissaoCartao(QWidget *AParent)
     : TFormBaseViewOperacaoContrato(QStringLiteral("TFormSubViewEmissaoCartao"), AParent)
 {
@@ -168,9 +157,12 @@ void TFormSubViewEmissaoCartao::RectangleGravarClick()
     validade->IdContaEntrada = idDe("EditContaEntrada");
     validade->ListaFormaPagamento = idDe("EditListaFormaPagamento");
     validade->IdBancoChequeRecebimento = idDe("EditBancoChequeRecebimento");
-    validade->AgenciaChequeRecebimento = inteiroDigitado(EditAgenciaChequeRecebimento);
+    // A cheque number or branch that is no whole number is refused, naming it, never sent as 0.
+    validade->AgenciaChequeRecebimento
+        = FPresenter->ItemControl(EditAgenciaChequeRecebimento->objectName())->ValueInteger();
     validade->ContaChequeRecebimento = EditContaChequeRecebimento->text();
-    validade->NumeroChequeRecebimento = inteiroDigitado(EditNumeroChequeRecebimento);
+    validade->NumeroChequeRecebimento
+        = FPresenter->ItemControl(EditNumeroChequeRecebimento->objectName())->ValueInteger();
     validade->DataChequeRecebimento = DateEditDataChequeRecebimento->date();
     validade->NomeChequeRecebimento = EditNomeChequeRecebimento->text();
     validade->VencimentoChequeRecebimento = DateEditVencimentoChequeRecebimento->date();

@@ -2,6 +2,7 @@
 
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "Common.Lib.Utils.h"
@@ -113,8 +114,8 @@ void TFormSubCadastroPeriodoContrato::afterFillForm()
 
 void TFormSubCadastroPeriodoContrato::calcularParcelasPagas()
 {
-    int parcelas = 0;
-    if (TryStrToInt(EditParcelasPagas->text().trimmed(), parcelas) && parcelas != 0)
+    // Digits only: the count reads whatever is being typed.
+    if (ValueInteger(EditParcelasPagas, LabelParcelasPagas->text()) != 0)
         return;
     // Runs when either date changes: the other may still be being typed.
     if (DateEditDataContratoTransferencia->holdsInvalidDate()

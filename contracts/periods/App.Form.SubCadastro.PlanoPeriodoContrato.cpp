@@ -294,8 +294,8 @@ void TFormSubCadastroPlanoPeriodoContrato::afterSave()
     TFormBaseSubCadastro::afterSave();
     if (TItemControl *fidelidade
         = periodoItem(*PresenterPlano(), QStringLiteral("EditFidelidade"))) {
-        int dias = 0;
-        if (!TryStrToInt(fidelidade->ValueControl().trimmed(), dias) || dias == 0)
+        // Saved, the field holds a whole number (or nothing).
+        if (fidelidade->ValueInteger() == 0)
             fidelidade->SetValueControl(QStringLiteral("180"));
     }
     atualizarDataFinalDependentes();

@@ -1,5 +1,7 @@
 #include "App.Presenter.CancelamentoFinanceiro.h"
 
+#include "App.Lib.ItemControl.h"
+
 #include "MemTable.h"
 #include "SysUtils.h"
 
@@ -87,6 +89,21 @@ void TCancelamentoFinanceiroPresenter::ValidarCompetencias(const QString &AInici
     if (!competenciaValida(competenciaOf(AInicial)) || !competenciaValida(competenciaOf(AFinal)))
         throw Exception(
             Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."), { ATitulo }));
+}
+
+void TCancelamentoFinanceiroPresenter::ValidarComCompetencias(TBasePresenter &APresenter,
+                                                              const TItemControl &AInicial,
+                                                              const TItemControl &AFinal)
+{
+    const auto competencias = [&] {
+        ValidarCompetencias(AInicial.ValueControl(),
+                            AFinal.ValueControl(),
+                            AInicial.TitleControl + QStringLiteral(" ou ") + AFinal.TitleControl);
+    };
+    if (!AInicial.IsEmpty())
+        competencias();
+    APresenter.ValidControls();
+    competencias();
 }
 
 QStringList TCancelamentoFinanceiroPresenter::PeriodoCompetencia(const QString &AInicial,

@@ -6,6 +6,8 @@
 #include "Common.ComplexPost.CancelamentoFinanceiro.h"
 #include "Common.Dto.CancelamentoFinanceiro.h"
 
+class TItemControl;
+
 // The batch financial cancellation: the cancellation window, the title removal and the receipt
 // screen's removal of instalments send their bodies through postCancelamentoFinanceiroEmLote.
 // The standard reads and the plain save are kept for completeness; no window uses them.
@@ -31,6 +33,13 @@ public:
     // from 1 to 12 and both years from 1900 to 2900 (an empty or unreadable part counts as 0).
     static void
     ValidarCompetencias(const QString &AInicial, const QString &AFinal, const QString &ATitulo);
+    // A window's check of its controls (APresenter's ValidControls) with its competence pair
+    // judged as a pair: a month or year out of range, or a competence typed in part, in either
+    // field names both ("Competência Inicial ou Competência Final"), before the generic check
+    // would name one alone; an empty initial competence is the required-field check's.
+    static void ValidarComCompetencias(TBasePresenter &APresenter,
+                                       const TItemControl &AInicial,
+                                       const TItemControl &AFinal);
     // Every month from the initial to the final competence, inclusive and in order, each as
     // "mmyyyy". A final month before the initial one raises "Data de Competência Inicial não
     // pode ser maior que a Data de Competência Final!". Both must have passed

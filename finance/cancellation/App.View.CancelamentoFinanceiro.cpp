@@ -141,7 +141,7 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
     TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
 
-    FPresenter->ValidControls();
+    TCancelamentoFinanceiroPresenter::ValidarComCompetencias(*FPresenter, *inicial, *final);
     // A typed contract or portfolio the lookup did not find has no id: it must not go out as
     // id 0, nor be taken for "every contract".
     for (TItemControl *item : { contrato, carteira }) {
@@ -151,10 +151,6 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
     // Opened for one contract, the batch goes for that contract only: when its read failed the
     // disabled lookup is empty, and the batch would reach every contract.
     FContratoDaView.Verificar(*contrato);
-    TCancelamentoFinanceiroPresenter::ValidarCompetencias(
-        inicial->ValueControl(),
-        final->ValueControl(),
-        inicial->TitleControl + QStringLiteral(" ou ") + final->TitleControl);
 
     TAppUtils::MessageSystem(CancelamentoFinanceiroAviso);
     if (TAppUtils::MessageSystem(

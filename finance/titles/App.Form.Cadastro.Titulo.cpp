@@ -165,19 +165,19 @@ void TFormCadastroTitulo::FormCreate()
 {
     FormParcelaTitulo = AddChildForm<TFormSubCadastroParcelaTitulo>(QStringLiteral("Parcelas"));
     SetChildFormShow(FormParcelaTitulo, [this] {
-        FormParcelaTitulo->SetValorTitulo(valorTitulo());
+        FormParcelaTitulo->SetValorTitulo(valorProposto());
         OpenNewRecord(FormParcelaTitulo->DataSetSubCadastro(), FormParcelaTitulo, true);
     });
     FormEmpresaTitulo = AddChildForm<TFormSubCadastroEmpresaTitulo>(QStringLiteral("Empresas"));
     SetChildFormShow(FormEmpresaTitulo, [this] {
-        FormEmpresaTitulo->SetValorTitulo(valorTitulo());
+        FormEmpresaTitulo->SetValorTitulo(valorProposto());
         OpenNewRecord(FormEmpresaTitulo->DataSetSubCadastro(), FormEmpresaTitulo, false);
     });
     FormPlanoContasTitulo
         = AddChildForm<TFormSubCadastroPlanoContasTitulo>(QStringLiteral("Plano Contas"));
     SetChildFormShow(FormPlanoContasTitulo, [this] {
         FormPlanoContasTitulo->SetTipoTitulo(codigoTipoTitulo());
-        FormPlanoContasTitulo->SetValorTitulo(valorTitulo());
+        FormPlanoContasTitulo->SetValorTitulo(valorProposto());
         OpenNewRecord(FormPlanoContasTitulo->DataSetSubCadastro(), FormPlanoContasTitulo, false);
     });
     SetChildFormsLoadOrder({ FormEmpresaTitulo, FormParcelaTitulo, FormPlanoContasTitulo });
@@ -342,6 +342,11 @@ double TFormCadastroTitulo::valorTitulo() const
     return ValueFloat(EditValor);
 }
 
+double TFormCadastroTitulo::valorProposto() const
+{
+    return HoldsInvalidValue(EditValor) ? 0 : valorTitulo();
+}
+
 void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
                                         TFormBaseMetodoCadastro *AForm,
                                         bool AIsParcela)
@@ -349,7 +354,7 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
     // Every row counts, also those the list hides: a title with instalments gets none offered.
     if (WholeRecordCount(ADataSet) > 0 || !AForm->IsListTabActive())
         return;
-    const double valor = valorTitulo();
+    const double valor = valorProposto();
     if (AIsParcela && valor > 0
         && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar %s?"),
                                            { QStringLiteral("o parcelamento do título") }))
@@ -646,9 +651,8 @@ void TFormCadastroTitulo::beforeSave()
             = FPresenter->ItemControl(EditPlanoContas->objectName())->Id;
         const TDateTime vencimento = DateEditDataVencimento->date();
         const QString documento = EditDocumentoPagamento->text().trimmed();
-        const int quantidade = EditQuantidadeParcelas->text().trimmed().isEmpty()
-            ? 0
-            : TUtils::StrEmptyToInteger(EditQuantidadeParcelas->text());
+        const int quantidade
+            = FPresenter->ItemControl(EditQuantidadeParcelas->objectName())->ValueInteger();
         if (quantidade <= 0)
             throw Exception(AvisoValorNegativo(QStringLiteral("quantidade de parcelas"), true));
         // "Valor" holds the instalment's value and keeps it, so a save tried again after a

@@ -126,8 +126,11 @@ private:
     TTituloPresenter &presenter() const;
     // The code ("R", "D") of the type chosen in "Tipo Título"; empty for none.
     QString codigoTipoTitulo() const;
-    // "Valor" as a number (thousands points dropped, decimal comma; empty is 0).
+    // "Valor" as a number (thousands points dropped, decimal comma; empty is 0); a value the field
+    // cannot hold is refused, naming it.
     double valorTitulo() const;
+    // "Valor" as the value offered to a group being opened: 0 while it holds no valid value.
+    double valorProposto() const;
     void aplicarLayoutModo();
     void sairModoSimplificado();
     // The opened title is fully settled: the flag of the row that opened it, or of a listed row

@@ -1,12 +1,14 @@
 #include "App.Presenter.OrdemContratoCarteira.h"
 
 #include "App.Adapter.Frame.OrdemContratoCarteira.h"
+#include "App.Lib.ItemControl.h"
 #include "Common.Base.Entity.h"
 
 #include "Edit.h"
 #include "MemTable.h"
 #include "SysUtils.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -101,12 +103,23 @@ void gravarOrdens(TMemTable &ADataSet, const std::vector<TContratoOrdem> &AOrden
         gravarNaPosicao(ADataSet, row);
 }
 
-// The edit's value as a whole number; empty or unreadable text is 0.
+// The order the edit shows, read by its binding as leaving it shows it ("1.234" is 1234, "12,5"
+// is 13); empty is 0. One the edit cannot hold, or past an int, is refused, naming the field.
 int valorEdit(const TEdit *AEdit)
 {
-    bool ok = false;
-    const int value = AEdit ? AEdit->text().trimmed().toInt(&ok) : 0;
-    return ok ? value : 0;
+    const double value = ValueFloat(AEdit);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        const TItemControl *item = TItemControl::Of(AEdit);
+        throw Exception(item ? item->ErrorMessage()
+                             : QStringLiteral("WARNING:O campo Ordem não possui um valor válido."));
+    }
+    return int(value);
+}
+
+// The row's order differs from the one typed: a typed order that makes no number differs too.
+bool ordemDigitadaDifere(const TEdit *AEdit, int AGuardada)
+{
+    return HoldsInvalidValue(AEdit) || valorEdit(AEdit) != AGuardada;
 }
 
 } // namespace
@@ -238,7 +251,7 @@ void TOrdemContratoCarteiraPresenter::moveStep(TFrameBaseAdapter *AFrame, int AD
     // The arrows take no focus, so the edit may still hold an order typed without Enter: the step
     // starts from the row's stored order, and the typed text gives way to it.
     const int guardada = DataSetContrato->FieldByName(kOrdem)->AsInteger();
-    if (valorEdit(frame->EditOrdem) != guardada)
+    if (ordemDigitadaDifere(frame->EditOrdem, guardada))
         frame->EditOrdem->setText(DataSetContrato->FieldByName(kOrdem)->DisplayText());
     if (MoverOrdemContratoCarteira(*DataSetContrato, frame->IdRegistro(), guardada, ADelta))
         reload();
@@ -251,7 +264,7 @@ void TOrdemContratoCarteiraPresenter::ProcResetOrdem(TFrameBaseAdapter *AFrame)
         || !DataSetContrato->Locate(kIdRegistro, TFieldValue(frame->IdRegistro())))
         return;
     const TField *ordem = DataSetContrato->FieldByName(kOrdem);
-    if (valorEdit(frame->EditOrdem) != ordem->AsInteger())
+    if (ordemDigitadaDifere(frame->EditOrdem, ordem->AsInteger()))
         frame->EditOrdem->setText(ordem->DisplayText());
 }
 

@@ -195,10 +195,8 @@ void TFormCadastroLoteEnvioSeguradora::beforeSave()
     TFormBaseCadastro::beforeSave();
     // The NEW file's detail holds seven digits: a wider quantity is refused here, not at the
     // generation (nor read as 0 past the integer's range).
-    const QString quantidade = EditQuantidade->text().trimmed();
-    bool ok = quantidade.isEmpty();
-    const qint64 valor = ok ? 0 : quantidade.toLongLong(&ok);
-    if (!ok || valor < 0 || valor > kQuantidadeNumeroSorteMaxima)
+    const std::int64_t valor = FPresenter->ItemControl(EditQuantidade->objectName())->ValueInt64();
+    if (valor < 0 || valor > kQuantidadeNumeroSorteMaxima)
         throw Exception(Format(
             QStringLiteral("WARNING:A informação %s é inválida.\r\nO máximo "
                            "é %s."),

@@ -321,6 +321,10 @@ void TFormLayoutMapfre::SpeedButtonDiretorioClick()
 TDateTime TFormLayoutMapfre::dataReferencia(const QString &ACompetencia)
 {
     const QString competencia = ACompetencia.trimmed();
+    // A year typed in part or left out is no competence: "05/202" would read as the year 202 and
+    // "05" as this year's May.
+    if (competencia.section(u'/', -1).size() != 4 || !competencia.contains(u'/'))
+        return TDateTime();
     TDateTime data;
     if (!TryStrToDate(QStringLiteral("25/") + competencia, data)
         && !TryStrToDate(competencia.left(3) + QStringLiteral("25/") + competencia.mid(3, 4), data))

@@ -146,6 +146,9 @@ void TAtualizacaoValoresFrameAdapter::linkNovoValor(TEdit *AAtual,
                                                     TEdit *ANovo,
                                                     bool &AGuard)
 {
+    // A value typed so far that makes no number leaves the other as it was.
+    if (HoldsInvalidValue(AAtual) || HoldsInvalidValue(ANovo))
+        return;
     atualizacaoValoresLink(
         APercentual, TAtualizacaoValoresPercentual(ValueFloat(AAtual), ValueFloat(ANovo)), AGuard);
 }
@@ -155,6 +158,8 @@ void TAtualizacaoValoresFrameAdapter::linkPercentual(TEdit *AAtual,
                                                      TEdit *ANovo,
                                                      bool &AGuard)
 {
+    if (HoldsInvalidValue(AAtual) || HoldsInvalidValue(APercentual))
+        return;
     atualizacaoValoresLink(
         ANovo, TAtualizacaoValoresNovoValor(ValueFloat(AAtual), ValueFloat(APercentual)), AGuard);
 }

@@ -81,6 +81,7 @@ void TFormViewAtualizacaoValoresPlanos::fillListControl()
 
 void TFormViewAtualizacaoValoresPlanos::RectangleAtualizarClick()
 {
+    verificarGlobais();
     TAppUtils::MessageSystem(QStringLiteral(
         "WARNING:Caso haja assinatura de cartão de crédito vinculada, somente serão afetadas "
         "mensalidades futuras.\r\nAtualização de parcelas vencidas só serão alteradas no "
@@ -96,6 +97,12 @@ void TFormViewAtualizacaoValoresPlanos::fillRegistroNaoListados(TAtualizacaoValo
     plano.AtualizarParcelasFuturas = CheckBoxAtualizarParcelasFuturas->isChecked();
     plano.AtualizarVinculacaoAPI = CheckBoxAtualizarVinculacaoAPI->isChecked();
     plano.PercentualValorPlano = ValueFloat(EditPercentualValorPlano);
+}
+
+void TFormViewAtualizacaoValoresPlanos::verificarGlobais() const
+{
+    TFormViewAtualizacaoValores::verificarGlobais();
+    ValueFloat(EditPercentualValorPlano);
 }
 
 void TFormViewAtualizacaoValoresPlanos::applyGlobais(TAtualizacaoValoresDto &ARegistro)

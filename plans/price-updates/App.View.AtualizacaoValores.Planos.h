@@ -29,4 +29,5 @@ protected:
     void fillFrameColumns(TMemTable &ADataSet, TAtualizacaoValoresFrameAdapter &AFrame) override;
     void saveFrameColumns(TMemTable &ADataSet, TAtualizacaoValoresFrameAdapter &AFrame) override;
     void applyGlobais(TAtualizacaoValoresDto &ARegistro) override;
+    void verificarGlobais() const override;
 };

@@ -159,8 +159,15 @@ TDateTime TFormViewAtualizacaoValores::vigenciaGlobal() const
     return DateEditNovaVigencia->date();
 }
 
+void TFormViewAtualizacaoValores::verificarGlobais() const
+{
+    percentualGlobal();
+    vigenciaGlobal();
+}
+
 void TFormViewAtualizacaoValores::addTodosRegistros()
 {
+    verificarGlobais();
     std::optional<TObjectList<TAtualizacaoValoresDto>> lista;
     TAtualizacaoValoresPresenter *presenter = FPresenter.get();
     TBasePresenter::runOffMainThread([presenter, &lista] { lista = presenter->GetList(); });
@@ -198,6 +205,14 @@ void TFormViewAtualizacaoValores::pesquisaRegistro(TBaseDto *ARecord)
     // The lookup edit is emptied whatever follows: it only picks the next record to list.
     if (TItemControl *item = FPresenter->FindItemControl(EditDescricao->objectName()))
         item->Clear();
+    // A global value that is refused is told here: a failure of this handler would be told by
+    // the lookup as a record not found.
+    try {
+        verificarGlobais();
+    } catch (const Exception &AFailure) {
+        TAppUtils::MessageSystem(AFailure.Message());
+        return;
+    }
     if (FPresenter->Listado(id)) {
         TAppUtils::MessageSystem(
             Format(QStringLiteral("WARNING:Já existe um item %s e outro não pode ser inserido."),
@@ -328,8 +343,10 @@ void TFormViewAtualizacaoValores::removerFrame(TFrameBaseAdapter *AFrame)
 
 void TFormViewAtualizacaoValores::RectangleAtualizarClick()
 {
-    // A global validity typed in part is refused before the question: read as none, the records
-    // not listed would be left out.
+    // The global values are refused before the question: a validity typed in part, read as none,
+    // would leave the records not listed out; a percentage the field cannot hold, cut, would
+    // update them by another one.
+    verificarGlobais();
     const TDateTime vigencia = vigenciaGlobal();
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                                         { QStringLiteral("a atualização dos valores") }))

@@ -92,9 +92,13 @@ protected:
     void pesquisaRegistro(TBaseDto *ARecord);
 
     void SetPresenter(std::unique_ptr<TAtualizacaoValoresPresenter> APresenter);
-    // The global percentage and new validity (0 when empty).
+    // The global percentage and new validity (0 when empty). Each refuses a value typed in part
+    // or that its field cannot hold, naming the field.
     double percentualGlobal() const;
     TDateTime vigenciaGlobal() const;
+    // Reads every global value, the kind's own too, so that one that is refused stops a step
+    // before it reads, lists or asks anything.
+    virtual void verificarGlobais() const;
 
     // Kept with its list too.
     std::shared_ptr<TAtualizacaoValoresPresenter> FPresenter;

@@ -98,7 +98,11 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
 
 void TFormBaseSubCadastroServicoPlano::calcularValorServico()
 {
-    const double indice = FPresenter->ItemControl(QStringLiteral("EditIndice"))->ValueFloat();
+    const TItemControl *item = FPresenter->ItemControl(QStringLiteral("EditIndice"));
+    // An index that makes no number (one being typed) leaves the value as it was.
+    if (item->HoldsInvalidValue())
+        return;
+    const double indice = item->ValueFloat();
     FPresenter->ItemControl(QStringLiteral("EditValor"))
         ->SetValueControl(FormatFloat(QStringLiteral(",0.00"),
                                       PlanoCalculo::ValorServico(indice, FValorServico)));

@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.ItemKitServico.h"
 
 #include "App.Form.SubCadastro.Base.ServicoPlano.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
@@ -70,9 +71,9 @@ void TFormSubCadastroItemKitServico::afterFillForm()
         if (base != 0)
             FValorServico = base;
     }
-    if (FValorServico == 0)
-        return;
     const TItemControl *indice = FPresenter->FindItemControl(QStringLiteral("EditIndice"));
+    if (FValorServico == 0 || indice->HoldsInvalidValue())
+        return;
     setValueOf(QStringLiteral("EditValor"),
                TUtils::FormatDouble(indice->ValueFloat() * FValorServico, 2));
 }
@@ -93,7 +94,8 @@ void TFormSubCadastroItemKitServico::ProcPesquisaServico(TBaseDto *ARecord, TTyp
 
 void TFormSubCadastroItemKitServico::EditIndiceChangeTracking()
 {
-    if (FValorServico == 0)
+    // An index typed so far that makes no number leaves the value as it was.
+    if (FValorServico == 0 || HoldsInvalidValue(EditIndice))
         return;
     const double indice = FPresenter->ItemControl(QStringLiteral("EditIndice"))->ValueFloat();
     setValueOf(QStringLiteral("EditValor"), TUtils::FormatDouble(indice * FValorServico, 2));
@@ -101,7 +103,7 @@ void TFormSubCadastroItemKitServico::EditIndiceChangeTracking()
 
 void TFormSubCadastroItemKitServico::EditValorChangeTracking()
 {
-    if (FValorServico == 0)
+    if (FValorServico == 0 || HoldsInvalidValue(EditValor))
         return;
     const double valor = FPresenter->ItemControl(QStringLiteral("EditValor"))->ValueFloat();
     setValueOf(QStringLiteral("EditIndice"), valor / FValorServico);

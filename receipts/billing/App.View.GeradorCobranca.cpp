@@ -313,8 +313,8 @@ TFormViewGeradorCobranca::montarGeracao(bool AValoresAtualizados) const
             body->Carteiras->push_back(id->AsLargeInt());
     }
     body->DescricaoCobranca = MemoDescricaoCobranca->linesText();
-    body->DiaInicial = TUtils::StrEmptyToInteger(EditDiaInicial->text());
-    body->DiaFinal = TUtils::StrEmptyToInteger(EditDiaFinal->text());
+    body->DiaInicial = FPresenter->ItemControl(EditDiaInicial->objectName())->ValueInteger();
+    body->DiaFinal = FPresenter->ItemControl(EditDiaFinal->objectName())->ValueInteger();
     body->GerarCarne = !final.isEmpty() && inicial != final;
     return body;
 }
@@ -325,11 +325,7 @@ void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
     TItemControl *inicial = FPresenter->ItemControl(EditCompetenciaInicial->objectName());
     TItemControl *final = FPresenter->ItemControl(EditCompetenciaFinal->objectName());
 
-    FPresenter->ValidControls();
-    TCancelamentoFinanceiroPresenter::ValidarCompetencias(
-        inicial->ValueControl(),
-        final->ValueControl(),
-        inicial->TitleControl + QStringLiteral(" ou ") + final->TitleControl);
+    TCancelamentoFinanceiroPresenter::ValidarComCompetencias(*FPresenter, *inicial, *final);
     // A typed contract, plan or portfolio the lookup did not find has no id: it must not be
     // taken for "every contract".
     for (TEdit *edit : { EditContrato, EditPlano, EditCarteira }) {

@@ -113,18 +113,20 @@ void TFormSubViewCobrancaSimplificada::SetApenasQuantidadeParcelas(bool AValue)
 
 void TFormSubViewCobrancaSimplificada::RectangleGerarClick()
 {
+    // Both are read before anything is kept: a number the field cannot hold is refused.
+    const int meses = FPresenter->ItemControl(EditQuantidadeMeses->objectName())->ValueInteger();
     if (FIsQuantidadeParcela) {
-        FQuantidadeParcela = TUtils::StrEmptyToInteger(EditQuantidadeMeses->text());
+        FQuantidadeParcela = meses;
         if (FProcBeforeClose)
             FProcBeforeClose();
         ExecuteProcCloseForm();
         return;
     }
+    const double valor = ValueFloat(EditValor);
     if (!FGeradorCobranca)
         throw Exception(QStringLiteral("ERROR:Objeto não está carregado."));
-    FGeradorCobranca->QuantidadeMesesCobrancaSimplificada
-        = TUtils::StrEmptyToInteger(EditQuantidadeMeses->text());
-    FGeradorCobranca->ValorCobrancaSimplificada = ValueFloat(EditValor);
+    FGeradorCobranca->QuantidadeMesesCobrancaSimplificada = meses;
+    FGeradorCobranca->ValorCobrancaSimplificada = valor;
     // The worker posts a copy of its own: the caller's body may go with the dialog.
     std::shared_ptr<const TGeradorCobrancaComplexPost> body
         = TDravikJson::JsonToObject<TGeradorCobrancaComplexPost>(

@@ -169,6 +169,10 @@ void TParcelaBaixaFrameAdapter::changeValor(TValorAlterado AAlterado)
 {
     if (FBaixaParcial)
         return;
+    // An amount that makes no value is left for the row's reading to refuse, naming it.
+    for (const TEdit *edit : { EditValorJuros, EditValorMulta, EditValorDesconto, EditTotalBaixa })
+        if (HoldsInvalidValue(edit))
+            return;
     FValorPendente.reset();
     const TRegraValorParcela regra = AplicarRegraValorParcela(valores(), AAlterado);
     if (regra.Juros)

@@ -230,9 +230,10 @@ void TFormSubViewRenegociacaoParcela::remover(TFrameBaseAdapter *AFrame)
 
 void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
 {
-    FSalvo = false;
-    const int n = TUtils::StrEmptyToInteger(EditQuantidadeMeses->text().trimmed());
-    const int d = TUtils::StrEmptyToInteger(EditDiaVencimento->text().trimmed());
+    // Every value reads before anything changes: a number or date the field cannot hold is
+    // refused, naming it.
+    const int n = ValueInteger(EditQuantidadeMeses, LabelQuantidadeMeses->text());
+    const int d = ValueInteger(EditDiaVencimento, LabelDiaVencimento->text());
     const TDateTime vencimento = DateEditVencimento->date();
     const double valor = valorInformado();
     const bool temVencimento = vencimento.Value() != 0;
@@ -244,6 +245,7 @@ void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
         : ((d != 0 || temVencimento) && valor > 0 && n != 0) || (temVencimento && valor > 0);
     if (!valido)
         throw Exception(kPreencha);
+    FSalvo = false;
 
     if (editando) {
         TMemTable &table = FPresenter->DataSetInfo();

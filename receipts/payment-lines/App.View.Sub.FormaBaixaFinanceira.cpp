@@ -339,16 +339,27 @@ void TFormSubViewFormaBaixaFinanceira::verificar()
     };
     if (DateEditData->isEmpty())
         throw vazio(QStringLiteral("Data"));
-    // Every date the line carries reads before anything is kept: one typed in part is refused.
+    // Every date and cheque number the line carries reads before anything is kept: a date typed
+    // in part is refused, and so is a cheque number that is no whole number ("123456-7", "CH1234",
+    // one past the field's range), never sent as 0.
+    const auto inteiro = [this](const TEdit *AEdit) {
+        FPresenter->ItemControl(AEdit->objectName())->ValueInteger();
+    };
     DateEditData->date();
-    if (RectangleChequePagamento->isVisibleTo(RectangleChequePagamento->parentWidget()))
+    if (RectangleChequePagamento->isVisibleTo(RectangleChequePagamento->parentWidget())) {
         DateEditVencimentoChequePagamento->date();
+        inteiro(EditNumeroChequePagamento);
+    }
     if (RectangleChequeRecebimento->isVisibleTo(RectangleChequeRecebimento->parentWidget())) {
         DateEditDataChequeRecebimento->date();
         DateEditVencimentoChequeRecebimento->date();
+        inteiro(EditAgencia);
+        inteiro(EditNumeroChequeRecebimento);
     }
     if (EditValor->text().trimmed().isEmpty())
         throw vazio(QStringLiteral("Valor"));
+    // An amount the field cannot hold is refused, naming it.
+    FPresenter->ItemControl(EditValor->objectName())->ValueFloat();
     // A line pays by a row of the method list: a method emptied, or whose text found no row (a
     // line saved without the dialog shown is not looked up again), is none the settlement
     // can carry.
@@ -400,14 +411,14 @@ void TFormSubViewFormaBaixaFinanceira::gravar()
                               EditConta->text(),
                               item("EditValor")->ValueFloat());
         if (visivel(RectangleChequePagamento))
-            FPresenter->PostChequePegamento(EditNumeroChequePagamento->text(),
+            FPresenter->PostChequePegamento(EditNumeroChequePagamento->text().trimmed(),
                                             DateEditVencimentoChequePagamento->date(),
                                             EditNominal->text());
         if (visivel(RectangleChequeRecebimento))
             FPresenter->PostChequeRecebimento(item("EditBanco")->Id,
                                               item("EditAgencia")->ValueControl(),
                                               item("EditContaChequeRecebimento")->ValueControl(),
-                                              EditNumeroChequeRecebimento->text(),
+                                              EditNumeroChequeRecebimento->text().trimmed(),
                                               DateEditDataChequeRecebimento->date(),
                                               DateEditVencimentoChequeRecebimento->date(),
                                               EditNomeChequeRecebimento->text());

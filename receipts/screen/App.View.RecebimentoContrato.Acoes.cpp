@@ -559,7 +559,7 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
         return;
     TItemControl *itemMeses = FPresenter->ItemControl(EditQuantidadeMeses->objectName());
     TItemControl *itemValor = FPresenter->ItemControl(EditValor->objectName());
-    const int meses = TUtils::StrEmptyToInteger(itemMeses->ValueControl());
+    const int meses = itemMeses->ValueInteger();
     const double valor = itemValor->ValueFloat();
     bool gerar = false;
     if (meses > 0)

@@ -885,10 +885,12 @@ void TFormViewRecebimentoContrato::regraTaxas(QObject *ASender)
     // A field the user may not change (no permission) is never made active by the rule.
     for (TItemControl *item : { meses, valor })
         item->Control()->setEnabled(!item->DesactiveEnabled());
-    if (ASender == EditQuantidadeMeses && TUtils::StrEmptyToInteger(meses->ValueControl()) != 0) {
+    // Runs as the clerk types: an amount typed so far that makes no value is a value typed all
+    // the same.
+    if (ASender == EditQuantidadeMeses && meses->ValueInteger() != 0) {
         valor->Clear();
         valor->Control()->setEnabled(false);
-    } else if (ASender == EditValor && valor->ValueFloat() != 0) {
+    } else if (ASender == EditValor && (valor->HoldsInvalidValue() || valor->ValueFloat() != 0)) {
         meses->Clear();
         meses->Control()->setEnabled(false);
     }

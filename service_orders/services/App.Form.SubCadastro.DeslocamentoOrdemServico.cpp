@@ -120,6 +120,9 @@ void TFormSubCadastroDeslocamentoOrdemServico::fillListControl()
 
 void TFormSubCadastroDeslocamentoOrdemServico::calcularQuilometragem()
 {
+    // Runs as the clerk types: a reading that makes no value yet leaves the distance as it was.
+    if (HoldsInvalidValue(EditVelocimetroSaida) || HoldsInvalidValue(EditVelocimetroRetorno))
+        return;
     const std::optional<double> distancia
         = QuilometragemRodada(ValueFloat(EditVelocimetroSaida), ValueFloat(EditVelocimetroRetorno));
     if (distancia)

@@ -183,6 +183,9 @@ void TFormSubCadastroItemOrdemServico::calcularTotal()
 
 void TFormSubCadastroItemOrdemServico::calcularTotalItem()
 {
+    // Runs as the clerk types: a figure that makes no value yet leaves the total as it was.
+    if (HoldsInvalidValue(EditQuantidade) || HoldsInvalidValue(EditValor))
+        return;
     const double quantidade = ValueFloat(EditQuantidade);
     const double valor = ValueFloat(EditValor);
     if (quantidade > 0 && valor > 0)
@@ -242,7 +245,7 @@ void TFormSubCadastroItemOrdemServico::atualizarEstadoItem()
                 + FormatFloat(QStringLiteral(",0.00"),
                               table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat())
                 + QStringLiteral("%."));
-        if (ValueFloat(EditValor) == 0)
+        if (!HoldsInvalidValue(EditValor) && ValueFloat(EditValor) == 0)
             EditTotal->setText(itemOrdemServicoValor(0));
     });
 }

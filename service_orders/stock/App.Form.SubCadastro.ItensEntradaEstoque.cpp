@@ -70,6 +70,9 @@ void TFormSubCadastroItensEntradaEstoque::fillListControl()
 
 void TFormSubCadastroItensEntradaEstoque::calcularTotalItem()
 {
+    // Runs as the clerk types: a figure that makes no value yet leaves the total as it was.
+    if (HoldsInvalidValue(EditQuantidade) || HoldsInvalidValue(EditValor))
+        return;
     const double quantidade = ValueFloat(EditQuantidade);
     const double valor = ValueFloat(EditValor);
     if (quantidade > 0 && valor > 0)

@@ -266,9 +266,12 @@ void TItemControl::releaseControl()
         *events.MouseLeave = m_kept->MouseLeave;
     }
     *m_kept = TKeptHandlers();
-    const auto bound = bindingsOfControls().constFind(m_control.data());
+    // By the address it was bound at: a control destroyed before its binding leaves no entry
+    // that a later control at the same address would find.
+    const auto bound = bindingsOfControls().constFind(m_boundAt);
     if (bound != bindingsOfControls().cend() && bound.value() == this)
         bindingsOfControls().erase(bound);
+    m_boundAt = nullptr;
     m_control = nullptr;
 }
 
@@ -278,6 +281,7 @@ void TItemControl::SetControl(QWidget *AControl)
         return;
     releaseControl();
     m_control = AControl;
+    m_boundAt = AControl;
     if (AControl)
         bindingsOfControls().insert(AControl, this);
     // The date edit names its title when its reading refuses a date typed in part (a binding
@@ -469,9 +473,30 @@ QString TItemControl::ValueControl() const
 
 double TItemControl::ValueFloat() const
 {
-    if (const auto *edit = qobject_cast<const TEdit *>(m_control.data()); edit && !IsPesquisa())
+    if (const auto *edit = qobject_cast<const TEdit *>(m_control.data()); edit && !IsPesquisa()) {
+        if (HoldsInvalidValue())
+            throw Exception(ErrorMessage());
         return ValueByType(edit->text(), TypeFormat, DecimalsPlaces);
+    }
     return TUtils::StrEmptyToFloat(ValueControl());
+}
+
+std::int64_t TItemControl::wholeNumber(TMemberKind AKind) const
+{
+    std::int64_t value = 0;
+    if (!TPropertyText::ReadWholeNumber(ValueControl(), AKind, value))
+        throw Exception(ErrorMessage());
+    return value;
+}
+
+std::int32_t TItemControl::ValueInteger() const
+{
+    return std::int32_t(wholeNumber(TMemberKind::Int32));
+}
+
+std::int64_t TItemControl::ValueInt64() const
+{
+    return wholeNumber(TMemberKind::Int64);
 }
 
 TItemControl *TItemControl::Of(const QWidget *AControl)
@@ -486,6 +511,24 @@ double ValueFloat(const QWidget *AControl)
         return item->ValueFloat();
     const auto *edit = qobject_cast<const TEdit *>(AControl);
     return edit ? ValueByType(edit->text(), TFormatterEdit::Valor, 2) : 0;
+}
+
+std::int32_t ValueInteger(const QWidget *AControl, const QString &ATitle)
+{
+    if (const TItemControl *item = TItemControl::Of(AControl))
+        return item->ValueInteger();
+    const auto *edit = qobject_cast<const TEdit *>(AControl);
+    std::int64_t value = 0;
+    if (!edit || !TPropertyText::ReadWholeNumber(edit->text(), TMemberKind::Int32, value))
+        throw Exception(
+            Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."), { ATitle }));
+    return std::int32_t(value);
+}
+
+bool HoldsInvalidValue(const QWidget *AControl)
+{
+    const TItemControl *item = TItemControl::Of(AControl);
+    return item && item->HoldsInvalidValue();
 }
 
 void TItemControl::SetValueControl(const QString &AValue)
@@ -631,8 +674,11 @@ bool TItemControl::IsEmpty() const
 
 bool TItemControl::HoldsInvalidValue() const
 {
-    const auto *dateEdit = qobject_cast<const TDateEdit *>(m_control.data());
-    return dateEdit && dateEdit->holdsInvalidDate();
+    if (const auto *dateEdit = qobject_cast<const TDateEdit *>(m_control.data()))
+        return dateEdit->holdsInvalidDate();
+    const auto *edit = qobject_cast<const TEdit *>(m_control.data());
+    return edit && !IsPesquisa()
+        && !ValidTextByType(edit->text(), TypeFormat, DecimalsPlaces, edit->maxLength());
 }
 
 bool TItemControl::IsPesquisaPending() const
@@ -829,20 +875,19 @@ void TItemControl::changed(QObject *Sender)
 
 bool TItemControl::decimalPointTyped(TEdit *AEdit)
 {
-    if (TypeFormat != TFormatterEdit::Valor || DecimalsPlaces < 1)
+    if (TypeFormat != TFormatterEdit::Valor)
         return false;
     const QString text = AEdit->text();
-    QString shown = DecimalPointAsComma(text, DecimalsPlaces);
-    if (shown != text) {
-        m_commaFromPoint = true;
-    } else if (m_commaFromPoint && text.count(u',') == 1 && !text.contains(u'.')
-               && text.size() - text.indexOf(u',') - 1 > DecimalsPlaces) {
-        shown[text.indexOf(u',')] = u'.';
-    } else {
-        if (!text.contains(u','))
-            m_commaFromPoint = false;
+    // The text as typed: a comma shown for a typed point is that point again, and is shown as
+    // the comma only while the point reads as one (three digits after "1." make it a thousands
+    // point, a fourth makes it the comma again; "4.62" stays 4,62 in a field of one decimal).
+    QString typed = text;
+    if (m_commaFromPoint && text.count(u',') == 1)
+        typed[text.indexOf(u',')] = u'.';
+    const QString shown = DecimalPointAsComma(typed, DecimalsPlaces);
+    m_commaFromPoint = shown != typed;
+    if (shown == text)
         return false;
-    }
     // Still the clerk's typing: the edit's own change (leaving, Enter) comes when it is finished.
     const int caret = AEdit->cursorPosition();
     AEdit->setTypedText(shown);

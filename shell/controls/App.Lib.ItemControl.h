@@ -18,6 +18,7 @@ class TItemControl;
 class TLabel;
 class TMemberInfo;
 class TSerializeObject;
+enum class TMemberKind : std::uint8_t;
 
 // What a lookup tells its bound control: a record was found, or the lookup was cleared.
 enum class TTypeEventProc { epSearch, epClear };
@@ -152,9 +153,18 @@ public:
     // The control's value as a number: an amount, weight or quantity exactly as its edit shows it
     // and as a save stores it (ValueByType with the binding's format and decimals: "50,00" and
     // "1.234,56" as shown, "50.00" or "0.0125" as typed, before the edit is left); any other
-    // control's ValueControl read tolerantly. Empty or unreadable is 0. Every reader of a money
-    // or quantity edit reads it here (or through ValueFloat of the control), never its text.
+    // control's ValueControl read tolerantly. Empty is 0. An edit holding no valid value
+    // (HoldsInvalidValue: points that read no number, an amount the field cannot hold) raises
+    // ErrorMessage(). Every reader of a money or quantity edit reads it here (or through
+    // ValueFloat of the control), never its text; a handler that runs while the clerk types asks
+    // HoldsInvalidValue first.
     double ValueFloat() const;
+    // The control's value (ValueControl) as a whole number the way a whole-number property of
+    // that size takes it (TPropertyText::ReadWholeNumber): blanks are 0; "123456-7", "CH1234" or
+    // a number past the range raise ErrorMessage(). Every whole number read from an edit is read
+    // here.
+    std::int32_t ValueInteger() const;
+    std::int64_t ValueInt64() const;
     // The binding of a control, the last one made; null for a control no binding holds.
     static TItemControl *Of(const QWidget *AControl);
     // An edit takes the text and is formatted as on leaving; a lookup with a non-zero id looks
@@ -195,8 +205,12 @@ public:
     // box or radio.
     bool IsEmpty() const;
     // A value no property can take, required or not: a date edit holding digits that make no
-    // whole valid date. (A number that does not read is known only against its property: the
-    // manager refuses it when it copies the controls into the record.)
+    // whole valid date; an edit whose text makes no whole value of its format as leaving it shows
+    // it (ValidTextByType: a time, date, competence or day and month typed in part or impossible,
+    // an amount whose points read no number or that does not fit the edit). Never raises: the
+    // question for handlers that run while the clerk types. (A whole number that does not read is
+    // known only against its property: the manager refuses it when it copies the controls into
+    // the record.)
     bool HoldsInvalidValue() const;
     // A lookup edit whose text is not its chosen record's: typed and not confirmed with Enter,
     // or left by a lookup that found nothing.
@@ -277,6 +291,7 @@ private:
     // Runs the lookup; false when it failed (the person was told).
     bool runPesquisa(bool AWaitOutcome);
     void formatEdit(const QString &AMask);
+    std::int64_t wholeNumber(TMemberKind AKind) const;
     // An amount edit's typed point as its decimal comma, and back (see changed); true when the
     // text was set again.
     bool decimalPointTyped(TEdit *AEdit);
@@ -289,12 +304,14 @@ private:
     bool upperCase() const { return IsUpper && !m_desactiveEnabled; }
 
     QPointer<QWidget> m_control;
+    // The control's address in the table of bindings, kept when the control is destroyed first.
+    const QWidget *m_boundAt = nullptr;
     QString m_classPesquisa;
     QString m_formClassCadastro;
     bool m_desactiveEnabled = false;
     bool m_pesquisaUnanswered = false;
-    // The comma of the amount being typed stands for a typed point: once more digits follow it
-    // than the field's decimals, it was a thousands point and shows as one again.
+    // The comma of the amount being typed stands for a typed point: once the digits after it make
+    // it a thousands point, it shows as one again.
     bool m_commaFromPoint = false;
     std::unique_ptr<TKeptHandlers> m_kept;
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
@@ -327,5 +344,13 @@ private:
 };
 
 // The number a money, weight or quantity control holds, read by its binding
-// (TItemControl::ValueFloat); an edit no binding holds reads as an amount of two decimals.
+// (TItemControl::ValueFloat, which refuses a value the edit cannot hold); an edit no binding holds
+// reads as an amount of two decimals.
 double ValueFloat(const QWidget *AControl);
+// The whole number a control holds, read by its binding (TItemControl::ValueInteger); an edit no
+// binding holds reads its text the same way and its refusal names ATitle.
+std::int32_t ValueInteger(const QWidget *AControl, const QString &ATitle);
+// Whether the control's binding holds a value no property takes (TItemControl::HoldsInvalidValue);
+// false for a control no binding holds. A handler that runs while the clerk types asks this before
+// it reads the control.
+bool HoldsInvalidValue(const QWidget *AControl);

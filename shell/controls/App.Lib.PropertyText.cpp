@@ -63,9 +63,11 @@ bool readWholeNumber(const QString &AText,
     return true;
 }
 
-bool readWholeNumber(const TMemberInfo &AProperty, const QString &AText, std::int64_t &AValue)
+} // namespace
+
+bool TPropertyText::ReadWholeNumber(const QString &AText, TMemberKind AKind, std::int64_t &AValue)
 {
-    if (AProperty.Kind() == TMemberKind::Int32) {
+    if (AKind == TMemberKind::Int32) {
         return readWholeNumber(AText,
                                std::numeric_limits<std::int32_t>::min(),
                                std::numeric_limits<std::int32_t>::max(),
@@ -77,14 +79,12 @@ bool readWholeNumber(const TMemberInfo &AProperty, const QString &AText, std::in
                            AValue);
 }
 
-} // namespace
-
 bool TPropertyText::Takes(const TMemberInfo &AProperty, const QString &AText)
 {
     if (AProperty.Kind() != TMemberKind::Int32 && AProperty.Kind() != TMemberKind::Int64)
         return true;
     std::int64_t value = 0;
-    return readWholeNumber(AProperty, AText, value);
+    return ReadWholeNumber(AText, AProperty.Kind(), value);
 }
 
 QString TPropertyText::GetText(const TSerializeObject &AObject, const TMemberInfo &AProperty)
@@ -113,7 +113,7 @@ void TPropertyText::SetText(TSerializeObject &AObject,
         // Never a number that was not typed: "12345-6" or one past the member's range is refused,
         // not stored as 0.
         std::int64_t value = 0;
-        if (!readWholeNumber(AProperty, AText, value))
+        if (!ReadWholeNumber(AText, AProperty.Kind(), value))
             throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText));
         if (AProperty.Kind() == TMemberKind::Int32)
             AProperty.SetValue(AObject, std::int32_t(value));

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class TMemberInfo;
+enum class TMemberKind : std::uint8_t;
 class TSerializeObject;
 
 // A property as the text a bound control shows, and a control's text stored back into a property
@@ -33,6 +36,10 @@ public:
     // or a number past the member's range (a 32-bit member takes ten digits at most, a 64-bit
     // one nineteen). True for any other kind.
     static bool Takes(const TMemberInfo &AProperty, const QString &AText);
+    // The one reading of a whole number typed for a member of that kind (Int32 or Int64): an
+    // optional sign and decimal digits between blanks, within the member's range; blanks alone
+    // are 0. False for anything else.
+    static bool ReadWholeNumber(const QString &AText, TMemberKind AKind, std::int64_t &AValue);
 
     // The regional reading of a date-time text, "0" being the zero date-time.
     static TDateTime TextToDateTime(const QString &AText);

@@ -4,6 +4,7 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 
+#include <QDate>
 #include <QHash>
 
 namespace {
@@ -72,35 +73,49 @@ QString digitsOf(const QString &AText, qsizetype ALimit = 0)
     return digits;
 }
 
-// What an amount or weight keeps: digits and ",", and for an amount a "-" that opens the text.
-QString numberOf(const QString &AText, bool AKeepSign)
+// Whether the points of a number's integer digits group thousands: a first group of one to three
+// digits that does not open with "0", then groups of exactly three ("1.234.567"; never "0.125",
+// "12.34" or "1234.567").
+bool groupsThousands(const QString &AInteger)
 {
-    QString kept;
-    for (qsizetype i = 0; i < AText.size(); ++i) {
-        const QChar c = AText.at(i);
-        if (isDigit(c) || c == u',' || (AKeepSign && c == u'-' && i == 0))
-            kept.append(c);
+    const QStringList groups = AInteger.split(u'.');
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString &group = groups.at(i);
+        const bool sized = i == 0 ? !group.isEmpty() && group.size() <= 3 && group.at(0) != u'0'
+                                  : group.size() == 3;
+        if (!sized || digitsOf(group).size() != group.size())
+            return false;
     }
-    return kept;
+    return true;
 }
 
 } // namespace
 
 QString DecimalPointAsComma(const QString &AText, int ADecimals)
 {
-    if (ADecimals < 1 || AText.contains(u',') || AText.count(u'.') != 1)
+    const qsizetype last = AText.lastIndexOf(u'.');
+    if (last < 0 || AText.contains(u','))
         return AText;
     // Blanks pasted after the amount are not digits after its point.
-    const QString amount = AText.trimmed();
-    const qsizetype at = amount.indexOf(u'.');
-    if (amount.size() - at - 1 > ADecimals)
+    const QString after = AText.mid(last + 1).trimmed();
+    if (digitsOf(after).size() != after.size())
         return AText;
-    for (qsizetype i = at + 1; i < amount.size(); ++i) {
-        if (!isDigit(amount.at(i)))
-            return AText;
+    // The number's digits and points before the last point ("R$ " pasted before it is none).
+    QString before;
+    for (QChar c : AText.left(last)) {
+        if (isDigit(c) || c == u'.')
+            before.append(c);
     }
+    const bool severalPoints = before.contains(u'.');
+    // A field of three or more decimals reads a single point before three digits as its comma.
+    if (after.size() == 3 && (severalPoints || ADecimals < 3)
+        && groupsThousands(before + u'.' + after))
+        return AText;
+    // Points before the decimal one group thousands, or the text reads no number.
+    if (severalPoints && !groupsThousands(before))
+        return AText;
     QString text = AText;
-    text[AText.indexOf(u'.')] = u',';
+    text[last] = u',';
     return text;
 }
 
@@ -126,11 +141,64 @@ QString formatValue(double value, int ADecimals)
     }
 }
 
-QString formatNumber(const QString &AText, const QString &AKept, int ADecimals)
+bool formatterIsAmount(TFormatterEdit AType)
+{
+    return AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso;
+}
+
+// The regional number an amount (with a "-" that opens it) or a weight (never signed) holds as
+// its display form reads it: its digits, its comma and its points, read by DecimalPointAsComma,
+// the points left grouping thousands before the comma. False when its points or commas make no
+// number ("1.2.3", "1.23,5", "1,2,3"); a text without digits gives what it keeps ("", "-", ",").
+bool amountNumber(const QString &AText, TFormatterEdit AType, int ADecimals, QString &ANumber)
+{
+    const QString text = DecimalPointAsComma(AText, ADecimals);
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isDigit(c) || c == u',' || c == u'.'
+            || (AType == TFormatterEdit::Valor && c == u'-' && i == 0))
+            kept.append(c);
+    }
+    const qsizetype comma = kept.indexOf(u',');
+    if (comma >= 0 && (kept.indexOf(u',', comma + 1) >= 0 || kept.indexOf(u'.', comma) >= 0))
+        return false;
+    const bool negative = kept.startsWith(u'-');
+    QString integer = kept.mid(negative ? 1 : 0, comma < 0 ? -1 : comma - (negative ? 1 : 0));
+    if (integer.contains(u'.') && !groupsThousands(integer))
+        return false;
+    ANumber = kept.remove(u'.');
+    return true;
+}
+
+// The value of an amount or weight text: its scientific form read whole, otherwise its number
+// (no digits is 0). False for a text that reads no number.
+bool amountValue(const QString &AText, TFormatterEdit AType, int ADecimals, double &AValue)
+{
+    if (scientificNumber(AText, AValue))
+        return true;
+    QString number;
+    if (!amountNumber(AText, AType, ADecimals, number))
+        return false;
+    if (digitsOf(number).isEmpty()) {
+        AValue = 0;
+        return true;
+    }
+    return TryStrToFloat(number, AValue);
+}
+
+// Raises the conversion error for a kept text that is no number (a lone "-" or ",", two commas,
+// points that group no thousands); an empty kept text is 0.
+QString formatNumber(const QString &AText, TFormatterEdit AType, int ADecimals)
 {
     double value = 0;
-    if (!scientificNumber(AText, value))
-        value = StrToFloat(AKept.isEmpty() ? QStringLiteral("0") : AKept);
+    if (!scientificNumber(AText, value)) {
+        QString number;
+        if (!amountNumber(AText, AType, ADecimals, number))
+            throw EConvertError(
+                QStringLiteral("'%1' is not a valid floating point value").arg(AText));
+        value = StrToFloat(number.isEmpty() ? QStringLiteral("0") : number);
+    }
     return formatValue(value, ADecimals);
 }
 
@@ -194,16 +262,14 @@ FormatTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, cons
     case TFormatterEdit::Personalizado:
         return ApplyMask(AMask, digitsOf(AText));
     case TFormatterEdit::Valor:
-        return formatNumber(
-            AText, numberOf(DecimalPointAsComma(AText, ADecimals), true), ADecimals);
+    case TFormatterEdit::Peso:
+        return formatNumber(AText, AType, ADecimals);
     case TFormatterEdit::CEP:
         return ApplyMask(MaskCEP, digitsOf(AText));
     case TFormatterEdit::Date:
         return formatDate(AText);
     case TFormatterEdit::Time:
         return formatTime(AText);
-    case TFormatterEdit::Peso:
-        return formatNumber(AText, numberOf(AText, false), ADecimals);
     case TFormatterEdit::Competencia:
         return ApplyMask(MaskCompetencia, digitsOf(AText));
     case TFormatterEdit::DataNascimento:
@@ -218,6 +284,11 @@ void FormatEditByType(QObject *AControl, TFormatterEdit AType, int ADecimals, co
 {
     auto *edit = qobject_cast<TEdit *>(AControl);
     if (!edit)
+        return;
+    // An amount that reads no number, or whose display form the edit could only hold cut into
+    // another number, is left as typed: the save refuses it, naming the field.
+    if (formatterIsAmount(AType)
+        && !ValidTextByType(edit->text(), AType, ADecimals, edit->maxLength()))
         return;
     edit->setText(FormatTextByType(edit->text(), AType, ADecimals, AMask));
     switch (AType) {
@@ -240,9 +311,8 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
 {
     switch (AType) {
     case TFormatterEdit::Valor:
-        return DecimalPointAsComma(AText, ADecimals).remove(u'.');
     case TFormatterEdit::Peso:
-        return QString(AText).remove(u'.');
+        return DecimalPointAsComma(AText, ADecimals).remove(u'.');
     case TFormatterEdit::Date:
     case TFormatterEdit::Null:
         return AText;
@@ -261,14 +331,9 @@ double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals)
 {
     // An amount or weight reads the characters its display form keeps ("R$ 1.500,00" pasted is
     // 1.500,00 before the edit is left as after).
-    if (AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso) {
+    if (formatterIsAmount(AType)) {
         double value = 0;
-        if (scientificNumber(AText, value))
-            return RoundShown(value, ADecimals);
-        const QString kept = AType == TFormatterEdit::Valor
-            ? numberOf(DecimalPointAsComma(AText, ADecimals), true)
-            : numberOf(AText, false);
-        if (kept.isEmpty() || !TryStrToFloat(kept, value))
+        if (!amountValue(AText, AType, ADecimals, value))
             return 0;
         return RoundShown(value, ADecimals);
     }
@@ -277,4 +342,100 @@ double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals)
     if (stored.isEmpty() || !TryStrToFloat(stored, value))
         return 0;
     return value;
+}
+
+namespace {
+
+// The whole digits of a fixed display form, when the text is that form: "14:3", "15/03/202" or
+// "05/202" are typed in part, "1430" was never shown so.
+bool formatterWholeForm(const QString &AText,
+                        TFormatterEdit AType,
+                        qsizetype ADigits,
+                        QString &ADigitsOut)
+{
+    ADigitsOut = digitsOf(AText);
+    return ADigitsOut.size() == ADigits && FormatTextByType(AText, AType) == AText;
+}
+
+// The whole number of ALength of the digits from AFrom.
+int formatterDigitsValue(const QString &ADigits, qsizetype AFrom, qsizetype ALength)
+{
+    return ADigits.mid(AFrom, ALength).toInt();
+}
+
+bool validTime(const QString &AText)
+{
+    QString digits;
+    if (!formatterWholeForm(AText, TFormatterEdit::Time, 4, digits)
+        && !formatterWholeForm(AText, TFormatterEdit::Time, 6, digits))
+        return false;
+    return formatterDigitsValue(digits, 0, 2) < 24 && formatterDigitsValue(digits, 2, 2) < 60
+        && (digits.size() == 4 || formatterDigitsValue(digits, 4, 2) < 60);
+}
+
+bool validDate(const QString &AText)
+{
+    QString digits;
+    // An impossible complete date shows as nothing (FormatTextByType), so it is no whole form.
+    return formatterWholeForm(AText, TFormatterEdit::Date, 8, digits);
+}
+
+bool validCompetencia(const QString &AText)
+{
+    QString digits;
+    if (!formatterWholeForm(AText, TFormatterEdit::Competencia, 6, digits))
+        return false;
+    const int month = formatterDigitsValue(digits, 0, 2);
+    return month >= 1 && month <= 12 && formatterDigitsValue(digits, 2, 4) >= 1;
+}
+
+bool validDataNascimento(const QString &AText)
+{
+    QString digits;
+    if (!formatterWholeForm(AText, TFormatterEdit::DataNascimento, 4, digits))
+        return false;
+    // A birthday of any year: 29/02 is one.
+    return QDate::isValid(
+        2000, formatterDigitsValue(digits, 2, 2), formatterDigitsValue(digits, 0, 2));
+}
+
+// The amount reads a number, and its display form, cut at the edit's length as the edit would
+// cut it, still reads that number: "100,00" cut to "100,0" keeps it, "1.234,0" cut to "1.23"
+// does not.
+bool amountFits(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength)
+{
+    double value = 0;
+    if (!amountValue(AText, AType, ADecimals, value))
+        return false;
+    if (AMaxLength <= 0)
+        return true;
+    const QString shown = formatValue(value, ADecimals);
+    if (shown.size() <= AMaxLength)
+        return true;
+    double cut = 0;
+    return amountValue(shown.left(AMaxLength), AType, ADecimals, cut)
+        && RoundShown(cut, ADecimals) == RoundShown(value, ADecimals);
+}
+
+} // namespace
+
+bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength)
+{
+    if (AText.trimmed().isEmpty())
+        return true;
+    switch (AType) {
+    case TFormatterEdit::Time:
+        return validTime(AText);
+    case TFormatterEdit::Date:
+        return validDate(AText);
+    case TFormatterEdit::Competencia:
+        return validCompetencia(AText);
+    case TFormatterEdit::DataNascimento:
+        return validDataNascimento(AText);
+    case TFormatterEdit::Valor:
+    case TFormatterEdit::Peso:
+        return amountFits(AText, AType, ADecimals, AMaxLength);
+    default:
+        return true;
+    }
 }

@@ -33,31 +33,45 @@ QString ApplyMask(const QString &AMask, const QString &AValue);
 // The display form of a typed text. ADecimals counts for Valor and Peso only; AMask is the mask
 // of Personalizado and, for InscricaoEstadual, the two-letter state code (upper case). Valor and
 // Peso raise EConvertError when what is left of the text is no number (a lone "-" or ",", two
-// commas); an invalid complete date or time gives the empty text.
+// commas, points that group no thousands); an invalid complete date or time gives the empty text.
 QString FormatTextByType(const QString &AText,
                          TFormatterEdit AType,
                          int ADecimals = 2,
                          const QString &AMask = QString());
 
 // Replaces an edit's text by its display form and, for CEP, Time, Competencia and DataNascimento,
-// sets its maximum length. Any other object, or none, is left alone.
+// sets its maximum length. An amount or weight that reads no number, or that the edit could hold
+// only cut into another number (ValidTextByType), is left as it stands. Any other object, or none,
+// is left alone.
 void FormatEditByType(QObject *AControl,
                       TFormatterEdit AType,
                       int ADecimals = 2,
                       const QString &AMask = QString());
 
-// The stored form of a display text: Valor and Peso lose every "." (a Valor text whose point is
-// its decimal comma, by DecimalPointAsComma with ADecimals, keeps it as the comma); Date and Null
-// stay as they are; every other kind loses ".", "-", "/", "(", ")" and blanks.
+// The stored form of a display text: Valor and Peso lose every "." (a point that reads as the
+// decimal comma, by DecimalPointAsComma with ADecimals, is kept as the comma); Date and Null stay
+// as they are; every other kind loses ".", "-", "/", "(", ")" and blanks.
 QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecimals = 2);
 
-// The point of a typed amount is its decimal comma where it can only be one: no comma, a single
-// point followed by digits only, at most ADecimals of them ("100.50" and "100." at 2 places,
-// "0.0125" at 4). The text comes back with that point as the comma; any other text, and every
-// text when ADecimals is below 1, comes back as it is (its points are thousands points).
+// The point of a typed amount or weight is its decimal comma wherever it cannot be a thousands
+// point: the text has no comma and only digits (and blanks) after its last point, and that point
+// is not followed by exactly three digits after a number that groups thousands ("1.500",
+// "12.345.678"; "0.125" and "1234.567" do not). A single point before three digits is a thousands
+// point only in a field of fewer than three decimals ("1.500" is 1,500 at three). Points before
+// the decimal one must group thousands. The text comes back with that point as the comma; any
+// other text comes back as it is.
 QString DecimalPointAsComma(const QString &AText, int ADecimals);
 
 // The number a typed or shown text of that kind holds, as the stored form reads it; Valor and
 // Peso read from what their display form keeps ("R$ 1.500,00" pasted is 1500), rounded to
 // ADecimals places as they are shown (RoundShown). Empty or unreadable is 0.
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals);
+
+// Whether a text an edit of that kind holds reads as one whole value of the kind, as leaving the
+// edit shows it: blanks; a whole time that exists ("14:30", "14:30:15"; never "14:3" or "25:00");
+// a whole date that exists ("15/03/2025"; never "15/03/202" or "15/03"); a competence of a month
+// 01 to 12 and a four-digit year; a day and month that exist; an amount or weight whose points
+// and comma read one number (DecimalPointAsComma) and whose display form fits AMaxLength
+// characters (0: any), or is cut there only where that leaves the same number ("100,00" held as
+// "100,0"). Every other kind holds any text.
+bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength = 0);

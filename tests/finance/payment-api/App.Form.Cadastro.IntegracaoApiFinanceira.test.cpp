@@ -265,7 +265,7 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest,
 }
 
 // The four-decimal values typed with a point and saved with the focus still in the last one:
-// the point is the decimal comma while at most four digits follow it.
+// the point is the decimal comma wherever it cannot be a thousands point.
 TEST_F(FormCadastroIntegracaoApiFinanceiraTest, FourDecimalValuesTypedWithAPointAreSentAsTyped)
 {
     seedIntegracao(QStringLiteral("OM9Z"));
@@ -284,11 +284,13 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, FourDecimalValuesTypedWithAPoint
           "valorJuros",
           0.0125 },
         { form->EditValorMulta, QStringLiteral("2.5"), QStringLiteral("2,5"), "valorMulta", 2.5 },
+        // Five digits after the point make it no thousands point: the decimal comma, rounded to
+        // the four places the field shows.
         { form->EditValorDesconto,
           QStringLiteral("1.23456"),
-          QStringLiteral("1.23456"),
+          QStringLiteral("1,23456"),
           "valorDesconto",
-          123456 },
+          1.2346 },
     };
     for (const auto &caso : casos) {
         caso.Edit->setFocus();

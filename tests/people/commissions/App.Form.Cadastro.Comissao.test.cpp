@@ -278,6 +278,32 @@ TEST_F(FormCadastroComissaoTest, RefusedSaveKeepsTheRowsAndTheRemovedIds)
     EXPECT_EQ(list(item(horarios, 0), "faixaComissaos").size(), 1);
 }
 
+// "083" shows as "08:3": a time typed in part, never stored as 08:03.
+TEST_F(FormCadastroComissaoTest, AStartTimeTypedInPartIsRefusedAndTheTimeBandKeepsItsHour)
+{
+    openTable();
+    openTimeBand(QStringLiteral("08:00"));
+    faixasHorario->EditHoraInicial->setFocus();
+    faixasHorario->EditHoraInicial->clear();
+    typeText(faixasHorario->EditHoraInicial, QStringLiteral("083"));
+    EXPECT_EQ(faixasHorario->EditHoraInicial->text(), QStringLiteral("08:3"));
+    dialogs.clearMessages();
+    faixasHorario->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "WARNING:O campo Hora Inicial não possui um valor válido.\r\n" });
+    TMemTable &horarios = faixasHorario->DataSetSubCadastro();
+    ASSERT_TRUE(horarios.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(550))));
+    EXPECT_EQ(horarios.FieldByName("HORA_INICIAL")->DisplayText(), QStringLiteral("08:00"));
+
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { "WARNING:O campo Hora Inicial não possui um valor válido." });
+    EXPECT_EQ(demo.backend().count("POST", "/comissao/complex"), 0u);
+}
+
 TEST_F(FormCadastroComissaoTest, BandListWithoutRowsMemberStopsTheLoad)
 {
     demo.backend().on("GET", "/faixa-comissao/comissao/550", FakeReply::json(R"({"total":1})"));

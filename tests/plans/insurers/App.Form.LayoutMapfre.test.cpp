@@ -275,8 +275,13 @@ TEST_F(LayoutMapfreWindowTest, AnEmptyPathOrAnInvalidCompetenceIsRefusedBeforeAn
 
     form->SetGerarExcel(true);
     form->LabelCaminho->setText(folder.path());
-    form->EditCompetencia->setText(QStringLiteral("13/2025"));
-    EXPECT_EQ(gerar(), QStringLiteral("WARNING:A informação competência é inválida."));
+    // A month that does not exist, a year typed in part (the year 202) or left out (this year's).
+    for (const QString &competencia :
+         { QStringLiteral("13/2025"), QStringLiteral("05/202"), QStringLiteral("05") }) {
+        form->EditCompetencia->setText(competencia);
+        EXPECT_EQ(gerar(), QStringLiteral("WARNING:A informação competência é inválida."))
+            << competencia.toStdString();
+    }
 
     for (const RecordedRequest &request : backend.requests())
         EXPECT_NE(request.path.rfind("/layout-mapfre", 0), 0u) << request.path;

@@ -35,6 +35,8 @@
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +152,48 @@ protected:
                           .value(QStringLiteral("listHelper"))
                           .toArray()
                     : QJsonArray();
+    }
+
+    // "4.62" in the one-decimal "(%) Percentual" is read as leaving the field shows it, 4,6 %,
+    // never 462 %: the record listed under it and the records not listed go with 4,6 %. "1234",
+    // which the four-character field could hold only cut ("1.23"), is refused naming the field
+    // before a record is listed or anything asked.
+    void percentualDigitadoComPonto(std::int64_t AId, const char *APost)
+    {
+        const QString recusa
+            = QStringLiteral("WARNING:O campo (%) Percentual não possui um valor válido.");
+        const auto digitar = [this](const QString &AText) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(form->EditPercentual, &in);
+            typeText(form->EditPercentual, AText);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(form->EditPercentual, &out);
+        };
+        form->DateEditNovaVigencia->setDate(EncodeDate(2027, 1, 1));
+        digitar(QStringLiteral("1234"));
+        EXPECT_EQ(form->EditPercentual->text(), QStringLiteral("1234"));
+        dialogs.clearMessages();
+        escolher(AId);
+        dialogs.answerAllQuestions(kYes);
+        atualizar();
+        EXPECT_EQ(dialogs.messageTexts(), (QStringList { recusa, recusa }));
+        EXPECT_EQ(linhas(), 0);
+        EXPECT_EQ(demo.backend().count("POST", APost), 0u);
+
+        digitar(QStringLiteral("4.62"));
+        EXPECT_EQ(form->EditPercentual->text(), QStringLiteral("4,6"));
+        escolher(AId);
+        salvarTodas();
+        dialogs.clearMessages();
+        atualizar();
+        ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+        EXPECT_EQ(dialogs.messageTexts().last(), kSuccess);
+        const QJsonArray rows = enviados(APost);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows.at(0).toObject().value(QStringLiteral("id")).toInteger(), AId);
+        EXPECT_DOUBLE_EQ(rows.at(0).toObject().value(QStringLiteral("percentual")).toDouble(), 4.6);
+        EXPECT_EQ(rows.at(1).toObject().value(QStringLiteral("id")).toInteger(), 0);
+        EXPECT_DOUBLE_EQ(rows.at(1).toObject().value(QStringLiteral("percentual")).toDouble(), 4.6);
     }
 
     DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
@@ -319,6 +363,16 @@ TEST_F(FormViewAtualizacaoValoresPlanosTest, ValuesAndPercentagesTypedWithAPoint
     EXPECT_EQ(resto.value(QStringLiteral("id")).toInteger(), 0);
     EXPECT_EQ(resto.value(QStringLiteral("percentual")).toDouble(), 2.5);
     EXPECT_EQ(resto.value(QStringLiteral("percentualValorPlano")).toDouble(), 2.5);
+}
+
+TEST_F(FormViewAtualizacaoValoresPlanosTest, APercentTypedWithAPointIsSentAsTheFieldShowsIt)
+{
+    percentualDigitadoComPonto(701, kPostPlanos);
+}
+
+TEST_F(FormViewAtualizacaoValoresServicosTest, APercentTypedWithAPointIsSentAsTheFieldShowsIt)
+{
+    percentualDigitadoComPonto(910, "/atualizacao-valores/servicos");
 }
 
 TEST_F(FormViewAtualizacaoValoresPlanosTest, APlanAlreadyListedIsRefusedAndAddAllSkipsIt)

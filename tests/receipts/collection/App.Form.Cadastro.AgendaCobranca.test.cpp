@@ -15,6 +15,7 @@
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WidgetInput.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -22,6 +23,8 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -172,20 +175,32 @@ struct AgendaCampoObrigatorioCase
     bool ComData;
     bool ComHora;
     QString Mensagem;
+    // Typed over the proposed time, when given: "143" shows "14:3", a time typed in part.
+    QString HoraDigitada = {};
 };
+
+void PrintTo(const AgendaCampoObrigatorioCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
 
 class AgendaCampoObrigatorioTest : public FormCadastroAgendaCobrancaTest,
                                    public ::testing::WithParamInterface<AgendaCampoObrigatorioCase>
 {
 };
 
-TEST_P(AgendaCampoObrigatorioTest, SaveNamesTheMissingFieldAndSendsNothing)
+TEST_P(AgendaCampoObrigatorioTest, SaveNamesTheFieldMissingOrInvalidAndSendsNothing)
 {
     const AgendaCampoObrigatorioCase &c = GetParam();
     novo();
     escolherContrato(750);
     if (!c.ComHora)
         item(form->EditHora)->SetValueControl(QString());
+    if (!c.HoraDigitada.isEmpty()) {
+        form->EditHora->setFocus();
+        form->EditHora->clear();
+        typeText(form->EditHora, c.HoraDigitada);
+    }
     if (c.ComData)
         form->DateEditData->setDate(QDateToDateTime(QDate(2026, 12, 20)));
     form->SpeedButtonSalvar->click();
@@ -207,7 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
             "NoTime",
             true,
             false,
-            QStringLiteral("WARNING:O campo Hora de Cobrança não possui um valor válido.") }),
+            QStringLiteral("WARNING:O campo Hora de Cobrança não possui um valor válido.") },
+        AgendaCampoObrigatorioCase {
+            "TimeTypedInPart",
+            true,
+            true,
+            QStringLiteral("WARNING:O campo Hora de Cobrança não possui um valor válido."),
+            QStringLiteral("143") },
+        AgendaCampoObrigatorioCase {
+            "TimeThatDoesNotExist",
+            true,
+            true,
+            QStringLiteral("WARNING:O campo Hora de Cobrança não possui um valor válido."),
+            QStringLiteral("2500") }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormCadastroAgendaCobrancaTest, SavesTheVisitWithTheProposedCollectorAndTime)

@@ -216,6 +216,20 @@ TEST_F(RenegociacaoParcelaDialogTest, GeneratesStoresAndRefusesWhatIsMissing)
     EXPECT_EQ(dialog->DateEditVencimento->date(), Date());
 }
 
+// A number of months that is no whole number ("2a", "-") is refused naming the field, never read as
+// none: no instalment is made.
+TEST_F(RenegociacaoParcelaDialogTest, MonthsThatAreNoWholeNumberAreRefusedNamingTheField)
+{
+    for (const QString &meses : { QStringLiteral("2a"), QStringLiteral("-") }) {
+        dialogs.clearMessages();
+        gerar(meses, QStringLiteral("100,00"), EncodeDate(2025, 1, 10));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { "WARNING:O campo Quantidade de Meses não possui um valor válido." })
+            << meses.toStdString();
+    }
+    EXPECT_FALSE(dialog->ExistsRenegociacoesGeradas());
+}
+
 TEST_F(RenegociacaoParcelaDialogTest, AnEditKeepsItsRowAndNeverStoresAnEmptyDueDate)
 {
     gerar(QStringLiteral("2"), QStringLiteral("100,00"), EncodeDate(2025, 1, 10));

@@ -305,6 +305,31 @@ TEST_F(FormaBaixaFinanceiraViewTest, ADateTypedInPartRefusesTheLine)
     }
 }
 
+// A cheque number is a whole number: one with a dash or a letter, or past what the number holds,
+// is refused naming the field, never kept to go as number 0.
+TEST_F(FormaBaixaFinanceiraViewTest, AChequeNumberThatIsNoWholeNumberRefusesTheLine)
+{
+    for (const char *tipo : { "R", "D" })
+        for (const QString &numero : { QStringLiteral("123456-7"),
+                                       QStringLiteral("3000000000"),
+                                       QStringLiteral("CH1234") }) {
+            open(QLatin1String(tipo));
+            escolher("02");
+            TEdit *edit = QLatin1String(tipo) == u"R" ? dialog->EditNumeroChequeRecebimento
+                                                      : dialog->EditNumeroChequePagamento;
+            typeText(edit, numero);
+            dialogs.clearMessages();
+
+            dialog->RectangleButtonGravarClick();
+
+            EXPECT_EQ(dialogs.messageTexts(),
+                      QStringList { "WARNING:O campo Número Cheque não possui um valor válido." })
+                << tipo << " " << numero.toStdString();
+            EXPECT_EQ(linhas->DataSetInfo().RecordCount(), 0)
+                << tipo << " " << numero.toStdString();
+        }
+}
+
 TEST_F(FormaBaixaFinanceiraViewTest, AReceivedChequeKeepsItsBankAndFields)
 {
     open(QStringLiteral("R"));

@@ -490,6 +490,56 @@ TEST_F(SubViewBaixaFinanceiraTest, WhenTheInstalmentsCouldNotBeReadNothingIsSett
     EXPECT_EQ(fechou, 0);
 }
 
+// A received cheque whose number is past what the number holds is refused in its line's dialog,
+// naming the field: no line is kept. Typed again, the settlement sends that number, never 0.
+TEST_F(SubViewBaixaFinanceiraTest, AChequeNumberPastItsRangeIsRefusedAndTheOneTypedAgainIsSent)
+{
+    const FakeReply cheque = FakeReply::json(R"({"id":51,"codigo":"02","descricao":"CHEQUE"})");
+    backend.on("GET", "/lista-sistema/pesquisa/0", cheque);
+    backend.on("GET", "/lista-sistema/pesquisa/51", cheque);
+    preparar();
+
+    QStringList recusas;
+    std::size_t linhasRecusadas = 99;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                form->FormaBaixaPresenter()
+                    .FindItemControl(QStringLiteral("EditListaFormaPagamento"))
+                    ->SetValueTyped(QStringLiteral("02"));
+                typeText(dialog->EditNumeroChequeRecebimento, QStringLiteral("3000000000"));
+                dialogs.clearMessages();
+                dialog->RectangleButtonGravarClick();
+                recusas = dialogs.messageTexts();
+                linhasRecusadas = form->FormaBaixaPresenter().DataSetInfo().RecordCount();
+                dialog->EditNumeroChequeRecebimento->clear();
+                typeText(dialog->EditNumeroChequeRecebimento, QStringLiteral("1234"));
+                dialog->RectangleButtonGravarClick();
+                return;
+            }
+    });
+    watch.start(10);
+    form->SpeedButtonAddFormaBaixa->click();
+    EXPECT_EQ(recusas, QStringList { "WARNING:O campo Número Cheque não possui um valor válido." });
+    EXPECT_EQ(linhasRecusadas, 0u);
+    ASSERT_EQ(form->FormaBaixaPresenter().DataSetInfo().RecordCount(), 1);
+
+    dialogs.answerQuestion(kYes);
+    const std::size_t antes = dialogs.messages().size();
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QJsonArray cheques = body["chequeRecebimentos"].toObject()["listHelper"].toArray();
+    ASSERT_EQ(cheques.size(), 1);
+    EXPECT_EQ(cheques.at(0).toObject()["chequeRecebimento"].toObject()["numero"].toInt(), 1234);
+}
+
 // The title window of the stand-in back end: title 1201 is a receivable of three open
 // instalments of 100,00 (1202 to 1204).
 class TitleWindowSettlementTest

@@ -357,6 +357,32 @@ TEST_F(FormCobrancaFilterReportTest, TheStatusBaixadasAsksForTheCompetenceInstea
               (QStringList { "LayoutDiaInicial", "LayoutDiaFinal", "LayoutStatusCobranca" }));
 }
 
+// A competence typed in part ("05202" shows "05/202") or of no month ("13/2025") is refused
+// naming the field; nothing is asked of the report service.
+TEST_F(FormCobrancaFilterReportTest, ACompetenceThatMakesNoMonthIsRefusedAndNothingAsked)
+{
+    chooseKind(QStringLiteral("Recibo do Borderô"));
+    ASSERT_TRUE(form->LayoutCompetencia->Visible());
+    for (const QString &digitado : { QStringLiteral("05202"), QStringLiteral("132025") }) {
+        form->EditCompetencia->setFocus();
+        form->EditCompetencia->clear();
+        typeText(form->EditCompetencia, digitado);
+        dialogs.clearMessages();
+        gerar();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { "WARNING:O campo Competência não possui um valor válido.\r\n" })
+            << digitado.toStdString();
+    }
+    for (const RecordedRequest &request : demo.backend().requests())
+        EXPECT_NE(request.path.rfind("/report/", 0), 0u) << request.path;
+
+    form->EditCompetencia->clear();
+    typeText(form->EditCompetencia, QStringLiteral("052025"));
+    gerar();
+    EXPECT_EQ(lastBody("recibo-bordero").value(QStringLiteral("competencia")).toString(),
+              QStringLiteral("052025#05/2025"));
+}
+
 TEST_F(FormCobrancaFilterReportTest, TheChargeStateEnablesTheDatesItFiltersOn)
 {
     chooseKind(QStringLiteral("Cobranças Geradas"));

@@ -275,6 +275,35 @@ TEST_F(FormCadastroCemiterioLocalTest, AContractThatIsNoNumberIsRefusedAndNothin
     EXPECT_EQ(lastPost().value(QStringLiteral("contrato")).toInteger(), 2147483647);
 }
 
+// A start or release date typed in part ("15/03/202" would be the year 202, "15/03" this year's)
+// is refused naming the field, in the use and in the plot's save; the use is not kept.
+TEST_F(FormCadastroCemiterioLocalTest, AUseDateTypedInPartIsRefusedAndNothingSent)
+{
+    openPlot(QStringLiteral("B-07"));
+    for (TEdit *data : { usos->EditDataInicio, usos->EditDataLiberacao }) {
+        const QString titulo = usos->Presenter()->FindItemControl(data->objectName())->TitleControl;
+        const QString recusa
+            = QStringLiteral("WARNING:O campo %1 não possui um valor válido.").arg(titulo);
+        for (const QString &digitado : { QStringLiteral("1503202"), QStringLiteral("1503") }) {
+            typeUse(QStringLiteral("g-1"), 3, false);
+            data->setFocus();
+            data->clear();
+            typeText(data, digitado);
+            dialogs.clearMessages();
+            usos->SpeedButtonSalvar->click();
+            waitIdle();
+            EXPECT_EQ(dialogs.messageTexts(), QStringList { recusa + QStringLiteral("\r\n") })
+                << digitado.toStdString();
+            save();
+            EXPECT_EQ(dialogs.messageTexts(), QStringList { recusa }) << digitado.toStdString();
+            usos->SpeedButtonRetornar->click();
+            waitIdle();
+        }
+    }
+    EXPECT_EQ(uses(), QStringList());
+    EXPECT_EQ(demo.backend().count("POST", "/cemiterio-local/complex"), 0u);
+}
+
 TEST_F(FormCadastroCemiterioLocalTest, PlotWithoutUsesSendsAnEmptyUseList)
 {
     openPlot(QStringLiteral("B-07"));

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -594,8 +595,9 @@ TEST_F(ItemControlTest, AmountEditShowsItsValueOnLeavingAndBareWhileEditing)
 }
 
 // An amount typed with a point shows and reads what it will be stored as, before the edit is left:
-// the point is the decimal comma while at most the field's decimals follow it, and becomes a
-// thousands point again once more digits follow.
+// the point is the decimal comma wherever it cannot be a thousands point, and a thousands point
+// once exactly three digits follow a number that groups thousands ("1.234" at two decimals, never
+// "4.62" at one nor "0.125" at two).
 TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
 {
     struct
@@ -614,6 +616,10 @@ TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
         { 1, QStringLiteral("2.5"), QStringLiteral("2,5"), 2.5 },
         { 0, QStringLiteral("1.500"), QStringLiteral("1.500"), 1500 },
         { 2, QStringLiteral("-7.5"), QStringLiteral("-7,5"), -7.5 },
+        { 1, QStringLiteral("4.62"), QStringLiteral("4,62"), 4.6 },
+        { 2, QStringLiteral("0.125"), QStringLiteral("0,125"), 0.13 },
+        { 2, QStringLiteral("1.2345"), QStringLiteral("1,2345"), 1.23 },
+        { 0, QStringLiteral("12420.5"), QStringLiteral("12420,5"), 12421 },
     };
     for (const auto &c : cases) {
         auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
@@ -828,6 +834,22 @@ TEST_F(ItemControlTest, ControlsOwnHandlersRunAfterTheBindingsAndComeBackWhenItG
     leave(edit);
     typeText(edit, QStringLiteral("a"));
     EXPECT_EQ(calls, std::vector<QString>({ "exit" }));
+}
+
+// A control destroyed before its binding: once the binding goes too, nothing is left that a later
+// control at the same address would be taken for.
+TEST_F(ItemControlTest, AControlDestroyedBeforeItsBindingLeavesNoBindingBehind)
+{
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    auto item = std::make_unique<TItemControl>();
+    item->SetControl(edit);
+    const QWidget *address = edit;
+    ASSERT_EQ(TItemControl::Of(address), item.get());
+    delete edit;
+    EXPECT_EQ(TItemControl::Of(address), nullptr);
+    item.reset();
+    EXPECT_EQ(TItemControl::Of(address), nullptr);
+    EXPECT_FALSE(HoldsInvalidValue(address));
 }
 
 TEST_F(ItemControlTest, VisibleAndDesactiveEnabledActOnTheControl)

@@ -45,6 +45,8 @@ class TCadastroTesteEntity final : public TBaseEntity
     std::int64_t IdPessoa = 0;
     QString ListaSexo;
     TSituacaoTeste Situacao = TSituacaoTeste::Ativo;
+    QString Competencia;
+    QString Aniversario;
 };
 BOOST_DESCRIBE_STRUCT(TCadastroTesteEntity,
                       (TBaseEntity),
@@ -59,7 +61,9 @@ BOOST_DESCRIBE_STRUCT(TCadastroTesteEntity,
                        Observacao,
                        IdPessoa,
                        ListaSexo,
-                       Situacao))
+                       Situacao,
+                       Competencia,
+                       Aniversario))
 ZUNTA_DEFINE_CLASS(TCadastroTesteEntity)
 
 class TCadastroTesteFilterClass final : public TBaseFilterClass
@@ -475,6 +479,7 @@ TEST(ManagerControlFailureTest, NumberThatDoesNotReadOrDateTypedInPartFailsNamin
         const char *text;
     };
     for (const Case &row : { Case { "EditIdade", "12345-6" },
+                             Case { "EditIdade", "CH1234" },
                              Case { "EditIdade", "98765432101" },
                              Case { "EditCodigo", "98765432101234567890" },
                              Case { "DateEditDataNascimento", "1409" } }) {
@@ -510,6 +515,206 @@ TEST(ManagerControlFailureTest, NumberThatDoesNotReadOrDateTypedInPartFailsNamin
         EXPECT_EQ(entity.DataNascimento, EncodeDate(2023, 3, 1));
     }
 }
+
+// --- What a clerk types, read as leaving the edit shows it ----------------------------------
+
+struct TypedRow
+{
+    const char *Name;
+    const char *Control; // its name binds the property
+    TFormatterEdit Format;
+    int Decimals;
+    int MaxLength;
+    QString Typed;
+    QString Shown; // once the edit is left
+    bool Refused; // the save refuses it, naming the field, and the record keeps its value
+    QString Stored; // the property's text otherwise
+};
+
+void PrintTo(const TypedRow &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+constexpr auto kTime = TFormatterEdit::Time;
+constexpr auto kDate = TFormatterEdit::Date;
+constexpr auto kCompetencia = TFormatterEdit::Competencia;
+constexpr auto kDiaMes = TFormatterEdit::DataNascimento;
+constexpr auto kValor = TFormatterEdit::Valor;
+const QString kHoraAntes = QStringLiteral("30/12/1899 08:00:00");
+const QString kDataAntes = QStringLiteral("01/03/2023");
+
+const TypedRow typedRows[] = {
+    { "TimeWhole", "EditHora", kTime, 0, 10, "1430", "14:30", false, "30/12/1899 14:30:00" },
+    { "TimeTypedInPart", "EditHora", kTime, 0, 10, "143", "14:3", true, {} },
+    { "TimeHourThatDoesNotExist", "EditHora", kTime, 0, 10, "2500", "25:00", true, {} },
+    { "TimeMinutesThatDoNotExist", "EditHora", kTime, 0, 10, "1275", "12:75", true, {} },
+    { "TimeLeftBlank", "EditHora", kTime, 0, 10, "", "", false, kHoraAntes },
+    { "DateWhole",
+      "EditDataNascimento",
+      kDate,
+      0,
+      10,
+      "15032025",
+      "15/03/2025",
+      false,
+      "15/03/2025" },
+    { "DateYearInPart", "EditDataNascimento", kDate, 0, 10, "1503202", "15/03/202", true, {} },
+    { "DateWithoutItsYear", "EditDataNascimento", kDate, 0, 10, "1503", "15/03", true, {} },
+    // An impossible whole date empties the edit as it is typed: blank, the record keeps its date.
+    { "DateThatDoesNotExist",
+      "EditDataNascimento",
+      kDate,
+      0,
+      10,
+      "31022025",
+      "",
+      false,
+      kDataAntes },
+    { "CompetenciaWhole",
+      "EditCompetencia",
+      kCompetencia,
+      0,
+      7,
+      "052025",
+      "05/2025",
+      false,
+      "052025" },
+    { "CompetenciaTypedInPart",
+      "EditCompetencia",
+      kCompetencia,
+      0,
+      7,
+      "05202",
+      "05/202",
+      true,
+      {} },
+    { "CompetenciaMonthThirteen",
+      "EditCompetencia",
+      kCompetencia,
+      0,
+      7,
+      "132025",
+      "13/2025",
+      true,
+      {} },
+    { "DayAndMonthWhole", "EditAniversario", kDiaMes, 0, 5, "2902", "29/02", false, "2902" },
+    { "DayAndMonthTypedInPart", "EditAniversario", kDiaMes, 0, 5, "311", "31/1", true, {} },
+    { "DayAndMonthThatDoNotExist", "EditAniversario", kDiaMes, 0, 5, "3102", "31/02", true, {} },
+    // A point that cannot be a thousands point is the decimal comma, rounded as the field shows.
+    { "PointBeforeTwoDigitsInAOneDecimalField",
+      "EditValor",
+      kValor,
+      1,
+      4,
+      "4.62",
+      "4,6",
+      false,
+      "4,6" },
+    { "PointRoundedAsShown", "EditValor", kValor, 1, 4, "2.55", "2,6", false, "2,6" },
+    { "CommaRoundedAsShown", "EditValor", kValor, 1, 4, "2,55", "2,6", false, "2,6" },
+    { "MoreDecimalsThanKept", "EditValor", kValor, 2, 15, "0.125", "0,13", false, "0,13" },
+    { "PointBeforeThreeDigitsGroupsThousands",
+      "EditValor",
+      kValor,
+      2,
+      15,
+      "1.500",
+      "1.500,00",
+      false,
+      "1500" },
+    { "PointInAFieldWithoutDecimals", "EditValor", kValor, 0, 15, "1.5", "2", false, "2" },
+    { "OdometerWithAFraction", "EditValor", kValor, 0, 15, "12420.5", "12.421", false, "12421" },
+    { "ThousandsPointInAFieldWithoutDecimals",
+      "EditValor",
+      kValor,
+      0,
+      15,
+      "12.420",
+      "12.420",
+      false,
+      "12420" },
+    // The field takes four characters: what is typed past them never reaches it.
+    { "AmountLongerThanTheField", "EditValor", kValor, 1, 4, "1234.5", "1234", true, {} },
+    { "AmountCutOnlyOfADecimalZero", "EditValor", kValor, 2, 5, "100", "100,0", false, "100" },
+    // Once the amount has its comma, a second point or comma is not taken.
+    { "ASecondPointIsNotTaken", "EditValor", kValor, 2, 15, "1.2.3", "1,23", false, "1,23" },
+    // Three decimals: a single point is the comma even before three digits.
+    { "PointBeforeThreeDigitsInAThreeDecimalField",
+      "EditValor",
+      kValor,
+      3,
+      15,
+      "1.500",
+      "1,500",
+      false,
+      "1,5" },
+};
+
+class TypedTextTest : public ::testing::TestWithParam<TypedRow>
+{
+};
+
+// The edit, bound with its format, typed into and left as a clerk does: it shows its display form
+// (or what was typed, when that makes no value the field holds) without a word, and the save takes
+// exactly what it shows or refuses it, naming the field, before the record changes.
+TEST_P(TypedTextTest, IsReadAsLeavingTheEditShowsItOrRefusedNamingTheField)
+{
+    const TypedRow &row = GetParam();
+    QWidget window;
+    TManagerControl manager;
+    auto *edit = new TEdit(&window, QString::fromLatin1(row.Control));
+    manager.SetProcFillListControl([&] {
+        manager.Bind(edit, QStringLiteral("Campo"))
+            .Format(row.Format)
+            .Decimals(row.Decimals)
+            .MaxLength(row.MaxLength);
+    });
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focusIn);
+    typeText(edit, row.Typed);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focusOut); // an unscripted message would fail the test
+
+    EXPECT_EQ(edit->text(), row.Shown);
+    const TItemControl &item = *manager.FindItemControl(edit->objectName());
+    EXPECT_EQ(item.HoldsInvalidValue(), row.Refused);
+    TCadastroTesteEntity entity;
+    entity.Hora = StrToDateTime(kHoraAntes);
+    entity.DataNascimento = StrToDate(kDataAntes);
+    entity.Valor = 9;
+    entity.Competencia = QStringLiteral("antes");
+    entity.Aniversario = QStringLiteral("antes");
+    const QString property = QString::fromLatin1(row.Control).mid(4);
+    const QString before = propertyText(entity, property.toLatin1().constData());
+    const QString message = QStringLiteral("WARNING:O campo Campo não possui um valor válido.");
+    if (row.Refused) {
+        try {
+            manager.ValidControls();
+            ADD_FAILURE() << "the check before the save passed it";
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(), message + QStringLiteral("\r\n"));
+        }
+        try {
+            manager.SetObjectFromValueControl(entity);
+            ADD_FAILURE() << "copied into the record";
+        } catch (const Exception &error) {
+            EXPECT_EQ(error.Message(), message);
+        }
+        EXPECT_EQ(propertyText(entity, property.toLatin1().constData()), before);
+        if (row.Format == kValor)
+            EXPECT_THROW(item.ValueFloat(), Exception) << "read directly it is refused too";
+    } else {
+        EXPECT_TRUE(manager.ValidControls());
+        manager.SetObjectFromValueControl(entity);
+        EXPECT_EQ(propertyText(entity, property.toLatin1().constData()), row.Stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EditKinds,
+                         TypedTextTest,
+                         ::testing::ValuesIn(typedRows),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 // A bound date edit is known by its binding's title, also where a window reads it directly.
 TEST(ManagerControlBindTest, ADateEditTakesItsTitleAsItsCaption)

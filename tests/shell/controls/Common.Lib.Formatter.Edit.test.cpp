@@ -69,6 +69,9 @@ const FormatRow formatRows[] = {
     { "ValorTypedPointIsTheDecimalComma", TFormatterEdit::Valor, "100.50", 2, {}, "100,50" },
     { "ValorPointBeforeThreeDigitsIsThousands", TFormatterEdit::Valor, "1.234", 2, {}, "1.234,00" },
     { "PesoThreeDecimalsNoSign", TFormatterEdit::Peso, "-2,5", 3, {}, "2,500" },
+    { "PesoTypedPointIsTheDecimalComma", TFormatterEdit::Peso, "2.5", 3, {}, "2,500" },
+    { "PesoSinglePointBeforeThreeDigitsIsTheComma", TFormatterEdit::Peso, "1.500", 3, {}, "1,500" },
+    { "PesoPointsOfThousands", TFormatterEdit::Peso, "1.234.567", 3, {}, "1.234.567,000" },
     { "DatePartial", TFormatterEdit::Date, "0102", 2, {}, "01/02" },
     { "DateComplete", TFormatterEdit::Date, "01022020", 2, {}, "01/02/2020" },
     { "DateOnlyFirstEightDigits", TFormatterEdit::Date, "010220209", 2, {}, "01/02/2020" },
@@ -177,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(Masks,
                          ::testing::ValuesIn(removeRows),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-// A point is the decimal comma when at most the field's decimals follow it; the number read is
-// the one the display form shows.
+// A point is a thousands point only where it can be one (exactly three digits after a number that
+// groups thousands, and a single one only in a field of fewer than three decimals); any other is
+// the decimal comma. The number read is the one the display form shows.
 TEST(ValueByTypeTest, ReadsATypedPointByTheFieldsDecimals)
 {
     struct
@@ -190,7 +194,15 @@ TEST(ValueByTypeTest, ReadsATypedPointByTheFieldsDecimals)
         { QStringLiteral("50.00"), 2, 50 },
         { QStringLiteral("25.50"), 2, 25.5 },
         { QStringLiteral("0.0125"), 4, 0.0125 },
-        { QStringLiteral("0.0125"), 2, 125 },
+        { QStringLiteral("0.0125"), 2, 0.01 },
+        { QStringLiteral("0.125"), 2, 0.13 },
+        { QStringLiteral("4.62"), 1, 4.6 },
+        { QStringLiteral("2.55"), 1, 2.6 },
+        { QStringLiteral("1.5"), 0, 2 },
+        { QStringLiteral("12420.5"), 0, 12421 },
+        { QStringLiteral("1234.567"), 2, 1234.57 },
+        { QStringLiteral("1.234.567"), 2, 1234567 },
+        { QStringLiteral("1.234.5"), 2, 1234.5 },
         { QStringLiteral("2.5"), 1, 2.5 },
         { QStringLiteral("1.234"), 4, 1.234 },
         { QStringLiteral("1.234"), 2, 1234 },
@@ -240,6 +252,36 @@ TEST(ValueByTypeTest, ReadsAnAmountInScientificFormWhole)
         EXPECT_DOUBLE_EQ(ValueByType(text, TFormatterEdit::Valor, c.Decimals), c.Value)
             << text.toStdString();
     }
+}
+
+// What typing alone cannot give (a pasted amount, a value set by code) is judged the same way:
+// an amount whose points or commas read no number, or that its edit could hold only cut into
+// another number, is no valid value; one cut only of a decimal zero is.
+TEST(ValidTextByTypeTest, AnAmountIsValidWhenItReadsOneNumberThatItsEditHolds)
+{
+    struct
+    {
+        QString Text;
+        int Decimals;
+        int MaxLength;
+        bool Valid;
+    } const cases[] = {
+        { QStringLiteral("1.2.3"), 0, 0, false },
+        { QStringLiteral("1.23,5"), 2, 0, false },
+        { QStringLiteral("12,5.3"), 2, 0, false },
+        { QStringLiteral("1,2,3"), 2, 0, false },
+        { QStringLiteral("R$ 1.500,00"), 2, 15, true },
+        { QStringLiteral("1234"), 1, 4, false }, // "1.234,0" held as "1.23"
+        { QStringLiteral("100"), 2, 5, true }, // "100,00" held as "100,0"
+        { QStringLiteral("100,55"), 2, 5, false }, // held as "100,5"
+        { QStringLiteral("12345678901,23"), 2, 15, false },
+        { QStringLiteral("-"), 2, 0, true }, // reads 0, as leaving shows it
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ValidTextByType(c.Text, TFormatterEdit::Valor, c.Decimals, c.MaxLength), c.Valid)
+            << c.Text.toStdString() << " at " << c.Decimals << ", " << c.MaxLength;
+    EXPECT_THROW(FormatTextByType(QStringLiteral("1.2.3"), TFormatterEdit::Valor, 0),
+                 EConvertError);
 }
 
 TEST(FormatEditByTypeTest, FormatsAnEditAndSetsTheLengthOfFixedKinds)
