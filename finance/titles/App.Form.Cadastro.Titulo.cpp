@@ -467,23 +467,24 @@ void TFormCadastroTitulo::clickVisualizarBoleto()
 
 void TFormCadastroTitulo::clickGerarBoleto()
 {
-    if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Confirma gerar o boleto de cobrança?"))
-        == mrNo)
-        return;
-    const std::int64_t idParcela = FIdParcelaTitulo;
-    const bool receita = FTipoTitulo == QLatin1String("R");
-    const bool baixado = FIsBaixadoTotal;
-    // The same boleto whose reply never came is asked about before it is asked for again.
-    if (!TTituloPresenter::AcaoGerarBoleto(idParcela).Liberar())
-        return;
-    // A presenter of the worker's own: the window may close meanwhile, and its list may be
-    // reading through the window's.
-    RunLongAction([idParcela, receita, baixado] {
-        if (baixado)
+    TDravikHandleException::Guard([this] {
+        // Every check runs before the question: a refused boleto asks nothing.
+        if (FIsBaixadoTotal)
             throw Exception(QStringLiteral("WARNING:Título já baixado."));
-        if (!receita)
+        if (FTipoTitulo != QLatin1String("R"))
             throw Exception(QStringLiteral("WARNING:O título selecionado não é do tipo receita."));
-        TBasePresenter::Create<TTituloPresenter>()->GerarBoleto(idParcela);
+        if (TAppUtils::MessageSystem(
+                QStringLiteral("QUESTION:Confirma gerar o boleto de cobrança?"))
+            == mrNo)
+            return;
+        const std::int64_t idParcela = FIdParcelaTitulo;
+        // The same boleto whose reply never came is asked about before it is asked for again.
+        if (!TTituloPresenter::AcaoGerarBoleto(idParcela).Liberar())
+            return;
+        // A presenter of the worker's own: the window may close meanwhile, and its list may be
+        // reading through the window's.
+        RunLongAction(
+            [idParcela] { TBasePresenter::Create<TTituloPresenter>()->GerarBoleto(idParcela); });
     });
 }
 

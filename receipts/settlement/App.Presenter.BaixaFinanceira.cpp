@@ -445,8 +445,8 @@ TBaixaFinanceiraPresenter::TBaixaFinanceiraPresenter()
 
 TAcaoSemResposta TBaixaFinanceiraPresenter::AcaoBaixa(const TListInt64 &AIds)
 {
-    return TAcaoSemResposta(QStringLiteral("a(s) baixa(s) da(s) parcela(s)"),
-                            TAcaoSemResposta::SujeitoDeIds(AIds));
+    // Each instalment: one settled unheard is not settled again with others, or fewer, unasked.
+    return TAcaoSemResposta(QStringLiteral("a(s) baixa(s) da(s) parcela(s)"), AIds);
 }
 
 bool TBaixaFinanceiraPresenter::LiberarBaixa(const TListInt64 &AIds,

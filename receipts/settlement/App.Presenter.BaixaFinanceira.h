@@ -87,7 +87,7 @@ public:
     TBaixaFinanceiraRespostas Decidir();
     // Main thread, after Decidir, before the work: whether the settlement of the tables'
     // instalments (every part: paid, waived, cancelled, renegotiated) is sent. When an earlier
-    // settlement of the same instalments got no reply, they are read again: none of them open
+    // settlement of any of these instalments got no reply, they are read again: none of them open
     // any more, the clerk is told that it was done and AJaFeita runs (nothing is sent); all of
     // them open, it is sent, unless one is paid in part only (it may stay open for the rest);
     // otherwise the clerk is asked.
@@ -98,7 +98,8 @@ public:
                              std::int64_t AIdContrato,
                              bool AParcial,
                              const std::function<void()> &AJaFeita);
-    // The settlement of these instalments as an action whose reply may never come.
+    // The settlement of these instalments as an action whose reply may never come: a doubt on any
+    // of them holds every settlement that includes it.
     static TAcaoSemResposta AcaoBaixa(const TListInt64 &AIds);
     // Builds the settlement from the tables and posts it; failures raise unchanged. A settlement
     // whose reply never came is remembered for LiberarBaixa.

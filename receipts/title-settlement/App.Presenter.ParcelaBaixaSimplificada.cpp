@@ -6,6 +6,8 @@
 
 #include "MemTable.h"
 
+#include <memory>
+
 ZUNTA_REGISTER_PRESENTER(TParcelaBaixaSimplificadaPresenter)
 
 TParcelaBaixaSimplificadaPresenter::TParcelaBaixaSimplificadaPresenter()
@@ -20,6 +22,61 @@ TParcelaBaixaSimplificadaPresenter::TParcelaBaixaSimplificadaPresenter()
                          { "TIPO_TITULO", 10 } })
 { }
 
+namespace {
+
+// The settlement of one instalment paid whole by one line, built as the receipt screen builds
+// its own.
+struct TBaixaUmaParcela
+{
+    std::unique_ptr<TBaixaFinanceiraPresenter> Baixa
+        = TBasePresenter::Create<TBaixaFinanceiraPresenter>();
+    std::unique_ptr<TParcelaBaixaPresenter> Parcelas
+        = TBasePresenter::Create<TParcelaBaixaPresenter>();
+    std::unique_ptr<TFormaBaixaFinanceiraPresenter> Linhas
+        = TBasePresenter::Create<TFormaBaixaFinanceiraPresenter>();
+
+    TBaixaUmaParcela(std::int64_t AIdParcelaTitulo,
+                     std::int64_t AIdConta,
+                     std::int64_t AFormaPagamento,
+                     const QString &ATipoTitulo,
+                     double AValor,
+                     TDateTime ADataParcela)
+    {
+        Baixa->TipoTitulo = ATipoTitulo;
+        TMemTable &parcela = Parcelas->DataSetInfo();
+        if (!parcela.Active())
+            parcela.CreateDataSet();
+        Baixa->Tabelas.Parcela = &parcela;
+        Baixa->Tabelas.FormaBaixa = &Linhas->DataSetInfo();
+
+        Linhas->BeginSave(ADataParcela,
+                          AIdConta,
+                          AFormaPagamento,
+                          QStringLiteral("01"),
+                          QString(),
+                          QString(),
+                          AValor);
+        Linhas->EndSave();
+        parcela.Append();
+        parcela.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(AIdParcelaTitulo);
+        parcela.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(AValor);
+        parcela.Post();
+    }
+};
+
+} // namespace
+
+void TParcelaBaixaSimplificadaPresenter::verificarParcela(std::int64_t AIdParcelaTitulo,
+                                                          std::int64_t AIdConta,
+                                                          std::int64_t AFormaPagamento,
+                                                          const QString &ATipoTitulo,
+                                                          double AValor,
+                                                          TDateTime ADataParcela)
+{
+    TBaixaUmaParcela(AIdParcelaTitulo, AIdConta, AFormaPagamento, ATipoTitulo, AValor, ADataParcela)
+        .Baixa->Verificar();
+}
+
 void TParcelaBaixaSimplificadaPresenter::baixarParcela(std::int64_t AIdParcelaTitulo,
                                                        std::int64_t AIdConta,
                                                        std::int64_t AFormaPagamento,
@@ -27,28 +84,8 @@ void TParcelaBaixaSimplificadaPresenter::baixarParcela(std::int64_t AIdParcelaTi
                                                        double AValor,
                                                        TDateTime ADataParcela)
 {
-    const auto baixa = TBasePresenter::Create<TBaixaFinanceiraPresenter>();
-    const auto parcelas = TBasePresenter::Create<TParcelaBaixaPresenter>();
-    const auto linhas = TBasePresenter::Create<TFormaBaixaFinanceiraPresenter>();
-    baixa->TipoTitulo = ATipoTitulo;
-    TMemTable &parcela = parcelas->DataSetInfo();
-    if (!parcela.Active())
-        parcela.CreateDataSet();
-    baixa->Tabelas.Parcela = &parcela;
-    baixa->Tabelas.FormaBaixa = &linhas->DataSetInfo();
-
-    linhas->BeginSave(ADataParcela,
-                      AIdConta,
-                      AFormaPagamento,
-                      QStringLiteral("01"),
-                      QString(),
-                      QString(),
-                      AValor);
-    linhas->EndSave();
-    parcela.Append();
-    parcela.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(AIdParcelaTitulo);
-    parcela.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(AValor);
-    parcela.Post();
+    const TBaixaUmaParcela baixa(
+        AIdParcelaTitulo, AIdConta, AFormaPagamento, ATipoTitulo, AValor, ADataParcela);
     // No renegotiation and no contract: nothing is asked.
-    baixa->BaixaFinanceira(baixa->Decidir());
+    baixa.Baixa->BaixaFinanceira(baixa.Baixa->Decidir());
 }

@@ -178,10 +178,7 @@ void TFormViewBaixaSimplificada::SetFocusedPrincipalComponent()
 
 void TFormViewBaixaSimplificada::RectangleGravarClick()
 {
-    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
-                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
-        == mrNo)
-        return;
+    // Every check runs before the question: a refused settlement asks nothing.
     FPresenter->IsValidate();
     const auto id
         = [this](const char *AName) { return FPresenter->ItemControl(QLatin1String(AName))->Id; };
@@ -196,6 +193,11 @@ void TFormViewBaixaSimplificada::RectangleGravarClick()
     const double valor = ValueFloat(EditValor);
     const TDateTime data = DateEditData->date();
     const QString tipo = FTipoTitulo;
+    TParcelaBaixaSimplificadaPresenter::verificarParcela(parcela, conta, forma, tipo, valor, data);
+    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
+                                        { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
+        == mrNo)
+        return;
     const QPointer<TFormViewBaixaSimplificada> self(this);
     // Settled, the instalment leaves the window.
     const auto baixada = [self] {

@@ -28,20 +28,24 @@ struct TDuvidasAcoes
     std::mutex Mutex;
     QSet<QString> Chaves;
 
-    bool contains(const QString &AChave)
+    bool containsAny(const QStringList &AChaves)
     {
         const std::lock_guard lock(Mutex);
-        return Chaves.contains(AChave);
+        return std::any_of(AChaves.begin(), AChaves.end(), [this](const QString &AChave) {
+            return Chaves.contains(AChave);
+        });
     }
-    void insert(const QString &AChave)
+    void insert(const QStringList &AChaves)
     {
         const std::lock_guard lock(Mutex);
-        Chaves.insert(AChave);
+        for (const QString &chave : AChaves)
+            Chaves.insert(chave);
     }
-    void remove(const QString &AChave)
+    void remove(const QStringList &AChaves)
     {
         const std::lock_guard lock(Mutex);
-        Chaves.remove(AChave);
+        for (const QString &chave : AChaves)
+            Chaves.remove(chave);
     }
     void clear()
     {
@@ -60,25 +64,32 @@ TDuvidasAcoes &duvidasAcoes()
 
 TAcaoSemResposta::TAcaoSemResposta(const QString &ANome, const QString &ASujeito)
     : m_nome(ANome)
-    , m_chave(ANome + u'\x1f' + ASujeito)
+    , m_chaves { ANome + u'\x1f' + ASujeito }
 { }
+
+TAcaoSemResposta::TAcaoSemResposta(const QString &ANome, const TListInt64 &AIds)
+    : m_nome(ANome)
+{
+    for (const QString &id : SujeitoDeIds(AIds).split(u',', Qt::SkipEmptyParts))
+        m_chaves << ANome + u'\x1f' + id;
+}
 
 bool TAcaoSemResposta::Liberar(const TLeitor &ALeitor, const std::function<void()> &AJaFeita) const
 {
-    if (!duvidasAcoes().contains(m_chave))
+    if (!duvidasAcoes().containsAny(m_chaves))
         return true;
     TLeitura leitura = TLeitura::Incerta;
     if (ALeitor)
         TBasePresenter::runOffMainThread([&leitura, &ALeitor] { leitura = ALeitor(); });
     switch (leitura) {
     case TLeitura::Feita:
-        duvidasAcoes().remove(m_chave);
+        duvidasAcoes().remove(m_chaves);
         TAppUtils::MessageSystem(Format(kAcaoSemRespostaFeita, { m_nome }));
         if (AJaFeita)
             AJaFeita();
         return false;
     case TLeitura::NaoFeita:
-        duvidasAcoes().remove(m_chave);
+        duvidasAcoes().remove(m_chaves);
         return true;
     case TLeitura::Incerta:
         break;
@@ -91,10 +102,10 @@ void TAcaoSemResposta::Enviar(const std::function<void()> &APost) const
     try {
         APost();
     } catch (const EPostOutcomeUnknown &) {
-        duvidasAcoes().insert(m_chave);
+        duvidasAcoes().insert(m_chaves);
         throw;
     }
-    duvidasAcoes().remove(m_chave);
+    duvidasAcoes().remove(m_chaves);
 }
 
 bool TAcaoSemResposta::Executar(const std::function<void()> &APost, const TLeitor &ALeitor) const

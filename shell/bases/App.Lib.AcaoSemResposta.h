@@ -3,6 +3,7 @@
 #include "Common.Base.Types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,10 @@ public:
     // de saldo"); ASujeito is what it acts on, as the caller writes it (ids, the body it sends
     // but for its free texts). Both make the identity.
     TAcaoSemResposta(const QString &ANome, const QString &ASujeito);
+    // An action on records each of which it may have done in doubt (instalments settled): every
+    // id is a subject of its own, so an attempt in doubt holds the same action on any of its
+    // records, made with fewer or more records than that attempt.
+    TAcaoSemResposta(const QString &ANome, const TListInt64 &AIds);
 
     // Main thread, before anything is changed or sent: whether to send. True when the action is
     // in no doubt. In doubt, ALeitor (when given; it runs off the main thread, the window
@@ -54,5 +59,5 @@ public:
 
 private:
     QString m_nome;
-    QString m_chave;
+    QStringList m_chaves;
 };

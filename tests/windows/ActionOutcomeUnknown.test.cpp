@@ -805,6 +805,34 @@ TEST_P(OutroSujeitoTest, AnotherContractsInstalmentsAreSettledWithoutTheDoubt)
     EXPECT_TRUE(mensagens.contains(kSuccess)) << mensagens.join(u'|').toStdString();
 }
 
+// An instalment of a settlement in doubt stays in doubt when the clerk settles it with fewer
+// instalments: 1202 and 1203 settled unheard, 1203 withdrawn from the list, the next press
+// settles 1202 alone. Done by the back end, 1202 is read back as settled and nothing is sent.
+TEST_P(OutroSujeitoTest, AnInstalmentInDoubtSettledWithFewerInstalmentsIsReadBackFirst)
+{
+    cortar(true);
+    pressionar();
+    ASSERT_EQ(posts(), 1u);
+    TFormViewRecebimentoContrato *view = tela(*this);
+    ASSERT_NE(view, nullptr);
+    TParcelaBaixaFrameAdapter *outra = nullptr;
+    for (TParcelaBaixaFrameAdapter *row : view->ParcelaRows())
+        if (row->TagString == QLatin1String("1203"))
+            outra = row;
+    ASSERT_NE(outra, nullptr);
+    outra->SpeedButtonRetirar->click();
+    concluir();
+    ASSERT_EQ(view->ParcelaRows().size(), 1);
+
+    dialogs.clearMessages();
+    respostaDuvida = kNo;
+    pressionar();
+    EXPECT_EQ(posts(), 1u);
+    const QStringList mensagens = dialogs.messageTexts();
+    EXPECT_TRUE(mensagens.contains(feita(QString::fromUtf8(GetParam().nome))))
+        << mensagens.join(u'|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Recebimento,
                          OutroSujeitoTest,
                          ::testing::Values(kAcoes[0]),

@@ -785,7 +785,8 @@ TEST_F(FormCadastroTituloTest, SettlementNeedsOneTypeAndForgetsMarksOnPaging)
 TEST_F(FormCadastroTituloTest, BoletoIsAskedOnlyForAnOpenRevenueInstalment)
 {
     search();
-    const auto gerar = [this](std::int64_t AIdParcela) {
+    // Only the boleto that may be made is asked about: any other question fails the test.
+    const auto gerar = [this](std::int64_t AIdParcela, bool APergunta) {
         TTituloFrameAdapter *frame = linha(AIdParcela);
         ASSERT_NE(frame, nullptr);
         frame->SpeedButtonMenuLateral->click();
@@ -795,7 +796,8 @@ TEST_F(FormCadastroTituloTest, BoletoIsAskedOnlyForAnOpenRevenueInstalment)
         bool clicked = false;
         for (TSimpleButton *button : menu->Buttons())
             if (!clicked && button->Text() == QStringLiteral("Gerar Boleto")) {
-                dialogs.answerQuestion(kYes);
+                if (APergunta)
+                    dialogs.answerQuestion(kYes);
                 RealignAll(button->Layout()->window());
                 clickAt(button->Rectangle(), button->Rectangle()->rect().center());
                 clicked = true;
@@ -806,18 +808,19 @@ TEST_F(FormCadastroTituloTest, BoletoIsAskedOnlyForAnOpenRevenueInstalment)
     };
     const QString pergunta = QStringLiteral("QUESTION:Confirma gerar o boleto de cobrança?");
 
-    gerar(1211);
-    EXPECT_EQ(dialogs.messageTexts(), (QStringList { pergunta, "WARNING:Título já baixado." }));
+    // A refused boleto is refused before the question: nothing is asked.
+    gerar(1211, false);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { "WARNING:Título já baixado." });
     EXPECT_EQ(demo.backend().count("POST", "/titulo/gerar-boleto/1211"), 0u);
     EXPECT_EQ(demo.backend().count("POST", "/titulo/gerar-boleto/1221"), 0u);
 
     dialogs.clearMessages();
-    gerar(1221);
+    gerar(1221, false);
     EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { pergunta, "WARNING:O título selecionado não é do tipo receita." }));
+              QStringList { "WARNING:O título selecionado não é do tipo receita." });
 
     dialogs.clearMessages();
-    gerar(1203);
+    gerar(1203, true);
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { pergunta, kSuccess }));
     EXPECT_EQ(demo.backend().count("POST", "/titulo/gerar-boleto/1203"), 1u);
 }

@@ -225,12 +225,12 @@ TEST_F(BaixaSimplificadaTest, ATitleWithoutInstalmentsIsRefusedAndNothingIsSent)
     // As the button runs it: a failure is shown.
     const auto click
         = [this] { TDravikHandleException::Guard([this] { form->RectangleGravarClick(); }); };
-    dialogs.answerQuestion(kYes);
+    // Refused before the question: nothing is asked.
     click();
-    ASSERT_EQ(dialogs.messageTexts().size(), 2);
-    EXPECT_TRUE(dialogs.messageTexts().at(1).startsWith(
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts().at(0).startsWith(
         QStringLiteral("WARNING:O campo Parcela do Título não possui um valor válido.")))
-        << dialogs.messageTexts().at(1).toStdString();
+        << dialogs.messageTexts().at(0).toStdString();
 
     dialogs.clearMessages();
     item("EditParcelaTitulo").SetValueControl(QStringLiteral("15"));
@@ -238,6 +238,48 @@ TEST_F(BaixaSimplificadaTest, ATitleWithoutInstalmentsIsRefusedAndNothingIsSent)
     click();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kConfirma });
     EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+// What the settlement would refuse is refused before the question: an instalment of a title of
+// type "A" (its plain line would book the money in no account), the account emptied by the
+// clerk. Nothing is asked, nothing is sent, the fields stay.
+TEST_F(BaixaSimplificadaTest, ARefusedSettlementIsRefusedBeforeTheQuestion)
+{
+    backend.on("GET",
+               "/parcela-baixa-simplificada/pesquisa/18",
+               FakeReply::json(R"({"id":18,"valor":150,"vencimento":"2025-03-05T00:00:00",)"
+                               R"("idTitulo":12,"numeroDocumento":"DOC-12","parcela":1,)"
+                               R"("nome":"JOAO DA SILVA","tipoTitulo":"A","numeroContrato":0})"));
+    const struct
+    {
+        const char *Parcela;
+        bool SemConta;
+        QString Recusa;
+    } casos[] = {
+        { "18", false, QStringLiteral("WARNING:A forma da movimentação") },
+        { "16", true, QStringLiteral("WARNING:O campo Conta") },
+    };
+    for (const auto &caso : casos) {
+        item("EditParcelaTitulo").SetValueControl(QLatin1String(caso.Parcela));
+        ASSERT_FALSE(form->EditValor->text().isEmpty()) << caso.Parcela;
+        if (caso.SemConta) {
+            form->EditConta->setFocus();
+            form->EditConta->selectAll();
+            pressKey(form->EditConta, Qt::Key_Delete);
+            pressKey(form->EditConta, Qt::Key_Tab);
+        }
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kYes);
+        TDravikHandleException::Guard(
+            [this] { form->RectangleGravar->OnClick(form->RectangleGravar); });
+        ASSERT_EQ(dialogs.messageTexts().size(), 1)
+            << caso.Parcela << ": " << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs.messageTexts().at(0).startsWith(caso.Recusa))
+            << dialogs.messageTexts().at(0).toStdString();
+        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u) << caso.Parcela;
+        EXPECT_EQ(item("EditParcelaTitulo").Id, QString::fromLatin1(caso.Parcela).toLongLong());
+        EXPECT_FALSE(form->EditValor->text().isEmpty()) << caso.Parcela;
+    }
 }
 
 // The catalogue's lookup of instalments, with this subsystem's presenter and row.

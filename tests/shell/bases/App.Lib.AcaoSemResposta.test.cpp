@@ -106,6 +106,26 @@ TEST_F(AcaoSemRespostaTest, TheSubjectOfRecordsIsTheirIdsInOrderOnceEach)
     EXPECT_EQ(TAcaoSemResposta::SujeitoDeIds({}), QString());
 }
 
+// An action on records: one of them in doubt holds the action on it with fewer or more others,
+// until the action on it is answered; records of the attempt not acted on again stay in doubt.
+TEST_F(AcaoSemRespostaTest, ARecordInDoubtHoldsEveryActionThatIncludesIt)
+{
+    const QString nome = QStringLiteral("a baixa");
+    semResposta(TAcaoSemResposta(nome, TListInt64 { 21, 22 }));
+    dialogs.answerAllQuestions(kNo);
+    EXPECT_FALSE(TAcaoSemResposta(nome, TListInt64 { 22 }).Liberar());
+    EXPECT_FALSE(TAcaoSemResposta(nome, TListInt64 { 21, 23 }).Liberar());
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    dialogs.clearMessages();
+    EXPECT_TRUE(TAcaoSemResposta(nome, TListInt64 { 23 }).Liberar());
+    EXPECT_TRUE(TAcaoSemResposta(QStringLiteral("o estorno"), TListInt64 { 21 }).Liberar());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    TAcaoSemResposta(nome, TListInt64 { 21 }).Enviar([] {});
+    EXPECT_TRUE(TAcaoSemResposta(nome, TListInt64 { 21 }).Liberar());
+    EXPECT_FALSE(TAcaoSemResposta(nome, TListInt64 { 22 }).Liberar());
+}
+
 TEST_F(AcaoSemRespostaTest, ResettingTheApplicationForgetsEveryDoubt)
 {
     semResposta(transferencia);
