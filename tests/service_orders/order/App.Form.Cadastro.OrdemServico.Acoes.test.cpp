@@ -795,5 +795,24 @@ TEST_F(OrdemServicoAcoesTest, ACancellationSendsTheHolderWhoReplacedTheDeceasedA
     EXPECT_EQ(corpo.value("listaParentesco").toInteger(), 2);
 }
 
+// The holder who replaced the deceased could not be read: the cancellation must not go as though
+// nobody had, which would leave that member the holder with no kinship restored.
+TEST_F(OrdemServicoAcoesTest, ACancellationWhoseCurrentHolderCannotBeReadSendsNothing)
+{
+    demo.backend().on("GET",
+                      "/pessoa/titular-atual/5000000009",
+                      FakeReply::text("ERROR:Falha ao consultar o titular.", 500));
+    demo.backend().on("POST", kCancelamento, FakeReply::json("{}"));
+    justificarCom(QStringLiteral("LANÇADA EM DUPLICIDADE"));
+    dialogs.answerQuestion(kYes);
+
+    escolher(kOrdemLucia, QStringLiteral("Cancelar O.S"));
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kCancelar, QStringLiteral("ERROR:Falha ao consultar o titular.") }));
+    EXPECT_EQ(demo.backend().count("POST", kCancelamento), 0U);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+}
+
 } // namespace
 } // namespace ordem_servico_acoes
