@@ -179,8 +179,6 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
 
 void TFormViewAtualizacaoTitular::RectangleGravarClick()
 {
-    // What was typed without Enter is looked up now: never sent as no choice.
-    FPresenter->ManagerControls().ConfirmPesquisas();
     avisarCobrancas();
     if (FFechamentoOrdemServico) {
         FFechamentoOrdemServico->IdPessoaNovoTitular = FAtualizacaoTitular.IdPessoaNovo;

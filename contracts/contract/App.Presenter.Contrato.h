@@ -52,10 +52,6 @@ public:
     // The manual occurrence sent with the next save (typed when a plan is cancelled or
     // suspended); emptied when the presenter is cleared, so it never reaches another contract.
     QString OcorrenciaManual;
-    // False while the contract's member-plan links could not be read when it was opened: their
-    // table then holds only the links its check-lists wrote, and each check-list reads the
-    // stored links of its own rows besides.
-    bool PlanoDependenteContratoLido = true;
     // Set by the collection-order window: its searches are never refused.
     bool OrdenacaoCarteira = false;
     // The portfolio's contract-order view: its search takes texts of any length, and its table

@@ -158,6 +158,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     run->MessageErroDefault = AMessageErroDefault;
     run->Paginate = Paginate;
     m_lastFill = run;
+    m_read = false;
     if (const std::shared_ptr<TFillRun> running = m_runningFill.lock()) {
         // Its rows would answer an older request; once they are being shown, they are shown.
         if (!running->Showing)
@@ -308,6 +309,9 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
         return;
     }
     run.Showing = true;
+    // Told by the fill asked for last only: one a newer fill waits on answers an older request.
+    if (m_lastFill.lock() == ARun)
+        m_read = !AError;
     if (AError) {
         // A failed search leaves the list empty: no total of an earlier one stays.
         run.Presenter->Paginate.TotalRegistros = 0;

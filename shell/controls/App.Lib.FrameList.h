@@ -124,6 +124,11 @@ public:
     // of its failure included, also when the list is gone meanwhile, or once a newer fill has
     // taken its place.
     std::weak_ptr<const void> LastFill() const { return m_lastFill; }
+    // Whether the table holds the answer of the read fillDados was asked for last: false from the
+    // moment it is asked for until it completes without failure, and after it failed (a read
+    // that found nothing where that is a failure included); set before the paging hook runs. A
+    // list never filled has read nothing.
+    bool IsRead() const { return m_read; }
     // Builds the rows from the table in its current state.
     void SetDataSetToFrame(bool AActiveControls);
     void InitialFillDados();
@@ -196,6 +201,7 @@ private:
     // Held by every running fill until its last step, on the main thread.
     std::shared_ptr<int> m_runningFills = std::make_shared<int>(0);
     std::weak_ptr<const void> m_lastFill;
+    bool m_read = false;
     // The fill whose worker may still read through the presenter, until its last step has run.
     std::weak_ptr<TFillRun> m_runningFill;
     // The fill asked for while another ran, to start once that one has ended.
