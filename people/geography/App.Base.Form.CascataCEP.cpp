@@ -2,6 +2,7 @@
 
 #include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Pesquisa.Catalogo.h"
 
 #include <QString>
 
@@ -24,8 +25,9 @@ void TFormBaseCascataCEP::cascataCEP(
         bool desconhecido = false;
         try {
             id = AFind(cep);
-        } catch (...) {
-            // The back end answers a key it does not know with its warning text.
+        } catch (const EEnderecoNaoCadastrado &) {
+            // The back end answered that it knows no record of that key; any other failure of
+            // the read is shown as it is, and nothing is registered on its word.
             desconhecido = true;
         }
         if (desconhecido) {

@@ -28,10 +28,11 @@ protected:
 
     // One step of the cascade for the lookup edit of the level above. AFind looks the record up
     // by its natural key from the reply: one found becomes the edit's value (its lookup shows it
-    // and runs the edit's callback), 0 leaves the edit as it is. When AFind raises (the back end
-    // does not know the record, or could not be asked), this window keeps a copy of the reply
-    // and opens the edit's registration window, which AFill fills from that copy; the record the
-    // person saves there comes back into the edit. Any other failure is shown here. Main thread.
+    // and runs the edit's callback), 0 leaves the edit as it is. When AFind raises
+    // EEnderecoNaoCadastrado (the back end answered it does not know the record), this window
+    // keeps a copy of the reply and opens the edit's registration window, which AFill fills from
+    // that copy; the record the person saves there comes back into the edit. Any other failure
+    // (the back end could not be asked, or failed) is shown here and opens nothing. Main thread.
     void cascataCEP(TItemControl &AItemControl,
                     const TCEP &ACep,
                     const std::function<std::int64_t(const TCEP &ACep)> &AFind,

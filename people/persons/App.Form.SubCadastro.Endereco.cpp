@@ -168,8 +168,9 @@ void TFormSubCadastroEndereco::buscarCEP()
         bool desconhecido = false;
         try {
             id = TPesquisa::Create<TPesquisaLogradouro>()->FindByCEP(cep);
-        } catch (...) {
-            // The back end answers a code it does not know with its warning text.
+        } catch (const EEnderecoNaoCadastrado &) {
+            // The back end answered that it knows no street of that code; any other failure of
+            // the read is shown as it is, and nothing is registered on its word.
             desconhecido = true;
         }
         if (desconhecido) {

@@ -25,6 +25,10 @@ TPessoaService::findTitularAtualByDependente(std::int64_t AIdDependenteContrato)
     ExecuteGetWithFilter(ResourceName() + QStringLiteral("/titular-atual/")
                              + QString::number(AIdDependenteContrato),
                          nullptr);
+    // A read that failed is no "nobody replaced the deceased": the cancellation that asks would
+    // go without the holder's former kinship. Only a missing record (404) answers nothing.
+    if (StatusCode() >= 400 && StatusCode() != 404)
+        raiseReply();
     if (StatusCode() != 200)
         return std::nullopt;
     const TJsonValue &reply = ResponseJson();

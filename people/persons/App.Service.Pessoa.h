@@ -27,9 +27,11 @@ public:
     TPessoaService();
 
     // GET /pessoa/titular-atual/<id> (paged, page 1 of 100), with 30000 ms. The reply is an
-    // object whose one member, "true" or "false", holds the current holder's record. Any status
-    // but 200 gives nothing, without an exception; a 200 reply of another shape raises the
-    // structure error ("ERROR:Estrutura do JSON não obedece os requisitos.").
+    // object whose one member, "true" or "false", holds the current holder's record. A status of
+    // 400 or above other than 404 raises the reply's message (a failed read is no missing
+    // holder); 404 and any other status but 200 give nothing, without an exception; a 200 reply of
+    // another shape raises the structure error ("ERROR:Estrutura do JSON não obedece os
+    // requisitos.").
     std::optional<TTitularAtual> findTitularAtualByDependente(std::int64_t AIdDependenteContrato);
 
 protected:

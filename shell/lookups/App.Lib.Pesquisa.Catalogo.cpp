@@ -870,6 +870,22 @@ std::int64_t TPesquisaCatalogo::keepEndereco(std::unique_ptr<TBaseDto> ARecord)
     return ObjectDto() ? std::max<std::int64_t>(ObjectDto()->Id, 0) : 0;
 }
 
+std::int64_t
+TPesquisaCatalogo::findEndereco(const std::function<std::unique_ptr<TBaseDto>()> &AFind)
+{
+    std::unique_ptr<TBaseDto> record;
+    try {
+        record = AFind();
+    } catch (const Exception &failure) {
+        const TBaseService *service = Presenter() ? Presenter()->Service() : nullptr;
+        const int status = service ? service->StatusCode() : 0;
+        if (status == 404 || status == 304)
+            throw EEnderecoNaoCadastrado(failure.Message());
+        throw;
+    }
+    return keepEndereco(std::move(record));
+}
+
 void TPesquisaCatalogo::dropRowsNotOffered()
 {
     if (m_info.FixFilterColumn.isEmpty() && !m_info.Offers)
@@ -903,7 +919,7 @@ TPesquisaUnidadeFederativa::TPesquisaUnidadeFederativa()
 
 std::int64_t TPesquisaUnidadeFederativa::FindBySigla(const QString &AUF)
 {
-    return keepEndereco(finder<IUnidadeFederativaFinder>().FindBySigla(AUF));
+    return findEndereco([&] { return finder<IUnidadeFederativaFinder>().FindBySigla(AUF); });
 }
 
 TPesquisaMunicipio::TPesquisaMunicipio()
@@ -912,7 +928,8 @@ TPesquisaMunicipio::TPesquisaMunicipio()
 
 std::int64_t TPesquisaMunicipio::FindByMunicipioUF(const QString &AMunicipio, const QString &AUF)
 {
-    return keepEndereco(finder<IMunicipioFinder>().FindByMunicipioUF(AMunicipio, AUF));
+    return findEndereco(
+        [&] { return finder<IMunicipioFinder>().FindByMunicipioUF(AMunicipio, AUF); });
 }
 
 TPesquisaBairro::TPesquisaBairro()
@@ -923,7 +940,8 @@ std::int64_t TPesquisaBairro::FindByBairroMunicipioUF(const QString &ABairro,
                                                       const QString &AMunicipio,
                                                       const QString &AUF)
 {
-    return keepEndereco(finder<IBairroFinder>().FindByBairroMunicipioUF(ABairro, AMunicipio, AUF));
+    return findEndereco(
+        [&] { return finder<IBairroFinder>().FindByBairroMunicipioUF(ABairro, AMunicipio, AUF); });
 }
 
 TPesquisaLogradouro::TPesquisaLogradouro()
@@ -932,7 +950,7 @@ TPesquisaLogradouro::TPesquisaLogradouro()
 
 std::int64_t TPesquisaLogradouro::FindByCEP(const QString &ACep)
 {
-    return keepEndereco(finder<ILogradouroFinder>().FindByCep(ACep));
+    return findEndereco([&] { return finder<ILogradouroFinder>().FindByCep(ACep); });
 }
 
 // --- System lists -----------------------------------------------------------------------------

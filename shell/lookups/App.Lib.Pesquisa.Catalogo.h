@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Lib.Pesquisa.h"
+#include "SysUtils.h"
 
 #include <QString>
 #include <QStringList>
@@ -124,11 +125,24 @@ protected:
     I &finder();
     // Keeps the record a finder found as ObjectDto; its id when above 0, else 0.
     std::int64_t keepEndereco(std::unique_ptr<TBaseDto> ARecord);
+    // AFind's record kept by keepEndereco; a failure that is the back end's "no such record"
+    // raises EEnderecoNaoCadastrado with its message, any other raises as it came.
+    std::int64_t findEndereco(const std::function<std::unique_ptr<TBaseDto>()> &AFind);
     // After a page was read, before its rows are built: removes the rows offers refuses from the
     // presenter's table, with the search window's counts kept true.
     void dropRowsNotOffered();
 
     const TPesquisaCatalogoInfo &m_info;
+};
+
+// An address finder's record that the back end answered it does not have (404, or 304: no
+// match): the one failure that means "not registered". Any other failure of the read (no reply,
+// an error reply, a reply that is not the record) raises as it came and says nothing about the
+// record. The message is the back end's.
+class EEnderecoNaoCadastrado final : public Exception
+{
+public:
+    using Exception::Exception;
 };
 
 class TPesquisaUnidadeFederativa final : public TPesquisaCatalogo

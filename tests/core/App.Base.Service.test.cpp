@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -697,6 +700,36 @@ TEST_F(BaseServiceTest, APostThatTimesOutOnceSentHasAnUnknownOutcome)
     backend.on("GET", "/api/long/6", FakeReply::json(R"({"id":6})"));
     longService.findById<TListaSistemaDto>(6);
     EXPECT_EQ(longService.Request().AppliedTimeout(), 600000);
+}
+
+// A reply broken off at the bound of what a call keeps: a read tells the bound, and a POST, which
+// the back end received and may have acted on, is of unknown outcome, never "too large" to try
+// again.
+TEST_F(BaseServiceTest, AReplyPastTheBoundIsToldAsSuchAndLeavesAPostOfUnknownOutcome)
+{
+    // It says more than the bound and sends only a mebibyte: a call that waited would time out.
+    FakeReply huge;
+    huge.contentType = "application/json";
+    huge.headers = { { "Content-Length", std::to_string(TRestRequest::MaxBodyBytes + 1) } };
+    auto sent = std::make_shared<bool>(false);
+    huge.stream = [sent]() -> std::string {
+        return std::exchange(*sent, true) ? std::string() : std::string(1024 * 1024, ' ');
+    };
+    backend.on("GET", "/api/unidade-federativa", huge);
+    backend.on("POST", "/api/unidade-federativa", huge);
+    service.SetTimeOutLimit(10000);
+
+    const QString message
+        = messageOf([&] { service.findByFilter<TListaSistemaDto>({}, {}, 1, 100); });
+    EXPECT_TRUE(message.startsWith(
+        text("ERROR:A resposta do servidor excede o tamanho permitido (64 MB).IDU:")))
+        << message.toStdString();
+
+    TListaSistemaEntity entity;
+    entity.Codigo = text("01");
+    *sent = false;
+    EXPECT_THROW(service.post(entity), EPostOutcomeUnknown);
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u);
 }
 
 TEST_F(BaseServiceTest, RegisteredServicesAreCreatedByName)

@@ -39,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -455,6 +457,92 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheStreetWindowWithItLooked
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'\n').toStdString();
 }
+
+// A geography read that fails is told as the failure: no registration window opens on its word
+// (the clerk would register a record the back end may already hold) and nothing is filled. Only
+// the back end's answer that it knows no such record opens one.
+struct PessoaCepFalhaCase
+{
+    const char *name;
+    const char *path; // the geography read that fails
+    FakeReply reply;
+    const char *message; // the message shown; null: the connection's own text
+    const char *fechada; // the registration window that must stay closed
+    const char *aberta; // the one the cascade opened before the failure; null when none
+};
+
+class PessoaCepFalhaTest : public FormCadastroPessoaTest,
+                           public ::testing::WithParamInterface<PessoaCepFalhaCase>
+{
+};
+
+FakeReply semResposta()
+{
+    FakeReply reply = FakeReply::text("", 200);
+    reply.dropConnection = true;
+    return reply;
+}
+
+const PessoaCepFalhaCase pessoaCepFalhaCases[] = {
+    { "StreetServerError",
+      "/logradouro/pesquisa-logradouro/",
+      FakeReply::text("ERROR:Falha interna no servidor.", 500),
+      "ERROR:Falha interna no servidor.",
+      "TFormCadastroLogradouro",
+      nullptr },
+    { "StreetForbidden",
+      "/logradouro/pesquisa-logradouro/",
+      FakeReply::text("WARNING:Acesso negado.", 403),
+      "WARNING:Acesso negado.",
+      "TFormCadastroLogradouro",
+      nullptr },
+    { "StreetNoReply",
+      "/logradouro/pesquisa-logradouro/",
+      semResposta(),
+      nullptr,
+      "TFormCadastroLogradouro",
+      nullptr },
+    { "StreetGatewayPage",
+      "/logradouro/pesquisa-logradouro/",
+      FakeReply::text("Bad Gateway", 200),
+      "Bad Gateway",
+      "TFormCadastroLogradouro",
+      nullptr },
+};
+
+TEST_P(PessoaCepFalhaTest, AFailedGeographyReadIsToldAndRegistersNothing)
+{
+    const PessoaCepFalhaCase &caso = GetParam();
+    for (const std::string path :
+         { std::string(caso.path), std::string(caso.path).substr(0, std::strlen(caso.path) - 1) })
+        demo.backend().on("GET", path, caso.reply);
+    open(QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    group(1);
+    enderecos->SpeedButtonNovo->click();
+    typeText(enderecos->EditCep, QStringLiteral("01327000"));
+    enderecos->EditCepExit(enderecos->EditCep);
+    waitIdle();
+
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    EXPECT_EQ(application.FormOpened(QLatin1String(caso.fechada)), nullptr)
+        << "a failed read is no unknown record";
+    if (caso.aberta)
+        EXPECT_NE(application.FormOpened(QLatin1String(caso.aberta)), nullptr);
+    ASSERT_EQ(dialogs.messageTexts().size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    if (caso.message)
+        EXPECT_EQ(dialogs.messageTexts().first(), QString::fromUtf8(caso.message));
+    else
+        EXPECT_TRUE(dialogs.messageTexts().first().startsWith(ENetHTTPClientException::UserText()))
+            << dialogs.messageTexts().first().toStdString();
+    EXPECT_EQ(enderecos->EditCep->text(), QStringLiteral("01.327-000"));
+    EXPECT_TRUE(enderecos->EditLogradouro->text().isEmpty());
+    if (!caso.aberta)
+        EXPECT_EQ(publico.count("GET", "/ws/01327000/json/"), 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Falhas,
+                         PessoaCepFalhaTest,
+                         ::testing::ValuesIn(pessoaCepFalhaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FormCadastroPessoaTest, SavedPersonReopensWithEveryChildRow)
 {

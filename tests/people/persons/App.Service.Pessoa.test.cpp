@@ -50,7 +50,7 @@ TEST_F(PessoaServiceTest, EveryCallWaitsTenMinutesAndTheHolderSearchHalfAMinute)
         << "the holder's time-out was this call's";
 }
 
-TEST_F(PessoaServiceTest, CurrentHolderComesWithItsFlagAndAnyOtherStatusGivesNothing)
+TEST_F(PessoaServiceTest, CurrentHolderComesWithItsFlagAMissingOneGivesNothingAFailureRaises)
 {
     const char *path = "/pessoa/titular-atual/12345678901";
     backend.on("GET", path, FakeReply::json(R"({"true":{"id":44,"nome":"ANA","cpfCnpj":"1"}})"));
@@ -73,11 +73,21 @@ TEST_F(PessoaServiceTest, CurrentHolderComesWithItsFlagAndAnyOtherStatusGivesNot
 
     for (const FakeReply &reply :
          { FakeReply::json(R"({"message":"WARNING:Contrato não localizado."})", 404),
-           FakeReply::text("ERROR:falha", 500),
            FakeReply::empty(204) }) {
         backend.on("GET", path, reply);
         EXPECT_NO_THROW(EXPECT_FALSE(service.findTitularAtualByDependente(12345678901)))
             << reply.status;
+    }
+    // A read that failed is told as the failure, never as no holder.
+    for (const FakeReply &reply : { FakeReply::text("ERROR:falha", 500),
+                                    FakeReply::json(R"({"message":"ERROR:falha"})", 403) }) {
+        backend.on("GET", path, reply);
+        try {
+            service.findTitularAtualByDependente(12345678901);
+            ADD_FAILURE() << reply.status;
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("ERROR:falha")) << reply.status;
+        }
     }
 }
 

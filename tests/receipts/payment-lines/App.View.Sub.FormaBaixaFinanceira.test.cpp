@@ -1,11 +1,13 @@
 #include "App.View.Sub.FormaBaixaFinanceira.h"
 
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Theme.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "Common.Dto.Usuario.h"
 
 #include "DateEdit.h"
 #include "Edit.h"
+#include "Label.h"
 #include "MemTable.h"
 #include "Shapes.h"
 
@@ -257,6 +259,24 @@ TEST_F(FormaBaixaFinanceiraViewTest, SaveChecksTheDateTheValueAndTheCard)
     EXPECT_EQ(column("CVV"), QStringLiteral("123"));
     EXPECT_EQ(column("NUMERO_CHEQUE_PAGAMENTO"), QString());
     EXPECT_EQ(linhas->GetTotalFormaBaixa(), 0);
+}
+
+// "Gravar" asks for no permission and keeps the look of the theme's action buttons: a clerk who is
+// no administrator clicks it and the line is kept.
+TEST_F(FormaBaixaFinanceiraViewTest, GravarLooksLikeAnActionButtonAndAClickKeepsTheLine)
+{
+    open(QStringLiteral("R"));
+    const TThemeApp &theme = TThemeApp::Instance();
+    EXPECT_EQ(dialog->RectangleButtonGravar->fillColor(), theme.ColorApp().SecondaryColor);
+    EXPECT_EQ(dialog->LabelGravar->fontColor(), theme.ColorApp().TextSecondaryColor);
+    EXPECT_EQ(dialog->LabelGravar->font(), theme.FontApp().SecondaryFont());
+    escolher("01");
+
+    dialog->RectangleButtonGravar->click();
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(linhas->DataSetInfo().RecordCount(), 1);
+    EXPECT_EQ(backend.count("GET", "/form-permission"), 0u);
 }
 
 // A line's date or a cheque's date typed in part ("05/03/20") is no date: the line is refused

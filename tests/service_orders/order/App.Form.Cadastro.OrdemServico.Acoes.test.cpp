@@ -493,6 +493,74 @@ TEST_F(OrdemServicoAcoesAtendenteTest, AClerkRefusedTheJustificationsGravarCance
     EXPECT_EQ(permissao->param("form-class"), "TFormSubViewJustificativaCancelamentoOrdemServico");
 }
 
+struct PermissaoJustificativaCase
+{
+    const char *name;
+    // The back end's answer for the justification's own class.
+    FakeReply permissao;
+    QStringList mensagens;
+    bool cancela;
+};
+
+void PrintTo(const PermissaoJustificativaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+const PermissaoJustificativaCase kPermissaoJustificativaCases[] = {
+    { "AllowedToMoveCancels",
+      FakeReply::json(R"({"id":0,"inserir":false,"editar":false,"remover":false,)"
+                      R"("movimentar":true,"visualizar":false,"permissaoExtra1":false,)"
+                      R"("permissaoExtra2":false,"permissaoExtra3":false})"),
+      { kCancelar, kSucesso },
+      true },
+    { "WithoutAnyPermissionTheViewClosesAndNothingIsCancelled",
+      FakeReply::empty(304),
+      { kCancelar,
+        QStringLiteral("WARNING:Seu usuário não possui permissão de acesso\r\nneste formulário "
+                       "(JUSTIFICATIVA)."),
+        kSemJustificativa },
+      false },
+};
+
+class OrdemServicoPermissaoJustificativaTest
+    : public OrdemServicoAcoesAtendenteTest,
+      public ::testing::WithParamInterface<PermissaoJustificativaCase>
+{
+};
+
+// A clerk allowed the justification cancels through the row menu as the administrator does; one
+// the back end gives no permission there meets the refusal once and cancels nothing.
+TEST_P(OrdemServicoPermissaoJustificativaTest, TheJustificationFollowsTheClerksOwnPermission)
+{
+    const PermissaoJustificativaCase &caso = GetParam();
+    demo.backend().on("GET", "/form-permission", [caso](const RecordedRequest &ARequest) {
+        if (ARequest.param("form-class") == "TFormSubViewJustificativaCancelamentoOrdemServico")
+            return caso.permissao;
+        return FakeReply::json(
+            R"({"id":0,"inserir":true,"editar":true,"remover":true,"movimentar":true,)"
+            R"("visualizar":true,"permissaoExtra1":true,"permissaoExtra2":true,)"
+            R"("permissaoExtra3":true})");
+    });
+    demo.backend().on("POST", kCancelamento, FakeReply::json("{}"));
+    justificarCom(QStringLiteral("FALECIMENTO"));
+    dialogs.answerQuestion(kYes);
+
+    escolher(43, QStringLiteral("Cancelar O.S"));
+
+    EXPECT_EQ(dialogs.messageTexts(), caso.mensagens);
+    EXPECT_EQ(demo.backend().count("POST", kCancelamento), caso.cancela ? 1U : 0U);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    if (const auto post = demo.backend().last("POST", kCancelamento))
+        EXPECT_EQ(objectOf(post->body).value("justificativa").toString(),
+                  QStringLiteral("FALECIMENTO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Atendente,
+                         OrdemServicoPermissaoJustificativaTest,
+                         ::testing::ValuesIn(kPermissaoJustificativaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct ImpressaoCase
 {
     const char *name;
@@ -793,6 +861,25 @@ TEST_F(OrdemServicoAcoesTest, ACancellationSendsTheHolderWhoReplacedTheDeceasedA
     EXPECT_EQ(corpo.value("idPessoaTitularFalecido").toInteger(), kFalecido);
     EXPECT_EQ(corpo.value("idPessoaTitularAnterior").toInteger(), kTitularAtual);
     EXPECT_EQ(corpo.value("listaParentesco").toInteger(), 2);
+}
+
+// The holder who replaced the deceased could not be read: the cancellation must not go as though
+// nobody had, which would leave that member the holder with no kinship restored.
+TEST_F(OrdemServicoAcoesTest, ACancellationWhoseCurrentHolderCannotBeReadSendsNothing)
+{
+    demo.backend().on("GET",
+                      "/pessoa/titular-atual/5000000009",
+                      FakeReply::text("ERROR:Falha ao consultar o titular.", 500));
+    demo.backend().on("POST", kCancelamento, FakeReply::json("{}"));
+    justificarCom(QStringLiteral("LANÇADA EM DUPLICIDADE"));
+    dialogs.answerQuestion(kYes);
+
+    escolher(kOrdemLucia, QStringLiteral("Cancelar O.S"));
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kCancelar, QStringLiteral("ERROR:Falha ao consultar o titular.") }));
+    EXPECT_EQ(demo.backend().count("POST", kCancelamento), 0U);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
 }
 
 } // namespace

@@ -273,6 +273,8 @@ const PublishedBuild kPublishedBuilds[] = {
       [] { return programOfThisMachine().left(programOfThisMachine().size() / 2); },
       false },
     { "Library", libraryOfThisMachine, false },
+    // Runnable where it lies, but no program of this machine's own kind.
+    { "ScriptWithAShebang", [] { return QByteArray("#!/bin/sh\nexec true\n"); }, false },
     { "ProgramOfThisMachine", programOfThisMachine, true },
 };
 
@@ -336,6 +338,33 @@ TEST_F(UpdateAppTest, ABuildThatCannotStartLeavesTheWorkingBuildInPlace)
     EXPECT_EQ(restarts, QStringList { local() });
     EXPECT_EQ(readFile(local()), "local build");
     EXPECT_EQ(modified(local()), DateTimeToQDateTime(localDate));
+}
+
+// The shared folder's build may be a link to the real file, or a file nobody may run: what the
+// link names is installed, and installed runnable; an empty file is nothing to install.
+TEST_F(UpdateAppTest, ASharedBuildIsTakenThroughItsLinkMadeRunnableAndAnEmptyOneIsNone)
+{
+    writeConfig(QString(), QString(), shared.path());
+    const QString real = shared.filePath(QStringLiteral("builds/ZuntaApp-2"));
+    writeFile(real, programOfThisMachine());
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(FileSetDate(real, EncodeDateTime(2026, 3, 5, 14, 30, 41, 0)));
+    ASSERT_TRUE(QFile::link(real, published()));
+
+    EXPECT_TRUE(TUpdateApp().VerificaAtualizacoes());
+    EXPECT_EQ(restarts, QStringList { local() });
+    EXPECT_EQ(readFile(local()), programOfThisMachine());
+    EXPECT_FALSE(QFileInfo(local()).isSymLink());
+    EXPECT_TRUE(QFileInfo(local()).isExecutable());
+    EXPECT_TRUE(QFileInfo(real).exists());
+
+    QFile::remove(published());
+    writeFile(published(), QByteArray());
+    ASSERT_TRUE(FileSetDate(published(), EncodeDateTime(2026, 4, 1, 8, 0, 0, 0)));
+    EXPECT_FALSE(TUpdateApp().VerificaAtualizacoes());
+    EXPECT_EQ(restarts.size(), 1);
+    EXPECT_EQ(readFile(local()), programOfThisMachine());
+    EXPECT_EQ(QDir(home.filePath(QStringLiteral("temp"))).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(UpdateAppTest, SharedFolderDatesAreComparedToTheSecond)
