@@ -177,6 +177,19 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
     LabelTrocaTitular->adjustSize();
 }
 
+void TFormViewAtualizacaoTitular::conferir()
+{
+    if (FFechamentoOrdemServico) {
+        FPresenter->ManagerControls().ConfirmPesquisas();
+        return;
+    }
+    TFormBaseViewOperacaoContrato::conferir();
+    if (MemoJustificativa->linesText().isEmpty())
+        throw Exception(
+            Format(QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
+                   { QStringLiteral("justificativa") }));
+}
+
 void TFormViewAtualizacaoTitular::RectangleGravarClick()
 {
     avisarCobrancas();
@@ -185,7 +198,6 @@ void TFormViewAtualizacaoTitular::RectangleGravarClick()
         SpeedButtonClose->OnClick(SpeedButtonClose);
         return;
     }
-    // A date typed in part is refused before the question.
     const TDateTime dataBaixa = DateEditDataBaixa->date();
     if (!confirmar(QStringLiteral("a atualização do titular")))
         return;
@@ -197,10 +209,6 @@ void TFormViewAtualizacaoTitular::RectangleGravarClick()
     atualizacao->ListaBaixaContrato = FAtualizacaoTitular.ListaBaixaContrato;
     atualizacao->DataBaixa = dataBaixa;
     atualizacao->Justificativa = MemoJustificativa->linesText();
-    if (atualizacao->Justificativa.isEmpty())
-        throw Exception(
-            Format(QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
-                   { QStringLiteral("justificativa") }));
     // The same change whose reply never came is asked about before it goes again.
     if (!TContratoPresenter::AcaoAtualizarTitular(*atualizacao).Liberar())
         return;

@@ -47,6 +47,9 @@ protected:
     std::unique_ptr<TBasePresenter> createPresenter() override;
     void fillListControl() override;
     void FormCreate() override;
+    // Sending: every field's check and the justification. Choosing for a closing: only the typed
+    // new holder is looked up; the closing judges an empty choice.
+    void conferir() override;
 
 private:
     static void avisarCobrancas();

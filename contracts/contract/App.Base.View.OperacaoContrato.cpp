@@ -18,10 +18,10 @@ TFormBaseViewOperacaoContrato::TFormBaseViewOperacaoContrato(const QString &ACla
                                                              QWidget *AParent)
     : TFormBaseView(AClassName, AParent)
 {
-    // The save button's strip at the bottom, the controls above it. What was typed into a lookup
-    // without Enter is looked up before the view's own step reads it: never sent as no choice.
+    // The save button's strip at the bottom, the controls above it. Every check runs before the
+    // view's own step: a refused "Gravar" asks nothing and sends nothing.
     RectangleGravar = AddGravarButton(LabelGravar, [this] {
-        FPresenter->ManagerControls().ConfirmPesquisas();
+        conferir();
         RectangleGravarClick();
     });
 
@@ -44,6 +44,11 @@ void TFormBaseViewOperacaoContrato::FormCreate()
     FPresenter = createPresenter();
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
     FPresenter->ManagerControls().Clear();
+}
+
+void TFormBaseViewOperacaoContrato::conferir()
+{
+    FPresenter->ManagerControls().ValidControls();
 }
 
 void TFormBaseViewOperacaoContrato::ApplyThemeApp()

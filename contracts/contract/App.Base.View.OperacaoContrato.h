@@ -14,8 +14,9 @@ class TMemo;
 class TRectangle;
 
 // The frame of the views that change a contract outside its registration window (closing
-// reason, last-billing date): bound controls placed in LayoutCampos, a "Gravar" button that looks
-// up what was typed into a lookup without Enter (one left without a record refuses the step),
+// reason, last-billing date): bound controls placed in LayoutCampos, a "Gravar" button that first
+// checks the fields (conferir: a typed lookup left without a record, a required field empty, a
+// date typed in part refuse the step before anything is asked, shown or sent), then
 // asks "QUESTION:Confirma gerar <operation>?" and runs the operation on a worker behind a wait
 // screen and the busy indicator. A descendant builds its controls in its constructor, creates its
 // binding-only presenter in createPresenter, binds the controls in fillListControl and writes
@@ -44,6 +45,11 @@ protected:
     virtual std::unique_ptr<TBasePresenter> createPresenter() = 0;
     virtual void fillListControl() = 0;
     virtual void RectangleGravarClick() = 0;
+    // The checks "Gravar" runs before RectangleGravarClick; a failure raises and stops the step.
+    // By default every bound control's check (typed lookups looked up, required fields, values
+    // no property takes). A view that only hands its choice back to its caller, who judges it,
+    // may check less.
+    virtual void conferir();
 
     // "QUESTION:Confirma gerar <AOperacao>?" answered yes.
     static bool confirmar(const QString &AOperacao);

@@ -66,6 +66,11 @@ void TFormSubViewAtualizarParentescoTitular::SetPessoa(const TPessoaEntity &APes
     LabelNomePessoa->adjustSize();
 }
 
+void TFormSubViewAtualizarParentescoTitular::conferir()
+{
+    FPresenter->ManagerControls().ConfirmPesquisas();
+}
+
 void TFormSubViewAtualizarParentescoTitular::RectangleGravarClick()
 {
     if (FCancelamentoDto)

@@ -35,6 +35,8 @@ public:
 protected:
     std::unique_ptr<TBasePresenter> createPresenter() override;
     void fillListControl() override;
+    // Only a typed kinship is looked up: the cancellation judges an empty choice.
+    void conferir() override;
 
 private:
     std::int64_t FNovoParentesco = 0;

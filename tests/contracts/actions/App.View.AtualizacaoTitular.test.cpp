@@ -162,7 +162,7 @@ TEST_F(AtualizacaoTitularTest, AnAcceptedChangeIsSentAfterBothWarningsAndTheView
 }
 
 // A refused change (or one that got no reply) keeps what the user typed, to correct and send
-// again; "Não" and an empty justification send nothing.
+// again; "Não" sends nothing and an empty justification is refused before anything is asked.
 TEST_F(AtualizacaoTitularTest, NothingSentOrARefusalKeepsEveryValue)
 {
     preencher();
@@ -185,15 +185,14 @@ TEST_F(AtualizacaoTitularTest, NothingSentOrARefusalKeepsEveryValue)
     dialogs.answerQuestion(kYes);
     gravar();
     EXPECT_EQ(dialogs.messageTexts(),
-              (QStringList { kAviso,
-                             kPergunta,
-                             QStringLiteral("WARNING:É necessário preencher o campo "
-                                            "justificativa para prosseguir.") }));
+              QStringList { QStringLiteral("WARNING:É necessário preencher o campo "
+                                           "justificativa para prosseguir.") });
     EXPECT_EQ(backend.count("POST", kAtualizarPath), 1U);
     EXPECT_EQ(item("EditNovoTitular").Id, 39);
 }
 
-// A leave date typed in part is no date: refused before the question, nothing sent.
+// A leave date typed in part is no date: refused before the warning and the question, nothing
+// sent.
 TEST_F(AtualizacaoTitularTest, ALeaveDateTypedInPartIsRefusedAndNothingIsSent)
 {
     preencher();
@@ -207,10 +206,9 @@ TEST_F(AtualizacaoTitularTest, ALeaveDateTypedInPartIsRefusedAndNothingIsSent)
 
     gravar();
 
-    EXPECT_EQ(
-        dialogs.messageTexts(),
-        (QStringList {
-            kAviso, QStringLiteral("WARNING:O campo Data da Baixa não possui um valor válido.") }));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:O campo Data da Baixa não possui um valor válido.\r\n") });
     EXPECT_EQ(backend.count("POST", kAtualizarPath), 0U);
     EXPECT_EQ(item("EditNovoTitular").Id, 39);
 }

@@ -4,7 +4,9 @@
 #include "App.Lib.Message.Form.h"
 #include "App.Presenter.AlterarDataUltimaCobranca.h"
 #include "App.View.AlterarDataUltimaCobranca.h"
+#include "App.View.AtualizacaoTitular.h"
 #include "App.View.Sub.Contrato.AlterarMotivoEncerramento.h"
+#include "App.View.Sub.EmissaoCartao.h"
 #include "Common.Lib.Utils.h"
 
 #include "AniIndicator.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -204,7 +207,7 @@ TEST_F(AlterarMotivoEncerramentoTest, AClosingDateTypedInPartIsRefusedBeforeAnyt
 
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral(
-                  "WARNING:O campo Data Encerramento não possui um valor válido.") });
+                  "WARNING:O campo Data Encerramento não possui um valor válido.\r\n") });
     EXPECT_EQ(backend.count("POST", kMotivoPath), 0U);
     EXPECT_EQ(closed, 0);
 }
@@ -284,7 +287,7 @@ TEST_F(AlterarDataUltimaCobrancaTest, ADateTypedInPartIsRefusedAndNothingIsSent)
 
         EXPECT_EQ(
             dialogs.messageTexts(),
-            QStringList { QStringLiteral("WARNING:O campo Data não possui um valor válido.") })
+            QStringList { QStringLiteral("WARNING:O campo Data não possui um valor válido.\r\n") })
             << digitos.toStdString();
     }
     EXPECT_EQ(backend.count("POST", kDataPath), 0U);
@@ -311,5 +314,182 @@ TEST_F(AlterarDataUltimaCobrancaTest, AnsweringNoSendsNothingAndAnEmptyFormIsSen
     EXPECT_EQ(body.value("id").toInteger(), 0);
     EXPECT_EQ(body.value("ocorrenciaManual").toString(), QString());
 }
+
+// --- Every operation view: a refused "Gravar" asks, shows and sends nothing ----------------------
+
+// One back end for the views: contract 77 (holder person 5) with member 39 (person 9), closing
+// reason 3, payment forms "01" (cash) and "02" (cheque) by code.
+class OperacaoContratoRecusaTest;
+struct CasoRecusa
+{
+    const char *Nome;
+    // Opens the view filled as the clerk left it before pressing "Gravar".
+    std::function<std::unique_ptr<TFormBaseViewOperacaoContrato>(OperacaoContratoRecusaTest &)>
+        Abrir;
+    QStringList Mensagens;
+};
+void PrintTo(const CasoRecusa &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class OperacaoContratoRecusaTest : public ::testing::TestWithParam<CasoRecusa>
+{
+public:
+    void SetUp() override
+    {
+        waitIdle();
+        backend.on("GET", "/acesso", FakeReply::json(R"({"id":1})"));
+        backend.on(
+            "GET",
+            "/contrato/pesquisa/77",
+            FakeReply::json(R"({"id":77,"codigo":1234,"titular":"JOSÉ DA SILVA","idTitular":5})"));
+        backend.on("GET",
+                   "/dependente-contrato/pesquisa/39",
+                   FakeReply::json(R"({"id":39,"idPessoa":9,"pessoa":"MARIA DA SILVA",)"
+                                   R"("cpfCnpj":"12345678909"})"));
+        backend.on(
+            "GET",
+            "/motivo/pesquisa/3",
+            FakeReply::json(R"({"id":3,"descricao":"DESISTÊNCIA","codigoTipoMotivo":"09"})"));
+        backend.on("GET", "/lista-sistema/pesquisa/0", [](const RecordedRequest &ARequest) {
+            const std::string codigo = ARequest.param("search").value_or("");
+            if (codigo == "01")
+                return FakeReply::json(R"({"id":901,"codigo":"01","descricao":"DINHEIRO"})");
+            if (codigo == "02")
+                return FakeReply::json(R"({"id":902,"codigo":"02","descricao":"CHEQUE"})");
+            return FakeReply::json(R"({"id":0})");
+        });
+        for (const char *path : { "/contrato/atualizar-titular",
+                                  "/contrato/alterar-motivo-encerramento",
+                                  "/dependente-contrato/validade-cartao" })
+            backend.on("POST", path, FakeReply::empty(200));
+        fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("x"));
+        dialogs.answerAllQuestions(kYes);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        view.reset();
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+    }
+
+    static TItemControl &item(const TFormBaseViewOperacaoContrato &AView, const char *AControl)
+    {
+        return *AView.Presenter().FindItemControl(QLatin1String(AControl));
+    }
+    // The clerk selects what the edit shows and deletes it.
+    static void apagar(TEdit *AEdit)
+    {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        pressKey(AEdit, Qt::Key_Delete);
+        waitIdle();
+    }
+    // Contract 77, member 39 as the new holder, a justification.
+    static std::unique_ptr<TFormViewAtualizacaoTitular> titularPreenchido()
+    {
+        std::unique_ptr<TFormViewAtualizacaoTitular> titular(
+            TFormBase::Create<TFormViewAtualizacaoTitular>());
+        titular->show();
+        item(*titular, "EditContrato").SetValueControl(QStringLiteral("77"));
+        item(*titular, "EditNovoTitular").SetValueControl(QStringLiteral("39"));
+        titular->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
+        return titular;
+    }
+
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormBaseViewOperacaoContrato> view;
+};
+
+TEST_P(OperacaoContratoRecusaTest, IsRefusedBeforeAnyQuestionAndSendsNothing)
+{
+    const CasoRecusa &caso = GetParam();
+    view = caso.Abrir(*this);
+    waitIdle();
+    dialogs.clearMessages();
+
+    view->RectangleGravar->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(), caso.Mensagens);
+    for (const char *path : { "/contrato/atualizar-titular",
+                              "/contrato/alterar-motivo-encerramento",
+                              "/dependente-contrato/validade-cartao" })
+        EXPECT_EQ(backend.count("POST", path), 0U) << path;
+    EXPECT_FALSE(view->AniIndicatorLoading->isVisible());
+}
+
+QString semValor(const char *ATitulo)
+{
+    return QStringLiteral("WARNING:O campo %1 não possui um valor válido.")
+        .arg(QString::fromUtf8(ATitulo));
+}
+
+const CasoRecusa kCasosRecusa[] = {
+    { "HolderWithTheNewHolderEmptied",
+      [](OperacaoContratoRecusaTest &) -> std::unique_ptr<TFormBaseViewOperacaoContrato> {
+          auto titular = OperacaoContratoRecusaTest::titularPreenchido();
+          OperacaoContratoRecusaTest::apagar(titular->EditNovoTitular);
+          return titular;
+      },
+      { semValor("Novo Titular") + QStringLiteral("\r\n") } },
+    { "HolderWithTheContractEmptied",
+      [](OperacaoContratoRecusaTest &) -> std::unique_ptr<TFormBaseViewOperacaoContrato> {
+          auto titular = OperacaoContratoRecusaTest::titularPreenchido();
+          OperacaoContratoRecusaTest::apagar(titular->EditContrato);
+          return titular;
+      },
+      { semValor("Contrato") + QStringLiteral("\r\n") + semValor("Novo Titular")
+        + QStringLiteral("\r\n") } },
+    { "HolderWithoutJustification",
+      [](OperacaoContratoRecusaTest &) -> std::unique_ptr<TFormBaseViewOperacaoContrato> {
+          auto titular = OperacaoContratoRecusaTest::titularPreenchido();
+          titular->MemoJustificativa->clear();
+          return titular;
+      },
+      { QStringLiteral("WARNING:É necessário preencher o campo justificativa para prosseguir.") } },
+    { "ClosingReasonTypedAndNotFound",
+      [](OperacaoContratoRecusaTest &) -> std::unique_ptr<TFormBaseViewOperacaoContrato> {
+          std::unique_ptr<TFormSubViewContratoAlterarMotivoEncerramento> motivo(
+              TFormBase::Create<TFormSubViewContratoAlterarMotivoEncerramento>());
+          motivo->show();
+          motivo->SetIdContrato(5000000001);
+          motivo->MemoOcorrencia->setText(QStringLiteral("TEXTO"));
+          motivo->EditMotivo->setFocus();
+          typeText(motivo->EditMotivo, QStringLiteral("99"));
+          return motivo;
+      },
+      { QStringLiteral("WARNING:Informações não localizadas."),
+        semValor("Motivo do Encerramento") + QStringLiteral("\r\n") } },
+    { "CardPaidByChequeWithoutTheCheque",
+      [](OperacaoContratoRecusaTest &) -> std::unique_ptr<TFormBaseViewOperacaoContrato> {
+          std::unique_ptr<TFormSubViewEmissaoCartao> cartao(TFormSubViewEmissaoCartao::New());
+          static const QStringList ids { QStringLiteral("12") };
+          cartao->SetIds(ids).Execute();
+          cartao->show();
+          waitIdle();
+          cartao->EditListaFormaPagamento->setFocus();
+          cartao->EditListaFormaPagamento->selectAll();
+          typeText(cartao->EditListaFormaPagamento, QStringLiteral("02"));
+          return cartao;
+      },
+      { QStringList { semValor("Banco"),
+                      semValor("Código Agência"),
+                      semValor("Conta Bancária"),
+                      semValor("Número Cheque"),
+                      semValor("Proprietário Cheque"),
+                      semValor("Vencimento") }
+            .join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n") } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Views,
+                         OperacaoContratoRecusaTest,
+                         ::testing::ValuesIn(kCasosRecusa),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 } // namespace

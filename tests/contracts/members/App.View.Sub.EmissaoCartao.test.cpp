@@ -46,6 +46,14 @@ namespace {
 const char *const kEmissaoValidadePath = "/dependente-contrato/validade-cartao";
 const QString kPerguntaEmissao = QStringLiteral(
     "QUESTION:Confirma gerar novas validades de cartões dos dependentes selecionados?");
+// The cheque block's required fields, left empty (the cheque's date defaults to today).
+const QString kChequeVazio
+    = QStringLiteral("WARNING:O campo Banco não possui um valor válido.\r\n"
+                     "WARNING:O campo Código Agência não possui um valor válido.\r\n"
+                     "WARNING:O campo Conta Bancária não possui um valor válido.\r\n"
+                     "WARNING:O campo Número Cheque não possui um valor válido.\r\n"
+                     "WARNING:O campo Proprietário Cheque não possui um valor válido.\r\n"
+                     "WARNING:O campo Vencimento não possui um valor válido.\r\n");
 
 // The account presenter of the financial subsystem, registered while a test runs.
 class TContaTestePresenter final : public TBaseCadastroPresenter
@@ -228,17 +236,19 @@ TEST_F(EmissaoCartaoTest, ADateTypedInPartIsRefusedBeforeTheQuestionAndNothingIs
 {
     backend.on("POST", kEmissaoValidadePath, FakeReply::empty(200));
     item("EditServico").SetValueControl(QStringLiteral("7"));
-    formaPagamento(QStringLiteral("02"));
     struct Caso
     {
+        const char *forma;
         TDateEdit *data;
         QString mensagem;
     };
     for (const Caso &caso :
-         { Caso { view->DateEditData,
-                  QStringLiteral("WARNING:O campo Data não possui um valor válido.") },
-           Caso { view->DateEditVencimentoChequeRecebimento,
-                  QStringLiteral("WARNING:O campo Vencimento não possui um valor válido.") } }) {
+         { Caso { "01",
+                  view->DateEditData,
+                  QStringLiteral("WARNING:O campo Data não possui um valor válido.\r\n") },
+           // Among the cheque's other fields, left empty.
+           Caso { "02", view->DateEditVencimentoChequeRecebimento, kChequeVazio } }) {
+        formaPagamento(QString::fromLatin1(caso.forma));
         dialogs.clearMessages();
         const TDateTime antes = caso.data->date();
         caso.data->setIsEmpty(true);
@@ -271,9 +281,9 @@ TEST_F(EmissaoCartaoTest, ARefusalIsShownThenTheErrorProcedureRunsAndTheViewClos
     EXPECT_EQ(backend.count("POST", kEmissaoValidadePath), 1U);
 }
 
-// A service or payment form typed without Enter before "Gravar": looked up as typed and sent (a
-// cheque showing the cheque block), or the renewal refused before its question; never sent as
-// none (0).
+// A service or payment form typed without Enter before "Gravar": looked up as typed and sent,
+// or the renewal refused before its question (a cheque shows the cheque block and asks for its
+// fields); never sent as none (0).
 struct TCasoDigitado
 {
     const char *Nome;
@@ -306,6 +316,8 @@ TEST_P(EmissaoCartaoDigitadoTest, IsLookedUpBeforeTheQuestion)
     gravar(kYes);
 
     EXPECT_EQ(dialogs.messageTexts(), caso.Mensagens);
+    // The payment form typed as cheque shows the cheque block, whose fields it then asks for.
+    EXPECT_EQ(view->RectangleChequeRecebimento->isVisibleTo(view->LayoutCampos), !caso.Servico);
     if (caso.Enviado == 0) {
         EXPECT_EQ(backend.count("POST", kEmissaoValidadePath), 0U);
         EXPECT_TRUE(eventos.isEmpty());
@@ -313,13 +325,11 @@ TEST_P(EmissaoCartaoDigitadoTest, IsLookedUpBeforeTheQuestion)
     }
     EXPECT_EQ(enviado().value(caso.Servico ? "idServico" : "listaFormaPagamento").toInteger(),
               caso.Enviado);
-    EXPECT_EQ(view->RectangleChequeRecebimento->isVisibleTo(view->LayoutCampos),
-              caso.Enviado == 902);
 }
 
 const TCasoDigitado kCasosDigitado[] = {
     { "ServiceFound", true, "7", 7, { kPerguntaEmissao, kSuccess } },
-    { "ChequeOverCash", false, "02", 902, { kPerguntaEmissao, kSuccess } },
+    { "ChequeOverCash", false, "02", 0, { kChequeVazio } },
     { "ServiceNotFound",
       true,
       "99",
