@@ -489,8 +489,10 @@ void TFormReportFilterDependenteContrato::gerar()
         idEspecialidade = escolhido(EditFilterEspecialidade);
         idServico = escolhido(EditFilterServico);
     }
-    // Copied: the validity view and the filter object hold it while the window may change.
-    const QStringList ids = FSelecao.Ids();
+    // Copied: the validity view and the filter object hold it while the window may change. While
+    // the members of the plan are still being read none is listed: those ticked under the plan
+    // chosen before are never printed under this one.
+    const QStringList ids = FFrameList->IsRead() ? FSelecao.Ids() : QStringList();
     const bool cartao = isCartao();
     if (ids.isEmpty()) {
         TAppUtils::MessageSystem(Format(

@@ -21,6 +21,7 @@
 
 #include "App.View.Sub.EmissaoCartao.h"
 
+#include "HeldReply.h"
 #include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixture.h"
@@ -349,6 +350,43 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadLeavesNoMemberO
     EXPECT_EQ(
         listOf(lastBody("/report/dependente-contrato/proposta-adesao-certificado"), "listaIds"),
         (QJsonArray { "1100", "1101" }));
+}
+
+// While the members of the plan just chosen are still being read, "Gerar" prints none of the
+// members of the plan chosen before under it: none of them is listed any more.
+TEST_F(FormReportFilterDependenteContratoTest, GerarWhileTheNewPlansMembersAreReadPrintsNoMember)
+{
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    choosePlano(700);
+    ASSERT_EQ(form->Selecionados(), (QStringList { "1100", "1101" }));
+
+    const std::string path = "/dependente-contrato/contrato/750/plano/701";
+    {
+        HeldReply held(
+            demo.backend(),
+            "GET",
+            path,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
+        dialogs.clearMessages();
+        form->RectangleGerar->setFocus();
+        form->ItemPlano()->SetValueControl(QStringLiteral("701"));
+        ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
+        EXPECT_EQ(form->IdPlano(), 701);
+        EXPECT_TRUE(rows().isEmpty());
+        form->RectangleGerar->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(
+            demo.backend().last("GET", "/report/dependente-contrato/proposta-adesao-certificado"))
+            << "members 1100 and 1101 printed under plan 701";
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Não é possível realizar a pesquisa sem "
+                                               "um filtro de dependente ativo.") });
+        held.release();
+        waitIdle();
+    }
+    EXPECT_EQ(checkedRows(), QStringList { "1102" });
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty());
 }
 
 // The contract's "Proposta de Adesão" hosts the members' window without moving the side area
