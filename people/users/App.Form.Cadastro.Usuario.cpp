@@ -373,6 +373,8 @@ void TFormCadastroUsuario::SpeedButtonAddUsuarioContaClick()
         // An account typed but not chosen in the lookup has no id: its row would never be saved.
         if (EditConta->text().isEmpty() || !conta || conta->Id == 0)
             throw Exception(kPreencha);
+        // The account travels in the same save, which the unread companies refuse.
+        requireEmpresasLidas();
         TMemTable &contas = FUsuarioContaPresenter->DataSetInfo();
         if (!contas.Active())
             contas.Open();

@@ -476,6 +476,15 @@ void TFormReportFilterDependenteContrato::gerar()
                    { QStringLiteral("plano") }));
         return;
     }
+    const QString semDependente = Format(
+        QStringLiteral("WARNING:Não é possível realizar a pesquisa sem um filtro de %s ativo."),
+        { QStringLiteral("dependente") });
+    // While the members of the plan are still being read none is listed: those ticked under the
+    // plan chosen before are never printed, and the window stays for the members to come.
+    if (!FFrameList->IsRead() && !FFrameList->LastFill().expired()) {
+        TAppUtils::MessageSystem(semDependente);
+        return;
+    }
     if (FIsAlteracaoDependentes) {
         imprimirAlteracaoDependentes();
         return;
@@ -489,13 +498,12 @@ void TFormReportFilterDependenteContrato::gerar()
         idEspecialidade = escolhido(EditFilterEspecialidade);
         idServico = escolhido(EditFilterServico);
     }
-    // Copied: the validity view and the filter object hold it while the window may change.
-    const QStringList ids = FSelecao.Ids();
+    // Copied: the validity view and the filter object hold it while the window may change. After
+    // a failed read no member is listed.
+    const QStringList ids = FFrameList->IsRead() ? FSelecao.Ids() : QStringList();
     const bool cartao = isCartao();
     if (ids.isEmpty()) {
-        TAppUtils::MessageSystem(Format(
-            QStringLiteral("WARNING:Não é possível realizar a pesquisa sem um filtro de %s ativo."),
-            { QStringLiteral("dependente") }));
+        TAppUtils::MessageSystem(semDependente);
         // Closed as its close button closes it: hosted, the container ends.
         if (cartao)
             ExecuteProcCloseForm();

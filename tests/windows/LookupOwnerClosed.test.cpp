@@ -19,12 +19,14 @@
 #include "DemoBackend.h"
 #include "FakeStore.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QPointer>
 
@@ -395,6 +397,78 @@ TEST_F(LookupOwnerClosedTest, EveryLookupOfEveryWindowWritesNothingIntoItsClosed
     RecordProperty("searchesOpened", m_pesquisas);
     RecordProperty("registrationsSaved", m_cadastros);
 }
+
+// The window of a lookup edit closed while its search reads a page (shown, or unseen after a
+// code typed and Enter): the read ends after the window and the lookup have gone, and nothing of
+// it reaches them.
+struct TLeituraPendente
+{
+    const char *Janela;
+    const char *Edit;
+    const char *Lista; // the page read held
+    const char *Digitado; // typed into the edit and Enter; empty: searched in the search window
+};
+
+class LookupOwnerClosedWhileReadingTest : public LookupOwnerClosedTest,
+                                          public ::testing::WithParamInterface<TLeituraPendente>
+{
+};
+
+TEST_P(LookupOwnerClosedWhileReadingTest, TheReadEndsAfterTheWindowHasGone)
+{
+    const TLeituraPendente &c = GetParam();
+    const QString nome = QLatin1String(c.Janela);
+    QWidget *raiz = abrir(nome, -1);
+    ASSERT_NE(raiz, nullptr);
+    TEdit *edit = achar(raiz, TLugar { -1, QLatin1String(c.Edit), 0 });
+    ASSERT_NE(edit, nullptr);
+    TItemControl *item = TItemControl::Of(edit);
+    ASSERT_NE(item, nullptr);
+    {
+        HeldReply held(
+            demo.backend(),
+            "GET",
+            c.Lista,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
+        edit->setFocus();
+        edit->clear();
+        if (*c.Digitado) {
+            typeText(edit, QString::fromLatin1(c.Digitado));
+            pressKey(edit, Qt::Key_Return);
+        } else {
+            donoBotaoPesquisa(edit)->click();
+            ASSERT_TRUE(waitFor([] { return donoPesquisaAberta() != nullptr; }, 2000));
+            donoPesquisaAberta()->EditPesquisar->setText(QStringLiteral("MARIA"));
+            donoPesquisaAberta()->SearchEditButtonPesquisar->click();
+        }
+        ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", c.Lista) == 1; }));
+        ASSERT_GT(TUtils::RunningThreadCount(), 0);
+        dialogs.clearMessages();
+        m_docked->ExecuteProcCloseForm();
+        QCoreApplication::processEvents();
+        FlushDeletes();
+        ASSERT_FALSE(m_docked) << "the window is freed while its lookup reads";
+        held.release();
+        waitIdle();
+        FlushDeletes();
+    }
+    waitIdle();
+    FlushDeletes();
+    EXPECT_EQ(TApplicationZunta::GetInstance().OpenedPesquisa, nullptr);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+const TLeituraPendente leiturasPendentes[] = {
+    { "TFormCadastroConta", "EditPessoa", "/pessoa", "" },
+    { "TFormViewAtualizacaoTitular", "EditContrato", "/contrato", "1001" },
+    { "TFormViewAtualizacaoTitular", "EditContrato", "/contrato", "" },
+};
+
+INSTANTIATE_TEST_SUITE_P(LookupOwnerClosed,
+                         LookupOwnerClosedWhileReadingTest,
+                         ::testing::ValuesIn(leiturasPendentes));
 
 // "Alterar Motivo de Encerramento": the search beside "Motivo" opened, the dialog closed, then
 // "FINAL" searched and the row picked, as the clerk would in a search left showing.

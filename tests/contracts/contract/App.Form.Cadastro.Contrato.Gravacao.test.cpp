@@ -838,6 +838,30 @@ TEST_F(FormCadastroContrato750Test, AnEndedPlanTypedIntoAPeriodIsRefusedAndNever
     EXPECT_FALSE(nomeados.contains(702));
 }
 
+// A period sold on plan 702 before it ended keeps it: the plan opened, another of its fields
+// changed and saved, the contract is saved with plan 702 as stored.
+TEST_F(FormCadastroContrato750Test, AStoredPlanThatHasEndedIsSavedAgainWithAnotherFieldChanged)
+{
+    abrirComVinculos(702);
+    abrirPeriodo(QStringLiteral("1651"));
+    abrirPlano(QStringLiteral("1661"));
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    ASSERT_EQ(planos->IdPlano(), 702);
+    dialogs.clearMessages();
+    planos->EditParcelaInicial->setFocus();
+    planos->EditParcelaInicial->clear();
+    typeText(planos->EditParcelaInicial, QStringLiteral("2"));
+    pressKey(planos->EditParcelaInicial, Qt::Key_Tab);
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvarTudo({ planos, form->FormPeriodoContrato });
+    QList<qint64> nomeados;
+    planosNomeados(lastPost(), nomeados);
+    EXPECT_TRUE(nomeados.contains(702));
+    EXPECT_FALSE(
+        dialogs.messageTexts().contains(QStringLiteral("WARNING:Informações não localizadas.")));
+}
+
 // The check-lists of a saved plan ("Vincular Dependentes") and of a saved member ("Vincular
 // Planos"): the links ticked, what is not linked offered unticked, the select buttons above the
 // rows while the group shows; "Desmarcar Todos" ends every saved link of the list.

@@ -457,6 +457,54 @@ TEST_F(FormCadastroUsuarioTest, AUserWhoseCompaniesCouldNotBeReadTakesNoProfileA
     EXPECT_TRUE(stored);
 }
 
+// An account travels in the same save: after a failed read of the companies it is refused as the
+// profile is, never shown as added when no save can carry it.
+TEST_F(FormCadastroUsuarioTest, AUserWhoseCompaniesCouldNotBeReadTakesNoAccount)
+{
+    demo.backend().on(
+        "GET", "/usuario-empresa/usuario/1", FakeReply::text("Falha ao ler as empresas.", 500));
+    editar(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+    ASSERT_TRUE(empresas().isEmpty());
+    const int antes = contas().size();
+    dialogs.clearMessages();
+    addConta(7, QStringLiteral("CAIXA GERAL"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kEmpresasNaoLidas });
+    EXPECT_EQ(contas().size(), antes);
+}
+
+// Saved while the user's companies are still being read: the profile and the save are refused
+// as after a failed read, nothing is sent, and the read ending later adds nothing of them.
+TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAndIsNotSaved)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    {
+        HeldReply held(
+            demo.backend(),
+            "GET",
+            path,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
+        search();
+        TUsuarioFrameAdapter *row
+            = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonEdit->click();
+        ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
+        choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+        dialogs.clearMessages();
+        addPerfil(1, 2, QStringLiteral("ATENDIMENTO"));
+        form->SpeedButtonSalvar->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.messageTexts(), (QStringList { kEmpresasNaoLidas, kEmpresasNaoLidas }));
+        EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
+        held.release();
+        waitIdle();
+    }
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(perfis().isEmpty());
+    EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
+}
+
 // Closed while the user's companies are still being read: the reads end alone after the window
 // has gone, and nothing of them reaches the person.
 TEST_F(FormCadastroUsuarioTest, ClosedWhileItsCompaniesAreReadTheReadsEndAlone)

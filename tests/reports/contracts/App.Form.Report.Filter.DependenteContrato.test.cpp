@@ -21,6 +21,7 @@
 
 #include "App.View.Sub.EmissaoCartao.h"
 
+#include "HeldReply.h"
 #include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixture.h"
@@ -349,6 +350,56 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadLeavesNoMemberO
     EXPECT_EQ(
         listOf(lastBody("/report/dependente-contrato/proposta-adesao-certificado"), "listaIds"),
         (QJsonArray { "1100", "1101" }));
+}
+
+// While the members of the plan just chosen are still being read, "Gerar" prints none of the
+// members of the plan chosen before under it (none of them is listed any more), and the window,
+// a card's included, stays for the members to come.
+TEST_F(FormReportFilterDependenteContratoTest, GerarWhileTheNewPlansMembersAreReadPrintsNoMember)
+{
+    const std::function<void(IFormReportFilterDependenteContrato &)> kinds[] = {
+        marcarProposta,
+        [](IFormReportFilterDependenteContrato &AForm) { AForm.SetIsCartaoPvcModelo1(true); },
+    };
+    for (const auto &kind : kinds) {
+        open(kind, QStringLiteral("Membros"));
+        bool fechada = false;
+        form->ProcCloseForm = [&fechada] { fechada = true; };
+        choosePlano(700);
+        ASSERT_EQ(form->Selecionados(), (QStringList { "1100", "1101" }));
+
+        const std::string path = "/dependente-contrato/contrato/750/plano/701";
+        {
+            HeldReply held(
+                demo.backend(),
+                "GET",
+                path,
+                [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+                HeldReply::TOthers::Answered);
+            dialogs.clearMessages();
+            form->RectangleGerar->setFocus();
+            form->ItemPlano()->SetValueControl(QStringLiteral("701"));
+            ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) >= 1; }));
+            EXPECT_EQ(form->IdPlano(), 701);
+            EXPECT_TRUE(rows().isEmpty());
+            form->RectangleGerar->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialogs.messageTexts(),
+                      QStringList { QStringLiteral("WARNING:Não é possível realizar a pesquisa "
+                                                   "sem um filtro de dependente ativo.") });
+            EXPECT_FALSE(fechada) << "the window stays while its members are read";
+            held.release();
+            waitIdle();
+        }
+        EXPECT_EQ(checkedRows(), QStringList { "1102" });
+        for (const RecordedRequest &request : demo.backend().requests())
+            EXPECT_NE(request.path.rfind("/report/", 0), 0u)
+                << request.path << ": members 1100 and 1101 printed under plan 701";
+        EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+        view.reset();
+        waitIdle();
+        FlushDeletes();
+    }
 }
 
 // The contract's "Proposta de Adesão" hosts the members' window without moving the side area
