@@ -785,13 +785,48 @@ void TFormBaseMetodoCadastro::keepShownValues()
     m_shownValues = boundValues();
     m_shownRows = rowsFingerprint();
     m_rowsChanged = false;
+    TSaveSources sources;
+    if (FPresenter)
+        FPresenter->SaveSources(sources);
+    for (TMemTable *table : sources.Tables)
+        table->MarkUnchanged();
+    m_shownLists = sourceLists(sources);
+}
+
+QStringList TFormBaseMetodoCadastro::sourceLists(const TSaveSources &ASources)
+{
+    QStringList lists;
+    for (const QStringList *list : ASources.Lists)
+        lists << list->join(u'\n');
+    for (const TListInt64 *ids : ASources.Ids) {
+        QStringList texts;
+        for (const std::int64_t id : *ids)
+            texts << QString::number(id);
+        lists << texts.join(u'\n');
+    }
+    return lists;
+}
+
+bool TFormBaseMetodoCadastro::sourcesChanged() const
+{
+    if (!FPresenter)
+        return false;
+    TSaveSources sources;
+    FPresenter->SaveSources(sources);
+    for (const TMemTable *table : sources.Tables) {
+        if (table->ChangedSinceMark())
+            return true;
+    }
+    return sourceLists(sources) != m_shownLists;
 }
 
 bool TFormBaseMetodoCadastro::changedSinceSave() const
 {
     // The child rows as the tables hold them, whoever changed them: the person through a child
-    // window, or the window itself (rows it adds or fills in on the person's word).
-    if (m_rowsChanged || boundValues() != m_shownValues || rowsFingerprint() != m_shownRows)
+    // window, or the window itself (rows it adds or fills in on the person's word); and every
+    // table and list the save reads beside them, the window's own among them.
+    if (m_rowsChanged || boundValues() != m_shownValues || rowsFingerprint() != m_shownRows
+        || sourcesChanged())
         return true;
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
         if (child && child->hasUnsavedInput())

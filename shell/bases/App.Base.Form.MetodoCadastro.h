@@ -311,8 +311,9 @@ protected:
     void rowStoredOrRemoved();
     // The record tab holds work the save would send and nothing has stored yet: a bound control
     // changed since the record was shown or saved, a child row stored or removed, a child row
-    // typed and left open, a value the window keeps beside its controls (heldValues). Whatever
-    // is about to drop the record asks first.
+    // typed and left open, a value the window keeps beside its controls (heldValues), a row or
+    // an id of any table or list the save reads (the presenter's SaveSources: the window's own
+    // tables too). Whatever is about to drop the record asks first.
     bool holdsUnsavedWork() const;
     // "The information typed will be lost": false when the person answers Não.
     static bool confirmDiscard();
@@ -352,8 +353,14 @@ private:
     QByteArray rowsFingerprint() const;
     void addRowsFingerprint(QCryptographicHash &AHash) const;
 
+    // The save's tables (marked as they stood) and lists (as texts, here) are told from what
+    // they were when the values were kept.
+    static QStringList sourceLists(const TSaveSources &ASources);
+    bool sourcesChanged() const;
+
     QStringList m_shownValues;
     QByteArray m_shownRows;
+    QStringList m_shownLists;
     bool m_rowsChanged = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
