@@ -54,6 +54,12 @@ void TFormBaseSubCadastroVinculoPlano::ButtonDesmarcarClick()
     TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
 }
 
+void TFormBaseSubCadastroVinculoPlano::checkSave()
+{
+    TFormBaseSubCadastro::checkSave();
+    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
+}
+
 void TFormBaseSubCadastroVinculoPlano::limparVinculos()
 {
     m_frameListPlanoDependenteContrato->ClearList();

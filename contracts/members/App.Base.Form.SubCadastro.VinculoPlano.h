@@ -50,6 +50,9 @@ public:
     void ButtonMarcarClick();
     void ButtonDesmarcarClick();
 
+    // The rows' dates, each a whole date or none, before the save writes or marks anything.
+    void checkSave() override;
+
 protected:
     // AHeaderName: the object name of the strip of select buttons.
     TFormBaseSubCadastroVinculoPlano(const QString &AClassName,

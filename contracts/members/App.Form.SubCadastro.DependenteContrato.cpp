@@ -217,11 +217,9 @@ void TFormSubCadastroDependenteContrato::fillPaginate()
 
 // --- New, removed and stored members ---------------------------------------------------------
 
-void TFormSubCadastroDependenteContrato::executeNovo(QObject *Sender)
+void TFormSubCadastroDependenteContrato::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
-    if (IsListTabActive())
-        return;
+    TFormBaseSubCadastro::afterNovo();
     TDravikHandleException::Guard([this] {
         TDependenteContratoPresenter *dependentes = PresenterDependente();
         if (dependentes->IsNewContrato || !m_contratoPresenter)
@@ -468,7 +466,6 @@ void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
     if (!links)
         return;
     const std::int64_t pessoa = idPessoa();
-    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
     for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
         row->gravarVinculo(*links,
                            { pessoa,

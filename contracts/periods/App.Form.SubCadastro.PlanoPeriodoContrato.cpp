@@ -441,7 +441,6 @@ void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
         return;
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
     const TDateTime vencimento = DateEditPrimeiroVencimento->date();
-    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
     for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
         row->gravarVinculo(*links,
                            { row->IdPessoa,

@@ -272,9 +272,9 @@ void TFormSubCadastroItemOrdemServico::afterSave()
     atualizarEstadoItem();
 }
 
-void TFormSubCadastroItemOrdemServico::executeNovo(QObject *Sender)
+void TFormSubCadastroItemOrdemServico::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
+    TFormBaseSubCadastro::afterNovo();
     m_isServicoKit = false;
     atualizarEstadoItem();
 }

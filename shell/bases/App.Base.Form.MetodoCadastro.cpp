@@ -86,7 +86,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     SpeedButtonNovo->OnClick = [this](QObject *Sender) {
         // A child list's "+" stays at hand while one of its rows is typed: that row is left for
         // a blank one only on the person's word. (A window's own "+" shows with its list only.)
-        if (FIsSubForm && hasUnsavedInput() && !confirmDiscard())
+        // A new row refused anyway is refused without the question.
+        if (FIsSubForm && FPermissionInserir && hasUnsavedInput() && !confirmDiscard())
             return;
         SpeedButtonNovoClick(Sender);
     };
@@ -604,6 +605,10 @@ void TFormBaseMetodoCadastro::SpeedButtonSalvarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
 {
+    // The order is the rule of every save: each check runs before anything of the window
+    // changes (its marks, removal lists, baselines and tables, in beforeSave and after it), so a
+    // refused save leaves the window as it was. The child windows are saved into their rows
+    // first, as part of this record, each checking itself before it stores anything.
     // The operation's own permission: creating needs insert, changing needs edit.
     const bool isNew = TUtils::StrEmptyToInt64(EditID->text()) == 0;
     if (isNew ? !FPermissionInserir : !FPermissionEditar)
@@ -617,6 +622,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     const std::int64_t previousId = FIdRegistro;
     if (!FPresenter->ValidControls())
         return;
+    checkSave();
     beforeSave();
     FIsNewRecord = isNew;
     try {

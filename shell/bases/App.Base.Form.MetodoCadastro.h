@@ -216,8 +216,20 @@ public:
     virtual void fillPaginate();
     virtual void changeListMenuGrupo() { }
     virtual void executeFillDados();
+    // The save's own checks beyond the required controls, run after them and before the save
+    // changes anything of the window (beforeSave, marks, removal lists, its tables): a check
+    // that refuses raises its message here and leaves the window as it was.
+    virtual void checkSave() { }
     virtual void beforeSave() { }
     virtual void afterSave() { }
+    // A window's own steps of starting a new record, run only once the base let it start (its
+    // permission given): before the record tab is cleared, and after it shows the blank record
+    // (which is then what nobody has touched yet). A refused "Novo" runs neither.
+    virtual void beforeNovo() { }
+    virtual void afterNovo() { }
+    // A window's own steps of opening a record to edit or to view (Sender: the row, or the
+    // button that asked), run only once the base let it open, before the record is read.
+    virtual void beforeAbrirRegistro(QObject *Sender) { (void)Sender; }
     virtual void afterSearch() { }
     virtual void returnListSubForm();
     virtual void removeFrame(TFrameBaseAdapter *AFrame);

@@ -118,12 +118,16 @@ void TFormBaseSubCadastro::executeNovo(QObject *Sender)
 {
     (void)Sender;
     TDravikHandleException::Guard([this] {
+        // Checked before anything changes: a refused new row runs none of the window's steps.
         requireSubCadastroPermission(FPermissionInserir);
+        beforeNovo();
         FIsViewForm = false;
         clearForm(false);
         FPresenter->IsViewForm = false;
         FPresenter->EnabledControls();
         changeTab(1);
+        afterNovo();
+        keepShownValues();
     });
 }
 
@@ -133,6 +137,7 @@ void TFormBaseSubCadastro::executeEditar(QObject *Sender)
         requireSubCadastroPermission(FPermissionEditar);
         if (!FIsViewForm && qobject_cast<TFrameBaseAdapter *>(Sender))
             FIdRegistro = idRegistroOfSender(Sender);
+        beforeAbrirRegistro(Sender);
         FIsViewForm = false;
         fillCadastroOfBuscarRegistro(false, Sender);
     });
@@ -152,9 +157,10 @@ void TFormBaseSubCadastro::executeVisualizar(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
         requireSubCadastroPermission(FPermissionVisualizar);
-        FIsViewForm = true;
         if (qobject_cast<TFrameBaseAdapter *>(Sender))
             FIdRegistro = idRegistroOfSender(Sender);
+        beforeAbrirRegistro(Sender);
+        FIsViewForm = true;
         fillCadastroOfBuscarRegistro(false, Sender);
     });
 }
