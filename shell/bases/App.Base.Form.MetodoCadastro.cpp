@@ -87,7 +87,8 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
         // A child list's "+" stays at hand while one of its rows is typed: that row is left for
         // a blank one only on the person's word. (A window's own "+" shows with its list only.)
         // A new row refused anyway is refused without the question.
-        if (FIsSubForm && FPermissionInserir && hasUnsavedInput() && !confirmDiscard())
+        if (FIsSubForm && FPermissionInserir && !IsReadOnly() && hasUnsavedInput()
+            && !confirmDiscard())
             return;
         SpeedButtonNovoClick(Sender);
     };
@@ -327,6 +328,9 @@ void TFormBaseMetodoCadastro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapt
         frame->ProcRemove = [this](TFrameBaseAdapter *AItem) { removeFrame(AItem); };
         frame->ProcEdit = [this](TFrameBaseAdapter *AItem) { editFrame(AItem); };
         frame->ProcView = [this](TFrameBaseAdapter *AItem) { viewFrame(AItem); };
+        // The rows of a record only shown are not removed (its edit opens the row to view).
+        if (parentReadOnly())
+            frame->SpeedButtonRemove->setVisible(false);
     }
     if (FIsOnlyRecno)
         setModeOnlyRecno();
@@ -511,12 +515,37 @@ void TFormBaseMetodoCadastro::afterChangeTab()
 
 void TFormBaseMetodoCadastro::updateButtonsEdicao()
 {
+    const bool parentShowsOnly = parentReadOnly();
     if (FIsOnlyRecno) {
         SpeedButtonEditar->setVisible(false);
-        return;
+    } else {
+        SpeedButtonEditar->setVisible(FIsViewForm && !FIsRegistroFechado && !parentShowsOnly);
+        SpeedButtonSalvar->setVisible(!IsReadOnly());
+        // A child list of a record only shown starts no row; its "+" comes back with the
+        // record's edit (unless the window hid it for good).
+        if (FIsSubForm && parentShowsOnly && !SpeedButtonNovo->isHidden()) {
+            SpeedButtonNovo->setVisible(false);
+            m_novoHiddenForParent = true;
+        } else if (FIsSubForm && !parentShowsOnly && m_novoHiddenForParent) {
+            SpeedButtonNovo->setVisible(true);
+            m_novoHiddenForParent = false;
+        }
     }
-    SpeedButtonEditar->setVisible(FIsViewForm && !FIsRegistroFechado);
-    SpeedButtonSalvar->setVisible(!FIsViewForm && !FIsRegistroFechado);
+    // The child windows follow the mode of this window's record.
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child)
+            child->updateButtonsEdicao();
+    }
+}
+
+bool TFormBaseMetodoCadastro::IsReadOnly() const
+{
+    return FIsViewForm || FIsRegistroFechado || parentReadOnly();
+}
+
+bool TFormBaseMetodoCadastro::parentReadOnly() const
+{
+    return m_parentCadastro && m_parentCadastro->IsReadOnly();
 }
 
 // --- The record tab ------------------------------------------------------------------------
@@ -558,7 +587,7 @@ void TFormBaseMetodoCadastro::readRegistro(std::int64_t AId)
 
 std::function<void()> TFormBaseMetodoCadastro::registroReader(std::int64_t AId) const
 {
-    return [presenter = FPresenter, view = FIsViewForm || FIsRegistroFechado, AId] {
+    return [presenter = FPresenter, view = IsReadOnly(), AId] {
         if (view)
             presenter->View(AId);
         else
@@ -613,6 +642,9 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     const bool isNew = TUtils::StrEmptyToInt64(EditID->text()) == 0;
     if (isNew ? !FPermissionInserir : !FPermissionEditar)
         throw Exception(kMetodoCadastroMessagePermission);
+    // A record only shown (or a row of one) is never saved.
+    if (IsReadOnly())
+        return;
     if (isNew && FIsNewRecordMaybeStored
         && TAppUtils::MessageSystem(kQuestionSaveNewRecordAgain) != kAnswerYes)
         return;
@@ -843,7 +875,7 @@ bool TFormBaseMetodoCadastro::changedSinceSave() const
 
 bool TFormBaseMetodoCadastro::hasUnsavedInput() const
 {
-    if ((IsListTabActive() && !FIsOnlyRecno) || FIsViewForm || FIsRegistroFechado)
+    if ((IsListTabActive() && !FIsOnlyRecno) || IsReadOnly())
         return false;
     if (boundValues() != m_shownValues)
         return true;
@@ -856,7 +888,7 @@ bool TFormBaseMetodoCadastro::hasUnsavedInput() const
 
 bool TFormBaseMetodoCadastro::holdsUnsavedWork() const
 {
-    if (IsListTabActive() || FIsViewForm || FIsRegistroFechado)
+    if (IsListTabActive() || IsReadOnly())
         return false;
     return changedSinceSave();
 }
@@ -923,7 +955,7 @@ void TFormBaseMetodoCadastro::endWait(std::unique_ptr<TFormContainer> &AOverlay)
 
 bool TFormBaseMetodoCadastro::confirmSave()
 {
-    if (FIsViewForm || FIsRegistroFechado || (FIsSaved && !changedSinceSave()))
+    if (IsReadOnly() || (FIsSaved && !changedSinceSave()))
         return false;
     return TAppUtils::MessageSystem(
                QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"))
@@ -1129,7 +1161,7 @@ void TFormBaseMetodoCadastro::saveSubCadastro()
     // Nor has a blank row the window opened by itself (after storing one, or kept ready as its
     // only record) and nobody touched: stored, it would refuse the save for its empty fields, or
     // add a row of nothing but the window's defaults.
-    if (IsListTabActive() || FIsViewForm || isUntouchedNewRecord())
+    if (IsListTabActive() || IsReadOnly() || isUntouchedNewRecord())
         return;
     FIsSavedSubForm = true;
     try {

@@ -111,6 +111,9 @@ public:
     TBasePresenter *Presenter() const { return FPresenter.get(); }
     std::int64_t IdRegistro() const { return FIdRegistro; }
     bool IsViewForm() const { return FIsViewForm; }
+    // The record is only shown: viewed, closed, or a child row of a record that the window it
+    // is saved with only shows. Nothing of it is started, saved or removed.
+    bool IsReadOnly() const;
     // A save succeeded since the record tab was entered and nothing was changed since: no bound
     // control of this window or of a child window saved with it, no child row stored or removed.
     bool IsSaved() const { return FIsSaved && !changedSinceSave(); }
@@ -321,6 +324,8 @@ protected:
     // A row of this child window stored or removed by the person: the record of the window it is
     // saved with has changed.
     void rowStoredOrRemoved();
+    // The window it is saved with shows its record read-only: this one's rows follow it.
+    bool parentReadOnly() const;
     // The record tab holds work the save would send and nothing has stored yet: a bound control
     // changed since the record was shown or saved, a child row stored or removed, a child row
     // typed and left open, a value the window keeps beside its controls (heldValues), a row or
@@ -376,4 +381,6 @@ private:
     bool m_rowsChanged = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
+    // Its "+" hidden while that window's record is only shown.
+    bool m_novoHiddenForParent = false;
 };

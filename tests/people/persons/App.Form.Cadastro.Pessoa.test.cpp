@@ -26,6 +26,7 @@
 #include "TabControl.h"
 
 #include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
 #include "support/WidgetInput.h"
 
 #include <QBuffer>
@@ -454,6 +455,58 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheStreetWindowWithItLooked
     EXPECT_TRUE(enderecos->EditLogradouro->text().isEmpty());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'\n').toStdString();
+}
+
+// A person opened to view: its contacts take no row and lose none. "+" and the rows' removal are
+// not offered and, pressed all the same, change nothing; a row's edit opens it to be seen, with no
+// "Salvar". "Editar" asks nothing and offers them again.
+TEST_F(FormCadastroPessoaTest, AViewedPersonsContactsTakeAndLoseNoRow)
+{
+    search(QStringLiteral("SANTOS"));
+    TPessoaFrameAdapter *pessoa
+        = frameOf(&TPessoaFrameAdapter::LabelNome, QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    ASSERT_NE(pessoa, nullptr);
+    pessoa->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    group(2);
+    waitIdle();
+    EXPECT_TRUE(contatos->SpeedButtonNovo->isHidden());
+    QList<TContatoFrameAdapter *> rows = rowsOf<TContatoFrameAdapter>(contatos);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0]->SpeedButtonRemove->isHidden());
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    contatos->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_TRUE(contatos->IsListTabActive()) << "no row started";
+    rows[0]->ProcRemove(rows[0]);
+    waitIdle();
+    rows = rowsOf<TContatoFrameAdapter>(contatos);
+    ASSERT_EQ(rows.size(), 1) << "no row removed";
+    rows[0]->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(contatos->IsListTabActive());
+    EXPECT_TRUE(contatos->SpeedButtonSalvar->isHidden());
+    EXPECT_FALSE(contatos->EditTelefone->isEnabled());
+    contatos->SpeedButtonRetornar->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+
+    form->SpeedButtonEditar->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    ASSERT_FALSE(form->IsViewForm());
+    group(2);
+    waitIdle();
+    EXPECT_FALSE(contatos->SpeedButtonNovo->isHidden());
+    rows = rowsOf<TContatoFrameAdapter>(contatos);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_FALSE(rows[0]->SpeedButtonRemove->isHidden());
+    EXPECT_EQ(demo.backend().count("POST", "/pessoa/complex"), 0u);
 }
 
 TEST_F(FormCadastroPessoaTest, SavedPersonReopensWithEveryChildRow)
