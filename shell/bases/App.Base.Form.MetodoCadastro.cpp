@@ -903,6 +903,11 @@ bool TFormBaseMetodoCadastro::MayReopenForLookup()
     return !holdsUnsavedWork() || confirmDiscard();
 }
 
+void TFormBaseMetodoCadastro::TakeFilledAsShown()
+{
+    keepShownValues();
+}
+
 bool TFormBaseMetodoCadastro::isUntouchedNewRecord() const
 {
     // Rows put into its own child lists since it was opened, by the person or by the window,

@@ -100,6 +100,7 @@ public:
     void SetItemControlPesquisa(TItemControl *AItemControl) override;
     // Work not saved on the record tab is given up for the lookup only when the person confirms.
     bool MayReopenForLookup() override;
+    void TakeFilledAsShown() override;
     bool IsOnlyRecno() const { return FIsOnlyRecno; }
     void SetIsOnlyRecno(bool AValue) { FIsOnlyRecno = AValue; }
     QWidget *ControlFocus() const { return FControlFocus.data(); }

@@ -4,6 +4,7 @@
 #include "App.Adapter.Frame.Endereco.h"
 #include "App.Adapter.Frame.Pessoa.h"
 #include "App.Adapter.Frame.PessoaIntegracaoApi.h"
+#include "App.Form.Cadastro.Bairro.h"
 #include "App.Form.Cadastro.Logradouro.h"
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -455,6 +456,47 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheStreetWindowWithItLooked
     EXPECT_TRUE(enderecos->EditLogradouro->text().isEmpty());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'\n').toStdString();
+}
+
+// A new person's postal code of a town not registered yet, left with Tab: the geography windows
+// open one above the other, each filled from the public reply, and nothing is asked, since
+// nothing typed would be lost. What the person types in one of them is asked for before the
+// cascade fills it again; "Não" keeps it.
+TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOnlyForTypedWork)
+{
+    publico.on("GET",
+               "/ws/30130010/json/",
+               FakeReply::json(R"({"cep":"30130-010","logradouro":"Avenida Afonso Pena",)"
+                               R"("bairro":"Centro","localidade":"Belo Horizonte","uf":"MG"})"));
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    group(1);
+    enderecos->SpeedButtonNovo->click();
+    waitIdle();
+    dialogs.clearMessages();
+    enderecos->EditCep->setFocus();
+    typeText(enderecos->EditCep, QStringLiteral("30130010"));
+    pressKey(enderecos->EditCep, Qt::Key_Tab);
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    auto *rua = dynamic_cast<TFormCadastroLogradouro *>(
+        TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroLogradouro")));
+    ASSERT_NE(rua, nullptr);
+    EXPECT_EQ(rua->EditCep->text(), QStringLiteral("30.130-010"));
+    auto *bairro = dynamic_cast<TFormCadastroBairro *>(
+        TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroBairro")));
+    ASSERT_NE(bairro, nullptr);
+    EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO"));
+
+    bairro->EditDescricao->setText(QStringLiteral("CENTRO HISTORICO"));
+    dialogs.answerQuestion(kNo);
+    rua->EditCepExit(rua->EditCep);
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Após a confirmação, as informações "
+                                           "preenchidas serão perdidas.\r\nDeseja continuar?") });
+    EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO HISTORICO"));
 }
 
 // A person opened to view: its contacts take no row and lose none. "+" and the rows' removal are
