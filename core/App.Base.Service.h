@@ -42,10 +42,12 @@ public:
 // at once and meet only in TServiceConnection.
 //
 // Failures: a transport failure raises ENetHTTPClientException ("ERROR:Servidor indisponível no
-// momento." with the client's detail after "IDU:"), except a POST left without its reply after it
-// was sent (timed out, connection closed), which raises EPostOutcomeUnknown; a reply that is not
-// what the call expects raises an Exception with the message the reply carries (see replyMessage),
-// so a window shows the server's own text and never a raw page.
+// momento." with the client's detail after "IDU:"), and a reply longer than the client keeps
+// ENetHTTPClientReplyTooLarge ("ERROR:A resposta do servidor excede o tamanho permitido (64
+// MB)."), except a POST left without its whole reply after it was sent (timed out, connection
+// closed, reply broken off), which raises EPostOutcomeUnknown; a reply that is not what the call
+// expects raises an Exception with the message the reply carries (see replyMessage), so a window
+// shows the server's own text and never a raw page.
 class TBaseService
 {
 public:

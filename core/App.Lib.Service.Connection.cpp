@@ -1,5 +1,6 @@
 #include "App.Lib.Service.Connection.h"
 
+#include "App.Base.Service.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.Usuario.h"
 #include "Common.Lib.JSON.h"
@@ -199,9 +200,9 @@ QString TServiceConnection::ValidateToken(bool AForce)
     SetInfoRequestAuth(request);
     const std::shared_ptr<TRestResponse> response = request.Post();
     m_statusCode = response->StatusCode;
-    const QString token = response->Content();
     if (!isSuccess(response->StatusCode))
-        throw Exception(token);
+        throw Exception(TBaseService::MessageOfReply(response.get()));
+    const QString token = response->Content();
     if (token.isEmpty())
         throw Exception(connectionNoReplyText());
 
@@ -324,7 +325,7 @@ TServiceConnection &TServiceConnection::Logar(const QString &ALogin, const QStri
     const std::shared_ptr<TRestResponse> response = request.Get();
     m_statusCode = response->StatusCode;
     if (!isSuccess(response->StatusCode))
-        throw Exception(response->Content());
+        throw Exception(TBaseService::MessageOfReply(response.get()));
     if (response->RawBytes.isEmpty())
         throw Exception(connectionNoReplyText());
     m_usuarioLogado = TDravikJson::JsonToObject<TUsuarioDto>(response->RawBytes);
@@ -341,7 +342,7 @@ TObjectList<TEmpresaDto> TServiceConnection::getListEmpresa()
     SetInfoRequest(request);
     const std::shared_ptr<TRestResponse> response = request.Get();
     if (!isSuccess(response->StatusCode))
-        throw Exception(response->Content());
+        throw Exception(TBaseService::MessageOfReply(response.get()));
     const TJsonValue reply = TJsonValue::Parse(response->RawBytes);
     if (!reply)
         throw Exception(connectionNoReplyText());

@@ -37,9 +37,11 @@ public:
     TServiceConnection &operator=(const TServiceConnection &) = delete;
 
     // Authenticates with the login and the password digest (HashPassword) and reads the
-    // logged-in user from "/acesso". A refused login raises the reply text.
+    // logged-in user from "/acesso". A refusal, of "/auth" or "/acesso", raises the reply's
+    // message as a service tells it (TBaseService::MessageOfReply: the back end's own short text,
+    // never a page or a long body).
     TServiceConnection &Logar(const QString &ALogin, const QString &ASenha);
-    // The companies of the logged-in user.
+    // The companies of the logged-in user; a refusal raises the reply's message as Logar does.
     TObjectList<TEmpresaDto> getListEmpresa();
 
     // Prepares a request on the web-service base address: the token checked (renewed first when

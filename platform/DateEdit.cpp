@@ -70,6 +70,15 @@ TDateTime TDateEdit::date() const
     return shownDate();
 }
 
+TDateTime TDateEdit::requiredDate() const
+{
+    const TDateTime value = date();
+    if (value == 0.0)
+        throw Exception(Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."),
+                               { m_caption }));
+    return value;
+}
+
 bool TDateEdit::holdsInvalidDate() const
 {
     return !isEmpty() && shownDate() == 0.0;

@@ -32,6 +32,9 @@ public:
     // and no blank either: they raise "WARNING:O campo %s não possui um valor válido." with the
     // caption, so nothing is done with a date the person has not finished typing.
     TDateTime date() const;
+    // The date of a field that must hold one: an empty edit is refused as one typed in part is,
+    // so that no required date is taken as 0 (30/12/1899).
+    TDateTime requiredDate() const;
     // The edit holds digits that make no whole valid date: a date typed in part ("14/09/19__")
     // or a day that does not exist ("31/02/2026"). Never raises: the question for handlers that
     // run while the date is typed (changes, redraws), which send nothing.

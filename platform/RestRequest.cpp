@@ -150,32 +150,34 @@ private:
     CURL *m_handle;
 };
 
-size_t writeBody(char *data, size_t size, size_t count, void *user)
-{
-    static_cast<QByteArray *>(user)->append(data, qsizetype(size * count));
-    return size * count;
-}
-
-// The body of a reply to a request with a sink: a 200's bytes go to the sink, any other
-// status's to the response (its text is the error message).
-struct TSinkTarget
+// Where a reply's body goes, as libcurl hands it over (inflated): into the response, within
+// MaxBodyBytes, or, for a 200 to a request with a sink, to the sink (its text is the error
+// message otherwise).
+struct TRestBodyTarget
 {
     void *Curl;
-    const TRestRequest::TBodySink *Sink;
+    const TRestRequest::TBodySink *Sink; // null: every body is kept
     QByteArray *RawBytes;
+    bool TooLarge = false;
 };
 
-size_t writeBodyToSink(char *data, size_t size, size_t count, void *user)
+size_t writeBody(char *data, size_t size, size_t count, void *user)
 {
-    const auto *target = static_cast<TSinkTarget *>(user);
-    long status = 0;
-    curl_easy_getinfo(static_cast<CURL *>(target->Curl), CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200) {
-        target->RawBytes->append(data, qsizetype(size * count));
-        return size * count;
+    auto *target = static_cast<TRestBodyTarget *>(user);
+    const qsizetype length = qsizetype(size * count);
+    if (target->Sink) {
+        long status = 0;
+        curl_easy_getinfo(static_cast<CURL *>(target->Curl), CURLINFO_RESPONSE_CODE, &status);
+        // Any count other than the one given makes libcurl stop with a write error.
+        if (status == 200)
+            return (*target->Sink)(data, length) ? size * count : 0;
     }
-    // Any count other than the one given makes libcurl stop with a write error.
-    return (*target->Sink)(data, qsizetype(size * count)) ? size * count : 0;
+    if (length > TRestRequest::MaxBodyBytes - target->RawBytes->size()) {
+        target->TooLarge = true;
+        return 0;
+    }
+    target->RawBytes->append(data, length);
+    return size * count;
 }
 
 size_t writeHeader(char *data, size_t size, size_t count, void *user)
@@ -219,6 +221,18 @@ QString joinUrl(const QString &base, const QString &resource)
 }
 
 } // namespace
+
+ENetHTTPClientReplyTooLarge::ENetHTTPClientReplyTooLarge(const QString &detail)
+    : ENetHTTPClientException(UserText(), detail, true)
+{ }
+
+const QString &ENetHTTPClientReplyTooLarge::UserText()
+{
+    static const QString text = QStringLiteral("ERROR:A resposta do servidor excede o tamanho "
+                                               "permitido (%1 MB).")
+                                    .arg(TRestRequest::MaxBodyBytes / (1024 * 1024));
+    return text;
+}
 
 QString TRestResponse::Header(const QString &name) const
 {
@@ -441,14 +455,13 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
 
-    TSinkTarget sinkTarget { curl, &m_bodySink, &response->RawBytes };
-    if (m_bodySink) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBodyToSink);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sinkTarget);
-    } else {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response->RawBytes);
-    }
+    TRestBodyTarget bodyTarget { curl, m_bodySink ? &m_bodySink : nullptr, &response->RawBytes };
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bodyTarget);
+    // A body that says up front it is more than is kept is not read at all (a compressed one
+    // says its compressed length, which it can only inflate beyond).
+    if (!m_bodySink)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, response.get());
 
@@ -458,6 +471,8 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     curl_slist_free_all(headers);
     if (code != CURLE_OK) {
         const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        if (bodyTarget.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            throw ENetHTTPClientReplyTooLarge(detail);
         long sent = 0;
         curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
         if (code == CURLE_OPERATION_TIMEDOUT)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SysUtils.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -29,6 +31,17 @@ public:
 
 enum class TRestMethod { Get, Post, Delete };
 
+// A reply the client broke off because its body, once inflated, was more than a request keeps in
+// memory (TRestRequest::MaxBodyBytes). The request had gone out: the server may have acted on it.
+class ENetHTTPClientReplyTooLarge final : public ENetHTTPClientException
+{
+public:
+    explicit ENetHTTPClientReplyTooLarge(const QString &detail);
+
+    // "ERROR:A resposta do servidor excede o tamanho permitido (64 MB)."
+    static const QString &UserText();
+};
+
 // A reusable HTTP request on libcurl, in place of the original's fluent REST request: a base
 // address and a resource, headers sent as given, query parameters URL-encoded, an optional body
 // on any method (a GET may carry the JSON search filter), a time-out in milliseconds and Basic
@@ -46,6 +59,14 @@ class TRestRequest
 public:
     static constexpr int DefaultTimeout = 30000;
     static constexpr const char *DefaultAcceptCharset = "utf-8, *;q=0.8";
+    // The most of a reply's body a call keeps in memory, counted after gzip inflation, so that
+    // it bounds what a compressed body may inflate to as well as a body that never ends: past it
+    // the call breaks off and raises ENetHTTPClientReplyTooLarge; a reply whose Content-Length
+    // says more is refused before its body is read. The largest page the client reads is 5,000
+    // rows, 2 to 4 MB of JSON with the widest rows; 64 MB leaves it more than ten times the room,
+    // while a reply at the bound, with its text and its parsed copies, still fits an office PC.
+    // A 200 body given to a body sink is not kept, and not bounded.
+    static constexpr qsizetype MaxBodyBytes = qsizetype(64) * 1024 * 1024;
 
     TRestRequest();
     ~TRestRequest();
@@ -79,6 +100,7 @@ public:
     // place of RawBytes, so that a large download never sits whole in memory; replies of any
     // other status still fill RawBytes. The sink answers false to stop the transfer, which then
     // raises ENetHTTPClientException. Kept for every later call until cleared with an empty one.
+    // The body of any other status is kept, within MaxBodyBytes.
     using TBodySink = std::function<bool(const char *AData, qsizetype ASize)>;
     TRestRequest &SetBodySink(TBodySink ASink);
 

@@ -26,6 +26,14 @@ ENetHTTPClientException::ENetHTTPClientException(const QString &detail, bool req
     , m_requestSent(requestSent)
 { }
 
+ENetHTTPClientException::ENetHTTPClientException(const QString &message,
+                                                 const QString &detail,
+                                                 bool requestSent)
+    : Exception(message + QStringLiteral("IDU:") + detail)
+    , m_detail(detail)
+    , m_requestSent(requestSent)
+{ }
+
 ENetHTTPClientTimeout::ENetHTTPClientTimeout(const QString &detail, bool requestSent)
     : ENetHTTPClientException(detail, requestSent)
 { }

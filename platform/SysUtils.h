@@ -65,6 +65,10 @@ public:
 
     static const QString &UserText();
 
+protected:
+    // A failure told by its own user text instead of UserText().
+    ENetHTTPClientException(const QString &message, const QString &detail, bool requestSent);
+
 private:
     QString m_detail;
     bool m_requestSent;

@@ -51,8 +51,6 @@ void TFormViewAlterarDataUltimaCobranca::fillListControl()
 
 void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
 {
-    // A contract typed without Enter is looked up now: never sent as no contract.
-    FPresenter->ManagerControls().ConfirmPesquisas();
     // A date typed in part is refused before the question.
     const TDateTime data = DateEditData->date();
     if (!confirmar(QStringLiteral("a alteração da data da última cobrança paga nos planos ativos "

@@ -179,8 +179,6 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
 
 void TFormViewAtualizacaoTitular::RectangleGravarClick()
 {
-    // What was typed without Enter is looked up now: never sent as no choice.
-    FPresenter->ManagerControls().ConfirmPesquisas();
     avisarCobrancas();
     if (FFechamentoOrdemServico) {
         FFechamentoOrdemServico->IdPessoaNovoTitular = FAtualizacaoTitular.IdPessoaNovo;
@@ -203,6 +201,9 @@ void TFormViewAtualizacaoTitular::RectangleGravarClick()
         throw Exception(
             Format(QStringLiteral("WARNING:É necessário preencher o campo %s para prosseguir."),
                    { QStringLiteral("justificativa") }));
+    // The same change whose reply never came is asked about before it goes again.
+    if (!TContratoPresenter::AcaoAtualizarTitular(*atualizacao).Liberar())
+        return;
 
     auto aceita = std::make_shared<bool>(false);
     const QPointer<TFormViewAtualizacaoTitular> self(this);

@@ -56,8 +56,6 @@ void TFormSubViewContratoAlterarMotivoEncerramento::fillListControl()
 
 void TFormSubViewContratoAlterarMotivoEncerramento::RectangleGravarClick()
 {
-    // A reason typed without Enter is looked up now: never sent as no reason.
-    FPresenter->ManagerControls().ConfirmPesquisas();
     const QString ocorrencia = MemoOcorrencia->linesText();
     if (ocorrencia.isEmpty())
         throw Exception(

@@ -18,8 +18,12 @@ TFormBaseViewOperacaoContrato::TFormBaseViewOperacaoContrato(const QString &ACla
                                                              QWidget *AParent)
     : TFormBaseView(AClassName, AParent)
 {
-    // The save button's strip at the bottom, the controls above it.
-    RectangleGravar = AddGravarButton(LabelGravar, [this] { RectangleGravarClick(); });
+    // The save button's strip at the bottom, the controls above it. What was typed into a lookup
+    // without Enter is looked up before the view's own step reads it: never sent as no choice.
+    RectangleGravar = AddGravarButton(LabelGravar, [this] {
+        FPresenter->ManagerControls().ConfirmPesquisas();
+        RectangleGravarClick();
+    });
 
     LayoutCampos = new TLayout(LayoutControlsForm, QStringLiteral("LayoutCampos"));
     LayoutCampos->setAlign(TAlignLayout::Client);

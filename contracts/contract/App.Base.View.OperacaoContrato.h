@@ -14,9 +14,10 @@ class TMemo;
 class TRectangle;
 
 // The frame of the views that change a contract outside its registration window (closing
-// reason, last-billing date): bound controls placed in LayoutCampos, a "Gravar" button that asks
-// "QUESTION:Confirma gerar <operation>?" and runs the operation on a worker behind a wait screen
-// and the busy indicator. A descendant builds its controls in its constructor, creates its
+// reason, last-billing date): bound controls placed in LayoutCampos, a "Gravar" button that looks
+// up what was typed into a lookup without Enter (one left without a record refuses the step),
+// asks "QUESTION:Confirma gerar <operation>?" and runs the operation on a worker behind a wait
+// screen and the busy indicator. A descendant builds its controls in its constructor, creates its
 // binding-only presenter in createPresenter, binds the controls in fillListControl and writes
 // RectangleGravarClick.
 class TFormBaseViewOperacaoContrato : public TFormBaseView

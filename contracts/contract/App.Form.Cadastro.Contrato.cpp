@@ -598,15 +598,11 @@ void TFormCadastroContrato::beforeAbrirRegistro(QObject *Sender)
 
 void TFormCadastroContrato::afterFillForm()
 {
-    // A child list that cannot be read when a contract opens is left empty, unreported.
+    // The child lists, each by the contract or the holder's person. One that cannot be read
+    // fails the opening with its message: left empty, the contract would be saved as if it had
+    // none of them (a plan's add-ons posted again, members and plans typed anew).
+    TFormBaseCadastro::afterFillForm();
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
-    for (const auto &item : FListFillDados->List()) {
-        item->SetIdFK(isListaPessoaTitular(item->FrameList()) ? FIdPessoaTitular : idContrato);
-        try {
-            item->FillDados();
-        } catch (const std::exception &) { }
-    }
-    TFormBaseMetodoCadastro::afterFillForm();
     mostrarAlerta();
     FValorContrato = 0;
     totalizarValorContrato();
@@ -710,19 +706,16 @@ void TFormCadastroContrato::mostrarTextoCarencia()
 void TFormCadastroContrato::listarPlanosDependentes()
 {
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
-    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
-    // A failure is not told here: the check-lists then read the stored links of their own rows.
-    const auto falhou = [this, contrato] {
-        FPlanoDependentePresenter->IdPrincipal = 0;
-        contrato->PlanoDependenteContratoLido = false;
-    };
-    contrato->PlanoDependenteContratoLido = true;
+    // A failure fails the opening with its message, as a child list's does: without the stored
+    // links a removed member or plan would leave its links behind, and the check-lists would
+    // offer stored links as new ones.
     if (std::unique_ptr<TReadAhead> lido = std::move(m_planosDependentesAhead)) {
         if (m_readAheadId == idContrato) {
             try {
                 lido->Take();
-            } catch (const std::exception &) {
-                falhou();
+            } catch (...) {
+                FPlanoDependentePresenter->IdPrincipal = 0;
+                throw;
             }
             return;
         }
@@ -734,8 +727,9 @@ void TFormCadastroContrato::listarPlanosDependentes()
     FPlanoDependentePresenter->FilterIdContrato = true;
     try {
         FPlanoDependentePresenter->findByFilterToDataSet();
-    } catch (const std::exception &) {
-        falhou();
+    } catch (...) {
+        FPlanoDependentePresenter->IdPrincipal = 0;
+        throw;
     }
 }
 
@@ -768,7 +762,6 @@ void TFormCadastroContrato::afterClearForm()
     FormEndereco->ClearSubForm(true, true);
     FormContato->ClearSubForm(true, true);
     FPlanoDependentePresenter->Clear(true, false);
-    static_cast<TContratoPresenter *>(FPresenter.get())->PlanoDependenteContratoLido = true;
     FIsExecuteNew = false;
 }
 

@@ -400,6 +400,9 @@ void TContratoAcoes::GerarNumerosSorteio(TAniIndicator *ALoading)
                                         { QStringLiteral("geração de números de sorteio") }))
         != mrYes)
         return;
+    // A generation whose reply never came may still be running: asked about before another.
+    if (!TContratoPresenter::AcaoNumerosSorteioFaltantes().Liberar())
+        return;
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     const QPointer<TAniIndicator> loading(ALoading);
     TUtils::CustomThread(

@@ -15,6 +15,7 @@
 #include "App.Presenter.ServicoDependente.h"
 #include "App.Presenter.SimuladorCalculo.h"
 #include "App.Service.DependenteContrato.h"
+#include "Common.Dto.AtualizacaoTitularContrato.h"
 #include "Common.Dto.InformacoesObitoContrato.h"
 #include "Common.Dto.SimuladorCalculo.h"
 #include "Common.Entity.Contrato.h"
@@ -421,13 +422,34 @@ bool TContratoPresenter::AlterarMotivoEncerramento(
 
 bool TContratoPresenter::AtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao)
 {
-    return service().AtualizarTitular(AAtualizacao);
+    bool aceita = false;
+    AcaoAtualizarTitular(AAtualizacao).Enviar([this, &AAtualizacao, &aceita] {
+        aceita = service().AtualizarTitular(AAtualizacao);
+    });
+    return aceita;
+}
+
+TAcaoSemResposta
+TContratoPresenter::AcaoAtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao)
+{
+    return TAcaoSemResposta(QStringLiteral("a atualização do titular"),
+                            QString::number(AAtualizacao.IdPessoaAtual) + u'>'
+                                + QString::number(AAtualizacao.IdPessoaNovo));
 }
 
 bool TContratoPresenter::AtualizarNumerosSorteioFaltantes()
 {
-    TDependenteContratoService dependentes;
-    return dependentes.AtualizarNumerosSorteioFaltantes();
+    bool aceita = false;
+    AcaoNumerosSorteioFaltantes().Enviar([&aceita] {
+        TDependenteContratoService dependentes;
+        aceita = dependentes.AtualizarNumerosSorteioFaltantes();
+    });
+    return aceita;
+}
+
+TAcaoSemResposta TContratoPresenter::AcaoNumerosSorteioFaltantes()
+{
+    return TAcaoSemResposta(QStringLiteral("a geração de números de sorteio"), QString());
 }
 
 double TContratoPresenter::TotalizarValorContrato()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Aggregate.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Presenter.OrdemContratoCarteira.h"
 #include "App.Service.Contrato.h"
@@ -53,10 +54,6 @@ public:
     // The manual occurrence sent with the next save (typed when a plan is cancelled or
     // suspended); emptied when the presenter is cleared, so it never reaches another contract.
     QString OcorrenciaManual;
-    // False while the contract's member-plan links could not be read when it was opened: their
-    // table then holds only the links its check-lists wrote, and each check-list reads the
-    // stored links of its own rows besides.
-    bool PlanoDependenteContratoLido = true;
     // Set by the collection-order window: its searches are never refused.
     bool OrdenacaoCarteira = false;
     // The portfolio's contract-order view: its search takes texts of any length, and its table
@@ -103,9 +100,15 @@ public:
     // the back end accepted the change.
     bool AlterarMotivoEncerramento(const TAlterarMotivoEncerramentoContratoDto &ADto);
     bool AtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao);
+    // The change of holder (who leaves, who takes over) as an action whose reply may never
+    // come: the window asks Liberar before AtualizarTitular sends it.
+    static TAcaoSemResposta
+    AcaoAtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao);
     // Asks the back end to give the contract members their missing draw numbers; failures
     // reach the caller. It reads nothing of a presenter: a worker calls it holding none.
     static bool AtualizarNumerosSorteioFaltantes();
+    // That generation as an action whose reply may never come: the window asks Liberar first.
+    static TAcaoSemResposta AcaoNumerosSorteioFaltantes();
     // The contract's instalment as the back end prices it, for the record shown (IdRegistro)
     // with the plan of the plans table's current row among the plans still running today; 0
     // when the price request fails. The plans table keeps its filter; a failure reading it

@@ -145,6 +145,8 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
     row->PrimeiroVencimento = field(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
     row->IdPlanoPeriodoContrato = std::max<std::int64_t>(
         field(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))->AsLargeInt(), 0);
+    row->IdDependenteContrato
+        = std::max<std::int64_t>(field(QStringLiteral("ID_DEPENDENTE_CONTRATO"))->AsLargeInt(), 0);
     row->ItemControl(QStringLiteral("DateEditDataInicial"))
         ->SetValueControl(field(QStringLiteral("DATA_INICIAL"))->DisplayText());
     row->ItemControl(QStringLiteral("DateEditDataFinal"))
@@ -233,7 +235,8 @@ void TPlanoDependenteContratoFrameAdapter::ConferirDatas(
 }
 
 void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
-                                                         const TVinculoPlano &AVinculo) const
+                                                         const TVinculoPlano &AVinculo,
+                                                         QStringList *ARemovidos) const
 {
     // Read before the link is touched: a date typed in part leaves it as it was.
     const TDateTime dataInicial = DateEditDataInicial->date();
@@ -253,6 +256,10 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
         if (!achado)
             ALinks.Next();
     }
+    // A stored link the contract no longer holds while it is listed as removed went with its
+    // member or its plan of a period: a row shown before that is not brought back by it.
+    if (!achado && Tag > 0 && ARemovidos && ARemovidos->contains(QString::number(Tag)))
+        return;
     if (achado)
         ALinks.Edit();
     else
@@ -265,6 +272,9 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
     field("PRIMEIRO_VENCIMENTO")->SetAsDateTime(AVinculo.PrimeiroVencimento);
     // A saved plan's links carry it, so the next writer finds them by it.
     field("ID_PLANO_PERIODO_CONTRATO")->SetAsLargeInt(AVinculo.IdPlanoPeriodoContrato);
+    // A stored link keeps its member, also one the contract's own read never brought.
+    if (IdDependenteContrato > 0)
+        field("ID_DEPENDENTE_CONTRATO")->SetAsLargeInt(IdDependenteContrato);
     field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
     field("MOTIVO")->SetAsString(EditMotivo->text());
     field("DATA_INICIAL")->SetAsDateTime(dataInicial);
@@ -272,6 +282,13 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
     field("IS_DESATIVADO")->SetAsBoolean(!CheckBoxIsAtivo->isChecked());
     field("ID")->SetAsLargeInt(Tag > 0 ? Tag : 0);
     ALinks.Post();
+    if (Tag <= 0 || !ARemovidos)
+        return;
+    const QString id = QString::number(Tag);
+    if (CheckBoxIsAtivo->isChecked())
+        ARemovidos->removeAll(id);
+    else if (!ARemovidos->contains(id))
+        ARemovidos->append(id);
 }
 
 void TPlanoDependenteContratoFrameAdapter::OferecerVinculos(TMemTable &ATrabalho,
@@ -299,32 +316,24 @@ void TPlanoDependenteContratoFrameAdapter::MostrarVinculos(TFrameList &ALista,
                                                            TVertScrollBox *ABox,
                                                            TBasePresenter *APresenter,
                                                            const QString &ADescricao,
-                                                           TFiltroVinculo AFiltro,
-                                                           QStringList *ARemovidos)
+                                                           TFiltroVinculo AFiltro)
 {
     TMemTable *trabalho = &APresenter->DataSetInfo();
     ALista.SetVertScroll(ABox);
     ALista.SetPresenter(APresenter);
-    ALista.SetProcFillFrameItem([ABox, ADescricao, AFiltro, ARemovidos, trabalho](
-                                    TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
-        auto *row = New(ABox, ADataSet, ADescricao);
-        row->ProcSelectParcela = [AFiltro, ARemovidos, trabalho](TFrameBaseAdapter *AFrame) {
-            const auto *linha = static_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
-            linha->gravarNoTrabalho(*trabalho, AFiltro(*linha));
-            if (linha->Tag <= 0 || !ARemovidos)
-                return;
-            const QString id = QString::number(linha->Tag);
-            if (linha->CheckBoxIsAtivo->isChecked())
-                ARemovidos->removeAll(id);
-            else if (!ARemovidos->contains(id))
-                ARemovidos->append(id);
-        };
-        row->ProcAlterarDados = [AFiltro, trabalho](TFrameBaseAdapter *AFrame) {
-            const auto *linha = static_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
-            linha->gravarNoTrabalho(*trabalho, AFiltro(*linha));
-        };
-        AFrame = row;
-    });
+    ALista.SetProcFillFrameItem(
+        [ABox, ADescricao, AFiltro, trabalho](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
+            auto *row = New(ABox, ADataSet, ADescricao);
+            // The tick, dates and reason stay the record's own until it is saved: an edit left
+            // unsaved takes its unticked links away with it.
+            const auto noTrabalho = [AFiltro, trabalho](TFrameBaseAdapter *AFrame) {
+                const auto *linha = static_cast<TPlanoDependenteContratoFrameAdapter *>(AFrame);
+                linha->gravarNoTrabalho(*trabalho, AFiltro(*linha));
+            };
+            row->ProcSelectParcela = noTrabalho;
+            row->ProcAlterarDados = noTrabalho;
+            AFrame = row;
+        });
     ALista.ClearList();
     ALista.SetDataSetToFrame(true);
 }

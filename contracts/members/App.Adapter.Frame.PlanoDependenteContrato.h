@@ -57,6 +57,8 @@ public:
     std::int64_t IdPlano = 0;
     // The link's plan of a period; 0 while that plan is not saved.
     std::int64_t IdPlanoPeriodoContrato = 0;
+    // The member the stored link was read with, whichever read that was; 0 for a link offered.
+    std::int64_t IdDependenteContrato = 0;
     // Set before a change that must not reach ProcSelectParcela; the next change clears it.
     bool NaoVerificarSelecao = false;
 
@@ -93,13 +95,12 @@ public:
     // Shows the work table of APresenter in ABox through ALista, a row per link with its text
     // from the column ADescricao. A row's tick, dates and reason go into its link of the work
     // table (found by AFiltro) as they change, so the rows are built again as the clerk left
-    // them; a stored link switched off is listed once in ARemovidos (taken out when ticked back).
+    // them; nothing reaches the contract before the record they belong to is saved.
     static void MostrarVinculos(TFrameList &ALista,
                                 TVertScrollBox *ABox,
                                 TBasePresenter *APresenter,
                                 const QString &ADescricao,
-                                TFiltroVinculo AFiltro,
-                                QStringList *ARemovidos);
+                                TFiltroVinculo AFiltro);
     // The link rows of a scroll box, top to bottom.
     static QList<TPlanoDependenteContratoFrameAdapter *> RowsOf(TVertScrollBox *ABox);
     // Ticks (or unticks) every link row of ABox; each change reaches its row's selection.
@@ -127,11 +128,16 @@ public:
         // 0 while the plan of the period is not saved.
         std::int64_t IdPlanoPeriodoContrato = 0;
     };
-    // Writes the row's choice (tick, dates, reason, the link's id) for AVinculo into the
-    // contract's member-plan links ALinks: into the member's link of that plan of a period (by
-    // the saved id where both have one, else by plan and first due date), or into a new link.
-    // The table's filter and current row are put back.
-    void gravarVinculo(TMemTable &ALinks, const TVinculoPlano &AVinculo) const;
+    // Writes the row's choice (tick, dates, reason, the link's id and the member it was read
+    // with) for AVinculo into the contract's member-plan links ALinks: into the member's link of
+    // that plan of a period (by the saved id where both have one, else by plan and first due
+    // date), or into a new link. A stored link switched off is listed once in ARemovidos (the
+    // contract's removed links), one switched back on is taken out of it; one listed there that
+    // the table no longer holds went with its member or plan and is left out. The table's filter
+    // and current row are put back.
+    void gravarVinculo(TMemTable &ALinks,
+                       const TVinculoPlano &AVinculo,
+                       QStringList *ARemovidos = nullptr) const;
     // Raises for a row whose date was typed in part: the save checks every row (checkSave)
     // before anything is written or marked, so a refused save leaves the links as they were.
     static void ConferirDatas(const QList<TPlanoDependenteContratoFrameAdapter *> &ARows);

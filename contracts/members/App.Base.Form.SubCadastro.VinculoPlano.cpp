@@ -116,28 +116,12 @@ void TFormBaseSubCadastroVinculoPlano::encherVinculos(
     trabalho.SetFiltered(false);
     if (trabalho.RecordCount() > 0)
         return;
-    // Without the contract's links read, those it holds are only the ones written this session:
-    // the stored ones are read first, or a stored link would be offered as new.
-    const bool contratoLido
-        = !m_contratoPresenter || m_contratoPresenter->PlanoDependenteContratoLido;
-    bool lidos = false;
-    if (AIdPrincipal > 0 && !contratoLido) {
-        lerVinculosSalvos(AIdPrincipal, AFilterIdPlanoPeriodo);
-        lidos = true;
-    }
-    if (TMemTable *links = vinculosContrato()) {
-        const TField *id = links->FieldByName(QStringLiteral("ID"));
+    if (TMemTable *links = vinculosContrato())
         ForEachWholeRow(*links, [&] {
-            if (!APertence(*links))
-                return;
-            // The contract's row is this session's: it takes the place of the stored one read.
-            if (lidos && id->AsLargeInt() > 0
-                && trabalho.Locate(QStringLiteral("ID"), TFieldValue(id->AsLargeInt())))
-                trabalho.Delete();
-            TUtils::CopyInfoItemDataSet(*links, trabalho);
+            if (APertence(*links))
+                TUtils::CopyInfoItemDataSet(*links, trabalho);
         });
-    }
-    if (!lidos && trabalho.RecordCount() == 0 && AIdPrincipal > 0)
+    if (trabalho.RecordCount() == 0 && AIdPrincipal > 0)
         lerVinculosSalvos(AIdPrincipal, AFilterIdPlanoPeriodo);
 }
 
@@ -148,8 +132,19 @@ void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(
                                                           VertScrollBoxPlanoDependenteContrato,
                                                           m_planoDependenteContratoPresenter.get(),
                                                           ADescricao,
-                                                          std::move(AFiltro),
-                                                          m_listPlanoDependenteContratoRemove);
+                                                          std::move(AFiltro));
+}
+
+void TFormBaseSubCadastroVinculoPlano::gravarVinculos(
+    const std::function<TPlanoDependenteContratoFrameAdapter::TVinculoPlano(
+        const TPlanoDependenteContratoFrameAdapter &ARow)> &AVinculo)
+{
+    TMemTable *links = vinculosContrato();
+    if (!links)
+        return;
+    // The rows' dates were checked by checkSave, before the save marked anything.
+    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
+        row->gravarVinculo(*links, AVinculo(*row), m_listPlanoDependenteContratoRemove);
 }
 
 QList<TPlanoDependenteContratoFrameAdapter *>

@@ -22,8 +22,9 @@ class TVertScrollBox;
 // A child window of the contract with a check-list of member-plan links in a group of its own:
 // the member's plans in "Segurados", the plan's members in "Planos do Contrato". It holds the
 // list's work table, its rows in a scroll box shown in place of the fields with the select
-// buttons above them, and writes nothing itself: the window offers the links, shows them and
-// writes the rows' choices into the contract's links.
+// buttons above them. The rows' choices are the record's own until it is saved: its save writes
+// them into the contract's links (and a stored link switched off into the contract's removed
+// links); an edit left unsaved changes nothing of the contract.
 class TFormBaseSubCadastroVinculoPlano : public TFormBaseSubCadastro
 {
 public:
@@ -72,10 +73,9 @@ protected:
     // the check-list is not offered (nor its links written) without the links already stored.
     void lerVinculosSalvos(std::int64_t AIdPrincipal, bool AFilterIdPlanoPeriodo);
     // The work table filled for one member or one plan of a period: the contract's links of it
-    // (those APertence takes), and, for a saved record (AIdPrincipal, with AFilterIdPlanoPeriodo
-    // for a plan) without any there or while the contract's links could not be read, its stored
-    // links read from the back end, the contract's rows laid over them by id. Nothing when the
-    // work table already holds rows.
+    // (those APertence takes), or, for a saved record (AIdPrincipal, with AFilterIdPlanoPeriodo
+    // for a plan) without any there, its stored links read from the back end, each with the
+    // member it was read with. Nothing when the work table already holds rows.
     void encherVinculos(const std::function<bool(TMemTable &ALinks)> &APertence,
                         std::int64_t AIdPrincipal,
                         bool AFilterIdPlanoPeriodo);
@@ -83,6 +83,11 @@ protected:
     void mostrarVinculos(const QString &ADescricao,
                          TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
+    // At the record's save: the rows' choices, each for the link AVinculo names for it, into the
+    // contract's member-plan links and its removed links; every row's dates were checked before
+    // (checkSave). Nothing without a contract.
+    void gravarVinculos(const std::function<TPlanoDependenteContratoFrameAdapter::TVinculoPlano(
+                            const TPlanoDependenteContratoFrameAdapter &ARow)> &AVinculo);
 
     TContratoPresenter *m_contratoPresenter = nullptr;
 

@@ -462,16 +462,14 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
 
 void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
 {
-    TMemTable *links = vinculosContrato();
-    if (!links)
-        return;
     const std::int64_t pessoa = idPessoa();
-    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
-        row->gravarVinculo(*links,
-                           { pessoa,
-                             EditPessoa->text(),
-                             row->IdPlano,
-                             row->LabelDescricao->text(),
-                             row->PrimeiroVencimento,
-                             row->IdPlanoPeriodoContrato });
+    const QString nome = EditPessoa->text();
+    gravarVinculos([pessoa, &nome](const TPlanoDependenteContratoFrameAdapter &ARow) {
+        return TPlanoDependenteContratoFrameAdapter::TVinculoPlano { pessoa,
+                                                                     nome,
+                                                                     ARow.IdPlano,
+                                                                     ARow.LabelDescricao->text(),
+                                                                     ARow.PrimeiroVencimento,
+                                                                     ARow.IdPlanoPeriodoContrato };
+    });
 }

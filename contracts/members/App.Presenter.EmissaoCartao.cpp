@@ -22,9 +22,21 @@ TEmissaoCartaoPresenter::findValidadeCartao(const QStringList &AList)
     return service.findValidadeCartao(ids);
 }
 
+TAcaoSemResposta TEmissaoCartaoPresenter::AcaoValidadeCartao(
+    const TValidadeCartaoDependenteContratoComplexPost &AComplexPost)
+{
+    TListInt64 ids;
+    for (const QString &id : *AComplexPost.ListDependenteContrato)
+        ids.push_back(id.toLongLong());
+    return TAcaoSemResposta(QStringLiteral("as novas validades de cartões dos dependentes"),
+                            TAcaoSemResposta::SujeitoDeIds(ids));
+}
+
 void TEmissaoCartaoPresenter::postValidadeCartao(
     const TValidadeCartaoDependenteContratoComplexPost &AComplexPost)
 {
-    TDependenteContratoService service;
-    service.postValidadeCartao(AComplexPost);
+    AcaoValidadeCartao(AComplexPost).Enviar([&AComplexPost] {
+        TDependenteContratoService service;
+        service.postValidadeCartao(AComplexPost);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.Cadastro.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "Common.Base.Types.h"
 
 #include <QStringList>
@@ -22,6 +23,10 @@ public:
     // raises EConvertError before any request. The caller owns the result; none for no rows.
     std::optional<TObjectList<TValidadeCartaoDependenteContratoDto>>
     findValidadeCartao(const QStringList &AList);
+    // The renewal of the members' cards as an action whose reply may never come: the view asks
+    // Liberar before it sends.
+    static TAcaoSemResposta
+    AcaoValidadeCartao(const TValidadeCartaoDependenteContratoComplexPost &AComplexPost);
     // Raises the back end's refusal text (or the generic problem text for an empty reply).
     void postValidadeCartao(const TValidadeCartaoDependenteContratoComplexPost &AComplexPost);
 };

@@ -68,8 +68,6 @@ void TFormSubViewAtualizarParentescoTitular::SetPessoa(const TPessoaEntity &APes
 
 void TFormSubViewAtualizarParentescoTitular::RectangleGravarClick()
 {
-    // A kinship typed without Enter is looked up now: never handed back as none.
-    FPresenter->ManagerControls().ConfirmPesquisas();
     if (FCancelamentoDto)
         FCancelamentoDto->ListaParentesco = FNovoParentesco;
     SpeedButtonClose->OnClick(SpeedButtonClose);

@@ -72,7 +72,7 @@ public:
     dadosLiberacaoDispositivo(const TDependenteContratoContatoFrameAdapter &AFrame) const;
     // The device-release text: the two token requests, then the record's JSON with plain "/".
     // Raises "WARNING:Informações não localizadas." without a token record, or with an empty
-    // token. Any thread.
+    // token; a read that failed raises its own message. Any thread.
     static QString montarLiberacaoDispositivo(const TDadosLiberacaoDispositivo &ADados);
     // The access-token presenter by its class name; raises a warning naming the class when it is
     // not registered.

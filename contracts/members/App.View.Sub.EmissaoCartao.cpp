@@ -176,6 +176,9 @@ void TFormSubViewEmissaoCartao::RectangleGravarClick()
     validade->VencimentoChequeRecebimento = DateEditVencimentoChequeRecebimento->date();
     if (!confirmar(QStringLiteral("novas validades de cartões dos dependentes selecionados")))
         return;
+    // The same renewal whose reply never came is asked about before it goes again.
+    if (!TEmissaoCartaoPresenter::AcaoValidadeCartao(*validade).Liberar())
+        return;
 
     const QPointer<TFormSubViewEmissaoCartao> self(this);
     RunLongActionThen(

@@ -15,7 +15,8 @@ public:
     virtual ~ITokenAcessoPresenter() = default;
 
     // The member app's token record (a TTokenAcessoDto, read by property name: Id, IdUsuario,
-    // Usuario, IsAppAssociado); null when the back end gave none.
+    // Usuario, IsAppAssociado); null when the back end gave none. A read that failed raises its
+    // own message.
     virtual std::unique_ptr<TSerializeObject> getAppAssociado() = 0;
     // A token for the record (a TTokenAcessoDto with IsAppAssociado set); empty when none.
     virtual QString getTokenUser(const TSerializeObject &ATokenAcesso) = 0;

@@ -244,6 +244,13 @@ void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()
     const bool jaCobrado = table.Active() && table.RecordCount() > 0
         && table.FieldByName(QStringLiteral("SALDO_IMPORTADO_JA_COBRADO"))->AsBoolean();
     EditSaldoImportado->setEnabled(!jaCobrado && !FIsViewForm);
+    m_idPlanoDaLinha = 0;
+    if (FPresenter->IdRegistro != 0 && table.Active()) {
+        const TDataSetFilterKeeper keeper(table);
+        table.SetFiltered(false);
+        if (table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FPresenter->IdRegistro)))
+            m_idPlanoDaLinha = table.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+    }
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::beforeSave()
@@ -272,8 +279,13 @@ void TFormSubCadastroPlanoPeriodoContrato::updateAfterSave()
 {
     if (m_procTotalizadorContrato)
         m_procTotalizadorContrato();
-    if (m_contemAdicionalContrato && m_procAdicionarServicosContrato)
+    // The add-ons come with a plan that enters the contract (a new row, or a row given another
+    // plan): a plan already in it brought them before, and a save of its row does not bring back
+    // those the clerk removed, nor those of a contract whose services could not be read.
+    if (m_contemAdicionalContrato && m_idPlano != m_idPlanoDaLinha
+        && m_procAdicionarServicosContrato)
         m_procAdicionarServicosContrato();
+    m_idPlanoDaLinha = m_idPlano;
     TFormBaseSubCadastro::updateAfterSave();
 }
 
@@ -384,6 +396,7 @@ void TFormSubCadastroPlanoPeriodoContrato::ClearSubForm(bool AClearDataSet, bool
 void TFormSubCadastroPlanoPeriodoContrato::afterClearForm()
 {
     TFormBaseSubCadastro::afterClearForm();
+    m_idPlanoDaLinha = 0;
     limparVinculos();
 }
 
@@ -437,19 +450,14 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
 
 void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
 {
-    TMemTable *links = vinculosContrato();
-    if (!links)
-        return;
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
     const TDateTime vencimento = DateEditPrimeiroVencimento->date();
-    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
-        row->gravarVinculo(*links,
-                           { row->IdPessoa,
-                             row->LabelDescricao->text(),
-                             m_idPlano,
-                             EditPlano->text(),
-                             vencimento,
-                             idPlanoPeriodo });
+    const QString plano = EditPlano->text();
+    gravarVinculos([&](const TPlanoDependenteContratoFrameAdapter &ARow) {
+        return TPlanoDependenteContratoFrameAdapter::TVinculoPlano {
+            ARow.IdPessoa, ARow.LabelDescricao->text(), m_idPlano, plano, vencimento, idPlanoPeriodo
+        };
+    });
 }
 
 // --- Signature picture ------------------------------------------------------------------------
@@ -480,12 +488,15 @@ void TFormSubCadastroPlanoPeriodoContrato::abrirMenuAssinatura(TFrameBaseAdapter
 void TFormSubCadastroPlanoPeriodoContrato::abrirAssinatura()
 {
     TDravikHandleException::Guard([this] {
+        // A plan not saved yet has no picture to read. A failed read is told, and the view opens
+        // empty: one that shows no picture sends none, so the stored one is never wiped by it.
         QString assinatura;
-        try {
-            assinatura = PresenterPlano()->GetBase64Assinatura(m_idPlanoPeriodoContrato);
-        } catch (const std::exception &) {
-            // No picture stored, a plan not saved yet or a failed read: the view opens empty.
-            assinatura.clear();
+        if (m_idPlanoPeriodoContrato > 0) {
+            try {
+                assinatura = PresenterPlano()->GetBase64Assinatura(m_idPlanoPeriodoContrato);
+            } catch (...) {
+                TDravikHandleException::Handle(std::current_exception());
+            }
         }
         std::unique_ptr<TFormSubViewPlanoPeriodoContratoAssinatura> view(
             TFormBase::Create<TFormSubViewPlanoPeriodoContratoAssinatura>());

@@ -92,8 +92,9 @@ public:
     void prepararPlanoDependenteContrato();
     // The plan row's menu: one choice, which opens the plan's signature picture.
     void abrirMenuAssinatura(TFrameBaseAdapter *AFrame);
-    // Reads the signature of the plan of the period IdPlanoPeriodoContrato (an unreadable one
-    // opens the view empty, without a message) and shows it in its view until it is closed.
+    // Reads the signature of the plan of the period IdPlanoPeriodoContrato and shows it in its
+    // view until it is closed; a plan without one, or not saved yet, opens the view empty, and a
+    // failed read is told before the view opens empty.
     void abrirAssinatura();
     std::int64_t IdPlanoPeriodoContrato() const { return m_idPlanoPeriodoContrato; }
     void SetIdPlanoPeriodoContrato(std::int64_t AValue) { m_idPlanoPeriodoContrato = AValue; }
@@ -134,6 +135,8 @@ private:
     TDateTime m_dataFinalAtualizada;
     std::int64_t m_idPlanoPeriodoContrato = 0;
     std::int64_t m_idPlano = 0;
+    // The plan of the row opened, as the plan table held it; 0 for a new row.
+    std::int64_t m_idPlanoDaLinha = 0;
     QString m_motivoInicial;
     bool m_isPlanoNovo = false;
     bool m_isMotivoSuspensao = false;

@@ -117,6 +117,11 @@ void TFormSubViewPlanoPeriodoContratoAssinatura::ImageAssinaturaClick()
 
 void TFormSubViewPlanoPeriodoContratoAssinatura::RectangleGravarClick()
 {
+    // No picture shown (none stored, or one that could not be read) is nothing to send: an empty
+    // text would wipe the stored signature.
+    if (ImageAssinatura->bitmap().isNull())
+        throw Exception(Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."),
+                               { QStringLiteral("Assinatura") }));
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                                         { QStringLiteral("alteração da assinatura") }))
         != mrYes)

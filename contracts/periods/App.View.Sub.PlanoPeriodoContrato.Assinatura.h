@@ -13,7 +13,8 @@ class TRectangle;
 
 // "ASSINATURA NO PLANO": the customer's signature on a plan of a period, shown from its Base64
 // text, replaced by a JPEG or PNG file chosen with a click on the picture and sent only by
-// "Gravar", or removed. Hosted by a TFormContainer; the caller frees container and view.
+// "Gravar" (refused while no picture shows), or removed. Hosted by a TFormContainer; the caller
+// frees container and view.
 class TFormSubViewPlanoPeriodoContratoAssinatura final : public TFormBaseView
 {
 public:

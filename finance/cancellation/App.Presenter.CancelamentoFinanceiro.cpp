@@ -3,6 +3,8 @@
 #include "MemTable.h"
 #include "SysUtils.h"
 
+#include <QStringList>
+
 ZUNTA_REGISTER_PRESENTER(TCancelamentoFinanceiroPresenter)
 
 namespace {
@@ -52,6 +54,20 @@ std::unique_ptr<TSerializeObject> TCancelamentoFinanceiroPresenter::PostService(
     return service().post<TCancelamentoFinanceiroEntity>(*entity());
 }
 
+TAcaoSemResposta TCancelamentoFinanceiroPresenter::AcaoCancelamento(
+    const TCancelamentoFinanceiroComplexPost &AComplexPost)
+{
+    return TAcaoSemResposta(
+        QStringLiteral("o cancelamento do financeiro"),
+        QStringList { TAcaoSemResposta::SujeitoDeIds(*AComplexPost.Contratos),
+                      TAcaoSemResposta::SujeitoDeIds(*AComplexPost.Carteiras),
+                      AComplexPost.PeriodoCompetencia->join(u','),
+                      TAcaoSemResposta::SujeitoDeIds(*AComplexPost.Titulos),
+                      TAcaoSemResposta::SujeitoDeIds(*AComplexPost.ParcelaTitulos),
+                      AComplexPost.SomenteParcelasAbertas ? QStringLiteral("abertas") : QString() }
+            .join(u';'));
+}
+
 void TCancelamentoFinanceiroPresenter::postCancelamentoFinanceiroEmLote(
     const TCancelamentoFinanceiroComplexPost *AComplexPost)
 {
@@ -59,7 +75,9 @@ void TCancelamentoFinanceiroPresenter::postCancelamentoFinanceiroEmLote(
         throw Exception(Format(QStringLiteral("WARNING:Não foi possível gerar o %s."),
                                { QStringLiteral("cancelamento do financeiro") }));
     }
-    service().postCancelamentoFinanceiroEmLote(*AComplexPost);
+    AcaoCancelamento(*AComplexPost).Enviar([this, AComplexPost] {
+        service().postCancelamentoFinanceiroEmLote(*AComplexPost);
+    });
 }
 
 void TCancelamentoFinanceiroPresenter::ValidarCompetencias(const QString &AInicial,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.CancelamentoFinanceiro.h"
 #include "Common.ComplexPost.CancelamentoFinanceiro.h"
 #include "Common.Dto.CancelamentoFinanceiro.h"
@@ -16,6 +17,11 @@ class TCancelamentoFinanceiroPresenter final
 public:
     TCancelamentoFinanceiroPresenter();
 
+    // The cancellation of what the body selects (contracts, portfolios, competences, titles,
+    // instalments, only the open ones or not) as an action whose reply may never come: its
+    // caller asks Liberar before it sends.
+    static TAcaoSemResposta
+    AcaoCancelamento(const TCancelamentoFinanceiroComplexPost &AComplexPost);
     // A missing body raises "WARNING:Não foi possível gerar o cancelamento do financeiro." and
     // sends nothing; otherwise the service's batch. The caller keeps the body. Any thread.
     void postCancelamentoFinanceiroEmLote(const TCancelamentoFinanceiroComplexPost *AComplexPost);

@@ -176,6 +176,9 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
         body->Carteiras->push_back(carteira->Id);
     body->Observacao = MemoObservacao->linesText();
     body->SomenteParcelasAbertas = FIsSomenteParcelasAbertas;
+    // The same cancellation whose reply never came is asked about before it goes again.
+    if (!TCancelamentoFinanceiroPresenter::AcaoCancelamento(*body).Liberar())
+        return;
 
     FCloseForm = false;
     const QPointer<TFormViewCancelamentoFinanceiro> self(this);

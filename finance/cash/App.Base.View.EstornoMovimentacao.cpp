@@ -69,6 +69,9 @@ void TFormBaseViewEstornoMovimentacao::estornarMovimentacaoFinanceira(std::int64
     }
     if (!estornar)
         return;
+    // The same reversal whose reply never came is asked about before it goes again.
+    if (!FEstornoPresenter->AcaoEstorno().Liberar())
+        return;
     // The worker holds the presenter until it ends: the window may close meanwhile.
     const std::shared_ptr<TEstornoMovimentacaoFinanceiraPresenter> presenter = FEstornoPresenter;
     const QPointer<TFormBaseViewEstornoMovimentacao> self(this);

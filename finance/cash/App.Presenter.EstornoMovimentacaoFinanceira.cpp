@@ -6,8 +6,15 @@ TEstornoMovimentacaoFinanceiraPresenter::TEstornoMovimentacaoFinanceiraPresenter
     : TCadastroPresenterOf(QStringLiteral("TEstornoMovimentacaoFinanceiraPresenter"), {})
 { }
 
+TAcaoSemResposta TEstornoMovimentacaoFinanceiraPresenter::AcaoEstorno()
+{
+    return TAcaoSemResposta(QStringLiteral("o estorno da movimentação"),
+                            QString::number(entity()->IdMovimentacaoFinanceira));
+}
+
 void TEstornoMovimentacaoFinanceiraPresenter::PostEstorno()
 {
     entity()->Id = 0;
-    service().postObjectAction(*entity(), QStringLiteral("/complex"));
+    AcaoEstorno().Enviar(
+        [this] { service().postObjectAction(*entity(), QStringLiteral("/complex")); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.EstornoMovimentacaoFinanceira.h"
 #include "Common.Entity.EstornoMovimentacaoFinanceira.h"
 
@@ -15,6 +16,9 @@ class TEstornoMovimentacaoFinanceiraPresenter final
 public:
     TEstornoMovimentacaoFinanceiraPresenter();
 
+    // The reversal of the entity's movement as an action whose reply may never come: the
+    // window asks Liberar before it sends.
+    TAcaoSemResposta AcaoEstorno();
     // POSTs the entity to "/complex". Any 200 is success, whatever its body; another status
     // raises the reply's text. Any thread.
     void PostEstorno();

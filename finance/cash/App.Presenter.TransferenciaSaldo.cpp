@@ -4,6 +4,8 @@
 
 #include "SysUtils.h"
 
+#include <QStringList>
+
 ZUNTA_REGISTER_PRESENTER(TTransferenciaSaldoPresenter)
 
 TTransferenciaSaldoPresenter::TTransferenciaSaldoPresenter()
@@ -20,8 +22,21 @@ void TTransferenciaSaldoPresenter::ValidarTransferencia(const TTransferenciaSald
             QStringLiteral("WARNING:A conta de destino deve ser diferente da conta de origem."));
 }
 
+TAcaoSemResposta TTransferenciaSaldoPresenter::AcaoTransferencia() const
+{
+    const TTransferenciaSaldoDto &transferencia = *m_transferenciaSaldoDto;
+    return TAcaoSemResposta(QStringLiteral("a transferência"),
+                            QStringList { QString::number(transferencia.ContaOrigem),
+                                          QString::number(transferencia.ContaDestino),
+                                          QString::number(transferencia.Valor, 'f', 2),
+                                          QString::number(transferencia.Data.Value(), 'f', 6) }
+                                .join(u';'));
+}
+
 void TTransferenciaSaldoPresenter::postTransferenciaSaldo()
 {
-    TMovimentacaoFinanceiraService service;
-    service.postTransferenciaSaldo(*m_transferenciaSaldoDto);
+    AcaoTransferencia().Enviar([this] {
+        TMovimentacaoFinanceiraService service;
+        service.postTransferenciaSaldo(*m_transferenciaSaldoDto);
+    });
 }

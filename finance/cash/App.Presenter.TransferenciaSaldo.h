@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "Common.Dto.TransferenciaSaldo.h"
 
 #include <memory>
@@ -20,6 +21,9 @@ public:
     // that fails raises its "WARNING:" text.
     static void ValidarTransferencia(const TTransferenciaSaldoDto &ADto);
 
+    // The transfer of the record (its accounts, value and date) as an action whose reply may
+    // never come: the dialog asks Liberar before it sends.
+    TAcaoSemResposta AcaoTransferencia() const;
     // Sends the record through a movement service of its own (token renewed first). A status
     // other than 200 raises the reply's text; on 200 the back end's message is shown. Any
     // thread.

@@ -163,6 +163,9 @@ void TFormSubViewTransferenciaSaldo::RectangleGravarClick()
             Format(QStringLiteral("QUESTION:Confirma gerar %s?"), { kTransferencia }))
         != mrYes)
         return;
+    // The same transfer whose reply never came is asked about before it goes again.
+    if (!FPresenter->AcaoTransferencia().Liberar())
+        return;
 
     // The worker holds the presenter until it ends: the view may close meanwhile.
     const std::shared_ptr<TTransferenciaSaldoPresenter> presenter = FPresenter;

@@ -4,6 +4,7 @@
 
 #include "FormatSettings.h"
 #include "MemTable.h"
+#include "SysUtils.h"
 
 std::int64_t Centavos(double AValor)
 {
@@ -33,4 +34,13 @@ std::int64_t SomaCentavos(TMemTable &ATable, const QString &AColumn)
 double SomaColuna(TMemTable &ATable, const QString &AColumn)
 {
     return ValorDeCentavos(SomaCentavos(ATable, AColumn));
+}
+
+QString AvisoValorNegativo(const QString &AField, bool AZeroRecusado)
+{
+    return Format(
+        AZeroRecusado
+            ? QStringLiteral("WARNING:Não é permitido valor negativo ou zerado no campo %s.")
+            : QStringLiteral("WARNING:Não é permitido valor negativo no campo %s."),
+        { AField });
 }

@@ -22,3 +22,8 @@ double ValorDeCentavos(std::int64_t ACentavos);
 std::int64_t SomaCentavos(TMemTable &ATable, const QString &AColumn);
 // The same sum as an amount.
 double SomaColuna(TMemTable &ATable, const QString &AColumn);
+
+// The refusal of an amount below zero typed in the field named AField ("valor", "juros"):
+// "WARNING:Não é permitido valor negativo no campo %s.", or, where zero is no amount either
+// (AZeroRecusado), "WARNING:Não é permitido valor negativo ou zerado no campo %s.".
+QString AvisoValorNegativo(const QString &AField, bool AZeroRecusado = false);

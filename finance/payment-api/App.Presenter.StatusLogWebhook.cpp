@@ -1,6 +1,8 @@
 #include "App.Presenter.StatusLogWebhook.h"
 
 #include "App.Interf.Service.LogProcessamento.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
 
 #include "SysUtils.h"
@@ -31,9 +33,19 @@ void TStatusLogWebhookPresenter::cancelamentoReprocessamento(std::int64_t AId,
     TStatusLogWebhookService().cancelamentoReprocessamento(AId, AJustificativa);
 }
 
+TAcaoSemResposta TStatusLogWebhookPresenter::AcaoReprocessamento()
+{
+    return TAcaoSemResposta(QStringLiteral("o reprocessamento"), QString());
+}
+
 void TStatusLogWebhookPresenter::reprocessarParcelas()
 {
-    TStatusLogWebhookService().reprocessarParcelas();
+    try {
+        AcaoReprocessamento().Enviar([] { TStatusLogWebhookService().reprocessarParcelas(); });
+    } catch (...) {
+        // Shown like a refusal: the caller searches again either way.
+        TAppUtils::MessageSystem(TDravikHandleException::MessageOf(std::current_exception()));
+    }
 }
 
 QString TStatusLogWebhookPresenter::getMensagemStatusReprocessamento()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.StatusLogWebhook.h"
 #include "Common.Dto.StatusLogWebhook.h"
 #include "Common.Entity.StatusLogWebhook.h"
@@ -16,7 +17,11 @@ public:
 
     // The service's cancellation; a refusal raises the reply's text. Any thread.
     void cancelamentoReprocessamento(std::int64_t AId, const QString &AJustificativa);
-    // Shows its own outcome and never raises. Any thread.
+    // The reprocessing as an action whose reply may never come: the window asks Liberar before
+    // it starts one.
+    static TAcaoSemResposta AcaoReprocessamento();
+    // Shows its own outcome and never raises: the unreachable server, and a request that got no
+    // reply (remembered for AcaoReprocessamento), are shown like a refusal. Any thread.
     void reprocessarParcelas();
     // The reprocessing job's state as the processing-log service (created by its class name)
     // returns it, whatever the status. Raises a warning naming the class when no such service

@@ -24,7 +24,18 @@ void TVinculacaoApiFinanceiraPresenter::GravarVinculacaoApiFinanceira(
     body.IdIntegracaoApiFinanceira = AIdIntegracaoApiFinanceira;
     body.DataInicial = ADataInicial;
     // A service of the call's own: the linking may run on any worker.
-    TPessoaIntegracaoApiService().GravarVinculacaoApiFinanceira(body);
+    AcaoVinculacao(AIdIntegracaoApiFinanceira, AIdCarteira).Enviar([&body] {
+        TPessoaIntegracaoApiService().GravarVinculacaoApiFinanceira(body);
+    });
+}
+
+TAcaoSemResposta
+TVinculacaoApiFinanceiraPresenter::AcaoVinculacao(std::int64_t AIdIntegracaoApiFinanceira,
+                                                  std::int64_t AIdCarteira)
+{
+    return TAcaoSemResposta(
+        QStringLiteral("a(s) integração(es) financeira(s) no(s) contrato(s) da(s) carteira(s)"),
+        QString::number(AIdIntegracaoApiFinanceira) + u';' + QString::number(AIdCarteira));
 }
 
 void TVinculacaoApiFinanceiraPresenter::CreateFieldsDataSet()

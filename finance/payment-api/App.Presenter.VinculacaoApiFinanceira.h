@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.Cadastro.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.PessoaIntegracaoApi.h"
 
 #include "DateTime.h"
@@ -16,6 +17,10 @@ class TVinculacaoApiFinanceiraPresenter final
 public:
     TVinculacaoApiFinanceiraPresenter();
 
+    // The linking of the portfolio's people to the integration as an action whose reply may
+    // never come: the view asks Liberar before it sends.
+    static TAcaoSemResposta AcaoVinculacao(std::int64_t AIdIntegracaoApiFinanceira,
+                                           std::int64_t AIdCarteira);
     // Sends the linking through the link service (up to one hour); a refusal raises the reply's
     // text, no reply the connection's. Any thread.
     void GravarVinculacaoApiFinanceira(std::int64_t AIdIntegracaoApiFinanceira,

@@ -1,8 +1,6 @@
 #include "App.Service.StatusLogWebhook.h"
 
-#include "App.Lib.Exception.h"
 #include "App.Lib.Service.Resultado.h"
-#include "App.Lib.Utils.h"
 #include "Common.Entity.StatusLogWebhook.h"
 #include "Common.Lib.JSON.h"
 
@@ -34,12 +32,7 @@ void TStatusLogWebhookService::cancelamentoReprocessamento(std::int64_t AId,
 
 void TStatusLogWebhookService::reprocessarParcelas()
 {
-    try {
-        ClearRequest();
-        ExecutePost(ResourceName() + QStringLiteral("/reprocessa-webhook"));
-        TServiceResultado::ShowResultado(*this, true);
-    } catch (...) {
-        // The unreachable server is shown like a refusal: the caller searches again either way.
-        TAppUtils::MessageSystem(TDravikHandleException::MessageOf(std::current_exception()));
-    }
+    ClearRequest();
+    ExecutePost(ResourceName() + QStringLiteral("/reprocessa-webhook"));
+    TServiceResultado::ShowResultado(*this, true);
 }

@@ -16,8 +16,8 @@ public:
     // POST …/cancelamento with a TStatusLogWebhookEntity holding only the id and the reason.
     // Any status but 200 raises the reply's text.
     void cancelamentoReprocessamento(std::int64_t AId, const QString &AJustificativa);
-    // POST …/reprocessa-webhook without a body. Shows its own outcome ("SUCCESS…", the reply's
-    // text, or the unreachable-server text) and never raises. Any thread.
+    // POST …/reprocessa-webhook without a body. Shows the back end's outcome ("SUCCESS…" or
+    // the reply's text); a request that got no reply raises. Any thread.
     void reprocessarParcelas();
 
 protected:

@@ -146,6 +146,9 @@ void TFormViewReprocessaParcelasWebhook::executeNovo(QObject *Sender)
                                  + QStringLiteral("\r\nATENÇÃO: ESSE PROCESSO PODE DEMORAR"))
         != mrYes)
         return;
+    // A reprocessing whose reply never came may still be running: asked about before another.
+    if (!TStatusLogWebhookPresenter::AcaoReprocessamento().Liberar())
+        return;
     const QPointer<TFormViewReprocessaParcelasWebhook> self(this);
     RunLongAction(
         [] { TBasePresenter::Create<TStatusLogWebhookPresenter>()->reprocessarParcelas(); },

@@ -140,13 +140,18 @@ void TFormViewVinculacaoApiFinanceira::RectangleGravarClick()
                        "a(s) integração(es) financeira(s) no(s) contrato(s) da(s) carteira(s)") }))
         != mrYes)
         return;
-    TAppUtils::MessageSystem(
-        QStringLiteral("WARNING:ATENÇÃO: ESSE PROCESSO PODE DEMORAR UM POUCO."));
 
     // The values are read here, on the main thread; an empty lookup gives 0 and an empty date
     // the zero date.
     auto valores = std::make_shared<TVinculacaoApiFinanceiraComplexPost>();
     FPresenter->ManagerControls().SetObjectFromValueControl(*valores);
+    // The same linking whose reply never came is asked about before it goes again.
+    if (!TVinculacaoApiFinanceiraPresenter::AcaoVinculacao(valores->IdIntegracaoApiFinanceira,
+                                                           valores->IdCarteira)
+             .Liberar())
+        return;
+    TAppUtils::MessageSystem(
+        QStringLiteral("WARNING:ATENÇÃO: ESSE PROCESSO PODE DEMORAR UM POUCO."));
     const QPointer<TFormViewVinculacaoApiFinanceira> self(this);
     RunLongAction(
         [valores] {

@@ -468,6 +468,9 @@ void TFormCadastroTitulo::clickGerarBoleto()
     const std::int64_t idParcela = FIdParcelaTitulo;
     const bool receita = FTipoTitulo == QLatin1String("R");
     const bool baixado = FIsBaixadoTotal;
+    // The same boleto whose reply never came is asked about before it is asked for again.
+    if (!TTituloPresenter::AcaoGerarBoleto(idParcela).Liberar())
+        return;
     // A presenter of the worker's own: the window may close meanwhile, and its list may be
     // reading through the window's.
     RunLongAction([idParcela, receita, baixado] {
@@ -504,6 +507,9 @@ void TFormCadastroTitulo::procExcluirFrame(TFrameBaseAdapter *AFrame)
     if (!motivo)
         return;
     const QString observacao = *motivo;
+    // The same removal whose reply never came is asked about before it goes again.
+    if (!TTituloPresenter::AcaoRemoverTitulo(id).Liberar())
+        return;
     // A presenter of the worker's own: the window may close meanwhile, and its list may be
     // reading through the window's.
     RunLongAction(
@@ -633,16 +639,12 @@ void TFormCadastroTitulo::beforeSave()
             ? 0
             : TUtils::StrEmptyToInteger(EditQuantidadeParcelas->text());
         if (quantidade <= 0)
-            throw Exception(Format(
-                QStringLiteral("WARNING:Não é permitido valor negativo ou zerado no campo %s."),
-                { QStringLiteral("quantidade de parcelas") }));
+            throw Exception(AvisoValorNegativo(QStringLiteral("quantidade de parcelas"), true));
         // "Valor" holds the instalment's value and keeps it, so a save tried again after a
         // refusal sends the same total.
         const double valor = valorTitulo();
         if (valor <= 0)
-            throw Exception(Format(
-                QStringLiteral("WARNING:Não é permitido valor negativo ou zerado no campo %s."),
-                { QStringLiteral("valor") }));
+            throw Exception(AvisoValorNegativo(QStringLiteral("valor"), true));
         const double total = ValorDeCentavos(Centavos(valor) * quantidade);
         presenter().AddInformationTituloSimplificado(
             idEmpresa, idPlanoContas, vencimento, total, documento, quantidade);

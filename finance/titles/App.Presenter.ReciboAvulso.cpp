@@ -5,6 +5,9 @@
 #include "App.Lib.Application.h"
 #include "App.Service.Municipio.h"
 #include "App.Lib.CreateView.h"
+#include "App.Lib.Centavos.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
 #include "Common.Base.ClassInfo.h"
 #include "Common.Base.FilterClass.h"
 #include "Common.Dto.Empresa.h"
@@ -35,7 +38,15 @@ TReciboAvulsoPresenter::TReciboAvulsoPresenter()
                              { "ID_EMPRESA", 0, "0000000000" },
                              { "EMPRESA", 200 },
                              { "VALOR", 0, ",0.00" } })
-{ }
+{
+    // A receipt is for money received: none of 0,00 or less is issued. An empty value is the
+    // required field's own refusal.
+    ManagerControls().ProcConsistSave = [this](QStringList &AErrors) {
+        const TItemControl *valor = ManagerControls().FindItemControl(QStringLiteral("EditValor"));
+        if (valor && !valor->IsEmpty() && Centavos(valor->ValueFloat()) <= 0)
+            AErrors.append(AvisoValorNegativo(QStringLiteral("valor"), true));
+    };
+}
 
 std::int64_t TReciboAvulsoPresenter::GetIdMunicipioEmpresaLogado()
 {

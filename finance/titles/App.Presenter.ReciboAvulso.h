@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // The stand-alone receipts: the receipt window lists TReciboAvulsoDto rows through it, saves with
-// the plain post and prints a receipt through the billing report window.
+// the plain post and prints a receipt through the billing report window. A receipt of 0,00 or
+// less is refused with the required fields, before anything is sent.
 class TReciboAvulsoPresenter final
     : public TCadastroPresenterOf<TReciboAvulsoEntity, TReciboAvulsoDto, TReciboAvulsoService>
 {

@@ -2,6 +2,7 @@
 
 #include "App.Lib.Centavos.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Parcelamento.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.CancelamentoFinanceiro.h"
 #include "App.Presenter.EmpresaTitulo.h"
@@ -56,7 +57,7 @@ std::vector<double> TTituloPresenter::DividirValor(double AValor, int AQuantidad
 {
     std::vector<double> valores;
     for (const std::int64_t centavos :
-         TUtils::DividirCentavos(Centavos(AValor), AQuantidade, TUtils::TSobraCentavos::Ultimas))
+         ParcelarCentavos(AValor, AQuantidade, TArredondamentoParcela::Piso))
         valores.push_back(ValorDeCentavos(centavos));
     return valores;
 }
@@ -146,7 +147,22 @@ void TTituloPresenter::AddInformationTituloSimplificado(std::int64_t AIdEmpresa,
 
 void TTituloPresenter::GerarBoleto(std::int64_t AIdParcelaTitulo)
 {
-    service().GerarBoleto(AIdParcelaTitulo);
+    AcaoGerarBoleto(AIdParcelaTitulo).Enviar([this, AIdParcelaTitulo] {
+        service().GerarBoleto(AIdParcelaTitulo);
+    });
+}
+
+TAcaoSemResposta TTituloPresenter::AcaoGerarBoleto(std::int64_t AIdParcelaTitulo)
+{
+    return TAcaoSemResposta(QStringLiteral("o boleto de cobrança"),
+                            QString::number(AIdParcelaTitulo));
+}
+
+TAcaoSemResposta TTituloPresenter::AcaoRemoverTitulo(std::int64_t AId)
+{
+    TCancelamentoFinanceiroComplexPost body;
+    body.Titulos->push_back(AId);
+    return TCancelamentoFinanceiroPresenter::AcaoCancelamento(body);
 }
 
 bool TTituloPresenter::OpenLinkBoleto(std::int64_t AIdParcelaTitulo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Aggregate.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.Titulo.h"
 #include "Common.ComplexPost.Titulo.h"
 #include "Common.Dto.Titulo.h"
@@ -54,6 +55,10 @@ public:
     // The back end issues the instalment's boleto; its refusal raises the reply's text. Any
     // thread.
     void GerarBoleto(std::int64_t AIdParcelaTitulo);
+    // The boleto of the instalment, and the title's removal (its batch cancellation), as actions
+    // whose reply may never come: the window asks Liberar before it sends.
+    static TAcaoSemResposta AcaoGerarBoleto(std::int64_t AIdParcelaTitulo);
+    static TAcaoSemResposta AcaoRemoverTitulo(std::int64_t AId);
     // Opens the instalment's boleto link with the desktop and answers true; a link that is
     // missing or not an http or https address shows "WARNING:Não foi possível gerar o boleto
     // impresso." and answers false, and a link no program opened shows the address to open by
@@ -64,9 +69,10 @@ public:
     // justificativa para prosseguir.", both sending nothing; a refusal raises the reply's text.
     void RemoveTitulo(std::int64_t AId, const QString &AObservacao);
 
-    // AValor split into AQuantidade values of whole cents: each the floor of the division, the
-    // cents left over one each to the last ones; they add up to AValor and none is below zero.
-    // None for a quantity below 1 or a value below 0.
+    // AValor split into AQuantidade values of whole cents (ParcelarCentavos): each the floor of
+    // the division, the cents left over one each to the last ones; they add up to AValor. A
+    // value too small to give each one a cent is refused with the split's warning. None for a
+    // quantity below 1 or a value of 0 or less.
     static std::vector<double> DividirValor(double AValor, int AQuantidade);
 
 protected:

@@ -41,6 +41,9 @@ const QString kPermissaoRecurso
 const QString kPreencha = QStringLiteral("WARNING:Preencha corretamente as informações.");
 const QString kDuplicada = QStringLiteral("WARNING:A informação não pode ser duplicada.");
 const QString kSucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
+const QString kEmpresasNaoLidas
+    = QStringLiteral("WARNING:Não foi possível ler as empresas do usuário.\r\nAbra o registro "
+                     "novamente antes de alterá-lo.");
 
 TField *field(TMemTable &ATable, const char *AName)
 {
@@ -333,6 +336,7 @@ void TFormCadastroUsuario::SpeedButtonAddPerfilPermissaoClick()
             TAppUtils::DelayedSetFocus(ComboBoxEmpresa);
             throw Exception(kPreencha);
         }
+        requireEmpresasLidas();
         const TEmpresaDto &empresa = *m_empresas[std::size_t(index - 1)];
         TMemTable &empresas = FEmpresaPresenter->DataSetInfo();
         empresas.SetFiltered(false);
@@ -382,6 +386,20 @@ void TFormCadastroUsuario::SpeedButtonAddUsuarioContaClick()
         conta->Clear();
         TAppUtils::MessageSystem(kSucesso);
     });
+}
+
+void TFormCadastroUsuario::beforeSave()
+{
+    TFormBaseCadastro::beforeSave();
+    requireEmpresasLidas();
+}
+
+void TFormCadastroUsuario::requireEmpresasLidas() const
+{
+    // The profiles travel inside the company items: without the companies a save would drop
+    // every profile added or removed, and store the user without its companies.
+    if (!FFrameListEmpresa->IsRead())
+        throw Exception(kEmpresasNaoLidas);
 }
 
 void TFormCadastroUsuario::requireRowPermission() const

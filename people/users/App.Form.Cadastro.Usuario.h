@@ -86,6 +86,7 @@ public:
     void afterChangeTab() override;
     void afterClearForm() override;
     void changeListMenuGrupo() override;
+    void beforeSave() override;
 
 protected:
     void FormCreate() override;
@@ -99,6 +100,9 @@ private:
     void loadChildLists();
     // Rebuilds a row list from its table without asking the back end.
     void rebuildRows(TFrameList &AList, bool AToTop);
+    // The user's companies, read when the record tab opened: a profile is added and the user
+    // saved only with them.
+    void requireEmpresasLidas() const;
     // Row actions: each needs the insert or the edit permission.
     void requireRowPermission() const;
     void empresaAtivoChanged(TFrameBaseAdapter *AFrame);

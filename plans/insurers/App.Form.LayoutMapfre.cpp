@@ -1,6 +1,7 @@
 #include "App.Form.LayoutMapfre.h"
 
 #include "App.Base.Presenter.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Lib.Layout.Mapfre.Excel.h"
 #include "App.Lib.Layout.Mapfre.Tit.h"
 #include "App.Lib.Layout.Mapfre.h"
@@ -53,6 +54,14 @@ struct TJobLayoutMapfre
     TDateTime Data;
 };
 
+// The batch marked generated once its file was written: the file went first, so a mark whose
+// reply never came is asked about, or read back, before the file is made and sent again.
+TAcaoSemResposta acaoLoteGerado(std::int64_t AIdLote)
+{
+    return TAcaoSemResposta(QStringLiteral("a geração do arquivo do lote"),
+                            QString::number(AIdLote));
+}
+
 void gerarLayoutMapfre(const TJobLayoutMapfre &AJob)
 {
     // Over SFTP the file goes to the insurer's folder, so no local folder is needed.
@@ -78,7 +87,9 @@ void gerarLayoutMapfre(const TJobLayoutMapfre &AJob)
     TLoteEnvioSeguradoraService service;
     const auto lote = service.findById<TLoteEnvioSeguradoraEntity>(AJob.IdLote);
     lote->Gerado = true;
-    service.postObjectAction(*lote, QStringLiteral("/complex"));
+    acaoLoteGerado(AJob.IdLote).Enviar([&service, &lote] {
+        service.postObjectAction(*lote, QStringLiteral("/complex"));
+    });
 }
 
 // Runs the mode's job; returns the message it ends with. AProgresso hears how far an import
@@ -338,6 +349,18 @@ void TFormLayoutMapfre::RectangleGerarClick()
     job->Gerado = FGerado;
     job->Caminho = LabelCaminho->text();
     job->ViaFTP = RadioButtonFTP->isChecked();
+    if (job->Modo == TModoLayoutMapfre::Gerar && !job->Gerado) {
+        const std::int64_t idLote = job->IdLote;
+        const auto lerLote = [idLote] {
+            const auto lote
+                = TLoteEnvioSeguradoraService().findById<TLoteEnvioSeguradoraEntity>(idLote);
+            // Not marked, its file may have gone all the same.
+            return lote->Gerado ? TAcaoSemResposta::TLeitura::Feita
+                                : TAcaoSemResposta::TLeitura::Incerta;
+        };
+        if (!acaoLoteGerado(idLote).Liberar(lerLote, [this] { FGerado = true; }))
+            return;
+    }
 
     const QPointer<TFormLayoutMapfre> self(this);
     const auto setControlesAtivos = [self](bool AAtivos) {

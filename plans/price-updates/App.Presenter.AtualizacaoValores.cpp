@@ -138,14 +138,33 @@ void TAtualizacaoValoresPresenter::PrepararAtualizacaoValores(
     }
 }
 
+TAcaoSemResposta TAtualizacaoValoresPresenter::AcaoAtualizacao() const
+{
+    TListInt64 ids;
+    ids.reserve(FListDto.size());
+    for (const auto &item : FListDto)
+        ids.push_back(item->Id);
+    return TAcaoSemResposta(QStringLiteral("a atualização dos valores"),
+                            FResourcePath + u':' + TAcaoSemResposta::SujeitoDeIds(ids));
+}
+
+bool TAtualizacaoValoresPresenter::LiberarAtualizacao()
+{
+    if (AcaoAtualizacao().Liberar())
+        return true;
+    FListDto.clear();
+    return false;
+}
+
 void TAtualizacaoValoresPresenter::PostAtualizacaoValores()
 {
+    const TAcaoSemResposta acao = AcaoAtualizacao();
     const TAtualizacaoValoresListReset reset(FListDto);
     std::vector<const TSerializeObject *> items;
     items.reserve(FListDto.size());
     for (const auto &item : FListDto)
         items.push_back(item.get());
-    service().PostAtualizacaoValores(FResourcePath, items);
+    acao.Enviar([this, &items] { service().PostAtualizacaoValores(FResourcePath, items); });
 }
 
 void TAtualizacaoValoresPresenter::ExecutaAtualizacaoValores(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.AtualizacaoValores.h"
 #include "Common.Dto.AtualizacaoValores.h"
 
@@ -39,6 +40,12 @@ public:
     // from the table and ANaoListados (the row for every record not listed, sent with Id 0 and
     // never put in the table) and refuses an empty one. The table is not touched.
     void PrepararAtualizacaoValores(std::unique_ptr<TAtualizacaoValoresDto> ANaoListados = {});
+    // The update PrepararAtualizacaoValores built, as an action whose reply may never come: its
+    // kind and the records it names (Id 0: those not listed).
+    TAcaoSemResposta AcaoAtualizacao() const;
+    // Main thread, between the halves: whether the update built is sent (the same update whose
+    // reply never came is asked about first). Not sent, what was built is dropped.
+    bool LiberarAtualizacao();
     // The worker half: posts what PrepararAtualizacaoValores built and empties it, also when the
     // post is refused (its text is raised). Touches neither table nor controls.
     void PostAtualizacaoValores();

@@ -349,6 +349,9 @@ void TFormViewAtualizacaoValores::RectangleAtualizarClick()
     }
     // Refuses a row in edit or an empty list before anything is sent; the rows stay.
     FPresenter->PrepararAtualizacaoValores(std::move(naoListados));
+    // The same update whose reply never came is asked about before it goes again.
+    if (!FPresenter->LiberarAtualizacao())
+        return;
 
     // The worker holds the presenter until it ends: the window may close meanwhile.
     const std::shared_ptr<TAtualizacaoValoresPresenter> presenter = FPresenter;

@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.GeradorCobranca.h"
 
 #include <QString>
@@ -16,6 +17,13 @@ class TGeradorCobrancaPresenter final
 {
 public:
     TGeradorCobrancaPresenter();
+
+    // The generation for the body's contracts, portfolios, plans and competences, and the
+    // simplified charge (fees) for its contracts, portfolios and plans, as actions whose reply
+    // may never come: a window asks Liberar before it sends.
+    static TAcaoSemResposta AcaoGeracao(const TGeradorCobrancaComplexPost &AGeradorCobranca);
+    static TAcaoSemResposta
+    AcaoCobrancaSimplificada(const TGeradorCobrancaComplexPost &AGeradorCobranca);
 
     // What was not generated; empty when everything was. Any thread.
     QString gerarCobranca(const TGeradorCobrancaComplexPost &AGeradorCobranca);

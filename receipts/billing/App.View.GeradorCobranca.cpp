@@ -348,6 +348,9 @@ void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
 
     // The worker gets the body, filled here from the controls; it reads no widget.
     std::shared_ptr<const TGeradorCobrancaComplexPost> body = montarGeracao(valoresAtualizados);
+    // The same generation whose reply never came is asked about before it goes again.
+    if (!TGeradorCobrancaPresenter::AcaoGeracao(*body).Liberar())
+        return;
     const TDateTime primeiroDia = geradorCobrancaPrimeiroDia(body->PeriodoCompetencia->first());
     const TDateTime ultimoDia
         = TUtils::UltimoDiaMes(geradorCobrancaPrimeiroDia(body->PeriodoCompetencia->last()));

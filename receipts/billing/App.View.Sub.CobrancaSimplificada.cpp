@@ -129,6 +129,9 @@ void TFormSubViewCobrancaSimplificada::RectangleGerarClick()
     std::shared_ptr<const TGeradorCobrancaComplexPost> body
         = TDravikJson::JsonToObject<TGeradorCobrancaComplexPost>(
             TDravikJson::ObjectToJson(*FGeradorCobranca));
+    // The same charge whose reply never came is asked about before it goes again.
+    if (!TGeradorCobrancaPresenter::AcaoCobrancaSimplificada(*body).Liberar())
+        return;
     RunLongAction(
         [body] {
             TBasePresenter::Create<TGeradorCobrancaPresenter>()->gerarCobrancaSimplificada(*body);

@@ -69,6 +69,9 @@ void TFormViewRenegociacaoParcela::procCancelamentoFrame(TFrameBaseAdapter *AFra
     // Closed without a saved reason: nothing is sent.
     if (!motivo)
         return;
+    // The same cancellation whose reply never came is asked about before it goes again.
+    if (!ListagemRenegociacao::TRenegociacaoParcelaPresenter::AcaoCancelamento(idTitulo).Liberar())
+        return;
 
     // The worker holds the presenter, not the window, which may close meanwhile.
     const std::shared_ptr<TBasePresenter> keep = FPresenter;

@@ -15,9 +15,15 @@ TRenegociacaoParcelaPresenter::TRenegociacaoParcelaPresenter()
                              { "MOTIVO", 300 } })
 { }
 
+TAcaoSemResposta TRenegociacaoParcelaPresenter::AcaoCancelamento(std::int64_t AId)
+{
+    return TAcaoSemResposta(QStringLiteral("o cancelamento da renegociação selecionada"),
+                            QString::number(AId));
+}
+
 void TRenegociacaoParcelaPresenter::Cancelamento(std::int64_t AId, const QString &AMotivo)
 {
-    service().Cancelamento(AId, AMotivo);
+    AcaoCancelamento(AId).Enviar([this, AId, &AMotivo] { service().Cancelamento(AId, AMotivo); });
 }
 
 } // namespace ListagemRenegociacao

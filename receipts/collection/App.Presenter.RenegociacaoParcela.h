@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.RenegociacaoParcela.h"
 #include "Common.Dto.RenegociacaoParcela.h"
 #include "Common.Entity.RenegociacaoParcela.h"
@@ -21,6 +22,8 @@ class TRenegociacaoParcelaPresenter final : public TCadastroPresenterOf<TRenegoc
 public:
     TRenegociacaoParcelaPresenter();
 
+    // That cancellation as an action whose reply may never come: the window asks Liberar first.
+    static TAcaoSemResposta AcaoCancelamento(std::int64_t AId);
     // The service's cancellation of the renegotiation whose title is AId; a refusal raises the
     // reply's text. Any thread.
     void Cancelamento(std::int64_t AId, const QString &AMotivo);

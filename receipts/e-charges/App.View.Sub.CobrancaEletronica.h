@@ -16,9 +16,9 @@ class TVertScrollBox;
 
 // "COBRANÇA ELETRÔNICA": the open electronic charges of one contract (the receipt screen), one
 // service order or one title instalment (the title window, by class name), each with its PIX
-// picture, its digitable line and links to copy. Loaded once, on Execute; any failure of the load,
-// an empty list included, shows "WARNING:Não existe(m) cobrança(s) eletrônica(s) aberta(s) para o
-// contrato.".
+// picture, its digitable line and links to copy. Loaded once, on Execute; a read that finds none
+// shows "WARNING:Não existe(m) cobrança(s) eletrônica(s) aberta(s) para o contrato.", a read that
+// fails its own message (a charge must not look absent when it could not be read).
 class TFormSubViewCobrancaEletronica final : public TFormBaseView,
                                              public IFormSubViewCobrancaEletronica
 {

@@ -105,10 +105,12 @@ void TParcelaListaFrameAdapter::placeFieldsAfterId()
 void TParcelaListaFrameAdapter::wire(TParcelaListaPresenter &APresenter, TProcFrame ARemover)
 {
     ProcRemover = std::move(ARemover);
-    // A date that does not read raises to the row, which shows it and keeps the earlier date.
+    // A date typed in part or left empty raises to the row, which shows it and keeps the earlier
+    // date: the bonus or cancellation is never dated 30/12/1899.
     ProcSalvar = [&APresenter](TFrameBaseAdapter *AFrame) {
         auto *row = static_cast<TParcelaListaFrameAdapter *>(AFrame);
-        APresenter.PostDataSet(TUtils::StrEmptyToInt64(row->TagString), row->DateEditData->date());
+        APresenter.PostDataSet(TUtils::StrEmptyToInt64(row->TagString),
+                               row->DateEditData->requiredDate());
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "FormatSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -15,6 +16,22 @@ QString dinheiroRegra(double AValor)
 
 const QString kZeroRegra = QStringLiteral("0,00");
 
+// The field an amount is typed in, as its refusal names it.
+QString campoRegra(TValorAlterado AAlterado)
+{
+    switch (AAlterado) {
+    case TValorAlterado::Juros:
+        return QStringLiteral("juros");
+    case TValorAlterado::Multa:
+        return QStringLiteral("multa");
+    case TValorAlterado::Descontos:
+        return QStringLiteral("descontos");
+    case TValorAlterado::Total:
+        break;
+    }
+    return QStringLiteral("baixa");
+}
+
 } // namespace
 
 TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
@@ -22,6 +39,27 @@ TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
 {
     TRegraValorParcela regra;
     if (AAlterado != TValorAlterado::Total) {
+        // An amount below zero would settle less than the row shows: every such amount goes
+        // back to 0,00, the total is made without it and the changed field is named.
+        const std::int64_t juros = std::max<std::int64_t>(Centavos(AValores.Juros), 0);
+        const std::int64_t multa = std::max<std::int64_t>(Centavos(AValores.Multa), 0);
+        const std::int64_t descontos = std::max<std::int64_t>(Centavos(AValores.Descontos), 0);
+        const bool jurosNegativos = Centavos(AValores.Juros) < 0;
+        const bool multaNegativa = Centavos(AValores.Multa) < 0;
+        const bool descontosNegativos = Centavos(AValores.Descontos) < 0;
+        if (jurosNegativos || multaNegativa || descontosNegativos) {
+            if (jurosNegativos)
+                regra.Juros = kZeroRegra;
+            if (multaNegativa)
+                regra.Multa = kZeroRegra;
+            if (descontosNegativos)
+                regra.Descontos = kZeroRegra;
+            regra.TotalHabilitado = juros == 0 && multa == 0 && descontos == 0;
+            regra.Total = dinheiroRegra(
+                ValorDeCentavos(Centavos(AValores.Valor) + juros + multa - descontos));
+            regra.Mensagem = AvisoValorNegativo(campoRegra(AAlterado));
+            return regra;
+        }
         if (Centavos(AValores.Descontos) > Centavos(AValores.Valor)) {
             // The discount is refused: the total is given back without any discount.
             regra.Descontos = kZeroRegra;
@@ -41,6 +79,13 @@ TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
     }
     const std::int64_t total = Centavos(AValores.Total);
     const std::int64_t valor = Centavos(AValores.Valor);
+    if (total < 0) {
+        // Nothing is settled below zero: the whole instalment is given back.
+        regra.Total = dinheiroRegra(AValores.Valor);
+        regra.AcrescimosHabilitados = true;
+        regra.Mensagem = AvisoValorNegativo(campoRegra(AAlterado));
+        return regra;
+    }
     const bool parcial = total != valor;
     regra.AcrescimosHabilitados = !parcial;
     if (!parcial)

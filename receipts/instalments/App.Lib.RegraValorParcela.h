@@ -33,6 +33,8 @@ struct TRegraValorParcela
 };
 
 // The outcome of a change of one amount of the row. Amounts compare in whole cents, so a total
-// differing from the value below a cent is no part payment.
+// differing from the value below a cent is no part payment. No amount is below zero: an interest,
+// fine or discount below zero goes back to 0,00 and a total below zero to the instalment's value,
+// each with "WARNING:Não é permitido valor negativo no campo %s." naming the changed field.
 TRegraValorParcela AplicarRegraValorParcela(const TValoresParcela &AValores,
                                             TValorAlterado AAlterado);

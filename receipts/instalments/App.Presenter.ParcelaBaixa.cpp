@@ -139,13 +139,17 @@ void TParcelaBaixaPresenter::PostDataSet(const TParcelaBaixaDto *AParcela)
     executeReloadDados();
 }
 
-void TParcelaBaixaPresenter::cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao)
+bool TParcelaBaixaPresenter::cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao)
 {
     TCancelamentoFinanceiroComplexPost body;
     *body.ParcelaTitulos = AIds;
     body.Observacao = AObservacao;
+    // The same cancellation whose reply never came is asked about before it goes again.
+    if (!TCancelamentoFinanceiroPresenter::AcaoCancelamento(body).Liberar())
+        return false;
     const auto cancelamento = TBasePresenter::Create<TCancelamentoFinanceiroPresenter>();
     runOffMainThread([&] { cancelamento->postCancelamentoFinanceiroEmLote(&body); });
+    return true;
 }
 
 void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
@@ -155,29 +159,33 @@ void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
     DeleteRowById(DataSetInfo(), AId);
 }
 
-void TParcelaBaixaPresenter::RemoveTitulo(std::int64_t AId,
+bool TParcelaBaixaPresenter::RemoveTitulo(std::int64_t AId,
                                           const QString &AObservacao,
                                           bool AMostrarMensagem)
 {
     if (AId == 0)
         throw Exception(Format(QStringLiteral("WARNING:Campo %s não está preenchido corretamente."),
                                { QStringLiteral("ID") }));
-    cancelarNoBackEnd({ AId }, AObservacao);
+    if (!cancelarNoBackEnd({ AId }, AObservacao))
+        return false;
     if (AMostrarMensagem)
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
     else
         removeParcela(AId);
     executeReloadDados();
+    return true;
 }
 
-void TParcelaBaixaPresenter::RemoveTitulos(const TListInt64 &AIds, const QString &AObservacao)
+bool TParcelaBaixaPresenter::RemoveTitulos(const TListInt64 &AIds, const QString &AObservacao)
 {
     if (AIds.empty())
-        return;
-    cancelarNoBackEnd(AIds, AObservacao);
+        return true;
+    if (!cancelarNoBackEnd(AIds, AObservacao))
+        return false;
     for (const std::int64_t id : AIds)
         removeParcela(id);
     executeReloadDados();
+    return true;
 }
 
 void TParcelaBaixaPresenter::Retirar(const QStringList &AIds)

@@ -48,10 +48,13 @@ public:
     // caller reads the list again); without it the row and the id leave silently. Then
     // ProcReloadDados. Id 0 raises "WARNING:Campo ID não está preenchido corretamente."; a
     // refused cancellation raises before any row leaves. The request runs off the main thread.
-    void RemoveTitulo(std::int64_t AId, const QString &AObservacao, bool AMostrarMensagem);
+    // The same cancellation whose reply never came is asked about first: false, with nothing
+    // sent or changed, when the clerk declines.
+    bool RemoveTitulo(std::int64_t AId, const QString &AObservacao, bool AMostrarMensagem);
     // Cancels the instalments in one request, then their rows and ids leave and ProcReloadDados
-    // runs; an empty list does nothing at all.
-    void RemoveTitulos(const TListInt64 &AIds, const QString &AObservacao);
+    // runs; an empty list does nothing at all. False only when the clerk declined, as
+    // RemoveTitulo.
+    bool RemoveTitulos(const TListInt64 &AIds, const QString &AObservacao);
     // The instalments (ids as text) leave the table and the id list; nothing is sent and no
     // reload runs: the caller redraws.
     void Retirar(const QStringList &AIds);
@@ -74,5 +77,6 @@ protected:
 
 private:
     void removeParcela(std::int64_t AId);
-    void cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao);
+    // False when the clerk declined to send a cancellation in doubt.
+    bool cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao);
 };

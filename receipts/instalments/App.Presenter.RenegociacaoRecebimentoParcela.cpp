@@ -1,6 +1,7 @@
 #include "App.Presenter.RenegociacaoRecebimentoParcela.h"
 
 #include "App.Lib.Centavos.h"
+#include "App.Lib.Parcelamento.h"
 #include "Common.Lib.Utils.h"
 
 #include "DateUtils.h"
@@ -24,15 +25,12 @@ std::vector<TParcelaRenegociada> GerarParcelasRenegociacao(
             = StrToDate(QString::number(ADia) + u'/'
                         + FormatDateTime(QStringLiteral("mm/yyyy"), TDateTime(AHoje.Value() + 33)));
     }
-    // In cents: the instalments add up to the total exactly.
-    const std::int64_t total = Centavos(AValor);
-    std::int64_t cada = total / ANumero;
-    const std::int64_t sobra = total % ANumero;
-    if (2 * sobra > ANumero || (2 * sobra == ANumero && cada % 2 != 0))
-        ++cada;
+    // In cents: the instalments add up to the total exactly, none below a cent.
+    const std::vector<std::int64_t> valores
+        = ParcelarCentavos(AValor, ANumero, TArredondamentoParcela::MeioParaPar);
     std::vector<TParcelaRenegociada> parcelas;
-    parcelas.reserve(std::size_t(ANumero));
-    for (const std::int64_t valor : TUtils::DividirCentavos(total, ANumero, cada)) {
+    parcelas.reserve(valores.size());
+    for (const std::int64_t valor : valores) {
         parcelas.push_back({ ValorDeCentavos(valor), vencimento });
         const TDateTime seguinte = IncMonth(vencimento, 1);
         int ano = 0, mes = 0, diaSeguinte = 0;

@@ -14,11 +14,11 @@ struct TParcelaRenegociada
     TDateTime Vencimento;
 };
 
-// The new instalments of ANumero months for the total AValor: the value split in whole cents,
-// each instalment the total over the count rounded to the cent (halves to the even cent) and the
-// last one what is left, so they always add up to the total; where the rounded-up shares leave
-// the last below zero (5,00 in 180), the floor split with the cents left over on the last
-// instalments. A total below zero gives no instalment. The first due date is
+// The new instalments of ANumero months for the total AValor, split by ParcelarCentavos: each
+// instalment the total over the count rounded to the cent (halves to the even cent) and the last
+// one what is left, so they always add up to the total and none is below a cent; a total too
+// small for the count is refused with the split's warning. A total of 0 or less gives no
+// instalment. The first due date is
 // AVencimento (its day then replaces ADia), or, without one, day ADia of the month of the date 33
 // days after AHoje; each next one falls on day ADia of the next month, or on that month's last
 // day when it has no such day. A first due date whose day the month lacks raises the date

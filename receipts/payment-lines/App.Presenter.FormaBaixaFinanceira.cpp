@@ -1,6 +1,7 @@
 #include "App.Presenter.FormaBaixaFinanceira.h"
 
 #include "App.Lib.Centavos.h"
+#include "App.Lib.TableWalk.h"
 #include "Common.Lib.Utils.h"
 
 #include "MemTable.h"
@@ -142,4 +143,23 @@ void TFormaBaixaFinanceiraPresenter::CancelSave()
 double TFormaBaixaFinanceiraPresenter::GetTotalFormaBaixa()
 {
     return SomaColuna(DataSetInfo(), QStringLiteral("VALOR"));
+}
+
+void TFormaBaixaFinanceiraPresenter::SetDataBaixa(TDateTime AData)
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return;
+    bool mudou = false;
+    ForEachWholeRow(table, [&table, AData, &mudou] {
+        TField *data = table.FieldByName(QStringLiteral("DATA"));
+        if (data->AsDateTime() == AData)
+            return;
+        table.Edit();
+        data->SetAsDateTime(AData);
+        table.Post();
+        mudou = true;
+    });
+    if (mudou && ProcReloadDados)
+        ProcReloadDados();
 }

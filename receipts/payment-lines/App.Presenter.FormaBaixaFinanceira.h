@@ -49,6 +49,9 @@ public:
     void CancelSave();
     // The sum of VALOR over every line; 0 for a closed table.
     double GetTotalFormaBaixa();
+    // Every line takes AData: the settlement date chosen after lines were added. Then
+    // ProcReloadDados when a line changed.
+    void SetDataBaixa(TDateTime AData);
 
 protected:
     void createColumns() override;

@@ -5,6 +5,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.Service.UsuarioFormaBaixaConta.h"
@@ -172,7 +173,12 @@ TFormSubViewFormaBaixaFinanceira::~TFormSubViewFormaBaixaFinanceira()
 void TFormSubViewFormaBaixaFinanceira::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();
-    AddPermissionMovimentar(RectangleButtonGravar);
+    // The dialog asks for no permissions (the settlement its lines pay is guarded where it is
+    // generated): "Gravar" only takes the look of the theme's action buttons.
+    const TThemeApp &theme = TApplicationZunta::GetInstance().ThemeApp();
+    RectangleButtonGravar->setFillColor(theme.ColorApp().SecondaryColor);
+    LabelGravar->setTextFont(theme.FontApp().SecondaryFont());
+    LabelGravar->setFontColor(theme.ColorApp().TextSecondaryColor);
 }
 
 void TFormSubViewFormaBaixaFinanceira::FormCreate()

@@ -155,6 +155,9 @@ void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
         return;
     // The builder's questions come first, on the main thread.
     const TBaixaFinanceiraRespostas respostas = baixa.Decidir();
+    // A settlement of these instalments that got no reply: read back, or asked, before a second.
+    if (!baixa.LiberarBaixa([this] { baixaConcluida(); }))
+        return;
 
     // The worker reads the screen's tables, which the wait overlay keeps still; it holds their
     // presenters.
@@ -192,6 +195,11 @@ void TFormViewRecebimentoContrato::aposBaixa()
                 == mrYes)
             imprimirTermoCarencia();
     });
+    baixaConcluida();
+}
+
+void TFormViewRecebimentoContrato::baixaConcluida()
+{
     // Its instalments were settled.
     FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
     FSubViewRenegociacaoParcela.reset();
@@ -530,7 +538,9 @@ void TFormViewRecebimentoContrato::removerSelecionadas()
         for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
             if (row)
                 recebimentoAdicionar(ids, TUtils::StrEmptyToInt64(row->TagString));
-        FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo);
+        // Declined, a cancellation in doubt is not sent again.
+        if (!FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo))
+            return;
     } catch (const Exception &e) {
         TAppUtils::MessageSystem(e.Message());
         return;
@@ -563,13 +573,16 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
             || gerar;
     if (!gerar)
         return;
-    // Once started, the fields are emptied whatever the back end answers.
-    itemMeses->Clear();
-    itemValor->Clear();
     auto cobranca = std::make_shared<TGeradorCobrancaComplexPost>();
     cobranca->Contratos->push_back(*contrato);
     cobranca->QuantidadeMesesCobrancaSimplificada = meses;
     cobranca->ValorCobrancaSimplificada = valor;
+    // Fees for this contract whose reply never came are asked about before they go again.
+    if (!TGeradorCobrancaPresenter::AcaoCobrancaSimplificada(*cobranca).Liberar())
+        return;
+    // Once started, the fields are emptied whatever the back end answers.
+    itemMeses->Clear();
+    itemValor->Clear();
     std::shared_ptr<TGeradorCobrancaPresenter> gerador
         = TBasePresenter::Create<TGeradorCobrancaPresenter>();
     const QPointer<TFormViewRecebimentoContrato> self(this);

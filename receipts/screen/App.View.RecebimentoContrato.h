@@ -228,6 +228,9 @@ private:
     void RemoverParcela(TFrameBaseAdapter *AFrame);
     void removerSelecionadas();
     void aposBaixa();
+    // The settled instalments leave the screen: the renegotiation's new instalments go and the
+    // contract's instalments are read again.
+    void baixaConcluida();
     void imprimirTermoCarencia();
     // The rows of the table billed by the same electronic charge as AIdParcelaCobrancaApi, when
     // there is more than one: all their ids, or none when the user (asked with the verb) said

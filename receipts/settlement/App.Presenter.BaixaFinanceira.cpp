@@ -9,7 +9,9 @@
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Centavos.h"
 #include "App.Lib.Utils.h"
+#include "App.Service.ParcelaTitulo.h"
 #include "Common.Base.ClassInfo.h"
+#include "Common.Base.Dto.h"
 #include "Common.Base.FilterClass.h"
 #include "Common.ComplexPost.BaixaFinanceira.h"
 #include "Common.Lib.Utils.h"
@@ -17,6 +19,10 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 #include "SysUtils.h"
+
+#include <QSet>
+
+#include <utility>
 
 ZUNTA_REGISTER_PRESENTER(TBaixaFinanceiraPresenter)
 
@@ -68,24 +74,40 @@ QString valorBaixa(std::int64_t ACentavos)
     return FormatFloat(QStringLiteral(",0.00"), ValorDeCentavos(ACentavos));
 }
 
-// A payment line the body carries for a title of that kind: plain and PIX lines always; on a
-// receivable title ("R") card lines and received cheques; on any other (payable, loose) issued
-// cheques with their number. Any other line would be dropped from the body while its
-// instalments are settled.
+// A payment line the body carries for a title of that kind: plain and PIX lines with the
+// account in or out as the title receives or pays, on a receivable title ("R") card lines and
+// received cheques, on any other issued cheques with their number. Any other line would be
+// dropped from the body while its instalments are settled, or post its money into no account.
 void verificarLinhaBaixa(const TMemTable &ALinha, const QString &ATipoTitulo)
 {
     const int codigo = codigoFormaBaixa(ALinha);
+    const auto naoPreenchido = [](const char *ACampo) {
+        return Exception(Format(QStringLiteral("WARNING:Campo %s não preenchido."),
+                                { QString::fromUtf8(ACampo) }));
+    };
     // A line saved after its method was cleared has none.
     if (colunaBaixa(ALinha, "LISTA_FORMA_PAGAMENTO")->AsLargeInt() == 0)
-        throw Exception(Format(QStringLiteral("WARNING:Campo %s não preenchido."),
-                               { QStringLiteral("Forma da Movimentação") }));
-    if (codigo < CodigoDinheiro || codigo > CodigoPix) {
-        const QString forma = colunaBaixa(ALinha, "FORMA_PAGAMENTO")->AsString().trimmed();
+        throw naoPreenchido("Forma da Movimentação");
+    const QString forma = colunaBaixa(ALinha, "FORMA_PAGAMENTO")->AsString().trimmed();
+    const QString nomeForma = forma.isEmpty() ? FormatFloat(QStringLiteral("00"), codigo) : forma;
+    if (codigo < CodigoDinheiro || codigo > CodigoPix)
         throw Exception(
             Format(QStringLiteral("WARNING:A forma da movimentação %s não é aceita na baixa."),
-                   { forma.isEmpty() ? FormatFloat(QStringLiteral("00"), codigo) : forma }));
-    }
-    if (ATipoTitulo == QLatin1String("R"))
+                   { nomeForma }));
+    // Every line moves money in or out of its account: none is paid back through the settlement.
+    if (Centavos(colunaBaixa(ALinha, "VALOR")->AsFloat()) < 0)
+        throw Exception(AvisoValorNegativo(QStringLiteral("valor")));
+    if (colunaBaixa(ALinha, "ID_CONTA")->AsLargeInt() == 0)
+        throw naoPreenchido("Conta Movimentação");
+    const bool recebe = ATipoTitulo == QLatin1String("R");
+    // A plain or PIX line books its account as the title's money comes in ("R") or goes out
+    // ("D"): a title of any other kind names neither.
+    if ((codigo == CodigoDinheiro || codigo == CodigoPix) && !recebe
+        && ATipoTitulo != QLatin1String("D"))
+        throw Exception(Format(QStringLiteral("WARNING:A forma da movimentação %s não pode ser "
+                                              "lançada em conta em um título do tipo %s."),
+                               { nomeForma, ATipoTitulo }));
+    if (recebe)
         return;
     // Any title but a receivable one sends issued cheques with their number and no card lines.
     if (codigo == CodigoCheque
@@ -96,14 +118,61 @@ void verificarLinhaBaixa(const TMemTable &ALinha, const QString &ATipoTitulo)
         throw Exception(QStringLiteral("WARNING:Preencha corretamente as informações."));
 }
 
+// What the movement of an open instalment settles: with interest, fine or discount the whole
+// instalment is paid; without, the settled amount may be a part of it.
+struct TMovimentoBaixa
+{
+    double Valor = 0;
+    double Juros = 0;
+    double Multa = 0;
+    double Desconto = 0;
+
+    explicit TMovimentoBaixa(const TMemTable &ARow)
+        : Juros(colunaBaixa(ARow, "VALOR_JUROS")->AsFloat())
+        , Multa(colunaBaixa(ARow, "VALOR_MULTA")->AsFloat())
+        , Desconto(colunaBaixa(ARow, "VALOR_DESCONTOS")->AsFloat())
+    {
+        const bool acrescimos = Juros > 0 || Multa > 0 || Desconto > 0;
+        Valor = colunaBaixa(ARow, acrescimos ? "VALOR_PARCELA" : "TOTAL_BAIXA")->AsFloat();
+    }
+    // The money the movement takes in, in cents.
+    std::int64_t centavos() const
+    {
+        return Centavos(Valor) + Centavos(Juros) + Centavos(Multa) - Centavos(Desconto);
+    }
+};
+
+// An amount of an open instalment below zero, named as its row's field.
+void verificarValoresBaixa(const TMemTable &ARow)
+{
+    const std::pair<const char *, const char *> campos[] = { { "VALOR_JUROS", "juros" },
+                                                             { "VALOR_MULTA", "multa" },
+                                                             { "VALOR_DESCONTOS", "descontos" },
+                                                             { "TOTAL_BAIXA", "baixa" } };
+    for (const auto &[coluna, campo] : campos)
+        if (Centavos(colunaBaixa(ARow, coluna)->AsFloat()) < 0)
+            throw Exception(AvisoValorNegativo(QString::fromLatin1(campo)));
+}
+
 // What can never be settled: refused before anything is asked or sent.
 void verificarBaixa(const TBaixaFinanceiraTabelas &ATabelas, const QString &ATipoTitulo)
 {
+    // Nothing paid, waived, cancelled or renegotiated: there is no settlement to make.
+    if (!hasRowsBaixa(ATabelas.Parcela) && !hasRowsBaixa(ATabelas.BonificacaoFinanceira)
+        && !hasRowsBaixa(ATabelas.CancelamentoParcela)
+        && !hasRowsBaixa(ATabelas.RenegociacaoParcela))
+        throw Exception(semDadosBaixa(QStringLiteral("parcela")));
     // Instalments settled without money would have no settlement date and no payment.
     if (hasRowsBaixa(ATabelas.Parcela) && !hasRowsBaixa(ATabelas.FormaBaixa))
         throw Exception(semDadosBaixa(QStringLiteral("forma de baixa")));
     if (TMemTable *linhas = ATabelas.FormaBaixa)
         ForEachWholeRow(*linhas, [&] { verificarLinhaBaixa(*linhas, ATipoTitulo); });
+    std::int64_t movimentos = 0;
+    if (TMemTable *parcelas = ATabelas.Parcela)
+        ForEachWholeRow(*parcelas, [&] {
+            verificarValoresBaixa(*parcelas);
+            movimentos += TMovimentoBaixa(*parcelas).centavos();
+        });
     // The lines pay exactly what the instalments settle: the back end records both.
     const std::int64_t parcelas = centavosBaixa(ATabelas.Parcela, "TOTAL_BAIXA");
     const std::int64_t formas = centavosBaixa(ATabelas.FormaBaixa, "VALOR");
@@ -112,6 +181,12 @@ void verificarBaixa(const TBaixaFinanceiraTabelas &ATabelas, const QString &ATip
             Format(QStringLiteral("WARNING:O Total das Formas de Baixa (%s) é diferente "
                                   "do Total para Baixa (%s)."),
                    { valorBaixa(formas), valorBaixa(parcelas) }));
+    // The movements posted settle what the lines pay in, interest, fine and discount included.
+    if (movimentos != formas)
+        throw Exception(
+            Format(QStringLiteral("WARNING:O Total das Formas de Baixa (%s) é diferente "
+                                  "do valor baixado nas parcelas (%s)."),
+                   { valorBaixa(formas), valorBaixa(movimentos) }));
     if (hasRowsBaixa(ATabelas.RenegociacaoParcela)
         && !hasRowsBaixa(ATabelas.RenegociacaoRecebimentoParcela))
         throw Exception(semDadosBaixa(QStringLiteral("renegociação de parcelas")));
@@ -226,15 +301,11 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
             auto movimento = std::make_unique<TMovimentacaoFinanceiraEntity>();
             movimento->IdParcelaTitulo = colunaBaixa(row, "ID")->AsLargeInt();
             movimento->Data = data;
-            movimento->ValorJuros = colunaBaixa(row, "VALOR_JUROS")->AsFloat();
-            movimento->ValorMulta = colunaBaixa(row, "VALOR_MULTA")->AsFloat();
-            movimento->ValorDesconto = colunaBaixa(row, "VALOR_DESCONTOS")->AsFloat();
-            // With interest, fine or discount the whole instalment is paid; without, the settled
-            // amount may be a part of it.
-            const bool acrescimos = movimento->ValorJuros > 0 || movimento->ValorMulta > 0
-                || movimento->ValorDesconto > 0;
-            movimento->Valor
-                = colunaBaixa(row, acrescimos ? "VALOR_PARCELA" : "TOTAL_BAIXA")->AsFloat();
+            const TMovimentoBaixa valores(row);
+            movimento->Valor = valores.Valor;
+            movimento->ValorJuros = valores.Juros;
+            movimento->ValorMulta = valores.Multa;
+            movimento->ValorDesconto = valores.Desconto;
             ALista << QString::number(movimento->IdParcelaTitulo);
             body->MovimentacaoFinanceiras->push_back(std::move(movimento));
         });
@@ -305,9 +376,92 @@ MontarBaixaFinanceira(const TBaixaFinanceiraTabelas &ATabelas,
     return body;
 }
 
+namespace {
+
+// The ids of every instalment the tables settle, the parts MontarBaixaFinanceira sends.
+TListInt64 parcelasDaBaixa(const TBaixaFinanceiraTabelas &ATabelas)
+{
+    TListInt64 ids;
+    for (TMemTable *table : { ATabelas.Parcela,
+                              ATabelas.BonificacaoFinanceira,
+                              ATabelas.CancelamentoParcela,
+                              ATabelas.RenegociacaoParcela })
+        if (table)
+            ForEachWholeRow(*table,
+                            [&] { ids.push_back(colunaBaixa(*table, "ID")->AsLargeInt()); });
+    return ids;
+}
+
+// Whether a paid instalment is settled in part only: without interest, fine or discount, for
+// less than its value (as MontarBaixaFinanceira sends it).
+bool baixaParcial(const TBaixaFinanceiraTabelas &ATabelas)
+{
+    bool parcial = false;
+    if (TMemTable *parcelas = ATabelas.Parcela)
+        ForEachWholeRow(*parcelas, [&] {
+            const TMemTable &row = *parcelas;
+            const bool acrescimos = colunaBaixa(row, "VALOR_JUROS")->AsFloat() > 0
+                || colunaBaixa(row, "VALOR_MULTA")->AsFloat() > 0
+                || colunaBaixa(row, "VALOR_DESCONTOS")->AsFloat() > 0;
+            parcial = !acrescimos
+                && Centavos(colunaBaixa(row, "TOTAL_BAIXA")->AsFloat())
+                    < Centavos(colunaBaixa(row, "VALOR_PARCELA")->AsFloat());
+            return !parcial;
+        });
+    return parcial;
+}
+
+// Which of the instalments are still open: a settled one leaves the open ones, so none open tells
+// that the settlement was done, and all open that it was not, unless one was settled in part
+// (it may stay open for the rest). The contract's are read as the receipt screen reads them; a
+// page that came back full may have left some out, and then nothing is told.
+TAcaoSemResposta::TLeitura lerBaixa(const TListInt64 &AIds, std::int64_t AIdContrato, bool AParcial)
+{
+    TParcelaTituloService service;
+    const auto abertas = AIdContrato > 0 ? service.fillParcelasBaixa(AIdContrato, false)
+                                         : service.fillParcelasBaixa(AIds);
+    QSet<std::int64_t> idsAbertos;
+    if (abertas)
+        for (const auto &row : *abertas)
+            if (const auto *parcela = dynamic_cast<const TBaseDto *>(row.get()))
+                idsAbertos.insert(parcela->Id);
+    qsizetype emAberto = 0;
+    for (const std::int64_t id : AIds)
+        emAberto += idsAbertos.contains(id) ? 1 : 0;
+    if (emAberto == qsizetype(AIds.size()) && !AParcial)
+        return TAcaoSemResposta::TLeitura::NaoFeita;
+    const bool paginaCheia
+        = abertas && abertas->size() >= std::size_t(TParcelaTituloService::ParcelasBaixaLimit);
+    if (emAberto == 0 && !paginaCheia)
+        return TAcaoSemResposta::TLeitura::Feita;
+    return TAcaoSemResposta::TLeitura::Incerta;
+}
+
+} // namespace
+
 TBaixaFinanceiraPresenter::TBaixaFinanceiraPresenter()
     : TAcaoPresenterOf(QStringLiteral("TBaixaFinanceiraPresenter"))
 { }
+
+TAcaoSemResposta TBaixaFinanceiraPresenter::AcaoBaixa(const TListInt64 &AIds)
+{
+    return TAcaoSemResposta(QStringLiteral("a(s) baixa(s) da(s) parcela(s)"),
+                            TAcaoSemResposta::SujeitoDeIds(AIds));
+}
+
+bool TBaixaFinanceiraPresenter::LiberarBaixa(const TListInt64 &AIds,
+                                             std::int64_t AIdContrato,
+                                             bool AParcial,
+                                             const std::function<void()> &AJaFeita)
+{
+    return AcaoBaixa(AIds).Liberar(
+        [AIds, AIdContrato, AParcial] { return lerBaixa(AIds, AIdContrato, AParcial); }, AJaFeita);
+}
+
+bool TBaixaFinanceiraPresenter::LiberarBaixa(const std::function<void()> &AJaFeita)
+{
+    return LiberarBaixa(parcelasDaBaixa(Tabelas), IdContrato, baixaParcial(Tabelas), AJaFeita);
+}
 
 void TBaixaFinanceiraPresenter::Verificar() const
 {
@@ -339,8 +493,13 @@ void TBaixaFinanceiraPresenter::BaixaFinanceira(const TBaixaFinanceiraRespostas 
     const auto body = MontarBaixaFinanceira(
         Tabelas, IdContrato, TipoTitulo, DescricaoRenegociacao, ARespostas, lista);
     ListaParcelaTitulo = lista;
+    TListInt64 ids;
+    for (const QString &id : lista)
+        ids.push_back(id.toLongLong());
     auto &service = static_cast<TBaixaFinanceiraService &>(*Service());
-    runOffMainThread([&service, &body] { service.baixaFinanceira(*body); });
+    AcaoBaixa(ids).Enviar([&service, &body] {
+        runOffMainThread([&service, &body] { service.baixaFinanceira(*body); });
+    });
 }
 
 namespace {

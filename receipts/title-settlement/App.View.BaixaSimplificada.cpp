@@ -7,6 +7,7 @@
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.BaixaSimplificada.h"
+#include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.ParcelaBaixaSimplificada.h"
 #include "App.Service.ListaSistema.h"
 #include "Common.Dto.ParcelaBaixaSimplificada.h"
@@ -196,20 +197,30 @@ void TFormViewBaixaSimplificada::RectangleGravarClick()
     const TDateTime data = DateEditData->date();
     const QString tipo = FTipoTitulo;
     const QPointer<TFormViewBaixaSimplificada> self(this);
+    // Settled, the instalment leaves the window.
+    const auto baixada = [self] {
+        if (!self)
+            return;
+        if (self->FIsTituloSimplificado) {
+            self->ExecuteProcCloseForm();
+            return;
+        }
+        self->limparParcela();
+        self->FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))->Clear();
+    };
+    // A settlement of this instalment that got no reply: read back, or asked, before a second.
+    // The instalment is paid whole.
+    if (!TBaixaFinanceiraPresenter::LiberarBaixa({ parcela }, 0, false, baixada))
+        return;
     RunLongActionThen(
         [=] {
             TParcelaBaixaSimplificadaPresenter::baixarParcela(
                 parcela, conta, forma, tipo, valor, data);
         },
-        [self](bool AFalhou) {
-            if (AFalhou || !self)
+        [baixada](bool AFalhou) {
+            if (AFalhou)
                 return;
             TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
-            if (self->FIsTituloSimplificado) {
-                self->ExecuteProcCloseForm();
-                return;
-            }
-            self->limparParcela();
-            self->FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))->Clear();
+            baixada();
         });
 }

@@ -238,19 +238,27 @@ void TFormSubViewBaixaFinanceira::totalFormas()
 
 void TFormSubViewBaixaFinanceira::DateEditDataBaixaChange()
 {
-    if (DateEditDataBaixa->date() == Date())
+    // An emptied date dates nothing: adding a line or generating the settlement refuses it.
+    if (DateEditDataBaixa->isEmpty() || DateEditDataBaixa->holdsInvalidDate())
         return;
-    if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Realmente deseja alterar %s?"),
-                                        { QStringLiteral("a data de baixa") }))
-        == mrNo)
+    const TDateTime data = DateEditDataBaixa->date();
+    if (data != Date()
+        && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Realmente deseja alterar %s?"),
+                                           { QStringLiteral("a data de baixa") }))
+            == mrNo) {
+        // Today's date comes back, and with it the lines' date.
         DateEditDataBaixa->setDate(Date());
+        return;
+    }
+    // The date posted is the date shown: the lines already added take it too.
+    FFormaBaixaPresenter->SetDataBaixa(data);
 }
 
 void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
 {
     // The settlement date chosen above is each new line's date, which dates the settlement: one
-    // typed in part is refused before the line's dialog is made.
-    const TDateTime data = DateEditDataBaixa->date();
+    // typed in part or left empty is refused before the line's dialog is made.
+    const TDateTime data = DateEditDataBaixa->requiredDate();
     const std::int64_t restante = Centavos(TUtils::StrEmptyToFloat(LabelTotalParcela->text()))
         - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
@@ -271,26 +279,37 @@ void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
     baixa->Tabelas.Parcela = &FParcelaBaixaPresenter->DataSetInfo();
     baixa->Tabelas.FormaBaixa = &FFormaBaixaPresenter->DataSetInfo();
     baixa->TipoTitulo = FTipoTitulo;
-    // What cannot be settled (lines that do not pay "Total para Baixa" to the cent, a method the
-    // settlement cannot carry) is refused before anything is asked.
+    // What cannot be settled (nothing to settle, lines that do not pay "Total para Baixa" to the
+    // cent, a method or account the settlement cannot carry, a settlement date typed in part or
+    // left empty, which the lines no longer show) is refused before anything is asked.
+    DateEditDataBaixa->requiredDate();
     baixa->Verificar();
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                                         { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))
         == mrNo)
         return;
     const TBaixaFinanceiraRespostas respostas = baixa->Decidir();
+    const QPointer<TFormSubViewBaixaFinanceira> self(this);
+    // Settled, the instalments leave the title's list, which the title window reads again.
+    const auto baixado = [self] {
+        if (!self)
+            return;
+        self->FIsBaixado = true;
+        self->ExecuteProcCloseForm();
+    };
+    // A settlement of these instalments that got no reply: read back, or asked, before a second.
+    if (!baixa->LiberarBaixa(baixado))
+        return;
     // The worker reads the view's two tables: it holds their presenters until it ends, since the
     // view may close meanwhile.
     const std::shared_ptr<TParcelaBaixaPresenter> parcelas = FParcelaBaixaPresenter;
     const std::shared_ptr<TFormaBaixaFinanceiraPresenter> formas = FFormaBaixaPresenter;
-    const QPointer<TFormSubViewBaixaFinanceira> self(this);
     RunLongActionThen([baixa, parcelas, formas, respostas] { baixa->BaixaFinanceira(respostas); },
-                      [self](bool AFalhou) {
-                          if (AFalhou || !self)
+                      [baixado](bool AFalhou) {
+                          if (AFalhou)
                               return;
                           TAppUtils::MessageSystem(
                               QStringLiteral("SUCCESSOperação realizada com sucesso."));
-                          self->FIsBaixado = true;
-                          self->ExecuteProcCloseForm();
+                          baixado();
                       });
 }

@@ -137,32 +137,31 @@ void TFormReportFilterDependenteContrato::fillListControl()
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             planoPesquisado(AEvent == TTypeEventProc::epSearch && ARecord ? ARecord->Id : 0);
         });
-    const auto idDe
-        = [this](std::int64_t &AId, std::int64_t TDependenteContratoPresenter::*AField) {
-              return [this, &AId, AField](TBaseDto *ARecord, TTypeEventProc AEvent) {
-                  if (AEvent == TTypeEventProc::epSearch && ARecord) {
-                      AId = ARecord->Id;
-                      (*FPresenter).*AField = AId;
-                  } else {
-                      FPresenter->Clear(true, false);
-                  }
-              };
-          };
+    // The guide's ids are read from the lookups when it is printed: an emptied lookup, or one
+    // whose typed code found nothing, holds none.
+    const auto idDe = [this](std::int64_t TDependenteContratoPresenter::*AField) {
+        return [this, AField](TBaseDto *ARecord, TTypeEventProc AEvent) {
+            if (AEvent == TTypeEventProc::epSearch && ARecord)
+                (*FPresenter).*AField = ARecord->Id;
+            else
+                FPresenter->Clear(true, false);
+        };
+    };
     manager.Bind(EditFilterConvenio, QStringLiteral("Convenio"))
         .Upper()
         .Caption(LabelFilterConvenio)
         .Lookup(QStringLiteral("TPesquisaConvenio"))
-        .OnPesquisa(idDe(FIdConvenio, &TDependenteContratoPresenter::IdConvenio));
+        .OnPesquisa(idDe(&TDependenteContratoPresenter::IdConvenio));
     manager.Bind(EditFilterEspecialidade, QStringLiteral("Especialidade"))
         .Upper()
         .Caption(LabelFilterEspecialidade)
         .Lookup(QStringLiteral("TPesquisaEspecialidade"))
-        .OnPesquisa(idDe(FIdEspecialidade, &TDependenteContratoPresenter::IdEspecialidade));
+        .OnPesquisa(idDe(&TDependenteContratoPresenter::IdEspecialidade));
     manager.Bind(EditFilterServico, QStringLiteral("Serviço"))
         .Upper()
         .Caption(LabelFilterServico)
         .Lookup(QStringLiteral("TPesquisaServico"))
-        .OnPesquisa(idDe(FIdServico, &TDependenteContratoPresenter::IdServico));
+        .OnPesquisa(idDe(&TDependenteContratoPresenter::IdServico));
 }
 
 void TFormReportFilterDependenteContrato::ApplyThemeApp()
@@ -186,6 +185,12 @@ void TFormReportFilterDependenteContrato::ApplyThemeApp()
 TItemControl *TFormReportFilterDependenteContrato::ItemPlano() const
 {
     return FPresenter->FindItemControl(EditFilterPlano->objectName());
+}
+
+std::int64_t TFormReportFilterDependenteContrato::escolhido(const TEdit *AEdit) const
+{
+    const TItemControl *item = FPresenter->FindItemControl(AEdit->objectName());
+    return item ? item->ChosenId() : 0;
 }
 
 bool TFormReportFilterDependenteContrato::isCartao() const
@@ -367,7 +372,15 @@ void TFormReportFilterDependenteContrato::Execute(const QString &ATitulo)
     lista.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         fillFrameItem(ADataSet, AFrame);
     });
-    lista.SetProcFillPaginate([this] { VertScrollBoxDependente->setVisible(!FIsContratoProprio); });
+    lista.SetProcFillPaginate([this] {
+        // A read that failed lists no member, and none of the list before it stays selected:
+        // "Gerar" prints only members the window shows. Listed again, they join as new rows do.
+        if (!FFrameList->IsRead()) {
+            FSelecao.Clear();
+            FListados.clear();
+        }
+        VertScrollBoxDependente->setVisible(!FIsContratoProprio);
+    });
     lista.SetIsFillIds(true);
     FExecutado = true;
     if (FIdPlano != 0)
@@ -467,6 +480,15 @@ void TFormReportFilterDependenteContrato::gerar()
         imprimirAlteracaoDependentes();
         return;
     }
+    // The guide's agreement, speciality and service as their lookups hold them now.
+    std::int64_t idConvenio = 0;
+    std::int64_t idEspecialidade = 0;
+    std::int64_t idServico = 0;
+    if (FIsGuiaConvenio) {
+        idConvenio = escolhido(EditFilterConvenio);
+        idEspecialidade = escolhido(EditFilterEspecialidade);
+        idServico = escolhido(EditFilterServico);
+    }
     // Copied: the validity view and the filter object hold it while the window may change.
     const QStringList ids = FSelecao.Ids();
     const bool cartao = isCartao();
@@ -495,7 +517,7 @@ void TFormReportFilterDependenteContrato::gerar()
                               FIsCartaoPvcModelo4);
     } else if (FIsGuiaConvenio) {
         report.PrintGuiaConvenio(
-            FIdPlano, FIdContrato, FIdConvenio, FIdEspecialidade, FIdServico, ids, true);
+            FIdPlano, FIdContrato, idConvenio, idEspecialidade, idServico, ids, true);
     } else {
         report.PrintPropostaAdesaoCertificado(FIdPlano,
                                               FIdContrato,

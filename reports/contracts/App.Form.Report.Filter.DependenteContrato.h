@@ -91,6 +91,8 @@ protected:
 
 private:
     bool isCartao() const;
+    // The record chosen in the lookup of the edit; 0 for none (ChosenId).
+    std::int64_t escolhido(const TEdit *AEdit) const;
     void fillListControl();
     void preselecionarPlano();
     void planoPesquisado(std::int64_t AIdPlano);
@@ -111,9 +113,6 @@ private:
 
     std::int64_t FIdPlano = 0;
     std::int64_t FIdContrato = 0;
-    std::int64_t FIdConvenio = 0;
-    std::int64_t FIdEspecialidade = 0;
-    std::int64_t FIdServico = 0;
     bool FIsAlteracaoDependentes = false;
     bool FIsCartaoPvcModelo1 = false;
     bool FIsCartaoPvcModelo2 = false;

@@ -6,8 +6,19 @@ TProcessamentoImportacaoPresenter::TProcessamentoImportacaoPresenter()
     : TListPresenterOf(QStringLiteral("TProcessamentoImportacaoPresenter"), {})
 { }
 
+TAcaoSemResposta TProcessamentoImportacaoPresenter::AcaoProcessamento(
+    const TProcessamentoImportacaoDto &AProcessamento)
+{
+    return TAcaoSemResposta(QStringLiteral("o processamento dos dados selecionados"),
+                            QString::number(AProcessamento.ProcessarParcelasEmDebito) + u';'
+                                + QString::number(AProcessamento.ProcessarParcelasEmCredito) + u';'
+                                + QString::number(AProcessamento.IdContrato));
+}
+
 void TProcessamentoImportacaoPresenter::executarProcessamento(
     const TProcessamentoImportacaoDto &AProcessamento)
 {
-    service().executarProcessamento(AProcessamento);
+    AcaoProcessamento(AProcessamento).Enviar([this, &AProcessamento] {
+        service().executarProcessamento(AProcessamento);
+    });
 }

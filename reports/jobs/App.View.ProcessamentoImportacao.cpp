@@ -152,6 +152,9 @@ void TFormViewProcessamentoImportacao::RectangleGerarClick()
     processamento->ProcessarParcelasEmDebito = debito;
     processamento->ProcessarParcelasEmCredito = credito;
     processamento->IdContrato = FIdContrato;
+    // The same processing whose reply never came is asked about before it goes again.
+    if (!TProcessamentoImportacaoPresenter::AcaoProcessamento(*processamento).Liberar())
+        return;
     RunLongAction(
         [processamento] {
             TBasePresenter::Create<TProcessamentoImportacaoPresenter>()->executarProcessamento(

@@ -18,6 +18,9 @@ std::unique_ptr<TTokenAcessoDto> TTokenAcessoService::getAppAssociado()
     ClearRequest();
     SetTimeOut(AppAssociadoTimeOut);
     ExecuteGetWithFilter(ResourceName() + QStringLiteral("/app-associado"), nullptr);
+    // A read that failed is no missing record: its own message is raised.
+    if (StatusCode() >= 400 && StatusCode() != 404)
+        raiseReply();
     if (StatusCode() != 200 || !ResponseJson().IsObject())
         return nullptr;
     return TDravikJson::JsonToObject<TTokenAcessoDto>(ResponseJson());

@@ -17,8 +17,9 @@ public:
 
     TTokenAcessoService();
 
-    // GET /token-acesso/app-associado: the member app's token record; none for any answer but
-    // a JSON object with status 200.
+    // GET /token-acesso/app-associado: the member app's token record; none for 304, 404 and any
+    // other answer but a JSON object with status 200. Any other status of 400 or above raises
+    // the reply's message: a failed read is not told as a missing record.
     std::unique_ptr<TTokenAcessoDto> getAppAssociado();
     // POST /token-acesso/token-user with the record: the token the back end issued, read by
     // TokenDaResposta; empty for 304. Any other status but 200 raises the reply's text, so an

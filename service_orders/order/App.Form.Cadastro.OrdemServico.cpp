@@ -262,7 +262,11 @@ void TFormCadastroOrdemServico::FormCreate()
 
     FormItens->ProcCalcularTotal = [this] { calcularValorTotal(); };
     FormServicos->ProcCalcularTotalizador = [this] { mostrarTotalizador(); };
-    FormFinanceiro->ValorTotalLiquido = [this] { return FormServicos->ValorTotalLiquido(); };
+    // The lines propose what the net total leaves: a discount still being typed is decided first.
+    FormFinanceiro->ValorTotalLiquido = [this] {
+        FormServicos->AplicarDescontoDigitado();
+        return FormServicos->ValorTotalLiquido();
+    };
     FormObito->ProcCallTextoCarencia
         = [this] { FormItens->SetTextoCarencia(FormObito->TextoCarencia()); };
     FormObito->ProcVerificarServicos = [this] {

@@ -1,5 +1,6 @@
 #include "App.Presenter.OrdemServico.h"
 
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Lib.CreateView.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Message.Form.h"
@@ -240,8 +241,10 @@ bool TOrdemServicoPresenter::FecharOrdemServico(TFechamentoOrdemServicoDto &AFec
             return false;
         }
     }
-    runOffMainThread([this, &AFechamentoDto] { service().FecharOrdemServico(AFechamentoDto); });
-    return true;
+    const TAcaoSemResposta fechamento(QStringLiteral("o fechamento da ordem de serviço"),
+                                      QString::number(AFechamentoDto.IdOrdemServico));
+    return fechamento.Executar(
+        [this, &AFechamentoDto] { service().FecharOrdemServico(AFechamentoDto); });
 }
 
 bool TOrdemServicoPresenter::CancelarOrdemServico(TCancelamentoOrdemServicoDto &ACancelamentoDto)
@@ -271,9 +274,10 @@ bool TOrdemServicoPresenter::CancelarOrdemServico(TCancelamentoOrdemServicoDto &
     } else {
         ACancelamentoDto.IdPessoaTitularFalecido = 0;
     }
-    runOffMainThread(
+    const TAcaoSemResposta cancelamento(QStringLiteral("o cancelamento da ordem de serviço"),
+                                        QString::number(ACancelamentoDto.IdOrdemServico));
+    return cancelamento.Executar(
         [this, &ACancelamentoDto] { service().CancelarOrdemServico(ACancelamentoDto); });
-    return true;
 }
 
 namespace {

@@ -35,6 +35,9 @@ bool TOrdemServicoService::postOperacao(const QString &AAction, const QString &A
         ExecutePostAction(ResourceName() + AAction);
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
         return true;
+    } catch (const EPostOutcomeUnknown &) {
+        // Not a refusal: the caller keeps the doubt before it shows it.
+        throw;
     } catch (const Exception &failure) {
         TAppUtils::MessageSystem(failure.Message());
         return false;

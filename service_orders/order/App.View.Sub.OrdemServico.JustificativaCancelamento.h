@@ -12,7 +12,8 @@ class TRectangle;
 // sets ProcInserirJustificativa (which reads MemoJustificativa itself), hosts it modally in a
 // TFormContainer and frees it. "Gravar" runs ProcInserirJustificativa and closes the view;
 // closing it any other way runs nothing. The text is not checked here: the caller decides what a
-// usable reason is.
+// usable reason is. It asks for the clerk's permissions on its own class: "Gravar" needs the move
+// permission.
 class TFormSubViewJustificativaCancelamentoOrdemServico final : public TFormBaseView
 {
 public:
@@ -28,7 +29,6 @@ public:
 
     void RectangleGravarClick();
 
-    bool IgnorePermission() override { return true; }
     void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
 };

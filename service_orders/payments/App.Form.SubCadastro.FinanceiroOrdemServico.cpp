@@ -8,6 +8,7 @@
 #include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
 #include "Common.Dto.Usuario.h"
 
+#include "Align.h"
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
@@ -17,7 +18,49 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include <QEvent>
+
 ZUNTA_REGISTER_FORM(TFormSubCadastroFinanceiroOrdemServico)
+
+namespace {
+
+// The plan button shows and is enabled as "+" is: it adds lines as "+" does, so whatever hides
+// or disables "+" (a record only viewed, no permission to insert) does the same to it.
+class TSegueBotaoNovoFinanceiro final : public QObject
+{
+public:
+    TSegueBotaoNovoFinanceiro(QWidget *ANovo, QWidget *ASegue)
+        : QObject(ASegue)
+        , m_segue(ASegue)
+    {
+        ANovo->installEventFilter(this);
+        m_segue->setVisible(!ANovo->isHidden());
+        m_segue->setEnabled(ANovo->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override
+    {
+        const auto *novo = static_cast<const QWidget *>(AWatched);
+        switch (AEvent->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            m_segue->setVisible(!novo->isHidden());
+            break;
+        case QEvent::EnabledChange:
+            m_segue->setEnabled(novo->isEnabled());
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    QWidget *m_segue;
+};
+
+} // namespace
 
 TFormSubCadastroFinanceiroOrdemServico::TFormSubCadastroFinanceiroOrdemServico(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormSubCadastroFinanceiroOrdemServico"), AParent)
@@ -44,13 +87,25 @@ TFormSubCadastroFinanceiroOrdemServico::TFormSubCadastroFinanceiroOrdemServico(Q
                                { 8, 142, 569 } } });
     RectangleChequeRecebimento->setVisible(false);
 
+    // In the title strip beside "+", which the lines show in every state (a child list has no
+    // search tool bar): the plan is made where its lines are listed, whenever a line may be added.
     SpeedButtonGerarParcelas
-        = new TSpeedButton(ToolBarPesquisa, QStringLiteral("SpeedButtonGerarParcelas"));
+        = new TSpeedButton(RectangleTitle, QStringLiteral("SpeedButtonGerarParcelas"));
     SpeedButtonGerarParcelas->setText(QStringLiteral("Gerar Parcelas"));
-    SpeedButtonGerarParcelas->setSize(120, 34);
-    SpeedButtonGerarParcelas->setPosition(60, 3);
+    SpeedButtonGerarParcelas->setToolTip(QStringLiteral("Gerar parcelas do valor a pagar"));
+    SpeedButtonGerarParcelas->setSize(120, 30);
+    SpeedButtonGerarParcelas->setAlign(TAlignLayout::Right);
     SpeedButtonGerarParcelas->OnClick = [this](QObject *) { SpeedButtonGerarParcelasClick(); };
+    new TSegueBotaoNovoFinanceiro(SpeedButtonNovo, SpeedButtonGerarParcelas);
     SetControlFocus(EditValor);
+}
+
+void TFormSubCadastroFinanceiroOrdemServico::FormCreate()
+{
+    TFormOf::FormCreate();
+    // "+" has moved into the title strip: the plan button stands left of it.
+    SpeedButtonGerarParcelas->setPosition(SpeedButtonNovo->x() - SpeedButtonGerarParcelas->width(),
+                                          0);
 }
 
 void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
@@ -96,6 +151,8 @@ void TFormSubCadastroFinanceiroOrdemServico::afterNovo()
 
 void TFormSubCadastroFinanceiroOrdemServico::SpeedButtonGerarParcelasClick()
 {
+    // The plan adds lines: it asks what "+" asks.
+    requireSubCadastroPermission(FPermissionInserir);
     auto *gerador = TFormBase::Create<TFormSubViewFinanceiroOrdemServicoGeradorParcela>();
     const std::unique_ptr<TFormSubViewFinanceiroOrdemServicoGeradorParcela> dono(gerador);
     gerador->SetValorTotalServico(valorTotalLiquido());

@@ -41,10 +41,12 @@ public:
 
     // A new line proposes what the lines do not cover yet.
     void afterNovo() override;
-    // The payment plan window over this form's lines; the list is shown again afterwards.
+    // The payment plan window over this form's lines; the list is shown again afterwards. The
+    // button stands beside "+" in the title strip, shown and enabled as "+" is.
     void SpeedButtonGerarParcelasClick();
 
 protected:
+    void FormCreate() override;
     void fillListControl() override;
 
 private:

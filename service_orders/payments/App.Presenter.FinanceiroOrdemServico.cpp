@@ -2,6 +2,7 @@
 
 #include "App.Lib.Centavos.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Parcelamento.h"
 
 #include "Common.Lib.Utils.h"
 
@@ -19,24 +20,15 @@ constexpr int kDiasEntreParcelas = 31;
 std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateTime APrimeiro)
 {
     std::vector<TParcelaPlano> parcelas;
-    if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0
-        || ParcelaAbaixoDoMinimo(ATotal, ANumero))
+    if (ATotal <= 0 || ANumero < 1 || double(APrimeiro) <= 0)
         return parcelas;
-    const std::int64_t total = Centavos(ATotal);
-    // The share as ",0.00" shows the division: an exact half cent goes up.
-    const std::int64_t cada = total / ANumero + (2 * (total % ANumero) >= ANumero ? 1 : 0);
     TDateTime vencimento = APrimeiro;
-    for (const std::int64_t valor : TUtils::DividirCentavos(total, ANumero, cada)) {
-        parcelas.push_back({ double(valor) / 100, vencimento });
+    for (const std::int64_t valor :
+         ParcelarCentavos(ATotal, ANumero, TArredondamentoParcela::MeioParaCima)) {
+        parcelas.push_back({ ValorDeCentavos(valor), vencimento });
         vencimento = TDateTime(double(vencimento) + kDiasEntreParcelas);
     }
     return parcelas;
-}
-
-bool ParcelaAbaixoDoMinimo(double ATotal, int ANumero)
-{
-    const std::int64_t total = Centavos(ATotal);
-    return total > 0 && ANumero >= 1 && total < ANumero;
 }
 
 TFinanceiroOrdemServicoPresenter::TFinanceiroOrdemServicoPresenter()

@@ -16,14 +16,10 @@ struct TParcelaPlano
 
 // The plan of ANumero instalments of ATotal from the first due date on, each due 31 days after the
 // one before: each the total over the count rounded to the cent as ",0.00" rounds (halves up),
-// the last what the others leave of the total. Where the rounded-up shares leave the last below
-// zero (1,00 in 40), the floor split with the cents left over on the last instalments. Empty for
-// a total of 0 or less, fewer than one instalment, no first date, or a total that cannot give
-// each instalment a cent (ParcelaAbaixoDoMinimo).
+// the last what the others leave of the total (ParcelarCentavos). Empty for a total of 0 or
+// less, fewer than one instalment or no first date; a total that cannot give each instalment a
+// cent is refused with the split's warning.
 std::vector<TParcelaPlano> GerarPlanoParcelas(double ATotal, int ANumero, TDateTime APrimeiro);
-// A positive total spread over ANumero instalments (one or more) leaves one below 0,01: fewer
-// cents than instalments.
-bool ParcelaAbaixoDoMinimo(double ATotal, int ANumero);
 
 // The payment lines of a service order in the order window: read per order (IdPrincipal), kept
 // in the table until the order is saved. A stored row shows the payment form's and the account's

@@ -157,15 +157,9 @@ void TFormSubViewFinanceiroOrdemServicoGeradorParcela::SpeedButtonGerarParcelasC
     // A whole number of instalments (the edit shows no decimals); none beyond what an int holds.
     const double lidas = ValueFloat(EditQuantidade);
     const int quantidade = lidas > 0 && lidas <= std::numeric_limits<int>::max() ? int(lidas) : 0;
+    // A total too small for the instalments is refused by the split, before anything is added.
     const std::vector<TParcelaPlano> parcelas
         = GerarPlanoParcelas(total, quantidade, DateEditPrimeiroVencimento->date());
-    if (ParcelaAbaixoDoMinimo(total, quantidade)) {
-        TAppUtils::MessageSystem(
-            QStringLiteral("WARNING:O valor %1 não pode ser dividido em %2 parcelas: cada "
-                           "parcela deve ser de no mínimo R$ 0,01.")
-                .arg(FormatFloat(QStringLiteral(",0.00"), total), QString::number(quantidade)));
-        return;
-    }
     if (parcelas.empty() || !m_financeiro) {
         TAppUtils::MessageSystem(QStringLiteral(
             "WARNING:Campo valor, primeiro vencimento ou quantidade não preenchido."));

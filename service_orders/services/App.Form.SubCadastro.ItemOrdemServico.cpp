@@ -320,7 +320,9 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             saveSubCadastros();
             TItemOrdemServicoValores valores;
             valores.Quantidade = ValueFloat(EditQuantidade);
-            valores.DataServico = DateEditDataServico->date();
+            // Its members are stored without the form's checks: an emptied date is refused
+            // here, never stored as 30/12/1899.
+            valores.DataServico = DateEditDataServico->requiredDate();
             const auto id = [this](const QString &AName) {
                 const TItemControl *item = FPresenter->FindItemControl(AName);
                 return item ? item->Id : 0;

@@ -13,11 +13,19 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
+#include "SysUtils.h"
 
 #include <cstdint>
 #include <stdexcept>
 
 ZUNTA_REGISTER_FORM(TFormSubCadastroServicoOrdemServico)
+
+namespace {
+
+const QString kDescontoMaiorQueBruto
+    = QStringLiteral("WARNING:Não pode ser inserido um desconto maior que o valor total bruto.");
+
+} // namespace
 
 TFormSubCadastroServicoOrdemServico::TFormSubCadastroServicoOrdemServico(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormSubCadastroServicoOrdemServico"), AParent)
@@ -70,11 +78,21 @@ void TFormSubCadastroServicoOrdemServico::fillListControl()
                   .Default(QStringLiteral("0"))
                   .Caption(ACaption);
           };
+    // The discount is decided on the value the clerk finished typing (leaving the edit, Enter,
+    // or a save or a payment line reading the totals), never on the figures passed through while
+    // typing it: "1000" is never applied as 100 on its way.
+    const auto desconto = [this](TEdit *AEdit, bool AIsPercentual) {
+        AEdit->OnChange = [this, AIsPercentual](QObject *) { calcularValorTotal(AIsPercentual); };
+        return [this, AIsPercentual](QObject *) {
+            if (!m_calculando)
+                m_descontoPendente = AIsPercentual;
+        };
+    };
     valor(EditValorDesconto, QStringLiteral("Valor do Desconto"), LabelValorDesconto, 2)
-        .OnChange([this](QObject *) { calcularValorTotal(false); });
+        .OnChange(desconto(EditValorDesconto, false));
     valor(EditPercentualDesconto, QStringLiteral("(%) Desconto"), LabelPercentualDescontp, 4)
         .IgnoreSave()
-        .OnChange([this](QObject *) { calcularValorTotal(true); });
+        .OnChange(desconto(EditPercentualDesconto, true));
     valor(EditValorTotalBruto, QStringLiteral("Valor Total Bruto"), LabelValorTotalBruto, 2)
         .IgnoreSave()
         .Disabled();
@@ -108,8 +126,31 @@ void TFormSubCadastroServicoOrdemServico::esquecerUltimos()
 
 void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
 {
+    if (calcular(AIsPercentual))
+        TAppUtils::MessageSystem(kDescontoMaiorQueBruto);
+}
+
+void TFormSubCadastroServicoOrdemServico::AplicarDescontoDigitado()
+{
+    if (m_descontoPendente)
+        calcularValorTotal(*m_descontoPendente);
+}
+
+void TFormSubCadastroServicoOrdemServico::beforeSave()
+{
+    TFormBaseSubCadastro::beforeSave();
+    // A discount still being typed is decided before it is saved: refused, the save stops with
+    // the net total given back, to be seen before the order goes.
+    if (m_descontoPendente && calcular(*m_descontoPendente))
+        throw Exception(kDescontoMaiorQueBruto);
+}
+
+bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual)
+{
     if (m_calculando)
-        return;
+        return false;
+    m_descontoPendente.reset();
+    bool recusado = false;
     struct Calculando
     {
         bool &flag;
@@ -157,9 +198,11 @@ void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
                     percentual = TUtils::FormatDouble(desconto * 100 / bruto, 2);
                 }
                 if (desconto > bruto) {
-                    TAppUtils::MessageSystem(QStringLiteral(
-                        "WARNING:Não pode ser inserido um desconto maior que o valor total "
-                        "bruto."));
+                    // Refused: no discount stands, so the net total is the gross again, never
+                    // what an earlier discount left.
+                    recusado = true;
+                    m_valorTotalLiquido = bruto;
+                    esquecerUltimos();
                     escrever(EditValorDesconto, 0);
                 } else {
                     m_valorTotalLiquido = bruto - desconto;
@@ -177,6 +220,7 @@ void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
     escrever(EditValorTotalBruto, bruto);
     if (ProcCalcularTotalizador)
         ProcCalcularTotalizador();
+    return recusado;
 }
 
 void TFormSubCadastroServicoOrdemServico::manterTotaisLidos()

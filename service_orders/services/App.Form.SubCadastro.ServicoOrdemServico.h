@@ -6,6 +6,7 @@
 #include "App.Adapter.Frame.ServicoOrdemServico.h"
 
 #include <functional>
+#include <optional>
 
 class TEdit;
 class TFormSubCadastroItemOrdemServico;
@@ -42,9 +43,15 @@ public:
     std::function<void()> ProcCalcularTotalizador;
 
     // Gross total of the items, the discount by percentage (AIsPercentual) or by value against
-    // it, and the net total; a discount above the gross is refused with a warning. The totals
-    // are always written and the totalizer always runs, also after a failure (net total 0).
+    // it, and the net total; a discount above the gross is refused with a warning, the discount
+    // value going back to 0,00 and the net total to the gross. The totals are always written and
+    // the totalizer always runs, also after a failure (net total 0). Runs when the clerk
+    // finished typing a discount (leaving its edit, Enter), when code sets it, and when the
+    // order's items change.
     void calcularValorTotal(bool AIsPercentual);
+    // A discount typed and not finished yet (the edit still has the focus) is decided now, before
+    // the net total is read.
+    void AplicarDescontoDigitado();
     // The totals the order window derived from the block and the items just read are what the
     // block shows as read: returning without a change asks nothing.
     void manterTotaisLidos();
@@ -57,8 +64,12 @@ protected:
     void FormCreate() override;
     void fillListControl() override;
     void changeListMenuGrupo() override;
+    // A discount still being typed is decided first; refused, the save stops with its warning.
+    void beforeSave() override;
 
 private:
+    // calcularValorTotal without the warning: answers whether the discount was refused.
+    bool calcular(bool AIsPercentual);
     double valorDe(TEdit *AEdit) const;
     void escrever(TEdit *AEdit, double AValue);
     void esquecerUltimos();
@@ -69,4 +80,6 @@ private:
     bool m_isExecucaoOutraTela = false;
     // A computation is writing into the edits: their change runs nothing.
     bool m_calculando = false;
+    // A discount typed and not yet decided: by percentage (true) or by value.
+    std::optional<bool> m_descontoPendente;
 };

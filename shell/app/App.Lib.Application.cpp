@@ -1,5 +1,6 @@
 #include "App.Lib.Application.h"
 
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Base.Form.View.h"
 #include "App.Base.Form.h"
 #include "App.Lib.CreateView.h"
@@ -152,6 +153,8 @@ TApplicationZunta *TApplicationZunta::FindInstance()
 void TApplicationZunta::ResetInstance()
 {
     instanceSlot().reset();
+    // The doubts about actions whose outcome was never heard are the session's.
+    TAcaoSemResposta::EsquecerTodas();
 }
 
 TUsuarioDto *TApplicationZunta::UsuarioLogado() const

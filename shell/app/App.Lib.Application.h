@@ -36,8 +36,9 @@ public:
     static TApplicationZunta &GetInstance();
     // The instance when there is one; never creates it (windows being destroyed ask this).
     static TApplicationZunta *FindInstance();
-    // Drops the instance and frees its open windows; the next GetInstance creates a fresh one.
-    // The main window calls it when it is destroyed, tests between cases.
+    // Drops the instance and frees its open windows, and forgets the actions in doubt
+    // (TAcaoSemResposta); the next GetInstance creates a fresh one. The main window calls it
+    // when it is destroyed, tests between cases.
     static void ResetInstance();
 
     ~TApplicationZunta();

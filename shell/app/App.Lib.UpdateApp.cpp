@@ -4,6 +4,7 @@
 #include "App.View.UpdateApp.h"
 
 #include "AppPaths.h"
+#include "ExecutableFile.h"
 #include "FileDate.h"
 #include "IniFile.h"
 #include "Label.h"
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +53,12 @@ const QString &TUpdateApp::ExecutableName()
 {
     static const QString name = QStringLiteral("ZuntaApp");
     return name;
+}
+
+const QString &TUpdateApp::WorkingBuildSuffix()
+{
+    static const QString suffix = QStringLiteral(".anterior");
+    return suffix;
 }
 
 void TUpdateApp::SetRestartProc(TRestartProc AProc)
@@ -95,8 +104,8 @@ bool TUpdateApp::VerificaAtualizacoes()
     // Any difference, older or newer: the published build is the one to run.
     if (!SameSecond(FDateFileLocal, FDateFileServer)) {
         informar(QStringLiteral("Atualizando o sistema, por favor, aguarde."));
-        AtualizarExecutavel();
-        return true;
+        if (AtualizarExecutavel())
+            return true;
     }
     fecharJanela();
     return false;
@@ -112,7 +121,7 @@ void TUpdateApp::VerificaDataServidor()
     FDateFileServer = service.ExecuteUpdate(FDateFileLocal);
 }
 
-void TUpdateApp::AtualizarExecutavel()
+bool TUpdateApp::AtualizarExecutavel()
 {
     const QString temp = FPathLocal + QStringLiteral("temp/");
     const QString novo = temp + ExecutableName();
@@ -122,16 +131,44 @@ void TUpdateApp::AtualizarExecutavel()
         if (!CopyFileKeepingDate(QDir(FPathServer).filePath(ExecutableName()), novo))
             throw Exception(QStringLiteral("ERROR:Não foi possível copiar a atualização."));
     }
+    // What is not a program this machine can run (a page, an error text, a build for another
+    // machine, a cut copy) never takes the working build's place.
+    if (!IsExecutableForThisMachine(novo)) {
+        QFile::remove(novo);
+        return false;
+    }
+    QFile::setPermissions(
+        novo, QFile::permissions(novo) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     const QString local = FPathLocal + ExecutableName();
+    // The working build stays at hand, under a second name, until the new one has started.
+    const QString anterior = novo + WorkingBuildSuffix();
+    QFile::remove(anterior);
+    if (::link(QFile::encodeName(local).constData(), QFile::encodeName(anterior).constData()) != 0
+        && !QFile::copy(local, anterior)) {
+        QFile::remove(novo);
+        return false;
+    }
     // The running program keeps its own file open; rename(2) swaps the name atomically.
-    if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(local).constData()) != 0)
-        throw Exception(QStringLiteral("ERROR:Não foi possível aplicar a atualização (%1).")
-                            .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(local).constData())
+        != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(anterior);
+        throw Exception(
+            QStringLiteral("ERROR:Não foi possível aplicar a atualização (%1).").arg(reason));
+    }
     const QStringList leftovers = QDir(temp).entryList({ QStringLiteral("*.tmp") }, QDir::Files);
     for (const QString &name : leftovers)
         QFile::remove(temp + name);
     fecharJanela();
-    restartProc()(local);
+    try {
+        restartProc()(local);
+    } catch (...) {
+        // A build that cannot be started leaves the working one in place.
+        std::rename(QFile::encodeName(anterior).constData(), QFile::encodeName(local).constData());
+        throw;
+    }
+    QFile::remove(anterior);
+    return true;
 }
 
 void TUpdateApp::informar(const QString &AText)

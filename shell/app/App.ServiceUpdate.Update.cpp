@@ -3,6 +3,7 @@
 #include "App.Lib.UpdateApp.h"
 
 #include "AppPaths.h"
+#include "ExecutableFile.h"
 #include "FileDate.h"
 #include "IniFile.h"
 #include "RestRequest.h"
@@ -11,7 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -58,6 +59,7 @@ void TUpdateAppService::CleanTempFiles(const QString &AFolder)
     if (!temp.exists())
         return;
     QFile::remove(temp.filePath(TUpdateApp::ExecutableName()));
+    QFile::remove(temp.filePath(TUpdateApp::ExecutableName() + TUpdateApp::WorkingBuildSuffix()));
     const QStringList leftovers
         = temp.entryList({ QStringLiteral("*.tmp"), QStringLiteral("*.bat") }, QDir::Files);
     for (const QString &name : leftovers)
@@ -86,17 +88,32 @@ TDateTime TUpdateAppService::ExecuteUpdate(TDateTime ADateFileLocal)
     CleanTempFiles(folder);
 
     TDateTime result = ADateFileLocal;
+    // Only a dated build this machine can run is left where the update takes it from.
+    bool keep = false;
+    const auto discard = qScopeGuard([this, &keep] {
+        if (!keep)
+            QFile::remove(FFilePath);
+    });
     try {
         ConfigureRequest();
         FRequest->AddParameter(QStringLiteral("date_file_local"), isoAsUtc(ADateFileLocal));
-        const std::shared_ptr<TRestResponse> response = FRequest->Get();
-        if (response->StatusCode != 200 || response->RawBytes.isEmpty())
-            return ADateFileLocal;
-
         QDir().mkpath(folder + QStringLiteral("temp"));
-        QSaveFile file(FFilePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(response->RawBytes) < 0
-            || !file.commit())
+        QFile file(FFilePath);
+        // The build goes to its file as it arrives, never whole into memory; a reply of any
+        // other status than 200 never reaches the file.
+        FRequest->SetBodySink([&file](const char *AData, qsizetype ASize) {
+            if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            return file.write(AData, ASize) == ASize;
+        });
+        const auto forgetSink = qScopeGuard([this] { FRequest->SetBodySink({}); });
+        const std::shared_ptr<TRestResponse> response = FRequest->Get();
+        const bool written = file.isOpen() && file.flush();
+        file.close();
+        if (response->StatusCode != 200 || !written)
+            return ADateFileLocal;
+        // A page, an error text, a build for another machine or a cut download never goes on.
+        if (!IsExecutableForThisMachine(FFilePath))
             return ADateFileLocal;
         // The build must run once it is in place.
         QFile::setPermissions(FFilePath,
@@ -109,8 +126,10 @@ TDateTime TUpdateAppService::ExecuteUpdate(TDateTime ADateFileLocal)
         const QString line = header.first + u'=' + header.second;
         const TDateTime published = parseIsoClockTime(line.mid(5, 30));
         // An undated build would be fetched again at every start.
-        if (FileSetDate(FFilePath, published))
+        if (FileSetDate(FFilePath, published)) {
             result = published;
+            keep = true;
+        }
     } catch (...) {
         // The exchange never stops the start-up: no update is the worst outcome.
     }

@@ -291,7 +291,7 @@ void TFormBaseCadastro::abandonFailedLoad()
 {
     // The controls were cleared before the read: left on the record tab they would be saved as
     // a new record, or over the record that was asked for.
-    if (FItemControlPesquisa) {
+    if (FIsOpenedForPesquisa) {
         ExecuteProcCloseForm();
         return;
     }

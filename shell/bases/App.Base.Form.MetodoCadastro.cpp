@@ -253,6 +253,7 @@ TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
     FPresenter.reset();
     FListMenuGrupo.clear();
     FItemControlPesquisa = nullptr;
+    FIsOpenedForPesquisa = false;
     FListSubCadastros.clear();
 }
 
@@ -264,6 +265,7 @@ void TFormBaseMetodoCadastro::FormCreate()
     FIsFillForm = false;
     FIsClosingForm = false;
     FItemControlPesquisa = nullptr;
+    FIsOpenedForPesquisa = false;
     EditID->setVisible(false);
     SpeedButtonNovoEdicao->setVisible(false);
     TabControlCadastro->setActiveTab(TabItemPesquisa);
@@ -690,10 +692,13 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     keepShownValues();
     afterSave();
 
-    if (FItemControlPesquisa) {
-        TItemControl *lookup = FItemControlPesquisa;
-        lookup->Clear();
-        lookup->SetValueControl(EditID->text());
+    if (FIsOpenedForPesquisa) {
+        // The edit's window may have closed meanwhile: the record is stored, and handed to no
+        // one.
+        if (TItemControl *lookup = FItemControlPesquisa.data()) {
+            lookup->Clear();
+            lookup->SetValueControl(EditID->text());
+        }
         // The close frees this window later; nothing of it is touched after.
         ExecuteProcCloseForm();
         return;
@@ -745,7 +750,7 @@ void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool 
     // it, and the list shows it as the back end stored it. The posted id decides, not the record
     // the form was opened on: a copy of a stored record is posted without an id too.
     FIsSaved = true;
-    if (FItemControlPesquisa) {
+    if (FIsOpenedForPesquisa) {
         ExecuteProcCloseForm();
         return;
     }
@@ -1024,6 +1029,7 @@ void TFormBaseMetodoCadastro::EditIDChange(QObject *Sender)
 void TFormBaseMetodoCadastro::SetItemControlPesquisa(TItemControl *AItemControl)
 {
     FItemControlPesquisa = AItemControl;
+    FIsOpenedForPesquisa = AItemControl != nullptr;
     if (!AItemControl)
         return;
     SpeedButtonNovoEdicao->setVisible(false);

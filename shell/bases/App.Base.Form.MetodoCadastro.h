@@ -2,6 +2,7 @@
 
 #include "App.Base.Form.View.h"
 #include "App.Base.Presenter.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.Paginate.h"
 
 #include <QByteArray>
@@ -96,7 +97,8 @@ public:
     TPaginate Paginate;
 
     // --- Properties --------------------------------------------------------------------------
-    // Enters lookup mode for that control (not owned); null only forgets the stored one.
+    // Enters lookup mode for that control (not owned; the window that holds it may close
+    // first, and then a save hands it nothing); null only forgets the stored one.
     void SetItemControlPesquisa(TItemControl *AItemControl) override;
     // Work not saved on the record tab is given up for the lookup only when the person confirms.
     bool MayReopenForLookup() override;
@@ -299,7 +301,10 @@ protected:
     std::unique_ptr<TFrameList> FFrameList;
     bool FIsViewForm = false;
     bool FIsComplexPost = false;
-    TItemControl *FItemControlPesquisa = nullptr;
+    // The lookup edit this window was opened for, and whether it was: the edit reads null once
+    // its window has closed, while this one stays in lookup mode.
+    TItemControlPointer FItemControlPesquisa;
+    bool FIsOpenedForPesquisa = false;
     bool FIsClosingForm = false;
     bool FIsOnlyRecno = false;
     bool FIsNewRecord = false;

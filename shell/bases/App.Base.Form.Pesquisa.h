@@ -48,9 +48,10 @@ public:
     TLabel *LabelPaginacao;
     TLabel *Label2;
 
-    // The entity's presenter; not owned (the lookup owns it and frees it after this window).
-    TBasePresenter *Presenter() const { return FPresenter; }
-    void SetPresenter(TBasePresenter *AValue) { FPresenter = AValue; }
+    // The entity's presenter, shared with the lookup: a load still running when the lookup ends
+    // (its edit's window closed) keeps it until the load has ended.
+    TBasePresenter *Presenter() const { return FPresenter.get(); }
+    void SetPresenter(std::shared_ptr<TBasePresenter> AValue) { FPresenter = std::move(AValue); }
     void SetProcFillFrameItem(TProcFillFrameItem AValue) { FProcFillFrameItem = std::move(AValue); }
     // Runs on the main thread after a page was read and before its rows are built.
     void SetProcBeforeFillFrame(TProcList AValue) { FProcBeforeFillFrame = std::move(AValue); }
@@ -95,7 +96,7 @@ private:
     void autoClose();
 
     bool FIsAutoClose = false;
-    TBasePresenter *FPresenter = nullptr;
+    std::shared_ptr<TBasePresenter> FPresenter;
     std::unique_ptr<TFrameList> FFrameList;
     TProcFillFrameItem FProcFillFrameItem;
     TProcList FProcBeforeFillFrame;

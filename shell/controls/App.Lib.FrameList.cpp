@@ -158,6 +158,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     run->MessageErroDefault = AMessageErroDefault;
     run->Paginate = Paginate;
     m_lastFill = run;
+    m_read = false;
     if (const std::shared_ptr<TFillRun> running = m_runningFill.lock()) {
         // Its rows would answer an older request; once they are being shown, they are shown.
         if (!running->Showing)
@@ -234,7 +235,8 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
             if (table.Active() && table.RecordCount() > 0)
                 run->BuildRows = true;
             else if (!run->IsFillForm)
-                TAppUtils::UtilsException(notFoundMessage);
+                TAppUtils::UtilsException(
+                    run->MessageErroDefault.isEmpty() ? notFoundMessage : run->MessageErroDefault);
         },
         [this, alive, run = ARun](bool AError) {
             // The last step of the fill: a presenter nobody else keeps goes here, on the main
@@ -257,7 +259,9 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
                 return;
             TAppUtils::UtilsException(message);
         },
-        ARun->MessageErroDefault);
+        // A failure is told in its own words: the list's text for nothing found is for a read
+        // that succeeded without rows.
+        QString());
 }
 
 bool TFrameList::beginFill(TFillRun &ARun)
@@ -305,6 +309,9 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
         return;
     }
     run.Showing = true;
+    // Told by the fill asked for last only: one a newer fill waits on answers an older request.
+    if (m_lastFill.lock() == ARun)
+        m_read = !AError;
     if (AError) {
         // A failed search leaves the list empty: no total of an earlier one stays.
         run.Presenter->Paginate.TotalRegistros = 0;

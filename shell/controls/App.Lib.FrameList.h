@@ -101,9 +101,10 @@ public:
     // a lookup of the presenter's filters typed and not confirmed is looked up as typed; one
     // left without a record shows the refusal, and nothing of the list changes. AEnabledControls
     // runs when the fill starts and again when it completes (for a fill that a newer one takes
-    // the place of, just before the newer one starts, in the same step); a failure (or
-    // "WARNING:Informações não localizadas." unless AIsFillForm) is shown through the worker's
-    // end-of-thread handler, with AMessageErroDefault in place of its text when given.
+    // the place of, just before the newer one starts, in the same step). A read that succeeded
+    // without rows is told, unless AIsFillForm, with AMessageErroDefault, or
+    // "WARNING:Informações não localizadas." when that is empty; a failure is told in its own
+    // words, never as nothing found. Both go through the worker's end-of-thread handler.
     virtual void fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,
@@ -123,6 +124,11 @@ public:
     // of its failure included, also when the list is gone meanwhile, or once a newer fill has
     // taken its place.
     std::weak_ptr<const void> LastFill() const { return m_lastFill; }
+    // Whether the table holds the answer of the read fillDados was asked for last: false from the
+    // moment it is asked for until it completes without failure, and after it failed (a read
+    // that found nothing where that is a failure included); set before the paging hook runs. A
+    // list never filled has read nothing.
+    bool IsRead() const { return m_read; }
     // Builds the rows from the table in its current state.
     void SetDataSetToFrame(bool AActiveControls);
     void InitialFillDados();
@@ -195,6 +201,7 @@ private:
     // Held by every running fill until its last step, on the main thread.
     std::shared_ptr<int> m_runningFills = std::make_shared<int>(0);
     std::weak_ptr<const void> m_lastFill;
+    bool m_read = false;
     // The fill whose worker may still read through the presenter, until its last step has run.
     std::weak_ptr<TFillRun> m_runningFill;
     // The fill asked for while another ran, to start once that one has ended.

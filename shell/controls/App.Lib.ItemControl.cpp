@@ -201,11 +201,25 @@ struct TItemControl::TKeptHandlers
 
 TItemControl::TItemControl()
     : m_kept(std::make_unique<TKeptHandlers>())
+    , m_alive(std::make_unique<QObject>())
 { }
 
 TItemControl::~TItemControl()
 {
+    // Whatever still holds this binding lets go of it before any of it is undone.
+    m_alive.reset();
     releaseControl();
+}
+
+TItemControlPointer::TItemControlPointer(TItemControl *AItemControl)
+    : m_item(AItemControl)
+    , m_alive(AItemControl ? AItemControl->m_alive.get() : nullptr)
+{ }
+
+void TItemControlPointer::OnGone(QObject *AContext, std::function<void()> AGone) const
+{
+    if (m_alive)
+        QObject::connect(m_alive.data(), &QObject::destroyed, AContext, std::move(AGone));
 }
 
 void TItemControl::releaseControl()
@@ -552,6 +566,18 @@ QString TItemControl::ErrorMessage() const
 {
     return Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."),
                   { TitleControl });
+}
+
+void TItemControl::RequireValidValue() const
+{
+    if (HoldsInvalidValue() || IsPesquisaPending())
+        throw Exception(ErrorMessage());
+}
+
+std::int64_t TItemControl::ChosenId() const
+{
+    RequireValidValue();
+    return IsPesquisa() ? Id : 0;
 }
 
 QString TItemControl::ValueFilterReport() const

@@ -76,6 +76,8 @@ public:
 using TOpenFormCadastro
     = std::function<QWidget *(const QString &AFormClassName, TItemControl *AItemControl)>;
 
+class TItemControlPointer;
+
 // Ties one control of a window to one property of a record or filter object, found by name at
 // run time: the name comes from the control's object name (EditNome binds Nome). It reads and
 // writes the control's value as text, tells whether it is empty, builds the report filter text,
@@ -184,6 +186,13 @@ public:
     bool ConfirmPesquisa();
     // "WARNING:O campo %s não possui um valor válido." with the title.
     QString ErrorMessage() const;
+    // Raises ErrorMessage() for a value that is to go nowhere: one no property takes
+    // (HoldsInvalidValue), or a lookup's text that names no record (IsPesquisaPending), which
+    // would go as no choice.
+    void RequireValidValue() const;
+    // The record chosen in a lookup edit, as a filter or a print sends it: 0 when the edit is
+    // empty or was emptied; a text that names no record raises (RequireValidValue).
+    std::int64_t ChosenId() const;
     // The report filter text: value, "#" and display text; empty for an empty control.
     QString ValueFilterReport() const;
 
@@ -234,6 +243,7 @@ public:
     static void SetOpenFormCadastro(TOpenFormCadastro AOpenForm);
 
 private:
+    friend class TItemControlPointer;
     struct TKeptHandlers;
 
     void releaseControl();
@@ -259,6 +269,30 @@ private:
     bool m_commaFromPoint = false;
     std::unique_ptr<TKeptHandlers> m_kept;
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
+    // Destroyed first with the binding: what TItemControlPointer watches.
+    std::unique_ptr<QObject> m_alive;
+};
+
+// A binding held by what does not own it and outlives an event-loop turn (a lookup serving it, a
+// registration window opened for it): it reads null once the binding is gone with its window, so
+// nothing is written into a closed window.
+class TItemControlPointer final
+{
+public:
+    TItemControlPointer() = default;
+    TItemControlPointer(TItemControl *AItemControl);
+
+    TItemControl *data() const { return m_alive ? m_item : nullptr; }
+    TItemControl *operator->() const { return data(); }
+    TItemControl &operator*() const { return *data(); }
+    explicit operator bool() const { return data() != nullptr; }
+
+    // Runs AGone (within AContext's life) when the binding goes; nothing for no binding.
+    void OnGone(QObject *AContext, std::function<void()> AGone) const;
+
+private:
+    TItemControl *m_item = nullptr;
+    QPointer<QObject> m_alive;
 };
 
 // The number a money, weight or quantity control holds, read by its binding

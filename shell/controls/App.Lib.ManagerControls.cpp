@@ -501,8 +501,7 @@ void TManagerControl::SetObjectFilterFromValueControl(TSerializeObject &AObject,
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(AContainFilter));
         // A lookup whose text is not its record's (one out of reach, left unconfirmed) would go
         // as "0#" and the text: no choice, read as no filter.
-        if (item->HoldsInvalidValue() || item->IsPesquisaPending())
-            throw Exception(item->ErrorMessage());
+        item->RequireValidValue();
         property.SetValue(AObject, item->ValueFilterReport());
     }
 }

@@ -200,6 +200,7 @@ const TPesquisaCatalogoInfo lista {
     .EditText = QStringLiteral("Descricao"),
     .OtherInfo = joined({ "Codigo" }),
     .RowText = column("DESCRICAO"),
+    .FixFilterColumn = QStringLiteral("TIPO"),
 };
 
 const TPesquisaCatalogoInfo &carencia = registered({
@@ -230,6 +231,7 @@ const TPesquisaCatalogoInfo &servico = registered({
                 text += QStringLiteral(" - Serviço Kit");
             return text;
         },
+    .FixFilterColumn = QStringLiteral("CODIGO_TIPO"),
 });
 
 const TPesquisaCatalogoInfo plano {
@@ -247,6 +249,13 @@ const TPesquisaCatalogoInfo plano {
                 + QStringLiteral(" - Cobrança: ") + col(ds, "FORMA_COBRANCA");
         },
     .Small = true,
+    // A plan that ends today or ended before is no longer sold.
+    .Offers =
+        [](const TMemTable &ds) {
+            const TField *dataFinal = ds.FieldByName(QStringLiteral("DATA_FINAL"));
+            return dataFinal->IsNull() || dataFinal->AsDateTime() == TDateTime()
+                || dataFinal->AsDateTime() > Date();
+        },
 };
 
 const TPesquisaCatalogoInfo &pessoa = registered({
@@ -298,6 +307,7 @@ const TPesquisaCatalogoInfo &motivo = registered({
     .FixFilter = true,
     .EditText = QStringLiteral("Descricao"),
     .RowText = column("DESCRICAO"),
+    .FixFilterColumn = QStringLiteral("CODIGO_TIPO_MOTIVO"),
 });
 
 const TPesquisaCatalogoInfo &funcao = registered({
@@ -357,6 +367,7 @@ const TPesquisaCatalogoInfo &relatorio = registered({
     .FixFilter = true,
     .EditText = QStringLiteral("DescricaoUsuario"),
     .RowText = column("DESCRICAO_USUARIO"),
+    .FixFilterColumn = QStringLiteral("TIPO"),
 });
 
 const TPesquisaCatalogoInfo &seguradora = registered({
@@ -426,6 +437,7 @@ const TPesquisaCatalogoInfo &planoContas = registered({
     .FixFilter = true,
     .EditText = QStringLiteral("Descricao"),
     .RowText = descricaoId,
+    .FixFilterColumn = QStringLiteral("CODIGO_TIPO_PLANO_CONTAS"),
 });
 
 const TPesquisaCatalogoInfo contrato {
@@ -435,6 +447,11 @@ const TPesquisaCatalogoInfo contrato {
     .EditText = QStringLiteral("Titular"),
     .OtherInfo = joined({ "IdTitular" }),
     .RowText = column("TITULAR"),
+    // The list asks the back end for active contracts; a cancelled one is never one of them.
+    .Offers =
+        [](const TMemTable &ds) {
+            return !ds.FieldByName(QStringLiteral("IS_CANCELADO"))->AsBoolean();
+        },
 };
 
 const TPesquisaCatalogoInfo &conta = registered({
@@ -475,6 +492,12 @@ const TPesquisaCatalogoInfo dependenteContratoSemTitular {
             return col(ds, "PESSOA") + lineBreak + QStringLiteral("CPF/CNPJ: ")
                 + FormatTextByType(col(ds, "CPF_CNPJ"), TFormatterEdit::CNPJorCPF) + lineBreak
                 + QStringLiteral("PARENTESCO: ") + col(ds, "PARENTESCO");
+        },
+    // The holder is never offered as a member.
+    .Offers =
+        [](const TMemTable &ds) {
+            return ds.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->AsString()
+                != QStringLiteral("01");
         },
 };
 
@@ -658,7 +681,8 @@ QStringList problemsOf(const TPesquisaCatalogoInfo &AInfo, TBasePresenter &APres
             fault(failure.Message());
         }
     }
-    // The row text on an empty record and on a record with every column filled.
+    // The row text and what the search offers, on an empty record and on a record with every
+    // column filled.
     TMemTable &table = APresenter.DataSetInfo();
     if (!table.Active())
         table.CreateDataSet();
@@ -669,6 +693,10 @@ QStringList problemsOf(const TPesquisaCatalogoInfo &AInfo, TBasePresenter &APres
         table.Post();
         try {
             AInfo.RowText(table);
+            if (!AInfo.FixFilterColumn.isEmpty())
+                table.FieldByName(AInfo.FixFilterColumn);
+            if (AInfo.Offers)
+                AInfo.Offers(table);
         } catch (const Exception &failure) {
             fault(failure.Message());
             break;
@@ -777,10 +805,43 @@ void TPesquisaCatalogo::storeRecord(std::unique_ptr<TSerializeObject> ARecord)
     // without an id: that is no record.
     if (static_cast<const TBaseDto *>(ARecord.get())->Id == 0)
         return;
+    // What the person typed is a new choice: only what the search would offer is taken.
+    if (IdTyped() && !offersTyped(*ARecord))
+        return;
     SetValueDescricao(propertyText(*ARecord, m_info.EditText));
-    if (m_info.OtherInfo && FItemControl)
-        FItemControl->OtherInfo = m_info.OtherInfo(*ARecord);
+    if (m_info.OtherInfo)
+        SetOtherInfo(m_info.OtherInfo(*ARecord));
     SetObjectDto(std::unique_ptr<TBaseDto>(static_cast<TBaseDto *>(ARecord.release())));
+}
+
+bool TPesquisaCatalogo::offers(const TMemTable &ADataSet) const
+{
+    if (!m_info.FixFilterColumn.isEmpty()) {
+        // A row that names nothing is left as the back end listed it.
+        const QString named = ADataSet.FieldByName(m_info.FixFilterColumn)->AsString().trimmed();
+        const QString fixFilter = FValueFixFilter.trimmed();
+        if (!fixFilter.isEmpty() && !named.isEmpty()
+            && named.compare(fixFilter, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return !m_info.Offers || m_info.Offers(ADataSet);
+}
+
+bool TPesquisaCatalogo::offersTyped(const TSerializeObject &ARecord)
+{
+    if (m_info.FixFilterColumn.isEmpty() && !m_info.Offers)
+        return true;
+    // This use's presenter lists nothing else: its table takes the record as a page's row.
+    const std::vector<const TSerializeObject *> rows { &ARecord };
+    Presenter()->fillObjectsDataSetInfo(&rows);
+    TMemTable &table = Presenter()->DataSetInfo();
+    table.First();
+    return !table.Eof() && offers(table);
+}
+
+void TPesquisaCatalogo::beforeFillFrame()
+{
+    dropRowsNotOffered();
 }
 
 void TPesquisaCatalogo::fillFrameItem(TMemTable &DataSet, TFrameBaseAdapter *&Frame)
@@ -809,14 +870,29 @@ std::int64_t TPesquisaCatalogo::keepEndereco(std::unique_ptr<TBaseDto> ARecord)
     return ObjectDto() ? std::max<std::int64_t>(ObjectDto()->Id, 0) : 0;
 }
 
-void TPesquisaCatalogo::dropRows(int ARemoved)
+void TPesquisaCatalogo::dropRowsNotOffered()
 {
-    if (ARemoved <= 0)
+    if (m_info.FixFilterColumn.isEmpty() && !m_info.Offers)
+        return;
+    TMemTable &table = Presenter()->DataSetInfo();
+    if (!table.Active())
+        return;
+    int removed = 0;
+    table.First();
+    while (!table.Eof()) {
+        if (offers(table)) {
+            table.Next();
+        } else {
+            table.Delete();
+            ++removed;
+        }
+    }
+    if (removed == 0)
         return;
     // The window's counts and its choice of a single match follow what is offered.
     TPaginate &paginate = Presenter()->Paginate;
-    paginate.CountList = Presenter()->DataSetInfo().RecordCount();
-    paginate.TotalRegistros = std::max(0, paginate.TotalRegistros - ARemoved);
+    paginate.CountList = table.RecordCount();
+    paginate.TotalRegistros = std::max(0, paginate.TotalRegistros - removed);
 }
 
 // --- Address lookups --------------------------------------------------------------------------
@@ -916,19 +992,6 @@ TPesquisaPlano::TPesquisaPlano()
     : TPesquisaCatalogo(plano)
 { }
 
-void TPesquisaPlano::beforeFillFrame()
-{
-    TMemTable &table = Presenter()->DataSetInfo();
-    if (!table.Active() || table.Filtered())
-        return;
-    const int before = table.RecordCount();
-    table.SetFilter(
-        Format(QStringLiteral("(DATA_FINAL IS NULL) OR (DATA_FINAL = 0) OR (DATA_FINAL > %s)"),
-               { QuotedFilterText(FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date())) }));
-    table.SetFiltered(true);
-    dropRows(before - table.RecordCount());
-}
-
 TPesquisaContrato::TPesquisaContrato()
     : TPesquisaCatalogo(contrato)
 { }
@@ -964,9 +1027,10 @@ void TPesquisaDependenteContratoSemTitular::instancePresenter()
     dependentes->SetIsFilterDependenteAtivo(true);
     // The procedure runs on the loading thread, which reads no widget: the search window's text
     // is the presenter's TextSearch (copied from its search edit before every load), the bound
-    // edit's is taken now.
-    const auto *edit
-        = FItemControl ? qobject_cast<const TEdit *>(FItemControl->Control()) : nullptr;
+    // edit's is taken now. A typed id is no search text: the whole list is read to find it.
+    const auto *edit = FItemControl && !IdTyped()
+        ? qobject_cast<const TEdit *>(FItemControl->Control())
+        : nullptr;
     const QString textControl = edit ? edit->text().trimmed() : QString();
     dependentes->SetProcBeforeFillDependente([presenter, dependentes, textControl] {
         const QString text = presenter->TextSearch.trimmed();
@@ -974,23 +1038,15 @@ void TPesquisaDependenteContratoSemTitular::instancePresenter()
     });
 }
 
-void TPesquisaDependenteContratoSemTitular::beforeFillFrame()
+bool TPesquisaDependenteContratoSemTitular::offersTyped(const TSerializeObject &ARecord)
 {
+    // The contract's active members as the search lists them, the member's row among them.
+    Presenter()->findByFilterToDataSet();
     TMemTable &table = Presenter()->DataSetInfo();
-    if (!table.Active())
-        return;
-    TField *parentesco = table.FieldByName(QStringLiteral("CODIGO_PARENTESCO"));
-    int removed = 0;
-    table.First();
-    while (!table.Eof()) {
-        if (parentesco->AsString() == QStringLiteral("01")) {
-            table.Delete();
-            ++removed;
-        } else {
-            table.Next();
-        }
-    }
-    dropRows(removed);
+    return table.Active()
+        && table.Locate(QStringLiteral("ID"),
+                        TFieldValue(static_cast<const TBaseDto &>(ARecord).Id))
+        && offers(table);
 }
 
 TPesquisaParcelaBaixaSimplificada::TPesquisaParcelaBaixaSimplificada()

@@ -59,6 +59,13 @@ struct TPesquisaCatalogoInfo
     // The text of a result row, from the current record of the list table.
     std::function<QString(const TMemTable &ADataSet)> RowText {};
     bool Small = false; // the row's text at 0.8 of its size
+    // The list table's column naming what the fixed filter selects (a system list's type, a
+    // reason's kind): a row naming another is never offered. Empty: the fixed filter is the back
+    // end's alone to apply.
+    QString FixFilterColumn {};
+    // What the search leaves out of the rows the back end lists (an ended plan, the contract's
+    // holder), on the current record of the list table; none offers every row.
+    std::function<bool(const TMemTable &ADataSet)> Offers {};
 };
 
 // Every lookup of the catalogue.
@@ -87,6 +94,8 @@ protected:
     TPesquisaAhead::TRead idReader() const override;
     void storeReadRecord(std::unique_ptr<TSerializeObject> ARecord) override;
     void fillFrameItem(TMemTable &DataSet, TFrameBaseAdapter *&Frame) override;
+    // The rows the search does not offer leave the page before its rows are built.
+    void beforeFillFrame() override;
 
     // A new presenter of the entity; the base finds it in the class registry and raises the
     // missing-class warning when it is not there.
@@ -94,8 +103,17 @@ protected:
     // The class of the record handed back; raises the missing-class warning when unknown.
     const TClassInfo &recordClass() const;
     // Keeps a fetched record as the lookup's record with its edit text and OtherInfo; a missing
-    // record, or one without an id (a reply about an unknown id), is not kept.
+    // record, one without an id (a reply about an unknown id), or, for a typed id, one the search
+    // would not offer, is not kept.
     void storeRecord(std::unique_ptr<TSerializeObject> ARecord);
+    // The one test of what the search offers (the entry's fixed-filter column and its rule), on
+    // the current record of a table of the presenter's columns: each row of the search's pages,
+    // and a record read for a typed id, alike.
+    bool offers(const TMemTable &ADataSet) const;
+    // Whether the record read for a typed id is one the search would list; on the read's worker.
+    // By default the record goes into the presenter's table as the list's rows do and is tested
+    // as a row.
+    virtual bool offersTyped(const TSerializeObject &ARecord);
     // The warning for a class that is not registered (yet).
     [[noreturn]] void raiseMissingClass(const QString &AMissingClass) const;
     // The warning for a presenter that lacks what the lookup needs of it.
@@ -106,9 +124,9 @@ protected:
     I &finder();
     // Keeps the record a finder found as ObjectDto; its id when above 0, else 0.
     std::int64_t keepEndereco(std::unique_ptr<TBaseDto> ARecord);
-    // After a page was read, before its rows are built: removes rows that must not be offered
-    // with the search window's counts kept true. Used by the plan and member lookups.
-    void dropRows(int ARemoved);
+    // After a page was read, before its rows are built: removes the rows offers refuses from the
+    // presenter's table, with the search window's counts kept true.
+    void dropRowsNotOffered();
 
     const TPesquisaCatalogoInfo &m_info;
 };
@@ -163,9 +181,6 @@ class TPesquisaPlano final : public TPesquisaCatalogo
 {
 public:
     TPesquisaPlano();
-
-protected:
-    void beforeFillFrame() override;
 };
 
 // The class names known to the back end (the occurrence list's "Local da Alteração").
@@ -178,7 +193,8 @@ protected:
     std::unique_ptr<TBasePresenter> newPresenter() override;
 };
 
-// Active contracts only; the caption gives the contract's number.
+// Active contracts only (a cancelled one is never offered); the caption gives the contract's
+// number.
 class TPesquisaContrato final : public TPesquisaCatalogo
 {
 public:
@@ -189,7 +205,8 @@ protected:
     void afterFindObjectDto() override;
 };
 
-// The active members of the contract whose id is the fixed filter, never its holder.
+// The active members of the contract whose id is the fixed filter, never its holder. A member's
+// record carries no contract: a typed id is taken only when the contract's list holds it.
 class TPesquisaDependenteContratoSemTitular final : public TPesquisaCatalogo
 {
 public:
@@ -197,7 +214,7 @@ public:
 
 protected:
     void instancePresenter() override;
-    void beforeFillFrame() override;
+    bool offersTyped(const TSerializeObject &ARecord) override;
 };
 
 // The caption gives the instalment's contract number.

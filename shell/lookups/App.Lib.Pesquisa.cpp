@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVariant>
 
 namespace {
@@ -30,7 +31,7 @@ const QString pesquisaNotFoundMessage = QStringLiteral("WARNING:Informações n�
 TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
                                const QString &AListaCodigo,
                                const QString &AValueFixFilter,
-                               std::unique_ptr<TBasePresenter> APresenter,
+                               std::shared_ptr<TBasePresenter> APresenter,
                                TRead ARead)
     : m_idFind(AIdFind)
     , m_listaCodigo(AListaCodigo)
@@ -38,7 +39,7 @@ TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
     , m_result(std::make_shared<TResult>())
 {
     // The presenter lives until the read has ended, and goes on the main thread.
-    std::shared_ptr<TBasePresenter> presenter(std::move(APresenter));
+    std::shared_ptr<TBasePresenter> presenter = std::move(APresenter);
     m_read = std::make_unique<TReadAhead>(
         [result = m_result, presenter = presenter.get(), read = std::move(ARead)] {
             try {
@@ -98,10 +99,9 @@ TPesquisa *TPesquisa::SetCodigoFind(const QString &AValue)
 
 void TPesquisa::SetPresenter(std::unique_ptr<TBasePresenter> AValue)
 {
-    // The window forgets the old presenter before it is freed.
-    if (FFormPesquisa)
-        FFormPesquisa->SetPresenter(AValue.get());
     FPresenter = std::move(AValue);
+    if (FFormPesquisa)
+        FFormPesquisa->SetPresenter(FPresenter);
 }
 
 bool TPesquisa::isPesquisaLista() const
@@ -154,6 +154,12 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
     try {
         const bool lista = isPesquisaLista();
         FItemControl = AItemControl;
+        // A search window left open closes with the window of the edit it serves; a find under
+        // way sees the edit gone and writes nothing.
+        FItemControl.OnGone(this, [this] {
+            if (!m_finding)
+                Release();
+        });
         QWidget *control = AItemControl ? AItemControl->Control() : nullptr;
         const auto *edit = qobject_cast<const TEdit *>(control);
         const QString text
@@ -161,11 +167,14 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
         const bool codigoPersonalizado = AItemControl && AItemControl->CodigoPersonalizado;
         if (lista) {
             FListaCodigo = listaCodigoOf(text);
+            m_idTyped = FIdFind == 0 && !FListaCodigo.isEmpty();
         } else if (FIdFind == 0) {
             const std::int64_t id = TUtils::StrEmptyToInt64(text.trimmed());
             // Eleven characters or more are a text (a document number), never an id.
-            if (id != 0 && text.size() <= 10 && !codigoPersonalizado)
+            if (id != 0 && text.size() <= 10 && !codigoPersonalizado) {
                 FIdFind = id;
+                m_idTyped = true;
+            }
         }
         const bool window = (!lista && FIdFind == 0) || codigoPersonalizado
             || (lista && FListaCodigo.isEmpty() && FIdFind == 0);
@@ -218,7 +227,7 @@ void TPesquisa::openFormPesquisa(const QString &AText, const TFormPesquisaClass 
             : std::unique_ptr<TFormBasePesquisa>(TFormBase::Create<TFormBasePesquisa>());
     }
     instancePresenter();
-    FFormPesquisa->SetPresenter(FPresenter.get());
+    FFormPesquisa->SetPresenter(FPresenter);
     FFormPesquisa->LabelTitleForm->setText(FTitleFormPesquisa);
     FFormPesquisa->SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         fillFrameItem(ADataSet, AFrame);
@@ -249,6 +258,7 @@ bool TPesquisa::answeredNotFound() const
 
 void TPesquisa::fillItemControl()
 {
+    const QScopedValueRollback<bool> finding(m_finding, true);
     bool notFound = true;
     try {
         // The read sent ahead for this very lookup (a form being filled), else its own.
@@ -274,25 +284,30 @@ void TPesquisa::fillItemControl()
         }
         if (!FObjectDto)
             TAppUtils::UtilsException(pesquisaNotFoundMessage);
-        QWidget *control = FItemControl->Control();
+        // The edit's window closed while the record was read: nothing is written into it.
+        TItemControl *item = FItemControl.data();
+        if (!item)
+            return;
+        if (m_otherInfo)
+            item->OtherInfo = *m_otherInfo;
+        QWidget *control = item->Control();
         if (auto *edit = qobject_cast<TEdit *>(control))
             edit->setText(FValueDescricao);
         else if (control && control->metaObject()->indexOfProperty("text") >= 0)
             control->setProperty("text", FValueDescricao);
-        FItemControl->Id = FObjectDto->Id;
+        item->Id = FObjectDto->Id;
         afterFindObjectDto();
 
-        TLabel *caption = FItemControl->CaptionControl.data();
+        TLabel *caption = item->CaptionControl.data();
         QString captionText;
         if (isPesquisaLista()) {
-            captionText = FItemControl->TitleControl + QStringLiteral(" - Código: ")
-                + FItemControl->OtherInfo;
+            captionText = item->TitleControl + QStringLiteral(" - Código: ") + item->OtherInfo;
         } else {
             if (FInfoRetorno.isEmpty()) {
-                FInfoRetorno = FItemControl->TitleControl + QStringLiteral(" - ID: ")
+                FInfoRetorno = item->TitleControl + QStringLiteral(" - ID: ")
                     + QString::number(FObjectDto->Id);
             } else {
-                FInfoRetorno = FItemControl->TitleControl + QStringLiteral(" - ") + FInfoRetorno;
+                FInfoRetorno = item->TitleControl + QStringLiteral(" - ") + FInfoRetorno;
             }
             captionText = FInfoRetorno;
         }
@@ -301,8 +316,8 @@ void TPesquisa::fillItemControl()
             const QFontMetrics metrics(caption->font());
             caption->setWidth(metrics.horizontalAdvance(captionText) + 10);
         }
-        if (FItemControl->ProcPesquisa)
-            FItemControl->ProcPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
+        if (item->ProcPesquisa)
+            item->ProcPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
     } catch (...) {
         QWidget *control = FItemControl ? FItemControl->Control() : nullptr;
         if (!notFound && FItemControl)
@@ -326,6 +341,8 @@ void TPesquisa::fillItemControl()
 
 void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)
 {
+    // A row the search offered, not a typed id.
+    m_idTyped = false;
     FIdFind = TUtils::StrEmptyToInt64(AFrame->TagString);
     fillItemControl();
     Release();

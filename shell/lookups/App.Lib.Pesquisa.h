@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TFormBasePesquisa;
 class TFrameBaseAdapter;
@@ -41,7 +42,7 @@ public:
     TPesquisaAhead(std::int64_t AIdFind,
                    const QString &AListaCodigo,
                    const QString &AValueFixFilter,
-                   std::unique_ptr<TBasePresenter> APresenter,
+                   std::shared_ptr<TBasePresenter> APresenter,
                    TRead ARead);
     ~TPesquisaAhead();
     TPesquisaAhead(const TPesquisaAhead &) = delete;
@@ -70,7 +71,14 @@ using TFormPesquisaClass = std::function<std::unique_ptr<TFormBasePesquisa>()>;
 //
 // A lookup owns itself from Execute on and ends with Release, which takes effect once the event
 // that released it has been handled (the lookup and its window may be released from inside
-// the window's own buttons): hand it over with release() from the unique_ptr Create gives.
+// the window's own buttons): hand it over with release() from the unique_ptr Create gives. It
+// ends with the binding it serves too: a search window left open closes with the window whose
+// edit opened it, and nothing is written into an edit that is gone.
+//
+// What the person types is taken as the search would offer it: a record found by an id (a system
+// list: a code) typed into the edit is taken only when the search window would list it, so a
+// descendant whose list leaves rows out refuses them here too (see IdTyped). A record the edit
+// already holds (a stored record being shown) is found as it is.
 //
 // A descendant serves one entity: it passes its class name to the constructor, overrides
 // instancePresenter, findObjectDto and fillFrameItem (creating a TFrameBaseAdapterPesquisa in
@@ -137,16 +145,23 @@ protected:
     virtual void beforeFillFrame() { }
 
     TBasePresenter *Presenter() const { return FPresenter.get(); }
-    // Also hands the presenter to the search window when there is one.
+    // Also hands the presenter to the search window when there is one, which shares it.
     void SetPresenter(std::unique_ptr<TBasePresenter> AValue);
     TBaseDto *ObjectDto() const { return FObjectDto.get(); }
     void SetObjectDto(std::unique_ptr<TBaseDto> AValue) { FObjectDto = std::move(AValue); }
     void SetValueDescricao(const QString &AValue) { FValueDescricao = AValue; }
     void SetInfoRetorno(const QString &AValue) { FInfoRetorno = AValue; }
+    // The text the binding's OtherInfo takes with the record (none leaves it alone): kept by
+    // findObjectDto, which runs off the main thread, and handed to the binding with the record.
+    void SetOtherInfo(const QString &AValue) { m_otherInfo = AValue; }
+    // The record is being found by the id (a system list: the code) the person typed into the
+    // edit, not by the record the edit holds nor by a row chosen in the search window: it is a
+    // new choice, taken only as the search would offer it.
+    bool IdTyped() const { return m_idTyped; }
 
     std::int64_t FIdFind = 0;
     QString FListaCodigo;
-    TItemControl *FItemControl = nullptr; // not owned
+    TItemControlPointer FItemControl; // not owned; null once its window is gone
     QString FValueDescricao;
     QString FTitleFormPesquisa;
     QString FValueFixFilter;
@@ -167,8 +182,12 @@ private:
 
     QString m_className;
     bool m_released = false;
+    bool m_idTyped = false;
+    // A record is being found and handed to the binding (see Execute).
+    bool m_finding = false;
+    std::optional<QString> m_otherInfo;
     // Destroyed in reverse order: the window, then the record, then the presenter.
-    std::unique_ptr<TBasePresenter> FPresenter;
+    std::shared_ptr<TBasePresenter> FPresenter;
     std::unique_ptr<TBaseDto> FObjectDto;
     std::unique_ptr<TFormBasePesquisa> FFormPesquisa;
 };

@@ -54,7 +54,18 @@ void TOcorrenciaPresenter::gravarOcorrenciaManual(std::int64_t AIdObjeto,
     entity->IsOcorrenciaManual = true;
     entity->OcorrenciaManual = AOcorrenciaManual;
     // The saved record is of no use to the caller: any 200 is the occurrence recorded.
-    service().postObjectAction(*entity);
+    AcaoOcorrenciaManual(AIdObjeto, AOcorrenciaManual, ANomeClasse).Enviar([this, entity] {
+        service().postObjectAction(*entity);
+    });
+}
+
+TAcaoSemResposta TOcorrenciaPresenter::AcaoOcorrenciaManual(std::int64_t AIdObjeto,
+                                                            const QString &AOcorrenciaManual,
+                                                            const QString &ANomeClasse)
+{
+    return TAcaoSemResposta(QStringLiteral("a ocorrência manual"),
+                            ANomeClasse + u';' + QString::number(AIdObjeto) + u';'
+                                + AOcorrenciaManual);
 }
 
 QString TOcorrenciaPresenter::pesquisarOcorrencias(std::int64_t AIdObjeto,
@@ -65,16 +76,12 @@ QString TOcorrenciaPresenter::pesquisarOcorrencias(std::int64_t AIdObjeto,
     filter->IdObjeto = id + u'#' + id;
     filter->IdNomeClasse = ANomeClasse + u'#' + ANomeClasse;
 
-    const QString notFound = QStringLiteral("WARNING:Informações não localizadas.");
-    std::optional<TObjectList<TOcorrenciaDto>> rows;
-    try {
-        rows = service().findByFilter<TOcorrenciaDto>(QString(), QString(), 1, 100, filter);
-    } catch (...) {
-        // Whatever went wrong, the user is only told that there is nothing to show.
-        throw Exception(notFound);
-    }
+    // A read that fails raises its own message: a record whose occurrences could not be read
+    // must not look as though it had none.
+    const std::optional<TObjectList<TOcorrenciaDto>> rows
+        = service().findByFilter<TOcorrenciaDto>(QString(), QString(), 1, 100, filter);
     if (!rows)
-        throw Exception(notFound);
+        throw Exception(QStringLiteral("WARNING:Informações não localizadas."));
 
     QString text;
     for (const auto &row : *rows) {

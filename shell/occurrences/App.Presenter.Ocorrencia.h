@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.AcaoSemResposta.h"
 #include "App.Service.Ocorrencia.h"
 #include "Common.Dto.Ocorrencia.h"
 #include "Common.Entity.Ocorrencia.h"
@@ -27,13 +28,17 @@ public:
     // checks its text with it before the caller's action or the post.
     static void validarOcorrenciaManual(const QString &AOcorrenciaManual);
 
+    // That occurrence as an action whose reply may never come: the view asks Liberar first.
+    static TAcaoSemResposta AcaoOcorrenciaManual(std::int64_t AIdObjeto,
+                                                 const QString &AOcorrenciaManual,
+                                                 const QString &ANomeClasse);
     // Posts a manual occurrence ("POST", status 200) about the record; the text goes as it is.
     // A refusal raises the reply text.
     void gravarOcorrenciaManual(std::int64_t AIdObjeto,
                                 const QString &AOcorrenciaManual,
                                 const QString &ANomeClasse);
     // The first 100 occurrences of the record, one after another in the back end's order,
-    // separated by a line of 52 "-". Any failure, and no list (304), raise
-    // "WARNING:Informações não localizadas.".
+    // separated by a line of 52 "-". No list (304) raises "WARNING:Informações não localizadas.";
+    // a read that fails raises its own message.
     QString pesquisarOcorrencias(std::int64_t AIdObjeto, const QString &ANomeClasse);
 };

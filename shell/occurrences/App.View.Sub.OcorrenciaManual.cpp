@@ -94,6 +94,9 @@ void TFormSubViewOcorrenciaManual::RectangleGravarClick()
                                         { QStringLiteral("a ocorrência manual") }))
         != mrYes)
         return;
+    // The same occurrence whose reply never came is asked about before it goes again.
+    if (!TOcorrenciaPresenter::AcaoOcorrenciaManual(FIdObjeto, text, FNomeClasse).Liberar())
+        return;
 
     // The worker reads only these copies, never the view.
     struct TPost

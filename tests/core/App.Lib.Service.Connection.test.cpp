@@ -20,6 +20,7 @@
 #include <barrier>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -465,7 +466,7 @@ const AuthFailureCase authFailureCases[] = {
       FakeReply::text("WARNING:Sua senha expirou.", 422),
       "WARNING:Sua senha expirou.",
       422 },
-    { "ServerError", FakeReply::json(R"({"message":"x"})", 500), R"({"message":"x"})", 500 },
+    { "ServerError", FakeReply::json(R"({"message":"x"})", 500), "x", 500 },
     { "EmptyReply", FakeReply::empty(200), "ERROR:Sem resposta do servidor.", 200 },
     { "PayloadWithoutExp",
       FakeReply::text(tokenWithPayload(R"({"sub":"ana"})")),
@@ -489,6 +490,80 @@ INSTANTIATE_TEST_SUITE_P(Connection,
                          AuthFailureTest,
                          ::testing::ValuesIn(authFailureCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --- A refusal told as a service tells it
+// ---------------------------------------------------------
+
+enum class ConnectionCall { Auth, Acesso, Empresas };
+
+struct LongRefusal
+{
+    const char *name;
+    FakeReply reply;
+    const char *message;
+};
+
+FakeReply gatewayPage()
+{
+    FakeReply page = FakeReply::text("<!DOCTYPE html><html><head><title>502 Bad Gateway</title>"
+                                     "</head><body><h1>Bad Gateway</h1></body></html>",
+                                     502);
+    page.contentType = "text/html";
+    return page;
+}
+
+const LongRefusal kLongRefusals[] = {
+    { "FourMegabytesOfText",
+      FakeReply::text(std::string(4 * 1024 * 1024, 'e'), 500),
+      "ERROR:Resposta inválida do servidor (status 500)." },
+    { "GatewayPage", gatewayPage(), "ERROR:Resposta inválida do servidor (status 502)." },
+};
+
+class ConnectionRefusalTest
+    : public ConnectionTest,
+      public ::testing::WithParamInterface<std::tuple<ConnectionCall, LongRefusal>>
+{
+};
+
+// The connection's own calls raise what the message window shows: a refusal's whole body (a
+// gateway's page, megabytes of text) never becomes the message, the short one a service gives
+// does.
+TEST_P(ConnectionRefusalTest, ShowsTheShortMessageOfAService)
+{
+    const auto &[call, refusal] = GetParam();
+    if (call == ConnectionCall::Empresas)
+        connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
+    if (call == ConnectionCall::Auth)
+        backend.setAuthReply(refusal.reply);
+    else if (call == ConnectionCall::Acesso)
+        backend.on("GET", "/acesso", refusal.reply);
+    else
+        backend.on("GET", "/acesso/41/empresa", refusal.reply);
+    try {
+        if (call == ConnectionCall::Empresas)
+            connection().getListEmpresa();
+        else
+            connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
+        FAIL() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8(refusal.message));
+    }
+}
+
+std::string connectionRefusalName(
+    const ::testing::TestParamInfo<std::tuple<ConnectionCall, LongRefusal>> &AInfo)
+{
+    static const char *const calls[] = { "Auth", "Acesso", "Empresas" };
+    return std::string(calls[int(std::get<0>(AInfo.param))]) + std::get<1>(AInfo.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection,
+                         ConnectionRefusalTest,
+                         ::testing::Combine(::testing::Values(ConnectionCall::Auth,
+                                                              ConnectionCall::Acesso,
+                                                              ConnectionCall::Empresas),
+                                            ::testing::ValuesIn(kLongRefusals)),
+                         connectionRefusalName);
 
 TEST(ConnectionTransportTest, UnreachableAuthenticationRaisesTheTransportErrorWith404)
 {

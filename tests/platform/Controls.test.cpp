@@ -1,6 +1,7 @@
 #include "CheckBox.h"
 #include "DateEdit.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Image.h"
 #include "ImageList.h"
 #include "Label.h"
@@ -209,6 +210,29 @@ TEST(DateEditTest, ReadingADateTypedInPartOrImpossibleRaisesNamingTheField)
     TDateEdit blank(nullptr, QStringLiteral("DateEditDataFinal"));
     EXPECT_FALSE(blank.holdsInvalidDate());
     EXPECT_EQ(blank.date(), 0.0);
+}
+
+// A field that must hold a date refuses an empty edit as it refuses one typed in part, naming
+// the field: no required date is read as 0 (30/12/1899).
+TEST(DateEditTest, ARequiredDateRefusesAnEmptyEditAsOneTypedInPart)
+{
+    TDateEdit edit(nullptr, QStringLiteral("DateEditData"));
+    edit.setCaption(QStringLiteral("Data"));
+    const QString recusa = QStringLiteral("WARNING:O campo Data não possui um valor válido.");
+    const auto leitura = [&edit]() -> QString {
+        try {
+            return DateToStr(edit.requiredDate());
+        } catch (const Exception &failure) {
+            return failure.Message();
+        }
+    };
+    EXPECT_EQ(leitura(), recusa);
+    edit.setFocus();
+    edit.setCursorPosition(0);
+    typeText(&edit, QStringLiteral("0510"));
+    EXPECT_EQ(leitura(), recusa);
+    typeText(&edit, QStringLiteral("2026"));
+    EXPECT_EQ(leitura(), QStringLiteral("05/10/2026"));
 }
 
 // A click anywhere past the digits typed starts the typing at the first free position.

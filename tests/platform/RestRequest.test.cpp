@@ -1,5 +1,6 @@
 #include "FakeBackend.h"
 #include "RestRequest.h"
+#include "ResidentMemory.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -7,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -153,6 +158,188 @@ TEST_F(RestRequestTest, BasicAuthAndLongTimeOutsAreApplied)
         .SetResource(QStringLiteral("auth"))
         .SetBasicAuth(QStringLiteral("demo"), QStringLiteral("other"));
     EXPECT_EQ(wrong.Post()->StatusCode, 401);
+}
+
+// --- Replies past what a call keeps -------------------------------------------------------------
+
+constexpr std::int64_t MiB = 1024 * 1024;
+// Past this much more memory the stand-in stops sending, so that a client without a bound ends
+// its call (and fails the test) long before it hurts the machine.
+constexpr std::int64_t SafetyGrowth = 1024 * MiB;
+// What a call that stops at the bound may add to the process, AddressSanitizer's shadow and
+// quarantine included: the body kept and the buffers it grew through.
+constexpr std::int64_t BoundedGrowth = 512 * MiB;
+
+// The pieces of a body the stand-in sends while the process has not grown past SafetyGrowth.
+struct StreamedBody
+{
+    std::int64_t baseline = ResidentMemory::Current();
+    std::atomic<std::int64_t> sent { 0 };
+    std::atomic<bool> stoppedForSafety { false };
+
+    bool mayGoOn()
+    {
+        if (ResidentMemory::Current() - baseline < SafetyGrowth)
+            return true;
+        stoppedForSafety = true;
+        return false;
+    }
+};
+
+// A reply that never ends: 1 MiB pieces of text.
+std::function<std::string()> endlessText(std::shared_ptr<StreamedBody> body)
+{
+    return [body]() -> std::string {
+        if (!body->mayGoOn())
+            return {};
+        body->sent += MiB;
+        return std::string(std::size_t(MiB), 'x');
+    };
+}
+
+// A gzip bomb: 1,024 pieces of about 1 KB each (some 1 MB in all) that inflate to 1 MiB of zeros
+// each, 1 GiB in all; compressed piece by piece as they are sent.
+std::function<std::string()> gzipBomb(std::shared_ptr<StreamedBody> body)
+{
+    auto stream = std::shared_ptr<z_stream>(new z_stream {}, [](z_stream *AStream) {
+        deflateEnd(AStream);
+        delete AStream;
+    });
+    deflateInit2(stream.get(), 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    auto zeros = std::make_shared<std::string>(std::size_t(MiB), '\0');
+    auto pieces = std::make_shared<int>(0);
+    return [body, stream, zeros, pieces]() -> std::string {
+        if (*pieces > 1024 || !body->mayGoOn())
+            return {};
+        const bool last = *pieces == 1024;
+        ++*pieces;
+        stream->next_in = reinterpret_cast<Bytef *>(zeros->data());
+        stream->avail_in = last ? 0 : uInt(zeros->size());
+        std::string out;
+        char chunk[16384];
+        do {
+            stream->next_out = reinterpret_cast<Bytef *>(chunk);
+            stream->avail_out = sizeof chunk;
+            deflate(stream.get(), last ? Z_FINISH : Z_FULL_FLUSH);
+            out.append(chunk, sizeof chunk - stream->avail_out);
+        } while (stream->avail_out == 0);
+        body->sent += std::int64_t(out.size());
+        return out;
+    };
+}
+
+struct OversizedReply
+{
+    const char *name;
+    bool gzip;
+    int status;
+    bool toSink; // the call streams a 200 body to a sink
+};
+
+void PrintTo(const OversizedReply &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RestRequestOversizedTest : public RestRequestTest,
+                                 public ::testing::WithParamInterface<OversizedReply>
+{
+};
+
+// A reply that never ends, or a small compressed one that inflates without end, is broken off at
+// the bound with the refusal's message, and the process never holds much more than the bound:
+// before, every byte was kept until the time-out (45 s, up to 10 h) or the memory ran out.
+TEST_P(RestRequestOversizedTest, IsBrokenOffAtTheBoundAndMemoryStaysBounded)
+{
+    const OversizedReply &row = GetParam();
+    ASSERT_TRUE(ResidentMemory::ResetPeak());
+    const std::int64_t before = ResidentMemory::Current();
+    auto body = std::make_shared<StreamedBody>();
+    FakeReply reply;
+    reply.status = row.status;
+    reply.contentType = "text/plain";
+    reply.gzip = row.gzip;
+    reply.stream = row.gzip ? gzipBomb(body) : endlessText(body);
+    backend.on("GET", "/api/page", reply);
+    std::int64_t sunk = 0;
+    if (row.toSink)
+        request.SetBodySink([&sunk](const char *, qsizetype ASize) {
+            sunk += ASize;
+            return true;
+        });
+    request.SetResource(QStringLiteral("page"))
+        .SetAcceptEncoding(QStringLiteral("gzip"))
+        .SetTimeout(120000);
+
+    try {
+        request.Get();
+        ADD_FAILURE() << "kept a reply that went on past the bound";
+    } catch (const ENetHTTPClientReplyTooLarge &refused) {
+        EXPECT_TRUE(refused.Message().startsWith(QStringLiteral(
+            "ERROR:A resposta do servidor excede o tamanho permitido (64 MB).IDU:")));
+        EXPECT_TRUE(refused.RequestSent());
+    }
+    EXPECT_FALSE(body->stoppedForSafety);
+    EXPECT_EQ(sunk, 0);
+    EXPECT_LT(ResidentMemory::Peak() - before, BoundedGrowth)
+        << "sent " << body->sent / MiB << " MiB";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies,
+    RestRequestOversizedTest,
+    ::testing::Values(OversizedReply { "TextThatNeverEnds", false, 200, false },
+                      OversizedReply { "GzipBombOfAboutOneMegabyte", true, 200, false },
+                      OversizedReply { "ErrorTextOfADownloadThatNeverEnds", false, 500, true },
+                      OversizedReply { "GzipBombAsTheErrorOfADownload", true, 502, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A download's own body goes to its sink as it comes and is not held: past the bound it goes on.
+TEST_F(RestRequestTest, ADownloadToASinkGoesOnPastTheBoundWithoutGrowing)
+{
+    ASSERT_TRUE(ResidentMemory::ResetPeak());
+    const std::int64_t before = ResidentMemory::Current();
+    auto body = std::make_shared<StreamedBody>();
+    auto pieces = std::make_shared<int>(0);
+    FakeReply reply;
+    reply.contentType = "application/pdf";
+    reply.stream = [body, pieces, text = endlessText(body)]() -> std::string {
+        return ++*pieces > 80 ? std::string() : text();
+    };
+    backend.on("GET", "/api/report", reply);
+    std::int64_t sunk = 0;
+    request.SetResource(QStringLiteral("report"))
+        .SetBodySink([&sunk](const char *, qsizetype ASize) {
+            sunk += ASize;
+            return true;
+        });
+    EXPECT_EQ(request.Get()->StatusCode, 200);
+    EXPECT_EQ(sunk, 80 * MiB);
+    EXPECT_LT(ResidentMemory::Peak() - before, BoundedGrowth);
+}
+
+// A body whose length, said up front, is past the bound is not read at all; one at the bound is
+// kept whole.
+TEST_F(RestRequestTest, AReplyThatSaysItIsLongerThanTheBoundIsRefusedUnread)
+{
+    const auto sized = [](std::int64_t ALength, int APieces) {
+        FakeReply reply;
+        reply.contentType = "application/json";
+        reply.headers = { { "Content-Length", std::to_string(ALength) } };
+        auto sent = std::make_shared<int>(0);
+        reply.stream = [sent, APieces]() -> std::string {
+            return (*sent)++ < APieces ? std::string(std::size_t(MiB), ' ') : std::string();
+        };
+        return reply;
+    };
+    backend.on("GET", "/api/at-bound", sized(TRestRequest::MaxBodyBytes, 64));
+    // Only its first mebibyte is ever sent: a client that waited for the rest would time out.
+    backend.on("GET", "/api/past-bound", sized(TRestRequest::MaxBodyBytes + 1, 1));
+    request.SetTimeout(10000);
+    EXPECT_EQ(request.SetResource(QStringLiteral("at-bound")).Get()->RawBytes.size(),
+              TRestRequest::MaxBodyBytes);
+    EXPECT_THROW(request.SetResource(QStringLiteral("past-bound")).Get(),
+                 ENetHTTPClientReplyTooLarge);
 }
 
 // --- One pool of connections for the process ------------------------------------------------

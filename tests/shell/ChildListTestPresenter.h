@@ -4,8 +4,10 @@
 #include "App.Base.Service.h"
 #include "MemTable.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 // The service of a test child list, named by the test (its resource path follows the name).
@@ -38,9 +40,15 @@ public:
 
     void findByFilterToDataSet() override
     {
+        const int now = ++m_reading;
+        int most = m_mostReadingAtOnce;
+        while (now > most && !m_mostReadingAtOnce.compare_exchange_weak(most, now)) { }
+        const auto done = qScopeGuard([this] { --m_reading; });
         TBasePresenter::findByFilterToDataSet();
         TBasePresenter::findByFilterToDataSet<TDto>();
     }
+    // The most reads that were ever under way through this presenter at once, on any threads.
+    int MostReadingAtOnce() const { return m_mostReadingAtOnce; }
 
 protected:
     void CreateFieldsDataSet() override
@@ -62,4 +70,6 @@ protected:
 private:
     QString m_serviceName;
     QStringList m_columns;
+    std::atomic<int> m_reading { 0 };
+    std::atomic<int> m_mostReadingAtOnce { 0 };
 };

@@ -201,6 +201,8 @@ private:
         const FakeReply reply = m_owner.answer(recorded);
         if (reply.dropConnection)
             return close();
+        if (reply.stream)
+            return stream(reply, version);
 
         m_response = std::make_shared<http::response<http::string_body>>();
         m_response->version(version);
@@ -267,6 +269,64 @@ private:
                                   return self->close();
                               self->read();
                           });
+    }
+
+    // The header, then each piece the reply's stream gives: as a chunk of "Transfer-Encoding:
+    // chunked", or as it is after a "Content-Length" the reply's headers give. The connection
+    // closes after the last.
+    void stream(const FakeReply &reply, unsigned version)
+    {
+        auto header = std::make_shared<http::response<http::empty_body>>();
+        header->version(version);
+        header->result(static_cast<unsigned>(reply.status));
+        header->keep_alive(false);
+        header->set(http::field::server, "fake-backend");
+        if (!reply.contentType.empty())
+            header->set(http::field::content_type, reply.contentType);
+        if (reply.gzip)
+            header->set(http::field::content_encoding, "gzip");
+        bool sized = false;
+        for (const auto &h : reply.headers) {
+            header->set(h.first, h.second);
+            sized = sized || equalsNoCase(h.first, "Content-Length");
+        }
+        // Setting it either way drops a "Content-Length" given.
+        if (!sized)
+            header->chunked(true);
+        auto serializer = std::make_shared<http::response_serializer<http::empty_body>>(*header);
+        http::async_write_header(
+            m_socket,
+            *serializer,
+            [self = shared_from_this(), header, serializer, sized, next = reply.stream](
+                beast::error_code ec, std::size_t) {
+                if (ec)
+                    return self->close();
+                self->writePiece(next, !sized);
+            });
+    }
+
+    void writePiece(std::function<std::string()> next, bool chunked)
+    {
+        auto piece = std::make_shared<std::string>(next());
+        if (piece->empty()) {
+            if (!chunked)
+                return close();
+            net::async_write(
+                m_socket,
+                http::make_chunk_last(),
+                [self = shared_from_this()](beast::error_code, std::size_t) { self->close(); });
+            return;
+        }
+        const auto written
+            = [self = shared_from_this(), piece, next, chunked](beast::error_code ec, std::size_t) {
+                  if (ec)
+                      return self->close();
+                  self->writePiece(next, chunked);
+              };
+        if (chunked)
+            net::async_write(m_socket, http::make_chunk(net::buffer(*piece)), written);
+        else
+            net::async_write(m_socket, net::buffer(*piece), written);
     }
 
     void close()

@@ -45,6 +45,12 @@ struct FakeReply
     // The request is read and recorded (its handler may store it), then the connection is closed
     // without a reply: a back end that fell over, or a link that broke, after acting on it.
     bool dropConnection = false;
+    // Set: the body (the member above left empty) goes in pieces, each asked of this on the back
+    // end's thread once the one before it is written, until it gives an empty one or the client
+    // goes: a reply as long as the test wants, or one that never ends. Each piece is a chunk of
+    // "Transfer-Encoding: chunked", or goes as it is when the headers give a "Content-Length"
+    // (whatever it says). With gzip, the pieces are sent as they are (already compressed).
+    std::function<std::string()> stream;
 
     static FakeReply json(std::string body, int status = 200);
     static FakeReply text(std::string body, int status = 200);

@@ -1,6 +1,7 @@
 #include "WidgetInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,16 @@ void typeText(QWidget *widget, const QString &text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
     }
+}
+
+void pasteText(QWidget *widget, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString before = clipboard->text();
+    clipboard->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &press);
+    clipboard->setText(before);
 }
 
 void pressKey(QWidget *widget, int key)

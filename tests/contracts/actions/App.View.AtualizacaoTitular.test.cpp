@@ -1,4 +1,5 @@
 #include "App.Lib.Application.h"
+#include "App.Lib.ForcaSenha.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
@@ -16,6 +17,8 @@
 #include "Memo.h"
 #include "Shapes.h"
 
+#include "DemoBackend.h"
+#include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -30,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -295,5 +299,100 @@ TEST_F(AtualizacaoTitularTest, TheKinshipWindowWritesTheChosenKinshipIntoTheCanc
     parentesco->RectangleGravar->click();
     EXPECT_EQ(cancelamento.ListaParentesco, 0);
 }
+
+// The seed's contract 1001 (id 750): holder 1100, members 1101 and 1102; member 1103 belongs to
+// contract 1002. The clerk types the new holder's member id and presses Enter, as in the window.
+struct NovoTitularCase
+{
+    const char *name;
+    const char *typed;
+    bool taken;
+};
+void PrintTo(const NovoTitularCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class AtualizacaoTitularNovoTitularTest : public ::testing::TestWithParam<NovoTitularCase>
+{
+protected:
+    void SetUp() override
+    {
+        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        view.reset(TFormBase::Create<TFormViewAtualizacaoTitular>());
+        view->show();
+        digitar(view->EditContrato, QStringLiteral("750"));
+        ASSERT_EQ(item("EditContrato").Id, 750);
+        dialogs.clearMessages();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        view.reset();
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+    }
+    TItemControl &item(const char *AControl) const
+    {
+        return *view->Presenter().FindItemControl(QLatin1String(AControl));
+    }
+    void digitar(TEdit *AEdit, const QString &AText)
+    {
+        AEdit->setFocus();
+        AEdit->clear();
+        typeText(AEdit, AText);
+        pressKey(AEdit, Qt::Key_Return);
+        waitIdle();
+    }
+
+    ApplicationGuard application;
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormViewAtualizacaoTitular> view;
+};
+
+TEST_P(AtualizacaoTitularNovoTitularTest, OnlyAnActiveMemberOfTheContractOtherThanTheHolderIsSent)
+{
+    const NovoTitularCase &c = GetParam();
+    digitar(view->EditNovoTitular, QString::fromLatin1(c.typed));
+    if (!c.taken) {
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+        EXPECT_EQ(item("EditNovoTitular").Id, 0);
+        EXPECT_EQ(view->AtualizacaoTitular().IdPessoaNovo, 0);
+        EXPECT_EQ(view->EditCpfCnpjNovo->text(), QString());
+    } else {
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(item("EditNovoTitular").Id, QByteArray(c.typed).toLongLong());
+    }
+
+    view->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
+    dialogs.answerAllQuestions(kYes);
+    view->RectangleGravar->click();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    const auto posted = demo.backend().last("POST", kAtualizarPath);
+    ASSERT_EQ(posted.has_value(), c.taken);
+    if (posted) {
+        const QJsonObject body
+            = QJsonDocument::fromJson(QByteArray::fromStdString(posted->body)).object();
+        EXPECT_EQ(body.value("idPessoaAtual").toInteger(), 2);
+        EXPECT_EQ(body.value("idPessoaNovo").toInteger(), 4);
+    }
+}
+
+const NovoTitularCase kNovoTitularCases[] = {
+    { "MemberOfAnotherContract", "1103", false },
+    { "TheHolderHerself", "1100", false },
+    { "MemberOfTheContract", "1101", true },
+};
+
+INSTANTIATE_TEST_SUITE_P(AtualizacaoTitular,
+                         AtualizacaoTitularNovoTitularTest,
+                         ::testing::ValuesIn(kNovoTitularCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

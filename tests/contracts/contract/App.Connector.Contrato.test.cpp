@@ -215,7 +215,7 @@ TEST_F(ContratoConnectorTest, RemovalsInTheSubFormsReachTheNextBody)
     EXPECT_EQ(listOf(primeiro, "beneficiarioDependenteContratos").size(), 0);
 }
 
-TEST_F(ContratoConnectorTest, ALinkUntickedInTheMembersWindowReachesTheNextBody)
+TEST_F(ContratoConnectorTest, ALinkUntickedInTheMembersWindowReachesTheNextBodyOnceSaved)
 {
     conectar(contrato.get(), janela.get());
     TMemTable &planosTabela = planos->DataSetSubCadastro();
@@ -231,6 +231,8 @@ TEST_F(ContratoConnectorTest, ALinkUntickedInTheMembersWindowReachesTheNextBody)
     linha(membros, 31, 0, 500);
     membros.Edit();
     membros.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))->SetAsString(QStringLiteral("01"));
+    // The seed's kinship row of the holder: the member's save asks for it.
+    membros.FieldByName(QStringLiteral("LISTA_PARENTESCO"))->SetAsLargeInt(124);
     membros.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(EncodeDate(2020, 1, 10));
     membros.Post();
     TMemTable &tabela = links->DataSetInfo();
@@ -258,6 +260,11 @@ TEST_F(ContratoConnectorTest, ALinkUntickedInTheMembersWindowReachesTheNextBody)
     dependentes->prepararPlanoDependenteContrato();
     waitIdle();
     dependentes->ButtonDesmarcarClick();
+    EXPECT_TRUE(contrato->ListRemovePlanoDependenteContrato.isEmpty())
+        << "nothing before the member is saved";
+    dependentes->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
     EXPECT_EQ(contrato->ListRemovePlanoDependenteContrato, QStringList { QStringLiteral("801") });
 
     ASSERT_NO_THROW(contrato->PostComplex());
@@ -265,7 +272,7 @@ TEST_F(ContratoConnectorTest, ALinkUntickedInTheMembersWindowReachesTheNextBody)
               QVariantList { 801 });
 }
 
-TEST_F(ContratoConnectorTest, ALinkUntickedInThePlansWindowReachesTheNextBody)
+TEST_F(ContratoConnectorTest, ALinkUntickedInThePlansWindowReachesTheNextBodyOnceSaved)
 {
     conectar(contrato.get(), janela.get());
     for (bool TFormBase::*permission : { &TFormBase::FPermissionInserir,
@@ -294,6 +301,8 @@ TEST_F(ContratoConnectorTest, ALinkUntickedInThePlansWindowReachesTheNextBody)
     planosTabela.Edit();
     planosTabela.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(700);
     planosTabela.FieldByName(QStringLiteral("PLANO"))->SetAsString(QStringLiteral("PLANO OURO"));
+    // The seed's seller: the plan's save asks for one.
+    planosTabela.FieldByName(QStringLiteral("ID_COLABORADOR"))->SetAsLargeInt(500);
     planosTabela.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
         ->SetAsDateTime(EncodeDate(2024, 4, 15));
     planosTabela.Post();
@@ -315,6 +324,11 @@ TEST_F(ContratoConnectorTest, ALinkUntickedInThePlansWindowReachesTheNextBody)
     planos->prepararPlanoDependenteContrato();
     waitIdle();
     planos->ButtonDesmarcarClick();
+    EXPECT_TRUE(contrato->ListRemovePlanoDependenteContrato.isEmpty())
+        << "nothing before the plan is saved";
+    planos->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
     EXPECT_EQ(contrato->ListRemovePlanoDependenteContrato, QStringList { QStringLiteral("801") });
 
     ASSERT_NO_THROW(contrato->PostComplex());

@@ -4,6 +4,8 @@
 #include "App.Adapter.Frame.DependenteContrato.h"
 #include "App.Adapter.Frame.PeriodoContrato.h"
 #include "App.Adapter.Frame.PlanoPeriodoContrato.h"
+#include "App.Adapter.Frame.ServicoContrato.h"
+#include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Interf.Service.GeradorCobranca.h"
 #include "ScrollBox.h"
 #include "DateEdit.h"
@@ -427,6 +429,66 @@ protected:
                  QJsonArray { periodo(1650, "2024-03-15T00:00:00.000Z"),
                               periodo(1651, "2025-03-15T00:00:00.000Z") });
     }
+    // A contract service row of contract 750: the service, sold as an add-on of the plan.
+    static QJsonObject servicoContrato(int AId, int AIdServico, int AIdPlano)
+    {
+        return QJsonObject { { "id", AId },
+                             { "idContrato", 750 },
+                             { "idServico", AIdServico },
+                             { "idPlano", AIdPlano },
+                             { "indice", 1 },
+                             { "data", "2024-03-15T00:00:00.000Z" },
+                             { "primeiroVencimento", "2024-04-15T00:00:00.000Z" } };
+    }
+    // The contract's read of its member-plan links answers the stored links but those named, as
+    // a read that brings not all of a contract's links (past its first 400).
+    void leituraDosVinculosSem(const QList<qint64> &AIds)
+    {
+        demo.backend().on("GET",
+                          "/plano-dependente-contrato/contrato/750",
+                          [this, AIds](const RecordedRequest &) {
+                              QJsonArray lidos;
+                              for (const QJsonValue &link :
+                                   demo.store().rows(QStringLiteral("/plano-dependente-contrato")))
+                                  if (!AIds.contains(link.toObject().value("id").toInteger()))
+                                      lidos.append(link);
+                              const QJsonObject page { { "total", lidos.size() },
+                                                       { "pages", 1 },
+                                                       { "listHelper", lidos } };
+                              return FakeReply::json(QJsonDocument(page).toJson().toStdString());
+                          });
+    }
+    // What ties a link: its id, member, person, plan of a period and start.
+    static QString amarra(const QJsonObject &ALink)
+    {
+        return QStringLiteral("%1:%2:%3:%4:%5")
+            .arg(ALink.value("id").toInteger())
+            .arg(ALink.value("idDependenteContrato").toInteger())
+            .arg(ALink.value("idPessoa").toInteger())
+            .arg(ALink.value("idPlanoPeriodoContrato").toInteger())
+            .arg(ALink.value("dataInicial").toString().left(10));
+    }
+    // The stored links of those ids, as the back end holds them now.
+    QStringList guardados(const QList<qint64> &AIds)
+    {
+        QStringList lista;
+        for (const QJsonValue &link :
+             demo.store().rows(QStringLiteral("/plano-dependente-contrato")))
+            if (AIds.contains(link.toObject().value("id").toInteger()))
+                lista << amarra(link.toObject());
+        lista.sort();
+        return lista;
+    }
+    // The body's links of those ids.
+    static QStringList enviados(const QJsonObject &ABody, const QList<qint64> &AIds)
+    {
+        QStringList lista;
+        for (const qint64 id : AIds)
+            if (const QJsonObject link = vinculo(ABody, id); !link.isEmpty())
+                lista << amarra(link);
+        lista.sort();
+        return lista;
+    }
     // The listed row of the sub-form whose tag text is the id.
     template<class TAnyRow>
     TAnyRow *linha(const TFormBaseMetodoCadastro *AForm, const QString &AId)
@@ -720,6 +782,62 @@ TEST_F(FormCadastroContrato750Test, NewPlanCoversEveryMemberWhateverTheMembersSe
     }
 }
 
+// Every plan a body names, wherever it stands (a period's plans, the members' links).
+void planosNomeados(const QJsonValue &AValue, QList<qint64> &APlanos)
+{
+    if (AValue.isArray()) {
+        for (const QJsonValue &item : AValue.toArray())
+            planosNomeados(item, APlanos);
+    } else if (AValue.isObject()) {
+        const QJsonObject object = AValue.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() == QLatin1String("idPlano"))
+                APlanos << it.value().toInteger();
+            else
+                planosNomeados(it.value(), APlanos);
+        }
+    }
+}
+
+// The seed's plan 702 ended on 31/12/2024: typed by its id into a period's "Plano" it is refused
+// as the plan search leaves it out, and the contract saved afterwards carries no such plan.
+TEST_F(FormCadastroContrato750Test, AnEndedPlanTypedIntoAPeriodIsRefusedAndNeverSaved)
+{
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    planos->SpeedButtonNovo->click();
+    waitIdle();
+    const auto digitar = [](TEdit *AEdit, const QString &AText) {
+        AEdit->setFocus();
+        AEdit->clear();
+        typeText(AEdit, AText);
+        pressKey(AEdit, Qt::Key_Return);
+        waitIdle();
+    };
+    dialogs.clearMessages();
+
+    digitar(planos->EditPlano, QStringLiteral("702"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+    EXPECT_EQ(planos->IdPlano(), 0);
+    EXPECT_EQ(planos->EditValorPlano->text(), QString());
+
+    // The clerk types a plan still sold instead.
+    digitar(planos->EditPlano, QStringLiteral("701"));
+    EXPECT_EQ(planos->IdPlano(), 701);
+    planos->PresenterSubCadastro()
+        ->FindItemControl(QStringLiteral("EditColaborador"))
+        ->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    dialogs.answerQuestions({ kNo });
+    salvarTudo({ planos, form->FormPeriodoContrato });
+    QList<qint64> nomeados;
+    planosNomeados(lastPost(), nomeados);
+    EXPECT_TRUE(nomeados.contains(701));
+    EXPECT_FALSE(nomeados.contains(702));
+}
+
 // The check-lists of a saved plan ("Vincular Dependentes") and of a saved member ("Vincular
 // Planos"): the links ticked, what is not linked offered unticked, the select buttons above the
 // rows while the group shows; "Desmarcar Todos" ends every saved link of the list.
@@ -830,17 +948,9 @@ class FormCadastroContratoAdicionaisTest : public FormCadastroContrato750Test,
 
 TEST_P(FormCadastroContratoAdicionaisTest, RemovedPlanTakesOnlyTheAddOnsNoOtherPeriodSells)
 {
-    const auto servico = [](int AId, int AIdServico, int AIdPlano) {
-        return QJsonObject { { "id", AId },
-                             { "idContrato", 750 },
-                             { "idServico", AIdServico },
-                             { "idPlano", AIdPlano },
-                             { "indice", 1 },
-                             { "data", "2024-03-15T00:00:00.000Z" },
-                             { "primeiroVencimento", "2024-04-15T00:00:00.000Z" } };
-    };
-    abrirComVinculos(GetParam().PlanoSegundoPeriodo,
-                     QJsonArray { servico(1680, 405, 700), servico(1681, 1000, 701) });
+    abrirComVinculos(
+        GetParam().PlanoSegundoPeriodo,
+        QJsonArray { servicoContrato(1680, 405, 700), servicoContrato(1681, 1000, 701) });
     abrirPeriodo(QStringLiteral("1651"));
     auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, "1661");
     ASSERT_NE(row, nullptr);
@@ -862,6 +972,161 @@ INSTANTIATE_TEST_SUITE_P(Planos,
                          FormCadastroContratoAdicionaisTest,
                          ::testing::ValuesIn(kCasosAdicionais),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The plan of period 1650 (plan 700, whose add-on service 405 the contract holds as 1680) saved
+// again untouched: the contract's services go as they were read, also once the clerk removed
+// 1680 on purpose. A plan already in the contract brings none of its add-ons back.
+struct TCasoAdicionalDoPlano
+{
+    const char *Nome;
+    bool RemoveAntes;
+    QList<qint64> Removidos;
+    QStringList Enviados; // "id:service"
+};
+
+void PrintTo(const TCasoAdicionalDoPlano &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoAdicionalDoPlanoTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoAdicionalDoPlano>
+{
+};
+
+TEST_P(FormCadastroContratoAdicionalDoPlanoTest, AStoredPlanSavedAgainBringsNoAddOnBack)
+{
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    if (GetParam().RemoveAntes) {
+        showGroup(form, QStringLiteral("Adicionais do Contrato"));
+        auto *row = linha<TServicoContratoFrameAdapter>(form->FormServicoContrato, "1680");
+        ASSERT_NE(row, nullptr);
+        dialogs.answerQuestion(kYes);
+        row->SpeedButtonRemove->click();
+        waitIdle();
+    }
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    salvarTudo({ form->FormPlanoPeriodoContrato, form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removeServicoContratos")), GetParam().Removidos);
+    QStringList servicos;
+    for (const QJsonValue &item :
+         body.value("servicoContratos").toObject().value("listHelper").toArray())
+        servicos << QStringLiteral("%1:%2")
+                        .arg(item.toObject().value("id").toInteger())
+                        .arg(item.toObject().value("idServico").toInteger());
+    EXPECT_EQ(servicos, GetParam().Enviados);
+}
+
+const TCasoAdicionalDoPlano kCasosAdicionalDoPlano[] = {
+    { "AddOnKept", false, {}, { "1680:405" } },
+    { "AddOnRemovedOnPurpose", true, { 1680 }, {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(Adicionais,
+                         FormCadastroContratoAdicionalDoPlanoTest,
+                         ::testing::ValuesIn(kCasosAdicionalDoPlano),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Stored link 1671 unticked in member 1101's "Vincular Planos", or in plan 1660's "Vincular
+// Dependentes": an edit left with "Retornar" removes nothing (opened again it shows the link
+// ticked, and the contract sends it as it was read); an edit saved moves it into the contract's
+// removed links.
+struct TCasoDesmarcado
+{
+    const char *Nome;
+    TCheckList Lista;
+    bool Salva;
+};
+
+void PrintTo(const TCasoDesmarcado &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoDesmarcadoTest : public FormCadastroContrato750Test,
+                                           public ::testing::WithParamInterface<TCasoDesmarcado>
+{
+};
+
+TEST_P(FormCadastroContratoDesmarcadoTest, OnlyASavedEditRemovesTheLinkItUnticked)
+{
+    abrirComVinculos();
+    const QStringList lido = guardados({ 1671 });
+    TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    row->CheckBoxIsAtivo->setChecked(false);
+    auto *contrato = static_cast<TContratoPresenter *>(form->Presenter());
+    EXPECT_TRUE(contrato->ListRemovePlanoDependenteContrato.isEmpty());
+
+    if (!GetParam().Salva) {
+        lista.Sub->SpeedButtonRetornar->click();
+        waitIdle();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        // Opened again: the stored link as it was.
+        if (GetParam().Lista == TCheckList::PlanosDoMembro)
+            abrirRegistroCheckList(GetParam().Lista);
+        else
+            abrirPlano(QStringLiteral("1660"));
+        showGroup(lista.Sub, lista.Grupo);
+        row = linhaVinculo(lista.Box, 1671);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->CheckBoxIsAtivo->isChecked());
+        lista.Sub->SpeedButtonRetornar->click();
+        waitIdle();
+        // Left to save: the period the plan was opened in.
+        lista.Salvos.erase(lista.Salvos.begin());
+    }
+    salvarTudo(lista.Salvos);
+
+    const QJsonObject body = lastPost();
+    if (GetParam().Salva) {
+        EXPECT_EQ(ids(body.value("removePlanoDependenteContratos")), QList<qint64> { 1671 });
+        EXPECT_TRUE(vinculo(body, 1671).isEmpty());
+    } else {
+        EXPECT_TRUE(ids(body.value("removePlanoDependenteContratos")).isEmpty());
+        EXPECT_EQ(enviados(body, { 1671 }), lido);
+    }
+}
+
+const TCasoDesmarcado kCasosDesmarcado[] = {
+    { "MemberLeft", TCheckList::PlanosDoMembro, false },
+    { "PlanLeft", TCheckList::MembrosDoPlano, false },
+    { "MemberSaved", TCheckList::PlanosDoMembro, true },
+    { "PlanSaved", TCheckList::MembrosDoPlano, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Desmarcados,
+                         FormCadastroContratoDesmarcadoTest,
+                         ::testing::ValuesIn(kCasosDesmarcado),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Member 1101's check-list shown, then plan 1660 removed from its period: the member's save, done
+// by the contract's, does not bring the removed plan's link back.
+TEST_F(FormCadastroContrato750Test, AnOpenMembersCheckListDoesNotBringBackARemovedPlansLink)
+{
+    abrirComVinculos();
+    const TCheckListAberta membro = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(membro.Sub);
+    ASSERT_NE(linhaVinculo(membro.Box, 1671), nullptr);
+    abrirPeriodo(QStringLiteral("1650"));
+    auto *plano = linha<TPlanoPeriodoContratoFrameAdapter>(form->FormPlanoPeriodoContrato, "1660");
+    ASSERT_NE(plano, nullptr);
+    dialogs.answerQuestion(kYes);
+    plano->SpeedButtonRemove->click();
+    waitIdle();
+
+    salvarTudo({});
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("removePlanoDependenteContratos")), (QList<qint64> { 1670, 1671 }));
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"), (QList<qint64> { 1672, 1673 }));
+}
 
 // The end date and reason typed in a link row of either check-list outlive a switch of group
 // and reach the contract's save. A row writes into its own line of the check-list's whole work
@@ -924,6 +1189,40 @@ TEST_P(FormCadastroContratoDatasVinculoTest, TypedEndAndReasonOutliveASwitchOfGr
     EXPECT_EQ(link.value("dataFinal").toString(), QStringLiteral("2025-12-31T00:00:00.000Z"));
     EXPECT_EQ(link.value("idMotivo").toInteger(), 4);
     EXPECT_EQ(link.value("dataInicial").toString(), QStringLiteral("2024-03-15T00:00:00.000Z"));
+}
+
+// The start date of a link row typed in part ("05/10" of it), then its end date typed whole: the
+// row writes the end into its link while the start is still being typed, without a word, and
+// the end outlives a switch of group.
+TEST_P(FormCadastroContratoDatasVinculoTest,
+       AnEndTypedBesideAStartTypedInPartOutlivesASwitchOfGroup)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    dialogs.clearMessages();
+
+    const auto digitar = [](TDateEdit *AData, const QString &ADigitos) {
+        AData->setIsEmpty(true);
+        AData->setFocus();
+        AData->setCursorPosition(0);
+        typeText(AData, ADigitos);
+    };
+    digitar(row->DateEditDataInicial, QStringLiteral("0510"));
+    ASSERT_EQ(row->DateEditDataInicial->displayText(), QStringLiteral("05/10/____"));
+    digitar(row->DateEditDataFinal, QStringLiteral("31122025"));
+    waitIdle();
+    ASSERT_EQ(row->DateEditDataFinal->text(), QStringLiteral("31/12/2025"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, lista.Grupo);
+    row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->DateEditDataFinal->text(), QStringLiteral("31/12/2025"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }
 
 // A date typed in part in a link row is no end of the link: the row's save and the contract's
@@ -1675,31 +1974,47 @@ TEST_F(FormCadastroContrato750Test, CheckListWritesIntoTheLinksTheTableHides)
               (QList<qint64> { 1670, 1671, 1672, 1673 }));
 }
 
-// The contract's links and then the check-list's own read of its saved links both refused: the
-// check-list is not offered (its stored links would all look new and, ticked, be sent again),
-// and no save sends a link of the contract as new.
-struct TCasoVinculosNaoLidos
+// The contract's read of its links brought none of the record's (as past its first 400), so the
+// check-list reads the stored links of its record itself: member 1101's, or plan 1660's.
+struct TCasoVinculosProprios
 {
     const char *Nome;
     TCheckList Lista;
     const char *Leitura;
+    QList<qint64> Links; // the record's stored links, those the contract's read left out
 };
 
-void PrintTo(const TCasoVinculosNaoLidos &ACaso, std::ostream *AOut)
+void PrintTo(const TCasoVinculosProprios &ACaso, std::ostream *AOut)
 {
     *AOut << ACaso.Nome;
 }
 
-class FormCadastroContratoVinculosNaoLidosTest
+class FormCadastroContratoVinculosPropriosTest
     : public FormCadastroContrato750Test,
-      public ::testing::WithParamInterface<TCasoVinculosNaoLidos>
+      public ::testing::WithParamInterface<TCasoVinculosProprios>
 {
 };
 
-TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLinkIsSentAgain)
+// Saved untouched, the record's stored links go with the member they were read with, as when the
+// contract's read brings them.
+TEST_P(FormCadastroContratoVinculosPropriosTest, StoredLinksKeepTheMemberTheyWereReadWith)
+{
+    leituraDosVinculosSem(GetParam().Links);
+    abrirComVinculos();
+    const QStringList lidos = guardados(GetParam().Links);
+    const TCheckListAberta lista = abrirRegistroCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    salvarTudo(lista.Salvos);
+    EXPECT_EQ(demo.backend().count("GET", GetParam().Leitura), 1u);
+    EXPECT_EQ(enviados(lastPost(), GetParam().Links), lidos);
+}
+
+// The check-list's own read refused too: the check-list is not offered (its stored links would
+// all look new and, ticked, be sent again), and no save sends a link of the contract as new.
+TEST_P(FormCadastroContratoVinculosPropriosTest, CheckListIsRefusedAndNoStoredLinkIsSentAgain)
 {
     const FakeReply falha = FakeReply::text("ERROR:Falha interna.", 500);
-    demo.backend().on("GET", "/plano-dependente-contrato/contrato/750", falha);
+    leituraDosVinculosSem({ 1670, 1671, 1672, 1673 });
     demo.backend().on("GET", GetParam().Leitura, falha);
     abrirComVinculos();
     ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
@@ -1731,16 +2046,30 @@ TEST_P(FormCadastroContratoVinculosNaoLidosTest, CheckListIsRefusedAndNoStoredLi
     }
 }
 
-// The contract's links could not be read when it opened, and a member's check-list wrote that
-// member's links: a plan's check-list still reads its stored links, so another member's stored
-// link shows as it is and is sent under its id, never as a new one.
-TEST_F(FormCadastroContrato750Test, AfterTheContractsLinksFailedEachCheckListReadsItsStoredLinks)
+const TCasoVinculosProprios kCasosVinculosProprios[] = {
+    { "PlansOfAMember",
+      TCheckList::PlanosDoMembro,
+      "/plano-dependente-contrato/dependente-contrato/1101",
+      { 1671, 1672 } },
+    { "MembersOfAPlan",
+      TCheckList::MembrosDoPlano,
+      "/plano-dependente-contrato/plano-periodo-contrato/1660",
+      { 1670, 1671 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoVinculosPropriosTest,
+                         ::testing::ValuesIn(kCasosVinculosProprios),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The contract's read brought none of member 1101's links, and the member's check-list wrote
+// them: a plan's check-list then finds its stored links in the contract's, so another member's
+// stored link shows as it is and is sent under its id, never as a new one.
+TEST_F(FormCadastroContrato750Test, AfterAMembersCheckListWroteItsLinksAPlansShowsItsStoredOnes)
 {
-    demo.backend().on("GET",
-                      "/plano-dependente-contrato/contrato/750",
-                      FakeReply::text("ERROR:Falha interna.", 500));
+    leituraDosVinculosSem({ 1671, 1672 });
     abrirComVinculos();
-    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 0);
+    ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 2);
     const auto linhas = [](const TCheckListAberta &ALista, bool APorPessoa) {
         QStringList list;
         for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
@@ -1765,23 +2094,9 @@ TEST_F(FormCadastroContrato750Test, AfterTheContractsLinksFailedEachCheckListRea
     salvarTudo(plano.Salvos);
     const QJsonObject body = lastPost();
     EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"),
-              (QList<qint64> { 0, 1670, 1671, 1672 }));
+              (QList<qint64> { 0, 1670, 1671, 1672, 1673 }));
     EXPECT_EQ(planosDaPessoa(body, 5), QList<qint64> { 1660 }) << "the one new link";
 }
-
-const TCasoVinculosNaoLidos kCasosVinculosNaoLidos[] = {
-    { "PlansOfAMember",
-      TCheckList::PlanosDoMembro,
-      "/plano-dependente-contrato/dependente-contrato/1101" },
-    { "MembersOfAPlan",
-      TCheckList::MembrosDoPlano,
-      "/plano-dependente-contrato/plano-periodo-contrato/1660" },
-};
-
-INSTANTIATE_TEST_SUITE_P(Listas,
-                         FormCadastroContratoVinculosNaoLidosTest,
-                         ::testing::ValuesIn(kCasosVinculosNaoLidos),
-                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The payment API's subscription code and card token go back as they were read when the clerk
 // changes only the subscription's status.

@@ -159,28 +159,47 @@ TEST_F(FormCadastroContratoTest, OpenedContractReadsItsListsAndLocksItsNumber)
         << dialogs.messageTexts().join(u'|').toStdString();
 }
 
-TEST_F(FormCadastroContratoTest, AFailingChildOrLinkReadShowsNothing)
+// A list of the contract that cannot be read as it opens (a group's list, the contract's
+// services, its members' plan links): the contract does not open and the back end's message is
+// shown, so it is never saved as if it had none of them (a plan's add-ons posted again, stored
+// links left behind by a removed member).
+struct TCasoLeituraFalha
 {
-    // A group's list and the member-plan links both refused by the back end: the contract
-    // still opens, with nothing said and those lists empty.
-    demo.backend().on(
-        "GET", "/periodo-contrato/contrato/7", FakeReply::text("ERROR:Falha interna.", 500));
-    demo.backend().on("GET",
-                      "/plano-dependente-contrato/contrato/7",
-                      FakeReply::text("ERROR:Falha interna.", 500));
-    demo.backend().on("GET", "/contrato/7", FakeReply::json(R"({"id":7,"codigo":123})"));
-    form->SetIdRegistro(7);
-    form->fillCadastroOfBuscarRegistro(true, nullptr);
-    waitIdle();
+    const char *Nome;
+    const char *Leitura;
+};
 
-    ASSERT_TRUE(recordTabActive());
-    EXPECT_EQ(demo.backend().count("GET", "/periodo-contrato/contrato/7"), 1u);
-    EXPECT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/contrato/7"), 1u);
-    EXPECT_EQ(form->FormPeriodoContrato->DataSetSubCadastro().RecordCount(), 0);
-    EXPECT_FALSE(form->EditCodigo->isEnabled());
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
-        << dialogs.messageTexts().join(u'|').toStdString();
+void PrintTo(const TCasoLeituraFalha &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
 }
+
+class FormCadastroContratoLeituraFalhaTest : public FormCadastroContratoTest,
+                                             public ::testing::WithParamInterface<TCasoLeituraFalha>
+{
+};
+
+TEST_P(FormCadastroContratoLeituraFalhaTest, AListThatCannotBeReadKeepsTheContractFromOpening)
+{
+    demo.backend().on("GET", GetParam().Leitura, FakeReply::text("ERROR:Falha interna.", 500));
+    abrirContrato7(R"({"id":7,"codigo":123})");
+
+    EXPECT_EQ(demo.backend().count("GET", GetParam().Leitura), 1u);
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("ERROR:Falha interna.") });
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
+}
+
+const TCasoLeituraFalha kCasosLeituraFalha[] = {
+    { "Periods", "/periodo-contrato/contrato/7" },
+    { "ContractServices", "/servico-contrato/contrato/7" },
+    { "MemberPlanLinks", "/plano-dependente-contrato/contrato/7" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leituras,
+                         FormCadastroContratoLeituraFalhaTest,
+                         ::testing::ValuesIn(kCasosLeituraFalha),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 } // namespace
 

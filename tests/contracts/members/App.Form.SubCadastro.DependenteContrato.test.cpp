@@ -553,7 +553,7 @@ TEST_F(DependenteContratoFormTest, LinkRowsShownInTheirGroupSpanTheRecordArea)
 
 // The saved link's id lies past 2^32: the row, the removal list and the link written back keep it
 // whole.
-TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickingTakesItBack)
+TEST_F(DependenteContratoFormTest, AnUntickedSavedLinkIsListedForRemovalWhenTheMemberIsSaved)
 {
     const std::int64_t idLink = 5000000801; // narrowed to 32 bits: 705033505
     const QString idTexto = QString::number(idLink);
@@ -583,16 +583,16 @@ TEST_F(DependenteContratoFormTest, UntickingASavedLinkListsItForRemovalAndTickin
     EXPECT_EQ(row->TagString, idTexto);
     EXPECT_TRUE(row->CheckBoxIsAtivo->isChecked());
 
+    // The ticks are the member's own until it is saved.
     form->ButtonDesmarcarClick();
-    EXPECT_EQ(removidos, QStringList { idTexto });
-    form->ButtonDesmarcarClick();
-    EXPECT_EQ(removidos, QStringList { idTexto }) << "listed once";
     form->ButtonMarcarClick();
-    EXPECT_TRUE(removidos.isEmpty());
     form->ButtonDesmarcarClick();
+    form->ButtonDesmarcarClick();
+    EXPECT_TRUE(removidos.isEmpty()) << "nothing before the member is saved";
 
     salvar();
     ASSERT_TRUE(form->IsListTabActive());
+    EXPECT_EQ(removidos, QStringList { idTexto }) << "listed once, by its whole id";
     tabela.SetFiltered(false);
     ASSERT_EQ(tabela.RecordCount(), 1) << "the link is updated in place";
     tabela.First();

@@ -81,6 +81,9 @@ public:
         service.SetTimeOut(30000);
         service.ExecuteGet(
             service.ResourceName() + QStringLiteral("/app-associado"), {}, {}, true, 1, 100, {});
+        // As the access-token service reads it: a failure is raised, none is no record.
+        if (service.StatusCode() >= 400 && service.StatusCode() != 404)
+            throw Exception(service.replyMessage());
         if (service.StatusCode() != 200)
             return nullptr;
         return service.readReplyObject<TTokenAcessoAppTesteDto>();

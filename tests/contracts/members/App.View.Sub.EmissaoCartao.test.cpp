@@ -271,4 +271,66 @@ TEST_F(EmissaoCartaoTest, ARefusalIsShownThenTheErrorProcedureRunsAndTheViewClos
     EXPECT_EQ(backend.count("POST", kEmissaoValidadePath), 1U);
 }
 
+// A service or payment form typed without Enter before "Gravar": looked up as typed and sent (a
+// cheque showing the cheque block), or the renewal refused before its question; never sent as
+// none (0).
+struct TCasoDigitado
+{
+    const char *Nome;
+    bool Servico; // else the payment form, typed over the one proposed
+    const char *Digitado;
+    std::int64_t Enviado; // 0: nothing is asked nor sent
+    QStringList Mensagens;
+};
+
+void PrintTo(const TCasoDigitado &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class EmissaoCartaoDigitadoTest : public EmissaoCartaoTest,
+                                  public ::testing::WithParamInterface<TCasoDigitado>
+{
+};
+
+TEST_P(EmissaoCartaoDigitadoTest, IsLookedUpBeforeTheQuestion)
+{
+    const TCasoDigitado &caso = GetParam();
+    backend.on("POST", kEmissaoValidadePath, FakeReply::empty(200));
+    TEdit *edit = caso.Servico ? view->EditServico : view->EditListaFormaPagamento;
+    edit->setFocus();
+    edit->selectAll();
+    typeText(edit, QString::fromLatin1(caso.Digitado));
+    ASSERT_EQ(item(caso.Servico ? "EditServico" : "EditListaFormaPagamento").Id, 0);
+
+    gravar(kYes);
+
+    EXPECT_EQ(dialogs.messageTexts(), caso.Mensagens);
+    if (caso.Enviado == 0) {
+        EXPECT_EQ(backend.count("POST", kEmissaoValidadePath), 0U);
+        EXPECT_TRUE(eventos.isEmpty());
+        return;
+    }
+    EXPECT_EQ(enviado().value(caso.Servico ? "idServico" : "listaFormaPagamento").toInteger(),
+              caso.Enviado);
+    EXPECT_EQ(view->RectangleChequeRecebimento->isVisibleTo(view->LayoutCampos),
+              caso.Enviado == 902);
+}
+
+const TCasoDigitado kCasosDigitado[] = {
+    { "ServiceFound", true, "7", 7, { kPerguntaEmissao, kSuccess } },
+    { "ChequeOverCash", false, "02", 902, { kPerguntaEmissao, kSuccess } },
+    { "ServiceNotFound",
+      true,
+      "99",
+      0,
+      { QStringLiteral("WARNING:Informações não localizadas."),
+        QStringLiteral("WARNING:O campo Serviço não possui um valor válido.\r\n") } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Digitados,
+                         EmissaoCartaoDigitadoTest,
+                         ::testing::ValuesIn(kCasosDigitado),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
 } // namespace

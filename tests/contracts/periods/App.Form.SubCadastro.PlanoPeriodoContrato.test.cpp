@@ -527,20 +527,28 @@ TEST_F(PlanoDependenteChecklistTest, SavedPlanOffersTheUncoveredMemberSwitchedOf
     EXPECT_TRUE(linha(42)->CheckBoxIsAtivo->isChecked());
     EXPECT_FALSE(linha(43)->CheckBoxIsAtivo->isChecked());
 
+    // The ticks are the plan's own until it is saved: unticked and ticked back, nothing is removed.
     linha(41)->CheckBoxIsAtivo->setChecked(false);
-    EXPECT_EQ(removidosLinks, QStringList { "801" });
-    linha(41)->CheckBoxIsAtivo->setChecked(true);
-    EXPECT_TRUE(removidosLinks.isEmpty());
     form->ButtonDesmarcarClick();
-    form->ButtonDesmarcarClick();
-    removidosLinks.sort();
-    EXPECT_EQ(removidosLinks, (QStringList { "801", "802" })) << "each saved link once";
+    EXPECT_TRUE(removidosLinks.isEmpty()) << "nothing before the plan is saved";
     form->ButtonMarcarClick();
-    EXPECT_TRUE(removidosLinks.isEmpty());
-
     linha(43)->CheckBoxIsAtivo->setChecked(false);
     salvarDuasVezes();
+    EXPECT_TRUE(removidosLinks.isEmpty());
     EXPECT_EQ(linksContrato(), (QStringList { "41:801:0", "42:802:0", "43:0:1" }));
+
+    // Unticked and saved (twice), each saved link is listed for removal once.
+    const auto rows2
+        = form->VertScrollBoxDados->content()->findChildren<TPlanoPeriodoContratoFrameAdapter *>();
+    ASSERT_EQ(rows2.size(), 1);
+    rows2.first()->SpeedButtonEdit->click();
+    waitIdle();
+    form->prepararPlanoDependenteContrato();
+    form->ButtonDesmarcarClick();
+    salvarDuasVezes();
+    removidosLinks.sort();
+    EXPECT_EQ(removidosLinks, (QStringList { "801", "802" })) << "each saved link once";
+    EXPECT_EQ(linksContrato(), (QStringList { "41:801:1", "42:802:1", "43:0:1" }));
 }
 
 // --- Signature picture ------------------------------------------------------------------------
@@ -589,13 +597,34 @@ protected:
     int fechado = 0;
 };
 
-TEST_F(AssinaturaPlanoTest, UnreadableSignatureOpensTheViewEmptyWithoutAMessage)
+// Plan 811 without a picture, or whose picture cannot be read: the view opens empty (a failed read
+// told first), and "Gravar" there sends nothing: no stored signature is wiped by an empty one.
+struct TCasoAssinaturaVazia
+{
+    const char *Nome;
+    int Status;
+    const char *Resposta;
+    QStringList Mensagens;
+};
+
+void PrintTo(const TCasoAssinaturaVazia &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class AssinaturaVaziaTest : public AssinaturaPlanoTest,
+                            public ::testing::WithParamInterface<TCasoAssinaturaVazia>
+{
+};
+
+TEST_P(AssinaturaVaziaTest, TheViewOpensEmptyAndSendsNoPicture)
 {
     demo.backend().on("GET",
                       "/plano-periodo-contrato/assinatura/811",
-                      FakeReply::text("WARNING:Assinatura não localizada.", 404));
+                      FakeReply::text(GetParam().Resposta, GetParam().Status));
+    dialogs.answerAllQuestions(kYes);
     form->SetIdPlanoPeriodoContrato(811);
-    // The view shows once the read is over: look for it until it does.
+    // The view shows once the read is over: look for it until it does, then press "Gravar".
     bool vista = false;
     QTimer procura;
     QObject::connect(&procura, &QTimer::timeout, form.get(), [&vista, &procura] {
@@ -606,6 +635,7 @@ TEST_F(AssinaturaPlanoTest, UnreadableSignatureOpensTheViewEmptyWithoutAMessage)
                 procura.stop();
                 vista = true;
                 EXPECT_TRUE(shown->ImageAssinatura->bitmap().isNull());
+                shown->RectangleGravar->click();
                 shown->SpeedButtonClose->OnClick(shown->SpeedButtonClose);
                 return;
             }
@@ -623,9 +653,22 @@ TEST_F(AssinaturaPlanoTest, UnreadableSignatureOpensTheViewEmptyWithoutAMessage)
     safety.start(5000);
     form->abrirAssinatura();
     EXPECT_TRUE(vista);
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
-        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.messageTexts(), GetParam().Mensagens);
+    EXPECT_EQ(posts(), 0);
 }
+
+const QString kAssinaturaVazia
+    = QStringLiteral("WARNING:O campo Assinatura não possui um valor válido.");
+
+const TCasoAssinaturaVazia kCasosAssinaturaVazia[] = {
+    { "NoPictureStored", 200, "", { kAssinaturaVazia } },
+    { "ReadFails", 500, "ERROR:Falha interna.", { "ERROR:Falha interna.", kAssinaturaVazia } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leituras,
+                         AssinaturaVaziaTest,
+                         ::testing::ValuesIn(kCasosAssinaturaVazia),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 TEST_F(AssinaturaPlanoTest, GravarSendsThePictureAndClosesOnlyWhenAccepted)
 {

@@ -115,14 +115,14 @@ protected:
         pressKey(AEdit, Qt::Key_Return);
         waitIdle();
     }
-    // A new receipt of 150,00 for JOAO, saved with the proposed date, company and town; the
-    // print question is answered as given.
-    void saveReceipt(int AAnswer)
+    // A new receipt of AValor (150,00) for JOAO, saved with the proposed date, company and town;
+    // the print question is answered as given.
+    void saveReceipt(int AAnswer, const QString &AValor = QStringLiteral("150,00"))
     {
         form->SpeedButtonNovo->click();
         waitIdle();
         choose(form->EditPessoa, QStringLiteral("1057"));
-        typeText(form->EditValor, QStringLiteral("150,00"));
+        typeText(form->EditValor, AValor);
         typeText(form->MemoDescricao, QStringLiteral("ajuda de custo"));
         dialogs.answerQuestion(AAnswer);
         form->SpeedButtonSalvar->click();
@@ -230,5 +230,32 @@ TEST_P(ReciboAvulsoPropostaTest, NewReceiptProposesTheLoggedCompanyAndItsTown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Empresa, ReciboAvulsoPropostaTest, ::testing::Values(1, 0));
+
+class ReciboAvulsoValorTest : public FormCadastroReciboAvulsoTest,
+                              public ::testing::WithParamInterface<const char *>
+{
+};
+
+// A receipt is for money received: one of 0,00 or less is refused before anything is sent, and
+// no print is offered.
+TEST_P(ReciboAvulsoValorTest, AValueOfZeroOrLessIsRefusedBeforeAnythingIsSent)
+{
+    const TClassRegistration report = registerReportWindow();
+    saveReceipt(kYes, QString::fromLatin1(GetParam()));
+    // Refused with the required fields, one per line.
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Não é permitido valor negativo ou zerado no campo valor.\r\n") });
+    EXPECT_EQ(demo.backend().count("POST", "/recibo-avulso"), 0u);
+    EXPECT_TRUE(impressoes().empty());
+    EXPECT_TRUE(recordTabActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Valores,
+                         ReciboAvulsoValorTest,
+                         ::testing::Values("-150,00", "0,00"),
+                         [](const auto &AInfo) {
+                             return std::string(AInfo.index == 0 ? "BelowZero" : "Zero");
+                         });
 
 } // namespace

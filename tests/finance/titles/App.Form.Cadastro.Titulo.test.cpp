@@ -256,9 +256,10 @@ TEST_F(FormCadastroTituloTest, SimplifiedTitleSavesTheTotalAndOffersTheSettlemen
     EXPECT_TRUE(form->IsTituloSimplificado());
 }
 
-// "Valor" typed and saved without leaving it: a point is the decimal comma (never a hundred
-// times the value), the total is the instalment's value times the quantity and the groups split
-// it; a value of 0 or less is refused before anything is sent.
+// "Valor" typed, or pasted as a document writes it, and saved without leaving it: a point is the
+// decimal comma (never a hundred times the value), a pasted "R$" is no zero, the total is the
+// instalment's value times the quantity and the groups split it; a value of 0 or less is refused
+// before anything is sent.
 TEST_F(FormCadastroTituloTest, SimplifiedTitleValueIsReadAsTypedAndMustBePositive)
 {
     const TClassRegistration baixa(QStringLiteral("TFormViewBaixaSimplificada"),
@@ -269,8 +270,10 @@ TEST_F(FormCadastroTituloTest, SimplifiedTitleValueIsReadAsTypedAndMustBePositiv
         QString Mostrado;
         double Total; // 0: refused
         double Parcela;
+        bool Colado = false; // pasted, else typed
     } const casos[] = {
         { QStringLiteral("50.00"), QStringLiteral("50,00"), 150, 50 },
+        { QStringLiteral("R$ 50,00"), QStringLiteral("R$ 50,00"), 150, 50, true },
         { QStringLiteral("100.50"), QStringLiteral("100,50"), 301.5, 100.5 },
         { QStringLiteral("1.234,5"), QStringLiteral("1.234,5"), 3703.5, 1234.5 },
         { QStringLiteral("-50,00"), QStringLiteral("-50,00"), 0, 0 },
@@ -293,7 +296,10 @@ TEST_F(FormCadastroTituloTest, SimplifiedTitleValueIsReadAsTypedAndMustBePositiv
         // The value last, and saved from within it.
         form->EditValor->clear();
         form->EditValor->setFocus();
-        typeText(form->EditValor, caso.Valor);
+        if (caso.Colado)
+            pasteText(form->EditValor, caso.Valor);
+        else
+            typeText(form->EditValor, caso.Valor);
         EXPECT_EQ(form->EditValor->text(), caso.Mostrado);
         dialogs.clearMessages();
         preenchido = caso.Total == 0;
@@ -453,6 +459,33 @@ TEST_F(FormCadastroTituloTest, TheNextInstalmentOpenedByItselfIsLeftOutOfTheTitl
     EXPECT_EQ(dialogs.messageTexts().first(), kSuccess)
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(valoresParcelas(lastPost()), QList<double> { 60.0 });
+}
+
+// An instalment's value pasted as a document writes it ("R$ 100,00") and the title saved at once,
+// the instalment neither saved nor left: the instalment is stored at the value its edit reads,
+// never as 0,00.
+TEST_F(FormCadastroTituloTest, AnInstalmentValuePastedAndSavedWithTheTitleIsStoredAsItReads)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencher(QStringLiteral("1200"), QStringLiteral("100,00"));
+    dialogs.answerQuestions({ kNo, kYes });
+    showGroup(form, QStringLiteral("Parcelas"));
+    TFormSubCadastroParcelaTitulo *parcelas = form->FormParcelaTitulo;
+    ASSERT_FALSE(parcelas->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    parcelas->DateEditVencimento->setDate(Date() + 30.0);
+    parcelas->EditValor->setFocus();
+    parcelas->EditValor->selectAll();
+    pasteText(parcelas->EditValor, QStringLiteral("R$ 100,00"));
+    ASSERT_EQ(parcelas->EditValor->text(), QStringLiteral("R$ 100,00"));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts().first(), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(valoresParcelas(lastPost()), QList<double> { 100.0 });
 }
 
 // A title of 1,00 split in 40 instalments: none below zero, and they add up to the title.

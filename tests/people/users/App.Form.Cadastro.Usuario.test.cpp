@@ -69,6 +69,9 @@ const QString kDuplicate = QStringLiteral("WARNING:A informação não pode ser 
 const QString kInactive
     = QStringLiteral("WARNING:É necessário que a empresa selecionada esteja ativa.");
 const QString kRemove = QStringLiteral("QUESTION:Remover registro?");
+const QString kEmpresasNaoLidas
+    = QStringLiteral("WARNING:Não foi possível ler as empresas do usuário.\r\nAbra o registro "
+                     "novamente antes de alterá-lo.");
 
 class FormCadastroUsuarioTest
     : public RegistrationWindowFixture<TFormCadastroUsuario, TUsuarioFrameAdapter>
@@ -440,6 +443,62 @@ TEST_F(FormCadastroUsuarioTest, CompanyRowsChangedAreAskedForBeforeTheyAreDroppe
     EXPECT_EQ(dialogs.messageTexts(), QStringList { salvarAntes });
     EXPECT_EQ(fechados, 2);
     form->ProcCloseForm = nullptr;
+}
+
+// A profile travels inside its company's item: a user whose companies could not be read takes
+// no profile and is not saved, since nothing would carry the link. Opened again once they read,
+// the same profile is added, sent inside its company and stored.
+TEST_F(FormCadastroUsuarioTest, AUserWhoseCompaniesCouldNotBeReadTakesNoProfileAndIsNotSaved)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    demo.backend().on("GET", path, FakeReply::text("Falha ao ler as empresas.", 500));
+    editar(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+    EXPECT_TRUE(empresas().isEmpty());
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts().first().contains("Falha ao ler as empresas."));
+
+    // The demo user has no person of its own yet.
+    choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    dialogs.clearMessages();
+    addPerfil(1, 2, QStringLiteral("ATENDIMENTO"));
+    EXPECT_TRUE(perfis().isEmpty());
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kEmpresasNaoLidas, kEmpresasNaoLidas }));
+    EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
+    EXPECT_TRUE(recordTabActive());
+
+    demo.backend().on(
+        "GET", path, [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); });
+    dialogs.answerAllQuestions(kYes);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    editar(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+    ASSERT_NE(empresa(1), nullptr);
+    choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    dialogs.clearMessages();
+    addPerfil(1, 2, QStringLiteral("ATENDIMENTO"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kSuccess }));
+    bool carried = false;
+    for (const QJsonValue &item : listOf(lastPost(), "usuarioEmpresas"))
+        for (const QJsonValue &perfil : listOf(item.toObject(), "usuarioEmpresaPerfilPermissaos"))
+            carried = carried
+                || (item[QStringLiteral("idEmpresa")].toInt() == 1
+                    && perfil[QStringLiteral("idPerfilPermissao")].toInt() == 2);
+    EXPECT_TRUE(carried) << "the profile goes inside company 1's item";
+
+    bool stored = false;
+    for (const QJsonValue &link : demo.store().rows(QStringLiteral("/usuario-empresa")))
+        if (link[QStringLiteral("idUsuario")].toInt() == 1
+            && link[QStringLiteral("idEmpresa")].toInt() == 1)
+            for (const QJsonValue &perfil :
+                 demo.store().rows(QStringLiteral("/usuario-empresa-perfil-permissao")))
+                stored = stored
+                    || (perfil[QStringLiteral("idUsuarioEmpresa")] == link[QStringLiteral("id")]
+                        && perfil[QStringLiteral("idPerfilPermissao")].toInt() == 2);
+    EXPECT_TRUE(stored);
 }
 
 // Closed while the user's companies are still being read: the reads end alone after the window

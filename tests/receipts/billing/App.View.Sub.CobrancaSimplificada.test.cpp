@@ -157,29 +157,54 @@ TEST_F(CobrancaSimplificadaTest, GenerationRefusedShowsTheReplyAndKeepsTheValues
     EXPECT_EQ(body.ValorCobrancaSimplificada, 10);
 }
 
-// A value typed with a point and "Gerar" pressed at once, without leaving the field: the edit
-// shows and the body carries the value typed, never a hundred times it.
-TEST_F(CobrancaSimplificadaTest, ValueTypedWithAPointIsSentAsTyped)
+// A value typed with a point, or pasted as a document writes it, and "Gerar" pressed at once,
+// without leaving the field: the body carries the value the edit reads, never a hundred times
+// it nor nothing.
+TEST_F(CobrancaSimplificadaTest, ValueTypedWithAPointOrPastedIsSentAsTheEditReadsIt)
 {
-    TGeradorCobrancaComplexPost body;
-    body.Contratos->push_back(750);
-    view->SetGeradorCobranca(&body).Execute();
+    struct
+    {
+        const char *Nome;
+        QString Texto;
+        bool Colado;
+        QString Mostrado;
+        double Enviado;
+    } const casos[] = {
+        { "typed with a point", QStringLiteral("25.50"), false, QStringLiteral("25,50"), 25.5 },
+        { "pasted with its currency",
+          QStringLiteral("R$ 99,90"),
+          true,
+          QStringLiteral("R$ 99,90"),
+          99.9 },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        view.reset(TFormBase::Create<TFormSubViewCobrancaSimplificada>());
+        TGeradorCobrancaComplexPost body;
+        body.Contratos->push_back(750);
+        view->SetGeradorCobranca(&body).Execute();
+        const std::size_t antes = backend.count("POST", kSimplificadaDialogo);
 
-    QString mostrado;
-    host([&mostrado](TFormSubViewCobrancaSimplificada &AView) {
-        AView.EditValor->setFocus();
-        typeText(AView.EditValor, QStringLiteral("25.50"));
-        mostrado = AView.EditValor->text();
-        AView.RectangleGerar->click();
-    });
+        QString mostrado;
+        host([&mostrado, &caso](TFormSubViewCobrancaSimplificada &AView) {
+            AView.EditValor->setFocus();
+            if (caso.Colado)
+                pasteText(AView.EditValor, caso.Texto);
+            else
+                typeText(AView.EditValor, caso.Texto);
+            mostrado = AView.EditValor->text();
+            AView.RectangleGerar->click();
+        });
 
-    EXPECT_EQ(mostrado, QStringLiteral("25,50"));
-    ASSERT_EQ(backend.count("POST", kSimplificadaDialogo), 1u);
-    const QJsonObject enviado
-        = QJsonDocument::fromJson(
-              QByteArray::fromStdString(backend.last("POST", kSimplificadaDialogo)->body))
-              .object();
-    EXPECT_EQ(enviado.value("valorCobrancaSimplificada").toDouble(-1), 25.5);
+        EXPECT_EQ(mostrado, caso.Mostrado);
+        ASSERT_EQ(backend.count("POST", kSimplificadaDialogo), antes + 1);
+        const QJsonObject enviado
+            = QJsonDocument::fromJson(
+                  QByteArray::fromStdString(backend.last("POST", kSimplificadaDialogo)->body))
+                  .object();
+        EXPECT_EQ(enviado.value("valorCobrancaSimplificada").toDouble(-1), caso.Enviado);
+        EXPECT_EQ(dialogs.messageTexts().last(), kSuccess);
+    }
 }
 
 TEST_F(CobrancaSimplificadaTest, GenerationWithoutABodyIsRefusedAndSendsNothing)

@@ -33,22 +33,34 @@ protected:
     TituloCobrancaEletronicaTest()
         : RegistrationWindowFixture("TFormCadastroTitulo", "/titulo/complex")
     { }
+
+    // "Visualizar Boleto" in the menu of instalment 1202's row, as the clerk clicks it.
+    void visualizarBoleto()
+    {
+        search();
+        TTituloFrameAdapter *frame = nullptr;
+        for (TTituloFrameAdapter *row : frames())
+            if (row->IdParcelaTitulo == 1202)
+                frame = row;
+        ASSERT_NE(frame, nullptr);
+        frame->SpeedButtonMenuLateral->click();
+        waitIdle();
+        TFormMenuPrint *menu = openMenuPrint();
+        ASSERT_NE(menu, nullptr);
+        bool clicked = false;
+        for (TSimpleButton *button : menu->Buttons())
+            if (!clicked && button->Text() == QStringLiteral("Visualizar Boleto")) {
+                RealignAll(button->Layout()->window());
+                clickAt(button->Rectangle(), button->Rectangle()->rect().center());
+                clicked = true;
+            }
+        ASSERT_TRUE(clicked);
+    }
 };
 
 // The stand-in back end keeps one charge for instalment 1202 of the seed.
 TEST_F(TituloCobrancaEletronicaTest, VisualizarBoletoShowsTheInstalmentsCharges)
 {
-    search();
-    TTituloFrameAdapter *frame = nullptr;
-    for (TTituloFrameAdapter *row : frames())
-        if (row->IdParcelaTitulo == 1202)
-            frame = row;
-    ASSERT_NE(frame, nullptr);
-    frame->SpeedButtonMenuLateral->click();
-    waitIdle();
-    TFormMenuPrint *menu = openMenuPrint();
-    ASSERT_NE(menu, nullptr);
-
     QString linha;
     WhenViewShown<TFormSubViewCobrancaEletronica> charges(
         [&linha](TFormSubViewCobrancaEletronica &AView) {
@@ -60,14 +72,7 @@ TEST_F(TituloCobrancaEletronicaTest, VisualizarBoletoShowsTheInstalmentsCharges)
             return AView.VertScrollBoxDados->findChild<TCobrancaEletronicaFrameAdapter *>()
                 != nullptr;
         });
-    bool clicked = false;
-    for (TSimpleButton *button : menu->Buttons())
-        if (!clicked && button->Text() == QStringLiteral("Visualizar Boleto")) {
-            RealignAll(button->Layout()->window());
-            clickAt(button->Rectangle(), button->Rectangle()->rect().center());
-            clicked = true;
-        }
-    ASSERT_TRUE(clicked);
+    visualizarBoleto();
     ASSERT_TRUE(charges.done());
     EXPECT_EQ(linha, QStringLiteral("34191.79001 01043.510047 91020.150008 8 92150000010000"));
     EXPECT_EQ(demo.backend().count("GET", "/cobranca-eletronica/parcela-titulo/1202"), 1u);
@@ -75,6 +80,45 @@ TEST_F(TituloCobrancaEletronicaTest, VisualizarBoletoShowsTheInstalmentsCharges)
     waitIdle();
     FlushDeletes();
 }
+
+struct LeituraFalha
+{
+    const char *Nome;
+    FakeReply Resposta;
+    const char *Mensagem;
+};
+
+class TituloCobrancaEletronicaFalhaTest : public TituloCobrancaEletronicaTest,
+                                          public ::testing::WithParamInterface<LeituraFalha>
+{
+};
+
+// The instalment's charges could not be read: the clerk is told so, and not that it has none,
+// which would send them to "Gerar Boleto" for a second charge.
+TEST_P(TituloCobrancaEletronicaFalhaTest, VisualizarBoletoWhoseReadFailsTellsTheFailure)
+{
+    demo.backend().on("GET", "/cobranca-eletronica/parcela-titulo/1202", GetParam().Resposta);
+    WhenViewShown<TFormSubViewCobrancaEletronica> charges(
+        [](TFormSubViewCobrancaEletronica &AView) { AView.SpeedButtonClose->click(); },
+        [this](TFormSubViewCobrancaEletronica &) { return !dialogs.messages().empty(); });
+    visualizarBoleto();
+    ASSERT_TRUE(charges.done());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QString::fromUtf8(GetParam().Mensagem) });
+    waitIdle();
+    FlushDeletes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Respostas,
+    TituloCobrancaEletronicaFalhaTest,
+    ::testing::Values(LeituraFalha { "ServerError",
+                                     FakeReply::text("ERROR:Falha ao consultar o banco.", 500),
+                                     "ERROR:Falha ao consultar o banco." },
+                      LeituraFalha {
+                          "Forbidden",
+                          FakeReply::json(R"({"message":"WARNING:Acesso negado."})", 403),
+                          "WARNING:Acesso negado." }),
+    [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 } // namespace
 } // namespace receipts_app_form_cadastro_titulo_cobrancaeletronica

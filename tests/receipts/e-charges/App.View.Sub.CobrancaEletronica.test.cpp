@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace receipts_app_view_sub_cobrancaeletronica {
 namespace {
@@ -123,23 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Tipos,
                          ::testing::ValuesIn(kTipos),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-TEST_F(SubViewCobrancaEletronicaTest, NoChargesAnEmptyPageOrAnErrorShowTheSameWarning)
+// No charges, an empty page or a reply without a list show the warning; a read that fails shows
+// its own message: a charge that could not be read must not look absent (the next step would
+// issue it again).
+TEST_F(SubViewCobrancaEletronicaTest, NoChargesShowTheWarningAndAFailedReadItsOwnMessage)
 {
     form->Execute();
     EXPECT_EQ(form->LabelNomeTitular->text(), QStringLiteral("COBRANÇAS ELETRÔNICAS"));
     aguardar();
-    const std::pair<const char *, FakeReply> respostas[] = {
-        { "not JSON", FakeReply::text("nada", 200) },
-        { "empty page", FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})") },
-        { "server error", FakeReply::text("ERROR:Falha interna.", 500) },
+    const std::tuple<const char *, FakeReply, QString> respostas[] = {
+        { "not JSON", FakeReply::text("nada", 200), kSemCobrancas },
+        { "empty page",
+          FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})"),
+          kSemCobrancas },
+        { "server error",
+          FakeReply::text("ERROR:Falha interna.", 500),
+          QStringLiteral("ERROR:Falha interna.") },
     };
-    for (const auto &[nome, resposta] : respostas) {
+    for (const auto &[nome, resposta, mensagem] : respostas) {
         SCOPED_TRACE(nome);
         backend.on("GET", "/cobranca-eletronica/parcela-titulo/0", resposta);
         const std::size_t antes = dialogs.messages().size();
         form->Execute();
         aguardar(antes);
-        EXPECT_EQ(dialogs.messageTexts().last(), kSemCobrancas);
+        EXPECT_EQ(dialogs.messageTexts().last(), mensagem);
         EXPECT_TRUE(linhas().isEmpty());
     }
     EXPECT_EQ(dialogs.messages().size(), 4u);

@@ -110,6 +110,23 @@ const RegraCase regraCases[] = {
       { 1234.5, 10, 0, 0, 0 },
       TValorAlterado::Juros,
       "- - - 1.244,50 0 -" },
+    // No amount below zero: it would settle less than the row shows.
+    { "InterestBelowZeroIsPutBack",
+      { 1000, -5, 0, 0, 1000 },
+      TValorAlterado::Juros,
+      "0,00 - - 1.000,00 1 - WARNING:Não é permitido valor negativo no campo juros." },
+    { "FineBelowZeroKeepsTheOtherExtras",
+      { 100, 5, -2, 0, 100 },
+      TValorAlterado::Multa,
+      "- 0,00 - 105,00 0 - WARNING:Não é permitido valor negativo no campo multa." },
+    { "DiscountBelowZeroIsPutBack",
+      { 1000, 0, 0, -10, 1000 },
+      TValorAlterado::Descontos,
+      "- - 0,00 1.000,00 1 - WARNING:Não é permitido valor negativo no campo descontos." },
+    { "TotalBelowZeroGivesBackTheWholeInstalment",
+      { 1000, 0, 0, 0, -50 },
+      TValorAlterado::Total,
+      "- - - 1.000,00 - 1 WARNING:Não é permitido valor negativo no campo baixa." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules,
@@ -266,8 +283,9 @@ TEST_F(ParcelaBaixaFrameTest, AResidueStoredAsInterestShowsAndSavesAsNone)
     EXPECT_DOUBLE_EQ(parcela.TotalBaixa, 100);
 }
 
-// An amount typed with a point ("60.50") is read as its edit reads it, 60,50, not as 6.050,00:
-// by the rule when the clerk confirms it, and by a save that reads the row at once.
+// An amount typed with a point ("60.50") is read as its edit reads it, 60,50, not as 6.050,00,
+// and one pasted with its currency ("R$ 10,00") as 10,00, not as nothing: by the rule when the
+// clerk confirms it, and by a save that reads the row at once.
 TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
 {
     struct Caso
@@ -276,6 +294,7 @@ TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
         const char *Digitado;
         bool Confirmado;
         TValoresParcela Esperado; // the instalment's value, interest, fine, discount, total
+        bool Colado = false; // pasted, else typed
     };
     const Caso casos[] = {
         { "EditValorJuros", "60.50", true, { 100, 60.5, 0, 0, 160.5 } },
@@ -285,6 +304,7 @@ TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
         // Typed over the "0,00" the edit holds, the first key a comma or a point.
         { "EditValorDesconto", ".5", true, { 100, 0, 0, 0.5, 99.5 } },
         { "EditValorJuros", ",75", false, { 100, 0.75, 0, 0, 100.75 } },
+        { "EditValorDesconto", "R$ 10,00", false, { 100, 0, 0, 10, 90 }, true },
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.Edit) + ' ' + c.Digitado);
@@ -292,7 +312,10 @@ TEST_F(ParcelaBaixaFrameTest, AnAmountTypedWithAPointIsReadAsItsEditReadsIt)
         auto *edit = row->findChild<TEdit *>(QLatin1String(c.Edit));
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
-        typeText(edit, QString::fromLatin1(c.Digitado));
+        if (c.Colado)
+            pasteText(edit, QString::fromLatin1(c.Digitado));
+        else
+            typeText(edit, QString::fromLatin1(c.Digitado));
         if (c.Confirmado)
             pressKey(edit, Qt::Key_Return);
         const TParcelaBaixaDto &parcela = row->ParcelaBaixa();

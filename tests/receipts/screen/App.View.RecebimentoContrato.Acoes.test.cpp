@@ -20,6 +20,7 @@
 #include "App.Base.Form.View.h"
 #include "App.Lib.Button.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 
 #include "Align.h"
@@ -1067,8 +1068,9 @@ TEST_P(MovimentoFormaTest, TheProposedLineFollowsAndTheSettlementPaysWhatItSettl
     EXPECT_EQ(linhas, std::llround(StrToFloat(QString::fromUtf8(c.TotalBaixa).remove(u'.')) * 100));
 }
 
-// A row's amounts typed with a point and saved at once ("Gravar", no Enter, no leaving): read as
-// typed, never a hundred times; what the row shows is what the settlement carries.
+// A row's amounts typed with a point, or pasted as a document writes them, and saved at once
+// ("Gravar", no Enter, no leaving): read as typed, never a hundred times nor nothing; what the
+// row shows is what the settlement carries.
 TEST_F(RecebimentoFormasTest, RowAmountsTypedWithAPointAreSettledAsTyped)
 {
     backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
@@ -1081,36 +1083,121 @@ TEST_F(RecebimentoFormasTest, RowAmountsTypedWithAPointAreSettledAsTyped)
         TEdit *Edit;
         QString Digitado;
         QString Mostrado;
+        bool Colado = false; // pasted, else typed
     } casos[] = {
         { row->EditValorJuros, QStringLiteral("5.50"), QStringLiteral("5,50") },
         { row->EditValorMulta, QStringLiteral("2.5"), QStringLiteral("2,5") },
+        { row->EditValorDesconto, QStringLiteral("R$ 10,00"), QStringLiteral("R$ 10,00"), true },
     };
     for (const auto &caso : casos) {
         caso.Edit->setFocus();
         caso.Edit->selectAll();
-        typeText(caso.Edit, caso.Digitado);
+        if (caso.Colado)
+            pasteText(caso.Edit, caso.Digitado);
+        else
+            typeText(caso.Edit, caso.Digitado);
         EXPECT_EQ(caso.Edit->text(), caso.Mostrado);
     }
     row->SpeedButtonGravar->click();
     waitIdle();
-    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.242,56"));
-    EXPECT_EQ(formas(), QStringList { "1.242,56" });
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.232,56"));
+    EXPECT_EQ(formas(), QStringList { "1.232,56" });
 
     dialogs.clearMessages();
     const QJsonObject body = baixar(false);
     ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
     const auto [linhas, movimentos] = totaisDoCorpo(body);
-    EXPECT_EQ(linhas, 124256);
-    EXPECT_EQ(movimentos, 124256);
+    EXPECT_EQ(linhas, 123256);
+    EXPECT_EQ(movimentos, 123256);
     double juros = 0;
     double multa = 0;
+    double descontos = 0;
     for (const QJsonValue &item : listaDoCorpo(body, "movimentacaoFinanceiras")) {
         juros += item.toObject().value(QStringLiteral("valorJuros")).toDouble();
         multa += item.toObject().value(QStringLiteral("valorMulta")).toDouble();
+        descontos += item.toObject().value(QStringLiteral("valorDesconto")).toDouble();
     }
     EXPECT_DOUBLE_EQ(juros, 5.5);
     EXPECT_DOUBLE_EQ(multa, 2.5);
+    EXPECT_DOUBLE_EQ(descontos, 10);
 }
+
+// Amounts below zero in an instalment row ---------------------------------------------------
+
+struct NegativoCase
+{
+    const char *Name;
+    TEdit *TParcelaBaixaFrameAdapter::*Edit;
+    const char *Digitado;
+    const char *Aviso;
+};
+
+class ValorNegativoTest : public RecebimentoFormasTest,
+                          public ::testing::WithParamInterface<NegativoCase>
+{
+};
+
+// Instalment 21 (1.000,00): an amount below zero typed, Enter, the row's Gravar. It is refused
+// naming its field and the row keeps the whole instalment; the settlement then pays in exactly
+// what its movements settle, with no amount below zero.
+TEST_P(ValorNegativoTest, IsRefusedAndTheSettlementPaysInWhatItSettles)
+{
+    const NegativoCase &c = GetParam();
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    TEdit *edit = row->*c.Edit;
+    dialogs.clearMessages();
+    edit->setFocus();
+    edit->selectAll();
+    typeText(edit, QString::fromUtf8(c.Digitado));
+    pressKey(edit, Qt::Key_Return);
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { QString::fromUtf8(c.Aviso), kSucesso }));
+    TMemTable &table = view->ParcelaBaixaPresenter().DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(21))));
+    for (const char *coluna : { "VALOR_JUROS", "VALOR_MULTA", "VALOR_DESCONTOS" })
+        EXPECT_DOUBLE_EQ(table.FieldByName(QLatin1String(coluna))->AsFloat(), 0) << coluna;
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->AsFloat(), 1000);
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(formas(), QStringList { "1.234,56" });
+
+    dialogs.clearMessages();
+    const QJsonObject body = baixar(false);
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const auto [linhas, movimentos] = totaisDoCorpo(body);
+    EXPECT_EQ(linhas, 123456);
+    EXPECT_EQ(movimentos, 123456);
+    for (const QJsonValue &item : listaDoCorpo(body, "movimentacaoFinanceiras")) {
+        const QJsonObject movimento = item.toObject();
+        for (const char *membro : { "valor", "valorJuros", "valorMulta", "valorDesconto" })
+            EXPECT_GE(movimento.value(QLatin1String(membro)).toDouble(), 0) << membro;
+        if (movimento.value(QStringLiteral("idParcelaTitulo")).toInteger() == 21)
+            EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valor")).toDouble(), 1000);
+    }
+    for (const QJsonValue &linha : listaDoCorpo(body, "formaBaixaFinanceiras"))
+        EXPECT_GE(linha.toObject().value(QStringLiteral("valor")).toDouble(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Negativos,
+    ValorNegativoTest,
+    ::testing::Values(NegativoCase { "Interest",
+                                     &TParcelaBaixaFrameAdapter::EditValorJuros,
+                                     "-5",
+                                     "WARNING:Não é permitido valor negativo no campo juros." },
+                      NegativoCase { "Discount",
+                                     &TParcelaBaixaFrameAdapter::EditValorDesconto,
+                                     "-10",
+                                     "WARNING:Não é permitido valor negativo no campo descontos." },
+                      NegativoCase { "SettledAmount",
+                                     &TParcelaBaixaFrameAdapter::EditTotalBaixa,
+                                     "-50",
+                                     "WARNING:Não é permitido valor negativo no campo baixa." }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Movimentos,
@@ -1163,6 +1250,48 @@ TEST_F(RecebimentoFormasTest, ABonusDateTypedInPartIsRefusedAndTheEarlierDateKep
     waitIdle();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
     EXPECT_EQ(dataGuardada(), EncodeDate(2026, 3, 5));
+}
+
+// The date of instalment 22 moved to "Bonificação" emptied and the row's save: refused as one typed
+// in part, the bonus keeps the date it had (today), and the settlement posts that date, never
+// 30/12/1899.
+TEST_F(RecebimentoFormasTest, AnEmptiedBonusDateIsRefusedAndTheBonusGoesWithItsEarlierDate)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    mover(22, "Bonificação");
+    TBonificacaoFinanceiraFrameAdapter *bonus = nullptr;
+    for (QWidget *control : view->VertScrollBoxBonificacao->controls())
+        if (auto *row = qobject_cast<TBonificacaoFinanceiraFrameAdapter *>(control))
+            bonus = row;
+    ASSERT_NE(bonus, nullptr);
+    TMemTable &bonificadas = view->BonificacaoPresenter().DataSetInfo();
+    ASSERT_TRUE(bonificadas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    ASSERT_EQ(bonificadas.FieldByName(QStringLiteral("DATA"))->AsDateTime(), Date());
+
+    bonus->DateEditData->setFocus();
+    bonus->DateEditData->selectAll();
+    pressKey(bonus->DateEditData, Qt::Key_Backspace);
+    ASSERT_TRUE(bonus->DateEditData->isEmpty());
+    dialogs.clearMessages();
+    bonus->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Data não possui um valor válido.") });
+    ASSERT_TRUE(bonificadas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    EXPECT_EQ(bonificadas.FieldByName(QStringLiteral("DATA"))->AsDateTime(), Date());
+
+    dialogs.clearMessages();
+    const QJsonObject body = baixar(false);
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray bonificacoes = listaDoCorpo(body, "bonificacaoFinanceiras");
+    ASSERT_EQ(bonificacoes.size(), 1);
+    const QJsonObject movimento
+        = bonificacoes.at(0).toObject().value(QStringLiteral("movimentacaoFinanceira")).toObject();
+    EXPECT_EQ(movimento.value(QStringLiteral("idParcelaTitulo")).toInteger(), 22);
+    EXPECT_EQ(movimento.value(QStringLiteral("data")).toString().left(10),
+              FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date()));
 }
 
 TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayTheTotal)
@@ -1224,6 +1353,61 @@ TEST_F(RecebimentoFormasTest, ARemovedLineStaysRemovedUntilTheNextReading)
     EXPECT_EQ(formas(), QStringList { "1.000,00" });
     EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
 }
+
+// Nothing to settle ---------------------------------------------------------------------------
+
+enum class TNadaParaBaixar { LeituraFalhou, NenhumaAberta, TodasRetiradas };
+
+struct NadaParaBaixarCase
+{
+    const char *Name;
+    TNadaParaBaixar Situacao;
+};
+
+class NadaParaBaixarTest : public RecebimentoFormasTest,
+                           public ::testing::WithParamInterface<NadaParaBaixarCase>
+{
+};
+
+// With no instalment to settle "Gerar Baixas" is not offered, and the settlement itself, however
+// it is reached, is refused before any question: nothing is sent and no success is told.
+TEST_P(NadaParaBaixarTest, NoSettlementIsOfferedOrPosted)
+{
+    const NadaParaBaixarCase &c = GetParam();
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    if (c.Situacao == TNadaParaBaixar::LeituraFalhou)
+        backend.on("GET", kParcelas, FakeReply::text("ERROR:Falha ao ler as parcelas.", 500));
+    else if (c.Situacao == TNadaParaBaixar::NenhumaAberta)
+        backend.on("GET", kParcelas, FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})"));
+    create();
+    escolher();
+    if (c.Situacao == TNadaParaBaixar::TodasRetiradas)
+        for (const std::int64_t id : { 21, 22 }) {
+            dialogs.answerQuestion(kYes);
+            linha(id)->SpeedButtonRetirar->click();
+            waitIdle();
+        }
+    ASSERT_TRUE(abertas().empty());
+    EXPECT_FALSE(view->RectangleGerarBaixa->isVisibleTo(view.get()));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    TDravikHandleException::Guard([this] { view->RectangleGerarBaixaClick(); });
+    waitFor([] { return TUtils::RunningThreadCount() == 0; });
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Para gravar o registro, é necessário que "
+                                           "exista\r\npelo menos uma informação de parcela.") });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situacoes,
+    NadaParaBaixarTest,
+    ::testing::Values(NadaParaBaixarCase { "ReadingFailed", TNadaParaBaixar::LeituraFalhou },
+                      NadaParaBaixarCase { "NoneOpen", TNadaParaBaixar::NenhumaAberta },
+                      NadaParaBaixarCase { "EveryOneWithdrawn", TNadaParaBaixar::TodasRetiradas }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 struct FormaDesconhecidaCase
 {

@@ -57,6 +57,7 @@ struct Linha
     const char *chequePagamento = "";
     const char *agencia = "";
     const char *numeroRecebimento = "";
+    std::int64_t conta = 3;
 };
 
 // The receipt screen's tables, wired to a settlement presenter by the connector.
@@ -98,7 +99,7 @@ public:
     void linha(const Linha &ALinha)
     {
         linhas->BeginSave(EncodeDate(2025, 3, ALinha.dia),
-                          3,
+                          ALinha.conta,
                           ALinha.lista,
                           QLatin1String(ALinha.codigo),
                           QStringLiteral("FORMA"),
@@ -343,6 +344,60 @@ const BuilderCase builderCases[] = {
       { "movimentacaoFinanceiras/0/idParcelaTitulo=5000000010",
         "bonificacaoFinanceiras/0/movimentacaoFinanceira/idParcelaTitulo=5000000011",
         "cancelamentoParcelas/0/movimentacaoFinanceira/idParcelaTitulo=5000000012" } },
+    { "NothingToSettleIsRefused",
+      [](BaixaFinanceiraTest &t) {
+          t.linha({ "01", 21, 1, 50 });
+      },
+      {},
+      QStringLiteral("WARNING:Para gravar o registro, é necessário que exista\r\npelo menos uma "
+                     "informação de parcela.") },
+    // An instalment as the back end may list it: its amounts below zero are never settled.
+    { "InterestBelowZeroIsRefused",
+      [](BaixaFinanceiraTest &t) {
+          t.abertas({ { 10, 50, -5 } });
+          t.linha({ "01", 21, 1, 45 });
+      },
+      {},
+      QStringLiteral("WARNING:Não é permitido valor negativo no campo juros.") },
+    { "InterestTheTotalLeavesOutIsRefused",
+      [](BaixaFinanceiraTest &t) {
+          t.abertas({ { 10, 50, 2, 50 } });
+          t.linha({ "01", 21, 1, 50 });
+      },
+      {},
+      QStringLiteral("WARNING:O Total das Formas de Baixa (50,00) é diferente do valor baixado "
+                     "nas parcelas (52,00).") },
+    { "LineBelowZeroIsRefused",
+      [](BaixaFinanceiraTest &t) {
+          t.abertas({ { 10, 50 } });
+          t.linha({ "01", 21, 1, 60 });
+          t.linha({ "01", 21, 1, -10 });
+      },
+      {},
+      QStringLiteral("WARNING:Não é permitido valor negativo no campo valor.") },
+    { "LineWithoutAccountIsRefused",
+      [](BaixaFinanceiraTest &t) {
+          t.abertas({ { 10, 50 } });
+          t.linha({ "05", 25, 1, 50, "", "", "", 0 });
+      },
+      {},
+      QStringLiteral("WARNING:Campo Conta Movimentação não preenchido.") },
+    { "LooseTitlePlainLineIsRefused",
+      [](BaixaFinanceiraTest &t) {
+          t.baixa->TipoTitulo = QStringLiteral("A");
+          t.abertas({ { 10, 50 } });
+          t.linha({ "01", 21, 1, 50 });
+      },
+      {},
+      QStringLiteral("WARNING:A forma da movimentação FORMA não pode ser lançada em conta em um "
+                     "título do tipo A.") },
+    { "PayableTitlePlainLineGoesOut",
+      [](BaixaFinanceiraTest &t) {
+          t.baixa->TipoTitulo = QStringLiteral("D");
+          t.abertas({ { 10, 50 } });
+          t.linha({ "01", 21, 1, 50 });
+      },
+      { "formaBaixaFinanceiras/0/idContaSaida=3", "formaBaixaFinanceiras/0/idContaEntrada=0" } },
     { "RenegotiationWithoutNewInstalmentsIsRefused",
       [](BaixaFinanceiraTest &t) {
           t.abertas({ { 10, 80 } });

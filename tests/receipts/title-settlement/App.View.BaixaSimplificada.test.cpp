@@ -23,6 +23,7 @@
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WidgetInput.h"
 
 #include <QFontMetrics>
 #include <QJsonDocument>
@@ -156,6 +157,32 @@ TEST_F(BaixaSimplificadaTest, ForATitleItSettlesTheFirstInstalmentAndCloses)
     EXPECT_EQ(linha.value("listaFormaPagamento"), QJsonValue(50));
     EXPECT_EQ(linha.value("idContaEntrada"), QJsonValue(7));
     EXPECT_EQ(linha.value("valor"), QJsonValue(120.5));
+}
+
+// The value is the instalment's own, shown as money: one of thousands ("1.234,50") is settled at
+// that value, never at nothing. The clerk cannot put another in its place: the field is disabled,
+// and a paste into it changes nothing.
+TEST_F(BaixaSimplificadaTest, AnInstalmentOfThousandsIsSettledAtItsOwnValue)
+{
+    backend.on(
+        "GET", "/parcela-titulo/titulo/11", FakeReply::json(R"({"listHelper":[{"id":17}]})"));
+    backend.on("GET",
+               "/parcela-baixa-simplificada/pesquisa/17",
+               FakeReply::json(R"({"id":17,"valor":1234.5,"vencimento":"2025-03-05T00:00:00",)"
+                               R"("idTitulo":11,"numeroDocumento":"DOC-11","parcela":1,)"
+                               R"("nome":"JOAO DA SILVA","tipoTitulo":"R","numeroContrato":321})"));
+    form->SetTituloSimplificado(11);
+    ASSERT_EQ(item("EditParcelaTitulo").Id, 17);
+    ASSERT_EQ(form->EditValor->text(), QStringLiteral("1.234,50"));
+    ASSERT_FALSE(form->EditValor->isEnabled());
+    pasteText(form->EditValor, QStringLiteral("R$ 99,90"));
+    EXPECT_EQ(form->EditValor->text(), QStringLiteral("1.234,50"));
+
+    gravar();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirma, kSuccess }));
+    const QJsonObject body = sent();
+    EXPECT_EQ(first(body, "movimentacaoFinanceiras").toObject().value("valor"), QJsonValue(1234.5));
+    EXPECT_EQ(first(body, "formaBaixaFinanceiras").toObject().value("valor"), QJsonValue(1234.5));
 }
 
 // Another method still travels as a plain line: its list id with the code "01".

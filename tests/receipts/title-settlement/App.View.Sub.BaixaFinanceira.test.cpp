@@ -11,6 +11,7 @@
 #include "App.View.Sub.FormaBaixaFinanceira.h"
 
 #include "DateEdit.h"
+#include "FormatSettings.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Layouts.h"
@@ -30,6 +31,7 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -57,6 +59,11 @@ protected:
                             R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
                             R"("vencimento":"2025-04-05T00:00:00"}]})"));
         backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+        // A line added through its dialog takes the account of its method, "CAIXA" (7).
+        backend.on("GET",
+                   "/usuario-forma-baixa-conta/conta/50",
+                   FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":50})"));
+        backend.on("GET", "/conta/pesquisa/7", FakeReply::json(R"({"id":7,"descricao":"CAIXA"})"));
         backend.setFallback([](const RecordedRequest &) -> std::optional<FakeReply> {
             return FakeReply::empty(304);
         });
@@ -222,6 +229,7 @@ struct LinhaCase
     const char *Codigo;
     const char *NumeroCheque; // the issued cheque's number (any title but a receivable one)
     QString Aviso; // empty: the line goes, and the confirmation is asked
+    std::int64_t Conta = 7; // the line's account (0: none chosen)
 };
 
 void PrintTo(const LinhaCase &ACase, std::ostream *AOut)
@@ -243,7 +251,8 @@ TEST_P(LinhaTipoTituloTest, ALineTheBodyCannotCarryIsRefusedBeforeAnyQuestion)
     const QString codigo = QString::fromLatin1(c.Codigo);
     preparar(tipo);
     TFormaBaixaFinanceiraPresenter &formas = form->FormaBaixaPresenter();
-    formas.BeginSave(EncodeDate(2025, 3, 1), 7, 50, codigo, "FORMA " + codigo, "CAIXA", 1234.56);
+    formas.BeginSave(
+        EncodeDate(2025, 3, 1), c.Conta, 50, codigo, "FORMA " + codigo, "CAIXA", 1234.56);
     if (codigo == u"02" && tipo == u"R")
         formas.PostChequeRecebimento(
             3, "1234", "5678", "99", EncodeDate(2025, 3, 1), EncodeDate(2025, 4, 1), "MARIA");
@@ -266,6 +275,15 @@ TEST_P(LinhaTipoTituloTest, ALineTheBodyCannotCarryIsRefusedBeforeAnyQuestion)
 const QString kCartao = QStringLiteral("WARNING:Preencha corretamente as informações.");
 const QString kSemNumero
     = QStringLiteral("WARNING:Campo Número Cheque não está preenchido corretamente.");
+const QString kSemConta = QStringLiteral("WARNING:Campo Conta Movimentação não preenchido.");
+
+// A plain or PIX line of a loose title ("A") would book its money in no account.
+QString semContaDoTipo(const char *ACodigo)
+{
+    return QStringLiteral("WARNING:A forma da movimentação FORMA %1 não pode ser lançada em conta "
+                          "em um título do tipo A.")
+        .arg(QLatin1String(ACodigo));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     TitleKinds,
@@ -274,7 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LinhaCase { "LooseCreditCard", "A", "03", "", kCartao },
                       LinhaCase { "LooseChequeWithoutNumber", "A", "02", "", kSemNumero },
                       LinhaCase { "LooseChequeWithNumber", "A", "02", "123", QString() },
-                      LinhaCase { "LooseCash", "A", "01", "", QString() },
+                      LinhaCase { "LooseCash", "A", "01", "", semContaDoTipo("01") },
+                      LinhaCase { "LoosePix", "A", "05", "", semContaDoTipo("05") },
+                      LinhaCase { "ReceivableCashWithoutAccount", "R", "01", "", kSemConta, 0 },
+                      LinhaCase { "PayableCash", "D", "01", "", QString() },
                       LinhaCase { "PayableDebitCard", "D", "04", "", kCartao },
                       LinhaCase { "PayableChequeWithoutNumber", "D", "02", "", kSemNumero },
                       LinhaCase { "ReceivableDebitCard", "R", "04", "", QString() },
@@ -360,6 +381,113 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
     for (const QJsonValue &movimento :
          body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray())
         EXPECT_EQ(movimento.toObject()["data"], data);
+}
+
+// Adds a line through its dialog, as the clerk does: the whole that is left, on the date the
+// dialog proposes.
+void adicionarLinha(TFormSubViewBaixaFinanceira &AForm)
+{
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                dialog->RectangleButtonGravarClick();
+                return;
+            }
+    });
+    watch.start(10);
+    AForm.SpeedButtonAddFormaBaixa->click();
+}
+
+// A line added first takes "Data Baixa" (today). The date changed afterwards: answered "Não", it
+// stays today with the line; emptied, the settlement is refused naming the field before any
+// question; set to yesterday and confirmed, the line takes it, and the settlement posts every
+// movement and the line on the date shown.
+TEST_F(SubViewBaixaFinanceiraTest, TheDatePostedIsTheSettlementDateShownWhenTheLinesWereAdded)
+{
+    backend.on("GET",
+               "/lista-sistema/pesquisa/0",
+               FakeReply::json(R"({"id":50,"codigo":"01","descricao":"DINHEIRO"})"));
+    preparar();
+    adicionarLinha(*form);
+    TMemTable &linhas = form->FormaBaixaPresenter().DataSetInfo();
+    ASSERT_EQ(linhas.RecordCount(), 1);
+    const auto dataDaLinha = [&linhas] {
+        linhas.First();
+        return linhas.FieldByName("DATA")->AsDateTime();
+    };
+    ASSERT_EQ(dataDaLinha(), Date());
+
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kNo);
+    form->DateEditDataBaixa->setDate(Date() - 2.0);
+    EXPECT_EQ(form->DateEditDataBaixa->date(), Date());
+    EXPECT_EQ(dataDaLinha(), Date());
+
+    form->DateEditDataBaixa->setFocus();
+    form->DateEditDataBaixa->selectAll();
+    pressKey(form->DateEditDataBaixa, Qt::Key_Backspace);
+    ASSERT_TRUE(form->DateEditDataBaixa->isEmpty());
+    dialogs.clearMessages();
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("WARNING:O campo Data Baixa não possui um valor válido.") });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+
+    const TDateTime ontem = Date() - 1.0;
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kYes);
+    form->DateEditDataBaixa->setDate(ontem);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Realmente deseja alterar a data de baixa?") });
+    EXPECT_EQ(dataDaLinha(), ontem);
+
+    dialogs.answerQuestion(kYes);
+    const std::size_t antes = dialogs.messages().size();
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    const QString dia = FormatDateTime(QStringLiteral("yyyy-mm-dd"), ontem);
+    const QJsonArray formasPostadas
+        = body["formaBaixaFinanceiras"].toObject()["listHelper"].toArray();
+    ASSERT_EQ(formasPostadas.size(), 1);
+    EXPECT_EQ(formasPostadas.at(0).toObject()["data"].toString().left(10), dia);
+    const QJsonArray movimentos
+        = body["movimentacaoFinanceiras"].toObject()["listHelper"].toArray();
+    ASSERT_EQ(movimentos.size(), 2);
+    for (const QJsonValue &movimento : movimentos)
+        EXPECT_EQ(movimento.toObject()["data"].toString().left(10), dia);
+}
+
+// The marked instalments could not be read: nothing is settled, whatever the clerk answers, and
+// the dialog stays open as it was.
+TEST_F(SubViewBaixaFinanceiraTest, WhenTheInstalmentsCouldNotBeReadNothingIsSettled)
+{
+    backend.on("GET",
+               "/parcela-titulo/parcela-baixa",
+               FakeReply::text("ERROR:Falha ao ler as parcelas.", 500));
+    form->SetParcelasBaixa({ 21, 22 }, QStringLiteral("R"));
+    form->PrepararBaixa();
+    ASSERT_TRUE(waitFor(
+        [this] { return !dialogs.messages().empty() && TUtils::RunningThreadCount() == 0; }));
+    ASSERT_TRUE(linhas().isEmpty());
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+    waitFor([] { return TUtils::RunningThreadCount() == 0; });
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Para gravar o registro, é necessário que "
+                                           "exista\r\npelo menos uma informação de parcela.") });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    EXPECT_FALSE(form->BaixaRealizada());
+    EXPECT_EQ(fechou, 0);
 }
 
 // The title window of the stand-in back end: title 1201 is a receivable of three open

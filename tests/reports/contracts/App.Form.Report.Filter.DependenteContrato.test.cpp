@@ -316,6 +316,41 @@ TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadShowsItsTextNot
         << dialogs.messageTexts().first().toStdString();
 }
 
+// The members of a plan whose read failed are unknown: none is listed, and none of the plan
+// chosen before stays selected, so "Gerar" prints nobody under the new plan. Read again, the
+// members are listed and ticked as new rows are.
+TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadLeavesNoMemberOfThePlanBefore)
+{
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    choosePlano(700);
+    ASSERT_EQ(form->Selecionados(), (QStringList { "1100", "1101" }));
+
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/750/plano/701",
+                      FakeReply::text("Servidor em manutenção", 500));
+    dialogs.clearMessages();
+    choosePlano(701);
+    EXPECT_EQ(form->IdPlano(), 701);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(form->Selecionados().isEmpty());
+    gerar();
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(dialogs.messageTexts().first().contains("Servidor em manutenção"));
+    EXPECT_EQ(dialogs.messageTexts().last(),
+              QStringLiteral(
+                  "WARNING:Não é possível realizar a pesquisa sem um filtro de dependente ativo."));
+    EXPECT_FALSE(
+        demo.backend().last("GET", "/report/dependente-contrato/proposta-adesao-certificado"));
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+
+    choosePlano(700);
+    EXPECT_EQ(checkedRows(), (QStringList { "1100", "1101" }));
+    gerar();
+    EXPECT_EQ(
+        listOf(lastBody("/report/dependente-contrato/proposta-adesao-certificado"), "listaIds"),
+        (QJsonArray { "1100", "1101" }));
+}
+
 // The contract's "Proposta de Adesão" hosts the members' window without moving the side area
 // into its container: the plan lookup's list, opened from it, still lies over the layer and
 // takes the person's keys and clicks.

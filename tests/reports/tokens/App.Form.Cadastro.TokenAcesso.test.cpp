@@ -363,6 +363,7 @@ struct TRespostaAppAssociado
     int Status;
     const char *Corpo;
     bool Registro;
+    const char *Falha; // the message raised; nullptr: none
 };
 
 class AppAssociadoTest : public FormCadastroTokenAcessoTest,
@@ -370,7 +371,8 @@ class AppAssociadoTest : public FormCadastroTokenAcessoTest,
 {
 };
 
-TEST_P(AppAssociadoTest, IsARecordOnlyForAJsonObjectOf200)
+// A failed read raises its own message: the member's contacts then tell it, not "not found".
+TEST_P(AppAssociadoTest, IsARecordOnlyForAJsonObjectOf200AndAFailureIsRaised)
 {
     const TRespostaAppAssociado &caso = GetParam();
     demo.backend().on("GET",
@@ -379,7 +381,14 @@ TEST_P(AppAssociadoTest, IsARecordOnlyForAJsonObjectOf200)
                           ? FakeReply::json(caso.Corpo)
                           : FakeReply::text(caso.Corpo, caso.Status));
     const auto presenter = TBasePresenter::Create<TTokenAcessoPresenter>();
-    const std::unique_ptr<TSerializeObject> registro = presenter->getAppAssociado();
+    std::unique_ptr<TSerializeObject> registro;
+    QString falha;
+    try {
+        registro = presenter->getAppAssociado();
+    } catch (const Exception &erro) {
+        falha = erro.Message();
+    }
+    EXPECT_EQ(falha, caso.Falha ? QString::fromUtf8(caso.Falha) : QString());
     EXPECT_EQ(registro != nullptr, caso.Registro);
     if (registro) {
         EXPECT_TRUE(static_cast<TTokenAcessoDto &>(*registro).IsAppAssociado);
@@ -387,10 +396,12 @@ TEST_P(AppAssociadoTest, IsARecordOnlyForAJsonObjectOf200)
 }
 
 const TRespostaAppAssociado kRespostasAppAssociado[] = {
-    { "Record", 200, R"({"id":7341,"idUsuario":1,"isAppAssociado":true})", true },
-    { "NotModified", 304, "", false },
-    { "Refused", 400, "WARNING:Sem token.", false },
-    { "NotJson", 200, "ok", false },
+    { "Record", 200, R"({"id":7341,"idUsuario":1,"isAppAssociado":true})", true, nullptr },
+    { "NotModified", 304, "", false, nullptr },
+    { "NotFound", 404, "WARNING:Informações não localizadas.", false, nullptr },
+    { "Refused", 400, "WARNING:Sem token.", false, "WARNING:Sem token." },
+    { "ServerError", 500, "ERROR:Falha interna.", false, "ERROR:Falha interna." },
+    { "NotJson", 200, "ok", false, nullptr },
 };
 
 INSTANTIATE_TEST_SUITE_P(Respostas,

@@ -97,6 +97,32 @@ TEST_F(FormCadastroCemiterioRuaTest, NewStreetBelongsToTheLoggedCompanyFromEithe
     logada.Id = antes;
 }
 
+// A street saved: the blank street that follows, its company put in as a new street's is, holds
+// nothing typed, so returning asks only whether to search the list again.
+TEST_F(FormCadastroCemiterioRuaTest, ReturningFromTheBlankStreetThatFollowsASaveAsksOnlyToSearch)
+{
+    TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    typeText(form->EditDescricao, QStringLiteral("rua das rosas"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_TRUE(form->EditDescricao->text().isEmpty());
+    ASSERT_EQ(empresa().Id, 1);
+
+    dialogs.clearMessages();
+    dialogs.answerQuestion(kNo);
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Deseja atualizar as informações da "
+                                           "listagem?") });
+    EXPECT_FALSE(recordTabActive());
+    EXPECT_EQ(demo.backend().count("POST", "/cemiterio-rua"), 1u);
+}
+
 TEST_F(FormCadastroCemiterioRuaTest, WithoutALoggedCompanyTheCompanyStaysEmpty)
 {
     TEmpresaDto &logada = TApplicationZunta::GetInstance().EmpresaLogado();

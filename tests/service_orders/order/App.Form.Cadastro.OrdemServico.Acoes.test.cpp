@@ -439,6 +439,60 @@ INSTANTIATE_TEST_SUITE_P(Justificativa,
                          ::testing::ValuesIn(kCancelamentoCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The clerk of the seed, who is no administrator: each window's own permissions apply.
+class OrdemServicoAcoesAtendenteTest : public OrdemServicoAcoesTest
+{
+protected:
+    OrdemServicoAcoesAtendenteTest()
+    {
+        m_login = QStringLiteral("atendente");
+        m_senha = QStringLiteral("atendente1234");
+    }
+};
+
+// The justification view asks for the clerk's permissions on its own class: a clerk who may not
+// move there is refused at its "Gravar", the view closed without a justification cancels
+// nothing.
+TEST_F(OrdemServicoAcoesAtendenteTest, AClerkRefusedTheJustificationsGravarCancelsNothing)
+{
+    demo.backend().on("GET", "/form-permission", [](const RecordedRequest &ARequest) {
+        const bool justificativa
+            = ARequest.param("form-class") == "TFormSubViewJustificativaCancelamentoOrdemServico";
+        return FakeReply::json(
+            std::string(R"({"id":0,"inserir":true,"editar":true,"remover":true,"movimentar":)")
+            + (justificativa ? "false" : "true")
+            + R"(,"visualizar":true,"permissaoExtra1":true,"permissaoExtra2":true,)"
+              R"("permissaoExtra3":true})");
+    });
+    demo.backend().on("POST", kCancelamento, FakeReply::json("{}"));
+    QPointer<QWidget> respondida;
+    QTimer pessoa;
+    QObject::connect(&pessoa, &QTimer::timeout, [&respondida] {
+        auto *view = viewHospedada<TFormSubViewJustificativaCancelamentoOrdemServico>();
+        if (!view || view == respondida)
+            return;
+        respondida = view;
+        view->MemoJustificativa->setText(QStringLiteral("FALECIMENTO"));
+        view->RectangleGravar->click();
+        view->SpeedButtonClose->click();
+    });
+    pessoa.start(5);
+    dialogs.answerQuestion(kYes);
+
+    escolher(43, QStringLiteral("Cancelar O.S"));
+    pessoa.stop();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kCancelar,
+                             QStringLiteral("WARNING:Seu usuário não possui permissão neste "
+                                            "recurso."),
+                             kSemJustificativa }));
+    EXPECT_EQ(demo.backend().count("POST", kCancelamento), 0u);
+    const auto permissao = demo.backend().last("GET", "/form-permission");
+    ASSERT_TRUE(permissao);
+    EXPECT_EQ(permissao->param("form-class"), "TFormSubViewJustificativaCancelamentoOrdemServico");
+}
+
 struct ImpressaoCase
 {
     const char *name;

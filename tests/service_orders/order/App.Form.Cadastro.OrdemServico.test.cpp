@@ -399,6 +399,7 @@ struct TipoObitoCase
     const char *letras; // typed into the type box first, if any
     std::vector<qint64> tipos; // then chosen, in turn
     bool removido; // the death record goes with the save
+    qint64 idObito = 8710; // the stored death record's id
 };
 
 void PrintTo(const TipoObitoCase &ACase, std::ostream *AOut)
@@ -417,6 +418,13 @@ class TipoObitoTest : public FormCadastroOrdemServicoTest,
 TEST_P(TipoObitoTest, OnlyAnOrderSavedAsASalesOrderRemovesItsStoredDeathRecord)
 {
     const TipoObitoCase &c = GetParam();
+    if (c.idObito != 8710) {
+        QJsonArray obitos = demo.store().rows(QStringLiteral("/obito-ordem-servico"));
+        ASSERT_EQ(obitos.size(), 1);
+        QJsonObject obito = obitos.first().toObject();
+        obito.insert(QStringLiteral("id"), c.idObito);
+        demo.store().replace(QStringLiteral("/obito-ordem-servico"), QJsonArray { obito });
+    }
     reabrirOrdemSemeada();
     ASSERT_EQ(linhasObito(), 1);
     if (c.letras) {
@@ -437,7 +445,7 @@ TEST_P(TipoObitoTest, OnlyAnOrderSavedAsASalesOrderRemovesItsStoredDeathRecord)
     EXPECT_EQ(qint64(corpo.value(QStringLiteral("listaTipoOrdemServico")).toDouble()),
               c.tipos.back());
     EXPECT_EQ(listOf(corpo, "removeObitoOrdemServicos"),
-              c.removido ? QJsonArray { 8710 } : QJsonArray());
+              c.removido ? QJsonArray { c.idObito } : QJsonArray());
     EXPECT_EQ(listOf(corpo, "obitoOrdemServicos").size(), c.removido ? 0 : 1);
     EXPECT_EQ(guardados("/obito-ordem-servico").size(), c.removido ? 0 : 1);
     // Read back as the back end holds it.
@@ -449,6 +457,8 @@ const TipoObitoCase kTipoObitoCases[] = {
     { "ACremation", nullptr, { 8612 }, false },
     { "ASalesOrderThenACremation", nullptr, { 8613, 8612 }, false },
     { "LettersTypedThenASalesOrder", "VEN", { 8613 }, true },
+    // Past 32 bits, the id a narrowed reading refused.
+    { "ASalesOrderWhoseDeathRecordIdIsPast32Bits", nullptr, { 8613 }, true, 4294975006 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Tipo,
@@ -616,6 +626,98 @@ TEST_F(FormCadastroOrdemServicoTest, WhatIsTypedAfterARefusedSaveGoesWithTheNext
     EXPECT_EQ(obitos.first().toObject().value("localObito").toString(),
               QStringLiteral("DOMICÍLIO"));
 }
+
+// A discount refused -------------------------------------------------------------------------
+
+struct DescontoRecusadoCase
+{
+    const char *Name;
+    bool Percentual; // typed in "(%) Desconto", else in "Valor do Desconto"
+    const char *Digitado;
+    bool SalvaDigitando; // the order saved while the discount is still being typed
+};
+
+class DescontoRecusadoTest : public FormCadastroOrdemServicoTest,
+                             public ::testing::WithParamInterface<DescontoRecusadoCase>
+{
+};
+
+// Order 8700 (gross 850,00): a discount above the gross typed keystroke by keystroke ("1000"
+// passes through "100", "150" through "15") is decided on what the clerk finished typing. It is
+// refused, and the net total, the totaliser and the amount a payment line proposes are the gross
+// again; saved, the order's payment lines sum to its net total.
+TEST_P(DescontoRecusadoTest, GivesBackTheGrossAsTheNetTotal)
+{
+    const DescontoRecusadoCase &c = GetParam();
+    const QString recusa = QStringLiteral(
+        "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.");
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    TEdit *edit = c.Percentual ? servicos->EditPercentualDesconto : servicos->EditValorDesconto;
+    ASSERT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("850,00"));
+    dialogs.clearMessages();
+    edit->setFocus();
+    edit->selectAll();
+    typeText(edit, QString::fromLatin1(c.Digitado));
+    // Nothing is decided on the figures passed through while typing.
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("850,00"));
+    if (c.SalvaDigitando) {
+        form->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
+    } else {
+        pressKey(edit, Qt::Key_Return);
+        waitIdle();
+    }
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_TRUE(dialogs.messageTexts().last().endsWith(recusa))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.messageTexts().filter(recusa).size(), 1)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("850,00"));
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 850,00"));
+
+    // The line a new payment line proposes is the whole net total.
+    showGroup(form, QStringLiteral("Financeiro"));
+    TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
+    financeiro->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_EQ(financeiro->EditValor->text(), QStringLiteral("850,00"));
+    financeiro->SpeedButtonSalvar->click();
+    waitIdle();
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    const QJsonObject corpo = lastPost();
+    ASSERT_FALSE(corpo.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonArray blocos = listOf(corpo, "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1);
+    const QJsonObject bloco = blocos.first().toObject();
+    double bruto = 0;
+    for (const QJsonValue &item : listOf(bloco, "itemOrdemServicos"))
+        bruto += item.toObject().value("quantidade").toDouble()
+            * item.toObject().value("valor").toDouble();
+    const double desconto = bloco.value("valorDesconto").toDouble();
+    double linhas = 0;
+    for (const QJsonValue &linha : listOf(corpo, "financeiroOrdemServicos"))
+        linhas += linha.toObject().value("valor").toDouble();
+    EXPECT_DOUBLE_EQ(bruto, 850);
+    EXPECT_DOUBLE_EQ(desconto, 0);
+    EXPECT_DOUBLE_EQ(linhas, bruto - desconto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descontos,
+    DescontoRecusadoTest,
+    ::testing::Values(DescontoRecusadoCase { "Value", false, "1000", false },
+                      DescontoRecusadoCase { "Percentage", true, "150", false },
+                      DescontoRecusadoCase { "ValueSavedWhileTyped", false, "1000", true }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 struct FechadaCase
 {
@@ -1001,6 +1103,25 @@ TEST_F(OrdemServicoReabertaTest, AKitAddedToAReopenedOrderIsListedCountedAndSave
     EXPECT_EQ(servicos(salvarItens()), (QList<qint64> { 402, 403, 404 }));
     EXPECT_EQ(guardados("/item-ordem-servico").size(), 3);
     EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 1.250,00"));
+}
+
+// A kit's members are stored on the kit's "Data do Serviço": emptied, it is refused naming the
+// field, and no member is added.
+TEST_F(OrdemServicoReabertaTest, AKitWithItsServiceDateEmptiedAddsNoMember)
+{
+    escolherServicoNovo(401);
+    form->FormItens->DateEditDataServico->setFocus();
+    form->FormItens->DateEditDataServico->selectAll();
+    pressKey(form->FormItens->DateEditDataServico, Qt::Key_Backspace);
+    ASSERT_TRUE(form->FormItens->DateEditDataServico->isEmpty());
+    dialogs.clearMessages();
+    form->FormItens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList {
+                  QStringLiteral("WARNING:O campo Data do Serviço não possui um valor válido.") });
+    EXPECT_EQ(itensListados().size(), 1);
+    EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 850,00"));
 }
 
 // A service added by hand to a reopened order belongs to its open block: it was listed and

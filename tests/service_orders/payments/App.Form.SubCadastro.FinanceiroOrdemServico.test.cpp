@@ -15,6 +15,7 @@
 #include "SpeedButton.h"
 
 #include "OrdemServicoTeste.h"
+#include "support/FailureOf.h"
 #include "support/PresenterContract.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -36,6 +37,7 @@ struct PlanoCase
     double total;
     int numero;
     std::vector<const char *> parcelas; // "value due"
+    const char *recusa = nullptr; // the warning of a plan refused
 };
 
 const PlanoCase kPlanoCases[] = {
@@ -51,7 +53,24 @@ const PlanoCase kPlanoCases[] = {
     { "One", 50, 1, { "50,00 10/01/2025" } },
     { "NoQuantity", 100, 0, {} },
     { "NoTotal", 0, 3, {} },
-    { "BelowACentEach", 0.05, 8, {} },
+    { "BelowACentEach",
+      0.05,
+      8,
+      {},
+      "WARNING:O valor 0,05 não pode ser dividido em 8 parcelas: cada parcela deve ser de no "
+      "mínimo R$ 0,01." },
+    // 0,14 / 8 shows 0,02: seven of them would leave the last 0,00.
+    { "NoneLeftWithoutACent",
+      0.14,
+      8,
+      { "0,01 10/01/2025",
+        "0,01 10/02/2025",
+        "0,02 13/03/2025",
+        "0,02 13/04/2025",
+        "0,02 14/05/2025",
+        "0,02 14/06/2025",
+        "0,02 15/07/2025",
+        "0,02 15/08/2025" } },
 };
 
 class PlanoParcelasTest : public ::testing::TestWithParam<PlanoCase>
@@ -65,10 +84,13 @@ TEST_P(PlanoParcelasTest, SplitsTheTotalEvery31Days)
     for (const char *parcela : c.parcelas)
         esperadas << QString::fromUtf8(parcela);
     QStringList geradas;
-    for (const TParcelaPlano &parcela :
-         GerarPlanoParcelas(c.total, c.numero, EncodeDate(2025, 1, 10)))
-        geradas << FormatFloat(QStringLiteral(",0.00"), parcela.Valor) + u' '
-                + DateToStr(parcela.Vencimento);
+    const QString recusa = FailureOf([&] {
+        for (const TParcelaPlano &parcela :
+             GerarPlanoParcelas(c.total, c.numero, EncodeDate(2025, 1, 10)))
+            geradas << FormatFloat(QStringLiteral(",0.00"), parcela.Valor) + u' '
+                    + DateToStr(parcela.Vencimento);
+    });
+    EXPECT_EQ(recusa, c.recusa ? QString::fromUtf8(c.recusa) : QString());
     EXPECT_EQ(geradas, esperadas);
 }
 

@@ -4,9 +4,11 @@
 #include "App.Form.Cadastro.OrdemServico.h"
 #include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
 
+#include "Align.h"
 #include "DateEdit.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "Label.h"
 #include "MemTable.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
@@ -14,6 +16,9 @@
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,7 @@ TEST_P(GeradorParcelaOrdemServicoTest, PlanAppendsInstalmentsThatAddUpNoneBelowA
             AView.SpeedButtonGerarParcelas->click();
             AView.SpeedButtonClose->click();
         });
+    ASSERT_TRUE(form->FormFinanceiro->SpeedButtonGerarParcelas->isVisible());
     form->FormFinanceiro->SpeedButtonGerarParcelas->click();
     waitIdle();
 
@@ -109,5 +115,106 @@ INSTANTIATE_TEST_SUITE_P(Plano,
                          GeradorParcelaOrdemServicoTest,
                          ::testing::ValuesIn(kPlanoJanelaCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Whether the whole of the control lies inside every widget it lies in, up to the window: the
+// person can see and reach all of it.
+bool inteiroNaJanela(const QWidget *AControl, const QWidget *AJanela)
+{
+    QRect area = AControl->rect();
+    for (const QWidget *filho = AControl; filho != AJanela; filho = filho->parentWidget()) {
+        if (!filho->parentWidget())
+            return false;
+        area.translate(filho->pos());
+        if (!filho->parentWidget()->rect().contains(area))
+            return false;
+    }
+    return true;
+}
+
+struct BotaoCase
+{
+    const char *Name;
+    bool OrdemAberta; // the seed's order 8700 (an urn of 850,00) opened, else a new order
+    const char *Proposto; // what the plan window proposes
+};
+
+class BotaoGerarParcelasTest
+    : public RegistrationWindowFixture<TFormCadastroOrdemServico, TOrdemServicoFrameAdapter>,
+      public ::testing::WithParamInterface<BotaoCase>
+{
+protected:
+    BotaoGerarParcelasTest()
+        : RegistrationWindowFixture("TFormCadastroOrdemServico", "/ordem-servico/complex")
+    { }
+};
+
+// "Gerar Parcelas" stands beside the payment lines, on screen and enabled on an office's
+// 1366 x 768 screen, for a new order and for an open one; the clerk's click on it opens the plan
+// window, proposing what the lines do not cover, and the plan becomes the order's lines.
+TEST_P(BotaoGerarParcelasTest, IsOnScreenBesideTheLinesAndMakesThePlan)
+{
+    const BotaoCase &c = GetParam();
+    principal->resize(1366, 768);
+    if (c.OrdemAberta) {
+        demo.backend().on("GET",
+                          "/ordem-servico",
+                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                          R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                          R"("codigoStatus":"A","status":"ABERTA"}]})"));
+        search();
+        ASSERT_EQ(frames().size(), 1);
+        frames().first()->SpeedButtonEdit->click();
+    } else {
+        form->SpeedButtonNovo->click();
+    }
+    waitIdle();
+    showGroup(form, QStringLiteral("Financeiro"));
+    RealignAll(principal.get());
+    TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
+    TSpeedButton *botao = financeiro->SpeedButtonGerarParcelas;
+    ASSERT_TRUE(botao->isVisible());
+    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_TRUE(inteiroNaJanela(botao, principal.get()));
+    // Beside "+", over neither it nor the window's title.
+    EXPECT_TRUE(financeiro->SpeedButtonNovo->isVisible());
+    EXPECT_FALSE(botao->geometry().intersects(financeiro->SpeedButtonNovo->geometry()));
+    const TLabel *titulo = financeiro->LabelTitleForm;
+    ASSERT_EQ(titulo->parentWidget(), botao->parentWidget());
+    const QRect textoDoTitulo = QStyle::alignedRect(Qt::LeftToRight,
+                                                    Qt::AlignCenter,
+                                                    titulo->fontMetrics().size(0, titulo->text()),
+                                                    titulo->geometry());
+    EXPECT_FALSE(botao->geometry().intersects(textoDoTitulo));
+
+    QString proposto;
+    ModalScript script;
+    script.thenView<TFormSubViewFinanceiroOrdemServicoGeradorParcela>(
+        [&proposto](TFormSubViewFinanceiroOrdemServicoGeradorParcela &AView, TFormContainer &) {
+            proposto = AView.EditValorTotal->text();
+            if (proposto.isEmpty())
+                typeText(AView.EditValorTotal, QStringLiteral("100,00"));
+            AView.DateEditPrimeiroVencimento->setDate(EncodeDate(2025, 1, 10));
+            AView.EditQuantidade->setText(QStringLiteral("2"));
+            AView.SpeedButtonGerarParcelas->click();
+            AView.SpeedButtonClose->click();
+        });
+    clickAt(botao, botao->rect().center());
+    waitIdle();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(proposto, QString::fromUtf8(c.Proposto));
+    TMemTable &linhas = financeiro->DataSetSubCadastro();
+    QStringList valores;
+    for (linhas.First(); !linhas.Eof(); linhas.Next())
+        valores << linhas.FieldByName(QStringLiteral("VALOR"))->DisplayText();
+    const QStringList plano
+        = c.OrdemAberta ? QStringList { "425,00", "425,00" } : QStringList { "50,00", "50,00" };
+    EXPECT_EQ(valores, plano);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados,
+                         BotaoGerarParcelasTest,
+                         ::testing::Values(BotaoCase { "NewOrder", false, "" },
+                                           BotaoCase { "OpenOrder", true, "850,00" }),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -394,6 +394,27 @@ TEST_F(FormPrincipalTest, RefusedLoginShowsTheReplyAndCancelEndsWithStatusZeroWi
               (QStringList { QStringLiteral("TFormLogin"), QStringLiteral("TFormLogin") }));
 }
 
+// A gateway in front of the back end refuses the login with its page: the clerk reads the short
+// message a service gives, not the page's markup.
+TEST_F(FormPrincipalTest, LoginRefusedWithAGatewayPageShowsTheShortMessage)
+{
+    serve({});
+    FakeReply page = FakeReply::text(
+        "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1><p>nginx</p></body></html>", 502);
+    page.contentType = "text/html";
+    backend().on("POST", "/auth", page);
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"), [](TFormLogin &login) {
+        LoginSteps::logar(login, QStringLiteral("demo"), QStringLiteral("demo1234"));
+        EXPECT_TRUE(login.LayoutLogin->isEnabled());
+    });
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"),
+                            [](TFormLogin &login) { LoginSteps::cancelar(login); });
+
+    EXPECT_EQ(ExecuteZunta([] { return 0; }), 0);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Resposta inválida do servidor (status 502).") });
+}
+
 TEST_F(FormPrincipalTest, LoggedInStartEntersTheEventLoopWithTheWindowShown)
 {
     serve({ menuRow(1, QStringLiteral("A"), QStringLiteral("Item 1")) });

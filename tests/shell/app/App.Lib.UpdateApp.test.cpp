@@ -3,6 +3,7 @@
 #include "ApplicationGuard.h"
 #include "FakeBackend.h"
 #include "FileDate.h"
+#include "SysUtils.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,47 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
+#include <cstring>
+
 namespace {
+
+// A real program of this machine, small: what the update server publishes when all is well.
+QByteArray programOfThisMachine()
+{
+    QFile file(QStringLiteral("/bin/true"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same program as though built for another machine.
+QByteArray programOfAnotherMachine()
+{
+    QByteArray bytes = programOfThisMachine();
+    Elf64_Half machine = EM_NONE;
+    std::memcpy(&machine, bytes.constData() + EI_NIDENT + 2, sizeof machine);
+    machine = machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+    std::memcpy(bytes.data() + EI_NIDENT + 2, &machine, sizeof machine);
+    return bytes;
+}
+
+// The same program with its program interpreter taken out: a library, which runs nothing.
+QByteArray libraryOfThisMachine()
+{
+    QByteArray bytes = programOfThisMachine();
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    for (int index = 0; index < header.e_phnum; ++index) {
+        char *at = bytes.data() + header.e_phoff + qsizetype(index) * header.e_phentsize;
+        Elf64_Phdr segment;
+        std::memcpy(&segment, at, sizeof segment);
+        if (segment.p_type == PT_INTERP) {
+            segment.p_type = PT_NOTE;
+            std::memcpy(at, &segment, sizeof segment);
+        }
+    }
+    return bytes;
+}
 
 // A program installed as "<home>/ZuntaApp" whose configuration names an update server, a shared
 // folder or both; the restart is recorded instead of run.
@@ -104,11 +145,12 @@ TEST_F(UpdateAppTest, ServerBuildReplacesTheProgramOnceAndKeepsItsDate)
     // What an earlier update left behind goes before the download.
     writeFile(home.filePath(QStringLiteral("temp/EZC1A2B.tmp")), "old");
     writeFile(home.filePath(QStringLiteral("temp/EZC1A2B.bat")), "old");
-    publishOnServer("new build", "2026-03-05T14:30:41.000Z");
+    writeFile(home.filePath(QStringLiteral("temp/ZuntaApp.anterior")), "old");
+    publishOnServer(programOfThisMachine(), "2026-03-05T14:30:41.000Z");
 
     EXPECT_TRUE(TUpdateApp().VerificaAtualizacoes());
     EXPECT_EQ(restarts, QStringList { local() });
-    EXPECT_EQ(readFile(local()), "new build");
+    EXPECT_EQ(readFile(local()), programOfThisMachine());
     EXPECT_TRUE(QFileInfo(local()).isExecutable());
     EXPECT_EQ(modified(local()), QDateTime(QDate(2026, 3, 5), QTime(14, 30, 41), Qt::LocalTime));
     EXPECT_EQ(QDir(home.filePath(QStringLiteral("temp"))).entryList(QDir::Files), QStringList());
@@ -149,7 +191,7 @@ TEST_P(UpdateAppNoUpdateTest, LeavesTheProgramAsItIs)
 
 FakeReply buildWithoutDate()
 {
-    FakeReply reply = FakeReply::text("new build");
+    FakeReply reply = FakeReply::text(programOfThisMachine().toStdString());
     reply.headers = { { "X-Build", "ZuntaApp" } };
     return reply;
 }
@@ -192,7 +234,7 @@ TEST_F(UpdateAppTest, SharedFolderBuildReplacesTheProgramEvenWhenOlderAndOnlyOnc
 {
     // Both set: the folder wins and the server is not asked.
     writeConfig(QStringLiteral("http://127.0.0.1"), QString::number(server.port()), shared.path());
-    writeFile(published(), "shared build");
+    writeFile(published(), programOfThisMachine());
     const TDateTime sharedDate = EncodeDateTime(2025, 12, 24, 18, 45, 13, 250);
     ASSERT_TRUE(FileSetDate(published(), sharedDate));
     // A leftover of an interrupted update must not be what gets installed.
@@ -200,13 +242,100 @@ TEST_F(UpdateAppTest, SharedFolderBuildReplacesTheProgramEvenWhenOlderAndOnlyOnc
 
     EXPECT_TRUE(TUpdateApp().VerificaAtualizacoes());
     EXPECT_EQ(restarts, QStringList { local() });
-    EXPECT_EQ(readFile(local()), "shared build");
+    EXPECT_EQ(readFile(local()), programOfThisMachine());
     EXPECT_EQ(modified(local()), modified(published()));
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("temp/ZuntaApp"))));
 
     EXPECT_FALSE(TUpdateApp().VerificaAtualizacoes());
     EXPECT_EQ(restarts.size(), 1);
     EXPECT_EQ(server.requests().size(), 0u);
+}
+
+struct PublishedBuild
+{
+    const char *name;
+    QByteArray (*bytes)();
+    bool replaces;
+};
+
+void PrintTo(const PublishedBuild &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const PublishedBuild kPublishedBuilds[] = {
+    { "MaintenancePage",
+      [] { return QByteArray("<html><body><h1>Sistema em manutenção</h1></body></html>"); },
+      false },
+    { "JsonError", [] { return QByteArray(R"({"message":"ERROR:Falha interna."})"); }, false },
+    { "ProgramOfAnotherMachine", programOfAnotherMachine, false },
+    { "CutDownload",
+      [] { return programOfThisMachine().left(programOfThisMachine().size() / 2); },
+      false },
+    { "Library", libraryOfThisMachine, false },
+    { "ProgramOfThisMachine", programOfThisMachine, true },
+};
+
+enum class UpdateSource { Server, SharedFolder };
+
+class UpdateAppPublishedBuildTest
+    : public UpdateAppTest,
+      public ::testing::WithParamInterface<std::tuple<UpdateSource, PublishedBuild>>
+{
+};
+
+// Whatever the server answers or the folder holds, only a program this machine can run replaces
+// the working build; for anything else it stays as it was, started as usual, and nothing of the
+// published file is left in "temp".
+TEST_P(UpdateAppPublishedBuildTest, OnlyAProgramOfThisMachineReplacesTheWorkingBuild)
+{
+    const auto &[source, build] = GetParam();
+    const QByteArray bytes = build.bytes();
+    ASSERT_FALSE(bytes.isEmpty());
+    if (source == UpdateSource::Server) {
+        useServer();
+        publishOnServer(bytes, "2026-03-05T14:30:41.000Z");
+    } else {
+        writeConfig(QString(), QString(), shared.path());
+        writeFile(published(), bytes);
+        ASSERT_TRUE(FileSetDate(published(), EncodeDateTime(2026, 3, 5, 14, 30, 41, 0)));
+    }
+
+    EXPECT_EQ(TUpdateApp().VerificaAtualizacoes(), build.replaces);
+    EXPECT_EQ(restarts, build.replaces ? QStringList { local() } : QStringList());
+    EXPECT_EQ(readFile(local()), build.replaces ? bytes : QByteArray("local build"));
+    EXPECT_EQ(modified(local()),
+              build.replaces ? QDateTime(QDate(2026, 3, 5), QTime(14, 30, 41), Qt::LocalTime)
+                             : DateTimeToQDateTime(localDate));
+    EXPECT_EQ(QDir(home.filePath(QStringLiteral("temp"))).entryList(QDir::Files), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds,
+                         UpdateAppPublishedBuildTest,
+                         ::testing::Combine(::testing::Values(UpdateSource::Server,
+                                                              UpdateSource::SharedFolder),
+                                            ::testing::ValuesIn(kPublishedBuilds)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param) == UpdateSource::Server
+                                                    ? "Server"
+                                                    : "SharedFolder")
+                                 + std::get<1>(info.param).name;
+                         });
+
+// A new build that cannot be started gives the working build its place back.
+TEST_F(UpdateAppTest, ABuildThatCannotStartLeavesTheWorkingBuildInPlace)
+{
+    useServer();
+    publishOnServer(programOfThisMachine(), "2026-03-05T14:30:41.000Z");
+    TUpdateApp::SetRestartProc([this](const QString &AExecutable) {
+        restarts << AExecutable;
+        throw Exception(QStringLiteral("ERROR:Não foi possível reiniciar o sistema atualizado."));
+    });
+
+    EXPECT_THROW(TUpdateApp().VerificaAtualizacoes(), Exception);
+    EXPECT_EQ(restarts, QStringList { local() });
+    EXPECT_EQ(readFile(local()), "local build");
+    EXPECT_EQ(modified(local()), DateTimeToQDateTime(localDate));
 }
 
 TEST_F(UpdateAppTest, SharedFolderDatesAreComparedToTheSecond)

@@ -390,3 +390,46 @@ TEST_F(ListFillDadosTest, AReadLetGoEndsBeforeTheNextReadOfItsListStarts)
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[1].param("fix-filter"), "11");
 }
+
+// The same at the list's own turn, with nothing read ahead for it (a record whose opening failed
+// let its reads go; the window then reads a list for another parent, as a new contract reads its
+// holder's lists): the read waits for the one let go, so two reads never go through one
+// presenter at once.
+TEST_F(ListFillDadosTest, AReadLetGoEndsBeforeTheListReadsAtItsOwnTurn)
+{
+    std::atomic<bool> firstHeld { true };
+    backend.on("GET", "/membro-carga", [&](const RecordedRequest &ARequest) {
+        if (ARequest.param("fix-filter") != "10")
+            return FakeReply::json(
+                R"({"total":1,"pages":1,"listHelper":[{"id":59,"nome":"CARLA"}]})");
+        FakeReply held = FakeReply::json(members);
+        held.waitWhile = [&] { return firstHeld.load(); };
+        return held;
+    });
+    loaders.AddFrameList(&listMembros.list);
+    backend.clearRequests();
+
+    loaders.ReadAhead(10);
+    ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/membro-carga") == 1; }));
+    loaders.DropReadAhead();
+    // The reply comes once the main thread serves its events again, while the list waits. A list
+    // that went on without waiting has its presenter set for parent 11 by then: its read is let
+    // begin before the reply comes.
+    QTimer::singleShot(0, [&] {
+        if (membros->IdPrincipal == 11)
+            waitFor([&] { return membros->MostReadingAtOnce() > 1; });
+        firstHeld = false;
+    });
+    loaders.SetIdPrincipal(11);
+    loaders.Execute();
+    firstHeld = false;
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+
+    EXPECT_EQ(membros->MostReadingAtOnce(), 1)
+        << "the list read while the read let go was still under way";
+    EXPECT_EQ(listMembros.rows(), 1);
+    EXPECT_EQ(fillDadosRowsOf(*membros), 1);
+    const auto reads = backend.requests("GET", "/membro-carga");
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[1].param("fix-filter"), "11");
+}

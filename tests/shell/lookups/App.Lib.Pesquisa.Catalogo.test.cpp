@@ -22,9 +22,14 @@
 
 #include "ShellWindows.h"
 #include "WaitFor.h"
+#include "WaitIdle.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,18 +86,35 @@ ZUNTA_DEFINE_CLASS_UNREGISTERED(TLogradouroDto)
     ZUNTA_DEFINE_CLASS_UNREGISTERED(ClassName)
 
 DESCRICAO_DTO(TPerfilPermissaoDto)
-DESCRICAO_DTO(TMotivoDto)
 DESCRICAO_DTO(TFuncaoDto)
 DESCRICAO_DTO(TEquipeDto)
 DESCRICAO_DTO(TEspecialidadeDto)
 DESCRICAO_DTO(TCarteiraDto)
 DESCRICAO_DTO(TComissaoDto)
 DESCRICAO_DTO(TTipoDocumentoDto)
-DESCRICAO_DTO(TPlanoContasDto)
 DESCRICAO_DTO(TContaDto)
 DESCRICAO_DTO(TIntegracaoApiFinanceiraDto)
 DESCRICAO_DTO(TCemiterioRuaDto)
 #undef DESCRICAO_DTO
+
+// Rows whose fixed filter names a kind of theirs.
+class TMotivoDto final : public TBaseDto
+{
+    ZUNTA_CLASS(TMotivoDto)
+    QString Descricao;
+    QString CodigoTipoMotivo;
+};
+BOOST_DESCRIBE_STRUCT(TMotivoDto, (TBaseDto), (Descricao, CodigoTipoMotivo))
+ZUNTA_DEFINE_CLASS_UNREGISTERED(TMotivoDto)
+
+class TPlanoContasDto final : public TBaseDto
+{
+    ZUNTA_CLASS(TPlanoContasDto)
+    QString Descricao;
+    QString CodigoTipoPlanoContas;
+};
+BOOST_DESCRIBE_STRUCT(TPlanoContasDto, (TBaseDto), (Descricao, CodigoTipoPlanoContas))
+ZUNTA_DEFINE_CLASS_UNREGISTERED(TPlanoContasDto)
 
 class TCarenciaDto final : public TBaseDto
 {
@@ -111,8 +133,11 @@ class TServicoDto final : public TBaseDto
     double Valor = 0;
     bool IsServicoKit = false;
     std::int64_t BaseUtilizacao = 0;
+    QString CodigoTipo;
 };
-BOOST_DESCRIBE_STRUCT(TServicoDto, (TBaseDto), (Descricao, Valor, IsServicoKit, BaseUtilizacao))
+BOOST_DESCRIBE_STRUCT(TServicoDto,
+                      (TBaseDto),
+                      (Descricao, Valor, IsServicoKit, BaseUtilizacao, CodigoTipo))
 ZUNTA_DEFINE_CLASS_UNREGISTERED(TServicoDto)
 
 class TPlanoDto final : public TBaseDto
@@ -164,8 +189,9 @@ class TRelatorioDto final : public TBaseDto
 {
     ZUNTA_CLASS(TRelatorioDto)
     QString DescricaoUsuario;
+    QString Tipo;
 };
-BOOST_DESCRIBE_STRUCT(TRelatorioDto, (TBaseDto), (DescricaoUsuario))
+BOOST_DESCRIBE_STRUCT(TRelatorioDto, (TBaseDto), (DescricaoUsuario, Tipo))
 ZUNTA_DEFINE_CLASS_UNREGISTERED(TRelatorioDto)
 
 class TSeguradoraDto final : public TBaseDto
@@ -201,8 +227,9 @@ class TContratoDto final : public TBaseDto
     std::int64_t Codigo = 0;
     QString Titular;
     std::int64_t IdTitular = 0;
+    bool IsCancelado = false;
 };
-BOOST_DESCRIBE_STRUCT(TContratoDto, (TBaseDto), (Codigo, Titular, IdTitular))
+BOOST_DESCRIBE_STRUCT(TContratoDto, (TBaseDto), (Codigo, Titular, IdTitular, IsCancelado))
 ZUNTA_DEFINE_CLASS_UNREGISTERED(TContratoDto)
 
 // What the contract presenter sends when it lists active contracts only.
@@ -1301,6 +1328,296 @@ TEST_F(CatalogoTest, UnknownIdIsNoRecord)
     EXPECT_EQ(item.Id, 0);
     EXPECT_TRUE(found.isEmpty());
     EXPECT_EQ(caption->text(), QStringLiteral("Campo"));
+}
+
+// --- What the search leaves out is never taken by a typed id --------------------------------
+
+// A lookup whose search leaves rows out (a row of another kind than its fixed filter, a rule of
+// its own): the person types the id (a system list: the code) of a record. A row the search
+// leaves out is refused as not found, taken by nothing; one it offers is taken. The same record
+// the edit already holds (a stored record opened) is shown whatever the rule says, and the
+// search window lists the rows as the typed id is judged.
+struct TypedCase
+{
+    const char *name;
+    const char *pesquisa;
+    const char *fixFilter;
+    const char *typed;
+    const char *fetchPath; // the read of the typed id (a system list's code: id 0)
+    const char *record; // its reply
+    bool taken;
+    const char *listPath; // the search's list, whose rows are...
+    const char *rows;
+    std::vector<const char *> listed; // ...offered as these ids
+};
+void PrintTo(const TypedCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class TypedIdTest : public CatalogoTest, public ::testing::WithParamInterface<TypedCase>
+{
+protected:
+    // The ids of the rows the search window shows for a text.
+    QStringList listedIds(const TypedCase &c)
+    {
+        found.clear();
+        edit->clear();
+        search(QLatin1String(c.pesquisa), QString(), QLatin1String(c.fixFilter));
+        if (!waitFor([] { return window() && window()->SpeedButtonClose->isEnabled(); }))
+            return { QStringLiteral("no window") };
+        window()->EditPesquisar->setText(QStringLiteral("a"));
+        window()->SearchEditButtonPesquisar->click();
+        if (!waitFor([] { return window() && window()->SpeedButtonClose->isEnabled(); }))
+            return { QStringLiteral("the window ended") };
+        waitIdle();
+        QStringList ids;
+        for (QWidget *control : window()->VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TFrameBaseAdapterPesquisa *>(control))
+                ids << row->TagString;
+        window()->SpeedButtonClose->click();
+        waitFor([] { return lookupEnded(); });
+        return ids;
+    }
+};
+
+TEST_P(TypedIdTest, IsTakenOnlyWhenTheSearchWouldOfferIt)
+{
+    const TypedCase &c = GetParam();
+    registrations.all();
+    backend.on("GET", c.fetchPath, FakeReply::json(c.record));
+    int total = 0;
+    for (std::size_t at = 0; (at = std::string(c.rows).find("\"id\"", at)) != std::string::npos;
+         ++at)
+        ++total;
+    backend.on("GET", c.listPath, FakeReply::json(listReply(c.rows, total)));
+    const QString typed = QString::fromUtf8(c.typed);
+
+    // Typed and confirmed with Enter.
+    search(QLatin1String(c.pesquisa), typed, QLatin1String(c.fixFilter));
+    ASSERT_TRUE(waitFor([] { return lookupEnded(); }));
+    ASSERT_EQ(backend.count("GET", c.fetchPath), 1u);
+    if (c.taken) {
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(item.Id, found.first());
+        EXPECT_NE(edit->text(), typed);
+    } else {
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+        EXPECT_TRUE(found.isEmpty());
+        EXPECT_EQ(item.Id, 0);
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(item.OtherInfo, QStringLiteral("ANTES"));
+        EXPECT_EQ(caption->text(), QStringLiteral("Campo"));
+    }
+    dialogs.clearMessages();
+
+    // The search lists its rows by the same rule.
+    QStringList listed;
+    for (const char *id : c.listed)
+        listed << QString::fromUtf8(id);
+    EXPECT_EQ(listedIds(c), listed);
+}
+
+// A record the edit already holds, left out of the search since it was chosen (a plan that has
+// ended since it was sold), still shows when its record is opened.
+TEST_P(TypedIdTest, TheRecordTheEditHoldsIsShownAsItIs)
+{
+    const TypedCase &c = GetParam();
+    registrations.all();
+    // The record is held by its id (a system list's row too), read by that id.
+    const qint64 id = QJsonDocument::fromJson(c.record).object().value("id").toInteger();
+    QString held = QString::fromLatin1(c.fetchPath);
+    held = held.left(held.lastIndexOf(u'/') + 1) + QString::number(id);
+    backend.on("GET", held.toStdString(), FakeReply::json(c.record));
+    item.SetClassPesquisa(QLatin1String(c.pesquisa));
+    item.ValueFixFilter = QLatin1String(c.fixFilter);
+
+    item.SetValueControl(QString::number(id));
+    ASSERT_TRUE(waitFor([] { return lookupEnded(); }));
+
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(item.Id, id);
+    EXPECT_EQ(found.size(), 1);
+}
+
+const TypedCase typedCases[] = {
+    { "PlanoEnded",
+      "TPesquisaPlano",
+      "PLA",
+      "14",
+      "/plano/pesquisa/14",
+      R"({"id":14,"descricao":"PRATA","valor":80,"dataFinal":"2001-02-03T12:00:00.000Z"})",
+      false,
+      "/plano",
+      R"([{"id":14,"descricao":"PRATA","dataFinal":"2001-02-03T12:00:00.000Z"},
+          {"id":15,"descricao":"OURO","dataFinal":"2999-02-03T12:00:00.000Z"},
+          {"id":16,"descricao":"BRONZE"}])",
+      { "15", "16" } },
+    { "PlanoEndingLater",
+      "TPesquisaPlano",
+      "PLA",
+      "15",
+      "/plano/pesquisa/15",
+      R"({"id":15,"descricao":"OURO","valor":80,"dataFinal":"2999-02-03T12:00:00.000Z"})",
+      true,
+      "/plano",
+      R"([{"id":15,"descricao":"OURO","dataFinal":"2999-02-03T12:00:00.000Z"},
+          {"id":16,"descricao":"BRONZE"}])",
+      { "15", "16" } },
+    { "ContratoCancelled",
+      "TPesquisaContrato",
+      "",
+      "36",
+      "/contrato/pesquisa/36",
+      R"({"id":36,"codigo":77,"titular":"ANA","isCancelado":true})",
+      false,
+      "/contrato",
+      R"([{"id":36,"titular":"ANA","isCancelado":true},{"id":37,"titular":"BIA"},
+          {"id":38,"titular":"CIDA","isCancelado":false}])",
+      { "37", "38" } },
+    { "ContratoActive",
+      "TPesquisaContrato",
+      "",
+      "37",
+      "/contrato/pesquisa/37",
+      R"({"id":37,"codigo":78,"titular":"BIA","isCancelado":false})",
+      true,
+      "/contrato",
+      R"([{"id":37,"titular":"BIA"},{"id":38,"titular":"CIDA"}])",
+      { "37", "38" } },
+    { "MembroTheHolder",
+      "TPesquisaDependenteContratoSemTitular",
+      "321",
+      "40",
+      "/dependente-contrato/pesquisa/40",
+      R"({"id":40,"pessoa":"TITULAR","codigoParentesco":"01"})",
+      false,
+      "/dependente-contrato/ativo/321",
+      R"([{"id":39,"pessoa":"FILHO","codigoParentesco":"03"},
+          {"id":40,"pessoa":"TITULAR","codigoParentesco":"01"},
+          {"id":41,"pessoa":"ESPOSA","codigoParentesco":"02"}])",
+      { "39", "41" } },
+    { "MembroOfAnotherContract",
+      "TPesquisaDependenteContratoSemTitular",
+      "321",
+      "55",
+      "/dependente-contrato/pesquisa/55",
+      R"({"id":55,"pessoa":"VIZINHO","codigoParentesco":"03"})",
+      false,
+      "/dependente-contrato/ativo/321",
+      R"([{"id":39,"pessoa":"FILHO","codigoParentesco":"03"},
+          {"id":40,"pessoa":"TITULAR","codigoParentesco":"01"},
+          {"id":41,"pessoa":"ESPOSA","codigoParentesco":"02"}])",
+      { "39", "41" } },
+    { "MembroOfTheContract",
+      "TPesquisaDependenteContratoSemTitular",
+      "321",
+      "39",
+      "/dependente-contrato/pesquisa/39",
+      R"({"id":39,"pessoa":"FILHO","codigoParentesco":"03"})",
+      true,
+      "/dependente-contrato/ativo/321",
+      R"([{"id":39,"pessoa":"FILHO","codigoParentesco":"03"},
+          {"id":40,"pessoa":"TITULAR","codigoParentesco":"01"},
+          {"id":41,"pessoa":"ESPOSA","codigoParentesco":"02"}])",
+      { "39", "41" } },
+    { "ListaOfAnotherType",
+      "TPesquisaLista",
+      "BAIXA_CONTRATO",
+      "04",
+      "/lista-sistema/pesquisa/0",
+      R"({"id":4,"codigo":"04","descricao":"VIUVO","tipo":"ESTADO_CIVIL"})",
+      false,
+      "/lista-sistema",
+      R"([{"id":4,"codigo":"04","descricao":"VIUVO","tipo":"ESTADO_CIVIL"},
+          {"id":801,"codigo":"04","descricao":"OBITO","tipo":"BAIXA_CONTRATO"},
+          {"id":802,"codigo":"05","descricao":"DESISTENCIA","tipo":"BAIXA_CONTRATO"}])",
+      { "801", "802" } },
+    { "ListaOfItsType",
+      "TPesquisaLista",
+      "BAIXA_CONTRATO",
+      "04",
+      "/lista-sistema/pesquisa/0",
+      R"({"id":801,"codigo":"04","descricao":"OBITO","tipo":"BAIXA_CONTRATO"})",
+      true,
+      "/lista-sistema",
+      R"([{"id":801,"codigo":"04","descricao":"OBITO","tipo":"BAIXA_CONTRATO"},
+          {"id":802,"codigo":"05","descricao":"DESISTENCIA","tipo":"BAIXA_CONTRATO"}])",
+      { "801", "802" } },
+    { "MotivoOfAnotherKind",
+      "TPesquisaMotivo",
+      "09",
+      "1",
+      "/motivo/pesquisa/1",
+      R"({"id":1,"descricao":"PEDIDO DE DEMISSAO","codigoTipoMotivo":"01"})",
+      false,
+      "/motivo",
+      R"([{"id":1,"descricao":"PEDIDO DE DEMISSAO","codigoTipoMotivo":"01"},
+          {"id":4,"descricao":"FINAL DE CONTRATO","codigoTipoMotivo":"09"},
+          {"id":5,"descricao":"OUTRO MOTIVO"}])",
+      { "4", "5" } },
+    { "ServicoOfAnotherKind",
+      "TPesquisaServico",
+      "03",
+      "404",
+      "/servico/pesquisa/404",
+      R"({"id":404,"descricao":"URNA","codigoTipo":"04"})",
+      false,
+      "/servico",
+      R"([{"id":404,"descricao":"URNA","codigoTipo":"04"},
+          {"id":401,"descricao":"KIT VELORIO","codigoTipo":"03"},
+          {"id":402,"descricao":"TRANSLADO","codigoTipo":"03"}])",
+      { "401", "402" } },
+    { "PlanoContasOfAnotherKind",
+      "TPesquisaPlanoContas",
+      "C",
+      "1051",
+      "/plano-contas/pesquisa/1051",
+      R"({"id":1051,"descricao":"ALUGUEL","codigoTipoPlanoContas":"D"})",
+      false,
+      "/plano-contas",
+      R"([{"id":1051,"descricao":"ALUGUEL","codigoTipoPlanoContas":"D"},
+          {"id":1050,"descricao":"MENSALIDADES","codigoTipoPlanoContas":"C"},
+          {"id":1052,"descricao":"DOACOES","codigoTipoPlanoContas":"C"}])",
+      { "1050", "1052" } },
+    { "RelatorioOfAnotherKind",
+      "TPesquisaRelatorio",
+      "CONTRATO",
+      "7332",
+      "/relatorio/pesquisa/7332",
+      R"({"id":7332,"descricaoUsuario":"CARNE PADRAO","tipo":"CARNE"})",
+      false,
+      "/relatorio",
+      R"([{"id":7332,"descricaoUsuario":"CARNE PADRAO","tipo":"CARNE"},
+          {"id":7330,"descricaoUsuario":"CONTRATO PADRAO","tipo":"CONTRATO"},
+          {"id":7331,"descricaoUsuario":"CONTRATO LGPD","tipo":"CONTRATO"}])",
+      { "7330", "7331" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogo,
+                         TypedIdTest,
+                         ::testing::ValuesIn(typedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Every lookup of the catalogue whose search leaves rows out has its typed id tried above.
+TEST(CatalogoConsistenciaTest, EveryLookupThatLeavesRowsOutHasItsTypedIdTried)
+{
+    QStringList untried;
+    for (const TPesquisaCatalogoInfo *entry : catalogoEntries()) {
+        if (entry->FixFilterColumn.isEmpty() && !entry->Offers)
+            continue;
+        const bool tried
+            = std::any_of(std::begin(typedCases), std::end(typedCases), [&](const TypedCase &c) {
+                  return !c.taken && entry->Pesquisa == QLatin1String(c.pesquisa);
+              });
+        if (!tried)
+            untried << entry->Pesquisa;
+    }
+    EXPECT_EQ(untried, QStringList());
 }
 
 // --- The system list by code ------------------------------------------------------------------

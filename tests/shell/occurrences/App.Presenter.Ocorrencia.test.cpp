@@ -182,6 +182,7 @@ struct SearchFailureCase
     const char *name;
     int status;
     const char *body;
+    const char *message; // what the search raises
 };
 
 void PrintTo(const SearchFailureCase &row, std::ostream *os)
@@ -194,20 +195,28 @@ class OcorrenciaSearchFailureTest : public OcorrenciaPresenterTest,
 {
 };
 
-TEST_P(OcorrenciaSearchFailureTest, EveryFailureBecomesInformationNotFound)
+// No list is nothing to show; a read that fails is told in its own words, never as nothing found.
+TEST_P(OcorrenciaSearchFailureTest, NoListIsNotFoundAndAFailureIsToldAsItself)
 {
     const SearchFailureCase &row = GetParam();
     backend.on("GET", "/ocorrencia", FakeReply::json(row.body, row.status));
     EXPECT_EQ(FailureOf([&] { presenter->pesquisarOcorrencias(1, QStringLiteral("T")); }),
-              NotFound);
+              QString::fromUtf8(row.message));
 }
 
 const SearchFailureCase searchFailureCases[] = {
-    { "NotModified", 304, "" },
-    { "ErrorStatus", 500, "ERROR:Falha interna." },
-    { "ReplyNotJson", 200, "<html>proxy</html>" },
-    { "NoListHelper", 200, R"({"total":0})" },
-    { "WrongMemberType", 200, R"({"listHelper":[{"dataCadastro":{"x":1}}]})" },
+    { "NotModified", 304, "", "WARNING:Informações não localizadas." },
+    { "ErrorStatus", 500, "ERROR:Falha interna.", "ERROR:Falha interna." },
+    { "Forbidden", 403, R"({"message":"WARNING:Acesso negado."})", "WARNING:Acesso negado." },
+    { "ReplyNotJson",
+      200,
+      "<html>proxy</html>",
+      "ERROR:Resposta inválida do servidor (status 200)." },
+    { "NoListHelper", 200, R"({"total":0})", "ERROR:Estrutura do JSON não obedece os requisitos." },
+    { "WrongMemberType",
+      200,
+      R"({"listHelper":[{"dataCadastro":{"x":1}}]})",
+      "'{object}' is not a valid value for dataCadastro (TDateTime)" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Replies,
@@ -215,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Replies,
                          ::testing::ValuesIn(searchFailureCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(OcorrenciaSearchTransportTest, UnreachableServerBecomesInformationNotFound)
+TEST(OcorrenciaSearchTransportTest, UnreachableServerIsToldAsUnavailable)
 {
     auto backend = std::make_unique<FakeBackend>();
     FakeConnection fake(*backend);
@@ -223,8 +232,9 @@ TEST(OcorrenciaSearchTransportTest, UnreachableServerBecomesInformationNotFound)
     // A token first, so that the search itself is what meets the closed port.
     TServiceConnection::GetInstance().ForceNewTokenAuthentication();
     backend.reset();
-    EXPECT_EQ(FailureOf([&] { presenter->pesquisarOcorrencias(1, QStringLiteral("T")); }),
-              NotFound);
+    EXPECT_TRUE(FailureOf([&] {
+                    presenter->pesquisarOcorrencias(1, QStringLiteral("T"));
+                }).startsWith(QStringLiteral("ERROR:Servidor indisponível no momento.IDU:")));
 }
 
 TEST_F(OcorrenciaPresenterTest, ListRowsLandInTheTableWithTheirBigIdsAndTheFilterAsBody)

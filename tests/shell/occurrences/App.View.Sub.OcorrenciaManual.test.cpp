@@ -30,7 +30,6 @@ const QString Refused
     = QStringLiteral("WARNING:É necessário preencher o campo ocorrência manual para prosseguir.");
 const QString Question = QStringLiteral("QUESTION:Confirma gerar a ocorrência manual?");
 const QString Success = QStringLiteral("SUCCESSOperação realizada com sucesso.");
-const QString OcorrenciaManualNotFound = QStringLiteral("WARNING:Informações não localizadas.");
 
 QJsonObject jsonOf(const std::string &body)
 {
@@ -324,6 +323,7 @@ struct ReadFailureCase
     std::int64_t idObjeto;
     const char *nomeClasse;
     int status; // 0: the back end is never asked
+    const char *message; // what the clerk is told
 };
 
 void PrintTo(const ReadFailureCase &row, std::ostream *os)
@@ -351,16 +351,17 @@ TEST_P(OcorrenciaManualReadFailureTest, WarnsAndKeepsTheMemo)
     ASSERT_TRUE(waitFor([&] { return !dialogs.messages().empty(); }));
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
 
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { OcorrenciaManualNotFound });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QString::fromUtf8(row.message) });
     EXPECT_EQ(view->MemoOcorrencia->text(), QStringLiteral("antes"));
     EXPECT_EQ(backend.requests("GET", "/ocorrencia").size(), row.status != 0 ? 1U : 0U);
 }
 
 const ReadFailureCase readFailureCases[] = {
-    { "NoRecord", 0, "TPessoaEntity", 0 },
-    { "NoClassName", 5, "", 0 },
-    { "BackEndFails", 5, "TPessoaEntity", 500 },
-    { "NothingNew", 5, "TPessoaEntity", 304 },
+    { "NoRecord", 0, "TPessoaEntity", 0, "WARNING:Informações não localizadas." },
+    { "NoClassName", 5, "", 0, "WARNING:Informações não localizadas." },
+    // The occurrences could not be read: that is said, not that there are none.
+    { "BackEndFails", 5, "TPessoaEntity", 500, "ERROR:Falha interna." },
+    { "NothingNew", 5, "TPessoaEntity", 304, "WARNING:Informações não localizadas." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Reads,

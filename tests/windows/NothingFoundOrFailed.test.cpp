@@ -1,0 +1,236 @@
+#include "App.Adapter.Frame.CobrancaEletronica.h"
+#include "App.Adapter.Frame.DependenteContratoContato.h"
+#include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.DependenteContratoContato.h"
+#include "Common.Lib.Utils.h"
+
+#include "ScrollBox.h"
+#include "SpeedButton.h"
+
+#include "support/ApplicationGuard.h"
+#include "support/FakeConnection.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace windows_nothing_found_or_failed {
+namespace {
+
+const char *const kSemCobrancas
+    = "WARNING:Não existe(m) cobrança(s) eletrônica(s) aberta(s) para o contrato.";
+const char *const kNaoLocalizadas = "WARNING:Informações não localizadas.";
+
+// A list whose window tells "nothing found" in its own words: how it is opened and loaded, the
+// read it makes, and the words.
+struct ListWithItsOwnNothingFound
+{
+    const char *name;
+    std::function<std::unique_ptr<TFormBase>()> open;
+    const char *path;
+    const char *nothingFound;
+    std::function<int(TFormBase &)> rows;
+};
+
+void PrintTo(const ListWithItsOwnNothingFound &AList, std::ostream *AOut)
+{
+    *AOut << AList.name;
+}
+
+template<class TView, class TRow>
+int rowsOf(TFormBase &AView, TVertScrollBox *TView::*ABox)
+{
+    return int((static_cast<TView &>(AView).*ABox)->template findChildren<TRow *>().size());
+}
+
+std::unique_ptr<TFormBase>
+cobrancas(std::int64_t AContrato, std::int64_t AOrdemServico, std::int64_t AParcela)
+{
+    auto view = std::unique_ptr<TFormSubViewCobrancaEletronica>(
+        TFormBase::Create<TFormSubViewCobrancaEletronica>());
+    view->SetIdContrato(AContrato).SetIdOrdemServico(AOrdemServico);
+    if (AParcela != 0)
+        view->SetIdParcelaTitulo(AParcela);
+    else
+        view->Execute();
+    return view;
+}
+
+int linhasDeCobranca(TFormBase &AView)
+{
+    return rowsOf<TFormSubViewCobrancaEletronica, TCobrancaEletronicaFrameAdapter>(
+        AView, &TFormSubViewCobrancaEletronica::VertScrollBoxDados);
+}
+
+const ListWithItsOwnNothingFound kLists[] = {
+    { "ChargesOfAContract",
+      [] { return cobrancas(750, 0, 0); },
+      "/cobranca-eletronica/contrato/750",
+      kSemCobrancas,
+      linhasDeCobranca },
+    { "ChargesOfAServiceOrder",
+      [] { return cobrancas(0, 8700, 0); },
+      "/cobranca-eletronica/ordem-servico/8700",
+      kSemCobrancas,
+      linhasDeCobranca },
+    { "ChargesOfATitleInstalment",
+      [] { return cobrancas(0, 0, 1202); },
+      "/cobranca-eletronica/parcela-titulo/1202",
+      kSemCobrancas,
+      linhasDeCobranca },
+    { "ContactsOfAContractMember",
+      [] {
+          auto view = std::unique_ptr<TFormSubViewDependenteContratoContato>(
+              TFormBase::Create<TFormSubViewDependenteContratoContato>());
+          view->SetIdPessoa(9);
+          return std::unique_ptr<TFormBase>(std::move(view));
+      },
+      "/contato/pessoa/9",
+      kNaoLocalizadas,
+      [](TFormBase &AView) {
+          return rowsOf<TFormSubViewDependenteContratoContato,
+                        TDependenteContratoContatoFrameAdapter>(
+              AView, &TFormSubViewDependenteContratoContato::VertScrollBoxContatos);
+      } },
+};
+
+// How the back end answers the list's read, and what the clerk is told (nullptr: the list's own
+// "nothing found").
+struct ListReply
+{
+    const char *name;
+    FakeReply reply;
+    const char *told;
+};
+
+const ListReply kReplies[] = {
+    { "ServerError",
+      FakeReply::text("ERROR:Falha ao consultar o banco.", 500),
+      "ERROR:Falha ao consultar o banco." },
+    { "Forbidden",
+      FakeReply::json(R"({"message":"WARNING:Acesso negado."})", 403),
+      "WARNING:Acesso negado." },
+    { "GatewayPage",
+      [] {
+          FakeReply page = FakeReply::text("<html><body>502 Bad Gateway</body></html>", 502);
+          page.contentType = "text/html";
+          return page;
+      }(),
+      "ERROR:Resposta inválida do servidor (status 502)." },
+    { "EmptyPage", FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})"), nullptr },
+};
+
+void PrintTo(const ListReply &AReply, std::ostream *AOut)
+{
+    *AOut << AReply.name;
+}
+
+// The administrator logged in to a fake back end, and the window under test.
+class ReadFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The administrator: no window asks for its permissions.
+        backend.on("GET", "/acesso", FakeReply::json(R"({"id":1,"nome":"ANA","login":"ana"})"));
+        fake.connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        view.reset();
+    }
+
+    ApplicationGuard application;
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormBase> view;
+};
+
+class NothingFoundOrFailedTest
+    : public ReadFixture,
+      public ::testing::WithParamInterface<std::tuple<ListWithItsOwnNothingFound, ListReply>>
+{
+};
+
+// Every list that tells "nothing found" in words of its own uses them only for a read that found
+// nothing: a read that failed (an error status, a refusal, a gateway's page) is told as itself,
+// and the list stays empty.
+TEST_P(NothingFoundOrFailedTest, NothingFoundOnlyForAnEmptyReadAndAFailureAsItself)
+{
+    const auto &[list, reply] = GetParam();
+    backend.on("GET", list.path, reply.reply);
+    view = list.open();
+    ASSERT_TRUE(waitFor(
+        [this] { return TUtils::RunningThreadCount() == 0 && !dialogs.messages().empty(); }));
+    EXPECT_EQ(backend.count("GET", list.path), 1u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QString::fromUtf8(reply.told ? reply.told : list.nothingFound) });
+    EXPECT_EQ(list.rows(*view), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists,
+                         NothingFoundOrFailedTest,
+                         ::testing::Combine(::testing::ValuesIn(kLists),
+                                            ::testing::ValuesIn(kReplies)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + std::get<1>(info.param).name;
+                         });
+
+class MemberTokenRecordTest : public ReadFixture, public ::testing::WithParamInterface<ListReply>
+{
+};
+
+// A contact's device-release text needs the member app's token record: a read of it that failed
+// is told as itself, and only a record the back end does not have as "nothing found". Nothing is
+// copied either way.
+TEST_P(MemberTokenRecordTest, ARecordThatCouldNotBeReadIsNotToldAsMissing)
+{
+    backend.on("GET",
+               "/contato/pessoa/9",
+               FakeReply::json(R"({"listHelper":[{"id":31,"tipoContato":"CELULAR",)"
+                               R"("internet":"maria@exemplo.com"}]})"));
+    backend.on("GET", "/token-acesso/app-associado", GetParam().reply);
+    backend.on("POST", "/token-acesso/token-user", FakeReply::text("tok.en.123"));
+    dialogs.setClipboardText(QStringLiteral("antes"));
+    auto *contatos = TFormBase::Create<TFormSubViewDependenteContratoContato>();
+    view.reset(contatos);
+    contatos->SetIdPessoa(9);
+    ASSERT_TRUE(waitFor([contatos] {
+        return TUtils::RunningThreadCount() == 0
+            && contatos->VertScrollBoxContatos
+                   ->findChildren<TDependenteContratoContatoFrameAdapter *>()
+                   .size()
+            == 1;
+    }));
+
+    contatos->VertScrollBoxContatos->findChild<TDependenteContratoContatoFrameAdapter *>()
+        ->ButtonCopiarToken->click();
+    ASSERT_TRUE(waitFor(
+        [this] { return TUtils::RunningThreadCount() == 0 && !dialogs.messages().empty(); }));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QString::fromUtf8(GetParam().told ? GetParam().told : kNaoLocalizadas) });
+    EXPECT_EQ(dialogs.clipboardText(), QStringLiteral("antes"));
+}
+
+const ListReply kTokenRecordReplies[] = {
+    kReplies[0], // a server error
+    kReplies[1], // a refusal
+    { "NoRecord", FakeReply::text(kNaoLocalizadas, 404), nullptr },
+};
+
+INSTANTIATE_TEST_SUITE_P(Replies,
+                         MemberTokenRecordTest,
+                         ::testing::ValuesIn(kTokenRecordReplies),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace windows_nothing_found_or_failed
