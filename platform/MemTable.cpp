@@ -4,6 +4,7 @@
 #include "MemTableFilter.h"
 
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -426,6 +427,7 @@ void TMemTable::Open()
         return;
     compileFilter(m_filterText);
     m_sortKeys = parseIndex(m_indexFieldNames);
+    beforeRecordsChange();
     m_records.clear();
     m_view.clear();
     m_current = -1;
@@ -443,6 +445,7 @@ void TMemTable::CreateDataSet()
 
 void TMemTable::Close()
 {
+    beforeRecordsChange();
     m_state = TDataSetState::Inactive;
     m_buffer.clear();
     m_modified = false;
@@ -465,6 +468,7 @@ void TMemTable::EmptyDataSet()
 {
     checkActive();
     Cancel();
+    beforeRecordsChange();
     m_view.clear();
     for (auto &record : m_records)
         m_spareRecords.push_back(std::move(record));
@@ -589,6 +593,8 @@ std::size_t TMemTable::AppendRows(TMemTableRows &rows, std::size_t from, std::si
         if (field->DataType() == TFieldType::AutoInc)
             autoIncs.push_back(rows.Filled(field->Index()) ? -1 : field->Index());
     }
+    if (end > from)
+        beforeRecordsChange();
     for (std::size_t i = from; i < end; ++i) {
         std::vector<TFieldValue> &values = rows.Row(i);
         // Every AutoInc column takes a key, also one the row fills itself, as Append gives them.
@@ -631,6 +637,8 @@ void TMemTable::Edit()
 void TMemTable::Post()
 {
     checkActive();
+    if (m_state == TDataSetState::Insert || m_state == TDataSetState::Edit)
+        beforeRecordsChange();
     if (m_state == TDataSetState::Insert) {
         std::unique_ptr<TRecord> record;
         if (m_spareRecords.empty()) {
@@ -688,6 +696,7 @@ void TMemTable::Delete()
     if (m_current < 0)
         throw tableError(m_name,
                          QStringLiteral("Cannot perform this operation on an empty dataset"));
+    beforeRecordsChange();
     TRecord *deleted = m_view[std::size_t(m_current)];
     m_view.erase(m_view.begin() + m_current);
     const auto stored
@@ -773,6 +782,43 @@ void TMemTable::CopyDataSet(const TMemTable &source)
     m_nextAutoInc = source.m_nextAutoInc;
     rebuildView();
     First();
+}
+
+void TMemTable::MarkUnchanged()
+{
+    m_marked = true;
+    m_markPending = true;
+    m_markDigest.clear();
+}
+
+bool TMemTable::ChangedSinceMark() const
+{
+    return m_marked && !m_markPending && recordsDigest() != m_markDigest;
+}
+
+void TMemTable::beforeRecordsChange()
+{
+    if (!m_markPending)
+        return;
+    m_markDigest = recordsDigest();
+    m_markPending = false;
+}
+
+QByteArray TMemTable::recordsDigest() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QByteArray columns = QByteArray::number(qsizetype(m_fields.size()));
+    hash.addData(columns);
+    for (const auto &record : m_records) {
+        hash.addData(QByteArrayView("\x1e"));
+        for (const TFieldValue &value : record->Values) {
+            // The kind too: an empty text and a null differ.
+            hash.addData(QByteArray::number(int(value.index())));
+            hash.addData(VarToStr(value).toUtf8());
+            hash.addData(QByteArrayView("\x1f"));
+        }
+    }
+    return hash.result();
 }
 
 void TMemTable::checkActive() const

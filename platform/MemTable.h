@@ -3,6 +3,7 @@
 #include "DateTime.h"
 #include "SysUtils.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -288,6 +289,15 @@ public:
     // own name, filter and order.
     void CopyDataSet(const TMemTable &source);
 
+    // The rows as they stand are what later ones are told from: ChangedSinceMark answers
+    // whether any record (whatever the filter shows) was added, removed or given other values
+    // since, and a row changed back counts as unchanged. The marked rows are read only when they
+    // first change, so a mark costs nothing on a table nobody changes. A table never marked
+    // answers false.
+    void MarkUnchanged();
+    bool IsMarked() const { return m_marked; }
+    bool ChangedSinceMark() const;
+
 private:
     friend class TField;
     struct TRecord;
@@ -329,4 +339,13 @@ private:
     std::unique_ptr<TFilterExpression> m_filter;
     QString m_indexFieldNames;
     std::vector<TSortKey> m_sortKeys;
+    // The change mark: set by MarkUnchanged; the rows' digest is taken by the first change after
+    // it (while m_markPending).
+    bool m_marked = false;
+    bool m_markPending = false;
+    QByteArray m_markDigest;
+
+    // Every operation that changes the records calls it first.
+    void beforeRecordsChange();
+    QByteArray recordsDigest() const;
 };

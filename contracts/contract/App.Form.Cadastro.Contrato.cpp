@@ -564,13 +564,18 @@ void TFormCadastroContrato::connectRow(TContratoFrameAdapter &ARow, TMemTable &)
     };
 }
 
-void TFormCadastroContrato::executeNovo(QObject *Sender)
+void TFormCadastroContrato::beforeNovo()
 {
+    TFormBaseCadastro::beforeNovo();
     FIsExecuteNew = true;
     // The due day proposed is today's, also in a window left open overnight.
     if (TItemControl *dia = FPresenter->FindItemControl(QStringLiteral("EditDiaVencimento")))
         dia->ValueDefault = QDate::currentDate().toString(QStringLiteral("dd"));
-    TFormBaseCadastro::executeNovo(Sender);
+}
+
+void TFormCadastroContrato::afterNovo()
+{
+    TFormBaseCadastro::afterNovo();
     FValorContrato = 0;
     totalizarValorContrato();
     if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
@@ -581,25 +586,14 @@ void TFormCadastroContrato::executeNovo(QObject *Sender)
     }
 }
 
-void TFormCadastroContrato::executeEditar(QObject *Sender)
+void TFormCadastroContrato::beforeAbrirRegistro(QObject *Sender)
 {
-    // The holder of the row being opened stays until that opening ends.
-    if (IsLoadingRegistro())
-        return;
+    // The base opens no second record while one is opening: the holder of the row being
+    // opened stays until that opening ends.
+    TFormBaseCadastro::beforeAbrirRegistro(Sender);
     if (const auto *row = qobject_cast<TContratoFrameAdapter *>(Sender))
         FIdPessoaTitular = row->IdPessoaTitular;
     FIsExecuteNew = false;
-    TFormBaseCadastro::executeEditar(Sender);
-}
-
-void TFormCadastroContrato::executeVisualizar(QObject *Sender)
-{
-    if (IsLoadingRegistro())
-        return;
-    if (const auto *row = qobject_cast<TContratoFrameAdapter *>(Sender))
-        FIdPessoaTitular = row->IdPessoaTitular;
-    FIsExecuteNew = false;
-    TFormBaseCadastro::executeVisualizar(Sender);
 }
 
 void TFormCadastroContrato::afterFillForm()

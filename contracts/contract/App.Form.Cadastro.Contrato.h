@@ -138,9 +138,9 @@ public:
     void changeInfoContato() override;
     void changeInfoPessoaIntegracaoApi() override;
 
-    void executeNovo(QObject *Sender) override;
-    void executeEditar(QObject *Sender) override;
-    void executeVisualizar(QObject *Sender) override;
+    void beforeNovo() override;
+    void afterNovo() override;
+    void beforeAbrirRegistro(QObject *Sender) override;
     void afterFillForm() override;
     void afterClearForm() override;
     // Beside the record and its lists: the death information, the waiting-period text and the

@@ -329,6 +329,12 @@ std::unique_ptr<TSerializeObject> TContratoPresenter::PostComplexService()
     return saved;
 }
 
+void TContratoPresenter::SaveSources(TSaveSources &ASources) const
+{
+    TAggregatePresenterOf::SaveSources(ASources);
+    ASources.Ids.push_back(&ListResetarSenhasWebContatos);
+}
+
 void TContratoPresenter::afterClearAggregate()
 {
     ListResetarSenhasWebContatos.clear();

@@ -48,6 +48,8 @@ public:
     QStringList ListRemovePlanoDependenteContrato;
     // Contacts whose web password the back end resets with the next save; emptied when cleared.
     TListInt64 ListResetarSenhasWebContatos;
+    // The declared children, and the contacts whose web password the save resets.
+    void SaveSources(TSaveSources &ASources) const override;
 
     // The manual occurrence sent with the next save (typed when a plan is cancelled or
     // suspended); emptied when the presenter is cleared, so it never reaches another contract.

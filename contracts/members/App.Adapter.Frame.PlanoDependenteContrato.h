@@ -138,8 +138,8 @@ public:
     void gravarVinculo(TMemTable &ALinks,
                        const TVinculoPlano &AVinculo,
                        QStringList *ARemovidos = nullptr) const;
-    // Raises for a row whose date was typed in part: the writers check every row before they
-    // write any, so a refused save leaves the links as they were.
+    // Raises for a row whose date was typed in part: the save checks every row (checkSave)
+    // before anything is written or marked, so a refused save leaves the links as they were.
     static void ConferirDatas(const QList<TPlanoDependenteContratoFrameAdapter *> &ARows);
 
     // The row's own bindings of its date and reason controls.

@@ -54,6 +54,12 @@ void TFormBaseSubCadastroVinculoPlano::ButtonDesmarcarClick()
     TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
 }
 
+void TFormBaseSubCadastroVinculoPlano::checkSave()
+{
+    TFormBaseSubCadastro::checkSave();
+    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
+}
+
 void TFormBaseSubCadastroVinculoPlano::limparVinculos()
 {
     m_frameListPlanoDependenteContrato->ClearList();
@@ -136,9 +142,8 @@ void TFormBaseSubCadastroVinculoPlano::gravarVinculos(
     TMemTable *links = vinculosContrato();
     if (!links)
         return;
-    const QList<TPlanoDependenteContratoFrameAdapter *> linhas = linhasPlanoDependente();
-    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhas);
-    for (const TPlanoDependenteContratoFrameAdapter *row : linhas)
+    // The rows' dates were checked by checkSave, before the save marked anything.
+    for (const TPlanoDependenteContratoFrameAdapter *row : linhasPlanoDependente())
         row->gravarVinculo(*links, AVinculo(*row), m_listPlanoDependenteContratoRemove);
 }
 

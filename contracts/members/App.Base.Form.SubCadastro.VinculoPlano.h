@@ -51,6 +51,9 @@ public:
     void ButtonMarcarClick();
     void ButtonDesmarcarClick();
 
+    // The rows' dates, each a whole date or none, before the save writes or marks anything.
+    void checkSave() override;
+
 protected:
     // AHeaderName: the object name of the strip of select buttons.
     TFormBaseSubCadastroVinculoPlano(const QString &AClassName,
@@ -81,8 +84,8 @@ protected:
                          TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
     // At the record's save: the rows' choices, each for the link AVinculo names for it, into the
-    // contract's member-plan links and its removed links, once every row's dates were checked.
-    // Nothing without a contract.
+    // contract's member-plan links and its removed links; every row's dates were checked before
+    // (checkSave). Nothing without a contract.
     void gravarVinculos(const std::function<TPlanoDependenteContratoFrameAdapter::TVinculoPlano(
                             const TPlanoDependenteContratoFrameAdapter &ARow)> &AVinculo);
 

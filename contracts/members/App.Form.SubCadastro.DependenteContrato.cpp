@@ -222,11 +222,9 @@ void TFormSubCadastroDependenteContrato::fillPaginate()
 
 // --- New, removed and stored members ---------------------------------------------------------
 
-void TFormSubCadastroDependenteContrato::executeNovo(QObject *Sender)
+void TFormSubCadastroDependenteContrato::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
-    if (IsListTabActive())
-        return;
+    TFormBaseSubCadastro::afterNovo();
     TDravikHandleException::Guard([this] {
         TDependenteContratoPresenter *dependentes = PresenterDependente();
         if (dependentes->IsNewContrato || !m_contratoPresenter)

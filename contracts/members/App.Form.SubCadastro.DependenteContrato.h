@@ -101,7 +101,7 @@ public:
     // The member's contacts view, modal; failures are shown and leave the window as it was.
     void procAbrirContatosFrame(TFrameBaseAdapter *AFrame);
 
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void executeRemover(QObject *Sender) override;
     void beforeSave() override;
     void afterSave() override;

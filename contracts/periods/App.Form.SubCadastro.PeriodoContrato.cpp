@@ -161,7 +161,8 @@ const std::vector<std::int64_t> &TFormSubCadastroPeriodoContrato::ListIdsPlanos(
 void TFormSubCadastroPeriodoContrato::executeRemover(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
-        requireSubCadastroPermission(FPermissionRemover);
+        if (!checkRemover())
+            return;
         const auto *frame = qobject_cast<TFrameBaseAdapter *>(Sender);
         const std::int64_t idRegistro = frame ? frame->IdRegistro() : 0;
         if (m_procExcluirServicosContrato) {

@@ -55,8 +55,8 @@ public:
     // date when it is empty or 0 and both dates are given.
     void calcularParcelasPagas();
 
-    // Checks the remove permission, removes the contract services of the period's plans, then
-    // the period with its plans.
+    // Checks the removal (the permission, a record only shown), removes the contract services
+    // of the period's plans, then the period with its plans.
     void executeRemover(QObject *Sender) override;
     void afterFillForm() override;
 

@@ -343,7 +343,8 @@ void TFormSubCadastroPlanoPeriodoContrato::atualizarDataFinalDependentes()
 void TFormSubCadastroPlanoPeriodoContrato::executeRemover(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
-        requireSubCadastroPermission(FPermissionRemover);
+        if (!checkRemover())
+            return;
         const auto *row = qobject_cast<TPlanoPeriodoContratoFrameAdapter *>(Sender);
         m_idPlano = row ? row->IdPlano : 0;
         const std::int64_t idRegistro = row ? row->IdRegistro() : 0;

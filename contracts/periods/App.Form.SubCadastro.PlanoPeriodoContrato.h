@@ -101,8 +101,8 @@ public:
     // Writes the rows' choices into the contract's member-plan links.
     void gravarPlanoDependenteContrato();
 
-    // Checks the remove permission, removes the contract services of the row's plan, then the
-    // row.
+    // Checks the removal (the permission, a record only shown), removes the contract services
+    // of the row's plan, then the row.
     void executeRemover(QObject *Sender) override;
     // A contract opened or started (the tables cleared) starts without the last contract's
     // occurrence marks, end date and reason.

@@ -587,27 +587,16 @@ void TFormCadastroTitulo::afterSearch()
     FListaSemRegistros = false;
 }
 
-void TFormCadastroTitulo::executeNovo(QObject *Sender)
+void TFormCadastroTitulo::afterNovo()
 {
-    TFormBaseCadastro::executeNovo(Sender);
+    TFormBaseCadastro::afterNovo();
     presenter().SetIsBaixadoTotal(false);
 }
 
-void TFormCadastroTitulo::executeEditar(QObject *Sender)
+void TFormCadastroTitulo::beforeAbrirRegistro(QObject *Sender)
 {
-    if (IsLoadingRegistro())
-        return;
+    TFormBaseCadastro::beforeAbrirRegistro(Sender);
     sairModoSimplificado();
-    TFormBaseCadastro::executeEditar(Sender);
-    presenter().SetIsBaixadoTotal(tituloBaixadoTotal(Sender));
-}
-
-void TFormCadastroTitulo::executeVisualizar(QObject *Sender)
-{
-    if (IsLoadingRegistro())
-        return;
-    sairModoSimplificado();
-    TFormBaseCadastro::executeVisualizar(Sender);
     presenter().SetIsBaixadoTotal(tituloBaixadoTotal(Sender));
 }
 

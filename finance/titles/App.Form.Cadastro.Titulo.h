@@ -101,9 +101,9 @@ public:
     void SpeedButtonNovoTituloClick(QObject *Sender);
 
     void ApplyThemeApp() override;
-    void executeNovo(QObject *Sender) override;
-    void executeEditar(QObject *Sender) override;
-    void executeVisualizar(QObject *Sender) override;
+    void afterNovo() override;
+    // Leaves simplified mode; the title's "fully settled" flag from its row.
+    void beforeAbrirRegistro(QObject *Sender) override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
 

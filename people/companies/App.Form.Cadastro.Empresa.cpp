@@ -162,9 +162,9 @@ void TFormCadastroEmpresa::limparImagens()
     presenter().RemoverLayoutCartaoDesconto = false;
 }
 
-void TFormCadastroEmpresa::executeNovo(QObject *Sender)
+void TFormCadastroEmpresa::afterNovo()
 {
-    TFormBaseCadastro::executeNovo(Sender);
+    TFormBaseCadastro::afterNovo();
     limparImagens();
 }
 

@@ -59,7 +59,7 @@ public:
     void EditCorTelaInicialChange(QObject *Sender);
     void EditCorBarraChange(QObject *Sender);
 
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void afterFillForm() override;
 
 protected:

@@ -168,9 +168,9 @@ void TFormCadastroPessoa::fillTopText()
     LabelTopText->setText(EditNome->text());
 }
 
-void TFormCadastroPessoa::executeNovo(QObject *Sender)
+void TFormCadastroPessoa::afterNovo()
 {
-    TFormBaseCadastro::executeNovo(Sender);
+    TFormBaseCadastro::afterNovo();
     clearFoto();
 }
 

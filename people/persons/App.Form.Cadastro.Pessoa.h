@@ -70,7 +70,7 @@ protected:
     void fillListFilterControl() override;
     void fillListControl() override;
     void fillTopText() override;
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void afterClearForm() override;
     void afterFillForm() override;
     void beforeSave() override;

@@ -53,9 +53,9 @@ void TFormSubCadastroContato::fillListControl()
     manager.Bind(CheckBoxIsCobranca, QStringLiteral("Contato de Cobrança?"));
 }
 
-void TFormSubCadastroContato::executeNovo(QObject *Sender)
+void TFormSubCadastroContato::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
+    TFormBaseSubCadastro::afterNovo();
     CheckBoxIsCobranca->setChecked(TUtils::StrEmptyToInt64(EditID->text()) == 0
                                    && PresenterSubCadastro()->AllRecordCount() == 0);
 }

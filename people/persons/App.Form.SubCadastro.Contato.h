@@ -36,7 +36,7 @@ public:
 protected:
     void FormCreate() override;
     void fillListControl() override;
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void beforeSave() override;
 
 private:

@@ -114,9 +114,9 @@ void TFormSubCadastroEndereco::fillListControl()
         .Caption(LabelPontoReferencia);
 }
 
-void TFormSubCadastroEndereco::executeNovo(QObject *Sender)
+void TFormSubCadastroEndereco::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
+    TFormBaseSubCadastro::afterNovo();
     CheckBoxIsCobranca->setChecked(TUtils::StrEmptyToInt64(EditID->text()) == 0
                                    && PresenterSubCadastro()->AllRecordCount() == 0);
 }

@@ -60,7 +60,7 @@ public:
 protected:
     void FormCreate() override;
     void fillListControl() override;
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void beforeSave() override;
     void afterClearForm() override;
 

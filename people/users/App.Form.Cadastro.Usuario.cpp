@@ -181,11 +181,10 @@ void TFormCadastroUsuario::fillTopText()
     LabelTopText->setText(EditPessoa->text());
 }
 
-void TFormCadastroUsuario::executeNovo(QObject *Sender)
+void TFormCadastroUsuario::afterNovo()
 {
-    TFormBaseCadastro::executeNovo(Sender);
-    if (!IsListTabActive())
-        showSenhaDefault(true);
+    TFormBaseCadastro::afterNovo();
+    showSenhaDefault(true);
 }
 
 void TFormCadastroUsuario::afterFillForm()

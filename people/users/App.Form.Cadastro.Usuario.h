@@ -81,7 +81,7 @@ public:
     void fillListControl() override;
     void connectRow(TUsuarioFrameAdapter &ARow, TMemTable &ADataSet) override;
     void fillTopText() override;
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void afterFillForm() override;
     void afterChangeTab() override;
     void afterClearForm() override;

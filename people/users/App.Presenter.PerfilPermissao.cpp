@@ -12,6 +12,14 @@ TPerfilPermissaoPresenter::TPerfilPermissaoPresenter()
     : TCadastroPresenterOf(QStringLiteral("TPerfilPermissaoPresenter"), { { "DESCRICAO", 50 } })
 { }
 
+void TPerfilPermissaoPresenter::SaveSources(TSaveSources &ASources) const
+{
+    if (m_dataSetFormulario)
+        ASources.Tables.push_back(m_dataSetFormulario);
+    if (m_listRemoveFormulario)
+        ASources.Lists.push_back(m_listRemoveFormulario);
+}
+
 std::unique_ptr<TSerializeObject> TPerfilPermissaoPresenter::PostComplexService()
 {
     TPerfilPermissaoComplexPost &body = *entity();

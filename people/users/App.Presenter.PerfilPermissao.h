@@ -22,6 +22,8 @@ public:
 
     void SetDataSetFormulario(TMemTable *AValue) { m_dataSetFormulario = AValue; }
     void SetListRemoveFormulario(const QStringList *AValue) { m_listRemoveFormulario = AValue; }
+    // The permission rows and the ids removed, as the save reads them.
+    void SaveSources(TSaveSources &ASources) const override;
 
 protected:
     // The body from the table on the calling (main) thread: the removed ids (a line that is no

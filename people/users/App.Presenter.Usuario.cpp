@@ -51,6 +51,18 @@ std::unique_ptr<TSerializeObject> TUsuarioPresenter::getById(std::int64_t AId)
     return service().findById<TUsuarioEntity>(AId);
 }
 
+void TUsuarioPresenter::SaveSources(TSaveSources &ASources) const
+{
+    TAggregatePresenterOf::SaveSources(ASources);
+    for (TMemTable *table : { m_dataSetEmpresa, m_dataSetEmpresaPermissao, m_dataSetUsuarioConta })
+        if (table)
+            ASources.Tables.push_back(table);
+    for (const QStringList *list :
+         { m_listRemoveEmpresa, m_listRemoveEmpresaPermissao, m_listRemoveUsuarioConta })
+        if (list)
+            ASources.Lists.push_back(list);
+}
+
 std::unique_ptr<TSerializeObject> TUsuarioPresenter::PostComplexService()
 {
     TUsuarioComplexPost &body = *entity();

@@ -42,6 +42,9 @@ public:
     // The settlement methods' remove list, emptied by every Clear; the settlement sub-form's
     // presenter records its removals here.
     QStringList &ListRemoveUsuarioFormaBaixaConta() { return m_listRemoveUsuarioFormaBaixaConta; }
+    // The settlement methods (a declared child), then the window's companies, profiles and
+    // accounts with their remove lists, as the save reads them.
+    void SaveSources(TSaveSources &ASources) const override;
 
 protected:
     // Builds the aggregate from the tables and remove lists on the calling (main) thread and

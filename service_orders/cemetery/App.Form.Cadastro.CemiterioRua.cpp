@@ -25,9 +25,9 @@ void TFormCadastroCemiterioRua::fillListControl()
         .Lookup(QStringLiteral("TPesquisaEmpresa"));
 }
 
-void TFormCadastroCemiterioRua::executeNovo(QObject *Sender)
+void TFormCadastroCemiterioRua::afterNovo()
 {
-    TFormBaseCadastro::executeNovo(Sender);
+    TFormBaseCadastro::afterNovo();
     AplicarPadroes(
         *FPresenter,
         { { EditEmpresa, IdPadrao(TApplicationZunta::GetInstance().EmpresaLogado().Id) } });

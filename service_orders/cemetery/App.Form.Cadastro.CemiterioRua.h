@@ -20,8 +20,8 @@ public:
     TLabel *LabelEmpresa;
     TEdit *EditEmpresa;
 
-    // Either new button: the base new record, then the logged-in company (none for id 0).
-    void executeNovo(QObject *Sender) override;
+    // A new record takes the logged-in company (none for id 0).
+    void afterNovo() override;
 
 protected:
     void fillListControl() override;

@@ -187,9 +187,9 @@ void TFormSubCadastroObitoOrdemServico::fillListControl()
         .Caption(LabelObservacao);
 }
 
-void TFormSubCadastroObitoOrdemServico::executeNovo(QObject *Sender)
+void TFormSubCadastroObitoOrdemServico::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
+    TFormBaseSubCadastro::afterNovo();
     LabelQuantidadeParcelasAbertas->setVisible(false);
     LayoutInformacoesFalecido->setVisible(false);
 }

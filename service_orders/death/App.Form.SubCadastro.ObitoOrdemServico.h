@@ -110,7 +110,7 @@ public:
     // hides it.
     void aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido);
 
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
 
 protected:
     void fillListControl() override;

@@ -600,10 +600,15 @@ void TFormCadastroOrdemServico::mostrarTotalizador()
         + FormatFloat(QStringLiteral(",0.00"), FormServicos->ValorTotalLiquido()));
 }
 
-void TFormCadastroOrdemServico::executeNovo(QObject *Sender)
+void TFormCadastroOrdemServico::beforeNovo()
 {
+    TFormBaseCadastro::beforeNovo();
     m_duplicarOrdemServico = false;
-    TFormBaseCadastro::executeNovo(Sender);
+}
+
+void TFormCadastroOrdemServico::afterNovo()
+{
+    TFormBaseCadastro::afterNovo();
     socialAlterado();
     LabelTotalizador->setText(zeroReais());
     MemoJustificativaCancelamento->setVisible(false);
@@ -621,19 +626,22 @@ void TFormCadastroOrdemServico::abrirLinha(TFrameBaseAdapter *AFrame)
 
 void TFormCadastroOrdemServico::editFrame(TFrameBaseAdapter *AFrame)
 {
-    m_duplicarOrdemServico = false;
-    abrirLinha(AFrame);
-    if (ordemFechada(m_statusOrdemServico))
+    const auto *linha = dynamic_cast<const TOrdemServicoFrameAdapter *>(AFrame);
+    if (linha && ordemFechada(linha->CodigoStatus))
         TFormBaseCadastro::viewFrame(AFrame);
     else
         TFormBaseCadastro::editFrame(AFrame);
 }
 
-void TFormCadastroOrdemServico::viewFrame(TFrameBaseAdapter *AFrame)
+void TFormCadastroOrdemServico::beforeAbrirRegistro(QObject *Sender)
 {
-    m_duplicarOrdemServico = false;
-    abrirLinha(AFrame);
-    TFormBaseCadastro::viewFrame(AFrame);
+    TFormBaseCadastro::beforeAbrirRegistro(Sender);
+    // "Editar" over an order being viewed keeps what its row gave.
+    auto *linha = qobject_cast<TOrdemServicoFrameAdapter *>(Sender);
+    if (!linha)
+        return;
+    m_duplicarOrdemServico = m_duplicacaoPedida;
+    abrirLinha(linha);
 }
 
 void TFormCadastroOrdemServico::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender)
@@ -824,10 +832,11 @@ void TFormCadastroOrdemServico::duplicarOrdemServico()
                                            { QStringLiteral("duplicação da O.S") }))
             != mrYes)
         return;
-    // Without the edit permission the opening refuses with its own message.
-    m_duplicarOrdemServico = FPermissionEditar;
-    abrirLinha(Frame);
+    // Without the edit permission (or while another order opens) the opening is refused and
+    // nothing of duplicate mode stays behind.
+    m_duplicacaoPedida = true;
     executeEditar(Frame);
+    m_duplicacaoPedida = false;
 }
 
 void TFormCadastroOrdemServico::prepararDuplicacao()

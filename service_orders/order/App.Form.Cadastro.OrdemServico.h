@@ -137,7 +137,8 @@ public:
     void ApplyThemeApp() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
-    void executeNovo(QObject *Sender) override;
+    void beforeNovo() override;
+    void afterNovo() override;
     void fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender) override;
     void afterFillForm() override;
     void afterChangeTab() override;
@@ -157,8 +158,11 @@ protected:
     // The type the order is saved with decides whether its death record goes.
     void beforeSave() override;
     void returnListSubForm() override;
+    // A row of a concluded or cancelled order opens to be seen.
     void editFrame(TFrameBaseAdapter *AFrame) override;
-    void viewFrame(TFrameBaseAdapter *AFrame) override;
+    // A row opened (only once the base lets it open): its status and justification, and
+    // whether it opens as a duplicate.
+    void beforeAbrirRegistro(QObject *Sender) override;
 
 private:
     // The services block computes the totals and reports its net total to the box below.
@@ -203,4 +207,6 @@ private:
     // justification; its children's rows are saved as new.
     void prepararDuplicacao();
     bool m_duplicarOrdemServico = false;
+    // Set only while the row menu's duplication opens its row.
+    bool m_duplicacaoPedida = false;
 };

@@ -141,9 +141,9 @@ double TFormSubCadastroFinanceiroOrdemServico::valorTotalLiquido() const
     return ValorTotalLiquido ? ValorTotalLiquido() : 0;
 }
 
-void TFormSubCadastroFinanceiroOrdemServico::executeNovo(QObject *Sender)
+void TFormSubCadastroFinanceiroOrdemServico::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
+    TFormBaseSubCadastro::afterNovo();
     const double restante = valorTotalLiquido() - presenter().ValorPlanejado();
     if (restante > 0)
         EditValor->setText(FormatFloat(QStringLiteral(",0.00"), restante));

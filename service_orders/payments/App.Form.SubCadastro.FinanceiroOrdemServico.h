@@ -39,8 +39,8 @@ public:
     // The order's net service total (the services block's); none reads 0.
     std::function<double()> ValorTotalLiquido;
 
-    // A new line, proposing what the lines do not cover yet.
-    void executeNovo(QObject *Sender) override;
+    // A new line proposes what the lines do not cover yet.
+    void afterNovo() override;
     // The payment plan window over this form's lines; the list is shown again afterwards. The
     // button stands beside "+" in the title strip, shown and enabled as "+" is.
     void SpeedButtonGerarParcelasClick();

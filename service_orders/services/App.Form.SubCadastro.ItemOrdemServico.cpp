@@ -275,9 +275,9 @@ void TFormSubCadastroItemOrdemServico::afterSave()
     atualizarEstadoItem();
 }
 
-void TFormSubCadastroItemOrdemServico::executeNovo(QObject *Sender)
+void TFormSubCadastroItemOrdemServico::afterNovo()
 {
-    TFormBaseSubCadastro::executeNovo(Sender);
+    TFormBaseSubCadastro::afterNovo();
     m_isServicoKit = false;
     atualizarEstadoItem();
 }

@@ -67,7 +67,7 @@ public:
 
     void afterFillForm() override;
     void afterSave() override;
-    void executeNovo(QObject *Sender) override;
+    void afterNovo() override;
     void updateAfterSave() override;
     void beforeSave() override;
 

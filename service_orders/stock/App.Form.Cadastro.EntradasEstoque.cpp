@@ -150,9 +150,9 @@ void TFormCadastroEntradasEstoque::aplicarPadroes()
                    { { EditEmpresa, m_empresaPadrao }, { EditColaborador, m_colaboradorPadrao } });
 }
 
-void TFormCadastroEntradasEstoque::executeNovo(QObject *Sender)
+void TFormCadastroEntradasEstoque::afterNovo()
 {
-    TFormBaseCadastro::executeNovo(Sender);
+    TFormBaseCadastro::afterNovo();
     aplicarPadroes();
 }
 

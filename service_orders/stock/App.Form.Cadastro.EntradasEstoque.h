@@ -51,8 +51,8 @@ public:
 
     void enablePanelFilter() override;
     void fillListFilterControl() override;
-    // Either new button: the base new record, then the proposed company and staff member.
-    void executeNovo(QObject *Sender) override;
+    // A new record takes the proposed company and staff member.
+    void afterNovo() override;
     void afterFillForm() override;
     void afterChangeTab() override;
     void afterSave() override;

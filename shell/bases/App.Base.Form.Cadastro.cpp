@@ -120,6 +120,11 @@ void TFormBaseCadastro::SpeedButtonFiltroClick(QObject *Sender)
 
 void TFormBaseCadastro::SpeedButtonNovoEdicaoClick(QObject *Sender)
 {
+    // A new record refused anyway is refused before the question, and changes nothing.
+    if (!FPermissionInserir) {
+        TDravikHandleException::Handle(kMessagePermission);
+        return;
+    }
     // A stored record is left for a blank one without a word only when nothing of it waits for
     // a save.
     if ((TUtils::StrEmptyToInt64(EditID->text()) == 0 || holdsUnsavedWork()) && !confirmDiscard())
@@ -148,7 +153,9 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
 {
     (void)Sender;
     TDravikHandleException::Guard([this] {
+        // Checked before anything changes: a refused "Novo" runs none of the window's steps.
         requirePermission(FPermissionInserir);
+        beforeNovo();
         FIsViewForm = false;
         FIsRegistroFechado = false;
         // The list's table stays with the rows the list tab still shows.
@@ -156,6 +163,9 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
         changeTab(1);
         FPresenter->IsViewForm = false;
         FPresenter->EnabledControls();
+        afterNovo();
+        // The blank record with the window's own steps is what nobody has touched yet.
+        keepShownValues();
     });
 }
 
@@ -169,6 +179,7 @@ void TFormBaseCadastro::executeEditar(QObject *Sender)
         requirePermission(FPermissionEditar);
         if (!FIsViewForm && Sender)
             FIdRegistro = idOfSender(Sender);
+        beforeAbrirRegistro(Sender);
         FIsViewForm = false;
         FIsRegistroFechado = false;
         fillCadastroOfBuscarRegistro(true, Sender);
@@ -189,10 +200,11 @@ void TFormBaseCadastro::executeVisualizar(QObject *Sender)
         return;
     TDravikHandleException::Guard([this, Sender] {
         requirePermission(FPermissionVisualizar);
-        FIsViewForm = true;
-        FIsRegistroFechado = false;
         if (Sender)
             FIdRegistro = idOfSender(Sender);
+        beforeAbrirRegistro(Sender);
+        FIsViewForm = true;
+        FIsRegistroFechado = false;
         fillCadastroOfBuscarRegistro(true, Sender);
     });
 }

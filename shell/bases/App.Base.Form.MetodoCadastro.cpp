@@ -86,7 +86,9 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     SpeedButtonNovo->OnClick = [this](QObject *Sender) {
         // A child list's "+" stays at hand while one of its rows is typed: that row is left for
         // a blank one only on the person's word. (A window's own "+" shows with its list only.)
-        if (FIsSubForm && hasUnsavedInput() && !confirmDiscard())
+        // A new row refused anyway is refused without the question.
+        if (FIsSubForm && FPermissionInserir && !IsReadOnly() && hasUnsavedInput()
+            && !confirmDiscard())
             return;
         SpeedButtonNovoClick(Sender);
     };
@@ -328,6 +330,9 @@ void TFormBaseMetodoCadastro::fillFrameItem(TMemTable &ADataSet, TFrameBaseAdapt
         frame->ProcRemove = [this](TFrameBaseAdapter *AItem) { removeFrame(AItem); };
         frame->ProcEdit = [this](TFrameBaseAdapter *AItem) { editFrame(AItem); };
         frame->ProcView = [this](TFrameBaseAdapter *AItem) { viewFrame(AItem); };
+        // The rows of a record only shown are not removed (its edit opens the row to view).
+        if (parentReadOnly())
+            frame->SpeedButtonRemove->setVisible(false);
     }
     if (FIsOnlyRecno)
         setModeOnlyRecno();
@@ -512,12 +517,37 @@ void TFormBaseMetodoCadastro::afterChangeTab()
 
 void TFormBaseMetodoCadastro::updateButtonsEdicao()
 {
+    const bool parentShowsOnly = parentReadOnly();
     if (FIsOnlyRecno) {
         SpeedButtonEditar->setVisible(false);
-        return;
+    } else {
+        SpeedButtonEditar->setVisible(FIsViewForm && !FIsRegistroFechado && !parentShowsOnly);
+        SpeedButtonSalvar->setVisible(!IsReadOnly());
+        // A child list of a record only shown starts no row; its "+" comes back with the
+        // record's edit (unless the window hid it for good).
+        if (FIsSubForm && parentShowsOnly && !SpeedButtonNovo->isHidden()) {
+            SpeedButtonNovo->setVisible(false);
+            m_novoHiddenForParent = true;
+        } else if (FIsSubForm && !parentShowsOnly && m_novoHiddenForParent) {
+            SpeedButtonNovo->setVisible(true);
+            m_novoHiddenForParent = false;
+        }
     }
-    SpeedButtonEditar->setVisible(FIsViewForm && !FIsRegistroFechado);
-    SpeedButtonSalvar->setVisible(!FIsViewForm && !FIsRegistroFechado);
+    // The child windows follow the mode of this window's record.
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child)
+            child->updateButtonsEdicao();
+    }
+}
+
+bool TFormBaseMetodoCadastro::IsReadOnly() const
+{
+    return FIsViewForm || FIsRegistroFechado || parentReadOnly();
+}
+
+bool TFormBaseMetodoCadastro::parentReadOnly() const
+{
+    return m_parentCadastro && m_parentCadastro->IsReadOnly();
 }
 
 // --- The record tab ------------------------------------------------------------------------
@@ -559,7 +589,7 @@ void TFormBaseMetodoCadastro::readRegistro(std::int64_t AId)
 
 std::function<void()> TFormBaseMetodoCadastro::registroReader(std::int64_t AId) const
 {
-    return [presenter = FPresenter, view = FIsViewForm || FIsRegistroFechado, AId] {
+    return [presenter = FPresenter, view = IsReadOnly(), AId] {
         if (view)
             presenter->View(AId);
         else
@@ -606,10 +636,17 @@ void TFormBaseMetodoCadastro::SpeedButtonSalvarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
 {
+    // The order is the rule of every save: each check runs before anything of the window
+    // changes (its marks, removal lists, baselines and tables, in beforeSave and after it), so a
+    // refused save leaves the window as it was. The child windows are saved into their rows
+    // first, as part of this record, each checking itself before it stores anything.
     // The operation's own permission: creating needs insert, changing needs edit.
     const bool isNew = TUtils::StrEmptyToInt64(EditID->text()) == 0;
     if (isNew ? !FPermissionInserir : !FPermissionEditar)
         throw Exception(kMetodoCadastroMessagePermission);
+    // A record only shown (or a row of one) is never saved.
+    if (IsReadOnly())
+        return;
     if (isNew && FIsNewRecordMaybeStored
         && TAppUtils::MessageSystem(kQuestionSaveNewRecordAgain) != kAnswerYes)
         return;
@@ -619,6 +656,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     const std::int64_t previousId = FIdRegistro;
     if (!FPresenter->ValidControls())
         return;
+    checkSave();
     beforeSave();
     FIsNewRecord = isNew;
     try {
@@ -782,13 +820,48 @@ void TFormBaseMetodoCadastro::keepShownValues()
     m_shownValues = boundValues();
     m_shownRows = rowsFingerprint();
     m_rowsChanged = false;
+    TSaveSources sources;
+    if (FPresenter)
+        FPresenter->SaveSources(sources);
+    for (TMemTable *table : sources.Tables)
+        table->MarkUnchanged();
+    m_shownLists = sourceLists(sources);
+}
+
+QStringList TFormBaseMetodoCadastro::sourceLists(const TSaveSources &ASources)
+{
+    QStringList lists;
+    for (const QStringList *list : ASources.Lists)
+        lists << list->join(u'\n');
+    for (const TListInt64 *ids : ASources.Ids) {
+        QStringList texts;
+        for (const std::int64_t id : *ids)
+            texts << QString::number(id);
+        lists << texts.join(u'\n');
+    }
+    return lists;
+}
+
+bool TFormBaseMetodoCadastro::sourcesChanged() const
+{
+    if (!FPresenter)
+        return false;
+    TSaveSources sources;
+    FPresenter->SaveSources(sources);
+    for (const TMemTable *table : sources.Tables) {
+        if (table->ChangedSinceMark())
+            return true;
+    }
+    return sourceLists(sources) != m_shownLists;
 }
 
 bool TFormBaseMetodoCadastro::changedSinceSave() const
 {
     // The child rows as the tables hold them, whoever changed them: the person through a child
-    // window, or the window itself (rows it adds or fills in on the person's word).
-    if (m_rowsChanged || boundValues() != m_shownValues || rowsFingerprint() != m_shownRows)
+    // window, or the window itself (rows it adds or fills in on the person's word); and every
+    // table and list the save reads beside them, the window's own among them.
+    if (m_rowsChanged || boundValues() != m_shownValues || rowsFingerprint() != m_shownRows
+        || sourcesChanged())
         return true;
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
         if (child && child->hasUnsavedInput())
@@ -799,7 +872,7 @@ bool TFormBaseMetodoCadastro::changedSinceSave() const
 
 bool TFormBaseMetodoCadastro::hasUnsavedInput() const
 {
-    if ((IsListTabActive() && !FIsOnlyRecno) || FIsViewForm || FIsRegistroFechado)
+    if ((IsListTabActive() && !FIsOnlyRecno) || IsReadOnly())
         return false;
     if (boundValues() != m_shownValues)
         return true;
@@ -812,7 +885,7 @@ bool TFormBaseMetodoCadastro::hasUnsavedInput() const
 
 bool TFormBaseMetodoCadastro::holdsUnsavedWork() const
 {
-    if (IsListTabActive() || FIsViewForm || FIsRegistroFechado)
+    if (IsListTabActive() || IsReadOnly())
         return false;
     return changedSinceSave();
 }
@@ -825,6 +898,11 @@ bool TFormBaseMetodoCadastro::confirmDiscard()
 bool TFormBaseMetodoCadastro::MayReopenForLookup()
 {
     return !holdsUnsavedWork() || confirmDiscard();
+}
+
+void TFormBaseMetodoCadastro::TakeFilledAsShown()
+{
+    keepShownValues();
 }
 
 bool TFormBaseMetodoCadastro::isUntouchedNewRecord() const
@@ -879,7 +957,7 @@ void TFormBaseMetodoCadastro::endWait(std::unique_ptr<TFormContainer> &AOverlay)
 
 bool TFormBaseMetodoCadastro::confirmSave()
 {
-    if (FIsViewForm || FIsRegistroFechado || (FIsSaved && !changedSinceSave()))
+    if (IsReadOnly() || (FIsSaved && !changedSinceSave()))
         return false;
     return TAppUtils::MessageSystem(
                QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"))
@@ -1086,7 +1164,7 @@ void TFormBaseMetodoCadastro::saveSubCadastro()
     // Nor has a blank row the window opened by itself (after storing one, or kept ready as its
     // only record) and nobody touched: stored, it would refuse the save for its empty fields, or
     // add a row of nothing but the window's defaults.
-    if (IsListTabActive() || FIsViewForm || isUntouchedNewRecord())
+    if (IsListTabActive() || IsReadOnly() || isUntouchedNewRecord())
         return;
     FIsSavedSubForm = true;
     try {

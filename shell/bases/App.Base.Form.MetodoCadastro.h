@@ -102,6 +102,7 @@ public:
     void SetItemControlPesquisa(TItemControl *AItemControl) override;
     // Work not saved on the record tab is given up for the lookup only when the person confirms.
     bool MayReopenForLookup() override;
+    void TakeFilledAsShown() override;
     bool IsOnlyRecno() const { return FIsOnlyRecno; }
     void SetIsOnlyRecno(bool AValue) { FIsOnlyRecno = AValue; }
     QWidget *ControlFocus() const { return FControlFocus.data(); }
@@ -113,6 +114,9 @@ public:
     TBasePresenter *Presenter() const { return FPresenter.get(); }
     std::int64_t IdRegistro() const { return FIdRegistro; }
     bool IsViewForm() const { return FIsViewForm; }
+    // The record is only shown: viewed, closed, or a child row of a record that the window it
+    // is saved with only shows. Nothing of it is started, saved or removed.
+    bool IsReadOnly() const;
     // A save succeeded since the record tab was entered and nothing was changed since: no bound
     // control of this window or of a child window saved with it, no child row stored or removed.
     bool IsSaved() const { return FIsSaved && !changedSinceSave(); }
@@ -218,8 +222,20 @@ public:
     virtual void fillPaginate();
     virtual void changeListMenuGrupo() { }
     virtual void executeFillDados();
+    // The save's own checks beyond the required controls, run after them and before the save
+    // changes anything of the window (beforeSave, marks, removal lists, its tables): a check
+    // that refuses raises its message here and leaves the window as it was.
+    virtual void checkSave() { }
     virtual void beforeSave() { }
     virtual void afterSave() { }
+    // A window's own steps of starting a new record, run only once the base let it start (its
+    // permission given): before the record tab is cleared, and after it shows the blank record
+    // (which is then what nobody has touched yet). A refused "Novo" runs neither.
+    virtual void beforeNovo() { }
+    virtual void afterNovo() { }
+    // A window's own steps of opening a record to edit or to view (Sender: the row, or the
+    // button that asked), run only once the base let it open, before the record is read.
+    virtual void beforeAbrirRegistro(QObject *Sender) { (void)Sender; }
     virtual void afterSearch() { }
     virtual void returnListSubForm();
     virtual void removeFrame(TFrameBaseAdapter *AFrame);
@@ -314,10 +330,13 @@ protected:
     // A row of this child window stored or removed by the person: the record of the window it is
     // saved with has changed.
     void rowStoredOrRemoved();
+    // The window it is saved with shows its record read-only: this one's rows follow it.
+    bool parentReadOnly() const;
     // The record tab holds work the save would send and nothing has stored yet: a bound control
     // changed since the record was shown or saved, a child row stored or removed, a child row
-    // typed and left open, a value the window keeps beside its controls (heldValues). Whatever
-    // is about to drop the record asks first.
+    // typed and left open, a value the window keeps beside its controls (heldValues), a row or
+    // an id of any table or list the save reads (the presenter's SaveSources: the window's own
+    // tables too). Whatever is about to drop the record asks first.
     bool holdsUnsavedWork() const;
     // "The information typed will be lost": false when the person answers Não.
     static bool confirmDiscard();
@@ -357,9 +376,17 @@ private:
     QByteArray rowsFingerprint() const;
     void addRowsFingerprint(QCryptographicHash &AHash) const;
 
+    // The save's tables (marked as they stood) and lists (as texts, here) are told from what
+    // they were when the values were kept.
+    static QStringList sourceLists(const TSaveSources &ASources);
+    bool sourcesChanged() const;
+
     QStringList m_shownValues;
     QByteArray m_shownRows;
+    QStringList m_shownLists;
     bool m_rowsChanged = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
+    // Its "+" hidden while that window's record is only shown.
+    bool m_novoHiddenForParent = false;
 };

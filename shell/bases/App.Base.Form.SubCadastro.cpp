@@ -117,31 +117,57 @@ std::int64_t TFormBaseSubCadastro::idRegistroOfSender(QObject *Sender)
 void TFormBaseSubCadastro::executeNovo(QObject *Sender)
 {
     (void)Sender;
-    TDravikHandleException::Guard([this] {
-        requireSubCadastroPermission(FPermissionInserir);
+    // The rows of a record only shown are not added to: a list of them starts none, and the one
+    // record of a window showing only it stays blank, to be seen only.
+    const bool somenteVer = parentReadOnly();
+    if (somenteVer && !FIsOnlyRecno)
+        return;
+    TDravikHandleException::Guard([this, somenteVer] {
+        // Checked before anything changes: a refused new row runs none of the window's steps.
+        if (!somenteVer)
+            requireSubCadastroPermission(FPermissionInserir);
+        beforeNovo();
         FIsViewForm = false;
         clearForm(false);
-        FPresenter->IsViewForm = false;
+        FPresenter->IsViewForm = somenteVer;
         FPresenter->EnabledControls();
         changeTab(1);
+        afterNovo();
+        keepShownValues();
     });
 }
 
 void TFormBaseSubCadastro::executeEditar(QObject *Sender)
 {
+    // A row of a record only shown opens to be seen.
+    if (parentReadOnly()) {
+        executeVisualizar(Sender);
+        return;
+    }
     TDravikHandleException::Guard([this, Sender] {
         requireSubCadastroPermission(FPermissionEditar);
         if (!FIsViewForm && qobject_cast<TFrameBaseAdapter *>(Sender))
             FIdRegistro = idRegistroOfSender(Sender);
+        beforeAbrirRegistro(Sender);
         FIsViewForm = false;
         fillCadastroOfBuscarRegistro(false, Sender);
     });
 }
 
+bool TFormBaseSubCadastro::checkRemover() const
+{
+    // Nothing of a record only shown is removed.
+    if (parentReadOnly())
+        return false;
+    requireSubCadastroPermission(FPermissionRemover);
+    return true;
+}
+
 void TFormBaseSubCadastro::executeRemover(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
-        requireSubCadastroPermission(FPermissionRemover);
+        if (!checkRemover())
+            return;
         if (TBaseSubCadastroPresenter *presenter = PresenterSubCadastro();
             presenter && presenter->Delete(idRegistroOfSender(Sender)))
             rowStoredOrRemoved();
@@ -152,9 +178,10 @@ void TFormBaseSubCadastro::executeVisualizar(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
         requireSubCadastroPermission(FPermissionVisualizar);
-        FIsViewForm = true;
         if (qobject_cast<TFrameBaseAdapter *>(Sender))
             FIdRegistro = idRegistroOfSender(Sender);
+        beforeAbrirRegistro(Sender);
+        FIsViewForm = true;
         fillCadastroOfBuscarRegistro(false, Sender);
     });
 }

@@ -67,8 +67,12 @@ public:
 protected:
     explicit TFormBaseSubCadastro(const QString &AClassName, QWidget *AParent = nullptr);
     // Raises the child windows' refusal ("WARNING:Seu usuário não possui permissão neste
-    // recurso.") without the permission; for removals that act before the base removal.
+    // recurso.") without the permission.
     static void requireSubCadastroPermission(bool APermission);
+    // The checks of a removal, run before it changes anything (also by a window's own removal
+    // that acts before the base one): false for a row of a record only shown, where nothing is
+    // removed and nothing said; without the remove permission it raises the refusal.
+    bool checkRemover() const;
 
     void FormCreate() override;
 

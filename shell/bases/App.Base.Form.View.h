@@ -59,6 +59,10 @@ public:
     // Asked when a bound control's registration button reaches this window already open: false
     // when the person keeps what the window holds, which is then neither shown nor changed.
     virtual bool MayReopenForLookup() { return true; }
+    // The window was opened for a bound control and filled in by the control's owner (from a
+    // postal-code reply): what it shows now is not the person's input, so neither reopening it
+    // nor leaving it asks for it.
+    virtual void TakeFilledAsShown() { }
 
 protected:
     explicit TFormBaseView(const QString &AClassName, QWidget *AParent = nullptr);

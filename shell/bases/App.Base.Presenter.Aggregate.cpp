@@ -60,6 +60,18 @@ void TAggregateChild::append(TSerializeObject &AParent,
     m_removedSent = true;
 }
 
+void TAggregateChild::addSaveSources(TSaveSources &ASources) const
+{
+    // A kind only shown is never sent.
+    if (!m_listRemove)
+        return;
+    if (TMemTable *table = DataSet())
+        ASources.Tables.push_back(table);
+    ASources.Lists.push_back(m_listRemove);
+    for (const auto &nested : m_nested)
+        nested->addSaveSources(ASources);
+}
+
 void TAggregateChild::addNested(std::unique_ptr<TAggregateChild> AChild)
 {
     m_nested.push_back(std::move(AChild));
@@ -91,6 +103,12 @@ void TBaseAggregatePresenter::ConnectChildren(
         child->connect(*presenter);
     }
     afterConnectChildren();
+}
+
+void TBaseAggregatePresenter::SaveSources(TSaveSources &ASources) const
+{
+    for (const auto &child : m_children)
+        child->addSaveSources(ASources);
 }
 
 TAggregateChild *TBaseAggregatePresenter::FindChild(std::type_index APresenterClass) const

@@ -55,6 +55,9 @@ public:
     void connect(TBaseSubCadastroPresenter &APresenter);
     // Empties the remove lists of this kind and of its nested kinds.
     void clearRemoved();
+    // The table and remove list of this kind and of its nested kinds, for a kind the save reads
+    // (one with a remove list).
+    void addSaveSources(TSaveSources &ASources) const;
     // Before a body is built: no removed id of this kind or its nested kinds is sent yet.
     void startBody();
     // Into AParent (the body, or one row of the parent kind): the removed ids, unless sent
@@ -155,6 +158,8 @@ public:
     // and left alone in release builds.
     void ConnectChildren(const std::vector<TBaseSubCadastroPresenter *> &APresenters);
     const std::vector<std::unique_ptr<TAggregateChild>> &Children() const { return m_children; }
+    // Every declared kind the save reads: its table and its remove list.
+    void SaveSources(TSaveSources &ASources) const override;
     // Hands the declared kind of that presenter class a table of its own (not owned), read in
     // place of its presenter's: for rows kept outside a sub-form.
     template<class TChildPresenter>

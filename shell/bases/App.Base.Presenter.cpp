@@ -426,6 +426,7 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
         TTableFill fill(*m_dataSetInfo, *page);
         while (!fill.Done())
             runOnMainThread([&fill] { fill.Slice(FillSliceMs); });
+        runOnMainThread([this] { markRowsAsRead(); });
         if (ProcAfterFindByFilter)
             runOnMainThread(
                 [this] { TAppUtils::DelayedCurrentThreadExecute(ProcAfterFindByFilter); });
@@ -447,12 +448,14 @@ void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeOb
     if (AObjects) {
         if (isMainThread()) {
             TAppUtils::fillObjectsToDataSet(AObjects, *m_dataSetInfo, ProcAfterFindByFilter);
+            markRowsAsRead();
         } else {
             // A server that ignores the limit may send tens of thousands of rows: copied in one
             // step they would hold the main thread for a long moment.
             TTableFill fill(*m_dataSetInfo, *AObjects);
             while (!fill.Done())
                 runOnMainThread([&fill] { fill.Slice(FillSliceMs); });
+            runOnMainThread([this] { markRowsAsRead(); });
             if (ProcAfterFindByFilter)
                 runOnMainThread(
                     [this] { TAppUtils::DelayedCurrentThreadExecute(ProcAfterFindByFilter); });
@@ -461,6 +464,14 @@ void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeOb
         m_loadedRequestKey = request.value_or(QString());
     }
     afterFillDataSet();
+}
+
+void TBasePresenter::markRowsAsRead()
+{
+    // Only a table a save reads is marked (by its window): rows read from the back end are the
+    // record as it stands, not work to save.
+    if (m_dataSetInfo->IsMarked())
+        m_dataSetInfo->MarkUnchanged();
 }
 
 QString TBasePresenter::ListRequestKey() const

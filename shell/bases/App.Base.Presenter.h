@@ -9,6 +9,7 @@
 #include "MemTable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,15 @@ struct TPaginate
 
 // A procedure without arguments run for the windows (after a list was filled, after a removal).
 using TProcBase = std::function<void()>;
+
+// What a save reads to build what it sends, beside the bound controls: the tables whose rows it
+// sends and the lists of ids it sends as removed (none owned).
+struct TSaveSources
+{
+    std::vector<TMemTable *> Tables;
+    std::vector<const QStringList *> Lists;
+    std::vector<const TListInt64 *> Ids;
+};
 
 // The presenter half of every window: owns the record being edited, the REST service of its
 // resource, the search filter object, the in-memory list table the rows are shown from and the
@@ -165,6 +175,10 @@ public:
     // A fresh entity; with AClearDataSet the list table is emptied (its filter off), with
     // AClearManagerControls the bound controls are cleared. AIsNew is for descendants.
     virtual void Clear(bool AClearDataSet, bool AClearManagerControls, bool AIsNew = false);
+    // Every table and list the save reads beside the bound controls (the window tells unsaved
+    // work by them): an aggregate's declared children; a presenter handed tables or lists of
+    // its own adds them. None for a presenter that saves the controls alone.
+    virtual void SaveSources(TSaveSources &ASources) const { (void)ASources; }
 
     // --- List ------------------------------------------------------------------------------
 
@@ -226,6 +240,9 @@ public:
     // page and its size, the filter body and what the presenter adds (listRequestParameters).
     // Two requests of the same key read the same rows.
     QString ListRequestKey() const;
+    // After a read filled the table: a table a window marked for its unsaved-work check takes
+    // the rows read as unchanged.
+    void markRowsAsRead();
 
     // Runs the step on a worker when called on the main thread, which meanwhile serves its
     // event loop without user input (windows repaint, timers and queued steps run) until the

@@ -1,5 +1,6 @@
 #include "App.Lib.ItemControl.h"
 
+#include "App.Base.Form.View.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.PropertyText.h"
@@ -854,9 +855,13 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
         throw Exception(Format(QStringLiteral("ERROR:O formulário %s não está disponível."),
                                { m_formClassCadastro }));
     }
-    QWidget *form = open(m_formClassCadastro, this);
-    if (AProc)
-        AProc(form);
+    const QPointer<QWidget> form = open(m_formClassCadastro, this);
+    if (!AProc)
+        return;
+    AProc(form);
+    // What the owner filled in is not the person's input: it is filled in again, never lost.
+    if (auto *view = dynamic_cast<TFormBaseView *>(form.data()))
+        view->TakeFilledAsShown();
 }
 
 void TItemControl::changed(QObject *Sender)

@@ -248,7 +248,8 @@ public:
     // and not taken is let go.
     void KeepPesquisaAhead(std::unique_ptr<TPesquisaAhead> AAhead);
     std::unique_ptr<TPesquisaAhead> TakePesquisaAhead();
-    // Opens FormClassCadastro and hands the window to the procedure when one is given.
+    // Opens FormClassCadastro and hands the window to the procedure when one is given; what the
+    // procedure fills in there is shown as the window's own, not taken for the person's input.
     void ClickButtonCadastro(const std::function<void(QWidget *AForm)> &AProc = {});
 
     // The handlers the manager puts on the control; each runs the control's own after its work.

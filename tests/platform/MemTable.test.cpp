@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -341,6 +342,109 @@ TEST_F(MemTableTest, CopiesAWholeTable)
 }
 
 // Display formats and text reading per column type.
+// What is done to a marked table of two rows (A and B, B hidden by the filter), and whether the
+// table tells it changed since the mark.
+struct MarkCase
+{
+    const char *name;
+    void (*change)(TMemTable &);
+    bool changed;
+};
+
+void PrintTo(const MarkCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MemTableMarkTest : public MemTableTest, public ::testing::WithParamInterface<MarkCase>
+{
+};
+
+TEST_P(MemTableMarkTest, TellsARowChangedSinceTheMarkWhateverTheFilterShows)
+{
+    EXPECT_FALSE(table.ChangedSinceMark()) << "never marked";
+    add(1, u"A"_s);
+    add(2, u"B"_s);
+    table.SetFilter(u"NOME = 'A'"_s);
+    table.SetFiltered(true);
+    table.MarkUnchanged();
+    GetParam().change(table);
+    EXPECT_EQ(table.ChangedSinceMark(), GetParam().changed);
+    // Marked again, the rows as they stand are unchanged.
+    table.MarkUnchanged();
+    EXPECT_FALSE(table.ChangedSinceMark());
+}
+
+const MarkCase kMarkCases[] = {
+    { "NothingDone", [](TMemTable &) {}, false },
+    { "FilterAndOrderChanged",
+      [](TMemTable &ATable) {
+          ATable.SetFiltered(false);
+          ATable.SetIndexFieldNames(u"NOME:D"_s);
+      },
+      false },
+    { "EditedWithoutAChange",
+      [](TMemTable &ATable) {
+          ATable.First();
+          ATable.Edit();
+          ATable.Post();
+      },
+      false },
+    { "ValueChanged",
+      [](TMemTable &ATable) {
+          ATable.First();
+          ATable.Edit();
+          ATable.FieldByName(u"NOME"_s)->SetAsString(u"Z"_s);
+          ATable.Post();
+      },
+      true },
+    { "ValueChangedBack",
+      [](TMemTable &ATable) {
+          ATable.SetFiltered(false);
+          for (const QString &nome : { u"Z"_s, u"A"_s }) {
+              ASSERT_TRUE(ATable.Locate(u"ID"_s, TFieldValue(std::int64_t(1))));
+              ATable.Edit();
+              ATable.FieldByName(u"NOME"_s)->SetAsString(nome);
+              ATable.Post();
+          }
+      },
+      false },
+    { "HiddenRowChanged",
+      [](TMemTable &ATable) {
+          ATable.SetFiltered(false);
+          ASSERT_TRUE(ATable.Locate(u"ID"_s, TFieldValue(std::int64_t(2))));
+          ATable.Edit();
+          ATable.FieldByName(u"ORDEM"_s)->SetAsInteger(7);
+          ATable.Post();
+      },
+      true },
+    { "RowAppended",
+      [](TMemTable &ATable) {
+          ATable.Append();
+          ATable.FieldByName(u"NOME"_s)->SetAsString(u"C"_s);
+          ATable.Post();
+      },
+      true },
+    { "AppendCancelled",
+      [](TMemTable &ATable) {
+          ATable.Append();
+          ATable.Cancel();
+      },
+      false },
+    { "RowDeleted",
+      [](TMemTable &ATable) {
+          ATable.First();
+          ATable.Delete();
+      },
+      true },
+    { "Emptied", [](TMemTable &ATable) { ATable.EmptyDataSet(); }, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         MemTableMarkTest,
+                         ::testing::ValuesIn(kMarkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct DisplayCase
 {
     const char *name;

@@ -6,13 +6,18 @@
 #include "App.Form.Cadastro.Pessoa.h"
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormScreen.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Presenter.Pessoa.h"
 
 #include "Edit.h"
 #include "Image.h"
+#include "MemTable.h"
 #include "SpeedButton.h"
 
+#include "support/RegisteredWindows.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -460,6 +465,208 @@ TEST_F(UnsavedPersonTest, AChildRowTypedIsAskedForBeforeTheChildsNovo)
         waitIdle();
         dialogs.clearMessages();
     }
+}
+
+// Every registration window, a stored record opened (and saved, where the seed's record can be):
+// a row of each table its save reads, and each list of ids it sends, changed in turn, as the
+// window's own buttons and child windows change them. "Novo" asks, and "Não" keeps the change;
+// after a save the close button asks to save; changed back, nothing is asked.
+class EverySaveSourceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
+        principal->Install();
+        principal->show();
+        dialogs.answerAllQuestions(kNo);
+        m_previousRunner = SetModalRunner([](QWidget *AForm) {
+            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
+                container->CloseForm();
+            else
+                AForm->close();
+        });
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        SetModalRunner(std::move(m_previousRunner));
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+        principal.reset();
+    }
+
+    // The listed row AIndex opened to edit; false when there is none or it did not open.
+    bool openRow(TFormBaseMetodoCadastro *AForm, int AIndex)
+    {
+        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
+            AForm->EditPesquisar->setText(text);
+            AForm->SearchEditButtonPesquisar->click();
+            waitIdle();
+            if (!AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>().isEmpty())
+                break;
+        }
+        int index = 0;
+        for (TFrameBaseAdapterCadastro *row :
+             AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>())
+            if (row->isVisible() && row->SpeedButtonEdit->isVisible() && index++ == AIndex) {
+                row->SpeedButtonEdit->click();
+                waitIdle();
+                dialogs.clearMessages();
+                return !AForm->IsListTabActive();
+            }
+        return false;
+    }
+    // Flips a value of the table's first row (a yes/no column, else a text one); false when the
+    // table has no row or no such column. Done twice, the row is as it was.
+    static bool flipRow(TMemTable &ATable)
+    {
+        if (!ATable.Active() || WholeRecordCount(ATable) == 0)
+            return false;
+        const TDataSetFilterKeeper keeper(ATable);
+        ATable.SetFiltered(false);
+        ATable.First();
+        for (const TFieldType kind : { TFieldType::Boolean, TFieldType::String })
+            for (int i = 0; i < ATable.FieldCount(); ++i) {
+                TField *field = ATable.Fields(i);
+                if (field->DataType() != kind)
+                    continue;
+                ATable.Edit();
+                if (kind == TFieldType::Boolean)
+                    field->SetAsBoolean(!field->AsBoolean());
+                else if (field->AsString().endsWith(u'~'))
+                    field->SetAsString(field->AsString().chopped(1));
+                else
+                    field->SetAsString(field->AsString() + u'~');
+                ATable.Post();
+                return true;
+            }
+        return false;
+    }
+    // "Novo" asks for the change and "Não" keeps the record; after a save, so does the close
+    // button. The faults found, named by AWhat.
+    QStringList asksFor(TFormBaseMetodoCadastro *AForm, bool ASaved, const QString &AWhat)
+    {
+        QStringList faults;
+        const QString id = AForm->EditID->text();
+        dialogs.clearMessages();
+        AForm->SpeedButtonNovoEdicao->click();
+        waitIdle();
+        if (dialogs.messageTexts() != QStringList { kDiscardQuestion })
+            faults << AWhat + QStringLiteral(", Novo: ") + dialogs.messageTexts().join(u'|');
+        if (AForm->EditID->text() != id)
+            faults << AWhat + QStringLiteral(": Não did not keep the record");
+        if (ASaved) {
+            dialogs.clearMessages();
+            int closes = 0;
+            AForm->ProcCloseForm = [&closes] { ++closes; };
+            AForm->SpeedButtonClose->click();
+            waitIdle();
+            AForm->ProcCloseForm = nullptr;
+            if (dialogs.messageTexts() != QStringList { kSaveQuestion })
+                faults << AWhat + QStringLiteral(", close: ") + dialogs.messageTexts().join(u'|');
+        }
+        dialogs.clearMessages();
+        return faults;
+    }
+
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormPrincipalTeste> principal;
+    TModalRunner m_previousRunner;
+};
+
+TEST_F(EverySaveSourceTest, AChangeOfAnyTableOrListTheSaveReadsIsAskedFor)
+{
+    QStringList faults;
+    QStringList reached;
+    int tablesChanged = 0;
+    for (const QString &name : RegisteredWindowNames()) {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, name);
+        waitIdle();
+        auto *form = dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(name));
+        if (!form || form->IsSubForm()) {
+            if (application.FormOpened(name))
+                application.FormOpened(name)->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            continue;
+        }
+        // A stored record the save takes as it was read, or else the first one listed.
+        bool saved = false;
+        bool opened = false;
+        for (int row = 0; row < 3 && !saved; ++row) {
+            if (!openRow(form, row))
+                break;
+            opened = true;
+            form->SpeedButtonSalvar->click();
+            waitIdle();
+            saved = dialogs.messageTexts() == QStringList { kSuccess };
+            dialogs.clearMessages();
+            if (!saved) {
+                form->SpeedButtonRetornar->click();
+                waitIdle();
+                dialogs.clearMessages();
+            }
+        }
+        if (opened && !saved)
+            opened = openRow(form, 0);
+        TSaveSources sources;
+        if (opened)
+            form->Presenter()->SaveSources(sources);
+        for (TMemTable *table : sources.Tables) {
+            if (!flipRow(*table))
+                continue;
+            ++tablesChanged;
+            reached << name;
+            const QString what = name + QStringLiteral(" / ") + table->Name();
+            faults << asksFor(form, saved, what);
+            if (!table->ChangedSinceMark())
+                faults << what + QStringLiteral(": the change was not kept");
+            flipRow(*table);
+            if (saved) {
+                int closes = 0;
+                form->ProcCloseForm = [&closes] { ++closes; };
+                form->SpeedButtonClose->click();
+                waitIdle();
+                form->ProcCloseForm = nullptr;
+                if (!dialogs.messageTexts().isEmpty())
+                    faults << what + QStringLiteral(" changed back, close: ")
+                            + dialogs.messageTexts().join(u'|');
+                dialogs.clearMessages();
+            }
+        }
+        for (const QStringList *list : sources.Lists) {
+            auto *ids = const_cast<QStringList *>(list);
+            ids->append(QStringLiteral("999999"));
+            faults << asksFor(form, saved, name + QStringLiteral(" / removed ids"));
+            if (!ids->contains(QStringLiteral("999999")))
+                faults << name + QStringLiteral(" / removed ids: the change was not kept");
+            ids->removeAll(QStringLiteral("999999"));
+        }
+        for (const TListInt64 *list : sources.Ids) {
+            auto *ids = const_cast<TListInt64 *>(list);
+            ids->push_back(999999);
+            faults << asksFor(form, saved, name + QStringLiteral(" / ids"));
+            ids->erase(std::remove(ids->begin(), ids->end(), 999999), ids->end());
+        }
+        form->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+        dialogs.clearMessages();
+    }
+    // The windows whose saves read tables of their own, beside their child windows', are
+    // reached, and many tables in all.
+    for (const char *window : { "TFormCadastroUsuario",
+                                "TFormCadastroPerfilPermissao",
+                                "TFormCadastroContrato",
+                                "TFormCadastroPessoa" })
+        EXPECT_TRUE(reached.contains(QLatin1String(window))) << window;
+    EXPECT_GT(tablesChanged, 20);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1301,6 +1301,167 @@ INSTANTIATE_TEST_SUITE_P(Listas,
                          ::testing::ValuesIn(kCasosDatasVinculo),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// A plan's save refused for a link's date typed in part leaves no mark behind: once the clerk
+// undoes what was typed and saves the plan and the contract, no member is given an end date the
+// plan never saved, and no occurrence is demanded for a reason the plan never saved.
+struct TCasoPlanoRecusado
+{
+    const char *Nome;
+    // What the clerk types in plan 1660 before the refused save, and how it is undone after.
+    void (*Digitar)(TFormSubCadastroPlanoPeriodoContrato &);
+    void (*Desfazer)(TFormSubCadastroPlanoPeriodoContrato &);
+};
+
+void PrintTo(const TCasoPlanoRecusado &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoPlanoRecusadoTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoPlanoRecusado>
+{
+};
+
+TEST_P(FormCadastroContratoPlanoRecusadoTest, ARefusedPlanSaveLeavesNoMarkForTheContract)
+{
+    // A closing reason of plans whose text asks for a cancellation occurrence.
+    QJsonArray motivos = demo.store().rows(QStringLiteral("/motivo"));
+    motivos.append(QJsonObject { { "id", 905 },
+                                 { "listaTipoMotivo", 16 },
+                                 { "descricao", "CANCELAMENTO A PEDIDO" },
+                                 { "codigoTipoMotivo", "09" } });
+    demo.store().seed(QStringLiteral("/motivo"), motivos);
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(TCheckList::MembrosDoPlano);
+    ASSERT_TRUE(lista.Sub);
+    TFormSubCadastroPlanoPeriodoContrato &plano = *form->FormPlanoPeriodoContrato;
+    GetParam().Digitar(plano);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    row->DateEditDataFinal->setIsEmpty(true);
+    row->DateEditDataFinal->setFocus();
+    row->DateEditDataFinal->setCursorPosition(0);
+    typeText(row->DateEditDataFinal, QStringLiteral("311220"));
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    plano.SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:O campo Data Final não possui um valor "
+                                           "válido.") });
+
+    // Undone, the plan saved, then the period and the contract.
+    GetParam().Desfazer(plano);
+    row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    row->DateEditDataFinal->setIsEmpty(true);
+    dialogs.clearMessages();
+    // An occurrence view shown is closed empty: the save then says it is missing.
+    bool ocorrenciaPedida = false;
+    QTimer responder;
+    QObject::connect(&responder, &QTimer::timeout, [&ocorrenciaPedida] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *view = dynamic_cast<TFormSubViewOcorrenciaManual *>(widget);
+                view && view->MemoOcorrencia->isVisible()) {
+                ocorrenciaPedida = true;
+                view->ExecuteProcCloseForm();
+                return;
+            }
+    });
+    responder.start(5);
+    salvarTudo(lista.Salvos);
+    responder.stop();
+    EXPECT_FALSE(ocorrenciaPedida);
+    EXPECT_FALSE(dialogs.messageTexts().contains(QStringLiteral(
+        "QUESTION:Verificamos que a data final do(s) dependente(s) está sem data final\r\n"
+        "Deseja atualizar a data final do(s) dependente(s) com a data final do plano?")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject body = lastPost();
+    ASSERT_FALSE(body.isEmpty());
+    QStringList baixas;
+    for (const QJsonValue &membro : listOf(body, "dependenteContratos"))
+        baixas << QString::number(membro.toObject().value("id").toInteger()) + u':'
+                + membro.toObject().value("dataBaixa").toString();
+    EXPECT_FALSE(baixas.join(u'|').contains(QStringLiteral("2027-12-31")))
+        << baixas.join(u'|').toStdString();
+    EXPECT_EQ(body.value("ocorrenciaManual").toString(), QString());
+}
+
+const TCasoPlanoRecusado kCasosPlanoRecusado[] = {
+    { "EndDateTyped",
+      [](TFormSubCadastroPlanoPeriodoContrato &APlano) {
+          APlano.DateEditDataFinal->setDate(EncodeDate(2027, 12, 31));
+      },
+      [](TFormSubCadastroPlanoPeriodoContrato &APlano) {
+          APlano.DateEditDataFinal->setIsEmpty(true);
+      } },
+    { "CancellationReasonChosen",
+      [](TFormSubCadastroPlanoPeriodoContrato &APlano) {
+          APlano.Presenter()
+              ->FindItemControl(QStringLiteral("EditMotivo"))
+              ->SetValueControl(QStringLiteral("905"));
+          waitIdle();
+          ASSERT_EQ(APlano.EditMotivo->text(), QStringLiteral("CANCELAMENTO A PEDIDO"));
+      },
+      [](TFormSubCadastroPlanoPeriodoContrato &APlano) {
+          APlano.Presenter()->FindItemControl(QStringLiteral("EditMotivo"))->Clear();
+      } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos,
+                         FormCadastroContratoPlanoRecusadoTest,
+                         ::testing::ValuesIn(kCasosPlanoRecusado),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// A clerk who may change a contract but not start one: "Novo" over contract 750 is refused and
+// changes nothing of it, so its save still asks about the value the back end now prices, and
+// the members still belong to a stored contract.
+class FormCadastroContratoSemInclusaoTest : public FormCadastroContratoGravacaoTest
+{
+protected:
+    FormCadastroContratoSemInclusaoTest()
+    {
+        m_login = QStringLiteral("atendente");
+        m_senha = QStringLiteral("atendente1234");
+        // The clerk's profile (2) on the contract window (752): everything but "Inserir".
+        QJsonArray linhas = demo.store().rows(QStringLiteral("/formulario-perfil-permissao"));
+        linhas.append(QJsonObject { { "id", 90 },
+                                    { "idPerfilPermissao", 2 },
+                                    { "idFormulario", 752 },
+                                    { "editar", true },
+                                    { "inserir", false },
+                                    { "remover", true },
+                                    { "movimentar", true },
+                                    { "visualizar", true },
+                                    { "permissaoExtra1", true },
+                                    { "permissaoExtra2", true },
+                                    { "permissaoExtra3", true } });
+        demo.store().seed(QStringLiteral("/formulario-perfil-permissao"), linhas);
+    }
+};
+
+TEST_F(FormCadastroContratoSemInclusaoTest, ARefusedNovoChangesNothingOfTheOpenedContract)
+{
+    abrir750(100);
+    ASSERT_EQ(form->EditID->text(), QStringLiteral("750"));
+    precificar(150);
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    form->SpeedButtonNovoEdicao->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão neste "
+                                           "recurso.") });
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("750"));
+    EXPECT_FALSE(form->FormDependenteContrato->PresenterDependente()->IsNewContrato);
+
+    dialogs.clearMessages();
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kPerguntaValor, kSuccess }));
+    EXPECT_TRUE(lastPost().value("isAtualizaValoresContrato").toBool());
+}
+
 // A member or a plan added to contract 750 and saved with it: read back, every member-plan link
 // names the member and the plan it ties (those just saved by the ids the save gave them), and
 // the check-list of the new row shows them.

@@ -4,6 +4,7 @@
 #include "App.Adapter.Frame.Endereco.h"
 #include "App.Adapter.Frame.Pessoa.h"
 #include "App.Adapter.Frame.PessoaIntegracaoApi.h"
+#include "App.Form.Cadastro.Bairro.h"
 #include "App.Form.Cadastro.Logradouro.h"
 #include "App.Form.SubCadastro.Contato.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -26,6 +27,7 @@
 #include "TabControl.h"
 
 #include "support/RegistrationWindowFixture.h"
+#include "support/TestTexts.h"
 #include "support/WidgetInput.h"
 
 #include <QBuffer>
@@ -543,6 +545,98 @@ INSTANTIATE_TEST_SUITE_P(Falhas,
                          PessoaCepFalhaTest,
                          ::testing::ValuesIn(pessoaCepFalhaCases),
                          [](const auto &info) { return std::string(info.param.name); });
+// A new person's postal code of a town not registered yet, left with Tab: the geography windows
+// open one above the other, each filled from the public reply, and nothing is asked, since
+// nothing typed would be lost. What the person types in one of them is asked for before the
+// cascade fills it again; "Não" keeps it.
+TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOnlyForTypedWork)
+{
+    publico.on("GET",
+               "/ws/30130010/json/",
+               FakeReply::json(R"({"cep":"30130-010","logradouro":"Avenida Afonso Pena",)"
+                               R"("bairro":"Centro","localidade":"Belo Horizonte","uf":"MG"})"));
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    group(1);
+    enderecos->SpeedButtonNovo->click();
+    waitIdle();
+    dialogs.clearMessages();
+    enderecos->EditCep->setFocus();
+    typeText(enderecos->EditCep, QStringLiteral("30130010"));
+    pressKey(enderecos->EditCep, Qt::Key_Tab);
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    auto *rua = dynamic_cast<TFormCadastroLogradouro *>(
+        TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroLogradouro")));
+    ASSERT_NE(rua, nullptr);
+    EXPECT_EQ(rua->EditCep->text(), QStringLiteral("30.130-010"));
+    auto *bairro = dynamic_cast<TFormCadastroBairro *>(
+        TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroBairro")));
+    ASSERT_NE(bairro, nullptr);
+    EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO"));
+
+    bairro->EditDescricao->setText(QStringLiteral("CENTRO HISTORICO"));
+    dialogs.answerQuestion(kNo);
+    rua->EditCepExit(rua->EditCep);
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Após a confirmação, as informações "
+                                           "preenchidas serão perdidas.\r\nDeseja continuar?") });
+    EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO HISTORICO"));
+}
+
+// A person opened to view: its contacts take no row and lose none. "+" and the rows' removal are
+// not offered and, pressed all the same, change nothing; a row's edit opens it to be seen, with no
+// "Salvar". "Editar" asks nothing and offers them again.
+TEST_F(FormCadastroPessoaTest, AViewedPersonsContactsTakeAndLoseNoRow)
+{
+    search(QStringLiteral("SANTOS"));
+    TPessoaFrameAdapter *pessoa
+        = frameOf(&TPessoaFrameAdapter::LabelNome, QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    ASSERT_NE(pessoa, nullptr);
+    pessoa->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    group(2);
+    waitIdle();
+    EXPECT_TRUE(contatos->SpeedButtonNovo->isHidden());
+    QList<TContatoFrameAdapter *> rows = rowsOf<TContatoFrameAdapter>(contatos);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0]->SpeedButtonRemove->isHidden());
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    contatos->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_TRUE(contatos->IsListTabActive()) << "no row started";
+    rows[0]->ProcRemove(rows[0]);
+    waitIdle();
+    rows = rowsOf<TContatoFrameAdapter>(contatos);
+    ASSERT_EQ(rows.size(), 1) << "no row removed";
+    rows[0]->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(contatos->IsListTabActive());
+    EXPECT_TRUE(contatos->SpeedButtonSalvar->isHidden());
+    EXPECT_FALSE(contatos->EditTelefone->isEnabled());
+    contatos->SpeedButtonRetornar->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+
+    form->SpeedButtonEditar->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    ASSERT_FALSE(form->IsViewForm());
+    group(2);
+    waitIdle();
+    EXPECT_FALSE(contatos->SpeedButtonNovo->isHidden());
+    rows = rowsOf<TContatoFrameAdapter>(contatos);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_FALSE(rows[0]->SpeedButtonRemove->isHidden());
+    EXPECT_EQ(demo.backend().count("POST", "/pessoa/complex"), 0u);
+}
 
 TEST_F(FormCadastroPessoaTest, SavedPersonReopensWithEveryChildRow)
 {

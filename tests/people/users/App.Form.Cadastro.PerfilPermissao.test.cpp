@@ -292,6 +292,42 @@ TEST_F(FormCadastroPerfilPermissaoTest, AFailedReadOfTheRowsNeverSendsAnotherPro
     EXPECT_TRUE(enviados().isEmpty()) << "the rows of profile 1 must not be saved under profile 2";
 }
 
+// The flags are the profile's own work, though no bound control holds them: a flag unticked, or
+// "Marcar Todas" after a save, is asked for before "Novo" drops it and before the window closes;
+// "Não" keeps the flags. Nothing changed since the save is left without a word.
+TEST_F(FormCadastroPerfilPermissaoTest, FlagsChangedAreAskedForBeforeTheyAreDropped)
+{
+    const QString descarte = QStringLiteral("QUESTION:Após a confirmação, as informações "
+                                            "preenchidas serão perdidas.\r\nDeseja continuar?");
+    const QString salvarAntes
+        = QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?");
+    editar(QStringLiteral("ADMINISTRADOR"));
+    ASSERT_TRUE(formularios()[1]->CheckBoxInserir->isChecked());
+    formularios()[1]->CheckBoxInserir->click();
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    form->SpeedButtonNovoEdicao->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { descarte });
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("1"));
+    EXPECT_FALSE(formularios()[1]->CheckBoxInserir->isChecked()) << "Não keeps the flag";
+
+    salvar();
+    waitIdle();
+    dialogs.clearMessages();
+    int fechados = 0;
+    form->ProcCloseForm = [&fechados] { ++fechados; };
+    form->SpeedButtonClose->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << "nothing changed since the save";
+    form->ButtonMarcarTodas->click();
+    form->SpeedButtonClose->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { salvarAntes });
+    EXPECT_EQ(fechados, 2);
+    form->ProcCloseForm = nullptr;
+}
+
 // Closed while the profile's windows are still being read: the read ends alone after the window
 // has gone, and nothing of it reaches the person.
 TEST_F(FormCadastroPerfilPermissaoTest, ClosedWhileItsWindowsAreReadTheReadEndsAlone)

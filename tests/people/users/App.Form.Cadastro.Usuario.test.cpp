@@ -401,6 +401,50 @@ TEST_F(FormCadastroUsuarioSemPermissaoTest, RowActionsWarnAndLeaveTheTables)
     EXPECT_TRUE(form->ListEmpresaRemove().isEmpty());
 }
 
+// The company rows are the user's own work, though no bound control holds them: a company
+// unticked is asked for before "Novo" drops it and, after a save, before the window closes; "Não"
+// keeps the row as it was left.
+TEST_F(FormCadastroUsuarioTest, CompanyRowsChangedAreAskedForBeforeTheyAreDropped)
+{
+    const QString descarte = QStringLiteral("QUESTION:Após a confirmação, as informações "
+                                            "preenchidas serão perdidas.\r\nDeseja continuar?");
+    const QString salvarAntes
+        = QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?");
+    editar(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+    const QString id = form->EditID->text();
+    ASSERT_NE(empresa(2), nullptr);
+    ASSERT_TRUE(empresa(2)->CheckBoxAtivo->isChecked());
+    empresa(2)->CheckBoxAtivo->click();
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    form->SpeedButtonNovoEdicao->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { descarte });
+    EXPECT_EQ(form->EditID->text(), id);
+    ASSERT_NE(empresa(2), nullptr);
+    EXPECT_FALSE(empresa(2)->CheckBoxAtivo->isChecked()) << "Não keeps the row";
+
+    // The demo user has no person of its own yet.
+    choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    dialogs.clearMessages();
+    int fechados = 0;
+    form->ProcCloseForm = [&fechados] { ++fechados; };
+    form->SpeedButtonClose->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << "nothing changed since the save";
+    ASSERT_NE(empresa(1), nullptr);
+    empresa(1)->CheckBoxAtivo->click();
+    form->SpeedButtonClose->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { salvarAntes });
+    EXPECT_EQ(fechados, 2);
+    form->ProcCloseForm = nullptr;
+}
+
 // A profile travels inside its company's item: a user whose companies could not be read takes
 // no profile and is not saved, since nothing would carry the link. Opened again once they read,
 // the same profile is added, sent inside its company and stored.

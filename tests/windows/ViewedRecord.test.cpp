@@ -1,0 +1,255 @@
+#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Form.MetodoCadastro.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.ForcaSenha.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormScreen.h"
+#include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.TableWalk.h"
+
+#include "Edit.h"
+#include "Events.h"
+#include "MemTable.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
+
+#include "DemoBackend.h"
+#include "support/FakeConnection.h"
+#include "support/RegisteredWindows.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestMainWindow.h"
+#include "support/TestTexts.h"
+#include "support/WaitIdle.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The first listed row whose button (edit or view) is shown; null when none is.
+TFrameBaseAdapterCadastro *viewedRowWith(QWidget *AIn,
+                                         TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
+{
+    for (TFrameBaseAdapterCadastro *row : AIn->findChildren<TFrameBaseAdapterCadastro *>())
+        if (row->isVisible() && (row->*AButton)->isVisible())
+            return row;
+    return nullptr;
+}
+
+// Every window saved with the window, its own child windows too, outermost first.
+QList<TFormBaseMetodoCadastro *> viewedChildren(TFormBaseMetodoCadastro *AForm)
+{
+    QList<TFormBaseMetodoCadastro *> children;
+    for (const QPointer<TFormBaseMetodoCadastro> &child : AForm->ListSubCadastros())
+        if (child) {
+            children << child.data();
+            children << viewedChildren(child.data());
+        }
+    return children;
+}
+
+// Every registration window with child lists: a stored record opened to view, each group shown.
+// Its child lists follow its mode: no "+", no child "Salvar" and no removal shown, and pressed all
+// the same they start, store and remove nothing; a child row's edit opens it to be seen. The
+// record's "Editar" asks nothing and gives the child lists their "+" back.
+class ViewedRecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
+        principal->Install();
+        principal->show();
+        QApplication::setActiveWindow(principal.get());
+        dialogs.answerAllQuestions(kNo);
+        // A window opening another one modally (an alert about the record) has it closed at once.
+        m_previousRunner = SetModalRunner([](QWidget *AForm) {
+            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
+                container->CloseForm();
+            else
+                AForm->close();
+        });
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        SetModalRunner(std::move(m_previousRunner));
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+        principal.reset();
+    }
+
+    TFormBaseMetodoCadastro *open(const QString &AName)
+    {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, AName);
+        waitIdle();
+        return dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(AName));
+    }
+    // The first stored record listed that opens both ways, opened with its button.
+    bool openListed(TFormBaseMetodoCadastro *AForm,
+                    TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
+    {
+        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
+            AForm->EditPesquisar->setText(text);
+            AForm->SearchEditButtonPesquisar->click();
+            waitIdle();
+            if (viewedRowWith(AForm->VertScrollBoxDados,
+                              &TFrameBaseAdapterCadastro::SpeedButtonView)
+                && viewedRowWith(AForm->VertScrollBoxDados,
+                                 &TFrameBaseAdapterCadastro::SpeedButtonEdit))
+                break;
+        }
+        TFrameBaseAdapterCadastro *row = viewedRowWith(AForm->VertScrollBoxDados, AButton);
+        if (!row
+            || !viewedRowWith(AForm->VertScrollBoxDados,
+                              &TFrameBaseAdapterCadastro::SpeedButtonView))
+            return false;
+        (row->*AButton)->click();
+        waitIdle();
+        dialogs.clearMessages();
+        if (AForm->IsListTabActive())
+            return false;
+        for (const auto &group : AForm->ListMenuGrupo()) {
+            group->Click();
+            waitIdle();
+        }
+        dialogs.clearMessages();
+        return true;
+    }
+    static int rowsHeld(TFormBaseMetodoCadastro *AChild)
+    {
+        TMemTable &table = AChild->Presenter()->DataSetInfo();
+        return table.Active() ? WholeRecordCount(table) : 0;
+    }
+
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormPrincipalTeste> principal;
+    TModalRunner m_previousRunner;
+};
+
+TEST_F(ViewedRecordTest, AViewedRecordsChildListsStartSaveAndRemoveNothing)
+{
+    QStringList faults;
+    QStringList viewed;
+    int childRowsSeen = 0;
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = open(name);
+        if (!form || form->ListSubCadastros().empty()) {
+            if (form)
+                form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            continue;
+        }
+        const auto fault = [&](const TFormBaseMetodoCadastro *AChild, const QString &AText) {
+            faults << name + QStringLiteral(" / ") + AChild->LabelTitleForm->text()
+                    + QStringLiteral(": ") + AText;
+        };
+        // Opened to edit first: which child lists offer their "+".
+        QHash<const TFormBaseMetodoCadastro *, bool> plusOffered;
+        if (openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit)) {
+            for (TFormBaseMetodoCadastro *child : viewedChildren(form))
+                plusOffered.insert(child, !child->SpeedButtonNovo->isHidden());
+            form->SpeedButtonRetornar->click();
+            waitIdle();
+        }
+        dialogs.clearMessages();
+        if (!openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)) {
+            form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            continue;
+        }
+        viewed << name;
+        demo.backend().clearRequests();
+        const auto said = [&](const TFormBaseMetodoCadastro *AChild, const QString &AStep) {
+            for (const QString &text : dialogs.messageTexts())
+                fault(AChild, AStep + QStringLiteral(": ") + text);
+            dialogs.clearMessages();
+        };
+        for (TFormBaseMetodoCadastro *child : viewedChildren(form)) {
+            const int held = rowsHeld(child);
+            if (!child->SpeedButtonNovo->isHidden())
+                fault(child, QStringLiteral("\"+\" shown"));
+            if (!child->SpeedButtonSalvar->isHidden())
+                fault(child, QStringLiteral("\"Salvar\" shown"));
+            for (TFrameBaseAdapterCadastro *row :
+                 child->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>())
+                if (!row->SpeedButtonRemove->isHidden())
+                    fault(child, QStringLiteral("a row's removal shown"));
+            // Pressed all the same: no row started, stored or removed.
+            if (child->IsListTabActive()) {
+                child->SpeedButtonNovo->click();
+                waitIdle();
+                if (!child->IsListTabActive())
+                    fault(child, QStringLiteral("\"+\" started a row"));
+                said(child, QStringLiteral("\"+\""));
+            }
+            if (TFrameBaseAdapterCadastro *row
+                = child->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+                row && row->ProcRemove) {
+                ++childRowsSeen;
+                row->ProcRemove(row);
+                waitIdle();
+                said(child, QStringLiteral("removal"));
+            }
+            if (TFrameBaseAdapterCadastro *row
+                = child->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+                row && row->ProcEdit && child->IsListTabActive()) {
+                row->ProcEdit(row);
+                waitIdle();
+                if (!child->IsReadOnly())
+                    fault(child, QStringLiteral("a row opened to edit"));
+                // (What the row's lookups say as they read its records is theirs to say.)
+                dialogs.clearMessages();
+                child->SpeedButtonSalvar->click();
+                waitIdle();
+                said(child, QStringLiteral("row's \"Salvar\""));
+                child->SpeedButtonRetornar->click();
+                waitIdle();
+                said(child, QStringLiteral("row's \"Retornar\""));
+            }
+            if (rowsHeld(child) != held)
+                fault(child, QStringLiteral("rows changed"));
+        }
+        for (const RecordedRequest &request : demo.backend().requests())
+            if (request.method != "GET")
+                faults << name + QStringLiteral(": sent ") + QString::fromStdString(request.method)
+                        + u' ' + QString::fromStdString(request.path);
+        for (const QString &text : dialogs.messageTexts())
+            faults << name + QStringLiteral(" viewed: ") + text;
+        dialogs.clearMessages();
+
+        // "Editar": nothing asked, the record reopened to edit with its "+" back.
+        form->SpeedButtonEditar->click();
+        waitIdle();
+        for (const QString &text : dialogs.messageTexts())
+            faults << name + QStringLiteral(" Editar: ") + text;
+        dialogs.clearMessages();
+        for (TFormBaseMetodoCadastro *child : viewedChildren(form))
+            if (plusOffered.value(child) && child->SpeedButtonNovo->isHidden())
+                fault(child, QStringLiteral("\"+\" not back after \"Editar\""));
+        form->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+        dialogs.clearMessages();
+    }
+    // The drive reached the windows with child lists, their stored rows among them.
+    EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroPessoa")))
+        << viewed.join(u',').toStdString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroContrato")))
+        << viewed.join(u',').toStdString();
+    EXPECT_GT(childRowsSeen, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+} // namespace
