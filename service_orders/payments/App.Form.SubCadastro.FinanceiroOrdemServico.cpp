@@ -151,7 +151,9 @@ void TFormSubCadastroFinanceiroOrdemServico::afterNovo()
 
 void TFormSubCadastroFinanceiroOrdemServico::SpeedButtonGerarParcelasClick()
 {
-    // The plan adds lines: it asks what "+" asks.
+    // The plan adds lines: it asks what "+" asks, and an order only viewed takes none.
+    if (parentReadOnly())
+        return;
     requireSubCadastroPermission(FPermissionInserir);
     auto *gerador = TFormBase::Create<TFormSubViewFinanceiroOrdemServicoGeradorParcela>();
     const std::unique_ptr<TFormSubViewFinanceiroOrdemServicoGeradorParcela> dono(gerador);

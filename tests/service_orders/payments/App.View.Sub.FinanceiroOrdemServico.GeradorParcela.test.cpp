@@ -217,4 +217,44 @@ INSTANTIATE_TEST_SUITE_P(Estados,
                                            BotaoCase { "OpenOrder", true, "850,00" }),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+class BotaoGerarParcelasViewTest
+    : public RegistrationWindowFixture<TFormCadastroOrdemServico, TOrdemServicoFrameAdapter>
+{
+protected:
+    BotaoGerarParcelasViewTest()
+        : RegistrationWindowFixture("TFormCadastroOrdemServico", "/ordem-servico/complex")
+    { }
+};
+
+// An order opened only to view takes no payment line: "Gerar Parcelas" is hidden with "+", and
+// its handler, reached anyway, opens no plan window and adds nothing.
+TEST_F(BotaoGerarParcelasViewTest, AnOrderOnlyViewedMakesNoPlan)
+{
+    principal->resize(1366, 768);
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 1);
+    frames().first()->SpeedButtonView->click();
+    waitIdle();
+    showGroup(form, QStringLiteral("Financeiro"));
+    TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
+    EXPECT_FALSE(financeiro->SpeedButtonGerarParcelas->isVisible());
+    const int antes = financeiro->DataSetSubCadastro().RecordCount();
+    ModalScript script;
+    script.thenView<TFormSubViewFinanceiroOrdemServicoGeradorParcela>(
+        [](TFormSubViewFinanceiroOrdemServicoGeradorParcela &, TFormContainer &AContainer) {
+            AContainer.CloseForm();
+        });
+    dialogs.clearMessages();
+    financeiro->SpeedButtonGerarParcelasClick();
+    waitIdle();
+    EXPECT_FALSE(script.done()) << "no plan window opens for an order only viewed";
+    EXPECT_EQ(financeiro->DataSetSubCadastro().RecordCount(), antes);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 } // namespace
