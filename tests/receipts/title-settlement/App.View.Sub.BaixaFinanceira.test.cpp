@@ -497,6 +497,10 @@ TEST_F(SubViewBaixaFinanceiraTest, AChequeNumberPastItsRangeIsRefusedAndTheOneTy
     const FakeReply cheque = FakeReply::json(R"({"id":51,"codigo":"02","descricao":"CHEQUE"})");
     backend.on("GET", "/lista-sistema/pesquisa/0", cheque);
     backend.on("GET", "/lista-sistema/pesquisa/51", cheque);
+    // The cheque's method takes the account "CAIXA" (7), as the cash method does.
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/conta/51",
+               FakeReply::json(R"({"id":4,"idConta":7,"listaFormaPagamento":51})"));
     preparar();
 
     QStringList recusas;
@@ -530,7 +534,8 @@ TEST_F(SubViewBaixaFinanceiraTest, AChequeNumberPastItsRangeIsRefusedAndTheOneTy
     dialogs.answerQuestion(kYes);
     const std::size_t antes = dialogs.messages().size();
     TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }))
+        << dialogs.messageTexts().join(u'|').toStdString();
     const auto request = backend.last("POST", "/baixa-financeira");
     ASSERT_TRUE(request);
     const QJsonObject body
