@@ -146,19 +146,25 @@ bool formatterIsAmount(TFormatterEdit AType)
     return AType == TFormatterEdit::Valor || AType == TFormatterEdit::Peso;
 }
 
-// The regional number an amount (with a "-" that opens it) or a weight (never signed) holds as
-// its display form reads it: its digits, its comma and its points, read by DecimalPointAsComma,
-// the points left grouping thousands before the comma. False when its points or commas make no
-// number ("1.2.3", "1.23,5", "1,2,3"); a text without digits gives what it keeps ("", "-", ",").
+// The regional number an amount (with a "-" before its number: "R$ -1.500,00" pasted as
+// "-R$ 1.500,00") or a weight (never signed) holds as its display form reads it: its digits, its
+// comma and its points, read by DecimalPointAsComma, the points left grouping thousands before the
+// comma; a "-" inside the number is dropped ("12-3"). False when its points or commas make no
+// number ("1.2.3", "1.23,5", "1,2,3"), or for an amount in parentheses, whose sign would otherwise
+// be lost ("(1.500,00)"). A text without digits gives what it keeps ("", "-", ",").
 bool amountNumber(const QString &AText, TFormatterEdit AType, int ADecimals, QString &ANumber)
 {
     const QString text = DecimalPointAsComma(AText, ADecimals);
+    const bool canBeNegative = AType == TFormatterEdit::Valor;
     QString kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (isDigit(c) || c == u',' || c == u'.'
-            || (AType == TFormatterEdit::Valor && c == u'-' && i == 0))
+    for (const QChar c : text) {
+        if (isDigit(c) || c == u',' || c == u'.') {
             kept.append(c);
+        } else if (canBeNegative && c == u'-' && kept.isEmpty()) {
+            kept.append(c);
+        } else if (canBeNegative && (c == u'(' || c == u')')) {
+            return false;
+        }
     }
     const qsizetype comma = kept.indexOf(u',');
     if (comma >= 0 && (kept.indexOf(u',', comma + 1) >= 0 || kept.indexOf(u'.', comma) >= 0))

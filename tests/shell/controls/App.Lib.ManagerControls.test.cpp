@@ -1250,3 +1250,76 @@ INSTANTIATE_TEST_SUITE_P(Bindings,
                          [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
+
+namespace {
+
+struct PastedRow
+{
+    const char *Name;
+    QString Pasted;
+    QString Shown; // once the edit is left
+    bool Refused; // the save refuses it, naming the field
+    double Stored;
+};
+
+void PrintTo(const PastedRow &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+const PastedRow pastedRows[] = {
+    { "Currency", "R$ 1.500,00", "1.500,00", false, 1500 },
+    { "ThousandsPoint", "1.500", "1.500,00", false, 1500 },
+    { "DecimalPoint", "1.50", "1,50", false, 1.5 },
+    { "NegativeBeforeTheCurrency", "-R$ 1.500,00", "-1.500,00", false, -1500 },
+    { "NegativeAfterTheCurrency", "R$ -1.500,00", "-1.500,00", false, -1500 },
+    { "NegativePoint", "-1.5", "-1,50", false, -1.5 },
+    // An amount in parentheses is never taken as the positive amount.
+    { "Parenthesised", "(1.500,00)", "(1.500,00)", true, 0 },
+    { "PointAfterTheComma", "1,500.00", "1,500.00", true, 0 },
+};
+
+class PastedAmountTest : public ::testing::TestWithParam<PastedRow>
+{
+};
+
+// An amount pasted whole into the edit, as copied from a statement or a sheet, and left: the save
+// takes the number it shows, sign included, or refuses it naming the field.
+TEST_P(PastedAmountTest, IsReadWithItsSignOrRefused)
+{
+    const PastedRow &row = GetParam();
+    QWidget window;
+    TManagerControl manager;
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    manager.SetProcFillListControl([&] {
+        manager.Bind(edit, QStringLiteral("Campo"))
+            .Format(TFormatterEdit::Valor)
+            .Decimals(2)
+            .MaxLength(15);
+    });
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focusIn);
+    pasteText(edit, row.Pasted);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &focusOut); // an unscripted message would fail the test
+
+    EXPECT_EQ(edit->text(), row.Shown);
+    const TItemControl &item = *manager.FindItemControl(edit->objectName());
+    EXPECT_EQ(item.HoldsInvalidValue(), row.Refused);
+    TCadastroTesteEntity entity;
+    entity.Valor = 9;
+    if (row.Refused) {
+        EXPECT_THROW(manager.SetObjectFromValueControl(entity), Exception);
+        EXPECT_EQ(entity.Valor, 9);
+    } else {
+        manager.SetObjectFromValueControl(entity);
+        EXPECT_EQ(entity.Valor, row.Stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts,
+                         PastedAmountTest,
+                         ::testing::ValuesIn(pastedRows),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+} // namespace
