@@ -16,6 +16,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -32,51 +33,15 @@
 
 namespace {
 
-// The first listed row of a list that can be opened for editing; null when none is.
-TFrameBaseAdapterCadastro *walkFirstRow(QWidget *AIn)
-{
-    for (TFrameBaseAdapterCadastro *row : AIn->findChildren<TFrameBaseAdapterCadastro *>())
-        if (row->isVisible() && row->SpeedButtonEdit->isVisible())
-            return row;
-    return nullptr;
-}
-
 // Every registration window walked as a clerk walks it, against the stand-in back end.
-class ClerkWalkTest : public ::testing::Test
+class ClerkWalkTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->show();
-        QApplication::setActiveWindow(principal.get());
-        dialogs.answerAllQuestions(kNo);
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
+    ClerkWalkTest()
+        : MainWindowDrive({ .Activate = true })
+    { }
 
     static QStringList windows() { return RegisteredWindowNames(); }
-    // The registration window of the class, opened as its menu item opens it; null for others.
-    TFormBaseMetodoCadastro *open(const QString &AName)
-    {
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        application.OpenForm(nullptr, AName);
-        waitIdle();
-        return dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(AName));
-    }
-    void close(TFormBaseMetodoCadastro *AForm)
-    {
-        AForm->ExecuteProcCloseForm();
-        waitIdle();
-        FlushDeletes();
-    }
     // What the window said since the last look, as "window / step: message".
     QStringList said(const QString &AWhere)
     {
@@ -97,11 +62,6 @@ protected:
         dialogs.clearMessages();
         return texts;
     }
-
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
 };
 
 // A stored record opened, its groups shown, and nothing typed: the registration button of a
@@ -112,19 +72,13 @@ TEST_F(ClerkWalkTest, NothingTypedIsNeverAskedFor)
     QStringList faults;
     int childRowsOpened = 0;
     for (const QString &name : windows()) {
-        TFormBaseMetodoCadastro *form = open(name);
+        TFormBaseMetodoCadastro *form = openRegistration(name);
         if (!form)
             continue;
         dialogs.clearMessages();
-        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-            form->EditPesquisar->setText(text);
-            form->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (walkFirstRow(form->VertScrollBoxDados))
-                break;
-        }
+        SearchUntilEditableRow(form);
         dialogs.clearMessages();
-        if (TFrameBaseAdapterCadastro *row = walkFirstRow(form->VertScrollBoxDados)) {
+        if (TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados)) {
             row->SpeedButtonEdit->click();
             waitIdle();
             dialogs.clearMessages();
@@ -173,7 +127,7 @@ TEST_F(ClerkWalkTest, NothingTypedIsNeverAskedFor)
             form->MayReopenForLookup();
             faults << said(name + QStringLiteral(" / new record, lookup"));
         }
-        close(form);
+        closeRegistration(form);
         dialogs.clearMessages();
     }
     // The walk reached stored child rows, not only empty lists.
@@ -298,14 +252,8 @@ TEST_F(ClerkWalkTest, ADateBeingTypedIsNeverRefusedWhileTyping)
             form->SpeedButtonRetornar->click();
             waitIdle();
             dialogs.clearMessages();
-            for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-                form->EditPesquisar->setText(text);
-                form->SearchEditButtonPesquisar->click();
-                waitIdle();
-                if (walkFirstRow(form->VertScrollBoxDados))
-                    break;
-            }
-            if (TFrameBaseAdapterCadastro *row = walkFirstRow(form->VertScrollBoxDados);
+            SearchUntilEditableRow(form);
+            if (TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
                 row && form->IsListTabActive()) {
                 row->SpeedButtonEdit->click();
                 waitIdle();
@@ -323,16 +271,6 @@ TEST_F(ClerkWalkTest, ADateBeingTypedIsNeverRefusedWhileTyping)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// The rows listed that can be opened for editing.
-QList<TFrameBaseAdapterCadastro *> walkRows(QWidget *AIn)
-{
-    QList<TFrameBaseAdapterCadastro *> rows;
-    for (TFrameBaseAdapterCadastro *row : AIn->findChildren<TFrameBaseAdapterCadastro *>())
-        if (row->isVisible() && row->SpeedButtonEdit->isVisible())
-            rows << row;
-    return rows;
-}
-
 // A stored record opened and saved untouched is taken as it was read: no field of it, a number or
 // a date shown as it was stored, is refused (a record of the seed that lacks a required field is
 // passed for the next one listed). Saved, nothing is left to ask for.
@@ -340,20 +278,14 @@ TEST_F(ClerkWalkTest, AStoredRecordSavedUntouchedIsTaken)
 {
     QStringList faults;
     for (const QString &name : windows()) {
-        TFormBaseMetodoCadastro *form = open(name);
+        TFormBaseMetodoCadastro *form = openRegistration(name);
         if (!form)
             continue;
         QStringList refused;
         for (int listed = 0; listed < 3; ++listed) {
-            for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-                form->EditPesquisar->setText(text);
-                form->SearchEditButtonPesquisar->click();
-                waitIdle();
-                if (!walkRows(form->VertScrollBoxDados).isEmpty())
-                    break;
-            }
+            SearchUntilEditableRow(form);
             dialogs.clearMessages();
-            const QList<TFrameBaseAdapterCadastro *> rows = walkRows(form->VertScrollBoxDados);
+            const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(form->VertScrollBoxDados);
             if (listed >= rows.size())
                 break;
             rows[listed]->SpeedButtonEdit->click();
@@ -391,7 +323,7 @@ TEST_F(ClerkWalkTest, AStoredRecordSavedUntouchedIsTaken)
         }
         faults << refused;
         dialogs.clearMessages();
-        close(form);
+        closeRegistration(form);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
@@ -403,25 +335,19 @@ TEST_F(ClerkWalkTest, ABlankChildRowNobodyTouchedIsPassedByTheSave)
     QStringList faults;
     int blankRows = 0;
     for (const QString &name : windows()) {
-        TFormBaseMetodoCadastro *form = open(name);
+        TFormBaseMetodoCadastro *form = openRegistration(name);
         if (!form || form->ListSubCadastros().empty())
             continue;
-        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-            form->EditPesquisar->setText(text);
-            form->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (walkFirstRow(form->VertScrollBoxDados))
-                break;
-        }
-        TFrameBaseAdapterCadastro *row = walkFirstRow(form->VertScrollBoxDados);
+        SearchUntilEditableRow(form);
+        TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
         if (!row) {
-            close(form);
+            closeRegistration(form);
             continue;
         }
         row->SpeedButtonEdit->click();
         waitIdle();
         if (form->IsListTabActive() || !form->SpeedButtonSalvar->isVisible()) {
-            close(form);
+            closeRegistration(form);
             continue;
         }
         // Saved once as read: a record of the seed the save refuses anyway tells nothing here.
@@ -430,7 +356,7 @@ TEST_F(ClerkWalkTest, ABlankChildRowNobodyTouchedIsPassedByTheSave)
         waitIdle();
         if (dialogs.messageTexts() != QStringList { kSuccess }) {
             dialogs.clearMessages();
-            close(form);
+            closeRegistration(form);
             continue;
         }
         QStringList opened;
@@ -456,7 +382,7 @@ TEST_F(ClerkWalkTest, ABlankChildRowNobodyTouchedIsPassedByTheSave)
             faults << name + QStringLiteral(" (") + opened.join(u',') + QStringLiteral("): ")
                     + dialogs.messageTexts().join(u'|');
         dialogs.clearMessages();
-        close(form);
+        closeRegistration(form);
     }
     EXPECT_GT(blankRows, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

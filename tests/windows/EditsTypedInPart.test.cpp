@@ -19,6 +19,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -125,37 +126,14 @@ void partTypedAction(QWidget *AWindow)
 // typed in part, an amount longer than its field, a whole number past its member's range; the
 // edit is left, and the window saves (or runs its action). Leaving says nothing; the save refuses
 // the edit naming its caption, and nothing is sent.
-class EditsTypedInPartTest : public ::testing::Test
+class EditsTypedInPartTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        m_previousHandler = SetApplicationExceptionHandler(
-            [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->resize(1366, 768);
-        principal->show();
-        QApplication::setActiveWindow(principal.get());
-        // Nothing is confirmed: no question starts a long action or drops a record.
-        dialogs.answerAllQuestions(kNo);
-        m_previousRunner = SetModalRunner([](QWidget *AForm) {
-            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
-                container->CloseForm();
-            else
-                AForm->close();
-        });
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        SetModalRunner(std::move(m_previousRunner));
-        SetApplicationExceptionHandler(m_previousHandler);
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
+    // Nothing is confirmed: no question starts a long action or drops a record.
+    EditsTypedInPartTest()
+        : MainWindowDrive(
+            { .Size = kOfficeScreen, .Activate = true, .ShowFailures = true, .CloseModals = true })
+    { }
 
     // Saves and report downloads sent so far.
     std::size_t sent()
@@ -298,20 +276,8 @@ protected:
 
     void walkRegistration(TFormBaseMetodoCadastro *AForm, const QString &AName)
     {
-        for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
-            AForm->EditPesquisar->setText(texto);
-            AForm->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (!AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>().isEmpty())
-                break;
-        }
-        TFrameBaseAdapterCadastro *row = nullptr;
-        for (auto *candidate :
-             AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>())
-            if (candidate->isVisible() && candidate->SpeedButtonEdit->isVisible()) {
-                row = candidate;
-                break;
-            }
+        SearchUntilAnyRow(AForm);
+        TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados);
         if (row)
             row->SpeedButtonEdit->click();
         else if (AForm->SpeedButtonNovo->isVisible())
@@ -345,12 +311,6 @@ protected:
             AName);
     }
 
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
-    TModalRunner m_previousRunner;
-    TApplicationExceptionHandler m_previousHandler;
     QStringList m_faltas;
     QSet<const QWidget *> m_typed;
     QStringList m_answered;

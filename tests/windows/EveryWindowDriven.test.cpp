@@ -20,6 +20,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -40,83 +41,21 @@ namespace {
 // What a window says when its code reaches a control it never bound.
 const QString kDrivenControleNaoVinculado = QStringLiteral("não está vinculado");
 
-// The search window of the lookup open now; null when none is.
-TFormBasePesquisa *drivenPesquisaAberta()
-{
-    TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
-    return pesquisa ? pesquisa->FormPesquisa() : nullptr;
-}
-
-// Closes the search window left open, when there is one.
-void drivenFecharPesquisa()
-{
-    if (TFormBasePesquisa *janela = drivenPesquisaAberta()) {
-        waitFor([&] { return !drivenPesquisaAberta() || janela->SpeedButtonClose->isEnabled(); });
-        if (drivenPesquisaAberta() == janela)
-            janela->SpeedButtonClose->click();
-    }
-    waitFor([] {
-        FlushDeletes();
-        return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
-    });
-}
-
 // In the search window just opened, the first row listed (for no text, or for the seed's holder
 // where a list asks for a text) chosen as the person chooses it; closed when it lists nothing.
 // True when a row was chosen.
 bool drivenEscolherPrimeiraLinha()
 {
     if (!waitFor(
-            [] {
-                return drivenPesquisaAberta()
-                    && drivenPesquisaAberta()->SpeedButtonClose->isEnabled();
-            },
+            [] { return OpenSearchWindow() && OpenSearchWindow()->SpeedButtonClose->isEnabled(); },
             2000)) {
-        drivenFecharPesquisa();
+        CloseSearchWindow();
         return false;
     }
     waitIdle();
-    for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
-        TFormBasePesquisa *janela = drivenPesquisaAberta();
-        if (!janela)
-            return false;
-        janela->EditPesquisar->setText(texto);
-        janela->SearchEditButtonPesquisar->click();
-        waitIdle();
-        for (TFrameBaseAdapterPesquisa *row :
-             janela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
-            if (!row->isHidden()) {
-                row->SpeedButtonSelect->click();
-                waitIdle();
-                drivenFecharPesquisa();
-                return true;
-            }
-    }
-    drivenFecharPesquisa();
-    return false;
-}
-
-// The search button inside a lookup edit; null for any other edit.
-TEditButton *drivenBotaoPesquisa(TEdit *AEdit)
-{
-    for (TEditButton *button : AEdit->findChildren<TEditButton *>(Qt::FindDirectChildrenOnly))
-        if (button->kind() == TEditButtonKind::Search)
-            return button;
-    return nullptr;
-}
-
-// The first listed row of a list that can be opened for editing; null when none is.
-TFrameBaseAdapterCadastro *drivenPrimeiraLinha(QWidget *ADentro)
-{
-    for (TFrameBaseAdapterCadastro *row : ADentro->findChildren<TFrameBaseAdapterCadastro *>())
-        if (row->isVisible() && row->SpeedButtonEdit->isVisible())
-            return row;
-    return nullptr;
-}
-
-bool drivenClicavel(const QWidget *AButton)
-{
-    return AButton && AButton->isVisible() && AButton->isEnabled();
+    const bool escolhida = ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
+    CloseSearchWindow();
+    return escolhida;
 }
 
 // Every registered window driven as a clerk drives it, against the stand-in back end: each lookup
@@ -124,39 +63,15 @@ bool drivenClicavel(const QWidget *AButton)
 // saved untouched, then "Novo", each group, each child window's "+", its lookups and "Salvar",
 // and the window's "Salvar". Nothing may crash, and no step may reach a control its window never
 // bound.
-class EveryWindowDrivenTest : public ::testing::Test
+class EveryWindowDrivenTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        // A failure of a control's event is shown as the program shows it.
-        m_previousHandler = SetApplicationExceptionHandler(
-            [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->resize(1366, 768);
-        principal->show();
-        // Nothing is confirmed: no question starts a long action or drops a record.
-        dialogs.answerAllQuestions(kNo);
-        // A window that opens another one modally (a container, a dialog) has it closed at once.
-        m_previousRunner = SetModalRunner([this](QWidget *AForm) {
-            m_modais << AForm->objectName();
-            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
-                container->CloseForm();
-            else
-                AForm->close();
-        });
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        SetModalRunner(std::move(m_previousRunner));
-        SetApplicationExceptionHandler(m_previousHandler);
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
+    // Nothing is confirmed: no question starts a long action or drops a record.
+    EveryWindowDrivenTest()
+        : MainWindowDrive({ .Size = kOfficeScreen, .ShowFailures = true, .CloseModals = true })
+    { }
+
+    void modalShown(QWidget *AForm) override { m_modais << AForm->objectName(); }
 
     // The messages shown since the last look that name a control never bound, with the step.
     void anotar(const QString &APasso)
@@ -176,12 +91,12 @@ protected:
         QList<QPointer<TEdit>> edits;
         for (QWidget *onde : { static_cast<QWidget *>(principal.get()), AJanela })
             for (TEdit *edit : onde->findChildren<TEdit *>())
-                if (drivenBotaoPesquisa(edit) && !m_pesquisasFeitas.contains(edit)
+                if (SearchButtonOf(edit) && !m_pesquisasFeitas.contains(edit)
                     && edit->objectName() != QStringLiteral("EditPesquisar")
                     && !principal->LayoutApoio->isAncestorOf(edit) && !edits.contains(edit))
                     edits << edit;
         for (const QPointer<TEdit> &edit : edits) {
-            if (!edit || !drivenClicavel(edit) || edit->isReadOnly())
+            if (!edit || !IsClickable(edit) || edit->isReadOnly())
                 continue;
             m_pesquisasFeitas.insert(edit.data());
             const QString passo = APasso + QStringLiteral(" / ") + edit->objectName();
@@ -190,13 +105,13 @@ protected:
             typeText(edit, QStringLiteral("1"));
             pressKey(edit, Qt::Key_Return);
             waitIdle();
-            if (drivenPesquisaAberta())
+            if (OpenSearchWindow())
                 drivenEscolherPrimeiraLinha();
             anotar(passo + QStringLiteral(" typed"));
-            if (!edit || !drivenClicavel(edit))
+            if (!edit || !IsClickable(edit))
                 continue;
             edit->clear();
-            if (TEditButton *button = drivenBotaoPesquisa(edit))
+            if (TEditButton *button = SearchButtonOf(edit))
                 button->click();
             if (drivenEscolherPrimeiraLinha())
                 ++m_escolhidas;
@@ -224,7 +139,7 @@ protected:
                 continue;
             }
             QPointer<TFormBaseMetodoCadastro> guarda(filho);
-            if (filho->IsListTabActive() && drivenClicavel(filho->SpeedButtonNovo)) {
+            if (filho->IsListTabActive() && IsClickable(filho->SpeedButtonNovo)) {
                 filho->SpeedButtonNovo->click();
                 waitIdle();
                 anotar(passo + QStringLiteral(" +"));
@@ -236,12 +151,12 @@ protected:
                 percorrerRegistro(filho, passo, ANivel + 1);
             else
                 percorrerPesquisas(filho, passo);
-            if (guarda && drivenClicavel(filho->SpeedButtonSalvar)) {
+            if (guarda && IsClickable(filho->SpeedButtonSalvar)) {
                 filho->SpeedButtonSalvar->click();
                 waitIdle();
                 anotar(passo + QStringLiteral(" Salvar"));
             }
-            if (guarda && !filho->IsListTabActive() && drivenClicavel(filho->SpeedButtonRetornar)) {
+            if (guarda && !filho->IsListTabActive() && IsClickable(filho->SpeedButtonRetornar)) {
                 filho->SpeedButtonRetornar->click();
                 waitIdle();
                 anotar(passo + QStringLiteral(" Retornar"));
@@ -253,19 +168,13 @@ protected:
     {
         QPointer<TFormBaseMetodoCadastro> guarda(AForm);
         // A stored record saved as it was read.
-        for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
-            AForm->EditPesquisar->setText(texto);
-            AForm->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (drivenPrimeiraLinha(AForm->VertScrollBoxDados))
-                break;
-        }
+        SearchUntilEditableRow(AForm);
         anotar(ANome + QStringLiteral(" list"));
-        if (TFrameBaseAdapterCadastro *row = drivenPrimeiraLinha(AForm->VertScrollBoxDados)) {
+        if (TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados)) {
             row->SpeedButtonEdit->click();
             waitIdle();
             anotar(ANome + QStringLiteral(" stored record"));
-            if (guarda && drivenClicavel(AForm->SpeedButtonSalvar)) {
+            if (guarda && IsClickable(AForm->SpeedButtonSalvar)) {
                 AForm->SpeedButtonSalvar->click();
                 waitIdle();
                 anotar(ANome + QStringLiteral(" stored record Salvar"));
@@ -275,14 +184,14 @@ protected:
         if (!guarda)
             return;
         // A new record.
-        if (drivenClicavel(AForm->SpeedButtonNovoEdicao))
+        if (IsClickable(AForm->SpeedButtonNovoEdicao))
             AForm->SpeedButtonNovoEdicao->click();
         else {
-            if (!AForm->IsListTabActive() && drivenClicavel(AForm->SpeedButtonRetornar)) {
+            if (!AForm->IsListTabActive() && IsClickable(AForm->SpeedButtonRetornar)) {
                 AForm->SpeedButtonRetornar->click();
                 waitIdle();
             }
-            if (guarda && drivenClicavel(AForm->SpeedButtonNovo))
+            if (guarda && IsClickable(AForm->SpeedButtonNovo))
                 AForm->SpeedButtonNovo->click();
         }
         waitIdle();
@@ -290,19 +199,13 @@ protected:
         if (!guarda || AForm->IsListTabActive())
             return;
         percorrerRegistro(AForm, ANome, 1);
-        if (guarda && drivenClicavel(AForm->SpeedButtonSalvar)) {
+        if (guarda && IsClickable(AForm->SpeedButtonSalvar)) {
             AForm->SpeedButtonSalvar->click();
             waitIdle();
             anotar(ANome + QStringLiteral(" Salvar"));
         }
     }
 
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
-    TModalRunner m_previousRunner;
-    TApplicationExceptionHandler m_previousHandler;
     QStringList m_faltas;
     QStringList m_modais;
     QSet<const QWidget *> m_pesquisasFeitas;
@@ -342,7 +245,7 @@ TEST_F(EveryWindowDrivenTest, NoStepReachesAControlItsWindowNeverBound)
             percorrerCadastro(cadastro, nome);
         else
             percorrerPesquisas(form, nome);
-        drivenFecharPesquisa();
+        CloseSearchWindow();
         if (form)
             form->ExecuteProcCloseForm();
         waitIdle();

@@ -20,6 +20,7 @@
 #include "FakeStore.h"
 #include "support/FakeConnection.h"
 #include "support/HeldReply.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -38,70 +39,6 @@
 
 namespace {
 
-// The search window of the lookup open now; null when none is.
-TFormBasePesquisa *donoPesquisaAberta()
-{
-    TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
-    return pesquisa ? pesquisa->FormPesquisa() : nullptr;
-}
-
-// The search button inside a lookup edit; null for any other edit.
-TEditButton *donoBotaoPesquisa(TEdit *AEdit)
-{
-    for (TEditButton *button : AEdit->findChildren<TEditButton *>(Qt::FindDirectChildrenOnly))
-        if (button->kind() == TEditButtonKind::Search)
-            return button;
-    return nullptr;
-}
-
-bool donoClicavel(const QWidget *AWidget)
-{
-    return AWidget && AWidget->isVisible() && AWidget->isEnabled();
-}
-
-// The search window that shows, searched by each text in turn until it lists a row, which is
-// picked as the person picks it. False when none shows or nothing is listed.
-bool donoEscolher(const QStringList &ATextos)
-{
-    if (!waitFor(
-            [] {
-                return donoPesquisaAberta() && donoPesquisaAberta()->SpeedButtonClose->isEnabled();
-            },
-            2000))
-        return false;
-    for (const QString &texto : ATextos) {
-        TFormBasePesquisa *janela = donoPesquisaAberta();
-        if (!janela)
-            return false;
-        janela->EditPesquisar->setText(texto);
-        janela->SearchEditButtonPesquisar->click();
-        waitIdle();
-        if (!donoPesquisaAberta())
-            return false;
-        for (TFrameBaseAdapterPesquisa *row :
-             janela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
-            if (!row->isHidden()) {
-                row->SpeedButtonSelect->click();
-                waitIdle();
-                return true;
-            }
-    }
-    return false;
-}
-
-void donoFecharPesquisa()
-{
-    if (TFormBasePesquisa *janela = donoPesquisaAberta()) {
-        waitFor([&] { return !donoPesquisaAberta() || janela->SpeedButtonClose->isEnabled(); });
-        if (donoPesquisaAberta() == janela)
-            janela->SpeedButtonClose->click();
-    }
-    waitFor([] {
-        FlushDeletes();
-        return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
-    });
-}
-
 // Where a lookup edit stands in its window: the group shown (-1 for none), and the edit's name
 // and rank among the edits of that name shown there.
 struct TLugar
@@ -116,38 +53,21 @@ struct TLugar
 // edit whose window closes meanwhile: the search closes with it, a registration saved afterwards
 // is stored and hands nothing to the gone edit. Under AddressSanitizer a write into the freed
 // window ends the run.
-class LookupOwnerClosedTest : public ::testing::Test
+class LookupOwnerClosedTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        m_previousHandler = SetApplicationExceptionHandler(
-            [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->resize(1366, 768);
-        principal->show();
-        // A window asking whether to drop typed work when it closes is answered as the clerk
-        // leaving it answers: it closes.
-        dialogs.answerAllQuestions(kYes);
-        m_previousRunner = SetModalRunner([](QWidget *AForm) {
-            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
-                container->CloseForm();
-            else
-                AForm->close();
-        });
-    }
+    // A window asking whether to drop typed work when it closes is answered as the clerk leaving
+    // it answers: it closes.
+    LookupOwnerClosedTest()
+        : MainWindowDrive(
+            { .Size = kOfficeScreen, .ShowFailures = true, .CloseModals = true, .Answer = kYes })
+    { }
+
     void TearDown() override
     {
         fechar();
-        donoFecharPesquisa();
-        waitIdle();
-        SetModalRunner(std::move(m_previousRunner));
-        SetApplicationExceptionHandler(m_previousHandler);
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
+        CloseSearchWindow();
+        MainWindowDrive::TearDown();
     }
 
     // The window opened as its menu item opens it (a dialog on its own), a registration window
@@ -167,7 +87,7 @@ protected:
             return m_dialogo.get();
         }
         if (auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data())) {
-            if (cadastro->IsListTabActive() && donoClicavel(cadastro->SpeedButtonNovo)) {
+            if (cadastro->IsListTabActive() && IsClickable(cadastro->SpeedButtonNovo)) {
                 cadastro->SpeedButtonNovo->click();
                 waitIdle();
             }
@@ -186,7 +106,7 @@ protected:
         waitIdle();
         auto *filho = dynamic_cast<TFormBaseMetodoCadastro *>(grupo->FormSubCadastro.data());
         if (filho && filho != cadastro && filho->IsListTabActive()
-            && donoClicavel(filho->SpeedButtonNovo)) {
+            && IsClickable(filho->SpeedButtonNovo)) {
             filho->SpeedButtonNovo->click();
             waitIdle();
         }
@@ -213,7 +133,7 @@ protected:
     {
         QList<TEdit *> edits;
         for (TEdit *edit : ARaiz->findChildren<TEdit *>())
-            if (donoBotaoPesquisa(edit) && donoClicavel(edit) && !edit->isReadOnly()
+            if (SearchButtonOf(edit) && IsClickable(edit) && !edit->isReadOnly()
                 && edit->objectName() != QStringLiteral("EditPesquisar")
                 && !principal->LayoutApoio->isAncestorOf(edit))
                 edits << edit;
@@ -279,18 +199,18 @@ protected:
             return;
         }
         edit->clear();
-        donoBotaoPesquisa(edit)->click();
-        if (!waitFor([] { return donoPesquisaAberta() != nullptr; }, 2000)) {
+        SearchButtonOf(edit)->click();
+        if (!waitFor([] { return OpenSearchWindow() != nullptr; }, 2000)) {
             fechar();
             return;
         }
         ++m_pesquisas;
         fechar();
-        if (donoPesquisaAberta()) {
+        if (OpenSearchWindow()) {
             m_faltas << passo + QStringLiteral(": the search outlived its window");
-            donoEscolher({ QString(), QStringLiteral("FINAL"), QStringLiteral("MARIA") });
+            ChooseInSearchWindow({ QString(), QStringLiteral("FINAL"), QStringLiteral("MARIA") });
         }
-        donoFecharPesquisa();
+        CloseSearchWindow();
     }
 
     // The edit's registration window opened on its chosen record (on a new one that APreencher
@@ -309,16 +229,16 @@ protected:
                           QStringLiteral("SpeedButtonCadastro") + edit->objectName(),
                           Qt::FindDirectChildrenOnly)
                            : nullptr;
-        if (cadastro.isEmpty() || cadastro == ANome || !donoClicavel(botao)) {
+        if (cadastro.isEmpty() || cadastro == ANome || !IsClickable(botao)) {
             fechar();
             return;
         }
         // A record chosen first: the registration window opens it to be saved as it is.
         if (!APreencher) {
             edit->clear();
-            donoBotaoPesquisa(edit)->click();
-            donoEscolher({ QString(), QStringLiteral("MARIA") });
-            donoFecharPesquisa();
+            SearchButtonOf(edit)->click();
+            ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
+            CloseSearchWindow();
             if (item->Id == 0) {
                 fechar();
                 return;
@@ -363,12 +283,6 @@ protected:
         }
     }
 
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
-    TModalRunner m_previousRunner;
-    TApplicationExceptionHandler m_previousHandler;
     QPointer<TFormBaseView> m_docked;
     std::unique_ptr<TFormBase> m_dialogo;
     QStringList m_faltas;
@@ -437,10 +351,10 @@ TEST_P(LookupOwnerClosedWhileReadingTest, TheReadEndsAfterTheWindowHasGone)
             typeText(edit, QString::fromLatin1(c.Digitado));
             pressKey(edit, Qt::Key_Return);
         } else {
-            donoBotaoPesquisa(edit)->click();
-            ASSERT_TRUE(waitFor([] { return donoPesquisaAberta() != nullptr; }, 2000));
-            donoPesquisaAberta()->EditPesquisar->setText(QStringLiteral("MARIA"));
-            donoPesquisaAberta()->SearchEditButtonPesquisar->click();
+            SearchButtonOf(edit)->click();
+            ASSERT_TRUE(waitFor([] { return OpenSearchWindow() != nullptr; }, 2000));
+            OpenSearchWindow()->EditPesquisar->setText(QStringLiteral("MARIA"));
+            OpenSearchWindow()->SearchEditButtonPesquisar->click();
         }
         ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", c.Lista) == 1; }));
         ASSERT_GT(TUtils::RunningThreadCount(), 0);
@@ -478,7 +392,7 @@ TEST_F(LookupOwnerClosedTest, TheClosingReasonsSearchClosesWithItsDialog)
     pesquisaSemDono(nome, TLugar { -1, QStringLiteral("EditMotivo"), 0 });
     EXPECT_EQ(m_pesquisas, 1);
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
-    EXPECT_EQ(donoPesquisaAberta(), nullptr);
+    EXPECT_EQ(OpenSearchWindow(), nullptr);
 }
 
 // "Contas", "Novo", the registration button beside the company: "Contas" closed, a name typed in

@@ -18,6 +18,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -39,16 +40,6 @@
 #include <memory>
 
 namespace {
-
-// The listed rows that can be opened for editing.
-QList<TFrameBaseAdapterCadastro *> untouchedRows(QWidget *AIn)
-{
-    QList<TFrameBaseAdapterCadastro *> rows;
-    for (TFrameBaseAdapterCadastro *row : AIn->findChildren<TFrameBaseAdapterCadastro *>())
-        if (row->isVisible() && row->SpeedButtonEdit->isVisible())
-            rows << row;
-    return rows;
-}
 
 // "2024-03-15T00:00:00.000Z" at another time of the same day.
 QString untouchedAtTime(const QString &AStored, const char *ATime)
@@ -163,38 +154,16 @@ struct UntouchedRecord
 // a stored record whose bound members hold values the controls show in another form; the record
 // opened, each child row opened and saved, and the record saved, untouched: the body carries each
 // such member exactly as the back end holds it.
-class StoredValuesSavedUntouchedTest : public ::testing::Test
+class StoredValuesSavedUntouchedTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->show();
-        QApplication::setActiveWindow(principal.get());
-        dialogs.answerAllQuestions(kNo);
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
+    StoredValuesSavedUntouchedTest()
+        : MainWindowDrive({ .Activate = true })
+    { }
 
-    TFormBaseMetodoCadastro *open(const QString &AName)
-    {
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        application.OpenForm(nullptr, AName);
-        waitIdle();
-        return dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(AName));
-    }
     void close(TFormBaseMetodoCadastro *AForm)
     {
-        AForm->ExecuteProcCloseForm();
-        waitIdle();
-        FlushDeletes();
+        closeRegistration(AForm);
         dialogs.clearMessages();
     }
     // The window's stored record listed at that place opened for editing; false when it lists
@@ -206,15 +175,8 @@ protected:
             waitIdle();
             dialogs.clearMessages();
         }
-        QList<TFrameBaseAdapterCadastro *> rows;
-        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-            AForm->EditPesquisar->setText(text);
-            AForm->SearchEditButtonPesquisar->click();
-            waitIdle();
-            rows = untouchedRows(AForm->VertScrollBoxDados);
-            if (!rows.isEmpty())
-                break;
-        }
+        SearchUntilEditableRow(AForm);
+        const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(AForm->VertScrollBoxDados);
         if (AListed >= rows.size())
             return false;
         rows[AListed]->SpeedButtonEdit->click();
@@ -268,8 +230,7 @@ protected:
             waitIdle();
             dialogs.clearMessages();
             if (child->IsListTabActive()) {
-                const QList<TFrameBaseAdapterCadastro *> rows
-                    = untouchedRows(child->VertScrollBoxDados);
+                const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(child->VertScrollBoxDados);
                 if (rows.isEmpty())
                     continue;
                 rows.first()->SpeedButtonEdit->click();
@@ -328,10 +289,6 @@ protected:
         return record;
     }
 
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
     QStringList m_childSaves;
 };
 
@@ -341,7 +298,7 @@ TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHolds
     QStringList checked;
     for (const QString &name : RegisteredWindowNames()) {
         // First the records the window opens, and what of theirs its controls would change.
-        TFormBaseMetodoCadastro *form = open(name);
+        TFormBaseMetodoCadastro *form = openRegistration(name);
         if (!form)
             continue;
         const int listed = openRecordTaken(form);
@@ -383,7 +340,7 @@ TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHolds
         }
 
         // Opened again, each child row opened and saved, the record saved: nothing typed.
-        form = open(name);
+        form = openRegistration(name);
         ASSERT_NE(form, nullptr) << name.toStdString();
         ASSERT_TRUE(openRecord(form, listed)) << name.toStdString();
         const std::string resource = form->Presenter()->Service()->ResourceName().toStdString();

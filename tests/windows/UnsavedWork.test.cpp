@@ -17,6 +17,7 @@
 #include "MemTable.h"
 #include "SpeedButton.h"
 
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -34,10 +35,6 @@
 
 namespace {
 
-const QString kDiscardQuestion = QStringLiteral(
-    "QUESTION:Após a confirmação, as informações preenchidas serão perdidas.\r\nDeseja continuar?");
-const QString kSaveQuestion
-    = QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?");
 const QString kTypedName = QStringLiteral("MARINA EM DIGITACAO");
 
 // A small picture file in the folder, as the person chooses one.
@@ -471,42 +468,17 @@ TEST_F(UnsavedPersonTest, AChildRowTypedIsAskedForBeforeTheChildsNovo)
 // a row of each table its save reads, and each list of ids it sends, changed in turn, as the
 // window's own buttons and child windows change them. "Novo" asks, and "Não" keeps the change;
 // after a save the close button asks to save; changed back, nothing is asked.
-class EverySaveSourceTest : public ::testing::Test
+class EverySaveSourceTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->show();
-        dialogs.answerAllQuestions(kNo);
-        m_previousRunner = SetModalRunner([](QWidget *AForm) {
-            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
-                container->CloseForm();
-            else
-                AForm->close();
-        });
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        SetModalRunner(std::move(m_previousRunner));
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
+    EverySaveSourceTest()
+        : MainWindowDrive({ .CloseModals = true })
+    { }
 
     // The listed row AIndex opened to edit; false when there is none or it did not open.
     bool openRow(TFormBaseMetodoCadastro *AForm, int AIndex)
     {
-        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-            AForm->EditPesquisar->setText(text);
-            AForm->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (!AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>().isEmpty())
-                break;
-        }
+        SearchUntilAnyRow(AForm);
         int index = 0;
         for (TFrameBaseAdapterCadastro *row :
              AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>())
@@ -570,12 +542,6 @@ protected:
         dialogs.clearMessages();
         return faults;
     }
-
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
-    TModalRunner m_previousRunner;
 };
 
 TEST_F(EverySaveSourceTest, AChangeOfAnyTableOrListTheSaveReadsIsAskedFor)

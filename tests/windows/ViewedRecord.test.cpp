@@ -15,6 +15,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -30,16 +31,6 @@
 #include <memory>
 
 namespace {
-
-// The first listed row whose button (edit or view) is shown; null when none is.
-TFrameBaseAdapterCadastro *viewedRowWith(QWidget *AIn,
-                                         TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
-{
-    for (TFrameBaseAdapterCadastro *row : AIn->findChildren<TFrameBaseAdapterCadastro *>())
-        if (row->isVisible() && (row->*AButton)->isVisible())
-            return row;
-    return nullptr;
-}
 
 // Every window saved with the window, its own child windows too, outermost first.
 QList<TFormBaseMetodoCadastro *> viewedChildren(TFormBaseMetodoCadastro *AForm)
@@ -57,59 +48,27 @@ QList<TFormBaseMetodoCadastro *> viewedChildren(TFormBaseMetodoCadastro *AForm)
 // Its child lists follow its mode: no "+", no child "Salvar" and no removal shown, and pressed all
 // the same they start, store and remove nothing; a child row's edit opens it to be seen. The
 // record's "Editar" asks nothing and gives the child lists their "+" back.
-class ViewedRecordTest : public ::testing::Test
+class ViewedRecordTest : public MainWindowDrive
 {
 protected:
-    void SetUp() override
-    {
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->show();
-        QApplication::setActiveWindow(principal.get());
-        dialogs.answerAllQuestions(kNo);
-        // A window opening another one modally (an alert about the record) has it closed at once.
-        m_previousRunner = SetModalRunner([](QWidget *AForm) {
-            if (auto *container = dynamic_cast<TFormContainer *>(AForm))
-                container->CloseForm();
-            else
-                AForm->close();
-        });
-    }
-    void TearDown() override
-    {
-        waitIdle();
-        SetModalRunner(std::move(m_previousRunner));
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
+    // A window opening another one modally (an alert about the record) has it closed at once.
+    ViewedRecordTest()
+        : MainWindowDrive({ .Activate = true, .CloseModals = true })
+    { }
 
-    TFormBaseMetodoCadastro *open(const QString &AName)
-    {
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        application.OpenForm(nullptr, AName);
-        waitIdle();
-        return dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(AName));
-    }
     // The first stored record listed that opens both ways, opened with its button.
     bool openListed(TFormBaseMetodoCadastro *AForm,
                     TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
     {
-        for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
-            AForm->EditPesquisar->setText(text);
-            AForm->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (viewedRowWith(AForm->VertScrollBoxDados,
-                              &TFrameBaseAdapterCadastro::SpeedButtonView)
-                && viewedRowWith(AForm->VertScrollBoxDados,
-                                 &TFrameBaseAdapterCadastro::SpeedButtonEdit))
-                break;
-        }
-        TFrameBaseAdapterCadastro *row = viewedRowWith(AForm->VertScrollBoxDados, AButton);
+        SearchUntilListed(AForm, [AForm] {
+            return FirstRowWith(AForm->VertScrollBoxDados,
+                                &TFrameBaseAdapterCadastro::SpeedButtonView)
+                && FirstEditableRow(AForm->VertScrollBoxDados);
+        });
+        TFrameBaseAdapterCadastro *row = FirstRowWith(AForm->VertScrollBoxDados, AButton);
         if (!row
-            || !viewedRowWith(AForm->VertScrollBoxDados,
-                              &TFrameBaseAdapterCadastro::SpeedButtonView))
+            || !FirstRowWith(AForm->VertScrollBoxDados,
+                             &TFrameBaseAdapterCadastro::SpeedButtonView))
             return false;
         (row->*AButton)->click();
         waitIdle();
@@ -128,12 +87,6 @@ protected:
         TMemTable &table = AChild->Presenter()->DataSetInfo();
         return table.Active() ? WholeRecordCount(table) : 0;
     }
-
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
-    TModalRunner m_previousRunner;
 };
 
 TEST_F(ViewedRecordTest, AViewedRecordsChildListsStartSaveAndRemoveNothing)
@@ -142,7 +95,7 @@ TEST_F(ViewedRecordTest, AViewedRecordsChildListsStartSaveAndRemoveNothing)
     QStringList viewed;
     int childRowsSeen = 0;
     for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = open(name);
+        TFormBaseMetodoCadastro *form = openRegistration(name);
         if (!form || form->ListSubCadastros().empty()) {
             if (form)
                 form->ExecuteProcCloseForm();

@@ -25,6 +25,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/LoginSteps.h"
 #include "support/ModalScript.h"
 #include "support/RegisteredWindows.h"
@@ -303,28 +304,17 @@ FakeReply comTextosLongos(FakeReply AReply)
     return AReply;
 }
 
-// The first listed row of a list that can be opened for editing; null when none is.
-TFrameBaseAdapterCadastro *primeiraLinha(QWidget *ADentro, const QWidget *AFora = nullptr)
-{
-    for (TFrameBaseAdapterCadastro *row : ADentro->findChildren<TFrameBaseAdapterCadastro *>())
-        if (row->isVisible() && row->SpeedButtonEdit->isVisible()
-            && (!AFora || !AFora->isAncestorOf(row)))
-            return row;
-    return nullptr;
-}
-
-class WindowsFitTheScreenTest : public ::testing::Test
+class WindowsFitTheScreenTest : public MainWindowDrive
 {
 protected:
+    // Windows that ask something are answered no; what they say is only recorded.
+    WindowsFitTheScreenTest()
+        : MainWindowDrive({ .Size = QSize(kLargura, kAltura) })
+    { }
+
     void SetUp() override
     {
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
-        principal->Install();
-        principal->resize(kLargura, kAltura);
-        principal->show();
-        // Windows that ask something are answered no; what they say is only recorded.
-        dialogs.answerAllQuestions(kNo);
+        MainWindowDrive::SetUp();
         // Lists show the long names and descriptions of a real office.
         demo.backend().setFallback([this](const RecordedRequest &ARequest) {
             std::optional<FakeReply> reply = demo.answer(ARequest);
@@ -333,29 +323,15 @@ protected:
             return reply;
         });
     }
-    void TearDown() override
-    {
-        waitIdle();
-        TApplicationZunta::ResetInstance();
-        FlushDeletes();
-        principal.reset();
-    }
 
     // A registration window's list, its first record (or a new one) and each of its groups;
     // in a group, the first row of a child list opened as well.
     QStringList percorrerCadastro(TFormBaseMetodoCadastro *AForm, const QString &ANome)
     {
         QStringList faltas;
-        // A list that asks for three letters at least (contracts) is asked for the seed's holder.
-        for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
-            AForm->EditPesquisar->setText(texto);
-            AForm->SearchEditButtonPesquisar->click();
-            waitIdle();
-            if (primeiraLinha(AForm->VertScrollBoxDados))
-                break;
-        }
+        SearchUntilEditableRow(AForm);
         faltas << foraDaJanela(principal.get(), ANome);
-        if (TFrameBaseAdapterCadastro *row = primeiraLinha(AForm->VertScrollBoxDados))
+        if (TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados))
             row->SpeedButtonEdit->click();
         else if (AForm->SpeedButtonNovo->isVisible())
             AForm->SpeedButtonNovo->click();
@@ -367,7 +343,7 @@ protected:
             const QString passo = ANome + QStringLiteral(" / ") + grupo->Text();
             faltas << foraDaJanela(principal.get(), passo);
             TFrameBaseAdapterCadastro *row
-                = primeiraLinha(principal.get(), AForm->VertScrollBoxDados);
+                = FirstEditableRow(principal.get(), AForm->VertScrollBoxDados);
             auto *filho
                 = row ? dynamic_cast<TFormBaseMetodoCadastro *>(TFormBase::OwnerOf(row)) : nullptr;
             if (!filho || filho == AForm)
@@ -381,11 +357,6 @@ protected:
         }
         return faltas;
     }
-
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormPrincipalTeste> principal;
 };
 
 TEST_F(WindowsFitTheScreenTest, EveryWindowShowsItsButtonsEditsAndTextsWholeAndApart)
@@ -445,10 +416,7 @@ TEST_F(WindowsFitTheScreenTest, EveryLookupShowsItsRowsWhole)
     auto *caption = new TLabel(host, QStringLiteral("LabelCampo"));
     caption->setText(QStringLiteral("Campo"));
     auto *edit = new TEdit(host, QStringLiteral("EditCampo"));
-    const auto janela = [] {
-        TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
-        return pesquisa ? pesquisa->FormPesquisa() : nullptr;
-    };
+    const auto janela = OpenSearchWindow;
 
     QStringList faltas;
     QStringList semLinhas;
@@ -525,10 +493,7 @@ TEST_F(WindowsFitTheScreenTest, TheQuickSettlementsLookupRowsShowTheValueWholeAs
                                                  { "possuiBaixa", 0 } } });
     edit->clear();
     item.ClickSearch();
-    const auto janela = [] {
-        TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
-        return pesquisa ? pesquisa->FormPesquisa() : nullptr;
-    };
+    const auto janela = OpenSearchWindow;
     ASSERT_TRUE(waitFor([&] { return janela() && janela()->SpeedButtonClose->isEnabled(); }));
     janela()->SearchEditButtonPesquisar->click();
     waitIdle();

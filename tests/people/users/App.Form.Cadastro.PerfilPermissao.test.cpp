@@ -297,10 +297,6 @@ TEST_F(FormCadastroPerfilPermissaoTest, AFailedReadOfTheRowsNeverSendsAnotherPro
 // "Não" keeps the flags. Nothing changed since the save is left without a word.
 TEST_F(FormCadastroPerfilPermissaoTest, FlagsChangedAreAskedForBeforeTheyAreDropped)
 {
-    const QString descarte = QStringLiteral("QUESTION:Após a confirmação, as informações "
-                                            "preenchidas serão perdidas.\r\nDeseja continuar?");
-    const QString salvarAntes
-        = QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?");
     editar(QStringLiteral("ADMINISTRADOR"));
     ASSERT_TRUE(formularios()[1]->CheckBoxInserir->isChecked());
     formularios()[1]->CheckBoxInserir->click();
@@ -308,7 +304,7 @@ TEST_F(FormCadastroPerfilPermissaoTest, FlagsChangedAreAskedForBeforeTheyAreDrop
     dialogs.answerAllQuestions(kNo);
     form->SpeedButtonNovoEdicao->click();
     waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { descarte });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kDiscardQuestion });
     EXPECT_EQ(form->EditID->text(), QStringLiteral("1"));
     EXPECT_FALSE(formularios()[1]->CheckBoxInserir->isChecked()) << "Não keeps the flag";
 
@@ -323,7 +319,7 @@ TEST_F(FormCadastroPerfilPermissaoTest, FlagsChangedAreAskedForBeforeTheyAreDrop
     form->ButtonMarcarTodas->click();
     form->SpeedButtonClose->click();
     waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { salvarAntes });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSaveQuestion });
     EXPECT_EQ(fechados, 2);
     form->ProcCloseForm = nullptr;
 }

@@ -406,10 +406,6 @@ TEST_F(FormCadastroUsuarioSemPermissaoTest, RowActionsWarnAndLeaveTheTables)
 // keeps the row as it was left.
 TEST_F(FormCadastroUsuarioTest, CompanyRowsChangedAreAskedForBeforeTheyAreDropped)
 {
-    const QString descarte = QStringLiteral("QUESTION:Após a confirmação, as informações "
-                                            "preenchidas serão perdidas.\r\nDeseja continuar?");
-    const QString salvarAntes
-        = QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?");
     editar(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
     const QString id = form->EditID->text();
     ASSERT_NE(empresa(2), nullptr);
@@ -419,7 +415,7 @@ TEST_F(FormCadastroUsuarioTest, CompanyRowsChangedAreAskedForBeforeTheyAreDroppe
     dialogs.answerAllQuestions(kNo);
     form->SpeedButtonNovoEdicao->click();
     waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { descarte });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kDiscardQuestion });
     EXPECT_EQ(form->EditID->text(), id);
     ASSERT_NE(empresa(2), nullptr);
     EXPECT_FALSE(empresa(2)->CheckBoxAtivo->isChecked()) << "Não keeps the row";
@@ -440,7 +436,7 @@ TEST_F(FormCadastroUsuarioTest, CompanyRowsChangedAreAskedForBeforeTheyAreDroppe
     empresa(1)->CheckBoxAtivo->click();
     form->SpeedButtonClose->click();
     waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { salvarAntes });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSaveQuestion });
     EXPECT_EQ(fechados, 2);
     form->ProcCloseForm = nullptr;
 }

@@ -98,6 +98,18 @@ protected:
         form->FormaBaixaPresenter().EndSave();
     }
 
+    // "Gerar Baixa" confirmed, and the body of the settlement it sent once it has said it is done.
+    void gerarConfirmado(QJsonObject &ABody)
+    {
+        dialogs.answerQuestion(kYes);
+        const std::size_t antes = dialogs.messages().size();
+        TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
+        ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+        const auto request = backend.last("POST", "/baixa-financeira");
+        ASSERT_TRUE(request);
+        ABody = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    }
+
     ApplicationGuard application;
     FakeBackend backend;
     FakeConnection fake { backend };
@@ -368,14 +380,8 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
     linhas.First();
     EXPECT_EQ(linhas.FieldByName("DATA")->AsDateTime(), ontem);
 
-    dialogs.answerQuestion(kYes);
-    const std::size_t antes = dialogs.messages().size();
-    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
-    const auto request = backend.last("POST", "/baixa-financeira");
-    ASSERT_TRUE(request);
-    const QJsonObject body
-        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    QJsonObject body;
+    ASSERT_NO_FATAL_FAILURE(gerarConfirmado(body));
     const QJsonValue data
         = body["formaBaixaFinanceiras"].toObject()["listHelper"].toArray().at(0).toObject()["data"];
     for (const QJsonValue &movimento :
@@ -445,14 +451,8 @@ TEST_F(SubViewBaixaFinanceiraTest, TheDatePostedIsTheSettlementDateShownWhenTheL
               QStringList { QStringLiteral("QUESTION:Realmente deseja alterar a data de baixa?") });
     EXPECT_EQ(dataDaLinha(), ontem);
 
-    dialogs.answerQuestion(kYes);
-    const std::size_t antes = dialogs.messages().size();
-    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
-    const auto request = backend.last("POST", "/baixa-financeira");
-    ASSERT_TRUE(request);
-    const QJsonObject body
-        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    QJsonObject body;
+    ASSERT_NO_FATAL_FAILURE(gerarConfirmado(body));
     const QString dia = FormatDateTime(QStringLiteral("yyyy-mm-dd"), ontem);
     const QJsonArray formasPostadas
         = body["formaBaixaFinanceiras"].toObject()["listHelper"].toArray();
@@ -531,15 +531,8 @@ TEST_F(SubViewBaixaFinanceiraTest, AChequeNumberPastItsRangeIsRefusedAndTheOneTy
     EXPECT_EQ(linhasRecusadas, 0u);
     ASSERT_EQ(form->FormaBaixaPresenter().DataSetInfo().RecordCount(), 1);
 
-    dialogs.answerQuestion(kYes);
-    const std::size_t antes = dialogs.messages().size();
-    TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-    ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }))
-        << dialogs.messageTexts().join(u'|').toStdString();
-    const auto request = backend.last("POST", "/baixa-financeira");
-    ASSERT_TRUE(request);
-    const QJsonObject body
-        = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
+    QJsonObject body;
+    ASSERT_NO_FATAL_FAILURE(gerarConfirmado(body));
     const QJsonArray cheques = body["chequeRecebimentos"].toObject()["listHelper"].toArray();
     ASSERT_EQ(cheques.size(), 1);
     EXPECT_EQ(cheques.at(0).toObject()["chequeRecebimento"].toObject()["numero"].toInt(), 1234);

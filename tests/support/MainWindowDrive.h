@@ -1,0 +1,255 @@
+#pragma once
+
+#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Adapter.Pesquisa.h"
+#include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.Pesquisa.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Lib.ForcaSenha.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Lib.FormScreen.h"
+#include "App.Lib.Pesquisa.h"
+
+#include "Edit.h"
+#include "Events.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
+
+#include "DemoBackend.h"
+#include "FakeConnection.h"
+#include "ScriptedDialogs.h"
+#include "TestMainWindow.h"
+#include "TestTexts.h"
+#include "WaitFor.h"
+#include "WaitIdle.h"
+
+#include <QApplication>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+// The search window of the lookup open now; null when none is.
+inline TFormBasePesquisa *OpenSearchWindow()
+{
+    TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa.data();
+    return pesquisa ? pesquisa->FormPesquisa() : nullptr;
+}
+
+// Closes the search window left open, when there is one, and waits until it has gone.
+inline void CloseSearchWindow()
+{
+    if (TFormBasePesquisa *janela = OpenSearchWindow()) {
+        waitFor([&] { return !OpenSearchWindow() || janela->SpeedButtonClose->isEnabled(); });
+        if (OpenSearchWindow() == janela)
+            janela->SpeedButtonClose->click();
+    }
+    waitFor([] {
+        FlushDeletes();
+        return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
+    });
+}
+
+// The search window that shows, searched by each text in turn until it lists a row, which is
+// picked as the person picks it. False when none shows or nothing is listed.
+inline bool ChooseInSearchWindow(const QStringList &ATexts)
+{
+    if (!waitFor(
+            [] { return OpenSearchWindow() && OpenSearchWindow()->SpeedButtonClose->isEnabled(); },
+            2000))
+        return false;
+    for (const QString &text : ATexts) {
+        TFormBasePesquisa *janela = OpenSearchWindow();
+        if (!janela)
+            return false;
+        janela->EditPesquisar->setText(text);
+        janela->SearchEditButtonPesquisar->click();
+        waitIdle();
+        if (!OpenSearchWindow())
+            return false;
+        for (TFrameBaseAdapterPesquisa *row :
+             janela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
+            if (!row->isHidden()) {
+                row->SpeedButtonSelect->click();
+                waitIdle();
+                return true;
+            }
+    }
+    return false;
+}
+
+// The search button inside a lookup edit; null for any other edit.
+inline TEditButton *SearchButtonOf(TEdit *AEdit)
+{
+    for (TEditButton *button : AEdit->findChildren<TEditButton *>(Qt::FindDirectChildrenOnly))
+        if (button->kind() == TEditButtonKind::Search)
+            return button;
+    return nullptr;
+}
+
+inline bool IsClickable(const QWidget *AWidget)
+{
+    return AWidget && AWidget->isVisible() && AWidget->isEnabled();
+}
+
+// The listed rows whose button (edit or view) is shown, outside AOutside when one is given.
+inline QList<TFrameBaseAdapterCadastro *> RowsWith(QWidget *AIn,
+                                                   TSpeedButton *TFrameBaseAdapterCadastro::*AButton
+                                                   = &TFrameBaseAdapterCadastro::SpeedButtonEdit,
+                                                   const QWidget *AOutside = nullptr)
+{
+    QList<TFrameBaseAdapterCadastro *> rows;
+    for (TFrameBaseAdapterCadastro *row : AIn->findChildren<TFrameBaseAdapterCadastro *>())
+        if (row->isVisible() && (row->*AButton)->isVisible()
+            && (!AOutside || !AOutside->isAncestorOf(row)))
+            rows << row;
+    return rows;
+}
+
+// The first listed row whose button (edit or view) is shown; null when none is.
+inline TFrameBaseAdapterCadastro *FirstRowWith(QWidget *AIn,
+                                               TSpeedButton *TFrameBaseAdapterCadastro::*AButton
+                                               = &TFrameBaseAdapterCadastro::SpeedButtonEdit,
+                                               const QWidget *AOutside = nullptr)
+{
+    const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(AIn, AButton, AOutside);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+// The first listed row that can be opened for editing, outside AOutside when one is given.
+inline TFrameBaseAdapterCadastro *FirstEditableRow(QWidget *AIn, const QWidget *AOutside = nullptr)
+{
+    return FirstRowWith(AIn, &TFrameBaseAdapterCadastro::SpeedButtonEdit, AOutside);
+}
+
+// A registration window's list searched for no text, then for the seed's holder (a list that asks
+// for three letters at least, as the contracts' does), until AListed holds.
+inline void SearchUntilListed(TFormBaseMetodoCadastro *AForm, const std::function<bool()> &AListed)
+{
+    for (const QString &text : { QString(), QStringLiteral("MARIA") }) {
+        AForm->EditPesquisar->setText(text);
+        AForm->SearchEditButtonPesquisar->click();
+        waitIdle();
+        if (AListed())
+            break;
+    }
+}
+
+// As SearchUntilListed, until a row that can be opened for editing is listed.
+inline void SearchUntilEditableRow(TFormBaseMetodoCadastro *AForm)
+{
+    SearchUntilListed(AForm, [AForm] { return FirstEditableRow(AForm->VertScrollBoxDados); });
+}
+
+// As SearchUntilListed, until any row is listed.
+inline void SearchUntilAnyRow(TFormBaseMetodoCadastro *AForm)
+{
+    SearchUntilListed(AForm, [AForm] {
+        return !AForm->VertScrollBoxDados->findChildren<TFrameBaseAdapterCadastro *>().isEmpty();
+    });
+}
+
+// The main window of the demo user, logged in to the stand-in back end served from the
+// repository's seed, for a test that drives the registered windows as a clerk does. A drive
+// states what differs in its options; what it installs, TearDown puts back.
+//
+//     class WalkTest : public MainWindowDrive
+//     {
+//     protected:
+//         WalkTest() : MainWindowDrive({ .Size = kOfficeScreen, .CloseModals = true }) { }
+//     };
+class MainWindowDrive : public ::testing::Test
+{
+protected:
+    // The screen most offices have.
+    static constexpr QSize kOfficeScreen { 1366, 768 };
+
+    struct TDriveOptions
+    {
+        // The main window's size; an invalid size keeps its own.
+        QSize Size;
+        // The main window made the active one, as a clerk's is.
+        bool Activate = false;
+        // A failure of a control's event shown as the program shows it.
+        bool ShowFailures = false;
+        // A window that opens another one modally (a container, a dialog) has it closed at once.
+        bool CloseModals = false;
+        // The answer to every question.
+        int Answer = kNo;
+    };
+
+    MainWindowDrive() = default;
+    explicit MainWindowDrive(TDriveOptions AOptions)
+        : m_options(AOptions)
+    { }
+
+    void SetUp() override
+    {
+        if (m_options.ShowFailures)
+            m_previousHandler = SetApplicationExceptionHandler(
+                [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
+        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        principal.reset(TFormBase::Create<TFormPrincipalTeste>());
+        principal->Install();
+        if (m_options.Size.isValid())
+            principal->resize(m_options.Size);
+        principal->show();
+        if (m_options.Activate)
+            QApplication::setActiveWindow(principal.get());
+        dialogs.answerAllQuestions(m_options.Answer);
+        if (m_options.CloseModals)
+            m_previousRunner = SetModalRunner([this](QWidget *AForm) {
+                modalShown(AForm);
+                if (auto *container = dynamic_cast<TFormContainer *>(AForm))
+                    container->CloseForm();
+                else
+                    AForm->close();
+            });
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        if (m_options.CloseModals)
+            SetModalRunner(std::move(m_previousRunner));
+        if (m_options.ShowFailures)
+            SetApplicationExceptionHandler(m_previousHandler);
+        TApplicationZunta::ResetInstance();
+        FlushDeletes();
+        principal.reset();
+    }
+
+    // Told of each window opened modally, before it is closed.
+    virtual void modalShown(QWidget *AForm) { Q_UNUSED(AForm); }
+
+    // The registration window of the class, opened as its menu item opens it; null for others.
+    TFormBaseMetodoCadastro *openRegistration(const QString &AName)
+    {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, AName);
+        waitIdle();
+        return dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(AName));
+    }
+    void closeRegistration(TFormBaseMetodoCadastro *AForm)
+    {
+        AForm->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
+
+    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
+    FakeConnection fake { demo.backend() };
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormPrincipalTeste> principal;
+
+private:
+    TDriveOptions m_options;
+    TModalRunner m_previousRunner;
+    TApplicationExceptionHandler m_previousHandler;
+};
