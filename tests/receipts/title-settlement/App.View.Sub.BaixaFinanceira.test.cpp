@@ -104,7 +104,8 @@ protected:
         dialogs.answerQuestion(kYes);
         const std::size_t antes = dialogs.messages().size();
         TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-        ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }));
+        ASSERT_TRUE(waitFor([&] { return dialogs.messages().size() >= antes + 2; }))
+            << dialogs.messageTexts().join(u'|').toStdString();
         const auto request = backend.last("POST", "/baixa-financeira");
         ASSERT_TRUE(request);
         ABody = QJsonDocument::fromJson(QByteArray::fromStdString(request->body)).object();
