@@ -855,6 +855,7 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
                                { m_formClassCadastro }));
     }
     QWidget *form = open(m_formClassCadastro, this);
+    m_formCadastro = form;
     if (AProc)
         AProc(form);
 }
