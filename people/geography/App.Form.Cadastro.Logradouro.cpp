@@ -54,6 +54,11 @@ void TFormCadastroLogradouro::EditCepExit(QObject *Sender)
     (void)Sender;
     if (m_buscandoCep || EditCep->text().isEmpty())
         return;
+    // The neighbourhood window this code's cascade opened still works on it: looking the code up
+    // again would only reopen it and ask to drop what the cascade filled.
+    if (EditCep->text() == m_cepCascata
+        && IsCadastroAberto(*FPresenter->ManagerControls().ItemControl(EditBairro->objectName())))
+        return;
     if (FIdRegistro == 0 || EditDescricao->text().isEmpty())
         buscarCep();
 }
@@ -75,6 +80,7 @@ void TFormCadastroLogradouro::buscarCep()
         return;
     }
     manager.ItemControl(EditDescricao->objectName())->SetValueControl(cep->Logradouro);
+    m_cepCascata = EditCep->text();
     // The reply goes with this step: every window of the cascade keeps its own copy.
     cascataCEP(
         bairro,

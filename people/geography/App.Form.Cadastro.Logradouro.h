@@ -45,4 +45,6 @@ private:
     // A lookup is running, or the code is being set by findCep: leaving the edit meanwhile
     // starts no second one.
     bool m_buscandoCep = false;
+    // The code, as the edit showed it, whose cascade was last started.
+    QString m_cepCascata;
 };

@@ -152,6 +152,11 @@ void TFormSubCadastroEndereco::EditCepExit(QObject *Sender)
         = FPresenter ? FPresenter->FindItemControl(EditLogradouro->objectName()) : nullptr;
     if (!rua || EditCep->text().isEmpty() || TUtils::StrEmptyToInt64(rua->ValueControl()) != 0)
         return;
+    // The street window opened for this code still works on it (its cascade may have told a
+    // failure, and the focus handed between the windows leaves this edit once more): looking the
+    // code up again would only reopen it and ask to drop what it filled.
+    if (EditCep->text() == m_cepCadastro && IsCadastroAberto(*rua))
+        return;
     buscarCEP();
 }
 
@@ -174,6 +179,7 @@ void TFormSubCadastroEndereco::buscarCEP()
             desconhecido = true;
         }
         if (desconhecido) {
+            m_cepCadastro = EditCep->text();
             rua.ClickButtonCadastro([this](QWidget *AForm) {
                 auto *form = dynamic_cast<TFormCadastroLogradouro *>(AForm);
                 if (form && !EditCep->text().isEmpty())

@@ -70,4 +70,6 @@ private:
     // code's edit, and that exit must not start a second lookup that reopens the street window
     // as a blank record under the first one's hands.
     bool m_buscandoCEP = false;
+    // The code, as the edit showed it, for which the street window was last opened.
+    QString m_cepCadastro;
 };

@@ -905,6 +905,13 @@ void TFormBaseMetodoCadastro::TakeFilledAsShown()
     keepShownValues();
 }
 
+bool TFormBaseMetodoCadastro::IsCadastroAberto(const TItemControl &AItemControl)
+{
+    const auto *form = dynamic_cast<const TFormBaseView *>(AItemControl.FormCadastro());
+    const TApplicationZunta *application = TApplicationZunta::FindInstance();
+    return form && application && application->FormOpened(form->ClassName()) == form;
+}
+
 bool TFormBaseMetodoCadastro::isUntouchedNewRecord() const
 {
     // Rows put into its own child lists since it was opened, by the person or by the window,

@@ -103,6 +103,10 @@ public:
     // Work not saved on the record tab is given up for the lookup only when the person confirms.
     bool MayReopenForLookup() override;
     void TakeFilledAsShown() override;
+    // The registration window that the control's last ClickButtonCadastro opened is still open
+    // (not saved nor left since): a lookup that would open it again for the same key finds the
+    // work already under way there.
+    static bool IsCadastroAberto(const TItemControl &AItemControl);
     bool IsOnlyRecno() const { return FIsOnlyRecno; }
     void SetIsOnlyRecno(bool AValue) { FIsOnlyRecno = AValue; }
     QWidget *ControlFocus() const { return FControlFocus.data(); }

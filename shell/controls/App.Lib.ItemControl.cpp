@@ -856,6 +856,7 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
                                { m_formClassCadastro }));
     }
     const QPointer<QWidget> form = open(m_formClassCadastro, this);
+    m_formCadastro = form;
     if (!AProc)
         return;
     AProc(form);

@@ -251,6 +251,8 @@ public:
     // Opens FormClassCadastro and hands the window to the procedure when one is given; what the
     // procedure fills in there is shown as the window's own, not taken for the person's input.
     void ClickButtonCadastro(const std::function<void(QWidget *AForm)> &AProc = {});
+    // The registration window the last ClickButtonCadastro opened; null once it is gone.
+    QWidget *FormCadastro() const { return m_formCadastro.data(); }
 
     // The handlers the manager puts on the control; each runs the control's own after its work.
     void ProcEnter(QObject *Sender);
@@ -309,6 +311,7 @@ private:
     const QWidget *m_boundAt = nullptr;
     QString m_classPesquisa;
     QString m_formClassCadastro;
+    QPointer<QWidget> m_formCadastro;
     bool m_desactiveEnabled = false;
     bool m_pesquisaUnanswered = false;
     // The comma of the amount being typed stands for a typed point: once the digits after it make

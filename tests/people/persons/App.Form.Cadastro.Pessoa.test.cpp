@@ -28,8 +28,10 @@
 
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -471,6 +473,7 @@ struct PessoaCepFalhaCase
     const char *message; // the message shown; null: the connection's own text
     const char *fechada; // the registration window that must stay closed
     const char *aberta; // the one the cascade opened before the failure; null when none
+    const char *desconhecido = nullptr; // a read the back end answers it knows no such record
 };
 
 class PessoaCepFalhaTest : public FormCadastroPessoaTest,
@@ -510,19 +513,60 @@ const PessoaCepFalhaCase pessoaCepFalhaCases[] = {
       "Bad Gateway",
       "TFormCadastroLogradouro",
       nullptr },
+    // Inside the cascade: the street window opened for the unknown street, filled from the public
+    // reply, looks its neighbourhood (or that one's city) up and that read fails.
+    { "NeighbourhoodServerError",
+      "/bairro/pesquisa-bairro/",
+      FakeReply::text("ERROR:Falha interna no servidor.", 500),
+      "ERROR:Falha interna no servidor.",
+      "TFormCadastroBairro",
+      "TFormCadastroLogradouro" },
+    { "NeighbourhoodNoReply",
+      "/bairro/pesquisa-bairro/",
+      semResposta(),
+      nullptr,
+      "TFormCadastroBairro",
+      "TFormCadastroLogradouro" },
+    { "CityServerError",
+      "/municipio/pesquisa-municipio/",
+      FakeReply::text("ERROR:Falha interna no servidor.", 500),
+      "ERROR:Falha interna no servidor.",
+      "TFormCadastroMunicipio",
+      "TFormCadastroBairro",
+      "/bairro/pesquisa-bairro/" },
+    { "CityNoReply",
+      "/municipio/pesquisa-municipio/",
+      semResposta(),
+      nullptr,
+      "TFormCadastroMunicipio",
+      "TFormCadastroBairro",
+      "/bairro/pesquisa-bairro/" },
 };
 
 TEST_P(PessoaCepFalhaTest, AFailedGeographyReadIsToldAndRegistersNothing)
 {
     const PessoaCepFalhaCase &caso = GetParam();
-    for (const std::string path :
-         { std::string(caso.path), std::string(caso.path).substr(0, std::strlen(caso.path) - 1) })
-        demo.backend().on("GET", path, caso.reply);
+    const auto answer = [this](const char *APath, const FakeReply &AReply) {
+        for (const std::string path :
+             { std::string(APath), std::string(APath).substr(0, std::strlen(APath) - 1) })
+            demo.backend().on("GET", path, AReply);
+    };
+    answer(caso.path, caso.reply);
+    if (caso.desconhecido)
+        answer(caso.desconhecido, FakeReply::text("WARNING:Informações não localizadas.", 404));
     open(QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
     group(1);
     enderecos->SpeedButtonNovo->click();
+    demo.backend().clearRequests();
+    // Typed and left with Tab, as the clerk does; the focus the new record hands to the code's
+    // edit comes after the lookup, and leaves the edit once more when the windows the lookup
+    // opened take it.
+    principal->activateWindow();
+    QApplication::setActiveWindow(principal.get());
+    enderecos->EditCep->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([&] { return enderecos->EditCep->hasFocus(); }));
     typeText(enderecos->EditCep, QStringLiteral("01327000"));
-    enderecos->EditCepExit(enderecos->EditCep);
+    pressKey(enderecos->EditCep, Qt::Key_Tab);
     waitIdle();
 
     TApplicationZunta &application = TApplicationZunta::GetInstance();
@@ -530,6 +574,14 @@ TEST_P(PessoaCepFalhaTest, AFailedGeographyReadIsToldAndRegistersNothing)
         << "a failed read is no unknown record";
     if (caso.aberta)
         EXPECT_NE(application.FormOpened(QLatin1String(caso.aberta)), nullptr);
+    // Told once, the street looked up once, and nothing asked about what the cascade filled (an
+    // unscripted question would fail the test as well).
+    const std::vector<RecordedRequest> pedidos = demo.backend().requests();
+    const auto ruas = std::count_if(pedidos.begin(), pedidos.end(), [](const auto &APedido) {
+        return APedido.path.rfind("/logradouro/pesquisa-logradouro", 0) == 0;
+    });
+    if (caso.aberta) // a street read whose connection dropped may be sent again by the pool
+        EXPECT_EQ(ruas, 1);
     ASSERT_EQ(dialogs.messageTexts().size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
     if (caso.message)
         EXPECT_EQ(dialogs.messageTexts().first(), QString::fromUtf8(caso.message));
