@@ -629,6 +629,20 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOn
     EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO"));
 
     bairro->EditDescricao->setText(QStringLiteral("CENTRO HISTORICO"));
+    // The same code left again while its neighbourhood window is open looks nothing up.
+    rua->EditCepExit(rua->EditCep);
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO HISTORICO"));
+
+    // Another code would fill the neighbourhood window again: asked first, "Não" keeps it.
+    publico.on(
+        "GET",
+        "/ws/30130020/json/",
+        FakeReply::json(R"({"cep":"30130-020","logradouro":"Rua da Bahia",)"
+                        R"("bairro":"Funcionarios","localidade":"Belo Horizonte","uf":"MG"})"));
+    rua->EditCep->setText(QStringLiteral("30.130-020"));
     dialogs.answerQuestion(kNo);
     rua->EditCepExit(rua->EditCep);
     waitIdle();
