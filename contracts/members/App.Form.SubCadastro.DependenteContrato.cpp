@@ -322,11 +322,13 @@ void TFormSubCadastroDependenteContrato::procMenuLateral(TFrameBaseAdapter *AFra
         return;
     m_idPessoaSelecionada = row->IdPessoa;
     m_idDependenteSelecionado = TUtils::StrEmptyToInt64(row->TagString.trimmed());
-    TFormMenuPrint::New()
-        .TitleMenu(row->LabelPessoa->text())
-        .AddButton(QStringLiteral("Ações"), true)
-        .AddButton(QStringLiteral("Falecer Pessoa"), [this](QObject *) { falecerPessoa(); })
-        .AddButton(QStringLiteral("Impressões"), true)
+    TFormMenuPrint &menu = TFormMenuPrint::New();
+    menu.TitleMenu(row->LabelPessoa->text());
+    // A contract only shown changes no member: its actions are not offered.
+    if (!parentReadOnly())
+        menu.AddButton(QStringLiteral("Ações"), true)
+            .AddButton(QStringLiteral("Falecer Pessoa"), [this](QObject *) { falecerPessoa(); });
+    menu.AddButton(QStringLiteral("Impressões"), true)
         .AddButton(QStringLiteral("Termo de Alteração/Inclusão"),
                    [this](QObject *) { imprimirTermoAlteracao(); })
         .SetCloseAfterClick(true)
@@ -335,6 +337,8 @@ void TFormSubCadastroDependenteContrato::procMenuLateral(TFrameBaseAdapter *AFra
 
 void TFormSubCadastroDependenteContrato::falecerPessoa()
 {
+    if (parentReadOnly())
+        return;
     TDravikHandleException::Guard([this] {
         if (TAppUtils::MessageSystem(
                 QStringLiteral("QUESTION:Confirma gerar %1?")
@@ -392,6 +396,18 @@ void TFormSubCadastroDependenteContrato::procAbrirContatosFrame(TFrameBaseAdapte
             return;
         std::unique_ptr<TFormSubViewDependenteContratoContato> view(
             TFormBase::Create<TFormSubViewDependenteContratoContato>());
+        // A password reset travels with the contract's save: a contract only shown takes none.
+        if (!parentReadOnly()) {
+            TFormSubViewDependenteContratoContato *contatos = view.get();
+            view->SetProcAddContato([this, contatos] {
+                TListInt64 *resetar = PresenterDependente()->ListResetarSenhasWebContatos;
+                if (!resetar)
+                    return;
+                for (const std::int64_t id : contatos->ListContatos())
+                    if (std::find(resetar->begin(), resetar->end(), id) == resetar->end())
+                        resetar->push_back(id);
+            });
+        }
         view->SetIdDependenteContrato(TUtils::StrEmptyToInt64(row->LabelID->text().trimmed()));
         view->SetIdPessoa(row->IdPessoa);
         view->LabelNome->setText(row->LabelPessoa->text());
@@ -402,15 +418,6 @@ void TFormSubCadastroDependenteContrato::procAbrirContatosFrame(TFrameBaseAdapte
                 view->SetCodigoContrato(codigo->ValueControl());
             view->SetIdContrato(m_contratoPresenter->IdRegistro);
         }
-        TFormSubViewDependenteContratoContato *contatos = view.get();
-        view->SetProcAddContato([this, contatos] {
-            TListInt64 *resetar = PresenterDependente()->ListResetarSenhasWebContatos;
-            if (!resetar)
-                return;
-            for (const std::int64_t id : contatos->ListContatos())
-                if (std::find(resetar->begin(), resetar->end(), id) == resetar->end())
-                    resetar->push_back(id);
-        });
         std::unique_ptr<TFormContainer> container = TFormContainer::New();
         container->SetModifyBackgroundApoio(false).SetFormView(view.get()).Execute();
         container.reset();

@@ -83,6 +83,8 @@ TFormSubViewDependenteContratoContato::TFormSubViewDependenteContratoContato(QWi
             VertScrollBoxContatos, ADataSet);
         frame->ProcResetarSenha
             = [this](TFrameBaseAdapter *AItem) { ProcResetarSenhaFrame(AItem); };
+        // Without a contract save to carry it (a contract only shown), no reset is offered.
+        frame->ButtonResetarSenha->setVisible(static_cast<bool>(FProcAddContato));
         frame->ProcCopiarToken = [this](TFrameBaseAdapter *AItem) { ProcCopiarTokenFrame(AItem); };
         frame->ProcQRCode = [this](TFrameBaseAdapter *AItem) { ProcQRCodeFrame(AItem); };
         AFrame = frame;
@@ -116,6 +118,8 @@ QString TFormSubViewDependenteContratoContato::SenhaWebPadrao() const
 
 void TFormSubViewDependenteContratoContato::ProcResetarSenhaFrame(TFrameBaseAdapter *AFrame)
 {
+    if (!FProcAddContato)
+        return;
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                                         { QStringLiteral("o reset da senha desse contato") }))
         != mrYes)

@@ -213,6 +213,9 @@ void TFormCadastroPerfilPermissao::removerFormulario(TFrameBaseAdapter *AFrame)
 void TFormCadastroPerfilPermissao::ButtonMarcarTodasClick(QObject *Sender)
 {
     (void)Sender;
+    // A profile only shown changes no flag.
+    if (IsReadOnly())
+        return;
     FFormularioPresenter->MarcarTodas();
     rebuildFormularios();
 }

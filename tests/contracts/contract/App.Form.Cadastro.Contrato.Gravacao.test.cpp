@@ -34,6 +34,9 @@
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Presenter.Contrato.h"
 #include "App.View.Sub.OcorrenciaManual.h"
+#include "App.View.Sub.DependenteContratoContato.h"
+#include "App.Adapter.Frame.DependenteContratoContato.h"
+#include "App.Lib.FormContainer.h"
 #include "DateTime.h"
 #include "Edit.h"
 #include "MemTable.h"
@@ -44,6 +47,7 @@
 #include "SpeedButton.h"
 
 #include "support/MenuPrintChoice.h"
+#include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -2244,3 +2248,61 @@ TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
 }
 
 } // namespace
+
+namespace contrato_somente_ver {
+
+// A contract opened to view changes no member: a member's side menu offers its prints but no
+// "Falecer Pessoa", and the member's contacts offer no password reset, which only a save of the
+// contract could carry.
+TEST_F(FormCadastroContratoGravacaoTest, AViewedContractOffersNoMemberChange)
+{
+    precificar(100);
+    search(QStringLiteral("MARIA"));
+    TContratoFrameAdapter *contrato
+        = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
+    ASSERT_NE(contrato, nullptr);
+    contrato->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(form->IsReadOnly());
+    QList<TDependenteContratoFrameAdapter *> membros;
+    ASSERT_TRUE(waitFor([&] {
+        membros = rowsOf<TDependenteContratoFrameAdapter>(form->FormDependenteContrato);
+        return !membros.isEmpty();
+    }));
+    TDependenteContratoFrameAdapter *membro = membros.first();
+
+    membro->SpeedButtonMenuLateralClick();
+    waitIdle();
+    TFormMenuPrint *menu = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    QStringList oferecidos;
+    for (TSimpleButton *button : menu->Buttons())
+        oferecidos << button->Text();
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("Falecer Pessoa")))
+        << oferecidos.join(u'|').toStdString();
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("Termo de Alteração/Inclusão")));
+    menu->close();
+    FlushDeletes();
+
+    int resetOferecido = -1;
+    ModalScript script;
+    script.thenView<TFormSubViewDependenteContratoContato>(
+        [&resetOferecido](TFormSubViewDependenteContratoContato &AView,
+                          TFormContainer &AContainer) {
+            waitIdle();
+            resetOferecido = 0;
+            for (auto *linha : AView.findChildren<TDependenteContratoContatoFrameAdapter *>())
+                if (!linha->ButtonResetarSenha->isHidden())
+                    ++resetOferecido;
+            AContainer.CloseForm();
+        });
+    membro->SpeedButtonAbrirContatosClick();
+    waitIdle();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(resetOferecido, 0);
+}
+
+} // namespace contrato_somente_ver

@@ -162,6 +162,27 @@ TEST_F(FormCadastroPerfilPermissaoTest, ShowsEveryWindowWithTheProfilesFlagsAndM
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+// A profile opened to view changes no flag: "Marcar Todas" ticks nothing.
+TEST_F(FormCadastroPerfilPermissaoTest, MarcarTodasOnAViewedProfileTicksNothing)
+{
+    search();
+    TPerfilPermissaoFrameAdapter *row
+        = frameOf(&TPerfilPermissaoFrameAdapter::LabelDescricao, QStringLiteral("ADMINISTRADOR"));
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(form->IsReadOnly());
+    QMap<qint64, TFormularioPerfilPermissaoPresenter::TFlags> antes;
+    for (auto [id, linha] : formularios().asKeyValueRange())
+        antes.insert(id, linha->Flags());
+    ASSERT_FALSE(antes.isEmpty());
+    form->ButtonMarcarTodas->click();
+    QMap<qint64, TFormularioPerfilPermissaoPresenter::TFlags> depois;
+    for (auto [id, linha] : formularios().asKeyValueRange())
+        depois.insert(id, linha->Flags());
+    EXPECT_EQ(depois, antes);
+}
+
 TEST_F(FormCadastroPerfilPermissaoTest,
        MarcarTodasUnderAFilterTicksThatMenuAndTheSaveSendsEveryMenu)
 {
