@@ -2284,8 +2284,9 @@ TEST_F(FormCadastroContratoGravacaoTest, AViewedContractOffersNoMemberChange)
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("Falecer Pessoa")))
         << oferecidos.join(u'|').toStdString();
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("Termo de Alteração/Inclusão")));
-    menu->close();
+    menu->CloseForm();
     FlushDeletes();
+    ASSERT_EQ(openMenuPrint(), nullptr);
 
     int resetOferecido = -1;
     ModalScript script;
