@@ -2273,10 +2273,7 @@ TEST_F(FormCadastroContratoGravacaoTest, AViewedContractOffersNoMemberChange)
 
     membro->SpeedButtonMenuLateralClick();
     waitIdle();
-    TFormMenuPrint *menu = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
-            menu = found;
+    TFormMenuPrint *menu = openMenuPrint();
     ASSERT_NE(menu, nullptr);
     QStringList oferecidos;
     for (TSimpleButton *button : menu->Buttons())
