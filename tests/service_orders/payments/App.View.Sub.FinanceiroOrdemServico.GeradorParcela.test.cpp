@@ -138,14 +138,33 @@ struct BotaoCase
     const char *Proposto; // what the plan window proposes
 };
 
-class BotaoGerarParcelasTest
-    : public RegistrationWindowFixture<TFormCadastroOrdemServico, TOrdemServicoFrameAdapter>,
-      public ::testing::WithParamInterface<BotaoCase>
+// The service order window at the office's screen size, listing the seed's open order 8700.
+class OrdemServicoJanelaTest
+    : public RegistrationWindowFixture<TFormCadastroOrdemServico, TOrdemServicoFrameAdapter>
 {
 protected:
-    BotaoGerarParcelasTest()
+    OrdemServicoJanelaTest()
         : RegistrationWindowFixture("TFormCadastroOrdemServico", "/ordem-servico/complex")
     { }
+    // Lists order 8700 and opens it from its row's button (edit or view).
+    void abrirOrdemAberta(TSpeedButton *TOrdemServicoFrameAdapter::*ABotao)
+    {
+        principal->resize(1366, 768);
+        demo.backend().on("GET",
+                          "/ordem-servico",
+                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                          R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                          R"("codigoStatus":"A","status":"ABERTA"}]})"));
+        search();
+        ASSERT_EQ(frames().size(), 1);
+        (frames().first()->*ABotao)->click();
+        waitIdle();
+    }
+};
+
+class BotaoGerarParcelasTest : public OrdemServicoJanelaTest,
+                               public ::testing::WithParamInterface<BotaoCase>
+{
 };
 
 // "Gerar Parcelas" stands beside the payment lines, on screen and enabled on an office's
@@ -154,20 +173,13 @@ protected:
 TEST_P(BotaoGerarParcelasTest, IsOnScreenBesideTheLinesAndMakesThePlan)
 {
     const BotaoCase &c = GetParam();
-    principal->resize(1366, 768);
     if (c.OrdemAberta) {
-        demo.backend().on("GET",
-                          "/ordem-servico",
-                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
-                                          R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
-                                          R"("codigoStatus":"A","status":"ABERTA"}]})"));
-        search();
-        ASSERT_EQ(frames().size(), 1);
-        frames().first()->SpeedButtonEdit->click();
+        ASSERT_NO_FATAL_FAILURE(abrirOrdemAberta(&TOrdemServicoFrameAdapter::SpeedButtonEdit));
     } else {
+        principal->resize(1366, 768);
         form->SpeedButtonNovo->click();
+        waitIdle();
     }
-    waitIdle();
     showGroup(form, QStringLiteral("Financeiro"));
     RealignAll(principal.get());
     TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
@@ -217,29 +229,15 @@ INSTANTIATE_TEST_SUITE_P(Estados,
                                            BotaoCase { "OpenOrder", true, "850,00" }),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-class BotaoGerarParcelasViewTest
-    : public RegistrationWindowFixture<TFormCadastroOrdemServico, TOrdemServicoFrameAdapter>
+class BotaoGerarParcelasViewTest : public OrdemServicoJanelaTest
 {
-protected:
-    BotaoGerarParcelasViewTest()
-        : RegistrationWindowFixture("TFormCadastroOrdemServico", "/ordem-servico/complex")
-    { }
 };
 
 // An order opened only to view takes no payment line: "Gerar Parcelas" is hidden with "+", and
 // its handler, reached anyway, opens no plan window and adds nothing.
 TEST_F(BotaoGerarParcelasViewTest, AnOrderOnlyViewedMakesNoPlan)
 {
-    principal->resize(1366, 768);
-    demo.backend().on("GET",
-                      "/ordem-servico",
-                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
-                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
-                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
-    search();
-    ASSERT_EQ(frames().size(), 1);
-    frames().first()->SpeedButtonView->click();
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(abrirOrdemAberta(&TOrdemServicoFrameAdapter::SpeedButtonView));
     showGroup(form, QStringLiteral("Financeiro"));
     TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
     EXPECT_FALSE(financeiro->SpeedButtonGerarParcelas->isVisible());
