@@ -251,18 +251,25 @@ void TFormCadastroEmpresa::escolherImagem(TImage *AImage, bool &ARemovida)
 void TFormCadastroEmpresa::ImageLogoClick(QObject *Sender)
 {
     (void)Sender;
+    // A company only viewed keeps the pictures stored.
+    if (IsReadOnly())
+        return;
     escolherImagem(ImageLogo, presenter().RemoverLogo);
 }
 
 void TFormCadastroEmpresa::ImageLayoutCartaoDescontoClick(QObject *Sender)
 {
     (void)Sender;
+    if (IsReadOnly())
+        return;
     escolherImagem(ImageLayoutCartaoDesconto, presenter().RemoverLayoutCartaoDesconto);
 }
 
 void TFormCadastroEmpresa::SpeedButtonRemoverLogoClick(QObject *Sender)
 {
     (void)Sender;
+    if (IsReadOnly())
+        return;
     ImageLogo->clear();
     presenter().RemoverLogo = true;
 }
@@ -270,6 +277,8 @@ void TFormCadastroEmpresa::SpeedButtonRemoverLogoClick(QObject *Sender)
 void TFormCadastroEmpresa::SpeedButtonLayoutCartaoDescontoClick(QObject *Sender)
 {
     (void)Sender;
+    if (IsReadOnly())
+        return;
     ImageLayoutCartaoDesconto->clear();
     presenter().RemoverLayoutCartaoDesconto = true;
 }

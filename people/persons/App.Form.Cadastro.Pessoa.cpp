@@ -231,6 +231,9 @@ void TFormCadastroPessoa::fillFoto()
 void TFormCadastroPessoa::ImageFotoClick(QObject *Sender)
 {
     (void)Sender;
+    // A person only viewed keeps the photo stored.
+    if (IsReadOnly())
+        return;
     const QString arquivo = TFileDialogs::Current().OpenFileName(this, {}, {}, {});
     if (arquivo.isEmpty())
         return;
@@ -256,6 +259,8 @@ void TFormCadastroPessoa::ImageFotoClick(QObject *Sender)
 void TFormCadastroPessoa::SpeedButtonExcluirFotoClick(QObject *Sender)
 {
     (void)Sender;
+    if (IsReadOnly())
+        return;
     presenter().RemoverFoto = false;
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                                         { QStringLiteral("exclusão da foto") }))

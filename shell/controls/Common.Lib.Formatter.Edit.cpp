@@ -157,15 +157,25 @@ bool amountNumber(const QString &AText, TFormatterEdit AType, int ADecimals, QSt
     const QString text = DecimalPointAsComma(AText, ADecimals);
     const bool canBeNegative = AType == TFormatterEdit::Valor;
     QString kept;
+    // A minus after the amount's digits ("1.500,00-", as some exports write a debit) is a sign
+    // the amount cannot carry there: refused, never taken as the positive amount. One between
+    // digits is a slip of typing and is dropped.
+    bool minusAfterDigits = false;
     for (const QChar c : text) {
         if (isDigit(c) || c == u',' || c == u'.') {
             kept.append(c);
+            if (isDigit(c))
+                minusAfterDigits = false;
         } else if (canBeNegative && c == u'-' && kept.isEmpty()) {
             kept.append(c);
+        } else if (canBeNegative && c == u'-' && !digitsOf(kept).isEmpty()) {
+            minusAfterDigits = true;
         } else if (canBeNegative && (c == u'(' || c == u')')) {
             return false;
         }
     }
+    if (minusAfterDigits)
+        return false;
     const qsizetype comma = kept.indexOf(u',');
     if (comma >= 0 && (kept.indexOf(u',', comma + 1) >= 0 || kept.indexOf(u'.', comma) >= 0))
         return false;

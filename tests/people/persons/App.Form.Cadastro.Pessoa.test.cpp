@@ -655,6 +655,29 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOn
 // A person opened to view: its contacts take no row and lose none. "+" and the rows' removal are
 // not offered and, pressed all the same, change nothing; a row's edit opens it to be seen, with no
 // "Salvar". "Editar" asks nothing and offers them again.
+// A person opened to view keeps the photo stored: a picture chosen is not taken and the photo's
+// removal asks nothing and marks nothing.
+TEST_F(FormCadastroPessoaTest, AViewedPersonsPhotoIsNeitherChangedNorRemoved)
+{
+    search(QStringLiteral("SANTOS"));
+    TPessoaFrameAdapter *pessoa
+        = frameOf(&TPessoaFrameAdapter::LabelNome, QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    ASSERT_NE(pessoa, nullptr);
+    pessoa->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(form->IsReadOnly());
+    const QImage antes = form->ImageFoto->bitmap();
+    choosePhoto(writeFile(QStringLiteral("retrato.png"), pessoaPng(pessoaRuido(20))));
+    EXPECT_TRUE(dialogs.fileDialogs().empty()) << "no file is asked for";
+    EXPECT_EQ(form->ImageFoto->bitmap(), antes);
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    form->SpeedButtonExcluirFotoClick(form->SpeedButtonExcluirFoto);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(form->ImageFoto->bitmap(), antes);
+    EXPECT_FALSE(presenter().RemoverFoto);
+}
+
 TEST_F(FormCadastroPessoaTest, AViewedPersonsContactsTakeAndLoseNoRow)
 {
     search(QStringLiteral("SANTOS"));

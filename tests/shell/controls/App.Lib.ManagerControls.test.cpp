@@ -1276,6 +1276,8 @@ const PastedRow pastedRows[] = {
     { "NegativePoint", "-1.5", "-1,50", false, -1.5 },
     // An amount in parentheses is never taken as the positive amount.
     { "Parenthesised", "(1.500,00)", "(1.500,00)", true, 0 },
+    // A debit written with its minus after the amount, as some exports do: refused likewise.
+    { "MinusAfterTheAmount", "1.500,00-", "1.500,00-", true, 0 },
     { "PointAfterTheComma", "1,500.00", "1,500.00", true, 0 },
 };
 
