@@ -1,5 +1,7 @@
 #include "App.Lib.Pesquisa.Catalogo.h"
 
+#include "App.Lib.TableWalk.h"
+
 #include "App.Base.Adapter.Pesquisa.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Interf.Service.Endereco.h"
@@ -835,6 +837,8 @@ bool TPesquisaCatalogo::offersTyped(const TSerializeObject &ARecord)
     const std::vector<const TSerializeObject *> rows { &ARecord };
     Presenter()->fillObjectsDataSetInfo(&rows);
     TMemTable &table = Presenter()->DataSetInfo();
+    // The record is the table's one row, whatever filter the table was left with.
+    const TWholeTable whole(table);
     table.First();
     return !table.Eof() && offers(table);
 }
@@ -893,14 +897,20 @@ void TPesquisaCatalogo::dropRowsNotOffered()
     TMemTable &table = Presenter()->DataSetInfo();
     if (!table.Active())
         return;
+    // Every row of the page just read, also one a filter the table was left with hides: none the
+    // search refuses may come back when that filter goes.
     int removed = 0;
-    table.First();
-    while (!table.Eof()) {
-        if (offers(table)) {
-            table.Next();
-        } else {
-            table.Delete();
-            ++removed;
+    {
+        const TDataSetFilterKeeper filter(table);
+        table.SetFiltered(false);
+        table.First();
+        while (!table.Eof()) {
+            if (offers(table)) {
+                table.Next();
+            } else {
+                table.Delete();
+                ++removed;
+            }
         }
     }
     if (removed == 0)

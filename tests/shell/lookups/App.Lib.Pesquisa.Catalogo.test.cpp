@@ -9,6 +9,7 @@
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Base.FilterClass.h"
+#include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.Usuario.h"
 #include "Common.Lib.JSON.h"
@@ -1838,3 +1839,66 @@ TEST(CatalogoConsistenciaTest, NamesWhatAnEntryReadsThatItsRowOrTableLacks)
 }
 
 } // namespace
+
+namespace catalogo_filtro {
+
+// The system-list lookup with its fixed filter, its table reached directly.
+class ListaComTabela final : public TPesquisaCatalogo
+{
+public:
+    ListaComTabela()
+        : TPesquisaCatalogo(entrada())
+    {
+        SetValueFixFilter(QStringLiteral("SEXO"));
+        instancePresenter();
+    }
+    using TPesquisaCatalogo::dropRowsNotOffered;
+    using TPesquisaCatalogo::offersTyped;
+    TMemTable &tabela() const { return Presenter()->DataSetInfo(); }
+
+private:
+    static const TPesquisaCatalogoInfo &entrada()
+    {
+        for (const TPesquisaCatalogoInfo *info : catalogoEntries())
+            if (info->Pesquisa == QLatin1String("TPesquisaLista"))
+                return *info;
+        throw std::logic_error("TPesquisaLista");
+    }
+};
+
+// What the search refuses is judged on every row of its table, also one that a filter the table
+// was left with hides: a page's refused row is gone when that filter goes, and a typed record
+// the search offers is taken.
+TEST(CatalogoFiltroTest, WhatTheSearchRefusesIsJudgedOnTheWholeTableWhateverItsFilter)
+{
+    ListaComTabela pesquisa;
+    TMemTable &tabela = pesquisa.tabela();
+    if (!tabela.Active())
+        tabela.CreateDataSet();
+    for (const auto &[id, tipo] : { std::pair { 1, "SEXO" }, std::pair { 2, "ESTADO_CIVIL" } }) {
+        tabela.Append();
+        tabela.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(id);
+        tabela.FieldByName(QStringLiteral("TIPO"))->SetAsString(QLatin1String(tipo));
+        tabela.Post();
+    }
+    tabela.SetFilter(QStringLiteral("ID = 1"));
+    tabela.SetFiltered(true);
+    pesquisa.dropRowsNotOffered();
+    EXPECT_TRUE(tabela.Filtered()) << "the table's filter is put back";
+    tabela.SetFiltered(false);
+    QList<qint64> ficaram;
+    for (tabela.First(); !tabela.Eof(); tabela.Next())
+        ficaram << tabela.FieldByName(QStringLiteral("ID"))->AsLargeInt();
+    EXPECT_EQ(ficaram, QList<qint64> { 1 });
+
+    tabela.SetFilter(QStringLiteral("ID = 99"));
+    tabela.SetFiltered(true);
+    TListaSistemaDto digitado;
+    digitado.Id = 3;
+    digitado.Tipo = QStringLiteral("SEXO");
+    EXPECT_TRUE(pesquisa.offersTyped(digitado));
+    digitado.Tipo = QStringLiteral("ESTADO_CIVIL");
+    EXPECT_FALSE(pesquisa.offersTyped(digitado));
+}
+
+} // namespace catalogo_filtro
