@@ -535,9 +535,27 @@ void TFormBaseMetodoCadastro::updateButtonsEdicao()
     }
     // The child windows follow the mode of this window's record.
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
-        if (child)
+        if (child) {
+            child->followParentMode();
             child->updateButtonsEdicao();
+        }
     }
+}
+
+void TFormBaseMetodoCadastro::followParentMode()
+{
+    // A record a child shows (the one record of a window that shows only one, or a row open on
+    // its record tab) takes the mode its parent's record is in now: seen only while the parent is,
+    // typable again once the parent is new or edited. A child showing its list opens each row in
+    // the mode of the moment.
+    if (!m_parentCadastro || IsListTabActive())
+        return;
+    const bool readOnly = IsReadOnly();
+    if (FPresenter->IsViewForm == readOnly)
+        return;
+    FPresenter->IsViewForm = readOnly;
+    FPresenter->EnabledControls();
+    afterEnabledControls();
 }
 
 bool TFormBaseMetodoCadastro::IsReadOnly() const

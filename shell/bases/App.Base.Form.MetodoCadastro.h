@@ -336,6 +336,8 @@ protected:
     void rowStoredOrRemoved();
     // The window it is saved with shows its record read-only: this one's rows follow it.
     bool parentReadOnly() const;
+    // The record this child shows takes its parent's mode now (controls enabled or not).
+    void followParentMode();
     // The record tab holds work the save would send and nothing has stored yet: a bound control
     // changed since the record was shown or saved, a child row stored or removed, a child row
     // typed and left open, a value the window keeps beside its controls (heldValues), a row or

@@ -205,4 +205,104 @@ TEST_F(ViewedRecordTest, AViewedRecordsChildListsStartSaveAndRemoveNothing)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// What a record tab's child windows offer now: for each child showing its record (one that shows
+// only one, or a row its "+" started), the bound controls that take typing; for a child list,
+// whether its "+" shows. Each window's groups are shown first, as the clerk goes through them.
+QStringList childrenOffer(TFormBaseMetodoCadastro *AForm, ScriptedDialogs &ADialogs)
+{
+    QStringList offer;
+    for (const auto &group : AForm->ListMenuGrupo()) {
+        group->Click();
+        waitIdle();
+    }
+    for (const QPointer<TFormBaseMetodoCadastro> &child : AForm->ListSubCadastros()) {
+        if (!child)
+            continue;
+        const QString where = AForm->LabelTitleForm->text() + QStringLiteral(" / ")
+            + child->LabelTitleForm->text() + QStringLiteral(": ");
+        const bool startedHere = child->IsListTabActive();
+        if (startedHere) {
+            if (child->SpeedButtonNovo->isHidden())
+                continue;
+            offer << where + u'+';
+            child->SpeedButtonNovo->click();
+            waitIdle();
+            if (child->IsListTabActive())
+                continue;
+        }
+        for (const auto &binding : child->Presenter()->ManagerControls().ListControlsFill())
+            if (binding->Control() && binding->Control()->isEnabled())
+                offer << where + binding->Control()->objectName();
+        offer << childrenOffer(child.data(), ADialogs);
+        if (startedHere) {
+            child->SpeedButtonRetornar->click();
+            waitIdle();
+        }
+    }
+    ADialogs.clearMessages();
+    return offer;
+}
+
+// Every registration window with child windows: a new record, and a stored record opened to edit,
+// offer in their child windows what they offer once another record was opened to view (or opened
+// read-only) first: the child windows take the mode of the record open now, also a child that
+// shows one record and is never listed for a new record.
+TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildControl)
+{
+    QStringList faults;
+    QStringList driven;
+    const auto backToList = [this](TFormBaseMetodoCadastro *AForm) {
+        // "Não" to saving: the record is left as it was.
+        AForm->SpeedButtonRetornar->click();
+        waitIdle();
+        dialogs.clearMessages();
+        return AForm->IsListTabActive();
+    };
+    const auto novo = [this](TFormBaseMetodoCadastro *AForm) {
+        AForm->SpeedButtonNovo->click();
+        waitIdle();
+        return childrenOffer(AForm, dialogs);
+    };
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = openRegistration(name);
+        if (!form || form->ListSubCadastros().empty() || form->SpeedButtonNovo->isHidden()) {
+            if (form)
+                closeRegistration(form);
+            continue;
+        }
+        // As a window opened afresh offers them.
+        const QStringList newOffer = novo(form);
+        QStringList editOffer;
+        const bool edited
+            = backToList(form) && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit);
+        if (edited)
+            editOffer = childrenOffer(form, dialogs);
+        // (A child window registered on its own lists no stored record to view.)
+        if (!backToList(form) || !openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)
+            || !backToList(form)) {
+            closeRegistration(form);
+            continue;
+        }
+        driven << name;
+        const auto compare
+            = [&](const QString &AStep, const QStringList &ABefore, const QStringList &AAfter) {
+                  for (const QString &control : ABefore)
+                      if (!AAfter.contains(control))
+                          faults << name + u' ' + AStep + QStringLiteral(" after a viewed record: ")
+                                  + control + QStringLiteral(" not offered");
+              };
+        compare(QStringLiteral("\"+\""), newOffer, novo(form));
+        if (edited && backToList(form)
+            && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit))
+            compare(QStringLiteral("edit"), editOffer, childrenOffer(form, dialogs));
+        closeRegistration(form);
+        dialogs.clearMessages();
+    }
+    EXPECT_TRUE(driven.contains(QStringLiteral("TFormCadastroOrdemServico")))
+        << driven.join(u',').toStdString();
+    EXPECT_TRUE(driven.contains(QStringLiteral("TFormCadastroContrato")))
+        << driven.join(u',').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 } // namespace
