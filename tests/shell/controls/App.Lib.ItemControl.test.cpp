@@ -803,6 +803,25 @@ TEST_F(ItemControlTest, TypingFormatsAndMovesTheCaretPastWhatWasAdded)
     EXPECT_EQ(custom->text(), QStringLiteral("12-3")) << "the custom mask also on leaving";
 }
 
+// A time's hour typed with one digit and a colon takes its leading zero; an hour digit erased and
+// typed again changes the hour.
+TEST_F(ItemControlTest, ATimeTypedWithAOneDigitHourAndOneCorrectedKeepTheirHour)
+{
+    auto *edit = new TEdit(&window, QStringLiteral("EditHora"));
+    TItemControl item;
+    item.SetControl(edit);
+    item.TypeFormat = TFormatterEdit::Time;
+    item.ConnectHandlers();
+    typeText(edit, QStringLiteral("8:30"));
+    EXPECT_EQ(edit->text(), QStringLiteral("08:30"));
+    EXPECT_EQ(item.ValueControl(), QStringLiteral("08:30"));
+
+    edit->setCursorPosition(2);
+    pressKey(edit, Qt::Key_Backspace);
+    typeText(edit, QStringLiteral("9"));
+    EXPECT_EQ(edit->text(), QStringLiteral("09:30"));
+}
+
 TEST_F(ItemControlTest, ControlsOwnHandlersRunAfterTheBindingsAndComeBackWhenItGoes)
 {
     auto *edit = new TEdit(&window, QStringLiteral("EditNome"));
