@@ -1019,7 +1019,10 @@ void TItemControl::ProcKeyDownDateEdit(QObject *Sender,
 void TItemControl::ProcTyping(QObject *Sender)
 {
     auto *edit = qobject_cast<TEdit *>(m_control.data());
-    if (edit && TypeFormat != TFormatterEdit::Null) {
+    // A time's hour still being typed shows as it stands until the caret leaves it.
+    const bool hourBeingTyped = edit && TypeFormat == TFormatterEdit::Time
+        && TimeHourBeingTyped(edit->text(), edit->cursorPosition());
+    if (edit && TypeFormat != TFormatterEdit::Null && !hourBeingTyped) {
         const qsizetype before = edit->text().size();
         const int caret = edit->cursorPosition();
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());
