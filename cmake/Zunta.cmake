@@ -108,9 +108,11 @@ function(zunta_library name)
     zunta_use_pch(${name})
 endfunction()
 
-# One test executable per source directory: tests/<dir>/*.test.cpp.
+# One test executable per source directory: tests/<dir>/*.test.cpp. SHARDS n splits its run into n
+# CTest entries, each running every n-th test (GoogleTest's sharding), so a long executable keeps
+# several cores busy.
 function(zunta_test_dir dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
     if(NOT sources)
@@ -127,11 +129,22 @@ function(zunta_test_dir dir)
     # One CTest entry per executable: a whole executable runs in seconds, while one process per
     # test case spent minutes starting Qt and the sanitizers. GoogleTest's own summary names each
     # failing case in the output that --output-on-failure shows.
-    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${target} PROPERTIES
-        ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-        TIMEOUT 1200)
+    set(environment
+        "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1200)
+        return()
+    endif()
+    # The entries tests_<dir>_1 … tests_<dir>_<n> together run every test of the executable once.
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        add_test(NAME ${target}_${number} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${target}_${number} PROPERTIES
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+            TIMEOUT 1200)
+    endforeach()
 endfunction()
 
 # Classes register themselves by name from static objects in their own units (windows opened only

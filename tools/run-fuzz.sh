@@ -13,9 +13,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZUNTA_FUZZ_BUILD:-$root/build/fuzz}"
-# No precompiled headers: clang refuses one older than a system header it holds, and a cached
-# one is. Line tables are all the debug information a finding's stack trace needs (the batches
-# compile about 8 % faster than with -g).
+# The libraries share one precompiled header as in the test build (it carries no time stamps, so
+# one the compiler cache gives back is taken): the clean fuzz build takes some 10 % less processor
+# time than without it. Line tables are all the debug information a finding's stack trace needs
+# (the batches compile about 8 % faster than with -g).
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -25,7 +26,7 @@ cc=clang-14 cxx=clang++-14
 if ! command -v "$cxx" >/dev/null; then cc=clang cxx=clang++; fi
 CC="$cc" CXX="$cxx" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZUNTA_FUZZ=ON -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=OFF -DZUNTA_BENCHMARKS=OFF \
-    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=OFF \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
     "${launcher[@]}" >/dev/null
