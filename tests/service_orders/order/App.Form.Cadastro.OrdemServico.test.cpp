@@ -44,6 +44,7 @@
 #include <chrono>
 #include <future>
 #include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -1365,5 +1366,90 @@ TEST_F(OrdemServicoReabertaTest, AnExpandedKitLeavesNoTripOfNoItem)
     std::sort(servicosComViagem.begin(), servicosComViagem.end());
     EXPECT_EQ(servicosComViagem, (QList<qint64> { 402, 403 }));
 }
+
+} // namespace
+
+namespace {
+
+// A stored item that the window keeps from being typed over: a bonus item (its value is 0 and
+// stays so) or one the order added by itself from the deceased's contract (value and quantity
+// are the contract's). How the clerk reaches it: the order opened with its row's edit button, or
+// viewed first and then "Editar" on its record tab.
+struct ItemTravadoCase
+{
+    const char *name;
+    const char *membro;
+    bool viaVisualizar;
+    // Kept disabled once the item is open to edit.
+    std::vector<TEdit * TFormSubCadastroItemOrdemServico::*> travados;
+};
+
+void PrintTo(const ItemTravadoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class ItemTravadoTest : public FormCadastroOrdemServicoTest,
+                        public ::testing::WithParamInterface<ItemTravadoCase>
+{
+};
+
+TEST_P(ItemTravadoTest, AnItemOpenedToEditKeepsWhatItsRuleDisables)
+{
+    const ItemTravadoCase &c = GetParam();
+    storeMember(QStringLiteral("/item-ordem-servico"), 8730, QLatin1String(c.membro), true);
+    if (std::string_view(c.membro) == "isServicoBonificado")
+        storeMember(QStringLiteral("/item-ordem-servico"), 8730, QStringLiteral("valor"), 0);
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 1);
+    if (c.viaVisualizar) {
+        frames().first()->SpeedButtonView->click();
+        waitIdle();
+        ASSERT_TRUE(recordTabActive());
+        form->SpeedButtonEditar->click();
+    } else {
+        frames().first()->SpeedButtonEdit->click();
+    }
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_FALSE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Serviços"));
+    showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+    ASSERT_EQ(itens.size(), 1);
+    itens.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormItens->IsListTabActive());
+    ASSERT_FALSE(form->FormItens->IsReadOnly());
+    QStringList habilitados;
+    for (TEdit *TFormSubCadastroItemOrdemServico::*travado : c.travados)
+        if ((form->FormItens->*travado)->isEnabled())
+            habilitados << (form->FormItens->*travado)->objectName();
+    EXPECT_EQ(habilitados, QStringList());
+    // The service can still be changed: the item is open to edit.
+    EXPECT_TRUE(form->FormItens->EditServico->isEnabled());
+}
+
+const ItemTravadoCase kItemTravadoCases[] = {
+    { "BonusFromItsRow",
+      "isServicoBonificado",
+      false,
+      { &TFormSubCadastroItemOrdemServico::EditValor } },
+    { "AddedByTheOrderAfterEditarOverAViewedOrder",
+      "isAdicionadoAutomaticamente",
+      true,
+      { &TFormSubCadastroItemOrdemServico::EditValor,
+        &TFormSubCadastroItemOrdemServico::EditQuantidade } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Itens,
+                         ItemTravadoTest,
+                         ::testing::ValuesIn(kItemTravadoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
