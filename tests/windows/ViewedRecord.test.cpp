@@ -246,7 +246,8 @@ QStringList childrenOffer(TFormBaseMetodoCadastro *AForm, ScriptedDialogs &ADial
 // Every registration window with child windows: a new record, and a stored record opened to edit,
 // offer in their child windows what they offer once another record was opened to view (or opened
 // read-only) first: the child windows take the mode of the record open now, also a child that
-// shows one record and is never listed for a new record.
+// shows one record and is never listed for a new record. A viewed record's child windows offer
+// nothing, and its "Editar" offers what the edit from the list offers.
 TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildControl)
 {
     QStringList faults;
@@ -295,6 +296,20 @@ TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildContro
         if (edited && backToList(form)
             && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit))
             compare(QStringLiteral("edit"), editOffer, childrenOffer(form, dialogs));
+        // Viewed again: its child windows offer nothing to type, and its "Editar" on the record
+        // tab offers what the edit from the list offers.
+        if (backToList(form) && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)) {
+            for (const QString &control : childrenOffer(form, dialogs))
+                faults << name + QStringLiteral(" viewed: ") + control + QStringLiteral(" offered");
+            if (edited && !form->SpeedButtonEditar->isHidden()) {
+                form->SpeedButtonEditar->click();
+                waitIdle();
+                dialogs.clearMessages();
+                compare(QStringLiteral("\"Editar\" on its record tab"),
+                        editOffer,
+                        childrenOffer(form, dialogs));
+            }
+        }
         closeRegistration(form);
         dialogs.clearMessages();
     }

@@ -784,6 +784,8 @@ struct VistaAntesCase
     TSpeedButton *TFrameBaseAdapterCadastro::*botao;
     // The next order: a new one (0) or stored order 8701, which has no death record.
     qint64 proxima;
+    // 8701 viewed first and then "Editar" on its record tab, instead of its row's edit button.
+    bool editarNaFicha = false;
 };
 
 class OrdemVistaAntesTest : public FormCadastroOrdemServicoTest,
@@ -825,9 +827,17 @@ TEST_P(OrdemVistaAntesTest, TheNextOrderTakesItsDeathRecordAndDiscount)
         novaOrdem();
     } else {
         search();
-        frames().last()->SpeedButtonEdit->click();
+        if (GetParam().editarNaFicha) {
+            frames().last()->SpeedButtonView->click();
+            waitIdle();
+            ASSERT_FALSE(form->FormObito->EditPessoaFalecido->isEnabled());
+            form->SpeedButtonEditar->click();
+        } else {
+            frames().last()->SpeedButtonEdit->click();
+        }
         waitIdle();
         ASSERT_EQ(form->EditID->text(), QStringLiteral("8701"));
+        ASSERT_FALSE(form->IsReadOnly());
     }
     showGroup(form, QStringLiteral("Informações do Óbito"));
     QStringList desabilitados;
@@ -861,6 +871,11 @@ const VistaAntesCase kVistaAntesCases[] = {
       "C",
       &TFrameBaseAdapterCadastro::SpeedButtonEdit,
       8701 },
+    { "ViewedThenEditarOverAViewedOneWithoutDeathRecord",
+      "A",
+      &TFrameBaseAdapterCadastro::SpeedButtonView,
+      8701,
+      true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Ordens,
@@ -901,6 +916,17 @@ TEST_F(FormCadastroOrdemServicoTest, AnOrderClosedAfterItsSaveIsReadBackReadOnly
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_FALSE(form->SpeedButtonSalvar->isVisibleTo(form));
     EXPECT_FALSE(form->SpeedButtonEditar->isVisibleTo(form));
+    // Its death record and services block are read-only too, and its items start no row.
+    QStringList habilitados;
+    for (TFormBaseMetodoCadastro *filho :
+         std::initializer_list<TFormBaseMetodoCadastro *> { form->FormObito, form->FormServicos })
+        for (const auto &binding : filho->Presenter()->ManagerControls().ListControlsFill())
+            if (binding->Control() && binding->Control()->isEnabled())
+                habilitados << binding->Control()->objectName();
+    EXPECT_EQ(habilitados, QStringList());
+    showGroup(form, QStringLiteral("Serviços"));
+    showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    EXPECT_TRUE(form->FormItens->SpeedButtonNovo->isHidden());
 
     // Another order opened afterwards is editable again.
     dialogs.answerAllQuestions(kNo);
