@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -1477,5 +1478,50 @@ INSTANTIATE_TEST_SUITE_P(Itens,
                          ItemTravadoTest,
                          ::testing::ValuesIn(kItemTravadoCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The death record maximised over a viewed order shows it read-only there too; after the order's
+// "Editar" the maximised record takes typing, and back in its group it is the same record.
+TEST_F(FormCadastroOrdemServicoTest, AMaximisedDeathRecordFollowsTheOrdersMode)
+{
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 1);
+    frames().first()->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    const auto maximizado = [this] {
+        std::optional<bool> digitavel;
+        ModalScript script;
+        script.thenView<TFormSubCadastroObitoOrdemServico>(
+            [&digitavel](TFormSubCadastroObitoOrdemServico &AObito, TFormContainer &AContainer) {
+                digitavel
+                    = AObito.EditPessoaFalecido->isEnabled() && AObito.MemoObservacao->isEnabled();
+                AContainer.CloseForm();
+            });
+        form->FormObito->SpeedButtonMaximizar->click();
+        waitIdle();
+        EXPECT_TRUE(script.done());
+        return digitavel;
+    };
+    EXPECT_EQ(maximizado(), std::optional<bool>(false));
+    EXPECT_FALSE(form->FormObito->EditPessoaFalecido->isEnabled());
+
+    form->SpeedButtonEditar->click();
+    waitIdle();
+    ASSERT_FALSE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    EXPECT_EQ(maximizado(), std::optional<bool>(true));
+    EXPECT_TRUE(form->FormObito->EditPessoaFalecido->isEnabled());
+    EXPECT_EQ(form->FormObito->EditPessoaFalecido->text(), QStringLiteral("ANTÔNIO PEREIRA LIMA"));
+}
 
 } // namespace
