@@ -55,8 +55,6 @@
 
 #include <QDate>
 #include <QFont>
-#include <QPointer>
-#include <QTimer>
 
 ZUNTA_REGISTER_FORM(TFormCadastroContrato)
 
@@ -610,6 +608,11 @@ void TFormCadastroContrato::afterFillForm()
     if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
         dependentes->IsNewContrato = idContrato == 0;
     listarPlanosDependentes();
+    FIsInitialDados = true;
+    changeInfoContato();
+    changeInfoEndereco();
+    changeInfoPessoaIntegracaoApi();
+    FIsInitialDados = false;
 }
 
 void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
@@ -736,16 +739,8 @@ void TFormCadastroContrato::listarPlanosDependentes()
 void TFormCadastroContrato::afterEnabledControls()
 {
     TFormBaseCadastro::afterEnabledControls();
-    QPointer<TFormCadastroContrato> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            self->EditCodigo->setEnabled(self->EditCodigo->text().trimmed().isEmpty());
-    });
-    FIsInitialDados = true;
-    changeInfoContato();
-    changeInfoEndereco();
-    changeInfoPessoaIntegracaoApi();
-    FIsInitialDados = false;
+    // A contract's code, once it has one, stays.
+    enableByRule(EditCodigo, EditCodigo->text().trimmed().isEmpty());
 }
 
 void TFormCadastroContrato::afterClearForm()

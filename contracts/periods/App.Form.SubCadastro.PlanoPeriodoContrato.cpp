@@ -244,9 +244,6 @@ void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()
         m_dataFinalInicial = DateEditDataFinal->date();
     m_motivoInicial = EditMotivo->text();
     TMemTable &table = DataSetSubCadastro();
-    const bool jaCobrado = table.Active() && table.RecordCount() > 0
-        && table.FieldByName(QStringLiteral("SALDO_IMPORTADO_JA_COBRADO"))->AsBoolean();
-    EditSaldoImportado->setEnabled(!jaCobrado && !FIsViewForm);
     m_idPlanoDaLinha = 0;
     if (FPresenter->IdRegistro != 0 && table.Active()) {
         const TDataSetFilterKeeper keeper(table);
@@ -254,6 +251,19 @@ void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()
         if (table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FPresenter->IdRegistro)))
             m_idPlanoDaLinha = table.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
     }
+}
+
+void TFormSubCadastroPlanoPeriodoContrato::afterEnabledControls()
+{
+    TFormBaseSubCadastro::afterEnabledControls();
+    bool jaCobrado = false;
+    TMemTable &table = DataSetSubCadastro();
+    if (FIdRegistro != 0 && table.Active()) {
+        const TWholeTable whole(table);
+        jaCobrado = table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro))
+            && table.FieldByName(QStringLiteral("SALDO_IMPORTADO_JA_COBRADO"))->AsBoolean();
+    }
+    enableByRule(EditSaldoImportado, !jaCobrado);
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::beforeSave()

@@ -114,6 +114,8 @@ public:
     void updateAfterSave() override;
     void afterSave() override;
     void afterFillForm() override;
+    // The imported balance is charged once: a row whose balance was charged keeps it.
+    void afterEnabledControls() override;
 
 protected:
     void fillListControl() override;

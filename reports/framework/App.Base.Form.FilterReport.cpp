@@ -378,7 +378,15 @@ void TFormBaseFilterReport::RectangleGerarClick()
 
 void TFormBaseFilterReport::RectangleLimparClick()
 {
-    TDravikHandleException::Guard([this] { PresenterReport().ClearFilters(); });
+    TDravikHandleException::Guard([this] {
+        TBasePresenterReport &presenter = PresenterReport();
+        // Clearing runs the lookups' clear handlers, which show lines and parts of lines: the
+        // chosen kind's layout is applied again after it, on the road its click takes.
+        restoreWholeLayout();
+        presenter.ClearFilters();
+        if (const TReportKind *kind = presenter.KindOf(presenter.ActiveButton))
+            ApplyKindLayout(*kind);
+    });
 }
 
 void TFormBaseFilterReport::generateReport()

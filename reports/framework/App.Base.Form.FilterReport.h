@@ -64,7 +64,8 @@ public:
     // Gerar: the validation, BeforeGenerateReport, then the download of the chosen kind and its
     // preview. A failure is shown and the window stays as it was.
     void RectangleGerarClick();
-    // Limpar: every filter control back to its default; the kind stays chosen.
+    // Limpar: every filter control back to its default; the kind stays chosen and its layout
+    // shows as the kind shows it.
     void RectangleLimparClick();
 
     TBaseFilterClass &ReportFilter() override;

@@ -6,6 +6,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.Servico.h"
@@ -194,12 +195,11 @@ void TFormSubCadastroItemOrdemServico::calcularTotalItem()
 
 void TFormSubCadastroItemOrdemServico::aplicarBonificacao()
 {
-    EditValor->setEnabled(true);
-    if (!CheckBoxIsServicoBonificado->isChecked())
-        return;
-    EditValor->setText(itemOrdemServicoValor(0));
-    EditTotal->setText(itemOrdemServicoValor(0));
-    EditValor->setEnabled(false);
+    if (CheckBoxIsServicoBonificado->isChecked()) {
+        EditValor->setText(itemOrdemServicoValor(0));
+        EditTotal->setText(itemOrdemServicoValor(0));
+    }
+    afterEnabledControls();
 }
 
 void TFormSubCadastroItemOrdemServico::escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent)
@@ -226,17 +226,28 @@ void TFormSubCadastroItemOrdemServico::escolherServico(TBaseDto *ARecord, TTypeE
     aplicarBonificacao();
 }
 
+void TFormSubCadastroItemOrdemServico::afterEnabledControls()
+{
+    TFormBaseSubCadastro::afterEnabledControls();
+    const bool automatico = isAdicionadoAutomaticamente();
+    enableByRule(EditValor, !CheckBoxIsServicoBonificado->isChecked() && !automatico);
+    enableByRule(EditQuantidade, !automatico);
+}
+
+bool TFormSubCadastroItemOrdemServico::isAdicionadoAutomaticamente()
+{
+    TMemTable &table = DataSetSubCadastro();
+    if (FIdRegistro == 0 || !table.Active())
+        return false;
+    const TWholeTable whole(table);
+    return table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro))
+        && table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean();
+}
+
 void TFormSubCadastroItemOrdemServico::atualizarEstadoItem()
 {
-    EditTotal->setEnabled(false);
-    EditValor->setEnabled(!CheckBoxIsServicoBonificado->isChecked());
-    EditQuantidade->setEnabled(true);
     LabelInformacoesSuperiorDireito->setText(QString());
     comItemEditado([this](const TMemTable &table) {
-        if (table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean()) {
-            EditValor->setEnabled(false);
-            EditQuantidade->setEnabled(false);
-        }
         const QString nome
             = table.FieldByName(QStringLiteral("NOME_CARENCIA"))->AsString().trimmed();
         if (!nome.isEmpty())
@@ -273,6 +284,7 @@ void TFormSubCadastroItemOrdemServico::afterSave()
 {
     TFormBaseSubCadastro::afterSave();
     atualizarEstadoItem();
+    afterEnabledControls();
 }
 
 void TFormSubCadastroItemOrdemServico::afterNovo()

@@ -66,6 +66,9 @@ public:
     bool inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
 
     void afterFillForm() override;
+    // A bonus item's value stays 0, and an item the order added by itself from the deceased's
+    // contract keeps the contract's value and quantity: neither takes typing.
+    void afterEnabledControls() override;
     void afterSave() override;
     void afterNovo() override;
     void updateAfterSave() override;
@@ -90,7 +93,10 @@ private:
     void calcularTotalItem();
     void aplicarBonificacao();
     void escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent);
+    // The item's waiting-period note and, for a value of 0, its total.
     void atualizarEstadoItem();
+    // The item open is one the order added by itself from the deceased's contract.
+    bool isAdicionadoAutomaticamente();
     // Runs AProc on the edited item's row among all the rows (the list's filter set aside and
     // put back); nothing when the table is closed or holds no such row.
     void comItemEditado(const std::function<void(const TMemTable &)> &AProc);

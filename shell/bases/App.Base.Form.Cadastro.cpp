@@ -162,7 +162,7 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
         clearForm(false);
         changeTab(1);
         FPresenter->IsViewForm = false;
-        FPresenter->EnabledControls();
+        enableControls();
         afterNovo();
         // The blank record with the window's own steps is what nobody has touched yet.
         keepShownValues();

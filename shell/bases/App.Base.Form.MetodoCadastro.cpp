@@ -554,8 +554,7 @@ void TFormBaseMetodoCadastro::followParentMode()
     if (FPresenter->IsViewForm == readOnly)
         return;
     FPresenter->IsViewForm = readOnly;
-    FPresenter->EnabledControls();
-    afterEnabledControls();
+    enableControls();
 }
 
 bool TFormBaseMetodoCadastro::IsReadOnly() const
@@ -618,8 +617,20 @@ std::function<void()> TFormBaseMetodoCadastro::registroReader(std::int64_t AId) 
 void TFormBaseMetodoCadastro::afterBuscarRegistro()
 {
     FIdRegistro = FPresenter->IdRegistro;
+    enableControls();
+}
+
+void TFormBaseMetodoCadastro::enableControls()
+{
     FPresenter->EnabledControls();
     afterEnabledControls();
+}
+
+void TFormBaseMetodoCadastro::enableByRule(QWidget *AControl, bool AAllowed)
+{
+    const TItemControl *item = FPresenter->FindItemControl(AControl->objectName());
+    AControl->setEnabled(AAllowed && !FPresenter->IsViewForm && !IsReadOnly()
+                         && !(item && item->DesactiveEnabled()));
 }
 
 void TFormBaseMetodoCadastro::buscarRegistro(std::int64_t AId, bool AClearDataSet)

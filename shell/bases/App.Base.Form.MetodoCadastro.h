@@ -221,6 +221,11 @@ public:
     virtual void fillListControl();
     virtual void afterFillForm() { }
     virtual void afterFillListControl() { }
+    // The window's own rule on which of its bound controls take typing, beyond what their
+    // bindings keep disabled. The base runs it after each time it enables the record's controls
+    // (a record read, a new record, the mode of the parent's record followed): a window keeps its
+    // whole rule here, sets each control through enableByRule, and runs the rule again itself
+    // where what it reads changes (a handler of a control it reads).
     virtual void afterEnabledControls() { }
     virtual void beforeChangeTab() { }
     virtual void afterChangeTab();
@@ -284,6 +289,13 @@ protected:
     // presenter alive and touches nothing of the window, which may close meanwhile.
     std::function<void()> registroReader(std::int64_t AId) const;
     void afterBuscarRegistro();
+    // The record's bound controls enabled for the mode it is in now (each as its binding allows),
+    // then the window's rule (afterEnabledControls): every enabling of the record goes through
+    // here, so none undoes the rule.
+    void enableControls();
+    // AControl, a bound control of this window, takes typing when the window's rule allows it
+    // and the base does: the record can be changed and the binding does not keep it disabled.
+    void enableByRule(QWidget *AControl, bool AAllowed);
     bool confirmSave();
     // The wait overlay over the window and its loading indicator, while a request runs; the
     // overlay is the caller's until it hands it back to endWait.

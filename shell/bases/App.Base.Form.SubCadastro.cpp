@@ -131,7 +131,7 @@ void TFormBaseSubCadastro::executeNovo(QObject *Sender)
         FIsViewForm = false;
         clearForm(false);
         FPresenter->IsViewForm = somenteVer;
-        FPresenter->EnabledControls();
+        enableControls();
         changeTab(1);
         afterNovo();
         keepShownValues();

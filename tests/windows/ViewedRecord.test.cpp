@@ -27,11 +27,14 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -339,7 +342,8 @@ QStringList childrenOffer(TFormBaseMetodoCadastro *AForm, ScriptedDialogs &ADial
 // Every registration window with child windows: a new record, and a stored record opened to edit,
 // offer in their child windows what they offer once another record was opened to view (or opened
 // read-only) first: the child windows take the mode of the record open now, also a child that
-// shows one record and is never listed for a new record.
+// shows one record and is never listed for a new record. A viewed record's child windows offer
+// nothing, and its "Editar" offers what the edit from the list offers.
 TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildControl)
 {
     QStringList faults;
@@ -388,6 +392,20 @@ TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildContro
         if (edited && backToList(form)
             && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit))
             compare(QStringLiteral("edit"), editOffer, childrenOffer(form, dialogs));
+        // Viewed again: its child windows offer nothing to type, and its "Editar" on the record
+        // tab offers what the edit from the list offers.
+        if (backToList(form) && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)) {
+            for (const QString &control : childrenOffer(form, dialogs))
+                faults << name + QStringLiteral(" viewed: ") + control + QStringLiteral(" offered");
+            if (edited && !form->SpeedButtonEditar->isHidden()) {
+                form->SpeedButtonEditar->click();
+                waitIdle();
+                dialogs.clearMessages();
+                compare(QStringLiteral("\"Editar\" on its record tab"),
+                        editOffer,
+                        childrenOffer(form, dialogs));
+            }
+        }
         closeRegistration(form);
         dialogs.clearMessages();
     }
@@ -395,6 +413,157 @@ TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildContro
         << driven.join(u',').toStdString();
     EXPECT_TRUE(driven.contains(QStringLiteral("TFormCadastroContrato")))
         << driven.join(u',').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The bound controls of a window that take no typing now, each as "window: control"; a control
+// bound not to be saved is left out (the record's fill does not set it).
+QStringList lockedControls(TFormBaseMetodoCadastro *AForm)
+{
+    QStringList locked;
+    for (const auto &binding : AForm->Presenter()->ManagerControls().ListControlsFill())
+        if (binding->Control() && !binding->IgnoreSave && !binding->Control()->isEnabled())
+            locked << AForm->LabelTitleForm->text() + QStringLiteral(": ")
+                    + binding->Control()->objectName();
+    return locked;
+}
+
+// Every registration window, a stored record opened to edit from its list, and opened to view and
+// then "Editar": a bound control that the window's own steps keep from typing once the record is
+// in the controls (a bonus item's value, a plan row's charged balance) stays so when the opening
+// ends, in the window and in each child window's first row opened to edit, down to the
+// grandchildren; both roads keep the same controls from typing.
+TEST_F(ViewedRecordTest, WhatAWindowsRuleKeepsFromTypingStaysSoOnEveryRoadToEdit)
+{
+    // Stored rows the windows' rules keep from typing: a bonus item and a charged balance.
+    const auto store
+        = [this](const QString &AResource,
+                 qint64 AId,
+                 const std::initializer_list<std::pair<QString, QJsonValue>> AMembers) {
+              QJsonArray rows = demo.store().rows(AResource);
+              for (QJsonValueRef row : rows)
+                  if (qint64(row.toObject().value(QStringLiteral("id")).toDouble()) == AId) {
+                      QJsonObject object = row.toObject();
+                      for (const auto &[member, value] : AMembers)
+                          object.insert(member, value);
+                      row = object;
+                  }
+              demo.store().replace(AResource, rows);
+          };
+    store(QStringLiteral("/item-ordem-servico"),
+          8730,
+          { { QStringLiteral("isServicoBonificado"), true }, { QStringLiteral("valor"), 0 } });
+    store(QStringLiteral("/plano-periodo-contrato"),
+          1701,
+          { { QStringLiteral("saldoImportadoJaCobrado"), true } });
+
+    QStringList faults;
+    QStringList lockedSeen;
+    // What each window kept from typing as its own steps ended the putting of a record in its
+    // controls, in edit mode.
+    QHash<TFormBaseMetodoCadastro *, QStringList> lockedByFill;
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = openRegistration(name);
+        if (!form) {
+            waitIdle();
+            continue;
+        }
+        QList<TFormBaseMetodoCadastro *> windows { form };
+        windows << viewedChildren(form);
+        for (TFormBaseMetodoCadastro *window : windows) {
+            TBasePresenter *presenter = window->Presenter();
+            presenter->ProcAfterFillForm
+                = [original = presenter->ProcAfterFillForm, window, &lockedByFill] {
+                      if (original)
+                          original();
+                      if (!window->Presenter()->IsViewForm)
+                          lockedByFill.insert(window, lockedControls(window));
+                  };
+        }
+        // The window's record and each child's first row, opened to edit: what takes no typing.
+        const std::function<QStringList(TFormBaseMetodoCadastro *, const QString &)> walk =
+            [&](TFormBaseMetodoCadastro *AWindow, const QString &ARoad) {
+                QStringList locked;
+                if (!AWindow->IsListTabActive() && !AWindow->IsReadOnly()) {
+                    locked = lockedControls(AWindow);
+                    for (const QString &control : lockedByFill.value(AWindow))
+                        if (!locked.contains(control))
+                            faults << name + u' ' + ARoad + QStringLiteral(": ") + control
+                                    + QStringLiteral(" takes typing once opened");
+                }
+                for (const QPointer<TFormBaseMetodoCadastro> &child : AWindow->ListSubCadastros()) {
+                    if (!child)
+                        continue;
+                    const bool listed = child->IsListTabActive();
+                    // It shows, its rows too, in one of the window's groups.
+                    for (const auto &group : AWindow->ListMenuGrupo()) {
+                        if (child->TabControlCadastro->isVisible()
+                            && (!listed || FirstRowWith(child->VertScrollBoxDados)))
+                            break;
+                        group->Click();
+                        waitIdle();
+                    }
+                    dialogs.clearMessages();
+                    if (listed) {
+                        TFrameBaseAdapterCadastro *row = FirstRowWith(child->VertScrollBoxDados);
+                        if (!row || !row->ProcEdit)
+                            continue;
+                        lockedByFill.remove(child.data());
+                        row->ProcEdit(row);
+                        waitIdle();
+                        dialogs.clearMessages();
+                        if (child->IsListTabActive())
+                            continue;
+                    }
+                    for (const auto &group : child->ListMenuGrupo()) {
+                        group->Click();
+                        waitIdle();
+                    }
+                    dialogs.clearMessages();
+                    locked << walk(child.data(), ARoad);
+                    if (listed) {
+                        child->SpeedButtonRetornar->click();
+                        waitIdle();
+                        dialogs.clearMessages();
+                    }
+                }
+                return locked;
+            };
+        lockedByFill.clear();
+        if (!openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit)) {
+            closeRegistration(form);
+            dialogs.clearMessages();
+            continue;
+        }
+        const QStringList fromList = walk(form, QStringLiteral("edited from its list"));
+        lockedSeen << fromList;
+        backToList(form);
+        if (openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)
+            && !form->SpeedButtonEditar->isHidden()) {
+            lockedByFill.clear();
+            form->SpeedButtonEditar->click();
+            waitIdle();
+            dialogs.clearMessages();
+            for (const auto &group : form->ListMenuGrupo()) {
+                group->Click();
+                waitIdle();
+            }
+            dialogs.clearMessages();
+            const QStringList afterEditar = walk(form, QStringLiteral("\"Editar\" over it viewed"));
+            if (afterEditar != fromList)
+                faults << name + QStringLiteral(" kept from typing, edited from its list: ")
+                        + fromList.join(u',') + QStringLiteral("; after \"Editar\": ")
+                        + afterEditar.join(u',');
+        }
+        closeRegistration(form);
+        dialogs.clearMessages();
+        lockedByFill.clear();
+    }
+    // The drive reached the rows the windows' rules keep from typing.
+    EXPECT_TRUE(lockedSeen.contains(QStringLiteral("ITENS DO SERVIÇO: EditValor")))
+        << lockedSeen.join(u',').toStdString();
+    EXPECT_TRUE(lockedSeen.contains(QStringLiteral("PLANOS DO CONTRATO: EditSaldoImportado")))
+        << lockedSeen.join(u',').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

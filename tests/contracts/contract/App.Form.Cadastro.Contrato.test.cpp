@@ -737,3 +737,40 @@ TEST_F(FormCadastroContratoTest, ASecondRowClickedWhileAContractOpensIsLeftAlone
 }
 
 } // namespace
+
+namespace {
+
+// The imported balance of a plan row is charged once: a row whose balance was charged already
+// keeps it out of reach when it is opened to edit. Contract 1001's plan row 1701, opened from its
+// period's row, as the clerk goes to it.
+TEST_F(FormCadastroContratoTest, APlanRowWhoseBalanceWasChargedKeepsItsBalanceOutOfReach)
+{
+    storeMember(QStringLiteral("/plano-periodo-contrato"),
+                1701,
+                QStringLiteral("saldoImportadoJaCobrado"),
+                true);
+    storeMember(
+        QStringLiteral("/plano-periodo-contrato"), 1701, QStringLiteral("saldoImportado"), 15);
+    form->SetIdRegistro(750);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    waitIdle();
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    ASSERT_FALSE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Planos Vigentes"));
+    const auto periodos = rowsOf<TFrameBaseAdapterCadastro>(form->FormPeriodoContrato);
+    ASSERT_EQ(periodos.size(), 1);
+    periodos.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormPeriodoContrato->IsListTabActive());
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    const auto linhas = rowsOf<TFrameBaseAdapterCadastro>(planos);
+    ASSERT_EQ(linhas.size(), 1);
+    linhas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(planos->IsListTabActive());
+    ASSERT_FALSE(planos->IsReadOnly());
+    EXPECT_TRUE(planos->DateEditDataFinal->isEnabled());
+    EXPECT_FALSE(planos->EditSaldoImportado->isEnabled());
+}
+
+} // namespace

@@ -49,6 +49,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 #include <cmath>
 #include <functional>
@@ -1621,6 +1622,115 @@ INSTANTIATE_TEST_SUITE_P(Permissoes,
                          ::testing::Values(PermissaoRenegociacaoCase { "WithMove", true },
                                            PermissaoRenegociacaoCase { "WithoutMove", false }),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+// Four open instalments moved back and forth between the side lists and the open list before
+// the settlement: each goes once, in the part of its last move, dated today (also one whose bonus
+// date was typed and saved before it came back and went again), and the open one alone is paid.
+TEST_F(RecebimentoFormasTest, InstalmentsMovedBackAndForthGoOnceInTheirLastListDatedToday)
+{
+    backend.on("GET",
+               kParcelas,
+               FakeReply::json(R"({"listHelper":[)"
+                               R"({"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                               R"("vencimento":"2025-03-05T00:00:00"},)"
+                               R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+                               R"("vencimento":"2025-04-05T00:00:00"},)"
+                               R"({"id":23,"valorParcela":300,"totalBaixa":300,)"
+                               R"("vencimento":"2025-05-05T00:00:00"},)"
+                               R"({"id":24,"valorParcela":50,"totalBaixa":50,)"
+                               R"("vencimento":"2025-06-05T00:00:00"}],"total":4,"pages":1})"));
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    escolher();
+    ASSERT_EQ(view->ParcelaRows().size(), 4);
+    // The row of the instalment in a side list, as it shows there.
+    const auto lateral = [](TVertScrollBox *ALista, std::int64_t AId) {
+        TParcelaListaFrameAdapter *found = nullptr;
+        for (QWidget *control : ALista->controls())
+            if (auto *row = qobject_cast<TParcelaListaFrameAdapter *>(control);
+                row && row->TagString == QString::number(AId))
+                found = row;
+        return found;
+    };
+    const auto devolver = [&](TVertScrollBox *ALista, std::int64_t AId) {
+        TParcelaListaFrameAdapter *row = lateral(ALista, AId);
+        ASSERT_NE(row, nullptr) << AId;
+        dialogs.answerQuestion(kYes);
+        row->SpeedButtonRemove->click();
+        waitIdle();
+        ASSERT_NE(linha(AId), nullptr) << AId;
+    };
+    TVertScrollBox *bonus = view->VertScrollBoxBonificacao;
+    TVertScrollBox *cancelamento = view->VertScrollBoxCancelamento;
+    TVertScrollBox *renegociacao = view->VertScrollBoxRenegociacao;
+
+    // 22: a bonus dated 05/03/2026 by the clerk, back, cancelled, back, renegotiated, back, and a
+    // bonus again.
+    mover(22, "Bonificação");
+    auto *bonificada = qobject_cast<TBonificacaoFinanceiraFrameAdapter *>(lateral(bonus, 22));
+    ASSERT_NE(bonificada, nullptr);
+    bonificada->DateEditData->setDate(EncodeDate(2026, 3, 5));
+    bonificada->SpeedButtonSalvar->click();
+    waitIdle();
+    TMemTable &bonificadas = view->BonificacaoPresenter().DataSetInfo();
+    ASSERT_TRUE(bonificadas.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(22))));
+    ASSERT_EQ(bonificadas.FieldByName(QStringLiteral("DATA"))->AsDateTime(),
+              EncodeDate(2026, 3, 5));
+    devolver(bonus, 22);
+    mover(22, "Cancelamento");
+    ASSERT_NE(lateral(cancelamento, 22), nullptr);
+    EXPECT_EQ(lateral(cancelamento, 22)->DateEditData->date(), Date());
+    devolver(cancelamento, 22);
+    mover(22, "Renegociação");
+    ASSERT_NE(lateral(renegociacao, 22), nullptr);
+    EXPECT_EQ(lateral(renegociacao, 22)->DateEditData->date(), Date());
+    devolver(renegociacao, 22);
+    mover(22, "Bonificação");
+    // 23: renegotiated, back, and renegotiated again; 24: cancelled.
+    mover(23, "Renegociação");
+    devolver(renegociacao, 23);
+    mover(23, "Renegociação");
+    mover(24, "Cancelamento");
+    for (const auto &[lista, id] : { std::pair { bonus, 22 },
+                                     std::pair { renegociacao, 23 },
+                                     std::pair { cancelamento, 24 } }) {
+        ASSERT_NE(lateral(lista, id), nullptr) << id;
+        EXPECT_EQ(lateral(lista, id)->DateEditData->date(), Date()) << id;
+    }
+    EXPECT_EQ(abertas(), std::set<std::int64_t> { 21 });
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.000,00"));
+
+    gerarRenegociacao(QStringLiteral("300,00"));
+    dialogs.clearMessages();
+    const QJsonObject body = baixar(true);
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const QString hoje = FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date());
+    QMap<qint64, QStringList> partes;
+    for (const char *parte :
+         { "bonificacaoFinanceiras", "cancelamentoParcelas", "renegociacaoParcelas" })
+        for (const QJsonValue &item : listaDoCorpo(body, parte)) {
+            const QJsonObject movimento
+                = item.toObject().value(QStringLiteral("movimentacaoFinanceira")).toObject();
+            partes[movimento.value(QStringLiteral("idParcelaTitulo")).toInteger()]
+                << QLatin1String(parte) + u' '
+                    + movimento.value(QStringLiteral("data")).toString().left(10);
+        }
+    for (const QJsonValue &item : listaDoCorpo(body, "movimentacaoFinanceiras")) {
+        const QJsonObject movimento = item.toObject();
+        partes[movimento.value(QStringLiteral("idParcelaTitulo")).toInteger()]
+            << QStringLiteral("movimentacaoFinanceiras");
+    }
+    const QMap<qint64, QStringList> esperadas {
+        { 21, { QStringLiteral("movimentacaoFinanceiras") } },
+        { 22, { QStringLiteral("bonificacaoFinanceiras ") + hoje } },
+        { 23, { QStringLiteral("renegociacaoParcelas ") + hoje } },
+        { 24, { QStringLiteral("cancelamentoParcelas ") + hoje } },
+    };
+    EXPECT_EQ(partes, esperadas);
+    const auto [linhas, movimentos] = totaisDoCorpo(body);
+    EXPECT_EQ(linhas, movimentos);
+    EXPECT_EQ(linhas, 100000);
+}
 
 } // namespace
 } // namespace receipts_app_view_recebimentocontrato_acoes

@@ -234,5 +234,45 @@ TEST_F(FilterReportKindsTest, AKindAfterAnyOtherShowsWhatItShowsAlone)
     }
 }
 
+// The difference of two snapshots of the same window, for what the first holds.
+QStringList differencesFrom(const std::map<QString, std::pair<QPointer<QWidget>, TShown>> &AWant,
+                            const std::map<QString, std::pair<QPointer<QWidget>, TShown>> &AShown)
+{
+    QStringList differences;
+    for (const auto &[key, expected] : AWant) {
+        const auto found = AShown.find(key);
+        if (found == AShown.end())
+            differences << key + QStringLiteral(": missing");
+        else if (!(found->second.second == expected.second))
+            differences << key + QStringLiteral(": ") + describe(found->second.second)
+                    + QStringLiteral(", the kind shows ") + describe(expected.second);
+    }
+    return differences;
+}
+
+// "Limpar" gives the filter back its defaults and leaves the kind's layout as the kind shows it:
+// in every report window, each kind chosen and then cleared, with nothing typed.
+TEST_F(FilterReportKindsTest, LimparLeavesEachKindsLayoutAsTheKindShowsIt)
+{
+    for (const QString &name : RegisteredWindowNames()) {
+        if (!name.endsWith(u"FilterReport"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        TFormBaseFilterReport *form = open(name);
+        ASSERT_NE(form, nullptr);
+        const int kinds = int(form->PresenterReport().ButtonsReport().size());
+        for (int kind = 0; kind < kinds; ++kind) {
+            choose(*form, kind);
+            const TSnapshot alone = snapshot(*form);
+            form->RectangleLimpar->click();
+            const QStringList differences = differencesFrom(alone, snapshot(*form));
+            EXPECT_TRUE(differences.isEmpty())
+                << form->PresenterReport().ButtonsReport().at(kind)->Text().toStdString() << ":\n  "
+                << differences.join(QStringLiteral("\n  ")).toStdString();
+        }
+        close(form);
+    }
+}
+
 } // namespace
 } // namespace reports_filter_report_kinds

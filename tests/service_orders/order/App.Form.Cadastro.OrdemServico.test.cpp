@@ -43,7 +43,9 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -783,6 +785,8 @@ struct VistaAntesCase
     TSpeedButton *TFrameBaseAdapterCadastro::*botao;
     // The next order: a new one (0) or stored order 8701, which has no death record.
     qint64 proxima;
+    // 8701 viewed first and then "Editar" on its record tab, instead of its row's edit button.
+    bool editarNaFicha = false;
 };
 
 class OrdemVistaAntesTest : public FormCadastroOrdemServicoTest,
@@ -824,9 +828,17 @@ TEST_P(OrdemVistaAntesTest, TheNextOrderTakesItsDeathRecordAndDiscount)
         novaOrdem();
     } else {
         search();
-        frames().last()->SpeedButtonEdit->click();
+        if (GetParam().editarNaFicha) {
+            frames().last()->SpeedButtonView->click();
+            waitIdle();
+            ASSERT_FALSE(form->FormObito->EditPessoaFalecido->isEnabled());
+            form->SpeedButtonEditar->click();
+        } else {
+            frames().last()->SpeedButtonEdit->click();
+        }
         waitIdle();
         ASSERT_EQ(form->EditID->text(), QStringLiteral("8701"));
+        ASSERT_FALSE(form->IsReadOnly());
     }
     showGroup(form, QStringLiteral("Informações do Óbito"));
     QStringList desabilitados;
@@ -860,6 +872,11 @@ const VistaAntesCase kVistaAntesCases[] = {
       "C",
       &TFrameBaseAdapterCadastro::SpeedButtonEdit,
       8701 },
+    { "ViewedThenEditarOverAViewedOneWithoutDeathRecord",
+      "A",
+      &TFrameBaseAdapterCadastro::SpeedButtonView,
+      8701,
+      true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Ordens,
@@ -900,6 +917,17 @@ TEST_F(FormCadastroOrdemServicoTest, AnOrderClosedAfterItsSaveIsReadBackReadOnly
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_FALSE(form->SpeedButtonSalvar->isVisibleTo(form));
     EXPECT_FALSE(form->SpeedButtonEditar->isVisibleTo(form));
+    // Its death record and services block are read-only too, and its items start no row.
+    QStringList habilitados;
+    for (TFormBaseMetodoCadastro *filho :
+         std::initializer_list<TFormBaseMetodoCadastro *> { form->FormObito, form->FormServicos })
+        for (const auto &binding : filho->Presenter()->ManagerControls().ListControlsFill())
+            if (binding->Control() && binding->Control()->isEnabled())
+                habilitados << binding->Control()->objectName();
+    EXPECT_EQ(habilitados, QStringList());
+    showGroup(form, QStringLiteral("Serviços"));
+    showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    EXPECT_TRUE(form->FormItens->SpeedButtonNovo->isHidden());
 
     // Another order opened afterwards is editable again.
     dialogs.answerAllQuestions(kNo);
@@ -1364,6 +1392,136 @@ TEST_F(OrdemServicoReabertaTest, AnExpandedKitLeavesNoTripOfNoItem)
     });
     std::sort(servicosComViagem.begin(), servicosComViagem.end());
     EXPECT_EQ(servicosComViagem, (QList<qint64> { 402, 403 }));
+}
+
+} // namespace
+
+namespace {
+
+// A stored item that the window keeps from being typed over: a bonus item (its value is 0 and
+// stays so) or one the order added by itself from the deceased's contract (value and quantity
+// are the contract's). How the clerk reaches it: the order opened with its row's edit button, or
+// viewed first and then "Editar" on its record tab.
+struct ItemTravadoCase
+{
+    const char *name;
+    const char *membro;
+    bool viaVisualizar;
+    // Kept disabled once the item is open to edit.
+    std::vector<TEdit * TFormSubCadastroItemOrdemServico::*> travados;
+};
+
+void PrintTo(const ItemTravadoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class ItemTravadoTest : public FormCadastroOrdemServicoTest,
+                        public ::testing::WithParamInterface<ItemTravadoCase>
+{
+};
+
+TEST_P(ItemTravadoTest, AnItemOpenedToEditKeepsWhatItsRuleDisables)
+{
+    const ItemTravadoCase &c = GetParam();
+    storeMember(QStringLiteral("/item-ordem-servico"), 8730, QLatin1String(c.membro), true);
+    if (std::string_view(c.membro) == "isServicoBonificado")
+        storeMember(QStringLiteral("/item-ordem-servico"), 8730, QStringLiteral("valor"), 0);
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 1);
+    if (c.viaVisualizar) {
+        frames().first()->SpeedButtonView->click();
+        waitIdle();
+        ASSERT_TRUE(recordTabActive());
+        form->SpeedButtonEditar->click();
+    } else {
+        frames().first()->SpeedButtonEdit->click();
+    }
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_FALSE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Serviços"));
+    showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+    ASSERT_EQ(itens.size(), 1);
+    itens.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormItens->IsListTabActive());
+    ASSERT_FALSE(form->FormItens->IsReadOnly());
+    QStringList habilitados;
+    for (TEdit *TFormSubCadastroItemOrdemServico::*travado : c.travados)
+        if ((form->FormItens->*travado)->isEnabled())
+            habilitados << (form->FormItens->*travado)->objectName();
+    EXPECT_EQ(habilitados, QStringList());
+    // The service can still be changed: the item is open to edit.
+    EXPECT_TRUE(form->FormItens->EditServico->isEnabled());
+}
+
+const ItemTravadoCase kItemTravadoCases[] = {
+    { "BonusFromItsRow",
+      "isServicoBonificado",
+      false,
+      { &TFormSubCadastroItemOrdemServico::EditValor } },
+    { "AddedByTheOrderAfterEditarOverAViewedOrder",
+      "isAdicionadoAutomaticamente",
+      true,
+      { &TFormSubCadastroItemOrdemServico::EditValor,
+        &TFormSubCadastroItemOrdemServico::EditQuantidade } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Itens,
+                         ItemTravadoTest,
+                         ::testing::ValuesIn(kItemTravadoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The death record maximised over a viewed order shows it read-only there too; after the order's
+// "Editar" the maximised record takes typing, and back in its group it is the same record.
+TEST_F(FormCadastroOrdemServicoTest, AMaximisedDeathRecordFollowsTheOrdersMode)
+{
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    search();
+    ASSERT_EQ(frames().size(), 1);
+    frames().first()->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    const auto maximizado = [this] {
+        std::optional<bool> digitavel;
+        ModalScript script;
+        script.thenView<TFormSubCadastroObitoOrdemServico>(
+            [&digitavel](TFormSubCadastroObitoOrdemServico &AObito, TFormContainer &AContainer) {
+                digitavel
+                    = AObito.EditPessoaFalecido->isEnabled() && AObito.MemoObservacao->isEnabled();
+                AContainer.CloseForm();
+            });
+        form->FormObito->SpeedButtonMaximizar->click();
+        waitIdle();
+        EXPECT_TRUE(script.done());
+        return digitavel;
+    };
+    EXPECT_EQ(maximizado(), std::optional<bool>(false));
+    EXPECT_FALSE(form->FormObito->EditPessoaFalecido->isEnabled());
+
+    form->SpeedButtonEditar->click();
+    waitIdle();
+    ASSERT_FALSE(form->IsReadOnly());
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    EXPECT_EQ(maximizado(), std::optional<bool>(true));
+    EXPECT_TRUE(form->FormObito->EditPessoaFalecido->isEnabled());
+    EXPECT_EQ(form->FormObito->EditPessoaFalecido->text(), QStringLiteral("ANTÔNIO PEREIRA LIMA"));
 }
 
 } // namespace
