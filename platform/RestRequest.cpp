@@ -234,6 +234,18 @@ const QString &ENetHTTPClientReplyTooLarge::UserText()
     return text;
 }
 
+ENetHTTPClientTooManyRedirects::ENetHTTPClientTooManyRedirects(const QString &detail)
+    : ENetHTTPClientException(UserText(), detail, false)
+{ }
+
+const QString &ENetHTTPClientTooManyRedirects::UserText()
+{
+    static const QString text = QStringLiteral("ERROR:O servidor redirecionou a requisição para "
+                                               "outro endereço mais de %1 vezes.")
+                                    .arg(TRestRequest::MaxRedirects);
+    return text;
+}
+
 QString TRestResponse::Header(const QString &name) const
 {
     for (const auto &header : Headers)
@@ -396,7 +408,12 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     CURL *curl = handle.get();
     const QByteArray body = m_body.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // The library would send a POST again to the address a 307 or 308 names, and a DELETE to
+    // any address it is sent on to: an action goes once, to the address asked.
+    if (method == TRestMethod::Get) {
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeout));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeout));
@@ -473,6 +490,8 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
         if (bodyTarget.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
             throw ENetHTTPClientReplyTooLarge(detail);
+        if (code == CURLE_TOO_MANY_REDIRECTS)
+            throw ENetHTTPClientTooManyRedirects(detail);
         long sent = 0;
         curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
         if (code == CURLE_OPERATION_TIMEDOUT)

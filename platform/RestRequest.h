@@ -42,6 +42,17 @@ public:
     static const QString &UserText();
 };
 
+// A GET the server sent on to another address more than TRestRequest::MaxRedirects times (one
+// redirecting to itself, or two to each other): broken off at once, not at the time-out.
+class ENetHTTPClientTooManyRedirects final : public ENetHTTPClientException
+{
+public:
+    explicit ENetHTTPClientTooManyRedirects(const QString &detail);
+
+    // "ERROR:O servidor redirecionou a requisição para outro endereço mais de 10 vezes."
+    static const QString &UserText();
+};
+
 // A reusable HTTP request on libcurl, in place of the original's fluent REST request: a base
 // address and a resource, headers sent as given, query parameters URL-encoded, an optional body
 // on any method (a GET may carry the JSON search filter), a time-out in milliseconds and Basic
@@ -54,6 +65,10 @@ public:
 // The handles also share one DNS cache and one TLS session cache, so a new connection to a host
 // known already resumes its TLS session. Nothing else of one call reaches another: each starts
 // from a reset handle.
+//
+// A GET follows the server's redirects, MaxRedirects at most. A POST or a DELETE follows none:
+// the redirect is its reply (an error status to its caller), so an action is never sent again,
+// nor to an address other than the one asked.
 class TRestRequest
 {
 public:
@@ -67,6 +82,9 @@ public:
     // while a reply at the bound, with its text and its parsed copies, still fits an office PC.
     // A 200 body given to a body sink is not kept, and not bounded.
     static constexpr qsizetype MaxBodyBytes = qsizetype(64) * 1024 * 1024;
+    // The most redirects a GET follows: a back end moved behind another address, or sending
+    // plain HTTP on to HTTPS, takes one or two.
+    static constexpr int MaxRedirects = 10;
 
     TRestRequest();
     ~TRestRequest();

@@ -73,6 +73,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -368,6 +369,27 @@ TEST_P(AcaoSemRespostaNaJanelaTest, NotDoneUnheardTheNextPressPostsOnceWhenConfi
     EXPECT_EQ(mensagens.contains(duvidaSobre(QString::fromUtf8(row.nome))),
               row.releitura != TReleitura::DizSeFoiFeita)
         << mensagens.join(u'|').toStdString();
+    EXPECT_FALSE(mensagens.contains(kSemResposta)) << mensagens.join(u'|').toStdString();
+}
+
+// A back end that sends the action on to its own address: the POST goes once, to the address
+// asked, and the press ends at once telling a failure (the redirect's status, or the action's own
+// text for a reply without a body), never sending it again, never waiting for the action's
+// time-out (days for a charge generation), never as done.
+TEST_P(AcaoSemRespostaNaJanelaTest, ARedirectedActionIsSentOnceAndToldAtOnce)
+{
+    FakeReply volta = FakeReply::empty(307);
+    volta.headers = { { "Location", GetParam().caminho } };
+    demo.backend().on("POST", GetParam().caminho, volta);
+    QElapsedTimer relogio;
+    relogio.start();
+    pressionar();
+    EXPECT_EQ(posts(), 1u);
+    EXPECT_LT(relogio.elapsed(), 30000);
+    const QStringList mensagens = dialogs.messageTexts();
+    EXPECT_TRUE(!mensagens.isEmpty() && mensagens.last().startsWith(QStringLiteral("ERROR:")))
+        << mensagens.join(u'|').toStdString();
+    EXPECT_FALSE(mensagens.contains(kSuccess)) << mensagens.join(u'|').toStdString();
     EXPECT_FALSE(mensagens.contains(kSemResposta)) << mensagens.join(u'|').toStdString();
 }
 
