@@ -59,7 +59,7 @@ QString messageOfReply(const TRestResponse &response, const TJsonValue &json)
             return text;
     } else if (!json) {
         const QString text = response.Content().trimmed();
-        // A redirect a POST or DELETE does not follow came back as its reply: no "no reply".
+        // A redirect that came back as the reply (one naming no address): no "no reply".
         const bool redirect = status >= 300 && status < 400 && status != 304;
         if (text.isEmpty() && status < 400 && !redirect)
             return noReplyText();

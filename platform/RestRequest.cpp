@@ -234,8 +234,9 @@ const QString &ENetHTTPClientReplyTooLarge::UserText()
     return text;
 }
 
-ENetHTTPClientTooManyRedirects::ENetHTTPClientTooManyRedirects(const QString &detail)
-    : ENetHTTPClientException(UserText(), detail, false)
+ENetHTTPClientTooManyRedirects::ENetHTTPClientTooManyRedirects(const QString &detail,
+                                                               bool requestSent)
+    : ENetHTTPClientException(UserText(), detail, requestSent)
 { }
 
 const QString &ENetHTTPClientTooManyRedirects::UserText()
@@ -408,12 +409,10 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     CURL *curl = handle.get();
     const QByteArray body = m_body.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    // The library would send a POST again to the address a 307 or 308 names, and a DELETE to
-    // any address it is sent on to: an action goes once, to the address asked.
-    if (method == TRestMethod::Get) {
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
-    }
+    // A server sending the request on to itself ends the call after the bound, not at the
+    // time-out.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeout));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeout));
@@ -490,8 +489,9 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
         if (bodyTarget.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
             throw ENetHTTPClientReplyTooLarge(detail);
+        // An action sent on may have been acted on at an address before the last.
         if (code == CURLE_TOO_MANY_REDIRECTS)
-            throw ENetHTTPClientTooManyRedirects(detail);
+            throw ENetHTTPClientTooManyRedirects(detail, method != TRestMethod::Get);
         long sent = 0;
         curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
         if (code == CURLE_OPERATION_TIMEDOUT)

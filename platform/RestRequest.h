@@ -42,12 +42,13 @@ public:
     static const QString &UserText();
 };
 
-// A GET the server sent on to another address more than TRestRequest::MaxRedirects times (one
-// redirecting to itself, or two to each other): broken off at once, not at the time-out.
+// A request the server sent on to another address more than TRestRequest::MaxRedirects times
+// (one redirecting to itself, or two to each other): broken off at once, not at the time-out. A
+// POST or DELETE counts as sent: the server may have acted on it before sending it on.
 class ENetHTTPClientTooManyRedirects final : public ENetHTTPClientException
 {
 public:
-    explicit ENetHTTPClientTooManyRedirects(const QString &detail);
+    ENetHTTPClientTooManyRedirects(const QString &detail, bool requestSent);
 
     // "ERROR:O servidor redirecionou a requisição para outro endereço mais de 10 vezes."
     static const QString &UserText();
@@ -66,9 +67,7 @@ public:
 // known already resumes its TLS session. Nothing else of one call reaches another: each starts
 // from a reset handle.
 //
-// A GET follows the server's redirects, MaxRedirects at most. A POST or a DELETE follows none:
-// the redirect is its reply (an error status to its caller), so an action is never sent again,
-// nor to an address other than the one asked.
+// Every request follows the server's redirects, MaxRedirects at most.
 class TRestRequest
 {
 public:
@@ -82,7 +81,7 @@ public:
     // while a reply at the bound, with its text and its parsed copies, still fits an office PC.
     // A 200 body given to a body sink is not kept, and not bounded.
     static constexpr qsizetype MaxBodyBytes = qsizetype(64) * 1024 * 1024;
-    // The most redirects a GET follows: a back end moved behind another address, or sending
+    // The most redirects a request follows: a back end moved behind another address, or sending
     // plain HTTP on to HTTPS, takes one or two.
     static constexpr int MaxRedirects = 10;
 

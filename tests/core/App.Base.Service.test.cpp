@@ -376,6 +376,9 @@ const HostileCase hostileCases[] = {
     { "EmptyBodyWith502",
       FakeReply::empty(502),
       "ERROR:Resposta inválida do servidor (status 502)." },
+    { "RedirectNamingNoAddress",
+      FakeReply::empty(302),
+      "ERROR:Resposta inválida do servidor (status 302)." },
     { "TimeOut", slow(), "ERROR:Servidor indisponível no momento.IDU:", true },
 };
 INSTANTIATE_TEST_SUITE_P(BaseService,
@@ -735,9 +738,9 @@ TEST_F(BaseServiceTest, AReplyPastTheBoundIsToldAsSuchAndLeavesAPostOfUnknownOut
 }
 
 // A back end that sends every request on to itself: a read gives up at once with the redirect
-// bound's message, not at its time-out; a save is sent once, to the address asked, and told as the
-// reply it got.
-TEST_F(BaseServiceTest, ARedirectLoopEndsAReadAtOnceAndASaveIsSentOnce)
+// bound's message, not at its time-out; a save, which may have been acted on before it was sent
+// on, is of unknown outcome.
+TEST_F(BaseServiceTest, ARedirectLoopEndsAReadAtOnceAndLeavesASaveOfUnknownOutcome)
 {
     FakeReply volta = FakeReply::empty(307);
     volta.headers = { { "Location", "/api/unidade-federativa" } };
@@ -754,9 +757,8 @@ TEST_F(BaseServiceTest, ARedirectLoopEndsAReadAtOnceAndASaveIsSentOnce)
 
     TListaSistemaEntity entity;
     entity.Codigo = text("01");
-    EXPECT_EQ(messageOf([&] { service.post(entity); }),
-              text("ERROR:Resposta inválida do servidor (status 307)."));
-    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u);
+    EXPECT_THROW(service.post(entity), EPostOutcomeUnknown);
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u + TRestRequest::MaxRedirects);
     EXPECT_LT(clock.elapsed(), 10000);
 }
 

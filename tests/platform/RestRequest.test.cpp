@@ -170,8 +170,9 @@ FakeReply redirectTo(int AStatus, const std::string &ALocation)
     return reply;
 }
 
-// A GET is sent on where the server says, once or a few times.
-TEST_F(RestRequestTest, AGetFollowsTheServersRedirects)
+// A request is sent on where the server says, once or a few times; a POST sent on by a 307 or
+// 308 goes as a POST with its body.
+TEST_F(RestRequestTest, ARequestFollowsTheServersRedirects)
 {
     backend.on("GET", "/api/antigo", redirectTo(301, "/api/meio"));
     backend.on("GET", "/api/meio", redirectTo(302, backend.origin() + "/api/novo"));
@@ -180,6 +181,13 @@ TEST_F(RestRequestTest, AGetFollowsTheServersRedirects)
     EXPECT_EQ(response->StatusCode, 200);
     EXPECT_EQ(response->Content(), QStringLiteral(R"({"id":7})"));
     EXPECT_EQ(backend.count("GET", "/api/novo"), 1u);
+
+    backend.on("POST", "/api/antigo", redirectTo(308, "/api/novo"));
+    backend.on("POST", "/api/novo", FakeReply::json(R"({"id":8})", 201));
+    request.SetResource(QStringLiteral("antigo")).AddBody(QStringLiteral(R"({"id":0})"));
+    EXPECT_EQ(request.Post()->StatusCode, 201);
+    ASSERT_EQ(backend.count("POST", "/api/novo"), 1u);
+    EXPECT_EQ(backend.requests().back().body, R"({"id":0})");
 }
 
 struct RedirectLoop
@@ -199,38 +207,35 @@ class RestRequestRedirectLoopTest : public RestRequestTest,
 {
 };
 
-// A server that sends a request on to itself: a GET gives up after the bound with its own
-// message, at once; a POST or a DELETE is sent once, and the redirect comes back as its reply.
-// Before, a GET and a POST went round until the time-out (days for a charge generation), and a
-// POST answered 307 was sent again and again.
-TEST_P(RestRequestRedirectLoopTest, EndsAtOnceAndSendsNoActionTwice)
+// A server that sends a request on to itself: the request gives up after the bound with its own
+// message, at once, where it went round until the time-out (days for a charge generation). A POST
+// or a DELETE counts as sent: it may have been acted on before it was sent on.
+TEST_P(RestRequestRedirectLoopTest, EndsAfterTheBoundAtOnce)
 {
     const RedirectLoop &loop = GetParam();
     const char *method = loop.method == TRestMethod::Get ? "GET"
         : loop.method == TRestMethod::Post               ? "POST"
                                                          : "DELETE";
+    // The library sends a POST on as a GET after a 301, 302 or 303.
     backend.on(method, "/api/volta", redirectTo(loop.status, "/api/volta"));
+    backend.on("GET", "/api/volta", redirectTo(loop.status, "/api/volta"));
     request.SetResource(QStringLiteral("volta"))
         .AddBody(QStringLiteral(R"({"id":1})"))
         .SetTimeout(600000);
     QElapsedTimer clock;
     clock.start();
-    if (loop.method == TRestMethod::Get) {
-        try {
-            request.Get();
-            ADD_FAILURE() << "a redirect loop followed to its end";
-        } catch (const ENetHTTPClientTooManyRedirects &refused) {
-            EXPECT_TRUE(refused.Message().startsWith(
-                QStringLiteral("ERROR:O servidor redirecionou a requisição para outro endereço "
-                               "mais de 10 vezes.IDU:")))
-                << refused.Message().toStdString();
-        }
-        EXPECT_EQ(backend.count("GET", "/api/volta"), 1u + TRestRequest::MaxRedirects);
-    } else {
-        EXPECT_EQ(request.Execute(loop.method)->StatusCode, loop.status);
-        EXPECT_EQ(backend.requests().size(), 1u);
-        EXPECT_EQ(backend.count(method, "/api/volta"), 1u);
+    try {
+        request.Execute(loop.method);
+        ADD_FAILURE() << "a redirect loop followed to its end";
+    } catch (const ENetHTTPClientTooManyRedirects &refused) {
+        EXPECT_TRUE(refused.Message().startsWith(
+            QStringLiteral("ERROR:O servidor redirecionou a requisição para outro endereço "
+                           "mais de 10 vezes.IDU:")))
+            << refused.Message().toStdString();
+        EXPECT_EQ(refused.RequestSent(), loop.method != TRestMethod::Get);
     }
+    EXPECT_EQ(backend.requests().size(), 1u + TRestRequest::MaxRedirects);
+    EXPECT_EQ(backend.requests().front().method, method);
     EXPECT_LT(clock.elapsed(), 10000);
 }
 
