@@ -59,7 +59,9 @@ QString messageOfReply(const TRestResponse &response, const TJsonValue &json)
             return text;
     } else if (!json) {
         const QString text = response.Content().trimmed();
-        if (text.isEmpty() && status < 400)
+        // A redirect that came back as the reply (one naming no address): no "no reply".
+        const bool redirect = status >= 300 && status < 400 && status != 304;
+        if (text.isEmpty() && status < 400 && !redirect)
             return noReplyText();
         if (isPlainMessage(response, text))
             return text;

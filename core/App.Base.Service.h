@@ -173,8 +173,8 @@ public:
     // The text a reply that failed carries, to show the user: the "message" member of a JSON
     // object, the body itself when it is a short plain text (the back end's "WARNING:…" texts),
     // otherwise "ERROR:Resposta inválida do servidor (status N)." (an HTML error page, a JSON
-    // without a message, a truncated reply); "ERROR:Sem resposta do servidor." for an empty 2xx
-    // body.
+    // without a message, a truncated reply, a redirect naming no address); "ERROR:Sem
+    // resposta do servidor." for an empty 2xx body.
     QString replyMessage() const;
     // The same text for any reply, for the requests that are not made by a service (the report
     // downloads, the connection's own calls); "ERROR:Servidor indisponível no momento." for none.

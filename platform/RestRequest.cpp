@@ -234,6 +234,19 @@ const QString &ENetHTTPClientReplyTooLarge::UserText()
     return text;
 }
 
+ENetHTTPClientTooManyRedirects::ENetHTTPClientTooManyRedirects(const QString &detail,
+                                                               bool requestSent)
+    : ENetHTTPClientException(UserText(), detail, requestSent)
+{ }
+
+const QString &ENetHTTPClientTooManyRedirects::UserText()
+{
+    static const QString text = QStringLiteral("ERROR:O servidor redirecionou a requisição para "
+                                               "outro endereço mais de %1 vezes.")
+                                    .arg(TRestRequest::MaxRedirects);
+    return text;
+}
+
 QString TRestResponse::Header(const QString &name) const
 {
     for (const auto &header : Headers)
@@ -396,7 +409,10 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     CURL *curl = handle.get();
     const QByteArray body = m_body.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    // A server sending the request on to itself ends the call after the bound, not at the
+    // time-out.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeout));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeout));
@@ -473,6 +489,9 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
         if (bodyTarget.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
             throw ENetHTTPClientReplyTooLarge(detail);
+        // An action sent on may have been acted on at an address before the last.
+        if (code == CURLE_TOO_MANY_REDIRECTS)
+            throw ENetHTTPClientTooManyRedirects(detail, method != TRestMethod::Get);
         long sent = 0;
         curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
         if (code == CURLE_OPERATION_TIMEDOUT)

@@ -42,6 +42,18 @@ public:
     static const QString &UserText();
 };
 
+// A request the server sent on to another address more than TRestRequest::MaxRedirects times
+// (one redirecting to itself, or two to each other): broken off at once, not at the time-out. A
+// POST or DELETE counts as sent: the server may have acted on it before sending it on.
+class ENetHTTPClientTooManyRedirects final : public ENetHTTPClientException
+{
+public:
+    ENetHTTPClientTooManyRedirects(const QString &detail, bool requestSent);
+
+    // "ERROR:O servidor redirecionou a requisição para outro endereço mais de 10 vezes."
+    static const QString &UserText();
+};
+
 // A reusable HTTP request on libcurl, in place of the original's fluent REST request: a base
 // address and a resource, headers sent as given, query parameters URL-encoded, an optional body
 // on any method (a GET may carry the JSON search filter), a time-out in milliseconds and Basic
@@ -54,6 +66,8 @@ public:
 // The handles also share one DNS cache and one TLS session cache, so a new connection to a host
 // known already resumes its TLS session. Nothing else of one call reaches another: each starts
 // from a reset handle.
+//
+// Every request follows the server's redirects, MaxRedirects at most.
 class TRestRequest
 {
 public:
@@ -67,6 +81,9 @@ public:
     // while a reply at the bound, with its text and its parsed copies, still fits an office PC.
     // A 200 body given to a body sink is not kept, and not bounded.
     static constexpr qsizetype MaxBodyBytes = qsizetype(64) * 1024 * 1024;
+    // The most redirects a request follows: a back end moved behind another address, or sending
+    // plain HTTP on to HTTPS, takes one or two.
+    static constexpr int MaxRedirects = 10;
 
     TRestRequest();
     ~TRestRequest();

@@ -431,7 +431,19 @@ QByteArray TSftpClient::DownloadStream(const QString &fileName)
                                                        LIBSSH2_SFTP_OPENFILE);
     if (!handle)
         raiseLibraryError(path);
+    const auto refuse = [&] {
+        libssh2_sftp_close(handle);
+        throw Exception(DownloadTooLargeText(path, MaxDownloadBytes));
+    };
+    // A file that says it is longer is not read at all.
+    LIBSSH2_SFTP_ATTRIBUTES attributes {};
+    const bool sized = libssh2_sftp_fstat(handle, &attributes) == 0
+        && (attributes.flags & LIBSSH2_SFTP_ATTR_SIZE) != 0;
+    if (sized && attributes.filesize > libssh2_uint64_t(MaxDownloadBytes))
+        refuse();
     QByteArray bytes;
+    if (sized)
+        bytes.reserve(qsizetype(attributes.filesize));
     char buffer[32768];
     for (;;) {
         const ssize_t read = libssh2_sftp_read(handle, buffer, sizeof buffer);
@@ -441,10 +453,21 @@ QByteArray TSftpClient::DownloadStream(const QString &fileName)
             libssh2_sftp_close(handle);
             raiseLibraryError(path);
         }
+        // One that goes on past the bound (it grows, or never ends) is broken off there.
+        if (read > MaxDownloadBytes - bytes.size())
+            refuse();
         bytes.append(buffer, read);
     }
     libssh2_sftp_close(handle);
     return bytes;
+}
+
+QString TSftpClient::DownloadTooLargeText(const QString &path, qsizetype maxBytes)
+{
+    constexpr qsizetype mebibyte = 1024 * 1024;
+    return QStringLiteral("ERROR:O arquivo %1 excede o tamanho permitido (%2 MB).")
+        .arg(path)
+        .arg((maxBytes + mebibyte - 1) / mebibyte);
 }
 
 void TSftpClient::DeleteFile(const QString &fileName)

@@ -28,6 +28,11 @@ public:
     int TimeoutMs = 30000;
     // One "host:port SHA256:fingerprint" line per server ever accepted.
     QString KnownHostsFile;
+    // The most of a remote file DownloadStream keeps in memory. The insurer's return file is some
+    // thousands of fixed-width lines, well under a megabyte; 64 MB leaves it ample room, while a
+    // file at the bound, with its lines read from it, still fits an office PC.
+    static constexpr qsizetype DefaultMaxDownloadBytes = qsizetype(64) * 1024 * 1024;
+    qsizetype MaxDownloadBytes = DefaultMaxDownloadBytes;
 
     // Connects, checks the host key and logs in with the password (or, where the server asks
     // for it, keyboard-interactive, answering hidden prompts with the password).
@@ -43,9 +48,14 @@ public:
     QStringList ListDir(const QString &folder = QString());
     // Writes the file whole, replacing one of the same name.
     void UploadStream(const QString &fileName, const QByteArray &bytes);
+    // The file whole. One longer than MaxDownloadBytes (by its size, or read past the bound, as a
+    // file that grows or never ends is) is refused with DownloadTooLargeText, and nothing of it
+    // is kept.
     QByteArray DownloadStream(const QString &fileName);
     void DeleteFile(const QString &fileName);
 
+    // "ERROR:O arquivo <path> excede o tamanho permitido (<bound> MB)."
+    static QString DownloadTooLargeText(const QString &path, qsizetype maxBytes);
     // "SHA256:" and the unpadded base64 of the key's SHA-256 hash, as OpenSSH writes it.
     static QString fingerprintText(const QByteArray &sha256);
 

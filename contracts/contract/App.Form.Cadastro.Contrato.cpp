@@ -28,6 +28,7 @@
 #include "App.Lib.FrameList.h"
 #include "App.Lib.GrupoPage.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Legenda.h"
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
@@ -601,10 +602,14 @@ void TFormCadastroContrato::afterFillForm()
     // none of them (a plan's add-ons posted again, members and plans typed anew).
     TFormBaseCadastro::afterFillForm();
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
-    mostrarAlerta();
-    FValorContrato = 0;
-    totalizarValorContrato();
-    mostrarTextoCarencia();
+    {
+        // What completes the contract shown: a read of it that failed is told, once for all.
+        const TPesquisaBatch lote;
+        mostrarAlerta();
+        FValorContrato = 0;
+        totalizarValorContrato();
+        mostrarTextoCarencia();
+    }
     if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
         dependentes->IsNewContrato = idContrato == 0;
     listarPlanosDependentes();
@@ -633,13 +638,9 @@ void TFormCadastroContrato::readAheadRegistro(std::int64_t AId)
     });
     m_carenciaAhead = std::make_unique<TValueReadAhead<std::optional<QString>>>(
         [AId]() -> std::optional<QString> {
-            try {
-                TCarenciaService service;
-                if (auto texto = service.GetTextoCarencia(0, AId))
-                    return texto->Texto;
-            } catch (const std::exception &) {
-                // The waiting-period text is a courtesy: without it the label stays empty.
-            }
+            TCarenciaService service;
+            if (auto texto = service.GetTextoCarencia(0, AId))
+                return texto->Texto;
             return std::nullopt;
         });
     // A read of the links let go before may still be using the presenter: it ends first.
@@ -673,9 +674,14 @@ void TFormCadastroContrato::mostrarAlerta()
     QString texto = MemoAviso->toPlainText();
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
     const std::unique_ptr<TValueReadAhead<QString>> lido = std::move(m_obitoAhead);
-    const QString obito = lido && m_readAheadId == idContrato
-        ? lido->Take()
-        : contrato->findInformacoesObito(idContrato);
+    QString obito;
+    try {
+        obito = lido && m_readAheadId == idContrato ? lido->Take()
+                                                    : contrato->findInformacoesObito(idContrato);
+    } catch (...) {
+        // Told; the contract's own note is still shown.
+        TPesquisa::TellFailure(std::current_exception());
+    }
     if (!obito.isEmpty())
         texto += QStringLiteral("\r\n\r\nALERTA SOBRE ORDEM DE SERVIÇO VINCULADA:\r\n") + obito;
     if (texto.isEmpty())
@@ -690,19 +696,20 @@ void TFormCadastroContrato::mostrarTextoCarencia()
 {
     LabelInformacaoCarencia->setText(QString());
     const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
-    if (const std::unique_ptr<TValueReadAhead<std::optional<QString>>> lido
-        = std::move(m_carenciaAhead);
-        lido && m_readAheadId == idContrato) {
-        if (const std::optional<QString> texto = lido->Take())
-            LabelInformacaoCarencia->setText(*texto);
-        return;
-    }
+    // A read that failed is told, and the label stays empty.
     try {
+        if (const std::unique_ptr<TValueReadAhead<std::optional<QString>>> lido
+            = std::move(m_carenciaAhead);
+            lido && m_readAheadId == idContrato) {
+            if (const std::optional<QString> texto = lido->Take())
+                LabelInformacaoCarencia->setText(*texto);
+            return;
+        }
         TCarenciaService service;
-        if (auto texto = service.GetTextoCarencia(0, TUtils::StrEmptyToInt64(EditID->text())))
+        if (auto texto = service.GetTextoCarencia(0, idContrato))
             LabelInformacaoCarencia->setText(texto->Texto);
-    } catch (const std::exception &) {
-        // The waiting-period text is a courtesy: without it the label stays empty.
+    } catch (...) {
+        TPesquisa::TellFailure(std::current_exception());
     }
 }
 
@@ -794,8 +801,15 @@ void TFormCadastroContrato::fillTopText()
 void TFormCadastroContrato::totalizarValorContrato()
 {
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
-    const double total
-        = static_cast<TContratoPresenter *>(FPresenter.get())->TotalizarValorContrato();
+    double total = 0;
+    try {
+        total = static_cast<TContratoPresenter *>(FPresenter.get())->TotalizarValorContrato();
+    } catch (...) {
+        // Told, and no price shown: the contract is not priced at 0.
+        LabelTotalizadorContrato->setText(QString());
+        TPesquisa::TellFailure(std::current_exception());
+        return;
+    }
     if (FValorContrato == 0)
         FValorContrato = total;
     LabelTotalizadorContrato->setText(QStringLiteral("R$ ")

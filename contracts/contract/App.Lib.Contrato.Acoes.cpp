@@ -386,7 +386,14 @@ void TContratoAcoes::MostrarAviso(TContratoPresenter &APresenter,
                                   const QString &AAviso,
                                   std::int64_t AIdContrato)
 {
-    const QString texto = TextoAviso(AAviso, APresenter.findInformacoesObito(AIdContrato));
+    QString obitos;
+    try {
+        obitos = APresenter.findInformacoesObito(AIdContrato);
+    } catch (...) {
+        // Told; the contract's own note is still shown.
+        TDravikHandleException::Handle(std::current_exception());
+    }
+    const QString texto = TextoAviso(AAviso, obitos);
     std::unique_ptr<TFormAlert> alerta(TFormBase::Create<TFormAlert>());
     alerta->MemoAviso->setPlainText(texto);
     auto container = TFormContainer::New();

@@ -394,25 +394,19 @@ QString TContratoPresenter::findInformacoesObito(std::int64_t AIdContrato)
 
 QString TContratoPresenter::InformacoesObito(TContratoService &AService, std::int64_t AIdContrato)
 {
-    try {
-        const std::optional<TObjectList<TInformacoesObitoContratoDto>> obitos
-            = AService.findInformacoesObito(AIdContrato);
-        QString informacoes;
-        if (!obitos)
-            return informacoes;
-        for (const auto &obito : *obitos) {
-            if (!informacoes.isEmpty())
-                informacoes += QStringLiteral("\r\n");
-            informacoes += obito->PessoaFalecido + QStringLiteral(" - ") + obito->Parentesco
-                + QStringLiteral(": está como falecido na ordem de serviço em aberto: ")
-                + QString::number(obito->IdOrdemServico);
-        }
+    const std::optional<TObjectList<TInformacoesObitoContratoDto>> obitos
+        = AService.findInformacoesObito(AIdContrato);
+    QString informacoes;
+    if (!obitos)
         return informacoes;
-    } catch (const std::exception &) {
-        // The death information only completes what the window shows; without it the window
-        // shows nothing more.
-        return QString();
+    for (const auto &obito : *obitos) {
+        if (!informacoes.isEmpty())
+            informacoes += QStringLiteral("\r\n");
+        informacoes += obito->PessoaFalecido + QStringLiteral(" - ") + obito->Parentesco
+            + QStringLiteral(": está como falecido na ordem de serviço em aberto: ")
+            + QString::number(obito->IdOrdemServico);
     }
+    return informacoes;
 }
 
 bool TContratoPresenter::AlterarMotivoEncerramento(
@@ -486,12 +480,7 @@ double TContratoPresenter::TotalizarValorContrato()
     calculo.IdContrato = IdRegistro;
 
     std::unique_ptr<TSimuladorCalculoDto> valores;
-    try {
-        runOffMainThread([&simulador, &valores] { valores = simulador->GetValoresContrato(); });
-    } catch (const std::exception &) {
-        // A contract the back end does not price counts 0: the window compares and shows it.
-        return 0;
-    }
+    runOffMainThread([&simulador, &valores] { valores = simulador->GetValoresContrato(); });
     return valores ? valores->ValorTotal() : 0;
 }
 

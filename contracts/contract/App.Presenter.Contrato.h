@@ -92,7 +92,8 @@ public:
     void SetFiltrarApenasAtivo(bool AValue) override;
 
     // One line per deceased member of the contract's open service orders, in the reply's order,
-    // joined by "\r\n"; the empty text when there is none or the request fails (nothing shown).
+    // joined by "\r\n"; the empty text when there is none. A read that failed raises: the
+    // caller tells it, never as a contract without deceased members.
     QString findInformacoesObito(std::int64_t AIdContrato);
     // The same text read through the service given, on the calling thread.
     static QString InformacoesObito(TContratoService &AService, std::int64_t AIdContrato);
@@ -115,9 +116,9 @@ public:
     // That generation as an action whose reply may never come: the window asks Liberar first.
     static TAcaoSemResposta AcaoNumerosSorteioFaltantes();
     // The contract's instalment as the back end prices it, for the record shown (IdRegistro)
-    // with the plan of the plans table's current row among the plans still running today; 0
-    // when the price request fails. The plans table keeps its filter; a failure reading it
-    // reaches the caller after the filter is put back.
+    // with the plan of the plans table's current row among the plans still running today. A
+    // price request that failed raises its message, never a price of 0. The plans table keeps
+    // its filter; a failure reading it reaches the caller after the filter is put back.
     double TotalizarValorContrato();
     std::int64_t findIdPlanoPeriodoContratoVigenteByContrato(std::int64_t AIdContrato);
     // The id of the first plan row of the first period row of that contract in the sub-forms'

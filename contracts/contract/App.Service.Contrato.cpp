@@ -87,6 +87,9 @@ std::optional<TObjectList<TInformacoesObitoContratoDto>>
 TContratoService::findInformacoesObito(std::int64_t AIdContrato)
 {
     getAction(QStringLiteral("/informacoes-obito/"), AIdContrato);
+    // A read that failed is no "no deceased member": only the back end's 404 is none.
+    if (StatusCode() >= 400 && StatusCode() != 404)
+        raiseReply();
     if (StatusCode() != 200)
         return std::nullopt;
     return readReplyListIfAny<TInformacoesObitoContratoDto>();

@@ -45,7 +45,9 @@ public:
     // raises the reply's text.
     std::int64_t findIdPlanoPeriodoContratoVigenteByContrato(std::int64_t AIdContrato);
     // GET /contrato/informacoes-obito/<id>: the deceased members of the contract's open service
-    // orders; no list for any status but 200, for a reply without JSON or without "listHelper".
+    // orders; no list for any status but 200 (a 304, the back end's 404 ...), for a reply without
+    // JSON or without "listHelper". Any other error status raises its message: a read that
+    // failed is no "no deceased member".
     std::optional<TObjectList<TInformacoesObitoContratoDto>>
     findInformacoesObito(std::int64_t AIdContrato);
     // GET /contrato/servicos/<number>: the services of a contract number; no list for status

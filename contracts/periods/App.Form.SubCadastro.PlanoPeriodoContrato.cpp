@@ -11,6 +11,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Service.Connection.h"
 #include "App.Lib.Utils.h"
@@ -231,7 +232,14 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
         DateEditDataFinal->setDate(umAnoDepois(dataContrato));
     }
     if (EditMotivo->text().trimmed().isEmpty()) {
-        if (const std::int64_t motivo = presenter->findIdMotivoFinalContrato())
+        // Only a proposal: a search that failed is told, and the plan is chosen without it.
+        std::int64_t motivo = 0;
+        try {
+            motivo = presenter->findIdMotivoFinalContrato();
+        } catch (...) {
+            TPesquisa::TellFailure(std::current_exception());
+        }
+        if (motivo != 0)
             FPresenter->ItemControl(QStringLiteral("EditMotivo"))
                 ->SetValueControl(QString::number(motivo));
     }

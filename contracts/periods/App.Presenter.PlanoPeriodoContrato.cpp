@@ -85,18 +85,13 @@ void TPlanoPeriodoContratoPresenter::afterUpdateInfoRegistroFK()
 std::int64_t TPlanoPeriodoContratoPresenter::findIdMotivoFinalContrato()
 {
     std::int64_t id = 0;
-    try {
-        runOffMainThread([&id] {
-            TMotivoService motivos;
-            const auto rows = motivos.findByFilter<TMotivoDto>(
-                QStringLiteral("FINAL DE CONTRATO"), QString(), 1, 100);
-            if (rows && !rows->empty())
-                id = rows->front()->Id;
-        });
-    } catch (const Exception &) {
-        // Without the reason the plan closes without one; the user is not stopped for it.
-        id = 0;
-    }
+    runOffMainThread([&id] {
+        TMotivoService motivos;
+        const auto rows = motivos.findByFilter<TMotivoDto>(
+            QStringLiteral("FINAL DE CONTRATO"), QString(), 1, 100);
+        if (rows && !rows->empty())
+            id = rows->front()->Id;
+    });
     return id;
 }
 

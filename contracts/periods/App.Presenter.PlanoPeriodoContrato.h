@@ -28,7 +28,7 @@ public:
     TVinculosPlanoDependenteContrato VinculosPlanoDependente;
 
     // The id of the reason "FINAL DE CONTRATO": the first reason the search finds; 0 (no
-    // reason) when it finds none, answers 304 or fails, and the failure is not shown.
+    // reason) when it finds none or answers 304. A search that failed raises its message.
     std::int64_t findIdMotivoFinalContrato();
 
     QString GetBase64Assinatura(std::int64_t AId) { return service().GetBase64Assinatura(AId); }

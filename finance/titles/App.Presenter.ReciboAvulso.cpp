@@ -3,6 +3,7 @@
 #include "App.Base.Form.h"
 #include "App.Interf.Form.CobrancaFilterReport.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
 #include "App.Service.Municipio.h"
 #include "App.Lib.CreateView.h"
 #include "App.Lib.Centavos.h"
@@ -53,12 +54,15 @@ std::int64_t TReciboAvulsoPresenter::GetIdMunicipioEmpresaLogado()
     const std::int64_t idEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
     if (idEmpresa == 0)
         return 0;
+    TMunicipioService service;
     try {
-        const std::unique_ptr<TMunicipioEntity> municipio
-            = TMunicipioService().FindByIdEmpresa(idEmpresa);
+        const std::unique_ptr<TMunicipioEntity> municipio = service.FindByIdEmpresa(idEmpresa);
         return municipio ? municipio->Id : 0;
     } catch (...) {
-        // Only a proposal: without the town the clerk chooses it.
+        // Only a proposal: a company the back end knows no town of proposes none, and a read
+        // that failed is told; the clerk chooses the town either way.
+        if (service.StatusCode() != 404)
+            TDravikHandleException::Handle(std::current_exception());
         return 0;
     }
 }

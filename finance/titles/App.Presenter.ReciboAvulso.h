@@ -17,7 +17,8 @@ public:
     TReciboAvulsoPresenter();
 
     // The town of the company chosen at login: 0 when none is chosen, when the back end gives
-    // the company no town, or when asking fails (the window then proposes no town).
+    // the company no town, or when asking fails, which is told (the window then proposes no
+    // town).
     std::int64_t GetIdMunicipioEmpresaLogado();
     // Prints the receipt through the billing report window, created by class name and freed
     // afterwards. Raises "WARNING:O formulário TFormCobrancaFilterReport não está disponível."

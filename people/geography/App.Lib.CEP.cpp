@@ -1,5 +1,6 @@
 #include "App.Lib.CEP.h"
 
+#include "App.Base.Service.h"
 #include "App.Lib.Service.Connection.h"
 
 #include "JsonValue.h"
@@ -46,14 +47,14 @@ std::unique_ptr<TCEP> TCEP::Search(const QString &ACep, int ATimeOut)
     request.SetResource(QStringLiteral("/ws/") + QString::fromLatin1(QUrl::toPercentEncoding(ACep))
                         + QStringLiteral("/json/"));
     request.SetTimeout(ATimeOut);
-    std::shared_ptr<TRestResponse> response;
-    try {
-        response = request.Get();
-    } catch (...) {
-        raiseNaoLocalizadas();
-    }
+    // A request that failed (no answer, the time-out) is told as itself, never as a code the
+    // service does not know.
+    const std::shared_ptr<TRestResponse> response = request.Get();
     if (!response)
         throw Exception(QStringLiteral("ERROR:Servidor indisponível no momento."));
+    // So is the service's own failure; a code it refuses (4xx) is one it does not know.
+    if (response->StatusCode >= 500)
+        throw Exception(TBaseService::MessageOfReply(response.get()));
 
     const TJsonValue reply
         = response->StatusCode == 200 ? TJsonValue::Parse(response->RawBytes) : TJsonValue();

@@ -30,9 +30,10 @@ public:
     // GET <base address of the section "API-CEP" of zunta_conf.ini>/ws/<ACep>/json/, directly:
     // no token and none of the back end's headers. ACep is the code as the caller passes it
     // (digits only). Raises "WARNING:Informações não localizadas." when no base address is
-    // configured or the service cannot be reached (refused, not resolved, time-out), and
-    // "WARNING:A informação de CEP não foi localizada." when the reply is not a JSON object
-    // answered with 200 or carries the member "erro" (a code the service does not know).
+    // configured, "WARNING:A informação de CEP não foi localizada." when the reply is not a JSON
+    // object answered with 200 or carries the member "erro" (a code the service does not know).
+    // A request that failed (refused, not resolved, time-out) and the service's own failure
+    // (status 500 or above) raise their own messages, never taken for a code not found.
     static std::unique_ptr<TCEP> Search(const QString &ACep, int ATimeOut = DefaultTimeOut);
 
     // Empties the ten fields.

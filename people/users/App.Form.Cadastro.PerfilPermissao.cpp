@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.PerfilPermissao.h"
 
 #include "App.Adapter.Frame.FormularioPerfilPermissao.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Presenter.MenuSistema.h"
@@ -100,13 +101,20 @@ void TFormCadastroPerfilPermissao::FormCreate()
 
     ComboBoxMenuSuperior->clear();
     FMenus.clear();
-    auto menus = TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSuperior();
     ComboBoxMenuSuperior->addItem(QStringLiteral("SELECIONE"));
-    if (menus) {
-        for (auto &menu : *menus) {
-            ComboBoxMenuSuperior->addItem(menu->MenuSuperior, QVariant::fromValue(menu->Id));
-            FMenus.push_back(std::move(menu));
+    try {
+        auto menus = TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSuperior();
+        if (menus) {
+            for (auto &menu : *menus) {
+                ComboBoxMenuSuperior->addItem(menu->MenuSuperior, QVariant::fromValue(menu->Id));
+                FMenus.push_back(std::move(menu));
+            }
         }
+    } catch (...) {
+        // Told, and the choice is left off: offering "SELECIONE" alone would pass for a system
+        // without top menus. The windows are still listed and searched by name.
+        ComboBoxMenuSuperior->setEnabled(false);
+        TDravikHandleException::Handle(std::current_exception());
     }
     ComboBoxMenuSuperior->setItemIndex(0);
 }

@@ -27,7 +27,8 @@ TUsuarioFormaBaixaContaService::findOne(const QString &APath, std::int64_t AId)
 {
     ClearRequest();
     ExecuteGetWithFilter(ResourceName() + APath + QString::number(AId), nullptr);
-    if (StatusCode() == 304)
+    // None: 304, or the back end's answer that it holds none (404).
+    if (StatusCode() == 304 || StatusCode() == 404)
         return nullptr;
     return readReplyObject<TUsuarioFormaBaixaContaDto>();
 }

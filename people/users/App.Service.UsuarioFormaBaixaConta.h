@@ -19,8 +19,9 @@ public:
     fillUsuarioFormaBaixaConta(std::int64_t AIdUsuario);
     // The settlement method of an account (GET /usuario-forma-baixa-conta/forma-baixa/<id>) and
     // the account of a settlement method, by its system-list row id (.../conta/<id>): the
-    // settlement windows pre-fill one from the other. None for 304; a reply that is no record
-    // raises its message.
+    // settlement windows pre-fill one from the other. None for 304 and for the back end's 404; a
+    // reply that is no record (another error status, a reply that cannot be read) raises its
+    // message.
     std::unique_ptr<TUsuarioFormaBaixaContaDto> findFormaBaixaByIdConta(std::int64_t AIdConta);
     std::unique_ptr<TUsuarioFormaBaixaContaDto>
     findIdContaByFormaBaixa(std::int64_t AListaFormaPagamento);

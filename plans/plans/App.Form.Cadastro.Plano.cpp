@@ -10,6 +10,7 @@
 #include "App.Form.SubCadastro.ServicoPlano.h"
 #include "App.Form.SubCadastro.ValorPlano.h"
 #include "App.Form.SubCadastro.VendedorPlano.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
@@ -103,8 +104,10 @@ void TFormCadastroPlano::offerTodosConvenios()
     std::optional<TObjectList<TConvenioDto>> convenios;
     try {
         convenios = TBasePresenter::Create<TConvenioPresenter>()->findAllFirstPage();
-    } catch (const std::exception &) {
-        // The offer is a convenience: without the list the person adds agreements one by one.
+    } catch (...) {
+        // Accepted, the offer that could not read the agreements says so; the person adds them
+        // one by one.
+        TDravikHandleException::Handle(std::current_exception());
         return;
     }
     if (!convenios)

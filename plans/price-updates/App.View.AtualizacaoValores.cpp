@@ -205,8 +205,8 @@ void TFormViewAtualizacaoValores::pesquisaRegistro(TBaseDto *ARecord)
     // The lookup edit is emptied whatever follows: it only picks the next record to list.
     if (TItemControl *item = FPresenter->FindItemControl(EditDescricao->objectName()))
         item->Clear();
-    // A global value that is refused is told here: a failure of this handler would be told by
-    // the lookup as a record not found.
+    // A global value that is refused is told here, and nothing is listed. A failed read of the
+    // record's values goes on to the lookup, which tells it as itself.
     try {
         verificarGlobais();
     } catch (const Exception &AFailure) {

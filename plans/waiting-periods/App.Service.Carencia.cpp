@@ -22,6 +22,9 @@ std::unique_ptr<TTextoCarenciaDto> TCarenciaService::GetTextoCarencia(std::int64
     ExecuteGetWithFilter(ResourceName() + QStringLiteral("/texto-carencia/")
                              + QString::number(byPessoa ? AIdPessoa : AIdContrato),
                          nullptr);
+    // No text for it: 304, or the back end's answer that it knows none (404).
+    if (StatusCode() == 304 || StatusCode() == 404)
+        return nullptr;
     if (StatusCode() != 200)
         raiseReply();
     // A missing or non-object reply is the structure error.

@@ -17,9 +17,10 @@ public:
     TCarenciaService();
 
     // GET /carencia/texto-carencia/<id> (paged, page 1 of 100), with 30000 ms: the person's id
-    // when AIdPessoa is above 0 (query "is-by-pessoa" "-1"), else the contract's ("0"). Only
-    // status 200 is an answer: any other raises the reply's text, so an error body is never
-    // shown as the text; a 200 reply that is no JSON object raises the structure error.
+    // when AIdPessoa is above 0 (query "is-by-pessoa" "-1"), else the contract's ("0"). Null
+    // when there is none: a 304, or the back end's answer that it knows none (404). Any other
+    // status but 200 raises the reply's text, so an error body is never shown as the text nor
+    // taken for none; a 200 reply that is no JSON object raises the structure error.
     std::unique_ptr<TTextoCarenciaDto> GetTextoCarencia(std::int64_t AIdPessoa,
                                                         std::int64_t AIdContrato);
 };

@@ -2,6 +2,7 @@
 
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
 #include "App.Service.Colaborador.h"
 #include "Common.Dto.Colaborador.h"
@@ -111,7 +112,8 @@ void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *ACon
             if (colaboradores && !colaboradores->empty())
                 idColaborador = colaboradores->back()->Id;
         } catch (...) {
-            // Only a proposal: without it the clerk chooses the collector.
+            // Only a proposal: a search that failed is told, and the clerk chooses the collector.
+            TPesquisa::TellFailure(std::current_exception());
         }
         if (idColaborador != 0)
             colaborador->SetValueControl(QString::number(idColaborador));

@@ -4,6 +4,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -284,7 +285,8 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
     const bool porConta = contaUsuario != 0 && !FPesquisarPorFormaBaixa;
     const std::int64_t idForma = forma->Id;
 
-    // The proposal is read off the main thread; any failure of it is no proposal.
+    // The proposal is read off the main thread; a read that failed is told, and nothing is
+    // proposed.
     std::unique_ptr<TUsuarioFormaBaixaContaDto> proposta;
     try {
         TBasePresenter::runOffMainThread([&proposta, porConta, contaUsuario, idForma] {
@@ -292,8 +294,9 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
             proposta = porConta ? service.findFormaBaixaByIdConta(contaUsuario)
                                 : service.findIdContaByFormaBaixa(idForma);
         });
-    } catch (const std::exception &) {
+    } catch (...) {
         proposta.reset();
+        TPesquisa::TellFailure(std::current_exception());
     }
     if (proposta) {
         if (forma->Id != proposta->ListaFormaPagamento)

@@ -32,6 +32,7 @@
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Theme.h"
@@ -651,6 +652,11 @@ void TFormViewRecebimentoContrato::limparInfoContrato()
 {
     LabelEndereco->setText(QString());
     LabelInformacaoCarencia->setText(QString());
+    limparResumoContrato();
+}
+
+void TFormViewRecebimentoContrato::limparResumoContrato()
+{
     for (TLabel *label : { LabelTotalPrevisaoMensal,
                            LabelTotalParcelaPlano,
                            LabelTotalAdicionalContrato,
@@ -669,6 +675,9 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         std::unique_ptr<TSimuladorCalculoDto> Valores;
         bool NotaLida = false;
         QString Nota;
+        // A read that failed: told, its part of the summary left empty.
+        std::exception_ptr FalhaValores;
+        std::exception_ptr FalhaNota;
     };
     auto info = std::make_shared<TInfo>();
     // A presenter of this reading's own: the reading of a contract chosen before may still be
@@ -687,22 +696,33 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
                         info->Nota = texto->Texto;
                         info->NotaLida = true;
                     }
-                } catch (const std::exception &) {
+                } catch (...) {
                     info->Nota.clear();
+                    info->FalhaNota = std::current_exception();
                 }
             });
             try {
                 simulador->SimuladorCalculoFilterClass().IdContrato = AIdContrato;
                 info->Valores = simulador->GetValoresContrato();
-            } catch (const std::exception &) {
-                // The summary keeps what it showed.
+            } catch (...) {
                 info->Valores.reset();
+                info->FalhaValores = std::current_exception();
             }
             nota.get();
         },
         [self, info, geracao](bool) {
             if (!self || self->FGeracaoContrato != geracao)
                 return;
+            {
+                // A server that is down is told once for both.
+                const TPesquisaBatch lote;
+                for (const std::exception_ptr &falha : { info->FalhaValores, info->FalhaNota })
+                    if (falha)
+                        TPesquisa::TellFailure(falha);
+            }
+            // The summary of a contract chosen before never stays for this one.
+            if (info->FalhaValores)
+                self->limparResumoContrato();
             if (const TSimuladorCalculoDto *valores = info->Valores.get()) {
                 const auto texto = [](std::int64_t ACentavos) {
                     return FormatFloat(QStringLiteral(",0.00"), ValorDeCentavos(ACentavos));

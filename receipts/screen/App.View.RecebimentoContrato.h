@@ -190,6 +190,8 @@ private:
     void fillListControl();
     void contratoEscolhido(TBaseDto *ARecord, TTypeEventProc AEvent);
     void limparInfoContrato();
+    // The contract's totals back to nothing.
+    void limparResumoContrato();
     void changeInfoContrato(std::int64_t AIdContrato);
     void clearRecebimento();
     void reloadRecebimento();

@@ -221,7 +221,9 @@ void TFormReportFilterDependenteContrato::preselecionarPlano()
             planos = service.findByFilter<TPlanoDto>(QString(), contrato, 1, 100);
         });
     } catch (...) {
+        // Only a proposal: a read that failed is told, and the clerk chooses the plan.
         plano->Clear();
+        TDravikHandleException::Handle(std::current_exception());
         return;
     }
     if (planos && planos->size() == 1)

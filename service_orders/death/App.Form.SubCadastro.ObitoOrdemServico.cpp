@@ -4,6 +4,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.GrupoPage.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.Service.Carencia.h"
@@ -247,8 +248,9 @@ void TFormSubCadastroObitoOrdemServico::lerTextoCarencia(std::int64_t AIdPessoa)
             texto = carencias.GetTextoCarencia(AIdPessoa, 0);
         });
     } catch (...) {
-        // No text: the items take no carência, and nothing is said.
+        // No text: the items take no carência, and the clerk is told why.
         texto.reset();
+        TPesquisa::TellFailure(std::current_exception());
     }
     LabelInformacaoCarencia->setText(texto ? texto->Texto : QString());
     if (texto && !texto->Texto.isEmpty())

@@ -271,8 +271,10 @@ void TFormPrincipal::loadMenu()
 {
     if (!FIsLogado || m_menuCarregado)
         return;
-    m_menuCarregado = true;
+    // A read that failed raises (the caller tells it) and leaves the menus to be read again the
+    // next time the window shows or a user logs in.
     BuildMenuSistema();
+    m_menuCarregado = true;
 }
 
 void TFormPrincipal::BuildMenuSistema()

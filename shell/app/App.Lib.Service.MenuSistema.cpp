@@ -3,7 +3,6 @@
 #include "App.Lib.Service.Connection.h"
 #include "Common.Dto.MenuSistema.h"
 #include "Common.Dto.Usuario.h"
-#include "Common.Lib.JSON.h"
 
 #include "RestRequest.h"
 
@@ -29,15 +28,7 @@ std::optional<TObjectList<TMenuSistemaDto>> TMenuSistemaService::getMenuSuperior
 std::optional<TObjectList<TMenuSistemaDto>> TMenuSistemaService::readRows(const QString &AResource)
 {
     ExecuteGet(AResource, QString(), QString(), true, 1, 100, QString());
-    if (StatusCode() == 304)
-        return std::nullopt;
-    const TJsonValue &reply = ResponseJson();
-    if (!reply.IsObject())
-        return std::nullopt;
-    const TJsonValue rows = reply[std::string_view("listHelper")];
-    if (!rows.IsArray())
-        return std::nullopt;
-    return TDravikJson::JsonToList<TMenuSistemaDto>(rows);
+    return readReplyListIfAny<TMenuSistemaDto>();
 }
 
 ZUNTA_REGISTER_SERVICE(TMenuSistemaService)

@@ -15,7 +15,8 @@ public:
 
     // The logged-in user's rows ("id-usuario"), first page of at most 100. No list for a 304, a
     // reply that is not JSON or one without a "listHelper" array; an empty array gives an empty
-    // list. Only a missing reply raises ("ERROR:Servidor indisponível no momento.").
+    // list. A read that failed raises: no reply ("ERROR:Servidor indisponível no momento.") and
+    // an error status (its message), never taken for a user without menus.
     std::optional<TObjectList<TMenuSistemaDto>> getMenuSistema();
     // The top menus (/menu-sistema/menu-superior), same paging and outcomes, for any user.
     std::optional<TObjectList<TMenuSistemaDto>> getMenuSuperior();

@@ -259,7 +259,10 @@ bool TPesquisa::answeredNotFound() const
 void TPesquisa::fillItemControl()
 {
     const QScopedValueRollback<bool> finding(m_finding, true);
-    bool notFound = true;
+    // Only the back end's answer that the record does not exist, or a read that brought none, is
+    // "not found": any other failure, the pick's own steps' (ProcPesquisa reading more) included,
+    // is told as itself.
+    bool notFound = false;
     try {
         // The read sent ahead for this very lookup (a form being filled), else its own.
         std::unique_ptr<TPesquisaAhead> ahead
@@ -282,8 +285,10 @@ void TPesquisa::fillItemControl()
                 throw;
             }
         }
-        if (!FObjectDto)
+        if (!FObjectDto) {
+            notFound = true;
             TAppUtils::UtilsException(pesquisaNotFoundMessage);
+        }
         // The edit's window closed while the record was read: nothing is written into it.
         TItemControl *item = FItemControl.data();
         if (!item)
@@ -323,20 +328,22 @@ void TPesquisa::fillItemControl()
         if (!notFound && FItemControl)
             FItemControl->SetPesquisaUnanswered();
         if (control && control->parentWidget()) {
-            if (notFound) {
+            if (notFound)
                 TDravikHandleException::Handle(pesquisaNotFoundMessage);
-            } else {
-                // The request's own failure, told once however many lookups of a batch fail.
-                const std::exception_ptr failure = std::current_exception();
-                const QString text = ExceptionMessage(failure, QString());
-                // Told by its text for the person: a transport failure's detail may differ.
-                if (TPesquisaBatch::ShowFailure(text.left(text.indexOf(QStringLiteral("IDU:")))))
-                    TDravikHandleException::Handle(failure);
-            }
+            else
+                TellFailure(std::current_exception());
         }
         Release();
         throw;
     }
+}
+
+void TPesquisa::TellFailure(std::exception_ptr AFailure)
+{
+    const QString text = ExceptionMessage(AFailure, QString());
+    // Told by its text for the person: a transport failure's detail may differ.
+    if (TPesquisaBatch::ShowFailure(text.left(text.indexOf(QStringLiteral("IDU:")))))
+        TDravikHandleException::Handle(AFailure);
 }
 
 void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)

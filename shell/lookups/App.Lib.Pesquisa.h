@@ -116,6 +116,11 @@ public:
     // Ends the lookup once the current event has been handled; later calls do nothing.
     void Release();
 
+    // Shows a failed read as itself, once however many lookups of a batch (a form being cleared
+    // or filled) fail with it: a lookup's own, or one a pick's step (ProcPesquisa) makes and then
+    // goes on without what it read.
+    static void TellFailure(std::exception_ptr AFailure);
+
     // The search window while it exists; null before it is needed and after the lookup ended.
     TFormBasePesquisa *FormPesquisa() const { return FFormPesquisa.get(); }
 

@@ -20,8 +20,10 @@ TFormPermissionService::getFormPermssion(const QString &AFormClass)
     Request().AddParameter(QStringLiteral("id-usuario"), QString::number(usuario->Id));
     Request().AddParameter(QStringLiteral("form-class"), AFormClass);
     ExecuteGet(ResourceName(), QString(), QString(), true, 1, 100, QString());
-    if (StatusCode() == 304 || StatusCode() >= 400)
+    if (StatusCode() == 304 || StatusCode() == 404)
         return nullptr;
+    if (StatusCode() >= 400)
+        raiseReply();
     const TJsonValue &json = ResponseJson();
     if (json.IsMissing())
         return nullptr;

@@ -12,8 +12,10 @@ class TFormPermissionService final : public TBaseService
 public:
     TFormPermissionService();
 
-    // The permissions for the window class; null without a logged-in user, for a 304, for a
-    // reply that is not JSON and for a refused request (status 400 or above), so that a refusal
-    // never reads as an all-false permission. The caller owns the result.
+    // The permissions for the window class; null without a logged-in user, for a 304, for the
+    // back end's answer that it holds none (404) and for a reply that is not JSON, so that none
+    // of them reads as an all-false permission. A read that failed otherwise (no reply, another
+    // error status) raises its message: it is told as itself, never as a window refused. The
+    // caller owns the result.
     std::unique_ptr<TFormPermissionDto> getFormPermssion(const QString &AFormClass);
 };

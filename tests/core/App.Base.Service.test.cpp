@@ -9,6 +9,8 @@
 
 #include "support/FakeConnection.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -374,6 +376,9 @@ const HostileCase hostileCases[] = {
     { "EmptyBodyWith502",
       FakeReply::empty(502),
       "ERROR:Resposta inválida do servidor (status 502)." },
+    { "RedirectNamingNoAddress",
+      FakeReply::empty(302),
+      "ERROR:Resposta inválida do servidor (status 302)." },
     { "TimeOut", slow(), "ERROR:Servidor indisponível no momento.IDU:", true },
 };
 INSTANTIATE_TEST_SUITE_P(BaseService,
@@ -730,6 +735,31 @@ TEST_F(BaseServiceTest, AReplyPastTheBoundIsToldAsSuchAndLeavesAPostOfUnknownOut
     *sent = false;
     EXPECT_THROW(service.post(entity), EPostOutcomeUnknown);
     EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u);
+}
+
+// A back end that sends every request on to itself: a read gives up at once with the redirect
+// bound's message, not at its time-out; a save, which may have been acted on before it was sent
+// on, is of unknown outcome.
+TEST_F(BaseServiceTest, ARedirectLoopEndsAReadAtOnceAndLeavesASaveOfUnknownOutcome)
+{
+    FakeReply volta = FakeReply::empty(307);
+    volta.headers = { { "Location", "/api/unidade-federativa" } };
+    backend.on("GET", "/api/unidade-federativa", volta);
+    backend.on("POST", "/api/unidade-federativa", volta);
+    QElapsedTimer clock;
+    clock.start();
+
+    const QString leitura
+        = messageOf([&] { service.findByFilter<TListaSistemaDto>({}, {}, 1, 100); });
+    EXPECT_TRUE(leitura.startsWith(text("ERROR:O servidor redirecionou a requisição para outro "
+                                        "endereço mais de 10 vezes.IDU:")))
+        << leitura.toStdString();
+
+    TListaSistemaEntity entity;
+    entity.Codigo = text("01");
+    EXPECT_THROW(service.post(entity), EPostOutcomeUnknown);
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u + TRestRequest::MaxRedirects);
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 TEST_F(BaseServiceTest, RegisteredServicesAreCreatedByName)

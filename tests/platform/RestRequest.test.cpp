@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,96 @@ TEST_F(RestRequestTest, BasicAuthAndLongTimeOutsAreApplied)
         .SetBasicAuth(QStringLiteral("demo"), QStringLiteral("other"));
     EXPECT_EQ(wrong.Post()->StatusCode, 401);
 }
+
+// --- Redirects ----------------------------------------------------------------------------------
+
+FakeReply redirectTo(int AStatus, const std::string &ALocation)
+{
+    FakeReply reply = FakeReply::empty(AStatus);
+    reply.headers = { { "Location", ALocation } };
+    return reply;
+}
+
+// A request is sent on where the server says, once or a few times; a POST sent on by a 307 or
+// 308 goes as a POST with its body.
+TEST_F(RestRequestTest, ARequestFollowsTheServersRedirects)
+{
+    backend.on("GET", "/api/antigo", redirectTo(301, "/api/meio"));
+    backend.on("GET", "/api/meio", redirectTo(302, backend.origin() + "/api/novo"));
+    backend.on("GET", "/api/novo", FakeReply::json(R"({"id":7})"));
+    const auto response = request.SetResource(QStringLiteral("antigo")).Get();
+    EXPECT_EQ(response->StatusCode, 200);
+    EXPECT_EQ(response->Content(), QStringLiteral(R"({"id":7})"));
+    EXPECT_EQ(backend.count("GET", "/api/novo"), 1u);
+
+    backend.on("POST", "/api/antigo", redirectTo(308, "/api/novo"));
+    backend.on("POST", "/api/novo", FakeReply::json(R"({"id":8})", 201));
+    request.SetResource(QStringLiteral("antigo")).AddBody(QStringLiteral(R"({"id":0})"));
+    EXPECT_EQ(request.Post()->StatusCode, 201);
+    ASSERT_EQ(backend.count("POST", "/api/novo"), 1u);
+    EXPECT_EQ(backend.requests().back().body, R"({"id":0})");
+}
+
+struct RedirectLoop
+{
+    const char *name;
+    TRestMethod method;
+    int status;
+};
+
+void PrintTo(const RedirectLoop &ALoop, std::ostream *AOut)
+{
+    *AOut << ALoop.name;
+}
+
+class RestRequestRedirectLoopTest : public RestRequestTest,
+                                    public ::testing::WithParamInterface<RedirectLoop>
+{
+};
+
+// A server that sends a request on to itself: the request gives up after the bound with its own
+// message, at once, where it went round until the time-out (days for a charge generation). A POST
+// or a DELETE counts as sent: it may have been acted on before it was sent on.
+TEST_P(RestRequestRedirectLoopTest, EndsAfterTheBoundAtOnce)
+{
+    const RedirectLoop &loop = GetParam();
+    const char *method = loop.method == TRestMethod::Get ? "GET"
+        : loop.method == TRestMethod::Post               ? "POST"
+                                                         : "DELETE";
+    // The library sends a POST on as a GET after a 301, 302 or 303.
+    backend.on(method, "/api/volta", redirectTo(loop.status, "/api/volta"));
+    backend.on("GET", "/api/volta", redirectTo(loop.status, "/api/volta"));
+    request.SetResource(QStringLiteral("volta"))
+        .AddBody(QStringLiteral(R"({"id":1})"))
+        .SetTimeout(600000);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        request.Execute(loop.method);
+        ADD_FAILURE() << "a redirect loop followed to its end";
+    } catch (const ENetHTTPClientTooManyRedirects &refused) {
+        EXPECT_TRUE(refused.Message().startsWith(
+            QStringLiteral("ERROR:O servidor redirecionou a requisição para outro endereço "
+                           "mais de 10 vezes.IDU:")))
+            << refused.Message().toStdString();
+        EXPECT_EQ(refused.RequestSent(), loop.method != TRestMethod::Get);
+    }
+    EXPECT_EQ(backend.requests().size(), 1u + TRestRequest::MaxRedirects);
+    EXPECT_EQ(backend.requests().front().method, method);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods,
+                         RestRequestRedirectLoopTest,
+                         ::testing::Values(RedirectLoop { "GetFound", TRestMethod::Get, 302 },
+                                           RedirectLoop { "GetTemporary", TRestMethod::Get, 307 },
+                                           RedirectLoop { "PostFound", TRestMethod::Post, 302 },
+                                           RedirectLoop { "PostSeeOther", TRestMethod::Post, 303 },
+                                           RedirectLoop { "PostTemporary", TRestMethod::Post, 307 },
+                                           RedirectLoop { "PostPermanent", TRestMethod::Post, 308 },
+                                           RedirectLoop {
+                                               "DeleteTemporary", TRestMethod::Delete, 307 }),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // --- Replies past what a call keeps -------------------------------------------------------------
 

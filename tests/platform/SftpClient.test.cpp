@@ -11,9 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +101,71 @@ TEST_F(SftpClientTest, UploadReplacesDownloadReadsAndDeleteRemovesAFile)
     EXPECT_FALSE(QFile::exists(server.Outbox() + QStringLiteral("/AÇÃO.txt")));
     const QString missing = FailureOf([&] { client.DownloadStream(QStringLiteral("AÇÃO.txt")); });
     EXPECT_TRUE(missing.contains(QStringLiteral("No such file"))) << missing.toStdString();
+}
+
+// Ends the test process, saying why, when the scope it guards lasts longer than the time given:
+// a call that would otherwise go on until the memory runs out.
+class TAbortAfter
+{
+public:
+    TAbortAfter(std::chrono::seconds ATime, const char *AWhy)
+        : m_thread([this, ATime, AWhy] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, ATime, [this] { return m_finished; })) {
+                std::fprintf(stderr, "Aborted: %s\n", AWhy);
+                std::abort();
+            }
+        })
+    { }
+    ~TAbortAfter()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+    TAbortAfter(const TAbortAfter &) = delete;
+    TAbortAfter &operator=(const TAbortAfter &) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// A remote file longer than the client keeps in memory is refused with the bound's message: before
+// it is read when its size says so, at the bound when it goes on (a device that never ends, as a
+// file that grows would); nothing of it is kept, and the connection still serves. One at the bound
+// is read whole. Before, every byte was kept until the memory ran out.
+TEST_F(SftpClientTest, AFileLongerThanTheBoundIsRefusedAndNothingOfItKept)
+{
+    constexpr qsizetype bound = 1024 * 1024;
+    client.MaxDownloadBytes = bound;
+    ASSERT_TRUE(server.writeRemote(QStringLiteral("CHEIO.TXT"), QByteArray(bound, 'x')));
+    ASSERT_TRUE(server.writeRemote(QStringLiteral("MAIOR.TXT"), QByteArray(bound + 1, 'x')));
+    const QByteArray semFim = (server.Outbox() + QStringLiteral("/SEMFIM.TXT")).toUtf8();
+    ASSERT_EQ(::mknod(semFim.constData(), S_IFCHR | 0644, makedev(1, 5)), 0)
+        << std::strerror(errno);
+    client.Connect();
+    ASSERT_TRUE(client.Connected()) << server.log().toStdString();
+    client.ChangeDir(QStringLiteral("/SAÍDA"));
+
+    EXPECT_EQ(client.DownloadStream(QStringLiteral("CHEIO.TXT")), QByteArray(bound, 'x'));
+    EXPECT_EQ(
+        FailureOf([&] { client.DownloadStream(QStringLiteral("MAIOR.TXT")); }),
+        QStringLiteral("ERROR:O arquivo /SAÍDA/MAIOR.TXT excede o tamanho permitido (1 MB)."));
+    {
+        const TAbortAfter guard(std::chrono::seconds(60),
+                                "DownloadStream kept reading a remote file that never ends");
+        EXPECT_EQ(
+            FailureOf([&] { client.DownloadStream(QStringLiteral("SEMFIM.TXT")); }),
+            QStringLiteral("ERROR:O arquivo /SAÍDA/SEMFIM.TXT excede o tamanho permitido (1 MB)."));
+    }
+    EXPECT_EQ(client.DownloadStream(QStringLiteral("CHEIO.TXT")).size(), bound);
+    EXPECT_EQ(client.DefaultMaxDownloadBytes, 64 * 1024 * 1024);
 }
 
 TEST_F(SftpClientTest, ListingGivesOnlyRegularFiles)

@@ -58,11 +58,13 @@
 #include "Events.h"
 #include "Label.h"
 #include "Memo.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 
 #include "DemoBackend.h"
+
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/MenuPrintChoice.h"
@@ -75,6 +77,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -371,6 +374,24 @@ TEST_P(AcaoSemRespostaNaJanelaTest, NotDoneUnheardTheNextPressPostsOnceWhenConfi
               row.releitura != TReleitura::DizSeFoiFeita)
         << mensagens.join(u'|').toStdString();
     EXPECT_FALSE(mensagens.contains(kSemResposta)) << mensagens.join(u'|').toStdString();
+}
+
+// A back end that sends the action on to its own address: the press ends after the redirect
+// bound, not at the action's time-out (days for a charge generation), telling it as of unknown
+// outcome, never as done.
+TEST_P(AcaoSemRespostaNaJanelaTest, ARedirectLoopedActionIsToldAtOnceAsOfUnknownOutcome)
+{
+    FakeReply volta = FakeReply::empty(307);
+    volta.headers = { { "Location", GetParam().caminho } };
+    demo.backend().on("POST", GetParam().caminho, volta);
+    QElapsedTimer relogio;
+    relogio.start();
+    pressionar();
+    EXPECT_EQ(posts(), 1u + TRestRequest::MaxRedirects);
+    EXPECT_LT(relogio.elapsed(), 30000);
+    const QStringList mensagens = dialogs.messageTexts();
+    EXPECT_TRUE(mensagens.contains(kSemResposta)) << mensagens.join(u'|').toStdString();
+    EXPECT_FALSE(mensagens.contains(kSuccess)) << mensagens.join(u'|').toStdString();
 }
 
 // --- The receipt screen -------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "FakeStore.h"
 #include "support/FakeConnection.h"
 #include "support/HeldReply.h"
+#include "support/LookupPlaces.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
@@ -39,27 +40,17 @@
 
 namespace {
 
-// Where a lookup edit stands in its window: the group shown (-1 for none), and the edit's name
-// and rank among the edits of that name shown there.
-struct TLugar
-{
-    int Grupo = -1;
-    QString Nome;
-    int Ordem = 0;
-    bool Cadastro = false; // a registration button beside it
-};
-
 // Every lookup of every registered window and dialog, and its registration button, serving an
 // edit whose window closes meanwhile: the search closes with it, a registration saved afterwards
 // is stored and hands nothing to the gone edit. Under AddressSanitizer a write into the freed
 // window ends the run.
-class LookupOwnerClosedTest : public MainWindowDrive
+class LookupOwnerClosedTest : public LookupPlacesDrive
 {
 protected:
     // A window asking whether to drop typed work when it closes is answered as the clerk leaving
     // it answers: it closes.
     LookupOwnerClosedTest()
-        : MainWindowDrive(
+        : LookupPlacesDrive(
             { .Size = kOfficeScreen, .ShowFailures = true, .CloseModals = true, .Answer = kYes })
     { }
 
@@ -68,123 +59,6 @@ protected:
         fechar();
         CloseSearchWindow();
         MainWindowDrive::TearDown();
-    }
-
-    // The window opened as its menu item opens it (a dialog on its own), a registration window
-    // on a new record, and the group shown; null when the window does not open.
-    QWidget *abrir(const QString &ANome, int AGrupo)
-    {
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        application.OpenForm(nullptr, ANome);
-        waitIdle();
-        m_docked = application.FormOpened(ANome);
-        if (!m_docked) {
-            m_dialogo.reset(TFormBase::CreateForm(ANome));
-            if (!m_dialogo)
-                return nullptr;
-            m_dialogo->show();
-            waitIdle();
-            return m_dialogo.get();
-        }
-        if (auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data())) {
-            if (cadastro->IsListTabActive() && IsClickable(cadastro->SpeedButtonNovo)) {
-                cadastro->SpeedButtonNovo->click();
-                waitIdle();
-            }
-            mostrarGrupo(AGrupo);
-        }
-        return principal.get();
-    }
-    // A registration window's group shown; a child window's new row started.
-    void mostrarGrupo(int AGrupo)
-    {
-        auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
-        if (!cadastro || AGrupo < 0 || std::size_t(AGrupo) >= cadastro->ListMenuGrupo().size())
-            return;
-        TButtonGrupoMenu *grupo = cadastro->ListMenuGrupo()[AGrupo].get();
-        grupo->Click();
-        waitIdle();
-        auto *filho = dynamic_cast<TFormBaseMetodoCadastro *>(grupo->FormSubCadastro.data());
-        if (filho && filho != cadastro && filho->IsListTabActive()
-            && IsClickable(filho->SpeedButtonNovo)) {
-            filho->SpeedButtonNovo->click();
-            waitIdle();
-        }
-    }
-    int grupos() const
-    {
-        auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
-        return cadastro && !cadastro->IsListTabActive() ? int(cadastro->ListMenuGrupo().size()) : 0;
-    }
-    // Closes the window the edit belongs to, as the clerk closes it.
-    void fechar()
-    {
-        if (m_docked) {
-            m_docked->ExecuteProcCloseForm();
-            waitIdle();
-        }
-        m_dialogo.reset();
-        FlushDeletes();
-        waitIdle();
-        FlushDeletes();
-    }
-    // The lookup edits a clerk can reach in the window now, in order.
-    QList<TEdit *> pesquisas(QWidget *ARaiz) const
-    {
-        QList<TEdit *> edits;
-        for (TEdit *edit : ARaiz->findChildren<TEdit *>())
-            if (SearchButtonOf(edit) && IsClickable(edit) && !edit->isReadOnly()
-                && edit->objectName() != QStringLiteral("EditPesquisar")
-                && !principal->LayoutApoio->isAncestorOf(edit))
-                edits << edit;
-        return edits;
-    }
-    static int ordem(const QList<TEdit *> &AEdits, const TEdit *AEdit)
-    {
-        int ordem = 0;
-        for (const TEdit *edit : AEdits) {
-            if (edit == AEdit)
-                return ordem;
-            ordem += edit->objectName() == AEdit->objectName();
-        }
-        return -1;
-    }
-    TEdit *achar(QWidget *ARaiz, const TLugar &ALugar) const
-    {
-        int ordem = 0;
-        for (TEdit *edit : pesquisas(ARaiz))
-            if (edit->objectName() == ALugar.Nome && ordem++ == ALugar.Ordem)
-                return edit;
-        return nullptr;
-    }
-    // Where each lookup edit of the window stands, each once.
-    std::vector<TLugar> lugares(const QString &ANome)
-    {
-        std::vector<TLugar> lugares;
-        QWidget *raiz = abrir(ANome, -1);
-        if (!raiz)
-            return lugares;
-        QList<QPointer<TEdit>> vistos;
-        const auto anotar = [&](int AGrupo) {
-            const QList<TEdit *> edits = pesquisas(raiz);
-            for (TEdit *edit : edits)
-                if (!vistos.contains(edit)) {
-                    vistos << edit;
-                    const TItemControl *item = TItemControl::Of(edit);
-                    lugares.push_back({ AGrupo,
-                                        edit->objectName(),
-                                        ordem(edits, edit),
-                                        item && !item->FormClassCadastro().isEmpty() });
-                }
-        };
-        anotar(-1);
-        // Each group shown in turn, as abrir shows it.
-        for (int grupo = 0; grupo < grupos(); ++grupo) {
-            mostrarGrupo(grupo);
-            anotar(grupo);
-        }
-        fechar();
-        return lugares;
     }
 
     // The edit's search opened, its window closed: the search goes with it, and a pick in a
@@ -283,8 +157,6 @@ protected:
         }
     }
 
-    QPointer<TFormBaseView> m_docked;
-    std::unique_ptr<TFormBase> m_dialogo;
     QStringList m_faltas;
     int m_pesquisas = 0;
     int m_cadastros = 0;

@@ -9,11 +9,14 @@
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/LookupPlaces.h"
+#include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,6 +234,155 @@ INSTANTIATE_TEST_SUITE_P(Replies,
                          MemberTokenRecordTest,
                          ::testing::ValuesIn(kTokenRecordReplies),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --- Reads a lookup's pick makes
+// ------------------------------------------------------------------
+
+const char *const kFalhaLeitura = "ERROR:Falha ao consultar o banco.";
+
+// The stand-in back end, with reads that fail once a lookup's pick has read its row: armed, it
+// answers the first read of a row by id ("/pesquisa/") as it would, and every GET after it with
+// a server error, until it is disarmed.
+struct TPickReads
+{
+    std::atomic<bool> Armed { false };
+    std::atomic<bool> PickRead { false };
+    std::atomic<int> Failed { 0 };
+};
+
+// Every lookup of every registered window and dialog, a row picked in its search as the clerk
+// picks it, and whatever the pick reads more (the record's values to list, a proposal, a note,
+// another lookup it fills) failing: the failure is told as itself, never as the record not found
+// ("Informações não localizadas.", which the pick of a record just read used to tell for any
+// failure of its own steps) and never not at all.
+class PickReadFailsTest : public LookupPlacesDrive
+{
+protected:
+    PickReadFailsTest()
+        : LookupPlacesDrive(
+            { .Size = kOfficeScreen, .ShowFailures = true, .CloseModals = true, .Answer = kYes })
+    { }
+
+    void SetUp() override
+    {
+        LookupPlacesDrive::SetUp();
+        demo.backend().setFallback(
+            [leituras = m_leituras, demo = &demo](const RecordedRequest &ARequest) {
+                if (leituras->Armed && ARequest.method == "GET") {
+                    if (leituras->PickRead) {
+                        ++leituras->Failed;
+                        return std::optional<FakeReply>(FakeReply::text(kFalhaLeitura, 500));
+                    }
+                    if (ARequest.path.find("/pesquisa/") != std::string::npos)
+                        leituras->PickRead = true;
+                }
+                return demo->answer(ARequest);
+            });
+    }
+    void TearDown() override
+    {
+        m_leituras->Armed = false;
+        fechar();
+        CloseSearchWindow();
+        LookupPlacesDrive::TearDown();
+    }
+
+    // The edit's search opened and searched until it lists a row, the row picked with the reads
+    // after it failing, and what the clerk was told.
+    void escolherComFalha(const QString &ANome, const TLugar &ALugar)
+    {
+        QWidget *raiz = abrir(ANome, ALugar.Grupo);
+        TEdit *edit = raiz ? achar(raiz, ALugar) : nullptr;
+        const QString passo = ANome + QStringLiteral(" / ") + ALugar.Nome;
+        if (edit) {
+            edit->clear();
+            SearchButtonOf(edit)->click();
+        }
+        if (!edit
+            || !waitFor(
+                [] {
+                    return OpenSearchWindow() && OpenSearchWindow()->SpeedButtonClose->isEnabled();
+                },
+                2000)) {
+            fechar();
+            return;
+        }
+        for (const QString &texto :
+             { QString(), QStringLiteral("FINAL"), QStringLiteral("MARIA") }) {
+            TFormBasePesquisa *janela = OpenSearchWindow();
+            if (!janela)
+                break;
+            janela->EditPesquisar->setText(texto);
+            janela->SearchEditButtonPesquisar->click();
+            waitIdle();
+            TFrameBaseAdapterPesquisa *linha = nullptr;
+            if (OpenSearchWindow())
+                for (TFrameBaseAdapterPesquisa *row :
+                     janela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
+                    if (!row->isHidden()) {
+                        linha = row;
+                        break;
+                    }
+            if (!linha)
+                continue;
+            dialogs.clearMessages();
+            m_leituras->Failed = 0;
+            m_leituras->PickRead = false;
+            m_leituras->Armed = true;
+            linha->SpeedButtonSelect->click();
+            waitIdle();
+            FlushDeletes();
+            waitIdle();
+            m_leituras->Armed = false;
+            avaliar(passo);
+            break;
+        }
+        CloseSearchWindow();
+        fechar();
+    }
+
+    void avaliar(const QString &APasso)
+    {
+        if (!m_leituras->PickRead)
+            return;
+        ++m_escolhas;
+        const QStringList ditas = dialogs.messageTexts();
+        if (ditas.contains(QStringLiteral("WARNING:Informações não localizadas.")))
+            m_faltas << APasso + QStringLiteral(": told as not found: ") + ditas.join(u'|');
+        if (m_leituras->Failed == 0)
+            return;
+        m_comFalha << APasso;
+        bool dita = false;
+        for (const QString &texto : ditas)
+            dita = dita || texto.contains(QStringLiteral("Falha ao consultar o banco."));
+        if (!dita)
+            m_faltas << APasso + QStringLiteral(": a failed read was not told: ")
+                    + ditas.join(u'|');
+    }
+
+    std::shared_ptr<TPickReads> m_leituras = std::make_shared<TPickReads>();
+    QStringList m_faltas;
+    QStringList m_comFalha;
+    int m_escolhas = 0;
+};
+
+TEST_F(PickReadFailsTest, EveryLookupsPickTellsAFailedReadAsItself)
+{
+    for (const QString &nome : RegisteredWindowNames())
+        for (const TLugar &lugar : lugares(nome))
+            escolherComFalha(nome, lugar);
+    EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
+    EXPECT_GT(m_escolhas, 0);
+    // The picks named that read more are among those reached: both price updates' record, a
+    // collection visit's collector, the receipt screen's summary and note.
+    for (const char *passo : { "TFormViewAtualizacaoValoresPlanos / EditDescricao",
+                               "TFormViewAtualizacaoValoresServicos / EditDescricao",
+                               "TFormCadastroAgendaCobranca / EditContrato",
+                               "TFormViewRecebimentoContrato / EditContrato" })
+        EXPECT_TRUE(m_comFalha.contains(QLatin1String(passo))) << passo;
+    RecordProperty("picks", m_escolhas);
+    RecordProperty("picksReadingMore", int(m_comFalha.size()));
+}
 
 } // namespace
 } // namespace windows_nothing_found_or_failed

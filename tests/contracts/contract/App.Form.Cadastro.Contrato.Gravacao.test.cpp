@@ -218,6 +218,19 @@ INSTANTIATE_TEST_SUITE_P(Valores,
                          ::testing::ValuesIn(kCasosValor),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// The price read again at the save could not be read: the save is refused with the failure, not
+// taken for a price of 0 that would ask whether to update the instalments, and nothing is sent.
+TEST_F(FormCadastroContratoGravacaoTest, APriceThatCouldNotBeReadRefusesTheSave)
+{
+    abrir750(100);
+    demo.backend().on(
+        "GET", "/simulador-calculo", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    EXPECT_TRUE(lastPost().isEmpty());
+}
+
 TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKeepsItToThatSave)
 {
     abrir750(100);

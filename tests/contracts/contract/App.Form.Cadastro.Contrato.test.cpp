@@ -34,6 +34,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -260,6 +262,60 @@ TEST_F(FormCadastroContratoTest, DeathInformationWaitingTextAndPlanLinksAreReadB
                               "/plano-dependente-contrato/contrato/7" })
         EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
 }
+
+// The death information, the price and the waiting-period text that could not be read are told
+// as the failure, once, never taken for none: the contract opens, its own notice is still shown,
+// and no price of 0 is shown for it.
+struct TCompletaNaoLida
+{
+    const char *Nome;
+    std::vector<const char *> Caminhos; // the reads that fail
+};
+
+void PrintTo(const TCompletaNaoLida &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoCompletaNaoLidaTest
+    : public FormCadastroContratoTest,
+      public ::testing::WithParamInterface<TCompletaNaoLida>
+{
+};
+
+TEST_P(FormCadastroContratoCompletaNaoLidaTest, IsToldOnceAndTheContractOpens)
+{
+    for (const char *caminho : GetParam().Caminhos)
+        demo.backend().on(
+            "GET", caminho, FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+
+    const QStringList alertas = alertasDurante(
+        [this] { abrirContrato7(R"({"id":7,"codigo":123,"aviso":"PAGA EM DINHEIRO"})"); });
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(alertas, QStringList { QStringLiteral("PAGA EM DINHEIRO") });
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    for (const char *caminho : GetParam().Caminhos) {
+        if (QLatin1String(caminho) == QLatin1String("/simulador-calculo"))
+            EXPECT_TRUE(form->LabelTotalizadorContrato->text().isEmpty());
+        if (QLatin1String(caminho) == QLatin1String("/carencia/texto-carencia/7"))
+            EXPECT_TRUE(form->LabelInformacaoCarencia->text().isEmpty());
+    }
+}
+
+const TCompletaNaoLida kCompletasNaoLidas[] = {
+    { "DeathInformation", { "/contrato/informacoes-obito/7" } },
+    { "Price", { "/simulador-calculo" } },
+    { "WaitingPeriodText", { "/carencia/texto-carencia/7" } },
+    { "AllOfThem",
+      { "/contrato/informacoes-obito/7", "/carencia/texto-carencia/7", "/simulador-calculo" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leituras,
+                         FormCadastroContratoCompletaNaoLidaTest,
+                         ::testing::ValuesIn(kCompletasNaoLidas),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The death information is read ahead for the contract asked for; the record the back end gives
 // may be another one (its id says which): the alert is that record's, never the other's.

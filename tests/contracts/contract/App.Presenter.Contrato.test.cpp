@@ -236,17 +236,31 @@ TEST_F(ContratoPresenterTest, DeathInformationIsOneLinePerDeceasedInTheReplyOrde
                              "MARIA - MÃE: está como falecido na ordem de serviço em aberto: 12"));
 }
 
-TEST_F(ContratoPresenterTest, DeathInformationIsEmptyAndSilentWhenItCannotBeRead)
+// No deceased member is the empty text; a read that failed raises its message, never taken for a
+// contract without deceased members.
+TEST_F(ContratoPresenterTest, DeathInformationIsEmptyOnlyForNoneAndAFailedReadRaises)
 {
-    backend.on("GET", "/contrato/informacoes-obito/7", FakeReply::json(R"({"listHelper":[]})"));
-    EXPECT_EQ(presenter->findInformacoesObito(7), QString());
-    backend.on("GET", "/contrato/informacoes-obito/7", FakeReply::text("falhou", 500));
-    EXPECT_EQ(presenter->findInformacoesObito(7), QString());
+    for (const FakeReply &nenhuma :
+         { FakeReply::json(R"({"listHelper":[]})"),
+           FakeReply::empty(304),
+           FakeReply::text("WARNING:Informações não localizadas.", 404) }) {
+        backend.on("GET", "/contrato/informacoes-obito/7", nenhuma);
+        EXPECT_EQ(presenter->findInformacoesObito(7), QString()) << nenhuma.status;
+    }
+    backend.on("GET",
+               "/contrato/informacoes-obito/7",
+               FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    try {
+        presenter->findInformacoesObito(7);
+        ADD_FAILURE() << "a failed read taken for no deceased member";
+    } catch (const Exception &falha) {
+        EXPECT_EQ(falha.Message(), QStringLiteral("ERROR:Falha ao consultar o banco."));
+    }
 
     std::unique_ptr<FakeBackend> gone = std::make_unique<FakeBackend>();
     FakeConnection unreachable { *gone };
     gone.reset();
-    EXPECT_EQ(presenter->findInformacoesObito(7), QString());
+    EXPECT_THROW(presenter->findInformacoesObito(7), ENetHTTPClientException);
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }
 
@@ -332,14 +346,21 @@ TEST_F(ContratoTotalTest, APlanEndingTodayStillPricesTheContract)
     EXPECT_EQ(simulacao().value("idPlano").toInteger(), 8);
 }
 
-TEST_F(ContratoTotalTest, ARefusedPriceCountsZero)
+// A refused price is no price of 0: it raises its message, for the window to tell.
+TEST_F(ContratoTotalTest, ARefusedPriceRaisesItsMessage)
 {
     plano(2, 7, TDateTime());
-    // A refusal carrying JSON is no price of 0 with a success look: it is a failure too.
+    // A refusal carrying JSON is no price with a success look.
     backend.on("GET", "/simulador-calculo", FakeReply::json(R"({"valorPlano":80})", 400));
-    EXPECT_EQ(presenter->TotalizarValorContrato(), 0.0);
-    backend.on("GET", "/simulador-calculo", FakeReply::text("Erro interno", 500));
-    EXPECT_EQ(presenter->TotalizarValorContrato(), 0.0);
+    EXPECT_ANY_THROW(presenter->TotalizarValorContrato());
+    backend.on(
+        "GET", "/simulador-calculo", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    try {
+        presenter->TotalizarValorContrato();
+        ADD_FAILURE() << "a refused price taken for 0";
+    } catch (const Exception &falha) {
+        EXPECT_EQ(falha.Message(), QStringLiteral("ERROR:Falha ao consultar o banco."));
+    }
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }
 

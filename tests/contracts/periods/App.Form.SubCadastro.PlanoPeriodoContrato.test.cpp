@@ -250,6 +250,23 @@ INSTANTIATE_TEST_SUITE_P(Plano,
                          ::testing::ValuesIn(kSeguradoraCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The insurer's plan chosen while the end-of-contract reason cannot be read: the failure is told as
+// itself, and the plan is chosen with its values and end date, without a reason.
+TEST_F(PlanoPeriodoContratoTest, AReasonThatCouldNotBeReadIsToldAndThePlanStillChosen)
+{
+    demo.backend().on("GET", "/motivo", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    setPeriodoData(QStringLiteral("15/03/2024"));
+    novoPlano();
+    dialogs.clearMessages();
+    choose("EditPlano", QStringLiteral("1150"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    EXPECT_EQ(form->IdPlano(), 1150);
+    EXPECT_FALSE(form->EditValorPlano->text().isEmpty());
+    EXPECT_EQ(form->DateEditDataFinal->text(), QStringLiteral("15/03/2025"));
+    EXPECT_TRUE(form->EditMotivo->text().isEmpty());
+}
+
 // Opening a stored insurer's plan shows its own end date and reason: an open plan stays open.
 TEST_F(PlanoPeriodoContratoTest, StoredInsurerPlanKeepsItsOwnEmptyEnd)
 {

@@ -139,7 +139,8 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureRemovalSendsNoBody)
                              QStringLiteral("ERROR:Plano removido.") }));
 }
 
-// An unrelated fixed id must never stand in for the reason: no reason found is no reason.
+// An unrelated fixed id must never stand in for the reason: no reason found is no reason, and a
+// search that failed raises its message for the window to tell, never taken for none.
 TEST_F(PlanoPeriodoContratoPresenterTest, EndOfContractReasonIsTheFirstFoundOrNone)
 {
     backend.on("GET",
@@ -149,23 +150,29 @@ TEST_F(PlanoPeriodoContratoPresenterTest, EndOfContractReasonIsTheFirstFoundOrNo
     EXPECT_EQ(presenter->findIdMotivoFinalContrato(), 4000000001);
     EXPECT_EQ(backend.last("GET", "/motivo")->param("search"), "FINAL DE CONTRATO");
 
-    for (const FakeReply &none : { FakeReply::empty(304),
-                                   FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"),
-                                   FakeReply::json(R"({"message":"ERROR:Falhou."})", 500) }) {
+    for (const FakeReply &none :
+         { FakeReply::empty(304), FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})") }) {
         backend.on("GET", "/motivo", none);
         EXPECT_EQ(presenter->findIdMotivoFinalContrato(), 0) << none.status << " " << none.body;
+    }
+    backend.on("GET", "/motivo", FakeReply::json(R"({"message":"ERROR:Falhou."})", 500));
+    try {
+        presenter->findIdMotivoFinalContrato();
+        ADD_FAILURE() << "a failed search taken for no reason";
+    } catch (const Exception &falha) {
+        EXPECT_EQ(falha.Message(), QStringLiteral("ERROR:Falhou."));
     }
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
-TEST(PlanoPeriodoContratoNoServerTest, EndOfContractReasonWithoutAServerIsNone)
+TEST(PlanoPeriodoContratoNoServerTest, EndOfContractReasonWithoutAServerRaises)
 {
     ScriptedDialogs dialogs;
     std::unique_ptr<FakeBackend> backend = std::make_unique<FakeBackend>();
     FakeConnection fake { *backend };
     backend.reset();
     auto presenter = TBasePresenter::Create<TPlanoPeriodoContratoPresenter>();
-    EXPECT_EQ(presenter->findIdMotivoFinalContrato(), 0);
+    EXPECT_ANY_THROW(presenter->findIdMotivoFinalContrato());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 // The report filter of the billing report window, as much of it as the receipt fills.
@@ -230,6 +231,54 @@ TEST_P(ReciboAvulsoPropostaTest, NewReceiptProposesTheLoggedCompanyAndItsTown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Empresa, ReciboAvulsoPropostaTest, ::testing::Values(1, 0));
+
+struct TMunicipioNaoLido
+{
+    const char *name;
+    FakeReply reply;
+    const char *told; // null: nothing to tell
+};
+
+void PrintTo(const TMunicipioNaoLido &ARow, std::ostream *AOut)
+{
+    *AOut << ARow.name;
+}
+
+class ReciboAvulsoMunicipioTest : public FormCadastroReciboAvulsoTest,
+                                  public ::testing::WithParamInterface<TMunicipioNaoLido>
+{
+protected:
+    void SetUp() override
+    {
+        demo.backend().on("GET", "/municipio/empresa/1", GetParam().reply);
+        FormCadastroReciboAvulsoTest::SetUp();
+    }
+};
+
+// The company's town that could not be read is told as itself when the window opens; a company
+// the back end knows no town of is nothing to tell. Either way a new receipt proposes the company
+// and no town, which the clerk chooses.
+TEST_P(ReciboAvulsoMunicipioTest, ATownReadThatFailedIsToldAndNoTownProposed)
+{
+    EXPECT_EQ(dialogs.messageTexts(),
+              GetParam().told ? QStringList { QString::fromUtf8(GetParam().told) }
+                              : QStringList {});
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_EQ(form->EditEmpresa->text(), QStringLiteral("FUNERÁRIA SÃO JOSÉ"));
+    EXPECT_TRUE(form->EditMunicipio->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies,
+    ReciboAvulsoMunicipioTest,
+    ::testing::Values(
+        TMunicipioNaoLido { "ServerError",
+                            FakeReply::text("ERROR:Falha ao consultar o banco.", 500),
+                            "ERROR:Falha ao consultar o banco." },
+        TMunicipioNaoLido {
+            "NoTown", FakeReply::text("WARNING:Informações não localizadas.", 404), nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 class ReciboAvulsoValorTest : public FormCadastroReciboAvulsoTest,
                               public ::testing::WithParamInterface<const char *>

@@ -192,13 +192,16 @@ TEST_F(FormCadastroLogradouroTest, LeavingTheCodeOfAStoredStreetLooksUpOnlyWhenI
     EXPECT_EQ(form->EditDescricao->text(), QStringLiteral("RUA TREZE DE MAIO"));
 }
 
+// The failure is told as itself, never as a code the service does not know.
 TEST_F(FormCadastroLogradouroTest, UnreachablePublicServiceIsShownAndFillsNothing)
 {
     publico.reset(); // nobody listens on its port any more
     form->SpeedButtonNovo->click();
     form->findCep(QStringLiteral("30130010"));
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+    const QStringList told = dialogs.messageTexts();
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("ERROR:Servidor indisponível no momento.")))
+        << told.front().toStdString();
     EXPECT_TRUE(form->EditDescricao->text().isEmpty());
     EXPECT_TRUE(form->EditBairro->text().isEmpty());
     EXPECT_EQ(opened<TFormBaseView>("TFormCadastroBairro"), nullptr);

@@ -113,7 +113,13 @@ TEST_P(CEPFalhaTest, GivesItsWarning)
 {
     const FalhaCase &c = GetParam();
     configure(c.setUp(publico));
-    EXPECT_EQ(failure(QStringLiteral("99999999"), c.timeOut), QString::fromUtf8(c.message));
+    const QString message = QString::fromUtf8(c.message);
+    const QString told = failure(QStringLiteral("99999999"), c.timeOut);
+    // A transport failure's detail follows its text.
+    if (message.endsWith(QStringLiteral("IDU:")))
+        EXPECT_TRUE(told.startsWith(message)) << told.toStdString();
+    else
+        EXPECT_EQ(told, message);
 }
 
 const char *const unknown = "/ws/99999999/json/";
@@ -137,18 +143,31 @@ const FalhaCase falhaCases[] = {
           return std::optional(publico.port());
       },
       "WARNING:A informação de CEP não foi localizada." },
+    { "RefusedCode",
+      [](FakeBackend &publico) {
+          publico.on("GET", unknown, FakeReply::text("<html>Bad Request</html>", 400));
+          return std::optional(publico.port());
+      },
+      "WARNING:A informação de CEP não foi localizada." },
+    // A failure is told as itself, never as a code not found.
     { "ErrorStatusWithJson",
       [](FakeBackend &publico) {
           publico.on("GET", unknown, FakeReply::json(R"({"message":"falha interna"})", 500));
           return std::optional(publico.port());
       },
-      "WARNING:A informação de CEP não foi localizada." },
+      "falha interna" },
+    { "ErrorPage",
+      [](FakeBackend &publico) {
+          publico.on("GET", unknown, FakeReply::text("<html>Bad Gateway</html>", 502));
+          return std::optional(publico.port());
+      },
+      "ERROR:Resposta inválida do servidor (status 502)." },
     { "ConnectionRefused",
       [](FakeBackend &) {
           // A port nobody listens on any more.
           return std::optional(std::make_unique<FakeBackend>()->port());
       },
-      "WARNING:Informações não localizadas." },
+      "ERROR:Servidor indisponível no momento.IDU:" },
     { "TimeOut",
       [](FakeBackend &publico) {
           FakeReply slow = FakeReply::json(R"({"logradouro":"RUA TARDIA"})");
@@ -156,7 +175,7 @@ const FalhaCase falhaCases[] = {
           publico.on("GET", unknown, slow);
           return std::optional(publico.port());
       },
-      "WARNING:Informações não localizadas.",
+      "ERROR:Servidor indisponível no momento.IDU:",
       100 },
     { "NoBaseAddress",
       [](FakeBackend &) { return std::optional<unsigned short>(); },

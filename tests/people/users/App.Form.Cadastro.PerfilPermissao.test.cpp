@@ -271,6 +271,36 @@ TEST_F(FormCadastroPerfilPermissaoTest, SearchFiltersByMenuAndNameAndAnotherProf
     EXPECT_EQ(formularios().keys(), seedWindows());
 }
 
+// A top-menu read that failed is told as itself, and the choice of top menu is left off rather
+// than offering "SELECIONE" alone, as for a system without top menus; the windows are still listed
+// and searched by name.
+TEST_F(FormCadastroPerfilPermissaoTest, ATopMenuReadThatFailedIsToldAndItsChoiceLeftOff)
+{
+    form->ExecuteProcCloseForm();
+    waitIdle();
+    FlushDeletes();
+    demo.backend().on("GET",
+                      "/menu-sistema/menu-superior",
+                      FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    dialogs.clearMessages();
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, QStringLiteral("TFormCadastroPerfilPermissao"));
+    form = dynamic_cast<TFormCadastroPerfilPermissao *>(
+        application.FormOpened(QStringLiteral("TFormCadastroPerfilPermissao")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    EXPECT_EQ(form->ComboBoxMenuSuperior->count(), 1);
+    EXPECT_FALSE(form->ComboBoxMenuSuperior->isEnabled());
+
+    dialogs.clearMessages();
+    editar(QStringLiteral("ADMINISTRADOR"));
+    EXPECT_EQ(formularios().keys(), seedWindows());
+    pesquisar(0, QStringLiteral("emp"));
+    EXPECT_EQ(formularios().keys(), QList<qint64> { kEmpresas });
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(FormCadastroPerfilPermissaoTest, NewProfileSendsOnlyTickedWindows)
 {
     form->SpeedButtonNovo->click();

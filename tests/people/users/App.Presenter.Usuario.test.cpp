@@ -395,6 +395,8 @@ INSTANTIATE_TEST_SUITE_P(
                     } }),
     [](const ::testing::TestParamInfo<ChildRead> &info) { return std::string(info.param.Name); });
 
+// A proposal the back end has none of (304, or its answer that it knows none) is none; a read
+// that failed otherwise raises its message, for the window to tell.
 TEST_F(UsuarioPresenterTest, SettlementMethodAndAccountAreFoundFromEachOther)
 {
     TUsuarioFormaBaixaContaService service;
@@ -410,8 +412,12 @@ TEST_F(UsuarioPresenterTest, SettlementMethodAndAccountAreFoundFromEachOther)
     backend.on("GET",
                "/usuario-forma-baixa-conta/conta/13",
                FakeReply::json(R"({"message":"WARNING:Conta não localizada."})", 404));
-    EXPECT_EQ(failure([&] { service.findIdContaByFormaBaixa(13); }),
-              QStringLiteral("WARNING:Conta não localizada."));
+    EXPECT_FALSE(service.findIdContaByFormaBaixa(13));
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/conta/14",
+               FakeReply::json(R"({"message":"ERROR:Falha ao consultar o banco."})", 500));
+    EXPECT_EQ(failure([&] { service.findIdContaByFormaBaixa(14); }),
+              QStringLiteral("ERROR:Falha ao consultar o banco."));
 }
 
 // The child presenters load their user's rows with the table's filter off; no list keeps them.

@@ -1,6 +1,7 @@
 #include "App.Lib.Layout.Mapfre.Tit.h"
 
 #include "Common.Lib.Crypt.h"
+#include "SftpClient.h"
 
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
@@ -416,6 +417,23 @@ TEST_F(TitLayoutMapfreSftpTest, AFileThatCannotBeRemovedAfterAFullStoreIsAWarnin
     EXPECT_TRUE(mensagem.endsWith(QStringLiteral("Remova-o antes da próxima importação, que só "
                                                  "aceita um arquivo na pasta.")))
         << mensagem.toStdString();
+}
+
+// The insurer's file past what the client keeps (its size says so: nothing of it is read) is
+// refused with the bound's message: nothing is stored, and the file stays in the outbox.
+TEST_F(TitLayoutMapfreSftpTest, AFileLongerThanTheBoundIsRefusedAndStays)
+{
+    QFile arquivo(server.Outbox() + u'/' + kName);
+    // Sparse: the size is said, no byte is written.
+    ASSERT_TRUE(arquivo.resize(TSftpClient::DefaultMaxDownloadBytes + 1));
+    std::unique_ptr<TTitLayoutMapfre> tit;
+    EXPECT_EQ(import(tit),
+              kFalhaImportar
+                  + QStringLiteral("ERROR:O arquivo /SAÍDA/MCAP_II_TIT_0012_101225.TXT excede o "
+                                   "tamanho permitido (64 MB)."));
+    EXPECT_FALSE(tit->IsSuccess());
+    EXPECT_TRUE(store.rows(QStringLiteral("/numero-sorteio")).isEmpty());
+    EXPECT_TRUE(remoteExists());
 }
 
 } // namespace

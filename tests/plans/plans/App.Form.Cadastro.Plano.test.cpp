@@ -244,6 +244,20 @@ TEST_F(FormCadastroPlanoTest, EveryAgreementIsOfferedToAPlanWithoutOne)
     EXPECT_EQ(convenios.at(0)[QStringLiteral("idConvenio")].toInt(), 600);
 }
 
+// The offer accepted and the agreements' read failing: told as itself, nothing linked.
+TEST_F(FormCadastroPlanoTest, AnAcceptedOfferWhoseReadFailedIsToldAndLinksNothing)
+{
+    openPlano(701);
+    demo.backend().on(
+        "GET", "/convenio", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    dialogs.answerAllQuestions(kYes);
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { kOfertaConvenios, QStringLiteral("ERROR:Falha ao consultar o banco.") }));
+    EXPECT_EQ(allRows(form->FormConvenioPlano->DataSetSubCadastro()), 0);
+}
+
 // Agreements the list's search hides are still linked: they are not offered, so never linked
 // twice.
 TEST_F(FormCadastroPlanoTest, NoOfferWhileTheListsSearchHidesTheLinkedAgreements)

@@ -196,6 +196,38 @@ protected:
         EXPECT_DOUBLE_EQ(rows.at(1).toObject().value(QStringLiteral("percentual")).toDouble(), 4.6);
     }
 
+    // The record picked exists; the read of its values fails (a server error, the connection
+    // dropped): told as itself, never as the record not found, and nothing is listed.
+    void leituraDosValoresQueFalha(std::int64_t AId, const char *APath)
+    {
+        const std::string caminho = std::string(APath) + '/' + std::to_string(AId);
+        FakeReply caida = FakeReply::empty(200);
+        caida.dropConnection = true;
+        const struct
+        {
+            const char *nome;
+            FakeReply resposta;
+            QString dita;
+        } casos[] = {
+            { "ServerError",
+              FakeReply::text("ERROR:Falha ao consultar o banco.", 500),
+              QStringLiteral("ERROR:Falha ao consultar o banco.") },
+            { "Dropped", caida, QStringLiteral("ERROR:Servidor indisponível no momento.") },
+        };
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(caso.nome);
+            demo.backend().on("GET", caminho, caso.resposta);
+            dialogs.clearMessages();
+            escolher(AId);
+            const QStringList ditas = dialogs.messageTexts();
+            ASSERT_EQ(ditas.size(), 1) << ditas.join(u'|').toStdString();
+            EXPECT_TRUE(ditas.front().startsWith(caso.dita)) << ditas.front().toStdString();
+            EXPECT_EQ(linhas(), 0);
+            EXPECT_GE(demo.backend().count("GET", caminho), 1u);
+            demo.backend().clearRequests();
+        }
+    }
+
     DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
     FakeConnection fake { demo.backend() };
     ScriptedDialogs dialogs;
@@ -373,6 +405,16 @@ TEST_F(FormViewAtualizacaoValoresPlanosTest, APercentTypedWithAPointIsSentAsTheF
 TEST_F(FormViewAtualizacaoValoresServicosTest, APercentTypedWithAPointIsSentAsTheFieldShowsIt)
 {
     percentualDigitadoComPonto(910, "/atualizacao-valores/servicos");
+}
+
+TEST_F(FormViewAtualizacaoValoresPlanosTest, AFailedReadOfThePickedPlansValuesIsToldAsItself)
+{
+    leituraDosValoresQueFalha(701, kPostPlanos);
+}
+
+TEST_F(FormViewAtualizacaoValoresServicosTest, AFailedReadOfThePickedServicesValuesIsToldAsItself)
+{
+    leituraDosValoresQueFalha(910, "/atualizacao-valores/servicos");
 }
 
 TEST_F(FormViewAtualizacaoValoresPlanosTest, APlanAlreadyListedIsRefusedAndAddAllSkipsIt)

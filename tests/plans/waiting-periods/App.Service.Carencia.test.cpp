@@ -110,10 +110,22 @@ TEST_F(CarenciaServiceTest, AnyOtherStatusRaisesTheReplyText)
         path,
         FakeReply::json(R"({"texto":"falha interna","message":"ERROR:Falha ao calcular."})", 500));
     EXPECT_EQ(failureOf(0, 9), QStringLiteral("ERROR:Falha ao calcular."));
-    backend.on("GET", path, FakeReply::text("WARNING:Contrato não localizado.", 404));
-    EXPECT_EQ(failureOf(0, 9), QStringLiteral("WARNING:Contrato não localizado."));
+    backend.on("GET", path, FakeReply::text("ERROR:Falha ao consultar o banco.", 503));
+    EXPECT_EQ(failureOf(0, 9), QStringLiteral("ERROR:Falha ao consultar o banco."));
     backend.on("GET", path, FakeReply::json(R"({"texto":"parcial"})", 206));
     EXPECT_FALSE(failureOf(0, 9).isEmpty()) << "a partial reply is no answer either";
+}
+
+// A person or contract without a text (304, or the back end's answer that it knows none): no
+// text, and nothing to tell.
+TEST_F(CarenciaServiceTest, NoTextIsNoTextNotAFailure)
+{
+    backend.on("GET", "/carencia/texto-carencia/5", FakeReply::empty(304));
+    EXPECT_EQ(service.GetTextoCarencia(5, 0), nullptr);
+    backend.on("GET",
+               "/carencia/texto-carencia/9",
+               FakeReply::text("WARNING:Contrato não localizado.", 404));
+    EXPECT_EQ(service.GetTextoCarencia(0, 9), nullptr);
 }
 
 TEST_F(CarenciaServiceTest, ReplyWithoutAnObjectIsTheStructureError)

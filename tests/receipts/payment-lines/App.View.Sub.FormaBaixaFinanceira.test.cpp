@@ -147,6 +147,7 @@ struct ProposalFailure
 {
     const char *name;
     FakeReply reply;
+    const char *told; // null: no proposal, nothing to tell
 };
 
 void PrintTo(const ProposalFailure &row, std::ostream *out)
@@ -159,21 +160,26 @@ class FormaBaixaFinanceiraProposalTest : public FormaBaixaFinanceiraViewTest,
 {
 };
 
-// A proposal that cannot be read is no proposal: the method stays "01" and the account the
-// user's own.
-TEST_P(FormaBaixaFinanceiraProposalTest, AFailedProposalChangesNothing)
+// No proposal, or one that cannot be read, proposes nothing: the method stays "01" and the
+// account the user's own. A read that failed is told as itself; none is nothing to tell.
+TEST_P(FormaBaixaFinanceiraProposalTest, AFailedProposalIsToldAndChangesNothing)
 {
     backend.on("GET", "/usuario-forma-baixa-conta/forma-baixa/7", GetParam().reply);
     open(QStringLiteral("R"), 7);
     EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
     EXPECT_EQ(item("EditConta").Id, 7);
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts(),
+              GetParam().told ? QStringList { QString::fromUtf8(GetParam().told) }
+                              : QStringList {});
 }
 
 const ProposalFailure proposalFailures[] = {
-    { "ServerError", FakeReply::text("ERROR:Falha interna.", 500) },
-    { "NotJson", FakeReply::text("<html>proxy</html>") },
-    { "NotModified", FakeReply::empty(304) },
+    { "ServerError", FakeReply::text("ERROR:Falha interna.", 500), "ERROR:Falha interna." },
+    { "NotJson",
+      FakeReply::text("<html>proxy</html>"),
+      "ERROR:Resposta inválida do servidor (status 200)." },
+    { "NotModified", FakeReply::empty(304), nullptr },
+    { "NoProposal", FakeReply::text("WARNING:Informações não localizadas.", 404), nullptr },
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures,

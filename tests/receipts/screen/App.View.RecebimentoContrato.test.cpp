@@ -110,18 +110,23 @@ TEST_F(RecebimentoContratoTest, TheSummaryAndTheNoteAreReadSideBySide)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
-TEST_F(RecebimentoContratoTest, AFailingSummaryKeepsItsLabelsAndAFailingNoteIsEmptied)
+// The summary and the note that could not be read are told as the failure, once for both, and
+// nothing of them is shown: not the summary of the contract chosen before, not the note before.
+TEST_F(RecebimentoContratoTest, AFailingSummaryOrNoteIsToldOnceAndNothingStaleShown)
 {
+    create();
+    escolher();
+    ASSERT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("1.020,00"));
     backend.on("GET", "/simulador-calculo", FakeReply::text("ERROR:Falha.", 500));
     backend.on("GET", "/carencia/texto-carencia/750", FakeReply::text("ERROR:Falha.", 500));
-    create();
-    view->LabelInformacaoCarencia->setText(QStringLiteral("NOTA ANTERIOR"));
+    dialogs.clearMessages();
     escolher();
     EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(view->LabelTotalParcelaPlano->text(), QStringLiteral("0,00"));
     EXPECT_EQ(view->LabelQuantidadeDepedentens->text(), QStringLiteral("0000"));
     EXPECT_TRUE(view->LabelInformacaoCarencia->text().isEmpty());
     EXPECT_EQ(view->ParcelaRows().size(), 2);
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("ERROR:Falha.") });
 }
 
 TEST_F(RecebimentoContratoTest, AContractWithoutOpenInstalmentsOffersOnlyTheRenegotiation)

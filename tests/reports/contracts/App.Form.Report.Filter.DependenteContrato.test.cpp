@@ -297,6 +297,18 @@ TEST_F(FormReportFilterDependenteContratoTest, AContractOfOnePlanOpensWithItsMem
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
 }
 
+// A failed read of the contract's plans is told as itself, not taken for a contract of several
+// plans: no plan is chosen, and the clerk chooses one.
+TEST_F(FormReportFilterDependenteContratoTest, AFailedPlansReadIsToldAndNoPlanChosen)
+{
+    demo.backend().on("GET", "/plano", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"), 751);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    EXPECT_EQ(form->IdPlano(), 0);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
 // A failed read of the members is shown with its own text, never as a plan without members.
 TEST_F(FormReportFilterDependenteContratoTest, AFailedMembersReadShowsItsTextNotAnEmptyPlan)
 {

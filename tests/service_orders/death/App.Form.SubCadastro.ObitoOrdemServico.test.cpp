@@ -147,12 +147,14 @@ struct CarenciaFalhaCase
     const char *name;
     int status;
     const char *body;
+    const char *told; // null: nothing to tell
 };
 
 const CarenciaFalhaCase kCarenciaFalhaCases[] = {
-    { "EmptyText", 200, R"({"id":1,"texto":"","porcentagem":50,"idItemCarencia":7})" },
-    { "ServerError", 500, R"({"message":"ERROR:Falha."})" },
-    { "NotJson", 200, "<html>" },
+    { "EmptyText", 200, R"({"id":1,"texto":"","porcentagem":50,"idItemCarencia":7})", nullptr },
+    { "NoText", 304, "", nullptr },
+    { "ServerError", 500, R"({"message":"ERROR:Falha."})", "ERROR:Falha." },
+    { "NotJson", 200, "<html>", "ERROR:Estrutura do JSON não obedece os requisitos." },
 };
 
 class ObitoCarenciaFalhaTest : public ObitoOrdemServicoTest,
@@ -160,7 +162,9 @@ class ObitoCarenciaFalhaTest : public ObitoOrdemServicoTest,
 {
 };
 
-TEST_P(ObitoCarenciaFalhaTest, GivesTheItemsNoCarenciaAndSaysNothing)
+// No waiting-period text gives the items none; a text that could not be read gives them none too,
+// and is told as the failure, never passed for none.
+TEST_P(ObitoCarenciaFalhaTest, GivesTheItemsNoCarenciaAndTellsAFailedRead)
 {
     demo.backend().on("GET",
                       "/carencia/texto-carencia/777",
@@ -171,7 +175,9 @@ TEST_P(ObitoCarenciaFalhaTest, GivesTheItemsNoCarenciaAndSaysNothing)
     escolher(falecido(1234, 0, 0, false));
     EXPECT_EQ(obito->TextoCarencia(), nullptr);
     EXPECT_EQ(obito->LabelInformacaoCarencia->text(), QString());
-    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(dialogs.messageTexts(),
+              GetParam().told ? QStringList { QString::fromUtf8(GetParam().told) }
+                              : QStringList {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Carencia,

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -286,6 +287,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  { { "A", { "Item 1" } } } },
                       MenuCase { "NoRows", {}, {} }),
     [](const ::testing::TestParamInfo<MenuCase> &info) { return std::string(info.param.Name); });
+
+// A menu read that failed is told as itself, not taken for a user without menus, and is read again
+// the next time the window shows.
+TEST_F(FormPrincipalTest, AMenuReadThatFailedIsToldAndReadAgainWhenTheWindowShows)
+{
+    serve({ menuRow(1, QStringLiteral("A"), QStringLiteral("Item 1")) });
+    auto falhar = std::make_shared<std::atomic<bool>>(true);
+    backend().on("GET", "/menu-sistema", [this, falhar](const RecordedRequest &ARequest) {
+        return *falhar ? FakeReply::text("ERROR:Falha ao consultar o banco.", 500)
+                       : *demo->answer(ARequest);
+    });
+    loginAna();
+
+    TFormPrincipal &janela = startShown();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    EXPECT_TRUE(topMenus().empty());
+    EXPECT_TRUE(janela.IsLogado());
+
+    *falhar = false;
+    dialogs.clearMessages();
+    janela.hide();
+    janela.show();
+    EXPECT_EQ(backend().count("GET", "/menu-sistema"), 2u);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    using Menus = std::vector<std::pair<QString, QStringList>>;
+    EXPECT_EQ(topMenus(), (Menus { { QStringLiteral("A"), { QStringLiteral("Item 1") } } }));
+}
 
 TEST_F(FormPrincipalTest, MenuItemOpensItsWindowInTheDockingArea)
 {

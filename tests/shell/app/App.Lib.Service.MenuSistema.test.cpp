@@ -115,6 +115,29 @@ INSTANTIATE_TEST_SUITE_P(
                           "EmptyListHelper", FakeReply::json(R"({"listHelper":[]})"), true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A read that failed is no user without menus: its message is raised, for the menus and the top
+// menus alike.
+TEST_F(MenuSistemaTest, AFailedReadRaisesItsMessage)
+{
+    backend.on(
+        "GET", "/menu-sistema", FakeReply::json(R"({"message":"WARNING:Acesso negado."})", 403));
+    try {
+        presenter->getMenuSistema();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("WARNING:Acesso negado."));
+    }
+    backend.on("GET",
+               "/menu-sistema/menu-superior",
+               FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+    try {
+        presenter->getMenuSuperior();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("ERROR:Falha ao consultar o banco."));
+    }
+}
+
 TEST_F(MenuSistemaTest, NoServerRaisesUnavailable)
 {
     fake.reset();

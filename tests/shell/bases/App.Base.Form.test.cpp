@@ -151,6 +151,7 @@ struct RefusalCase
 {
     const char *name;
     FakeReply reply;
+    const char *told; // null: the window's refusal
 };
 void PrintTo(const RefusalCase &row, std::ostream *os)
 {
@@ -161,14 +162,18 @@ class FormBaseRefusalTest : public FormBaseTest, public ::testing::WithParamInte
 {
 };
 
+// No permission is refused with the window's caption; a read that failed is told as itself, never
+// as a window refused. Either way the window closes.
 TEST_P(FormBaseRefusalTest, ShowsWarningWithCaptionAndClosesItself)
 {
     login(7);
     backend.on("GET", "/form-permission", GetParam().reply);
     auto form = open();
     EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("WARNING:Seu usuário não possui permissão de acesso\r\n"
-                                           "neste formulário (Cadastro Teste).") });
+              QStringList { GetParam().told
+                                ? QString::fromUtf8(GetParam().told)
+                                : QStringLiteral("WARNING:Seu usuário não possui permissão de "
+                                                 "acesso\r\nneste formulário (Cadastro Teste).") });
     EXPECT_FALSE(form->IsFormPermission());
     EXPECT_TRUE(waitFor([&] { return form->Closed == 1; }));
     // Clicks in a refused window do nothing at all.
@@ -181,9 +186,17 @@ TEST_P(FormBaseRefusalTest, ShowsWarningWithCaptionAndClosesItself)
 INSTANTIATE_TEST_SUITE_P(
     Replies,
     FormBaseRefusalTest,
-    ::testing::Values(RefusalCase { "NotModified", FakeReply::empty(304) },
-                      RefusalCase { "EmptyBody", FakeReply::text("") },
-                      RefusalCase { "ServerError", FakeReply::json(R"({"inserir":true})", 500) }),
+    ::testing::Values(RefusalCase { "NotModified", FakeReply::empty(304), nullptr },
+                      RefusalCase { "EmptyBody", FakeReply::text(""), nullptr },
+                      RefusalCase { "NoRecord",
+                                    FakeReply::text("WARNING:Informações não localizadas.", 404),
+                                    nullptr },
+                      RefusalCase { "ServerError",
+                                    FakeReply::json(R"({"inserir":true})", 500),
+                                    "ERROR:Resposta inválida do servidor (status 500)." },
+                      RefusalCase { "ServerErrorWithItsText",
+                                    FakeReply::text("ERROR:Falha ao consultar o banco.", 500),
+                                    "ERROR:Falha ao consultar o banco." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct SpeedButtonCase

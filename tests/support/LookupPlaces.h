@@ -1,0 +1,160 @@
+#pragma once
+
+#include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.View.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.Menu.Grupo.h"
+
+#include "Edit.h"
+#include "Events.h"
+
+#include "MainWindowDrive.h"
+#include "WaitIdle.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// Where a lookup edit stands in its window: the group shown (-1 for none), and the edit's name
+// and rank among the edits of that name shown there.
+struct TLugar
+{
+    int Grupo = -1;
+    QString Nome;
+    int Ordem = 0;
+    bool Cadastro = false; // a registration button beside it
+};
+
+// The main window's drive over the lookup edits of every registered window and dialog: each
+// window opened as its menu item opens it (a registration window on a new record, each of its
+// groups shown in turn), and where each lookup edit a clerk can reach stands, to be found again
+// in a window opened anew.
+class LookupPlacesDrive : public MainWindowDrive
+{
+protected:
+    using MainWindowDrive::MainWindowDrive;
+
+    // The window opened as its menu item opens it (a dialog on its own), a registration window
+    // on a new record, and the group shown; null when the window does not open.
+    QWidget *abrir(const QString &ANome, int AGrupo)
+    {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, ANome);
+        waitIdle();
+        m_docked = application.FormOpened(ANome);
+        if (!m_docked) {
+            m_dialogo.reset(TFormBase::CreateForm(ANome));
+            if (!m_dialogo)
+                return nullptr;
+            m_dialogo->show();
+            waitIdle();
+            return m_dialogo.get();
+        }
+        if (auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data())) {
+            if (cadastro->IsListTabActive() && IsClickable(cadastro->SpeedButtonNovo)) {
+                cadastro->SpeedButtonNovo->click();
+                waitIdle();
+            }
+            mostrarGrupo(AGrupo);
+        }
+        return principal.get();
+    }
+    // A registration window's group shown; a child window's new row started.
+    void mostrarGrupo(int AGrupo)
+    {
+        auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
+        if (!cadastro || AGrupo < 0 || std::size_t(AGrupo) >= cadastro->ListMenuGrupo().size())
+            return;
+        TButtonGrupoMenu *grupo = cadastro->ListMenuGrupo()[AGrupo].get();
+        grupo->Click();
+        waitIdle();
+        auto *filho = dynamic_cast<TFormBaseMetodoCadastro *>(grupo->FormSubCadastro.data());
+        if (filho && filho != cadastro && filho->IsListTabActive()
+            && IsClickable(filho->SpeedButtonNovo)) {
+            filho->SpeedButtonNovo->click();
+            waitIdle();
+        }
+    }
+    int grupos() const
+    {
+        auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
+        return cadastro && !cadastro->IsListTabActive() ? int(cadastro->ListMenuGrupo().size()) : 0;
+    }
+    // Closes the window the edit belongs to, as the clerk closes it.
+    void fechar()
+    {
+        if (m_docked) {
+            m_docked->ExecuteProcCloseForm();
+            waitIdle();
+        }
+        m_dialogo.reset();
+        FlushDeletes();
+        waitIdle();
+        FlushDeletes();
+    }
+    // The lookup edits a clerk can reach in the window now, in order.
+    QList<TEdit *> pesquisas(QWidget *ARaiz) const
+    {
+        QList<TEdit *> edits;
+        for (TEdit *edit : ARaiz->findChildren<TEdit *>())
+            if (SearchButtonOf(edit) && IsClickable(edit) && !edit->isReadOnly()
+                && edit->objectName() != QStringLiteral("EditPesquisar")
+                && !principal->LayoutApoio->isAncestorOf(edit))
+                edits << edit;
+        return edits;
+    }
+    static int ordem(const QList<TEdit *> &AEdits, const TEdit *AEdit)
+    {
+        int ordem = 0;
+        for (const TEdit *edit : AEdits) {
+            if (edit == AEdit)
+                return ordem;
+            ordem += edit->objectName() == AEdit->objectName();
+        }
+        return -1;
+    }
+    TEdit *achar(QWidget *ARaiz, const TLugar &ALugar) const
+    {
+        int ordem = 0;
+        for (TEdit *edit : pesquisas(ARaiz))
+            if (edit->objectName() == ALugar.Nome && ordem++ == ALugar.Ordem)
+                return edit;
+        return nullptr;
+    }
+    // Where each lookup edit of the window stands, each once.
+    std::vector<TLugar> lugares(const QString &ANome)
+    {
+        std::vector<TLugar> lugares;
+        QWidget *raiz = abrir(ANome, -1);
+        if (!raiz)
+            return lugares;
+        QList<QPointer<TEdit>> vistos;
+        const auto anotar = [&](int AGrupo) {
+            const QList<TEdit *> edits = pesquisas(raiz);
+            for (TEdit *edit : edits)
+                if (!vistos.contains(edit)) {
+                    vistos << edit;
+                    const TItemControl *item = TItemControl::Of(edit);
+                    lugares.push_back({ AGrupo,
+                                        edit->objectName(),
+                                        ordem(edits, edit),
+                                        item && !item->FormClassCadastro().isEmpty() });
+                }
+        };
+        anotar(-1);
+        // Each group shown in turn, as abrir shows it.
+        for (int grupo = 0; grupo < grupos(); ++grupo) {
+            mostrarGrupo(grupo);
+            anotar(grupo);
+        }
+        fechar();
+        return lugares;
+    }
+
+    QPointer<TFormBaseView> m_docked;
+    std::unique_ptr<TFormBase> m_dialogo;
+};
