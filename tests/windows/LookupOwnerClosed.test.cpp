@@ -200,7 +200,10 @@ protected:
         }
         edit->clear();
         SearchButtonOf(edit)->click();
-        if (!waitFor([] { return OpenSearchWindow() != nullptr; }, 2000)) {
+        // Once the search has read its list: a search that took its one row, or found none,
+        // shows no window.
+        waitIdle();
+        if (!OpenSearchWindow()) {
             fechar();
             return;
         }
