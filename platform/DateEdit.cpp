@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace {
 
@@ -30,7 +33,12 @@ TDateEdit::TDateEdit(QWidget *parent, const QString &name)
     auto *picker = new QAction(GlyphIcon(TGlyph::CalendarToday, 0xFF5F6368), QString(), this);
     addAction(picker, QLineEdit::TrailingPosition);
     connect(picker, &QAction::triggered, this, &TDateEdit::openPicker);
-    connect(this, &QLineEdit::textEdited, this, &TDateEdit::typedChange);
+    // Qt tells textEdited before the textChanged of the same change.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_typedNow = true;
+        typedChange();
+    });
+    connect(this, &QLineEdit::textChanged, this, &TDateEdit::textChange);
 }
 
 QString TDateEdit::text() const
@@ -161,12 +169,41 @@ int TDateEdit::firstFreePosition() const
     return free < 0 ? int(shown.size()) : int(free);
 }
 
+void TDateEdit::focusInEvent(QFocusEvent *event)
+{
+    TControl<QLineEdit>::focusInEvent(event);
+    // A click places the caret itself (mousePressEvent).
+    if (event->reason() != Qt::MouseFocusReason)
+        placeCaretForTyping();
+}
+
+void TDateEdit::placeCaretForTyping()
+{
+    const QString shown = displayText();
+    // A date shown whole is selected, so that a date typed over it replaces it at once and is
+    // told once (never a day typed over today's as a date of its own).
+    if (!shown.contains(u'_')) {
+        setSelection(int(shown.size()), -int(shown.size()));
+        return;
+    }
+    const int free = firstFreePosition();
+    setCursorPosition(free < shown.size() ? free : int(shown.indexOf(u'_')));
+}
+
 void TDateEdit::mousePressEvent(QMouseEvent *event)
 {
     TControl<QLineEdit>::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && !hasSelectedText()
         && cursorPosition() > firstFreePosition())
         setCursorPosition(firstFreePosition());
+}
+
+void TDateEdit::textChange()
+{
+    // A date set by code while the edit has the focus (a row cleared or filled after the window
+    // focused it) leaves the caret where typing begins, never past the mask's end.
+    if (!std::exchange(m_typedNow, false) && hasFocus())
+        placeCaretForTyping();
 }
 
 void TDateEdit::typedChange()

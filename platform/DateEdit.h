@@ -57,6 +57,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Every way in but a click (the window's own focus, Tab, Backtab, a shortcut, the window or
+    // a popup giving it back) puts the caret where typing begins: a date shown whole is selected
+    // to be typed over, one typed in part goes on after its digits, an empty one starts at its
+    // first digit. A date set by code while the edit has the focus does the same.
+    void focusInEvent(QFocusEvent *event) override;
     // A click past the digits typed puts the caret on the first free position after them: an
     // empty date is typed from its start, never from where the click fell.
     void mousePressEvent(QMouseEvent *event) override;
@@ -65,11 +70,14 @@ private:
     // The whole valid date shown, or 0 (empty, typed in part or impossible).
     TDateTime shownDate() const;
     int firstFreePosition() const;
+    void placeCaretForTyping();
     void typedChange();
+    void textChange();
     void notifyIfChanged();
 
     QAction *m_clearButton = nullptr;
     QString m_caption;
     TDateTime m_notifiedDate;
     bool m_notifiedEmpty = true;
+    bool m_typedNow = false; // the change being told was typed
 };

@@ -1,6 +1,12 @@
 #include "App.Presenter.AlterarDataUltimaCobranca.h"
 
 #include "App.Service.Contrato.h"
+#include "Common.Dto.AlterarDataUltimaCobrancaImportacaoContrato.h"
+
+#include "DateTime.h"
+#include "FormatSettings.h"
+
+#include <QStringList>
 
 ZUNTA_REGISTER_PRESENTER(TAlterarDataUltimaCobrancaPresenter)
 
@@ -11,6 +17,16 @@ TAlterarDataUltimaCobrancaPresenter::TAlterarDataUltimaCobrancaPresenter()
 void TAlterarDataUltimaCobrancaPresenter::AlterarDataUltimaCobrancaImportacao(
     const TAlterarDataUltimaCobrancaImportacaoContratoDto &ADto)
 {
-    TContratoService contratos;
-    contratos.AlterarDataUltimaCobrancaImportacao(ADto);
+    AcaoAlteracao(ADto).Enviar([&ADto] {
+        TContratoService contratos;
+        contratos.AlterarDataUltimaCobrancaImportacao(ADto);
+    });
+}
+
+TAcaoSemResposta TAlterarDataUltimaCobrancaPresenter::AcaoAlteracao(
+    const TAlterarDataUltimaCobrancaImportacaoContratoDto &ADto)
+{
+    return TAcaoSemResposta(QStringLiteral("a alteração da data da última cobrança paga nos "
+                                           "planos ativos do contrato selecionado"),
+                            QString::number(ADto.Id) + u';' + DateToStr(ADto.Data));
 }

@@ -2,6 +2,7 @@
 
 #include "App.Base.Presenter.Acao.h"
 #include "App.Base.Presenter.h"
+#include "App.Lib.AcaoSemResposta.h"
 
 class TAlterarDataUltimaCobrancaImportacaoContratoDto;
 
@@ -15,4 +16,8 @@ public:
     // text, no reply the connection's.
     void AlterarDataUltimaCobrancaImportacao(
         const TAlterarDataUltimaCobrancaImportacaoContratoDto &ADto);
+    // That change (the contract and the date) as an action whose reply may never come: the view
+    // asks Liberar before it is sent.
+    static TAcaoSemResposta
+    AcaoAlteracao(const TAlterarDataUltimaCobrancaImportacaoContratoDto &ADto);
 };

@@ -62,6 +62,10 @@ void TFormViewAlterarDataUltimaCobranca::RectangleGravarClick()
     alteracao->Id = FPresenter->ItemControl(QStringLiteral("EditContrato"))->Id;
     alteracao->Data = data;
     alteracao->OcorrenciaManual = MemoJustificativa->linesText();
+    // The same change whose reply never came is asked about before it goes again: its
+    // justification would be recorded twice.
+    if (!TAlterarDataUltimaCobrancaPresenter::AcaoAlteracao(*alteracao).Liberar())
+        return;
     const QPointer<TFormViewAlterarDataUltimaCobranca> self(this);
     // The work reads only what was copied from the controls.
     RunLongActionThen(

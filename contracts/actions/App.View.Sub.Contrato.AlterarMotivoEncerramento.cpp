@@ -72,6 +72,10 @@ void TFormSubViewContratoAlterarMotivoEncerramento::RectangleGravarClick()
     alteracao->IdMotivo = FPresenter->ItemControl(QStringLiteral("EditMotivo"))->Id;
     alteracao->DataFinal = dataFinal;
     alteracao->OcorrenciaManual = ocorrencia;
+    // The same change whose reply never came is asked about before it goes again: its manual
+    // occurrence would be recorded twice.
+    if (!TContratoPresenter::AcaoAlterarMotivoEncerramento(*alteracao).Liberar())
+        return;
     auto aceita = std::make_shared<bool>(false);
     // The work reads only what was copied from the controls.
     RunLongActionThen(

@@ -762,6 +762,7 @@ void TFormCadastroContrato::afterClearForm()
     FormEndereco->ClearSubForm(true, true);
     FormContato->ClearSubForm(true, true);
     FPlanoDependentePresenter->Clear(true, false);
+    FIdCarteiraDoTitular = 0;
     FIsExecuteNew = false;
 }
 
@@ -841,18 +842,26 @@ void TFormCadastroContrato::changeInfoPessoaIntegracaoApi()
 
 void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
                                                     TMemTable *ALista,
-                                                    const QStringList &ARemovidos,
+                                                    QStringList &ARemovidos,
                                                     bool AIsEndereco)
 {
     bool preenchida = false;
     const bool contratoNovo = TUtils::StrEmptyToInt64(EditID->text()) == 0;
     TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
+    const std::int64_t titular = temTitular(dependentes) ? IdPessoaTitularContrato(dependentes) : 0;
+    // The save gives the holder's lists to the holder: a list read for another person (its
+    // member saved again as someone else, another holder saved) is never sent as the holder's.
+    const std::int64_t lidaPara = AForm->Presenter()->IdPrincipal;
+    if (titular != 0 && lidaPara != 0 && lidaPara != titular) {
+        trocarListaTitular(AForm, *ALista, ARemovidos, titular);
+        preenchida = true;
+    }
     if ((contratoNovo || FIsInitialDados) && temTitular(dependentes)) {
         // The holder is the one the save gives the holder's lists to, so a dependent entered
         // before the holder never lends its person here.
-        if (const std::int64_t titular = IdPessoaTitularContrato(dependentes))
+        if (titular != 0)
             FIdPessoaTitular = titular;
-        if (WholeRecordCount(*ALista) == 0) {
+        if (!preenchida && WholeRecordCount(*ALista) == 0) {
             TItemListFillDados leitura(AForm->FrameList(), nullptr);
             leitura.SetIdFK(FIdPessoaTitular);
             leitura.FillDados();
@@ -861,32 +870,68 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
         if (AIsEndereco && contratoNovo && ALista->Active() && !ALista->IsEmpty()) {
             TItemControl *carteira = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
             TField *idCarteira = ALista->FindField(QStringLiteral("ID_CARTEIRA"));
-            if (carteira && carteira->Id == 0 && idCarteira && idCarteira->AsLargeInt() != 0)
+            if (carteira && carteira->Id == 0 && idCarteira && idCarteira->AsLargeInt() != 0) {
                 carteira->SetValueControl(QString::number(idCarteira->AsLargeInt()));
+                FIdCarteiraDoTitular = idCarteira->AsLargeInt();
+            }
         }
     }
     if (!preenchida && FormDependenteContrato->ReloadDadosSubCadastros())
         lerListaTitularDeNovo(AForm, *ALista, ARemovidos);
 }
 
+std::unique_ptr<TBasePresenter>
+TFormCadastroContrato::lerListaDaPessoa(const TFormBaseMetodoCadastro *AForm,
+                                        std::int64_t AIdPessoa)
+{
+    std::unique_ptr<TBasePresenter> leitura
+        = TBasePresenter::CreatePresenter(AForm->Presenter()->ClassName());
+    if (!leitura)
+        return nullptr;
+    leitura->IdPrincipal = AIdPessoa;
+    leitura->Paginate.Limit = 5000;
+    // Off the main thread, as a list's own read: the window keeps painting meanwhile.
+    TBasePresenter *lendo = leitura.get();
+    TBasePresenter::runOffMainThread([lendo] { lendo->findByFilterToDataSet(); });
+    return leitura;
+}
+
 void TFormCadastroContrato::lerListaTitularDeNovo(TFormBaseMetodoCadastro *AForm,
                                                   TMemTable &ALista,
                                                   const QStringList &ARemovidos)
 {
-    // The rows are read beside the list, which keeps what the clerk typed and not yet saved.
-    const TBasePresenter *presenter = AForm->Presenter();
+    // The rows are read beside the list, which keeps what the clerk typed and not yet saved. A
+    // failed read reaches the member's save, which tells it and leaves the list as it was.
     const std::unique_ptr<TBasePresenter> leitura
-        = TBasePresenter::CreatePresenter(presenter->ClassName());
+        = lerListaDaPessoa(AForm, AForm->Presenter()->IdPrincipal);
     if (!leitura)
         return;
-    leitura->IdPrincipal = presenter->IdPrincipal;
-    leitura->Paginate.Limit = 5000;
-    // Off the main thread, as a list's own read: the window keeps painting meanwhile. A failed
-    // read reaches the member's save, which tells it and leaves the list as it was.
-    TBasePresenter *lendo = leitura.get();
-    TBasePresenter::runOffMainThread([lendo] { lendo->findByFilterToDataSet(); });
     if (AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos))
         AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
+}
+
+void TFormCadastroContrato::trocarListaTitular(TFormBaseMetodoCadastro *AForm,
+                                               TMemTable &ALista,
+                                               QStringList &ARemovidos,
+                                               std::int64_t AIdTitular)
+{
+    // Read first: a failed read leaves the list, and the person it was read for, as they were.
+    const std::unique_ptr<TBasePresenter> leitura = lerListaDaPessoa(AForm, AIdTitular);
+    if (!leitura)
+        return;
+    LargarListaTitularContrato(ALista, ARemovidos);
+    AForm->Presenter()->IdPrincipal = AIdTitular;
+    FIdPessoaTitular = AIdTitular;
+    AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos);
+    AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
+    if (AForm != FormEndereco || FIdCarteiraDoTitular == 0)
+        return;
+    // The portfolio the former holder's address gave, still as it was given, is taken again
+    // from the holder's.
+    TItemControl *carteira = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
+    if (carteira && carteira->Id == FIdCarteiraDoTitular)
+        carteira->Clear();
+    FIdCarteiraDoTitular = 0;
 }
 
 void TFormCadastroContrato::mostrarOcorrencias()

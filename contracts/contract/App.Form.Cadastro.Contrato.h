@@ -169,14 +169,25 @@ protected:
 private:
     // One of the three lists of the holder's person: takes the holder's rows into an empty list
     // and, after a member was saved, reads the list again (ARemovidos: the ids removed from it).
+    // A list read for a person who is no longer the holder follows the holder (trocarListaTitular).
     void changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
                                  TMemTable *ALista,
-                                 const QStringList &ARemovidos,
+                                 QStringList &ARemovidos,
                                  bool AIsEndereco);
     // The holder's list read again by the person it was read for, its unsaved work kept.
     void lerListaTitularDeNovo(TFormBaseMetodoCadastro *AForm,
                                TMemTable &ALista,
                                const QStringList &ARemovidos);
+    // The rows the list's presenter reads for the person AIdPessoa, read beside the list.
+    static std::unique_ptr<TBasePresenter> lerListaDaPessoa(const TFormBaseMetodoCadastro *AForm,
+                                                            std::int64_t AIdPessoa);
+    // The list was read for another person than the holder AIdTitular: the rows read for that
+    // one and its removed ids go (they are that person's, and stay so on the back end), the
+    // holder's rows come in beside the rows typed. A failed read changes nothing.
+    void trocarListaTitular(TFormBaseMetodoCadastro *AForm,
+                            TMemTable &ALista,
+                            QStringList &ARemovidos,
+                            std::int64_t AIdTitular);
     void RectangleGeradorNumeroSorteioClick();
     void dropReadAheadContrato();
     void mostrarAlerta();
@@ -187,6 +198,8 @@ private:
     bool isListaPessoaTitular(const TFrameList *AFrameList) const;
 
     std::int64_t FIdPessoaTitular = 0;
+    // The portfolio a new contract took from the holder's address; 0 when none was taken.
+    std::int64_t FIdCarteiraDoTitular = 0;
     std::int64_t FIdContrato = 0;
     std::int64_t FNumeroContrato = 0;
     QString FNomeTitular;

@@ -115,3 +115,19 @@ bool AtualizarListaTitularContrato(TMemTable &ALista,
     }
     return alterada;
 }
+
+void LargarListaTitularContrato(TMemTable &ALista, QStringList &ARemovidos)
+{
+    ARemovidos.clear();
+    if (!ALista.Active())
+        return;
+    const TWholeTable whole(ALista);
+    const TField *id = ALista.FieldByName(QStringLiteral("ID"));
+    ALista.First();
+    while (!ALista.Eof()) {
+        if (id->AsLargeInt() > 0)
+            ALista.Delete();
+        else
+            ALista.Next();
+    }
+}

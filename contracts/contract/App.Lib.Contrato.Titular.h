@@ -22,3 +22,10 @@ std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes);
 bool AtualizarListaTitularContrato(TMemTable &ALista,
                                    TMemTable &ALidas,
                                    const QStringList &ARemovidos);
+
+// The holder's list ALista let go of the person it was read for: every row that came from the
+// back end (ID above 0), whatever the list shows, leaves the table, and ARemovidos, the ids of
+// that person's rows removed in the window, is emptied, so the contract's save neither sends
+// them as another person's nor removes them. The rows typed and not saved stay. The table keeps
+// its filter.
+void LargarListaTitularContrato(TMemTable &ALista, QStringList &ARemovidos);

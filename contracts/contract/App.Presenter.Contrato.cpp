@@ -15,6 +15,7 @@
 #include "App.Presenter.ServicoDependente.h"
 #include "App.Presenter.SimuladorCalculo.h"
 #include "App.Service.DependenteContrato.h"
+#include "Common.Dto.AlterarMotivoEncerramentoContrato.h"
 #include "Common.Dto.AtualizacaoTitularContrato.h"
 #include "Common.Dto.InformacoesObitoContrato.h"
 #include "Common.Dto.SimuladorCalculo.h"
@@ -417,7 +418,20 @@ QString TContratoPresenter::InformacoesObito(TContratoService &AService, std::in
 bool TContratoPresenter::AlterarMotivoEncerramento(
     const TAlterarMotivoEncerramentoContratoDto &ADto)
 {
-    return service().AlterarMotivoEncerramento(ADto);
+    bool aceita = false;
+    AcaoAlterarMotivoEncerramento(ADto).Enviar(
+        [this, &ADto, &aceita] { aceita = service().AlterarMotivoEncerramento(ADto); });
+    return aceita;
+}
+
+TAcaoSemResposta
+TContratoPresenter::AcaoAlterarMotivoEncerramento(const TAlterarMotivoEncerramentoContratoDto &ADto)
+{
+    return TAcaoSemResposta(QStringLiteral("a alteração do motivo de encerramento do contrato"),
+                            QStringList { QString::number(ADto.Id),
+                                          QString::number(ADto.IdMotivo),
+                                          DateToStr(ADto.DataFinal) }
+                                .join(u';'));
 }
 
 bool TContratoPresenter::AtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao)

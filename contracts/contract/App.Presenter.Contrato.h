@@ -100,6 +100,11 @@ public:
     // the back end accepted the change.
     bool AlterarMotivoEncerramento(const TAlterarMotivoEncerramentoContratoDto &ADto);
     bool AtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao);
+    // The change of a closing reason (the contract, the reason and the date it gives) as an
+    // action whose reply may never come: the view asks Liberar before AlterarMotivoEncerramento
+    // sends it.
+    static TAcaoSemResposta
+    AcaoAlterarMotivoEncerramento(const TAlterarMotivoEncerramentoContratoDto &ADto);
     // The change of holder (who leaves, who takes over) as an action whose reply may never
     // come: the window asks Liberar before AtualizarTitular sends it.
     static TAcaoSemResposta

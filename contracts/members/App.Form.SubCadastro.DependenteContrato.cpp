@@ -280,6 +280,14 @@ void TFormSubCadastroDependenteContrato::beforeSave()
     gravarPlanoDependenteContrato();
 }
 
+void TFormSubCadastroDependenteContrato::beforeSaveStoredRow(const TMemTable &ARow)
+{
+    TFormBaseSubCadastroVinculoPlano::beforeSaveStoredRow(ARow);
+    // Before "Vincular Planos" is prepared and written: it finds the links where they went.
+    PresenterDependente()->VinculosPlanoDependente.moverDoDependente(
+        ARow, idPessoa(), EditPessoa->text());
+}
+
 void TFormSubCadastroDependenteContrato::afterSave()
 {
     TFormBaseSubCadastro::afterSave();

@@ -115,6 +115,9 @@ protected:
     void fillTopText() override;
     void changeListMenuGrupo() override;
     void FormCreate() override;
+    // The member saved again as another person: the plan links its last save wrote follow it.
+    // The holder's lists follow the holder after the save (the contract window's holder steps).
+    void beforeSaveStoredRow(const TMemTable &ARow) override;
 
 private:
     void procPesquisaPessoa(TBaseDto *ARecord, TTypeEventProc AEvent);

@@ -1,6 +1,7 @@
 #include "App.Presenter.PlanoDependenteContrato.h"
 
 #include "App.Lib.Exception.h"
+#include "App.Lib.TableWalk.h"
 #include "MemTable.h"
 
 #include <cmath>
@@ -85,31 +86,90 @@ double dia(const TMemTable &ATable, const char *AColumn)
     return std::floor(double(ATable.FieldByName(QLatin1String(AColumn))->AsDateTime()));
 }
 
-} // namespace
-
-void TVinculosPlanoDependenteContrato::removerDoDependente(const TMemTable &ADependentes) const
+// Whether a link belongs to the member row ADependentes stands on: by its saved id where both
+// the link and the member have one, else by its person.
+std::function<bool(const TMemTable &)> doDependente(const TMemTable &ADependentes)
 {
-    if (!DataSet)
-        return;
     const std::int64_t id = inteiro(ADependentes, "ID");
     const std::int64_t pessoa = inteiro(ADependentes, "ID_PESSOA");
-    removerVinculos(*DataSet, ListRemove, [id, pessoa](const TMemTable &ALink) {
+    return [id, pessoa](const TMemTable &ALink) {
         const std::int64_t dependente = inteiro(ALink, "ID_DEPENDENTE_CONTRATO");
         return id > 0 && dependente > 0 ? dependente == id : inteiro(ALink, "ID_PESSOA") == pessoa;
-    });
+    };
 }
 
-void TVinculosPlanoDependenteContrato::removerDoPlano(const TMemTable &APlanos) const
+// Whether a link belongs to the plan-of-a-period row APlanos stands on.
+std::function<bool(const TMemTable &)> doPlano(const TMemTable &APlanos)
 {
-    if (!DataSet)
-        return;
     const std::int64_t id = inteiro(APlanos, "ID");
     const std::int64_t plano = inteiro(APlanos, "ID_PLANO");
     const TDateTime vencimento
         = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
-    removerVinculos(*DataSet, ListRemove, [id, plano, vencimento](const TMemTable &ALink) {
+    return [id, plano, vencimento](const TMemTable &ALink) {
         return VinculoDoPlanoPeriodo(ALink, id, plano, vencimento);
-    });
+    };
+}
+
+// The links APertence accepts take what AMover writes; ids and removal lists stay as they are.
+void moverVinculos(TMemTable &ALinks,
+                   const std::function<bool(const TMemTable &)> &APertence,
+                   const std::function<void(TMemTable &)> &AMover)
+{
+    if (!ALinks.Active())
+        return;
+    const TWholeTable whole(ALinks);
+    for (ALinks.First(); !ALinks.Eof(); ALinks.Next()) {
+        if (!APertence(ALinks))
+            continue;
+        ALinks.Edit();
+        AMover(ALinks);
+        ALinks.Post();
+    }
+}
+
+} // namespace
+
+void TVinculosPlanoDependenteContrato::removerDoDependente(const TMemTable &ADependentes) const
+{
+    if (DataSet)
+        removerVinculos(*DataSet, ListRemove, doDependente(ADependentes));
+}
+
+void TVinculosPlanoDependenteContrato::removerDoPlano(const TMemTable &APlanos) const
+{
+    if (DataSet)
+        removerVinculos(*DataSet, ListRemove, doPlano(APlanos));
+}
+
+void TVinculosPlanoDependenteContrato::moverDoDependente(const TMemTable &ADependentes,
+                                                         std::int64_t AIdPessoa,
+                                                         const QString &ADependente) const
+{
+    if (!DataSet || inteiro(ADependentes, "ID_PESSOA") == AIdPessoa)
+        return;
+    moverVinculos(
+        *DataSet, doDependente(ADependentes), [AIdPessoa, &ADependente](TMemTable &ALink) {
+            ALink.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
+            ALink.FieldByName(QStringLiteral("DEPENDENTE"))->SetAsString(ADependente);
+        });
+}
+
+void TVinculosPlanoDependenteContrato::moverDoPlano(const TMemTable &APlanos,
+                                                    std::int64_t AIdPlano,
+                                                    TDateTime APrimeiroVencimento,
+                                                    const QString &APlano) const
+{
+    if (!DataSet
+        || (inteiro(APlanos, "ID_PLANO") == AIdPlano
+            && dia(APlanos, "PRIMEIRO_VENCIMENTO") == std::floor(double(APrimeiroVencimento))))
+        return;
+    moverVinculos(
+        *DataSet, doPlano(APlanos), [AIdPlano, APrimeiroVencimento, &APlano](TMemTable &ALink) {
+            ALink.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(AIdPlano);
+            ALink.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))
+                ->SetAsDateTime(APrimeiroVencimento);
+            ALink.FieldByName(QStringLiteral("PLANO"))->SetAsString(APlano);
+        });
 }
 
 bool VinculoDoPlanoPeriodo(const TMemTable &ALinks,

@@ -36,8 +36,9 @@ protected:
 
 // The contract's member-plan links as its members, periods and plans of a period see them: a
 // removed member or plan takes its links along, and the ids of saved links go to the contract's
-// list of removed links. Both handed in by the contract connector, neither owned; without the
-// table nothing is taken.
+// list of removed links; a member or plan saved again as another person, plan or first due date
+// keeps its links, which follow it. Both handed in by the contract connector, neither owned;
+// without the table nothing is taken or moved.
 struct TVinculosPlanoDependenteContrato
 {
     TMemTable *DataSet = nullptr;
@@ -49,6 +50,18 @@ struct TVinculosPlanoDependenteContrato
     // The links of the plan-of-a-period row the plans' table stands on: by its saved id where
     // both have one, else by its plan and first due date.
     void removerDoPlano(const TMemTable &APlanos) const;
+    // The links of the member row as stored (ADependentes standing on it, found as
+    // removerDoDependente finds them) now tie the person AIdPessoa, named ADependente.
+    void moverDoDependente(const TMemTable &ADependentes,
+                           std::int64_t AIdPessoa,
+                           const QString &ADependente) const;
+    // The links of the plan-of-a-period row as stored (APlanos standing on it, found as
+    // removerDoPlano finds them) now tie the plan AIdPlano, named APlano, first due on
+    // APrimeiroVencimento.
+    void moverDoPlano(const TMemTable &APlanos,
+                      std::int64_t AIdPlano,
+                      TDateTime APrimeiroVencimento,
+                      const QString &APlano) const;
 };
 
 // Whether the link the member-plan table ALinks stands on belongs to the plan of a period

@@ -29,7 +29,10 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -327,6 +330,10 @@ void TFormSubCadastroPlanoPeriodoContrato::atualizarDataFinalDependentes()
     const std::int64_t baixa
         = m_dataFinalAtualizada > 0 ? dependentes->findIdBaixaFinalizacaoContrato() : 0;
     TMemTable &table = dependentes->DataSetInfo();
+    // The members given the date are kept under the plan's row, for a save of it again.
+    TBaixasDoPlano &dadas = m_baixasDadas[FPresenter->IdRegistro];
+    dadas.Data = m_dataFinalAtualizada;
+    dadas.Motivo = baixa;
     ForEachWholeRow(table, [&] {
         // A deceased member keeps the end date and reason of the death.
         if (table.FieldByName(QStringLiteral("IS_FALECIDO"))->AsBoolean())
@@ -337,7 +344,37 @@ void TFormSubCadastroPlanoPeriodoContrato::atualizarDataFinalDependentes()
         table.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(m_dataFinalAtualizada);
         table.FieldByName(QStringLiteral("LISTA_BAIXA_CONTRATO"))->SetAsLargeInt(baixa);
         table.Post();
+        dadas.Membros.insert(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
     });
+}
+
+void TFormSubCadastroPlanoPeriodoContrato::moverBaixasDadas(std::int64_t AIdRegistro,
+                                                            TDateTime ADataFinal)
+{
+    const auto dadas = m_baixasDadas.find(AIdRegistro);
+    if (dadas == m_baixasDadas.end() || dadas->second.Data == ADataFinal)
+        return;
+    auto *dependentes = dynamic_cast<TDependenteContratoPresenter *>(
+        PresenterPlano()->DependenteContratoPresenter);
+    if (!dependentes)
+        return;
+    const std::int64_t baixa = ADataFinal > 0 ? dependentes->findIdBaixaFinalizacaoContrato() : 0;
+    TMemTable &table = dependentes->DataSetInfo();
+    ForEachWholeRow(table, [&] {
+        const auto field
+            = [&table](const char *AColumn) { return table.FieldByName(QLatin1String(AColumn)); };
+        // A member whose end date was changed since, by hand or by a death, keeps it.
+        if (!dadas->second.Membros.contains(field("ID_REGISTRO")->AsLargeInt())
+            || field("DATA_BAIXA")->AsDateTime() != dadas->second.Data
+            || field("LISTA_BAIXA_CONTRATO")->AsLargeInt() != dadas->second.Motivo)
+            return;
+        table.Edit();
+        field("DATA_BAIXA")->SetAsDateTime(ADataFinal);
+        field("LISTA_BAIXA_CONTRATO")->SetAsLargeInt(baixa);
+        table.Post();
+    });
+    dadas->second.Data = ADataFinal;
+    dadas->second.Motivo = baixa;
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::executeRemover(QObject *Sender)
@@ -348,11 +385,38 @@ void TFormSubCadastroPlanoPeriodoContrato::executeRemover(QObject *Sender)
         const auto *row = qobject_cast<TPlanoPeriodoContratoFrameAdapter *>(Sender);
         m_idPlano = row ? row->IdPlano : 0;
         const std::int64_t idRegistro = row ? row->IdRegistro() : 0;
-        // The contract services of a plan another period (or row) still sells stay with it.
-        if (m_procExcluirServicosContrato && !planoVendidoEmOutraLinha(idRegistro))
-            m_procExcluirServicosContrato();
+        excluirServicosDoPlano(m_idPlano, idRegistro);
         PresenterSubCadastro()->Delete(idRegistro);
     });
+}
+
+void TFormSubCadastroPlanoPeriodoContrato::excluirServicosDoPlano(std::int64_t AIdPlano,
+                                                                  std::int64_t AIdRegistro)
+{
+    // The procedure removes the services of IdPlano, the chosen plan given back afterwards.
+    const std::int64_t escolhido = std::exchange(m_idPlano, AIdPlano);
+    const auto devolver = qScopeGuard([this, escolhido] { m_idPlano = escolhido; });
+    // The contract services of a plan another period (or row) still sells stay with it.
+    if (m_procExcluirServicosContrato && !planoVendidoEmOutraLinha(AIdRegistro))
+        m_procExcluirServicosContrato();
+}
+
+void TFormSubCadastroPlanoPeriodoContrato::beforeSaveStoredRow(const TMemTable &ARow)
+{
+    TFormBaseSubCadastroVinculoPlano::beforeSaveStoredRow(ARow);
+    // Without a plan chosen the links are written with none; nothing is moved to it.
+    if (m_idPlano == 0)
+        return;
+    const std::int64_t planoGravado = ARow.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+    const std::int64_t idRegistro = ARow.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
+    // Before the check-list is prepared and written: it finds the links where they went.
+    PresenterPlano()->VinculosPlanoDependente.moverDoPlano(
+        ARow, m_idPlano, DateEditPrimeiroVencimento->date(), EditPlano->text());
+    // The add-ons of the plan now chosen come after the row is stored (updateAfterSave).
+    if (planoGravado != 0 && planoGravado != m_idPlano)
+        excluirServicosDoPlano(planoGravado, idRegistro);
+    // The members that took the row's end date take the one it ends on now.
+    moverBaixasDadas(idRegistro, DateEditDataFinal->date());
 }
 
 bool TFormSubCadastroPlanoPeriodoContrato::planoVendidoEmOutraLinha(std::int64_t AIdRegistro)
@@ -369,6 +433,7 @@ bool TFormSubCadastroPlanoPeriodoContrato::planoVendidoEmOutraLinha(std::int64_t
 
 void TFormSubCadastroPlanoPeriodoContrato::resetMarcasContrato()
 {
+    m_baixasDadas.clear();
     m_isMotivoCancelamento = false;
     m_isMotivoSuspensao = false;
     m_isDataFinalDiferente = false;

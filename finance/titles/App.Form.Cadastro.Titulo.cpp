@@ -19,7 +19,6 @@
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
-#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.OcorrenciaManual.h"
@@ -164,13 +163,15 @@ TTituloPresenter &TFormCadastroTitulo::presenter() const
 void TFormCadastroTitulo::FormCreate()
 {
     FormParcelaTitulo = AddChildForm<TFormSubCadastroParcelaTitulo>(QStringLiteral("Parcelas"));
-    SetChildFormShow(FormParcelaTitulo, [this] {
-        FormParcelaTitulo->SetValorTitulo(valorProposto());
+    SetChildFormShow(FormParcelaTitulo,
+                     [this] { FormParcelaTitulo->SetValorTitulo(valorProposto()); });
+    SetChildFormOffer(FormParcelaTitulo, [this] {
         OpenNewRecord(FormParcelaTitulo->DataSetSubCadastro(), FormParcelaTitulo, true);
     });
     FormEmpresaTitulo = AddChildForm<TFormSubCadastroEmpresaTitulo>(QStringLiteral("Empresas"));
-    SetChildFormShow(FormEmpresaTitulo, [this] {
-        FormEmpresaTitulo->SetValorTitulo(valorProposto());
+    SetChildFormShow(FormEmpresaTitulo,
+                     [this] { FormEmpresaTitulo->SetValorTitulo(valorProposto()); });
+    SetChildFormOffer(FormEmpresaTitulo, [this] {
         OpenNewRecord(FormEmpresaTitulo->DataSetSubCadastro(), FormEmpresaTitulo, false);
     });
     FormPlanoContasTitulo
@@ -178,6 +179,8 @@ void TFormCadastroTitulo::FormCreate()
     SetChildFormShow(FormPlanoContasTitulo, [this] {
         FormPlanoContasTitulo->SetTipoTitulo(codigoTipoTitulo());
         FormPlanoContasTitulo->SetValorTitulo(valorProposto());
+    });
+    SetChildFormOffer(FormPlanoContasTitulo, [this] {
         OpenNewRecord(FormPlanoContasTitulo->DataSetSubCadastro(), FormPlanoContasTitulo, false);
     });
     SetChildFormsLoadOrder({ FormEmpresaTitulo, FormParcelaTitulo, FormPlanoContasTitulo });
@@ -351,9 +354,6 @@ void TFormCadastroTitulo::OpenNewRecord(TMemTable &ADataSet,
                                         TFormBaseMetodoCadastro *AForm,
                                         bool AIsParcela)
 {
-    // Every row counts, also those the list hides: a title with instalments gets none offered.
-    if (WholeRecordCount(ADataSet) > 0 || !AForm->IsListTabActive())
-        return;
     const double valor = valorProposto();
     if (AIsParcela && valor > 0
         && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar %s?"),

@@ -136,7 +136,8 @@ private:
     // The opened title is fully settled: the flag of the row that opened it, or of a listed row
     // of that title when no row did.
     bool tituloBaixadoTotal(QObject *Sender);
-    // A group shown: proposes the first row of an empty child list.
+    // A group's offer (the base makes it only to a title being edited or new whose child list
+    // is empty and shows its list): proposes the list's first row.
     void OpenNewRecord(TMemTable &ADataSet, TFormBaseMetodoCadastro *AForm, bool AIsParcela);
     void marcarParcela(TFrameBaseAdapter *AFrame);
     void menuLateral(TFrameBaseAdapter *AFrame);

@@ -14,7 +14,6 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
-#include "App.Lib.TableWalk.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Convenio.h"
 #include "App.Presenter.DependentePlano.h"
@@ -75,7 +74,7 @@ void TFormCadastroPlano::FormCreate()
     FormAdicionalContratoPlano = AddChildForm<TFormSubCadastroAdicionalContratoPlano>(
         QStringLiteral("Adicionais de Contrato"));
     FormConvenioPlano = AddChildForm<TFormSubCadastroConvenioPlano>(QStringLiteral("Convênios"));
-    SetChildFormShow(FormConvenioPlano, [this] { offerTodosConvenios(); });
+    SetChildFormOffer(FormConvenioPlano, [this] { offerTodosConvenios(); });
     FormVendedorPlano = AddChildForm<TFormSubCadastroVendedorPlano>(QStringLiteral("Vendedores"));
     SetChildFormsLoadOrder({ FormCarenciaPlano,
                              FormDependentePlano,
@@ -95,13 +94,7 @@ void TFormCadastroPlano::changeListMenuGrupo()
 
 void TFormCadastroPlano::offerTodosConvenios()
 {
-    // Every agreement row counts, also those the list's search hides: linked ones are never
-    // offered twice.
     TMemTable &table = FormConvenioPlano->DataSetSubCadastro();
-    if (WholeRecordCount(table) > 0)
-        return;
-    if (!FormConvenioPlano->IsListTabActive())
-        return;
     if (TAppUtils::MessageSystem(
             Format(QStringLiteral("QUESTION:Deseja realizar %s?"),
                    { QStringLiteral("a inclusão de todos os convênios cadastrados") }))

@@ -67,13 +67,16 @@ public:
 
     void enablePanelFilter() override;
     void fillListFilterControl() override;
-    // Shown with the "Convênios" group: a plan without agreements is offered every registered
-    // agreement (the first 100) at once, unless a row is being edited there.
-    void offerTodosConvenios();
 
 protected:
     void FormCreate() override;
     void changeListMenuGrupo() override;
     void fillListControl() override;
     void fillTopText() override;
+
+private:
+    // The "Convênios" group's offer (the base makes it only to a plan being edited or new
+    // without agreements, and not while a row is being edited there): every registered
+    // agreement (the first 100) at once.
+    void offerTodosConvenios();
 };

@@ -504,6 +504,8 @@ void TBaixaFinanceiraPresenter::BaixaFinanceira(const TBaixaFinanceiraRespostas 
 
 namespace {
 
+// ADatar: into a side list, whose row shows DATA (today when it has none) and whose movement
+// posts it; an open instalment as read has none.
 void moverParcela(TMemTable *AOrigem, TMemTable *ADestino, std::int64_t AId, bool ADatar)
 {
     if (!AOrigem || !ADestino || !AOrigem->Active()
@@ -534,7 +536,7 @@ void TBaixaFinanceiraPresenter::CopyDataSetToCancelamentoParcela(std::int64_t AI
 
 void TBaixaFinanceiraPresenter::CopyDataSetToRenegociacaoParcela(std::int64_t AIdParcelaBaixa)
 {
-    moverParcela(Tabelas.Parcela, Tabelas.RenegociacaoParcela, AIdParcelaBaixa, false);
+    moverParcela(Tabelas.Parcela, Tabelas.RenegociacaoParcela, AIdParcelaBaixa, true);
 }
 
 void TBaixaFinanceiraPresenter::CopyBonificacaoToParcelaBaixa(std::int64_t AIdParcelaBaixa)

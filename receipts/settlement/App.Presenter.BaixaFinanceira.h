@@ -106,8 +106,9 @@ public:
     void BaixaFinanceira(const TBaixaFinanceiraRespostas &ARespostas);
 
     // The six row moves (main thread): the instalment's row is copied, column for column, to the
-    // other table and leaves its own; into the bonus or cancellation list it is dated today. An
-    // id not in the source table does nothing.
+    // other table and leaves its own; into the bonus, cancellation or renegotiation list it is
+    // dated today, the date its row shows and its movement carries. An id not in the source table
+    // does nothing.
     void CopyDataSetToBonificacaoFinanceira(std::int64_t AIdParcelaBaixa);
     void CopyDataSetToCancelamentoParcela(std::int64_t AIdParcelaBaixa);
     void CopyDataSetToRenegociacaoParcela(std::int64_t AIdParcelaBaixa);

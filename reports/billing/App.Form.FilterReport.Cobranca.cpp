@@ -280,6 +280,11 @@ void TFormCobrancaFilterReport::CreateFilterControls()
           false);
 }
 
+bool TFormCobrancaFilterReport::KeepsVisibilityAcrossKinds(const QWidget *AWidget) const
+{
+    return AWidget == RadioButtonSomenteCobrancasAbertas;
+}
+
 void TFormCobrancaFilterReport::clearEntry(QWidget *AControl)
 {
     if (TItemControl *item = Presenter().FindItemFilterControl(AControl->objectName()))

@@ -69,6 +69,9 @@ public:
 protected:
     void CreateFilterControls() override;
     void RegisterLayoutLines() override;
+    // The radio button "Somente Cobranças Abertas" stays as the previous kind left it where a
+    // kind does not set it.
+    bool KeepsVisibilityAcrossKinds(const QWidget *AWidget) const override;
 
 private:
     void carteiraPesquisa(bool AFound);

@@ -487,6 +487,12 @@ void TFormContratoFilterReport::CreateFilterControls()
     BindData(DateEditPeriodoFinal, QStringLiteral("Período Final"), LabelPeriodoFinal);
 }
 
+bool TFormContratoFilterReport::KeepsVisibilityAcrossKinds(const QWidget *AWidget) const
+{
+    return qobject_cast<const QCheckBox *>(AWidget) || AWidget == EditListaFormaRecebimento
+        || AWidget == LabelListaFormaRecebimento || AWidget == GroupBoxPeriodoBaixaContrato;
+}
+
 void TFormContratoFilterReport::ClearFiltersForKind(const TReportKind &)
 {
     const QWidget *mantidos[] = { CheckBoxApenasPagamentoDia,

@@ -121,6 +121,9 @@ public:
 protected:
     void CreateFilterControls() override;
     void RegisterLayoutLines() override;
+    // A check box, "Forma de Recebimento" with its caption and the group "Período de Baixa do
+    // Contrato" stay as the previous kind left them where a kind does not set them.
+    bool KeepsVisibilityAcrossKinds(const QWidget *AWidget) const override;
     // Every entry but the payments-in-time check box, the service type and dates and the waiting
     // period type back to its default, "Vendedor" to the user's staff member.
     void ClearFiltersForKind(const TReportKind &AKind) override;

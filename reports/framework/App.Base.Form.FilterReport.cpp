@@ -63,6 +63,12 @@ bool filterReportShown(const QWidget *AWidget)
     return !(AWidget->isHidden() && AWidget->testAttribute(Qt::WA_WState_ExplicitShowHide));
 }
 
+// A filter line, which every kind's hide step hides before it shows its own.
+bool filterReportLine(const QWidget *AWidget)
+{
+    return AWidget->objectName().startsWith(QStringLiteral("LayoutLinha"));
+}
+
 // "12,5 MB" of a byte count.
 QString filterReportMegabytes(qint64 ABytes)
 {
@@ -168,6 +174,7 @@ void TFormBaseFilterReport::FormCreate()
     CreateFilterControls();
     presenter.SetPropertiesControlFilters();
     RadioButtonPrint->setVisible(false);
+    recordWholeLayout();
 }
 
 void TFormBaseFilterReport::ApplyThemeApp()
@@ -269,11 +276,47 @@ void TFormBaseFilterReport::ShowLeftInOrder(const QList<QWidget *> &AAll,
     }
 }
 
+void TFormBaseFilterReport::recordWholeLayout()
+{
+    TBasePresenterReport &presenter = PresenterReport();
+    QList<QWidget *> widgets;
+    const auto add = [&widgets](QWidget *AWidget) {
+        if (AWidget && !filterReportLine(AWidget) && !widgets.contains(AWidget))
+            widgets << AWidget;
+    };
+    for (const QPointer<QWidget> &container : presenter.ListContainer)
+        add(container);
+    for (const std::unique_ptr<TItemControl> &item : presenter.ListFilterControlsFill()) {
+        add(item->Control());
+        add(item->CaptionControl);
+    }
+    for (const TReportKind &kind : presenter.ReportKinds())
+        for (const TReportExtra &extra : kind.Extras)
+            if (!presenter.FindItemFilterControl(extra.Name)) {
+                add(presenter.FindContainer(extra.Name));
+                add(findChild<QWidget *>(extra.Name));
+            }
+    m_wholeLayout.clear();
+    for (QWidget *widget : widgets)
+        m_wholeLayout.append({ widget, filterReportShown(widget) });
+}
+
+void TFormBaseFilterReport::restoreWholeLayout()
+{
+    for (const TWholeLayoutItem &item : m_wholeLayout)
+        if (item.Widget && !KeepsVisibilityAcrossKinds(item.Widget)
+            && filterReportShown(item.Widget) != item.Shown)
+            item.Widget->setVisible(item.Shown);
+}
+
 void TFormBaseFilterReport::kindClicked(QObject *AButton)
 {
     const TReportKind *kind = PresenterReport().KindOf(AButton);
     if (!kind)
         return;
+    // What an earlier kind hid or showed does not outlast it; the lines keep their visibility for
+    // the clear step, which may read it, until the hide step.
+    restoreWholeLayout();
     ClearFiltersForKind(*kind);
     ApplyKindLayout(*kind);
 }

@@ -4,6 +4,7 @@
 #include "App.Interf.Form.CobrancaFilterReport.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -20,10 +21,11 @@ class TVertScrollBox;
 struct TReportKind;
 
 // Base of every report window: the kinds of its family as a list of buttons at the left, the
-// family's filter lines at the right with "Gerar" and "Limpar" below them. Choosing a kind clears
-// the filter and shows that kind's lines; "Gerar" downloads the kind for the filter on a worker
-// behind the wait overlay (which shows the bytes received) and opens it. Other windows create it
-// by class name without showing it, fill ReportFilter() and call PrintReportByResource.
+// family's filter lines at the right with "Gerar" and "Limpar" below them. Choosing a kind starts
+// from the window's whole layout, clears the filter and shows that kind's lines; "Gerar" downloads
+// the kind for the filter on a worker behind the wait overlay (which shows the bytes received) and
+// opens it. Other windows create it by class name without showing it, fill ReportFilter() and call
+// PrintReportByResource.
 //
 // A family window builds its lines in its constructor (AddLayoutLine, one line per row of its
 // layout table) and states its presenter, its filter controls and the order of its lines:
@@ -85,7 +87,12 @@ protected:
     // Appends the family's lines and inner layouts to PresenterReport().ListContainer; by default
     // every LayoutLinha of the window in number order.
     virtual void RegisterLayoutLines();
-    // The first step of a kind's click: the filter controls back to their defaults.
+    // A kind's click starts from the window's whole layout: every filter control, caption, inner
+    // layout and widget a kind's settings name is shown or hidden as the window opened, unless
+    // the family keeps it as the previous kind left it (by default nothing is kept). The lines
+    // are left to the hide step.
+    virtual bool KeepsVisibilityAcrossKinds(const QWidget *) const { return false; }
+    // The step after the whole layout: the filter controls back to their defaults.
     virtual void ClearFiltersForKind(const TReportKind &AKind);
     // The kind's lines shown in its order and its extra settings applied, after every
     // LayoutLinha of ListContainer was hidden.
@@ -126,6 +133,15 @@ protected:
                              const QString &ATituloMunicipio = QStringLiteral("Município")) const;
 
 private:
+    // What a kind may change, as the window opened.
+    struct TWholeLayoutItem
+    {
+        QPointer<QWidget> Widget;
+        bool Shown = true;
+    };
+
+    void recordWholeLayout();
+    void restoreWholeLayout();
     void kindClicked(QObject *AButton);
     void generateReport();
     void showProgress(qint64 AReceived);
@@ -134,4 +150,5 @@ private:
     // reads and writes until it ends.
     std::shared_ptr<TBasePresenterReport> m_presenterReport;
     QList<TLayout *> m_lines;
+    QList<TWholeLayoutItem> m_wholeLayout;
 };

@@ -319,7 +319,7 @@ void TFormBaseCadastro::addChildForm(TFormBaseSubCadastro *AForm,
                                      const QString &ACaption,
                                      TFormBaseSubCadastro *AParentForm)
 {
-    m_childForms.push_back({ AForm, ACaption, AParentForm, nullptr });
+    m_childForms.push_back({ AForm, ACaption, AParentForm, nullptr, nullptr });
     if (!AParentForm)
         RegisterSubCadastro(AForm);
 }
@@ -336,6 +336,15 @@ void TFormBaseCadastro::SetChildFormShow(TFormBaseSubCadastro *AForm,
     for (TChildForm &child : m_childForms) {
         if (child.Form == AForm)
             child.ProcShow = std::move(AProcShow);
+    }
+}
+
+void TFormBaseCadastro::SetChildFormOffer(TFormBaseSubCadastro *AForm,
+                                          std::function<void()> AProcOffer)
+{
+    for (TChildForm &child : m_childForms) {
+        if (child.Form == AForm)
+            child.ProcOffer = std::move(AProcOffer);
     }
 }
 
@@ -425,7 +434,8 @@ void TFormBaseCadastro::addChildFormGroups()
                        child->Form,
                        child->ProcShow,
                        group.IsOnlyRecno,
-                       group.ChildExecuteNewWhileNoRecords);
+                       group.ChildExecuteNewWhileNoRecords,
+                       child->ProcOffer);
     }
 }
 

@@ -106,8 +106,12 @@ protected:
     // rows loaded after every child window's, tied to AParentForm's rows, and cleared with the
     // record before the child windows.
     void AddNestedChildForm(TFormBaseSubCadastro *AForm, TFormBaseSubCadastro *AParentForm);
-    // What runs when the group of that child window is shown.
+    // What runs when the group of that child window is shown; it only shows.
     void SetChildFormShow(TFormBaseSubCadastro *AForm, std::function<void()> AProcShow);
+    // What the group of that child window offers to add to its list (a question that fills
+    // it), run after its show only while the list tab shows no row and the record can be
+    // changed (AddMenuGrupo): a record only shown is offered nothing.
+    void SetChildFormOffer(TFormBaseSubCadastro *AForm, std::function<void()> AProcOffer);
     // For a window whose child lists are read in another order than their groups show: the
     // child windows in the order their rows load (grandchildren still load last).
     void SetChildFormsLoadOrder(std::vector<TFormBaseSubCadastro *> AForms);
@@ -150,6 +154,7 @@ private:
         // Null for a child window, the child window for a grandchild.
         TFormBaseSubCadastro *ParentForm;
         std::function<void()> ProcShow;
+        std::function<void()> ProcOffer;
     };
     void addChildForm(TFormBaseSubCadastro *AForm,
                       const QString &ACaption,

@@ -535,9 +535,27 @@ void TFormBaseMetodoCadastro::updateButtonsEdicao()
     }
     // The child windows follow the mode of this window's record.
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
-        if (child)
+        if (child) {
+            child->followParentMode();
             child->updateButtonsEdicao();
+        }
     }
+}
+
+void TFormBaseMetodoCadastro::followParentMode()
+{
+    // A record a child shows (the one record of a window that shows only one, or a row open on
+    // its record tab) takes the mode its parent's record is in now: seen only while the parent is,
+    // typable again once the parent is new or edited. A child showing its list opens each row in
+    // the mode of the moment.
+    if (!m_parentCadastro || IsListTabActive())
+        return;
+    const bool readOnly = IsReadOnly();
+    if (FPresenter->IsViewForm == readOnly)
+        return;
+    FPresenter->IsViewForm = readOnly;
+    FPresenter->EnabledControls();
+    afterEnabledControls();
 }
 
 bool TFormBaseMetodoCadastro::IsReadOnly() const
@@ -1103,7 +1121,8 @@ void TFormBaseMetodoCadastro::AddMenuGrupo(const QString &AText,
                                            QWidget *AControlFocus,
                                            std::function<void()> AProcShow,
                                            TFormBaseMetodoCadastro *AForm,
-                                           bool AChildExecuteNewWhileNoRecords)
+                                           bool AChildExecuteNewWhileNoRecords,
+                                           std::function<void()> AProcOffer)
 {
     auto button = std::make_unique<TButtonGrupoMenu>();
     TButtonGrupoMenu *item = button.get();
@@ -1113,7 +1132,11 @@ void TFormBaseMetodoCadastro::AddMenuGrupo(const QString &AText,
     item->SetParent(VertScrollBoxGrupos->content());
     item->SetClickButtonGrupoMenu([this](TButtonGrupoMenu *Sender) { clickMenuGrupo(Sender); });
     item->SetControlFocus(AControlFocus);
-    item->SetProcShow(std::move(AProcShow));
+    item->SetProcShow([this, item, show = std::move(AProcShow), offer = std::move(AProcOffer)] {
+        if (show)
+            show();
+        offerOnShow(*item, offer);
+    });
     item->ChildExecuteNewWhileNoRecords = AChildExecuteNewWhileNoRecords;
     item->FormSubCadastro = AForm;
     item->Order = static_cast<int>(FListMenuGrupo.size());
@@ -1126,7 +1149,8 @@ void TFormBaseMetodoCadastro::AddSubCadastro(const QString &AText,
                                              TFormBaseMetodoCadastro *AForm,
                                              std::function<void()> AProcShow,
                                              bool AIsOnlyRecno,
-                                             bool AChildExecuteNewWhileNoRecords)
+                                             bool AChildExecuteNewWhileNoRecords,
+                                             std::function<void()> AProcOffer)
 {
     AForm->LabelTitleForm->setText(AText.toUpper());
     AForm->SetIsOnlyRecno(AIsOnlyRecno);
@@ -1137,7 +1161,8 @@ void TFormBaseMetodoCadastro::AddSubCadastro(const QString &AText,
                  AForm->ControlFocus(),
                  std::move(AProcShow),
                  AForm,
-                 AChildExecuteNewWhileNoRecords);
+                 AChildExecuteNewWhileNoRecords,
+                 std::move(AProcOffer));
 }
 
 void TFormBaseMetodoCadastro::RegisterSubCadastro(TFormBaseMetodoCadastro *AForm)
@@ -1202,10 +1227,23 @@ void TFormBaseMetodoCadastro::clickMenuGrupo(TButtonGrupoMenu *AButton)
     if (!FListMenuGrupo.empty()
         && AButton->Text().toUpper() != QStringLiteral("INFORMAÇÕES INICIAIS"))
         fillTopText();
-    if (AButton->ChildExecuteNewWhileNoRecords && AButton->FormSubCadastro) {
-        if (auto *child = dynamic_cast<TFormBaseMetodoCadastro *>(AButton->FormSubCadastro.data()))
-            executeNewWhileNoRecords(child);
-    }
+}
+
+void TFormBaseMetodoCadastro::offerOnShow(const TButtonGrupoMenu &AButton,
+                                          const std::function<void()> &AOffer)
+{
+    // A record only shown is offered nothing to add, by any group: showing asks nothing.
+    if (IsReadOnly())
+        return;
+    auto *child = dynamic_cast<TFormBaseMetodoCadastro *>(AButton.FormSubCadastro.data());
+    if (!child)
+        return;
+    if (AButton.ChildExecuteNewWhileNoRecords)
+        executeNewWhileNoRecords(child);
+    // Every row counts, also those the list's search hides: a list with rows is offered none.
+    if (AOffer && child->FPresenter && child->IsListTabActive()
+        && WholeRecordCount(child->FPresenter->DataSetInfo()) == 0)
+        AOffer();
 }
 
 void TFormBaseMetodoCadastro::executeNewWhileNoRecords(TFormBaseMetodoCadastro *AForm)

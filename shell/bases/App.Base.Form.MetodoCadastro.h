@@ -178,18 +178,24 @@ public:
     void SetIsRegisteredSubForm(bool AValue) { FIsRegisteredSubForm = AValue; }
     // A group of this window's own controls (AForm null) or of a child window. A group of own
     // controls shown as they stand needs only its text, scroll box and first control.
+    // AProcShow runs each time the group is shown and only shows. What the group offers to add
+    // to AForm's list (a new row started while it has none, AProcOffer: a question that fills
+    // it) runs after it, only while AForm shows its list and holds no row (hidden ones count),
+    // and never on a record only shown.
     void AddMenuGrupo(const QString &AText,
                       TVertScrollBox *AOriginVertScroll,
                       QWidget *AControlFocus,
                       std::function<void()> AProcShow = nullptr,
                       TFormBaseMetodoCadastro *AForm = nullptr,
-                      bool AChildExecuteNewWhileNoRecords = false);
+                      bool AChildExecuteNewWhileNoRecords = false,
+                      std::function<void()> AProcOffer = nullptr);
     // A child window shown as a group titled AText; its own title becomes AText in upper case.
     void AddSubCadastro(const QString &AText,
                         TFormBaseMetodoCadastro *AForm,
                         std::function<void()> AProcShow,
                         bool AIsOnlyRecno,
-                        bool AChildExecuteNewWhileNoRecords);
+                        bool AChildExecuteNewWhileNoRecords,
+                        std::function<void()> AProcOffer = nullptr);
     // A child window saved, first, with this window (not owned). A second registration of the
     // same window shows an error and changes nothing.
     void RegisterSubCadastro(TFormBaseMetodoCadastro *AForm);
@@ -290,6 +296,8 @@ protected:
     void SetInfoFrameList();
     // Groups.
     void clickMenuGrupo(TButtonGrupoMenu *AButton);
+    // Every offer of a shown group passes here (AddMenuGrupo).
+    void offerOnShow(const TButtonGrupoMenu &AButton, const std::function<void()> &AOffer);
     void updatePageEdicaoButtons(int AIndex);
     void setLinesMenuGrupo();
     void selectFirstMenuGrupo();
@@ -336,6 +344,8 @@ protected:
     void rowStoredOrRemoved();
     // The window it is saved with shows its record read-only: this one's rows follow it.
     bool parentReadOnly() const;
+    // The record this child shows takes its parent's mode now (controls enabled or not).
+    void followParentMode();
     // The record tab holds work the save would send and nothing has stored yet: a bound control
     // changed since the record was shown or saved, a child row stored or removed, a child row
     // typed and left open, a value the window keeps beside its controls (heldValues), a row or

@@ -7,6 +7,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 
@@ -280,6 +281,21 @@ void TFormBaseSubCadastro::SpeedButtonRetornarClick(QObject *Sender)
         changeTab(0);
     });
 }
+
+void TFormBaseSubCadastro::beforeSave()
+{
+    TFormBaseMetodoCadastro::beforeSave();
+    const std::int64_t idRegistro = FPresenter->IdRegistro;
+    TMemTable &table = FPresenter->DataSetInfo();
+    if (idRegistro == 0 || !table.Active())
+        return;
+    // The row as its last save left it, whatever rows the list shows.
+    const TWholeTable whole(table);
+    if (table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(idRegistro)))
+        beforeSaveStoredRow(table);
+}
+
+void TFormBaseSubCadastro::beforeSaveStoredRow(const TMemTable &) { }
 
 void TFormBaseSubCadastro::afterSave()
 {

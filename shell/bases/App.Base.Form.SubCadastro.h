@@ -44,6 +44,8 @@ public:
     void reloadDados() override;
     void fillPaginate() override;
     void executeFillDados() override;
+    // A row stored before and saved again runs beforeSaveStoredRow first.
+    void beforeSave() override;
     void afterSave() override;
     void afterClearForm() override;
 
@@ -75,6 +77,13 @@ protected:
     bool checkRemover() const;
 
     void FormCreate() override;
+
+    // A row already in the table is being saved again, its checks passed, before the window's
+    // own steps copy anything of it: what its last save copied into the parent's other tables
+    // (links, services, the holder's lists) follows the row as it is saved now, or goes, as with
+    // the row's removal. ARow stands on the row as it was stored; read it before walking the
+    // table. Nothing by default.
+    virtual void beforeSaveStoredRow(const TMemTable &ARow);
 
 private:
     // The registered child windows that are child registration windows (the grandchildren).

@@ -867,6 +867,8 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
 
 void TItemControl::changed(QObject *Sender)
 {
+    if (m_showingTypedPoint)
+        return;
     // The text set again runs this handler once more, with the text the edit reads.
     if (auto *edit = qobject_cast<TEdit *>(m_control.data()); edit && decimalPointTyped(edit))
         return;
@@ -899,6 +901,25 @@ bool TItemControl::decimalPointTyped(TEdit *AEdit)
     AEdit->setTypedText(shown);
     AEdit->setCursorPosition(caret);
     return true;
+}
+
+void TItemControl::showTypedPoint(TEdit *AEdit, qsizetype AAt)
+{
+    const bool selected = AEdit->hasSelectedText();
+    const int start = AEdit->selectionStart();
+    const int length = int(AEdit->selectedText().size());
+    const int caret = AEdit->cursorPosition();
+    QString text = AEdit->text();
+    text[AAt] = u'.';
+    m_commaFromPoint = false;
+    // It reads the number the comma read: no change to tell.
+    m_showingTypedPoint = true;
+    AEdit->setTypedText(text);
+    m_showingTypedPoint = false;
+    if (selected)
+        AEdit->setSelection(start, length);
+    else
+        AEdit->setCursorPosition(caret);
 }
 
 void TItemControl::ProcEnter(QObject *Sender)
@@ -946,17 +967,33 @@ void TItemControl::ProcKeyDown(QObject *Sender,
         // is selected on entering, so "-50" or ",5" typed over it keeps its sign or comma).
         QString text = edit->text();
         int at = edit->cursorPosition();
+        // The comma shown for a typed point (decimalPointTyped), in the text and beside the key.
+        const qsizetype commaAt
+            = m_commaFromPoint && text.count(u',') == 1 ? text.indexOf(u',') : -1;
+        qsizetype pointAt = commaAt;
         if (edit->hasSelectedText()) {
             at = edit->selectionStart();
-            text.remove(at, edit->selectedText().size());
+            const qsizetype length = edit->selectedText().size();
+            text.remove(at, length);
+            pointAt = pointAt >= at + length ? pointAt - length : pointAt >= at ? -1 : pointAt;
         }
         bool accepted = KeyChar >= u'0' && KeyChar <= u'9';
-        // A point before the comma: a thousands point, or the decimal comma of "100.50" (read
-        // as the amount is read).
-        if (KeyChar == u',' || KeyChar == u'.')
-            accepted = !text.contains(u',');
-        else if (KeyChar == u'-')
+        if (KeyChar == u',' || KeyChar == u'.') {
+            // Judged by the amount as typed: a point before the comma is a thousands point or
+            // the decimal comma of "100.50", and a separator is taken only where the amount still
+            // reads with it ("1.234," at any decimals; never "1.23," nor "1.2.").
+            QString typed = text;
+            if (pointAt >= 0)
+                typed[pointAt] = u'.';
+            const bool fits = edit->maxLength() == 0 || text.size() < edit->maxLength();
+            accepted = fits && !typed.contains(u',')
+                && ValidTextByType(typed.insert(at, KeyChar), TypeFormat, DecimalsPlaces);
+            // The point shown as the comma is a thousands point again before the key goes in.
+            if (accepted && pointAt >= 0)
+                showTypedPoint(edit, commaAt);
+        } else if (KeyChar == u'-') {
             accepted = !text.contains(u'-') && at == 0;
+        }
         if (!accepted)
             KeyChar = QChar();
     }

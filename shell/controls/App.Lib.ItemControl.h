@@ -298,6 +298,9 @@ private:
     // An amount edit's typed point as its decimal comma, and back (see changed); true when the
     // text was set again.
     bool decimalPointTyped(TEdit *AEdit);
+    // The comma at AAt, shown for a typed point, shown as that point again: a separator typed
+    // after it makes it a thousands point ("1,234" and "," typed is "1.234,").
+    void showTypedPoint(TEdit *AEdit, qsizetype AAt);
     void placeButtonCadastro();
     void widenCaption();
     static void userActivity();
@@ -317,6 +320,7 @@ private:
     // The comma of the amount being typed stands for a typed point: once the digits after it make
     // it a thousands point, it shows as one again.
     bool m_commaFromPoint = false;
+    bool m_showingTypedPoint = false;
     std::unique_ptr<TKeptHandlers> m_kept;
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
     // What SetValueStored kept; none before a record was copied in and after a clear.

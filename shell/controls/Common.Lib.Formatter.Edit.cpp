@@ -230,7 +230,13 @@ QString formatDate(const QString &AText)
 
 QString formatTime(const QString &AText)
 {
-    const QString digits = digitsOf(AText, 6);
+    // A colon typed after one digit of the hour ("8:", on the way to "8:30") stands for the
+    // hour's leading zero. Only with nothing after it yet: a digit erased from "08:30" leaves
+    // "8:30", which is typed on from there.
+    const qsizetype colon = AText.indexOf(u':');
+    const bool oneDigitHour
+        = colon >= 0 && colon == AText.size() - 1 && digitsOf(AText.left(colon)).size() == 1;
+    const QString digits = digitsOf(oneDigitHour ? u'0' + AText : AText, 6);
     if (digits.size() < 6)
         return ApplyMask(MaskTimeShort, digits);
     const QString masked = ApplyMask(MaskTimeLong, digits);

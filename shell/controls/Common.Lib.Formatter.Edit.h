@@ -34,6 +34,8 @@ QString ApplyMask(const QString &AMask, const QString &AValue);
 // of Personalizado and, for InscricaoEstadual, the two-letter state code (upper case). Valor and
 // Peso raise EConvertError when what is left of the text is no number (a lone "-" or ",", two
 // commas, points that group no thousands); an invalid complete date or time gives the empty text.
+// A time whose colon follows one digit of the hour, with nothing after it yet ("8:", as a clerk
+// types "8:30"), takes the hour's leading zero ("08").
 QString FormatTextByType(const QString &AText,
                          TFormatterEdit AType,
                          int ADecimals = 2,

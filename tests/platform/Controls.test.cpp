@@ -255,6 +255,42 @@ TEST(DateEditTest, AClickPastTheDigitsTypesFromTheFirstFreePosition)
     EXPECT_EQ(edit.cursorPosition(), 0);
 }
 
+// However the focus comes (the window's own focus on it, Tab, Backtab, a shortcut, a popup or the
+// window giving it back), a date typed at once goes in: over an empty edit, over the date it shows
+// (replaced whole and told once, never a day typed over it as a date of its own), and on after the
+// digits of one typed in part.
+TEST(DateEditTest, ADateTypedAtOnceAfterTheFocusComesInWhateverBroughtIt)
+{
+    for (const Qt::FocusReason reason : { Qt::OtherFocusReason,
+                                          Qt::TabFocusReason,
+                                          Qt::BacktabFocusReason,
+                                          Qt::ShortcutFocusReason,
+                                          Qt::PopupFocusReason,
+                                          Qt::ActiveWindowFocusReason }) {
+        struct
+        {
+            const char *Held; // typed before the focus left
+            const char *Typed;
+        } const cases[] = { { "", "13122026" }, { "05072025", "13122026" }, { "13", "122026" } };
+        for (const auto &c : cases) {
+            TDateEdit edit(nullptr, QStringLiteral("DateEditData"));
+            edit.setCursorPosition(0);
+            typeText(&edit, QString::fromLatin1(c.Held));
+            edit.setCursorPosition(int(edit.displayText().size()));
+            QStringList told;
+            edit.OnChange = [&](QObject *) { told << edit.displayText(); };
+            QFocusEvent in(QEvent::FocusIn, reason);
+            QApplication::sendEvent(&edit, &in);
+            typeText(&edit, QString::fromLatin1(c.Typed));
+            EXPECT_EQ(edit.displayText(), QStringLiteral("13/12/2026"))
+                << int(reason) << " over " << c.Held;
+            EXPECT_EQ(edit.date(), EncodeDate(2026, 12, 13));
+            EXPECT_EQ(told, QStringList { QStringLiteral("13/12/2026") })
+                << int(reason) << " over " << c.Held;
+        }
+    }
+}
+
 TEST(DateEditTest, ClearButtonEmptiesTheEdit)
 {
     TDateEdit edit(nullptr, QStringLiteral("DateEditDataNascimento"));

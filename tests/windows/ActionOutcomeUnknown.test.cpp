@@ -22,6 +22,7 @@
 #include "App.Presenter.RecebimentoContrato.h"
 #include "App.Presenter.TransferenciaSaldo.h"
 #include "Common.Dto.ParcelaBaixa.h"
+#include "App.View.AlterarDataUltimaCobranca.h"
 #include "App.View.AtualizacaoTitular.h"
 #include "App.View.AtualizacaoValores.h"
 #include "App.View.BaixaSimplificada.h"
@@ -32,6 +33,7 @@
 #include "App.View.RecebimentoContrato.h"
 #include "App.View.ReprocessaParcelasWebhook.h"
 #include "App.View.Sub.BaixaFinanceira.h"
+#include "App.View.Sub.Contrato.AlterarMotivoEncerramento.h"
 #include "App.View.Sub.EmissaoCartao.h"
 #include "App.View.Sub.EstornoMovimentacaoFinanceira.h"
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
@@ -545,6 +547,34 @@ const TAcaoCortada kAcoes[] = {
       },
       [](AcaoSemRespostaNaJanelaTest &t) {
           t.aberta<TFormViewAtualizacaoTitular>()->RectangleGravar->click();
+      } },
+    // Both record the clerk's text as a manual occurrence: sent twice, it is recorded twice.
+    { "ClosingReasonChange",
+      "/contrato/alterar-motivo-encerramento",
+      "a alteração do motivo de encerramento do contrato",
+      TReleitura::Nenhuma,
+      [](AcaoSemRespostaNaJanelaTest &t) {
+          auto *view = t.criar<TFormSubViewContratoAlterarMotivoEncerramento>();
+          view->SetIdContrato(750);
+          t.valor(view->Presenter(), "EditMotivo", QStringLiteral("4"));
+          view->DateEditDataFinal->setDate(Date());
+          view->MemoOcorrencia->setText(QStringLiteral("ENCERRADO A PEDIDO DO TITULAR"));
+      },
+      [](AcaoSemRespostaNaJanelaTest &t) {
+          t.aberta<TFormSubViewContratoAlterarMotivoEncerramento>()->RectangleGravar->click();
+      } },
+    { "LastBillingDateChange",
+      "/contrato/alterar-data-ultima-cobranca-importacao",
+      "a alteração da data da última cobrança paga nos planos ativos do contrato selecionado",
+      TReleitura::Nenhuma,
+      [](AcaoSemRespostaNaJanelaTest &t) {
+          auto *view = t.criar<TFormViewAlterarDataUltimaCobranca>();
+          t.valor(view->Presenter(), "EditContrato", QStringLiteral("750"));
+          view->DateEditData->setDate(Date() - 30);
+          view->MemoJustificativa->setText(QStringLiteral("COBRANÇA IMPORTADA EM DOBRO"));
+      },
+      [](AcaoSemRespostaNaJanelaTest &t) {
+          t.aberta<TFormViewAlterarDataUltimaCobranca>()->RectangleGravar->click();
       } },
     { "CardRenewal",
       "/dependente-contrato/validade-cartao",

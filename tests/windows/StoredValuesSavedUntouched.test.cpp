@@ -289,8 +289,58 @@ protected:
         return record;
     }
 
+    // The record open in the window saved; the body it posted, or none when it was not taken.
+    std::optional<QJsonObject> saveRecord(TFormBaseMetodoCadastro *AForm)
+    {
+        const std::string resource = AForm->Presenter()->Service()->ResourceName().toStdString();
+        demo.backend().clearRequests();
+        dialogs.clearMessages();
+        AForm->SpeedButtonSalvar->click();
+        waitIdle();
+        const bool taken = dialogs.messageTexts().contains(kSuccess);
+        dialogs.clearMessages();
+        std::optional<QJsonObject> body;
+        for (const RecordedRequest &request : demo.backend().requests())
+            if (request.method == "POST"
+                && (request.path == resource || request.path == resource + "/complex"))
+                body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        return taken ? body : std::nullopt;
+    }
+
     QStringList m_childSaves;
 };
+
+// Where two bodies differ, as "path: one | other", at most AMax of them.
+void untouchedDifferences(const QString &APath,
+                          const QJsonValue &AOne,
+                          const QJsonValue &AOther,
+                          QStringList &ADifferences,
+                          int AMax = 5)
+{
+    if (ADifferences.size() >= AMax)
+        return;
+    if (AOne.isObject() && AOther.isObject()) {
+        const QJsonObject one = AOne.toObject();
+        const QJsonObject other = AOther.toObject();
+        QStringList keys = one.keys() + other.keys();
+        keys.removeDuplicates();
+        for (const QString &key : keys)
+            untouchedDifferences(
+                APath + u'.' + key, one.value(key), other.value(key), ADifferences, AMax);
+        return;
+    }
+    if (AOne.isArray() && AOther.isArray() && AOne.toArray().size() == AOther.toArray().size()) {
+        const QJsonArray one = AOne.toArray();
+        const QJsonArray other = AOther.toArray();
+        for (qsizetype i = 0; i < one.size(); ++i)
+            untouchedDifferences(
+                APath + QStringLiteral("[%1]").arg(i), one.at(i), other.at(i), ADifferences, AMax);
+        return;
+    }
+    if (!untouchedSame(AOne, AOther))
+        ADifferences << APath + QStringLiteral(": ") + untouchedText(AOne) + QStringLiteral(" | ")
+                + untouchedText(AOther);
+}
 
 TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHoldsIt)
 {
@@ -432,6 +482,62 @@ TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHolds
         EXPECT_TRUE(reached.contains(QString::fromUtf8(member))) << member << " not reached:\n"
                                                                  << reached.toStdString();
     RecordProperty("membersChecked", int(checked.size()));
+}
+
+// Every registration window's stored record, each child row its groups reach (and theirs) saved
+// into it and then saved again, untouched: the record's save sends what it sends without them.
+// A row saved again copies nothing of itself a second time into the record's other lists.
+TEST_F(StoredValuesSavedUntouchedTest, ChildRowsSavedAgainLeaveTheRecordsBodyAsItWas)
+{
+    QStringList faults;
+    QStringList reached;
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = openRegistration(name);
+        if (!form)
+            continue;
+        // Saved once as read, so the back end holds what the window sends of it.
+        if (form->ListSubCadastros().empty() || openRecordTaken(form) < 0) {
+            close(form);
+            continue;
+        }
+        const std::optional<QJsonObject> untouched = saveRecord(form);
+        if (!untouched || form->IsListTabActive()) {
+            close(form);
+            continue;
+        }
+        m_childSaves.clear();
+        for (int pass = 0; pass < 2; ++pass) {
+            QSet<const QWidget *> visited;
+            eachRecord(
+                form, name, 1, true, [](TFormBaseMetodoCadastro *, const QString &) {}, visited);
+        }
+        // A child save refused is told; one left by "Retornar" (a record's only row) says nothing.
+        for (const QString &save : m_childSaves)
+            if (!save.endsWith(QStringLiteral(": ")) && !save.contains(kSuccess))
+                faults << save;
+        const std::optional<QJsonObject> saved = saveRecord(form);
+        if (!saved) {
+            faults << name + QStringLiteral(": not saved after its child rows' saves");
+        } else {
+            // The moment of each save goes with it.
+            QJsonObject before = *untouched;
+            QJsonObject after = *saved;
+            before.remove(QStringLiteral("dataFinalAtualizada"));
+            after.remove(QStringLiteral("dataFinalAtualizada"));
+            QStringList differences;
+            untouchedDifferences(name, before, after, differences);
+            faults << differences;
+            if (!m_childSaves.isEmpty())
+                reached << name;
+        }
+        close(form);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // The drive saved child rows in the windows whose rows copy into other lists.
+    for (const char *window : { "TFormCadastroContrato", "TFormCadastroPessoa" })
+        EXPECT_TRUE(reached.contains(QString::fromUtf8(window)))
+            << window << " not reached:\n"
+            << reached.join(u'\n').toStdString();
 }
 
 } // namespace

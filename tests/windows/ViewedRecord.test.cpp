@@ -4,6 +4,8 @@
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormScreen.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.TableWalk.h"
 
@@ -11,6 +13,7 @@
 #include "Events.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
+#include "Shapes.h"
 #include "SpeedButton.h"
 
 #include "DemoBackend.h"
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,95 @@ protected:
     {
         TMemTable &table = AChild->Presenter()->DataSetInfo();
         return table.Active() ? WholeRecordCount(table) : 0;
+    }
+
+    // The distinct stored records the list shows with both buttons (a title lists a row per
+    // instalment), at most AMaximum, searched for as openListed searches.
+    QStringList listedRecords(TFormBaseMetodoCadastro *AForm, int AMaximum)
+    {
+        SearchUntilListed(AForm, [AForm] {
+            return FirstRowWith(AForm->VertScrollBoxDados,
+                                &TFrameBaseAdapterCadastro::SpeedButtonView)
+                && FirstEditableRow(AForm->VertScrollBoxDados);
+        });
+        QStringList ids;
+        for (TFrameBaseAdapterCadastro *row :
+             RowsWith(AForm->VertScrollBoxDados, &TFrameBaseAdapterCadastro::SpeedButtonView))
+            if (row->SpeedButtonEdit->isVisible() && !ids.contains(row->TagString)
+                && ids.size() < AMaximum)
+                ids << row->TagString;
+        return ids;
+    }
+    // The listed record opened with its button; false when it is no longer listed or did not
+    // open. What opening it said is left in the dialogs.
+    bool openRecord(TFormBaseMetodoCadastro *AForm,
+                    const QString &AId,
+                    TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
+    {
+        for (TFrameBaseAdapterCadastro *row : RowsWith(AForm->VertScrollBoxDados, AButton))
+            if (row->TagString == AId) {
+                (row->*AButton)->click();
+                waitIdle();
+                return !AForm->IsListTabActive();
+            }
+        return false;
+    }
+    // Back to the list, giving up what the record tab holds when asked.
+    void backToList(TFormBaseMetodoCadastro *AForm)
+    {
+        AForm->SpeedButtonRetornar->click();
+        waitIdle();
+        if (!AForm->IsListTabActive()) {
+            dialogs.answerAllQuestions(kYes);
+            AForm->SpeedButtonRetornar->click();
+            waitIdle();
+        }
+        dialogs.clearMessages();
+    }
+    // Each group of the window shown in turn, the first again last (it showed before the
+    // record's child lists were read): what each showing said, as "group: text".
+    QStringList showGroups(TFormBaseMetodoCadastro *AForm)
+    {
+        QStringList said;
+        const auto &groups = AForm->ListMenuGrupo();
+        for (std::size_t index = 1; index <= groups.size(); ++index) {
+            TButtonGrupoMenu *group = groups[index % groups.size()].get();
+            dialogs.clearMessages();
+            // Clicked as the clerk clicks it: a failure is shown.
+            group->Rectangle()->click();
+            waitIdle();
+            for (const QString &text : dialogs.messageTexts())
+                said << group->Text() + QStringLiteral(": ") + text;
+        }
+        dialogs.clearMessages();
+        return said;
+    }
+    // As showGroups, then each child window's first row opened (to be seen, as the record is)
+    // and its own groups shown the same way, down to the grandchildren.
+    QStringList showGroupsDown(TFormBaseMetodoCadastro *AForm)
+    {
+        QStringList said = showGroups(AForm);
+        for (const QPointer<TFormBaseMetodoCadastro> &child : AForm->ListSubCadastros()) {
+            TFrameBaseAdapterCadastro *row = child
+                ? child->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>()
+                : nullptr;
+            if (!row || !row->ProcEdit || !child->IsListTabActive())
+                continue;
+            row->ProcEdit(row);
+            waitIdle();
+            // (What the row's lookups say as they read its records is theirs to say.)
+            dialogs.clearMessages();
+            if (child->IsListTabActive())
+                continue;
+            for (const QString &text : showGroupsDown(child.data()))
+                said << child->LabelTitleForm->text() + QStringLiteral(" / ") + text;
+            child->SpeedButtonRetornar->click();
+            waitIdle();
+            for (const QString &text : dialogs.messageTexts())
+                said << child->LabelTitleForm->text() + QStringLiteral(" \"Retornar\": ") + text;
+            dialogs.clearMessages();
+        }
+        return said;
     }
 };
 
@@ -202,6 +295,197 @@ TEST_F(ViewedRecordTest, AViewedRecordsChildListsStartSaveAndRemoveNothing)
     EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroContrato")))
         << viewed.join(u',').toStdString();
     EXPECT_GT(childRowsSeen, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// What a record tab's child windows offer now: for each child showing its record (one that shows
+// only one, or a row its "+" started), the bound controls that take typing; for a child list,
+// whether its "+" shows. Each window's groups are shown first, as the clerk goes through them.
+QStringList childrenOffer(TFormBaseMetodoCadastro *AForm, ScriptedDialogs &ADialogs)
+{
+    QStringList offer;
+    for (const auto &group : AForm->ListMenuGrupo()) {
+        group->Click();
+        waitIdle();
+    }
+    for (const QPointer<TFormBaseMetodoCadastro> &child : AForm->ListSubCadastros()) {
+        if (!child)
+            continue;
+        const QString where = AForm->LabelTitleForm->text() + QStringLiteral(" / ")
+            + child->LabelTitleForm->text() + QStringLiteral(": ");
+        const bool startedHere = child->IsListTabActive();
+        if (startedHere) {
+            if (child->SpeedButtonNovo->isHidden())
+                continue;
+            offer << where + u'+';
+            child->SpeedButtonNovo->click();
+            waitIdle();
+            if (child->IsListTabActive())
+                continue;
+        }
+        for (const auto &binding : child->Presenter()->ManagerControls().ListControlsFill())
+            if (binding->Control() && binding->Control()->isEnabled())
+                offer << where + binding->Control()->objectName();
+        offer << childrenOffer(child.data(), ADialogs);
+        if (startedHere) {
+            child->SpeedButtonRetornar->click();
+            waitIdle();
+        }
+    }
+    ADialogs.clearMessages();
+    return offer;
+}
+
+// Every registration window with child windows: a new record, and a stored record opened to edit,
+// offer in their child windows what they offer once another record was opened to view (or opened
+// read-only) first: the child windows take the mode of the record open now, also a child that
+// shows one record and is never listed for a new record.
+TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildControl)
+{
+    QStringList faults;
+    QStringList driven;
+    const auto backToList = [this](TFormBaseMetodoCadastro *AForm) {
+        // "Não" to saving: the record is left as it was.
+        AForm->SpeedButtonRetornar->click();
+        waitIdle();
+        dialogs.clearMessages();
+        return AForm->IsListTabActive();
+    };
+    const auto novo = [this](TFormBaseMetodoCadastro *AForm) {
+        AForm->SpeedButtonNovo->click();
+        waitIdle();
+        return childrenOffer(AForm, dialogs);
+    };
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = openRegistration(name);
+        if (!form || form->ListSubCadastros().empty() || form->SpeedButtonNovo->isHidden()) {
+            if (form)
+                closeRegistration(form);
+            continue;
+        }
+        // As a window opened afresh offers them.
+        const QStringList newOffer = novo(form);
+        QStringList editOffer;
+        const bool edited
+            = backToList(form) && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit);
+        if (edited)
+            editOffer = childrenOffer(form, dialogs);
+        // (A child window registered on its own lists no stored record to view.)
+        if (!backToList(form) || !openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)
+            || !backToList(form)) {
+            closeRegistration(form);
+            continue;
+        }
+        driven << name;
+        const auto compare
+            = [&](const QString &AStep, const QStringList &ABefore, const QStringList &AAfter) {
+                  for (const QString &control : ABefore)
+                      if (!AAfter.contains(control))
+                          faults << name + u' ' + AStep + QStringLiteral(" after a viewed record: ")
+                                  + control + QStringLiteral(" not offered");
+              };
+        compare(QStringLiteral("\"+\""), newOffer, novo(form));
+        if (edited && backToList(form)
+            && openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit))
+            compare(QStringLiteral("edit"), editOffer, childrenOffer(form, dialogs));
+        closeRegistration(form);
+        dialogs.clearMessages();
+    }
+    EXPECT_TRUE(driven.contains(QStringLiteral("TFormCadastroOrdemServico")))
+        << driven.join(u',').toStdString();
+    EXPECT_TRUE(driven.contains(QStringLiteral("TFormCadastroContrato")))
+        << driven.join(u',').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A group offers to fill an empty child list (every agreement for a plan, the instalments of a
+// title, a first row started) on a new record and on one opened to edit. A record only shown is
+// offered nothing: every registration window with groups, each stored record it lists opened to
+// view, every group shown (a child row's groups too) with "Sim" ready for any question: nothing
+// asked, no row added, nothing sent. The same records opened to edit, and a new record, show the
+// offers the view was spared.
+TEST_F(ViewedRecordTest, AViewedRecordIsOfferedNothingWhenItsGroupsShowItsListsEmpty)
+{
+    QStringList faults;
+    QSet<QString> offeredToNew;
+    QSet<QString> offeredToEdit;
+    QStringList viewed;
+    const auto offers = [](const QString &AName, const QStringList &ASaid) {
+        QSet<QString> groups;
+        for (const QString &text : ASaid)
+            if (text.contains(QStringLiteral(": QUESTION:")))
+                groups << AName + QStringLiteral(" / ") + text.section(QStringLiteral(": "), 0, 0);
+        return groups;
+    };
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = openRegistration(name);
+        if (!form || (form->ListSubCadastros().empty() && form->ListMenuGrupo().size() < 2)) {
+            if (form)
+                closeRegistration(form);
+            dialogs.clearMessages();
+            continue;
+        }
+        // The normal road: a new record and each record opened to edit, every offer declined.
+        dialogs.answerAllQuestions(kNo);
+        if (form->SpeedButtonNovo->isVisible()) {
+            form->SpeedButtonNovo->click();
+            waitIdle();
+            dialogs.clearMessages();
+            if (!form->IsListTabActive()) {
+                offeredToNew += offers(name, showGroups(form));
+                backToList(form);
+            }
+        }
+        for (const QString &id : listedRecords(form, 6)) {
+            dialogs.answerAllQuestions(kNo);
+            if (openRecord(form, id, &TFrameBaseAdapterCadastro::SpeedButtonEdit)) {
+                dialogs.clearMessages();
+                offeredToEdit += offers(name, showGroups(form));
+                backToList(form);
+            }
+            dialogs.answerAllQuestions(kNo);
+            dialogs.clearMessages();
+            if (!openRecord(form, id, &TFrameBaseAdapterCadastro::SpeedButtonView))
+                continue;
+            viewed << name + u' ' + id;
+            // Whatever were asked now would be answered "Sim": an offer made adds its rows.
+            dialogs.answerAllQuestions(kYes);
+            dialogs.clearMessages();
+            demo.backend().clearRequests();
+            QHash<const TFormBaseMetodoCadastro *, int> held;
+            for (TFormBaseMetodoCadastro *child : viewedChildren(form))
+                held.insert(child, rowsHeld(child));
+            for (const QString &text : showGroupsDown(form))
+                faults << name + u' ' + id + QStringLiteral(" viewed, ") + text;
+            for (TFormBaseMetodoCadastro *child : viewedChildren(form))
+                if (rowsHeld(child) != held.value(child))
+                    faults << name + u' ' + id + QStringLiteral(" viewed: rows added to ")
+                            + child->LabelTitleForm->text();
+            for (const RecordedRequest &request : demo.backend().requests())
+                if (request.method != "GET")
+                    faults << name + u' ' + id + QStringLiteral(" viewed: sent ")
+                            + QString::fromStdString(request.method) + u' '
+                            + QString::fromStdString(request.path);
+            dialogs.answerAllQuestions(kNo);
+            backToList(form);
+        }
+        closeRegistration(form);
+        dialogs.clearMessages();
+    }
+    // The drive reached the offers: the plan's agreements and the title's three lists are
+    // offered to a new record and to a stored one opened to edit (the seed's plan 701 has no
+    // agreement, its title 1240 no instalment, company or account).
+    for (const QString &group : { QStringLiteral("TFormCadastroPlano / Convênios"),
+                                  QStringLiteral("TFormCadastroTitulo / Parcelas"),
+                                  QStringLiteral("TFormCadastroTitulo / Empresas"),
+                                  QStringLiteral("TFormCadastroTitulo / Plano Contas") }) {
+        EXPECT_TRUE(offeredToNew.contains(group)) << group.toStdString();
+        EXPECT_TRUE(offeredToEdit.contains(group)) << group.toStdString();
+    }
+    EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroPlano 701")))
+        << viewed.join(u',').toStdString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroTitulo 1240")))
+        << viewed.join(u',').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

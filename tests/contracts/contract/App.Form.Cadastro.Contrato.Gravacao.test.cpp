@@ -380,11 +380,13 @@ struct TCheckListAberta
 class FormCadastroContrato750Test : public FormCadastroContratoGravacaoTest
 {
 protected:
-    // Contract 750: period 1650 with plan 700 (row 1660, first due 15/04/2024), period 1651 with
-    // plan APlanoSegundoPeriodo (row 1661, first due 15/04/2025); members 1100 (person 2) and
-    // 1101 (person 4) linked to both plans, member 1102 (person 5) to neither. AServicos: the
-    // contract's additional services.
-    void abrirComVinculos(int APlanoSegundoPeriodo = 701, const QJsonArray &AServicos = {})
+    // Contract 750: period 1650 with plan APlanoPrimeiroPeriodo (row 1660, first due
+    // 15/04/2024), period 1651 with plan APlanoSegundoPeriodo (row 1661, first due 15/04/2025);
+    // members 1100 (person 2) and 1101 (person 4) linked to both plans, member 1102 (person 5)
+    // to neither. AServicos: the contract's additional services.
+    void abrirComVinculos(int APlanoSegundoPeriodo = 701,
+                          const QJsonArray &AServicos = {},
+                          int APlanoPrimeiroPeriodo = 700)
     {
         if (!AServicos.isEmpty())
             demo.store().seed(QStringLiteral("/servico-contrato"), AServicos);
@@ -400,7 +402,7 @@ protected:
         // The seed's own plan of contract 750 gives way to these.
         demo.store().replace(
             QStringLiteral("/plano-periodo-contrato"),
-            QJsonArray { plano(1660, 1650, 700, "2024-04-15T00:00:00.000Z"),
+            QJsonArray { plano(1660, 1650, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
                          plano(1661, 1651, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z") });
         const auto link = [](int AId,
                              int APlanoPeriodo,
@@ -420,8 +422,8 @@ protected:
         demo.store().seed(
             QStringLiteral("/plano-dependente-contrato"),
             QJsonArray {
-                link(1670, 1660, 1100, 2, 700, "2024-04-15T00:00:00.000Z"),
-                link(1671, 1660, 1101, 4, 700, "2024-04-15T00:00:00.000Z"),
+                link(1670, 1660, 1100, 2, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
+                link(1671, 1660, 1101, 4, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
                 link(1672, 1661, 1101, 4, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z"),
                 link(1673, 1661, 1100, 2, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z") });
         const auto periodo = [](int AId, const char *AData) {
@@ -2246,6 +2248,407 @@ TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
     menu->CloseForm();
     FlushDeletes();
 }
+
+// A child row saved into the open contract, opened again and saved as something else before the
+// contract's save. What its first save copied into the contract's other tables (the member-plan
+// links, the contract's add-ons, the holder's lists) follows the row as it is now, or goes, as
+// with the row's removal: the contract sends one copy, of the row as it stands.
+enum class TLinhaFilha {
+    PlanoNovo, // a new plan of period 1650, plan 700 first due 10/06/2026
+    PlanoGuardado, // stored plan 1660 (plan 700), its add-on 405 stored as 1680
+    MembroNovo, // a new member, person 500
+    MembroGuardado, // stored member 1101 (person 4)
+    TitularNovo, // the holder of a new contract, person 500
+    TitularGuardado, // contract 750's holder 1100 (person 2), its address 2 removed first
+};
+enum class TCopia { Vinculos, Adicionais, DatasFinais, Enderecos, Contatos, IntegracoesApi };
+enum class TCorrecao {
+    Plano, // given plan 703
+    PrimeiroVencimento, // first due 10/07/2026
+    DataFinal, // a plan that ended on 31/12/2026, whose save gave the members that end date,
+               // ends on 31/12/2027
+    Pessoa, // given person 501 (a stored holder: person 500)
+};
+
+struct TCasoCorrecao
+{
+    const char *Nome;
+    TLinhaFilha Linha;
+    TCopia Copia;
+    TCorrecao Correcao;
+    // What the body carries of the copy: "id:person:plan:first due" links of the row, "id:service"
+    // add-ons, "person:end date" members, "id:person" rows of the holder's lists; "-id" its
+    // removed ids.
+    QStringList Enviado;
+};
+
+void PrintTo(const TCasoCorrecao &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoCorrecaoTest : public FormCadastroContrato750Test,
+                                         public ::testing::WithParamInterface<TCasoCorrecao>
+{
+protected:
+    void SetUp() override
+    {
+        FormCadastroContrato750Test::SetUp();
+        // Plan 703, which brings the contract add-on service 1000.
+        demo.store().seed(QStringLiteral("/plano"),
+                          QJsonArray { QJsonObject { { "id", 703 },
+                                                     { "listaFormaCobranca", 702 },
+                                                     { "listaTipoPlano", 700 },
+                                                     { "descricao", "PLANO EMPRESARIAL" },
+                                                     { "parcelas", 12 } } });
+        demo.store().seed(QStringLiteral("/valor-plano"),
+                          QJsonArray { QJsonObject { { "id", 703 },
+                                                     { "idPlano", 703 },
+                                                     { "data", "2026-01-01T00:00:00.000Z" },
+                                                     { "valor", 60.0 },
+                                                     { "valorParcela", 30.0 } } });
+        demo.store().seed(QStringLiteral("/adicional-contrato-plano"),
+                          QJsonArray { QJsonObject { { "id", 703 },
+                                                     { "idPlano", 703 },
+                                                     { "idServico", 1000 },
+                                                     { "indice", 1 },
+                                                     { "utilizacao", 12 },
+                                                     { "listaTipoUtilizacao", 406 },
+                                                     { "listaCobrancaServico", 705 },
+                                                     { "listaTipoCobranca", 707 } } });
+        // What persons 500 and 501 have of their own: an address (with its portfolio), a
+        // contact, a payment-API link.
+        QJsonArray enderecos;
+        QJsonArray contatos;
+        QJsonArray integracoes;
+        for (const int pessoa : { 500, 501 }) {
+            enderecos.append(QJsonObject { { "id", pessoa * 10 + 1 },
+                                           { "idPessoa", pessoa },
+                                           { "idLogradouro", 1 },
+                                           { "listaEndereco", 67 },
+                                           { "numero", QString::number(pessoa) },
+                                           { "idCarteira", pessoa == 500 ? 650 : 651 } });
+            contatos.append(
+                QJsonObject { { "id", pessoa * 10 + 2 },
+                              { "idPessoa", pessoa },
+                              { "listaTipoContato", 69 },
+                              { "telefone", QStringLiteral("1190000%1").arg(pessoa) } });
+            integracoes.append(QJsonObject {
+                { "id", pessoa * 10 + 3 },
+                { "idIntegracaoApiFinanceira", 1300 },
+                { "idPessoa", pessoa },
+                { "codigoClienteIntegracaoApi", QStringLiteral("CUS_%1").arg(pessoa) },
+                { "dataInicial", "2026-01-02T00:00:00.000Z" } });
+        }
+        demo.store().seed(QStringLiteral("/endereco"), enderecos);
+        demo.store().seed(QStringLiteral("/contato"), contatos);
+        demo.store().seed(QStringLiteral("/pessoa-integracao-api"), integracoes);
+    }
+
+    void digitar(TBasePresenter *APresenter, const char *AControl, const QString &AValor)
+    {
+        APresenter->FindItemControl(QLatin1String(AControl))->SetValueControl(AValor);
+        waitIdle();
+    }
+    // The listed member of the person, opened to edit.
+    void abrirMembro(std::int64_t AIdPessoa)
+    {
+        showGroup(form, QStringLiteral("Informações Iniciais"));
+        TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+        if (!membros->IsListTabActive())
+            membros->SpeedButtonRetornar->click();
+        waitIdle();
+        TDependenteContratoFrameAdapter *membro = nullptr;
+        for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros))
+            if (row->IdPessoa == AIdPessoa)
+                membro = row;
+        ASSERT_NE(membro, nullptr) << AIdPessoa;
+        membro->SpeedButtonEdit->click();
+        waitIdle();
+    }
+    // A new contract whose holder, person 500, is saved into it.
+    void novoContratoComTitular()
+    {
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+        if (membros->IsListTabActive()) {
+            membros->SpeedButtonNovo->click();
+            waitIdle();
+        }
+        TBasePresenter *presenter = membros->PresenterSubCadastro();
+        digitar(presenter, "EditPessoa", QStringLiteral("500"));
+        digitar(presenter, "EditListaParentesco", QStringLiteral("124"));
+        membros->SpeedButtonSalvar->click();
+        waitIdle();
+        TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+        periodos.Append();
+        periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+        periodos.Post();
+    }
+    // The body's part of the copy, as TCasoCorrecao::Enviado gives it.
+    static QStringList enviado(const QJsonObject &ABody, TLinhaFilha ALinha, TCopia ACopia)
+    {
+        const auto lista = [&ABody](const char *AMember) {
+            return ABody.value(QLatin1String(AMember)).toObject().value("listHelper").toArray();
+        };
+        const auto removidos = [&](const char *AMember, QStringList &AResumo) {
+            for (const QJsonValue &id : lista(AMember))
+                AResumo << QStringLiteral("-%1").arg(id.toInteger());
+        };
+        QStringList resumo;
+        const auto pessoal = [&](const char *AMember, const char *ARemovidos) {
+            for (const QJsonValue &item : lista(AMember))
+                resumo << QStringLiteral("%1:%2")
+                              .arg(item.toObject().value("id").toInteger())
+                              .arg(item.toObject().value("idPessoa").toInteger());
+            removidos(ARemovidos, resumo);
+        };
+        switch (ACopia) {
+        case TCopia::Vinculos:
+            for (const QJsonValue &item : lista("planoDependenteContratos")) {
+                const QJsonObject link = item.toObject();
+                const qint64 planoPeriodo = link.value("idPlanoPeriodoContrato").toInteger();
+                const qint64 pessoa = link.value("idPessoa").toInteger();
+                // The links of the corrected row, or of the people it was and is.
+                const bool daLinha = ALinha == TLinhaFilha::PlanoNovo ? planoPeriodo == 0
+                    : ALinha == TLinhaFilha::PlanoGuardado            ? planoPeriodo == 1660
+                    : ALinha == TLinhaFilha::MembroNovo               ? pessoa >= 500
+                                                        : pessoa == 4 || pessoa >= 500;
+                if (daLinha)
+                    resumo << QStringLiteral("%1:%2:%3:%4")
+                                  .arg(link.value("id").toInteger())
+                                  .arg(pessoa)
+                                  .arg(link.value("idPlano").toInteger())
+                                  .arg(link.value("primeiroVencimento").toString().left(10));
+            }
+            removidos("removePlanoDependenteContratos", resumo);
+            break;
+        case TCopia::DatasFinais:
+            for (const QJsonValue &item : lista("dependenteContratos"))
+                resumo << QStringLiteral("%1:%2")
+                              .arg(item.toObject().value("idPessoa").toInteger())
+                              .arg(item.toObject().value("dataBaixa").toString().left(10));
+            break;
+        case TCopia::Adicionais:
+            for (const QJsonValue &item : lista("servicoContratos"))
+                resumo << QStringLiteral("%1:%2")
+                              .arg(item.toObject().value("id").toInteger())
+                              .arg(item.toObject().value("idServico").toInteger());
+            removidos("removeServicoContratos", resumo);
+            break;
+        case TCopia::Enderecos:
+            pessoal("enderecos", "removeEnderecos");
+            resumo << QStringLiteral("carteira:%1").arg(ABody.value("idCarteira").toInteger());
+            break;
+        case TCopia::Contatos:
+            pessoal("contatos", "removeContatos");
+            break;
+        case TCopia::IntegracoesApi:
+            pessoal("pessoaIntegracaoApis", "removePessoaIntegracaoApis");
+            break;
+        }
+        resumo.sort();
+        return resumo;
+    }
+    // The person the back end now holds each stored row of the list under: "id:person".
+    QStringList guardadosDaLista(const char *AResource)
+    {
+        QStringList lista;
+        for (const QJsonValue &row : demo.store().rows(QLatin1String(AResource)))
+            lista << QStringLiteral("%1:%2")
+                         .arg(row.toObject().value("id").toInteger())
+                         .arg(row.toObject().value("idPessoa").toInteger());
+        lista.sort();
+        return lista;
+    }
+};
+
+TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSendsOneCopyOfIt)
+{
+    const TCasoCorrecao &caso = GetParam();
+    TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+    TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+    TBasePresenter *presenterPlanos = planos->PresenterSubCadastro();
+    TBasePresenter *presenterMembros = membros->PresenterSubCadastro();
+    const char *lista = caso.Copia == TCopia::Enderecos ? "/endereco"
+        : caso.Copia == TCopia::Contatos                ? "/contato"
+                                                        : "/pessoa-integracao-api";
+    const QStringList guardadosAntes = guardadosDaLista(lista);
+    // "Verificamos que um novo plano foi inserido" is answered no.
+    dialogs.answerAllQuestions(kNo);
+    std::vector<TFormBaseMetodoCadastro *> salvos;
+    // The row's first save, then the row opened again.
+    switch (caso.Linha) {
+    case TLinhaFilha::PlanoNovo:
+        // Neither period sells plan 700 nor 703.
+        abrirComVinculos(701, {}, 701);
+        abrirPeriodo(QStringLiteral("1650"));
+        planos->SpeedButtonNovo->click();
+        waitIdle();
+        digitar(presenterPlanos, "EditPlano", QStringLiteral("700"));
+        digitar(presenterPlanos, "EditColaborador", QStringLiteral("500"));
+        digitar(presenterPlanos, "DateEditPrimeiroVencimento", QStringLiteral("10/06/2026"));
+        // "Vincular Dependentes" links every member.
+        showGroup(planos, QStringLiteral("Vincular Dependentes"));
+        planos->SpeedButtonSalvar->click();
+        waitIdle();
+        if (!planos->IsListTabActive())
+            planos->SpeedButtonRetornar->click();
+        waitIdle();
+        for (auto *row : rowsOf<TPlanoPeriodoContratoFrameAdapter>(planos))
+            if (row->IdPlano == 700)
+                row->SpeedButtonEdit->click();
+        waitIdle();
+        ASSERT_EQ(planos->IdPlano(), 700);
+        salvos = { planos, form->FormPeriodoContrato };
+        break;
+    case TLinhaFilha::PlanoGuardado:
+        abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+        abrirPeriodo(QStringLiteral("1650"));
+        abrirPlano(QStringLiteral("1660"));
+        if (caso.Correcao == TCorrecao::DataFinal) {
+            digitar(presenterPlanos, "DateEditDataFinal", QStringLiteral("31/12/2026"));
+            // "Deseja atualizar a data final do(s) dependente(s)...?" answered yes.
+            dialogs.answerQuestion(kYes);
+        }
+        planos->SpeedButtonSalvar->click();
+        waitIdle();
+        abrirPlano(QStringLiteral("1660"));
+        salvos = { planos, form->FormPeriodoContrato };
+        break;
+    case TLinhaFilha::MembroNovo:
+        abrirComVinculos();
+        novoMembro(500);
+        showGroup(membros, QStringLiteral("Vincular Planos"));
+        membros->SpeedButtonSalvar->click();
+        waitIdle();
+        abrirMembro(500);
+        salvos = { membros };
+        break;
+    case TLinhaFilha::MembroGuardado:
+        abrirComVinculos();
+        abrirMembro(4);
+        membros->SpeedButtonSalvar->click();
+        waitIdle();
+        abrirMembro(4);
+        salvos = { membros };
+        break;
+    case TLinhaFilha::TitularNovo:
+        novoContratoComTitular();
+        abrirMembro(500);
+        salvos = { membros };
+        break;
+    case TLinhaFilha::TitularGuardado: {
+        abrirComVinculos();
+        // The holder's address removed first: person 2's removal goes with person 2.
+        showGroup(form, QStringLiteral("Endereços"));
+        auto *endereco = linha<TFrameBaseAdapterCadastro>(form->FormEndereco, "2");
+        ASSERT_NE(endereco, nullptr);
+        dialogs.answerQuestion(kYes);
+        endereco->SpeedButtonRemove->click();
+        waitIdle();
+        abrirMembro(2);
+        salvos = { membros };
+        break;
+    }
+    }
+    ASSERT_FALSE(salvos.front()->IsListTabActive());
+
+    // The correction, saved into the contract, then the contract's save.
+    switch (caso.Correcao) {
+    case TCorrecao::Plano:
+        digitar(presenterPlanos, "EditPlano", QStringLiteral("703"));
+        ASSERT_EQ(planos->IdPlano(), 703);
+        break;
+    case TCorrecao::PrimeiroVencimento:
+        digitar(presenterPlanos, "DateEditPrimeiroVencimento", QStringLiteral("10/07/2026"));
+        break;
+    case TCorrecao::DataFinal:
+        digitar(presenterPlanos, "DateEditDataFinal", QStringLiteral("31/12/2027"));
+        break;
+    case TCorrecao::Pessoa:
+        digitar(presenterMembros,
+                "EditPessoa",
+                caso.Linha == TLinhaFilha::TitularGuardado ? QStringLiteral("500")
+                                                           : QStringLiteral("501"));
+        break;
+    }
+    salvarTudo(salvos);
+
+    EXPECT_EQ(enviado(lastPost(), caso.Linha, caso.Copia), caso.Enviado);
+    // The holder's rows the back end holds stay with their own person.
+    if (caso.Linha == TLinhaFilha::TitularNovo || caso.Linha == TLinhaFilha::TitularGuardado)
+        EXPECT_EQ(guardadosDaLista(lista), guardadosAntes);
+}
+
+const TCasoCorrecao kCasosCorrecao[] = {
+    { "NewPlanLinksGivenAnotherPlan",
+      TLinhaFilha::PlanoNovo,
+      TCopia::Vinculos,
+      TCorrecao::Plano,
+      { "0:2:703:2026-06-10", "0:4:703:2026-06-10", "0:5:703:2026-06-10" } },
+    { "NewPlanLinksGivenAnotherFirstDue",
+      TLinhaFilha::PlanoNovo,
+      TCopia::Vinculos,
+      TCorrecao::PrimeiroVencimento,
+      { "0:2:700:2026-07-10", "0:4:700:2026-07-10", "0:5:700:2026-07-10" } },
+    { "NewPlanAddOnsGivenAnotherPlan",
+      TLinhaFilha::PlanoNovo,
+      TCopia::Adicionais,
+      TCorrecao::Plano,
+      { "0:1000" } },
+    { "StoredPlanLinksGivenAnotherPlan",
+      TLinhaFilha::PlanoGuardado,
+      TCopia::Vinculos,
+      TCorrecao::Plano,
+      { "1670:2:703:2024-04-15", "1671:4:703:2024-04-15" } },
+    { "StoredPlanAddOnsGivenAnotherPlan",
+      TLinhaFilha::PlanoGuardado,
+      TCopia::Adicionais,
+      TCorrecao::Plano,
+      { "-1680", "0:1000" } },
+    { "StoredPlanMembersEndGivenAnotherEnd",
+      TLinhaFilha::PlanoGuardado,
+      TCopia::DatasFinais,
+      TCorrecao::DataFinal,
+      { "2:2027-12-31", "4:2027-12-31", "5:2027-12-31" } },
+    { "NewMemberLinksGivenAnotherPerson",
+      TLinhaFilha::MembroNovo,
+      TCopia::Vinculos,
+      TCorrecao::Pessoa,
+      { "0:501:700:2024-04-15", "0:501:701:2025-04-15" } },
+    { "StoredMemberLinksGivenAnotherPerson",
+      TLinhaFilha::MembroGuardado,
+      TCopia::Vinculos,
+      TCorrecao::Pessoa,
+      { "1671:501:700:2024-04-15", "1672:501:701:2025-04-15" } },
+    { "NewHoldersAddressesGivenAnotherPerson",
+      TLinhaFilha::TitularNovo,
+      TCopia::Enderecos,
+      TCorrecao::Pessoa,
+      { "5011:501", "carteira:651" } },
+    { "NewHoldersContactsGivenAnotherPerson",
+      TLinhaFilha::TitularNovo,
+      TCopia::Contatos,
+      TCorrecao::Pessoa,
+      { "5012:501" } },
+    { "NewHoldersPaymentApiLinksGivenAnotherPerson",
+      TLinhaFilha::TitularNovo,
+      TCopia::IntegracoesApi,
+      TCorrecao::Pessoa,
+      { "5013:501" } },
+    { "StoredHoldersAddressesGivenAnotherPerson",
+      TLinhaFilha::TitularGuardado,
+      TCopia::Enderecos,
+      TCorrecao::Pessoa,
+      { "5001:500", "carteira:650" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Linhas,
+                         FormCadastroContratoCorrecaoTest,
+                         ::testing::ValuesIn(kCasosCorrecao),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 } // namespace
 

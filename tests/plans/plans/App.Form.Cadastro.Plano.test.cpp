@@ -28,6 +28,8 @@
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -412,6 +414,37 @@ TEST_F(FormCadastroPlanoTest, ServiceChosenOnAStoredRowOnlyChangesThePriceUsed)
     sub->EditIndice->clear();
     typeText(sub->EditIndice, QStringLiteral("2"));
     EXPECT_EQ(sub->EditValor->text(), QStringLiteral("200,00"));
+}
+
+// An index of four decimals typed key by key as "1.234,56": the point read as the comma until the
+// comma comes is a thousands point again, and the plan sends what the edit shows.
+TEST_F(FormCadastroPlanoTest, AnIndexTypedWithAThousandsPointIsSentAsItShows)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoPlano *sub = form->FormServicoPlano;
+    const auto rows = rowsOf<TServicoPlanoFrameAdapter>(sub);
+    ASSERT_EQ(rows.size(), 1);
+    rows.front()->SpeedButtonEdit->click();
+    waitIdle();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(sub->EditIndice, &in);
+    typeText(sub->EditIndice, QStringLiteral("1.234,56"));
+    EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("370.368,00"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(sub->EditIndice, &out);
+    EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("1.234,5600"));
+    dialogs.clearMessages();
+    sub->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    save();
+
+    const QJsonArray sent = listOf(complexBody(), "servicoPlanos");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.at(0).toObject().value(QStringLiteral("id")).toInt(), 700);
+    EXPECT_DOUBLE_EQ(sent.at(0).toObject().value(QStringLiteral("indice")).toDouble(), 1234.56);
 }
 
 // A contract add-on's usage and usage kind: a new add-on takes them from the chosen service, a

@@ -2,6 +2,7 @@
 
 #include "App.Adapter.Frame.BonificacaoFinanceira.h"
 #include "App.Adapter.Frame.FormaBaixaFinanceira.h"
+#include "App.Adapter.Frame.ParcelaLista.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Adapter.Frame.RenegociacaoRecebimentoParcela.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
@@ -1000,7 +1001,27 @@ struct MovimentoCase
     const char *Name;
     TMovimento Movimento;
     const char *TotalBaixa; // "Total para Baixa" after the change
+    // A move into a side list: its rows and the part of the body it settles.
+    TVertScrollBox *TFormViewRecebimentoContrato::*Lista = nullptr;
+    const char *Parte = nullptr;
 };
+
+void PrintTo(const MovimentoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+// The movement of instalment 22 (234,56, as read) moved into a side list on that date: the whole
+// member, as the settlement posts it.
+QString movimentoDaLista(TDateTime AData)
+{
+    return QStringLiteral(R"({"data":"%1T00:00:00.000Z","dataCadastro":"1899-12-30T00:00:00.000Z",)"
+                          R"("id":0,"idOwner":0,"idParcelaTitulo":22,"latitude":0,"longitude":0,)"
+                          R"("nameClass":"TMovimentacaoFinanceiraEntity","numeroDocumentoApp":"",)"
+                          R"("observacao":"","valor":234.56,"valorDesconto":0,"valorJuros":0,)"
+                          R"("valorMulta":0})")
+        .arg(FormatDateTime(QStringLiteral("yyyy-mm-dd"), AData));
+}
 
 class MovimentoFormaTest : public RecebimentoFormasTest,
                            public ::testing::WithParamInterface<MovimentoCase>
@@ -1057,6 +1078,18 @@ TEST_P(MovimentoFormaTest, TheProposedLineFollowsAndTheSettlementPaysWhatItSettl
     EXPECT_EQ(view->LabelTotalBaixa->text(), QString::fromUtf8(c.TotalBaixa));
     EXPECT_EQ(formas(), QStringList { QString::fromUtf8(c.TotalBaixa) });
     EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+    // The date the moved instalment's row shows in its side list.
+    TDateTime mostrada;
+    if (c.Lista) {
+        TParcelaListaFrameAdapter *lateral = nullptr;
+        for (QWidget *control : (view.get()->*c.Lista)->controls())
+            if (auto *row = qobject_cast<TParcelaListaFrameAdapter *>(control);
+                row && row->TagString == u"22")
+                lateral = row;
+        ASSERT_NE(lateral, nullptr);
+        mostrada = lateral->DateEditData->date();
+        EXPECT_EQ(mostrada, Date());
+    }
 
     if (c.Movimento == TMovimento::Renegociacao)
         gerarRenegociacao(QStringLiteral("234,56"));
@@ -1066,6 +1099,15 @@ TEST_P(MovimentoFormaTest, TheProposedLineFollowsAndTheSettlementPaysWhatItSettl
     const auto [linhas, movimentos] = totaisDoCorpo(body);
     EXPECT_EQ(linhas, movimentos);
     EXPECT_EQ(linhas, std::llround(StrToFloat(QString::fromUtf8(c.TotalBaixa).remove(u'.')) * 100));
+    // Its movement carries the date its row showed.
+    if (c.Parte) {
+        const QJsonArray partes = listaDoCorpo(body, c.Parte);
+        ASSERT_EQ(partes.size(), 1);
+        const QJsonObject movimento
+            = partes.at(0).toObject().value(QStringLiteral("movimentacaoFinanceira")).toObject();
+        EXPECT_EQ(QString::fromUtf8(QJsonDocument(movimento).toJson(QJsonDocument::Compact)),
+                  movimentoDaLista(mostrada));
+    }
 }
 
 // A row's amounts typed with a point, or pasted as a document writes them, and saved at once
@@ -1202,9 +1244,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Movimentos,
     MovimentoFormaTest,
-    ::testing::Values(MovimentoCase { "Bonus", TMovimento::Bonificacao, "1.000,00" },
-                      MovimentoCase { "Cancellation", TMovimento::Cancelamento, "1.000,00" },
-                      MovimentoCase { "Renegotiation", TMovimento::Renegociacao, "1.000,00" },
+    ::testing::Values(MovimentoCase { "Bonus",
+                                      TMovimento::Bonificacao,
+                                      "1.000,00",
+                                      &TFormViewRecebimentoContrato::VertScrollBoxBonificacao,
+                                      "bonificacaoFinanceiras" },
+                      MovimentoCase { "Cancellation",
+                                      TMovimento::Cancelamento,
+                                      "1.000,00",
+                                      &TFormViewRecebimentoContrato::VertScrollBoxCancelamento,
+                                      "cancelamentoParcelas" },
+                      MovimentoCase { "Renegotiation",
+                                      TMovimento::Renegociacao,
+                                      "1.000,00",
+                                      &TFormViewRecebimentoContrato::VertScrollBoxRenegociacao,
+                                      "renegociacaoParcelas" },
                       MovimentoCase { "Return", TMovimento::Devolucao, "1.234,56" },
                       MovimentoCase { "RowSavedWithInterest", TMovimento::Juros, "1.244,56" },
                       MovimentoCase { "Withdrawal", TMovimento::Retirada, "1.000,00" }),

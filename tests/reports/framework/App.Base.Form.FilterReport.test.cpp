@@ -109,6 +109,11 @@ protected:
     {
         return TBasePresenterReport::Create<TAgendaTestePresenterReport>();
     }
+    // The family keeps its check box as the kind before left it.
+    bool KeepsVisibilityAcrossKinds(const QWidget *AWidget) const override
+    {
+        return AWidget == CheckBoxSomenteAbertas;
+    }
     void CreateFilterControls() override
     {
         TManagerControl &manager = PresenterReport().ManagerFilterControls();

@@ -774,6 +774,99 @@ INSTANTIATE_TEST_SUITE_P(Status,
                          ::testing::ValuesIn(kFechadaCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// How an order was last seen only: opened with its row's view button, or a concluded order
+// opened from its edit button (read-only); and what the clerk opens next.
+struct VistaAntesCase
+{
+    const char *name;
+    const char *codigoStatus;
+    TSpeedButton *TFrameBaseAdapterCadastro::*botao;
+    // The next order: a new one (0) or stored order 8701, which has no death record.
+    qint64 proxima;
+};
+
+class OrdemVistaAntesTest : public FormCadastroOrdemServicoTest,
+                            public ::testing::WithParamInterface<VistaAntesCase>
+{
+};
+
+TEST_P(OrdemVistaAntesTest, TheNextOrderTakesItsDeathRecordAndDiscount)
+{
+    // Order 8701 is stored without a death record or a services block.
+    QJsonArray ordens = demo.store().rows(QStringLiteral("/ordem-servico"));
+    QJsonObject semObito = ordens.first().toObject();
+    semObito.insert(QStringLiteral("id"), 8701);
+    ordens << semObito;
+    demo.store().replace(QStringLiteral("/ordem-servico"), ordens);
+    demo.backend().on(
+        "GET",
+        "/ordem-servico",
+        FakeReply::json(QStringLiteral(R"({"total":2,"pages":1,"listHelper":[)"
+                                       R"({"id":8700,"contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                       R"("codigoStatus":"%1","status":"X"},)"
+                                       R"({"id":8701,"contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                       R"("codigoStatus":"A","status":"ABERTA"}]})")
+                            .arg(QLatin1String(GetParam().codigoStatus))
+                            .toStdString()));
+    search();
+    ASSERT_EQ(frames().size(), 2);
+    (frames().first()->*GetParam().botao)->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    showGroup(form, QStringLiteral("Serviços"));
+    ASSERT_FALSE(form->FormObito->EditPessoaFalecido->isEnabled());
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    ASSERT_FALSE(recordTabActive());
+
+    if (GetParam().proxima == 0) {
+        novaOrdem();
+    } else {
+        search();
+        frames().last()->SpeedButtonEdit->click();
+        waitIdle();
+        ASSERT_EQ(form->EditID->text(), QStringLiteral("8701"));
+    }
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    QStringList desabilitados;
+    for (const auto &binding : form->FormObito->Presenter()->ManagerControls().ListControlsFill())
+        if (binding->Control() && !binding->DesactiveEnabled() && !binding->Control()->isEnabled())
+            desabilitados << binding->Control()->objectName();
+    showGroup(form, QStringLiteral("Serviços"));
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             form->FormServicos->EditValorDesconto, form->FormServicos->EditPercentualDesconto })
+        if (!control->isEnabled())
+            desabilitados << control->objectName();
+    EXPECT_EQ(desabilitados, QStringList());
+
+    // The death record typed goes with the order's save.
+    registrarObito();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    const QJsonArray obitos = listOf(lastPost(), "obitoOrdemServicos");
+    ASSERT_EQ(obitos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(obitos.first().toObject().value(QStringLiteral("idPessoaFalecido")).toInt(), 1570);
+}
+
+const VistaAntesCase kVistaAntesCases[] = {
+    { "ViewedThenNew", "A", &TFrameBaseAdapterCadastro::SpeedButtonView, 0 },
+    { "ViewedThenStoredWithoutDeathRecord",
+      "A",
+      &TFrameBaseAdapterCadastro::SpeedButtonView,
+      8701 },
+    { "ConcludedThenNew", "C", &TFrameBaseAdapterCadastro::SpeedButtonEdit, 0 },
+    { "ConcludedThenStoredWithoutDeathRecord",
+      "C",
+      &TFrameBaseAdapterCadastro::SpeedButtonEdit,
+      8701 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Ordens,
+                         OrdemVistaAntesTest,
+                         ::testing::ValuesIn(kVistaAntesCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(FormCadastroOrdemServicoTest, AnOrderClosedAfterItsSaveIsReadBackReadOnly)
 {
     // The seed's open order 8700, whose death record is of person 1570.

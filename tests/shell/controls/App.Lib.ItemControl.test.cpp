@@ -620,6 +620,14 @@ TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
         { 2, QStringLiteral("0.125"), QStringLiteral("0,125"), 0.13 },
         { 2, QStringLiteral("1.2345"), QStringLiteral("1,2345"), 1.23 },
         { 0, QStringLiteral("12420.5"), QStringLiteral("12420,5"), 12421 },
+        // At three or four decimals "1.234" is 1,234 until a comma follows: then its point is a
+        // thousands point again.
+        { 4, QStringLiteral("1.234,56"), QStringLiteral("1.234,56"), 1234.56 },
+        { 3, QStringLiteral("1.234,56"), QStringLiteral("1.234,56"), 1234.56 },
+        { 4, QStringLiteral("1.234.567,8"), QStringLiteral("1.234.567,8"), 1234567.8 },
+        { 4, QStringLiteral("1.5"), QStringLiteral("1,5"), 1.5 },
+        // A comma after a point that groups no thousands is not taken.
+        { 4, QStringLiteral("1.23,4"), QStringLiteral("1,234"), 1.234 },
     };
     for (const auto &c : cases) {
         auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
@@ -801,6 +809,25 @@ TEST_F(ItemControlTest, TypingFormatsAndMovesTheCaretPastWhatWasAdded)
     EXPECT_EQ(custom->text(), QStringLiteral("12-3"));
     leave(custom);
     EXPECT_EQ(custom->text(), QStringLiteral("12-3")) << "the custom mask also on leaving";
+}
+
+// A time's hour typed with one digit and a colon takes its leading zero; an hour digit erased and
+// typed again changes the hour.
+TEST_F(ItemControlTest, ATimeTypedWithAOneDigitHourAndOneCorrectedKeepTheirHour)
+{
+    auto *edit = new TEdit(&window, QStringLiteral("EditHora"));
+    TItemControl item;
+    item.SetControl(edit);
+    item.TypeFormat = TFormatterEdit::Time;
+    item.ConnectHandlers();
+    typeText(edit, QStringLiteral("8:30"));
+    EXPECT_EQ(edit->text(), QStringLiteral("08:30"));
+    EXPECT_EQ(item.ValueControl(), QStringLiteral("08:30"));
+
+    edit->setCursorPosition(2);
+    pressKey(edit, Qt::Key_Backspace);
+    typeText(edit, QStringLiteral("9"));
+    EXPECT_EQ(edit->text(), QStringLiteral("09:30"));
 }
 
 TEST_F(ItemControlTest, ControlsOwnHandlersRunAfterTheBindingsAndComeBackWhenItGoes)

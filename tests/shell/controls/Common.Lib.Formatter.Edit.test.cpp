@@ -80,6 +80,9 @@ const FormatRow formatRows[] = {
     { "TimeFifthDigitDropped", TFormatterEdit::Time, "12305", 2, {}, "12:30" },
     { "TimeSixDigits", TFormatterEdit::Time, "123045", 2, {}, "12:30:45" },
     { "TimeInvalidIsEmpty", TFormatterEdit::Time, "250000", 2, {}, "" },
+    { "TimeColonAfterOneDigitOfTheHour", TFormatterEdit::Time, "8:", 2, {}, "08" },
+    // A digit erased from "08:30" is typed on from there, never padded back.
+    { "TimeHourDigitErased", TFormatterEdit::Time, "8:30", 2, {}, "83:0" },
     { "InscricaoEstadualSP",
       TFormatterEdit::InscricaoEstadual,
       "110042490114",
