@@ -361,19 +361,18 @@ TEST_P(ViewedCompanyPictureTest, IsNeitherChangedNorRemoved)
 }
 
 const ViewedPictureCase kViewedPictureCases[] = {
-    { "LogoChosen", [](TFormCadastroEmpresa &AForm) { AForm.ImageLogoClick(AForm.ImageLogo); } },
-    { "LogoRemoved",
+    { "LogoChosen",
       [](TFormCadastroEmpresa &AForm) {
-          AForm.SpeedButtonRemoverLogoClick(AForm.SpeedButtonRemoverLogo);
+          clickAt(AForm.ImageLogo, AForm.ImageLogo->rect().center());
       } },
+    { "LogoRemoved", [](TFormCadastroEmpresa &AForm) { AForm.SpeedButtonRemoverLogo->click(); } },
     { "CardLayoutChosen",
       [](TFormCadastroEmpresa &AForm) {
-          AForm.ImageLayoutCartaoDescontoClick(AForm.ImageLayoutCartaoDesconto);
+          clickAt(AForm.ImageLayoutCartaoDesconto,
+                  AForm.ImageLayoutCartaoDesconto->rect().center());
       } },
     { "CardLayoutRemoved",
-      [](TFormCadastroEmpresa &AForm) {
-          AForm.SpeedButtonLayoutCartaoDescontoClick(AForm.SpeedButtonLayoutCartaoDesconto);
-      } },
+      [](TFormCadastroEmpresa &AForm) { AForm.SpeedButtonLayoutCartaoDesconto->click(); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases,
