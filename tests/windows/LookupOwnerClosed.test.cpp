@@ -355,7 +355,7 @@ TEST_P(LookupOwnerClosedWhileReadingTest, TheReadEndsAfterTheWindowHasGone)
             pressKey(edit, Qt::Key_Return);
         } else {
             SearchButtonOf(edit)->click();
-            ASSERT_TRUE(waitFor([] { return OpenSearchWindow() != nullptr; }, 2000));
+            ASSERT_TRUE(waitFor([] { return OpenSearchWindow() != nullptr; }));
             OpenSearchWindow()->EditPesquisar->setText(QStringLiteral("MARIA"));
             OpenSearchWindow()->SearchEditButtonPesquisar->click();
         }
