@@ -46,25 +46,27 @@ inline TFormBasePesquisa *OpenSearchWindow()
 // Closes the search window left open, when there is one, and waits until it has gone.
 inline void CloseSearchWindow()
 {
+    waitIdle();
     if (TFormBasePesquisa *janela = OpenSearchWindow()) {
-        waitFor([&] { return !OpenSearchWindow() || janela->SpeedButtonClose->isEnabled(); });
-        if (OpenSearchWindow() == janela)
-            janela->SpeedButtonClose->click();
+        EXPECT_TRUE(janela->SpeedButtonClose->isEnabled()) << "the search window is still busy";
+        janela->SpeedButtonClose->click();
     }
-    waitFor([] {
+    EXPECT_TRUE(waitFor([] {
         FlushDeletes();
         return TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
-    });
+    })) << "the search window did not go";
 }
 
-// The search window that shows, searched by each text in turn until it lists a row, which is
-// picked as the person picks it. False when none shows or nothing is listed.
+// The search window that shows once the search has read its list, searched by each text in turn
+// until it lists a row, which is picked as the person picks it. False when none shows (the search
+// found one row and took it, or none) or nothing is listed.
 inline bool ChooseInSearchWindow(const QStringList &ATexts)
 {
-    if (!waitFor(
-            [] { return OpenSearchWindow() && OpenSearchWindow()->SpeedButtonClose->isEnabled(); },
-            2000))
+    waitIdle();
+    if (!OpenSearchWindow())
         return false;
+    EXPECT_TRUE(OpenSearchWindow()->SpeedButtonClose->isEnabled())
+        << "the search window is still busy";
     for (const QString &text : ATexts) {
         TFormBasePesquisa *janela = OpenSearchWindow();
         if (!janela)

@@ -66,7 +66,7 @@ protected:
         principal.reset();
     }
 
-    static void waitIdle(int timeoutMs = 5000) { ::waitIdle(timeoutMs); }
+    static void waitIdle(int timeoutMs = kWaitBoundMs) { ::waitIdle(timeoutMs); }
 
     // Searches the text as the person does, and waits for the rows.
     void search(const QString &AText = {})

@@ -204,14 +204,14 @@ public:
         GetParam().pressionar(*this);
         concluir();
     }
-    // Until no worker runs and what they queued has been handled.
+    // Until no worker runs and what they queued, and the windows they let go, has been handled.
     static void concluir()
     {
-        for (int i = 0; i < 3; ++i) {
+        do {
             waitIdle();
             QCoreApplication::processEvents();
             FlushDeletes();
-        }
+        } while (TUtils::RunningThreadCount() != 0);
     }
 
     // --- What the rows use ---------------------------------------------------------------

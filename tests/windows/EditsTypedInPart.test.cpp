@@ -161,7 +161,7 @@ protected:
                 = partTypedText(*item, *edit, AEntity ? AEntity() : nullptr);
             if (!text)
                 continue;
-            m_typed.insert(edit);
+            markTyped(edit);
             const QString where = AWhere + QStringLiteral(" / ") + edit->objectName();
             const QString before = edit->text();
             dialogs.clearMessages();
@@ -169,14 +169,18 @@ protected:
             QApplication::sendEvent(edit, &in);
             edit->clear();
             typeText(edit, *text);
+            const QString typed = edit->text();
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(edit, &out);
             waitIdle();
-            // A window's own rule may answer what is typed (a discount over the total is put
-            // back): that edit is the rule's, not the refusal's.
+            // A window's own rule may answer what is typed, putting another value in its place
+            // (a discount over the total): that edit is the rule's, not the refusal's. Whatever
+            // else is said while the edit still shows what was typed is a fault, and the save is
+            // judged all the same.
+            const bool putBack = edit->text() != typed;
             bool answered = false;
             for (const QString &said : dialogs.messageTexts()) {
-                if (partTypedRefusalWhileTyping(said))
+                if (partTypedRefusalWhileTyping(said) || !putBack)
                     m_faltas << where + QStringLiteral(" typed and left: ") + said;
                 else
                     answered = true;
@@ -311,8 +315,21 @@ protected:
             AName);
     }
 
+    // An edit typed is typed once, while it lives: a new edit may take the place in memory of
+    // one that has gone, and is typed all the same.
+    void markTyped(TEdit *AEdit)
+    {
+        m_typed.insert(AEdit);
+        ++m_typedCount;
+        QObject::connect(
+            AEdit, &QObject::destroyed, &m_typedGone, [this, AEdit] { m_typed.remove(AEdit); });
+    }
+
     QStringList m_faltas;
     QSet<const QWidget *> m_typed;
+    int m_typedCount = 0;
+    // Ends the watch on the typed edits with the drive.
+    QObject m_typedGone;
     QStringList m_answered;
     std::map<TFormatterEdit, int> m_kinds;
 };
@@ -360,7 +377,7 @@ TEST_F(EditsTypedInPartTest, EveryBoundEditTypedInPartIsRefusedNamingItsCaptionA
                                        TFormatterEdit::Valor,
                                        TFormatterEdit::Null })
         EXPECT_GT(m_kinds[kind], 0) << int(kind);
-    RecordProperty("editsTyped", int(m_typed.size()));
+    RecordProperty("editsTyped", m_typedCount);
     RecordProperty("answeredByTheirWindow", m_answered.join(u',').toStdString());
 }
 

@@ -41,18 +41,11 @@ namespace {
 // What a window says when its code reaches a control it never bound.
 const QString kDrivenControleNaoVinculado = QStringLiteral("não está vinculado");
 
-// In the search window just opened, the first row listed (for no text, or for the seed's holder
-// where a list asks for a text) chosen as the person chooses it; closed when it lists nothing.
-// True when a row was chosen.
+// In the search window just opened, once it has read its list, the first row listed (for no
+// text, or for the seed's holder where a list asks for a text) chosen as the person chooses it;
+// closed when it lists nothing. True when a row was chosen.
 bool drivenEscolherPrimeiraLinha()
 {
-    if (!waitFor(
-            [] { return OpenSearchWindow() && OpenSearchWindow()->SpeedButtonClose->isEnabled(); },
-            2000)) {
-        CloseSearchWindow();
-        return false;
-    }
-    waitIdle();
     const bool escolhida = ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
     CloseSearchWindow();
     return escolhida;
@@ -98,7 +91,7 @@ protected:
         for (const QPointer<TEdit> &edit : edits) {
             if (!edit || !IsClickable(edit) || edit->isReadOnly())
                 continue;
-            m_pesquisasFeitas.insert(edit.data());
+            pesquisaFeita(edit.data());
             const QString passo = APasso + QStringLiteral(" / ") + edit->objectName();
             edit->setFocus();
             edit->clear();
@@ -206,9 +199,21 @@ protected:
         }
     }
 
+    // A lookup edit walked is walked once, while it lives: a new edit may take the place in
+    // memory of one that has gone (a row built again), and is walked all the same.
+    void pesquisaFeita(TEdit *AEdit)
+    {
+        m_pesquisasFeitas.insert(AEdit);
+        QObject::connect(AEdit, &QObject::destroyed, &m_pesquisasIdas, [this, AEdit] {
+            m_pesquisasFeitas.remove(AEdit);
+        });
+    }
+
     QStringList m_faltas;
     QStringList m_modais;
     QSet<const QWidget *> m_pesquisasFeitas;
+    // Ends the watch on the walked edits with the drive.
+    QObject m_pesquisasIdas;
     // What the walk reached: rows chosen in lookups, child rows started, stored records saved.
     int m_escolhidas = 0;
     int m_novosFilhos = 0;

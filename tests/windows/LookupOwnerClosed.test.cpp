@@ -74,7 +74,10 @@ protected:
         }
         edit->clear();
         SearchButtonOf(edit)->click();
-        if (!waitFor([] { return OpenSearchWindow() != nullptr; }, 2000)) {
+        // Once the search has read its list: a search that took its one row, or found none,
+        // shows no window.
+        waitIdle();
+        if (!OpenSearchWindow()) {
             fechar();
             return;
         }
@@ -224,7 +227,7 @@ TEST_P(LookupOwnerClosedWhileReadingTest, TheReadEndsAfterTheWindowHasGone)
             pressKey(edit, Qt::Key_Return);
         } else {
             SearchButtonOf(edit)->click();
-            ASSERT_TRUE(waitFor([] { return OpenSearchWindow() != nullptr; }, 2000));
+            ASSERT_TRUE(waitFor([] { return OpenSearchWindow() != nullptr; }));
             OpenSearchWindow()->EditPesquisar->setText(QStringLiteral("MARIA"));
             OpenSearchWindow()->SearchEditButtonPesquisar->click();
         }

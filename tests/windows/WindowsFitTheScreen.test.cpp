@@ -44,7 +44,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMap>
+#include <QPoint>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -243,10 +246,27 @@ QStringList textosForaDoLugar(QWidget *AJanela, const QString &APasso)
 // The visible buttons and edits of the window the person cannot reach, named with the step.
 QStringList foraDaJanela(QWidget *AJanela, const QString &APasso)
 {
-    // Every layout settled: a realignment may queue the next one (a scroll box's content grows).
-    for (int passo = 0; passo < 3; ++passo) {
+    // Every layout settled: a realignment may queue the next one (a scroll box's content grows),
+    // so the window is realigned until a pass moves nothing.
+    const auto geometrias = [AJanela] {
+        QList<QRect> todas;
+        for (const QWidget *control : AJanela->findChildren<QWidget *>())
+            todas << QRect(control->mapTo(AJanela, QPoint()), control->size());
+        return todas;
+    };
+    QList<QRect> antes;
+    for (int passo = 0;; ++passo) {
         QCoreApplication::processEvents();
         RealignAll(AJanela);
+        QCoreApplication::processEvents();
+        const QList<QRect> depois = geometrias();
+        if (depois == antes)
+            break;
+        if (passo == 20) {
+            ADD_FAILURE() << APasso.toStdString() << ": the layout never settles";
+            break;
+        }
+        antes = depois;
     }
     QStringList faltas;
     for (const QWidget *control : AJanela->findChildren<QWidget *>()) {

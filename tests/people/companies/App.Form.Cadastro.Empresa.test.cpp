@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.Empresa.h"
 
 #include "App.Adapter.Frame.Empresa.h"
+#include "App.Presenter.Empresa.h"
 #include "App.Lib.Theme.h"
 #include "ColorButton.h"
 #include "ColorPanel.h"
@@ -295,6 +296,89 @@ TEST_F(FormCadastroEmpresaTest, APictureRemovedByItsButtonIsSentEmptyAndTheOther
                     body.value(QStringLiteral("layoutCartaoDesconto")));
     EXPECT_EQ(body, expected) << QJsonDocument(body).toJson().toStdString();
 }
+
+// A company opened to view keeps both pictures stored: a picture chosen for either is not taken
+// (no file is asked for), and either removal clears and marks nothing.
+struct ViewedPictureCase
+{
+    const char *name;
+    void (*act)(TFormCadastroEmpresa &);
+};
+
+void PrintTo(const ViewedPictureCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ViewedCompanyPictureTest : public FormCadastroEmpresaTest,
+                                 public ::testing::WithParamInterface<ViewedPictureCase>
+{
+};
+
+TEST_P(ViewedCompanyPictureTest, IsNeitherChangedNorRemoved)
+{
+    QJsonObject empresa = *demo.store().find(QStringLiteral("/empresa"), 2);
+    const QImage logo = ruido(3);
+    const QImage layout = ruido(4);
+    empresa.insert(QStringLiteral("logo"),
+                   TPictureText::Encode(TPictureText::FromBytes(png(logo))));
+    empresa.insert(QStringLiteral("layoutCartaoDesconto"),
+                   TPictureText::Encode(TPictureText::FromBytes(png(layout))));
+    demo.backend().on(
+        "GET", "/empresa/2", FakeReply::json(QJsonDocument(empresa).toJson().toStdString()));
+    const QString file = folder.filePath(QStringLiteral("outra.png"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(png(ruido(2)));
+    out.close();
+
+    search();
+    TEmpresaFrameAdapter *row = nullptr;
+    for (TEmpresaFrameAdapter *frame : frames())
+        if (frame->TagString == QStringLiteral("2"))
+            row = frame;
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    ASSERT_TRUE(form->IsReadOnly());
+    const QImage logoShown = form->ImageLogo->bitmap();
+    const QImage layoutShown = form->ImageLayoutCartaoDesconto->bitmap();
+    ASSERT_EQ(logoShown.size(), logo.size());
+    ASSERT_EQ(layoutShown.size(), layout.size());
+
+    dialogs.clearMessages();
+    dialogs.chooseOpenFile(file);
+    GetParam().act(*form);
+    EXPECT_TRUE(dialogs.fileDialogs().empty()) << "no file is asked for";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->ImageLogo->bitmap(), logoShown);
+    EXPECT_EQ(form->ImageLayoutCartaoDesconto->bitmap(), layoutShown);
+    const auto &presenter = *static_cast<const TEmpresaPresenter *>(form->Presenter());
+    EXPECT_FALSE(presenter.RemoverLogo);
+    EXPECT_FALSE(presenter.RemoverLayoutCartaoDesconto);
+}
+
+const ViewedPictureCase kViewedPictureCases[] = {
+    { "LogoChosen",
+      [](TFormCadastroEmpresa &AForm) {
+          clickAt(AForm.ImageLogo, AForm.ImageLogo->rect().center());
+      } },
+    { "LogoRemoved", [](TFormCadastroEmpresa &AForm) { AForm.SpeedButtonRemoverLogo->click(); } },
+    { "CardLayoutChosen",
+      [](TFormCadastroEmpresa &AForm) {
+          clickAt(AForm.ImageLayoutCartaoDesconto,
+                  AForm.ImageLayoutCartaoDesconto->rect().center());
+      } },
+    { "CardLayoutRemoved",
+      [](TFormCadastroEmpresa &AForm) { AForm.SpeedButtonLayoutCartaoDesconto->click(); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         ViewedCompanyPictureTest,
+                         ::testing::ValuesIn(kViewedPictureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FormCadastroEmpresaTest, AFileThatIsNoPictureShowsTheErrorAndKeepsThePicture)
 {

@@ -599,8 +599,9 @@ INSTANTIATE_TEST_SUITE_P(Falhas,
                          [](const auto &info) { return std::string(info.param.name); });
 // A new person's postal code of a town not registered yet, left with Tab: the geography windows
 // open one above the other, each filled from the public reply, and nothing is asked, since
-// nothing typed would be lost. What the person types in one of them is asked for before the
-// cascade fills it again; "Não" keeps it.
+// nothing typed would be lost; nor when the street's code is changed to another unknown one and
+// the cascade fills the neighbourhood window again. What the person types in one of them is asked
+// for before the cascade fills it again; "Não" keeps it.
 TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOnlyForTypedWork)
 {
     publico.on("GET",
@@ -628,6 +629,21 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOn
     ASSERT_NE(bairro, nullptr);
     EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO"));
 
+    // Another code with nothing typed: the neighbourhood window is filled again unasked.
+    publico.on(
+        "GET",
+        "/ws/30130020/json/",
+        FakeReply::json(R"({"cep":"30130-020","logradouro":"Rua da Bahia",)"
+                        R"("bairro":"Funcionarios","localidade":"Belo Horizonte","uf":"MG"})"));
+    rua->EditCep->setText(QStringLiteral("30.130-020"));
+    rua->EditCepExit(rua->EditCep);
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroBairro")),
+              bairro);
+    EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("FUNCIONARIOS"));
+
     bairro->EditDescricao->setText(QStringLiteral("CENTRO HISTORICO"));
     // The same code left again while its neighbourhood window is open looks nothing up.
     rua->EditCepExit(rua->EditCep);
@@ -637,12 +653,7 @@ TEST_F(FormCadastroPessoaTest, UnknownPostalCodeOpensTheGeographyWindowsAskingOn
     EXPECT_EQ(bairro->EditDescricao->text(), QStringLiteral("CENTRO HISTORICO"));
 
     // Another code would fill the neighbourhood window again: asked first, "Não" keeps it.
-    publico.on(
-        "GET",
-        "/ws/30130020/json/",
-        FakeReply::json(R"({"cep":"30130-020","logradouro":"Rua da Bahia",)"
-                        R"("bairro":"Funcionarios","localidade":"Belo Horizonte","uf":"MG"})"));
-    rua->EditCep->setText(QStringLiteral("30.130-020"));
+    rua->EditCep->setText(QStringLiteral("30.130-010"));
     dialogs.answerQuestion(kNo);
     rua->EditCepExit(rua->EditCep);
     waitIdle();

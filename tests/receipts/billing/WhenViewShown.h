@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,8 +12,9 @@
 
 // Plays the person at a view a caller hosts modally (a TFormContainer runs its own loop): from
 // the moment it is made, it looks every 10 ms for a visible window of class F for which Ready
-// holds, and hands it to Step once; a window that never shows within about four seconds fails
-// the test. Keep it alive until the caller has returned.
+// holds, and hands it to Step once; a window that never shows within thirty seconds (a bound for
+// a busy machine, never waited out by a window that shows) fails the test. Keep it alive until
+// the caller has returned.
 template<class F>
 class WhenViewShown
 {
@@ -30,7 +32,7 @@ public:
                 AStep(*form);
                 return;
             }
-            if (++m_tries > 400) {
+            if (m_deadline.hasExpired()) {
                 m_timer->stop();
                 ADD_FAILURE() << "the view was never shown";
             }
@@ -41,6 +43,6 @@ public:
 
 private:
     std::unique_ptr<QTimer> m_timer;
-    int m_tries = 0;
+    QDeadlineTimer m_deadline { 30000 };
     bool m_done = false;
 };

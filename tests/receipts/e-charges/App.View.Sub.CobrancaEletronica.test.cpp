@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        waitFor([] { return TUtils::RunningThreadCount() == 0; });
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     }
 
     QList<TCobrancaEletronicaFrameAdapter *> linhas() const

@@ -521,10 +521,14 @@ TEST_F(SubViewHistoricoRecebimentoTest, AClickGivenWhileAPageIsReadTurnsNoFurthe
     ASSERT_EQ(form->LabelPaginacao->text(), QStringLiteral("0001/0003"));
 
     HeldReply lenta(backend, "GET", "/historico-recebimento/42", FakeReply::json(paginaDe(2)));
-    // A read that held the window would wait forever for the test: it is let go all the same.
+    // A read that held the window would wait forever for the test: it is let go all the same,
+    // and the test fails.
     QTimer limite;
     limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [&lenta] { lenta.release(); });
+    QObject::connect(&limite, &QTimer::timeout, [&lenta] {
+        ADD_FAILURE() << "the page's read held the window";
+        lenta.release();
+    });
     limite.start(1000);
 
     form->SpeedButtonNext->click();
@@ -532,9 +536,10 @@ TEST_F(SubViewHistoricoRecebimentoTest, AClickGivenWhileAPageIsReadTurnsNoFurthe
     EXPECT_FALSE(form->SpeedButtonLast->isEnabled());
     EXPECT_FALSE(form->EditPesquisaHistoricoRecebimento->isEnabled());
     form->SpeedButtonNext->click();
+    // The clicks are back: the window did not wait for the read.
+    limite.stop();
     lenta.release();
     waitIdle();
-    limite.stop();
 
     EXPECT_EQ(backend.count("GET", "/historico-recebimento/42"), 2u);
     EXPECT_EQ(backend.last("GET", "/historico-recebimento/42")->param("page"), "2");

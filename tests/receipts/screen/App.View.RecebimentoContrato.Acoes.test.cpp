@@ -1448,7 +1448,6 @@ TEST_P(NadaParaBaixarTest, NoSettlementIsOfferedOrPosted)
     dialogs.clearMessages();
     dialogs.answerAllQuestions(kYes);
     TDravikHandleException::Guard([this] { view->RectangleGerarBaixaClick(); });
-    waitFor([] { return TUtils::RunningThreadCount() == 0; });
     waitIdle();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("WARNING:Para gravar o registro, é necessário que "

@@ -75,7 +75,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        waitFor([] { return TUtils::RunningThreadCount() == 0; });
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     }
 
     void preparar(const QString &ATipoTitulo = QStringLiteral("R"))
@@ -511,7 +511,7 @@ TEST_F(SubViewBaixaFinanceiraTest, WhenTheInstalmentsCouldNotBeReadNothingIsSett
     dialogs.clearMessages();
     dialogs.answerAllQuestions(kYes);
     TDravikHandleException::Guard([this] { form->RectangleBotaoGerarBaixaClick(); });
-    waitFor([] { return TUtils::RunningThreadCount() == 0; });
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("WARNING:Para gravar o registro, é necessário que "
                                            "exista\r\npelo menos uma informação de parcela.") });
@@ -624,7 +624,7 @@ TEST_F(TitleWindowSettlementTest, TwoMarkedInstalmentsAreSettledAndTheListIsRead
     });
     watch.start(10);
     form->RectangleBaixaFinanceira->click();
-    waitFor([] { return TUtils::RunningThreadCount() == 0; });
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
 
     EXPECT_EQ(mostradas, (QStringList { "1202", "1203" }));
     EXPECT_EQ(total, QStringLiteral("200,00"));

@@ -662,14 +662,17 @@ TEST_F(FormCadastroTest, UserWhoMayViewButNotEditOpensTheRecordReadOnly)
     EXPECT_EQ(backend.count("GET", "/lista-sistema/5"), 1u);
 }
 
-// "Novo" on the record tab: a record not saved yet is only thrown away after confirmation.
+// "Novo" on the record tab: a record not saved yet is only thrown away after confirmation. A
+// person who may not create records is refused before the question, and keeps what was typed.
 struct NovoCase
 {
     const char *name;
     bool saved; // the record on the tab has an id
+    bool typed; // a value typed over what was read
+    bool inserir; // the person may create records
     int answer; // when asked
     bool asks;
-    bool keepsValues;
+    bool keepsValues; // the record stays on the tab as it was, its id too
 };
 
 void PrintTo(const NovoCase &row, std::ostream *out)
@@ -685,29 +688,39 @@ TEST_P(NovoEdicaoTest, NovoOnTheRecordTab)
 {
     const NovoCase &row = GetParam();
     create();
-    if (row.saved) {
+    if (row.saved)
         openRecord5();
-    } else {
+    else
         form->SpeedButtonNovo->click();
+    if (row.typed)
         form->EditCodigo->setText(QStringLiteral("DIGITADO"));
-    }
     ASSERT_TRUE(recordTabActive());
+    form->FPermissionInserir = row.inserir;
     if (row.asks)
         dialogs.answerQuestion(row.answer);
 
     form->SpeedButtonNovoEdicao->click();
 
-    EXPECT_EQ(dialogs.messageTexts(), row.asks ? QStringList { kQuestionDiscard } : QStringList());
+    QStringList said;
+    if (row.asks)
+        said << kQuestionDiscard;
+    else if (!row.inserir)
+        said << kPermissionWarning;
+    EXPECT_EQ(dialogs.messageTexts(), said);
     EXPECT_TRUE(recordTabActive());
     EXPECT_EQ(form->EditCodigo->text().isEmpty(), !row.keepsValues)
         << form->EditCodigo->text().toStdString();
-    EXPECT_TRUE(form->EditID->text().isEmpty());
+    if (row.keepsValues && row.typed)
+        EXPECT_EQ(form->EditCodigo->text(), QStringLiteral("DIGITADO"));
+    EXPECT_EQ(form->EditID->text().isEmpty(), !(row.saved && row.keepsValues))
+        << form->EditID->text().toStdString();
 }
 
 const NovoCase kNovoCases[] = {
-    { "UnsavedAnsweredNo", false, kNo, true, true },
-    { "UnsavedAnsweredYes", false, kYes, true, false },
-    { "SavedAsksNothing", true, kNo, false, false },
+    { "UnsavedAnsweredNo", false, true, true, kNo, true, true },
+    { "UnsavedAnsweredYes", false, true, true, kYes, true, false },
+    { "SavedAsksNothing", true, false, true, kNo, false, false },
+    { "SavedTypedWithoutInsertIsRefusedUnasked", true, true, false, kNo, false, true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases,

@@ -24,6 +24,7 @@
 #include "ShellWindows.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -681,12 +682,14 @@ TEST_F(FormSubCadastroTest, MaximiseHostsTheWindowInTheContainerAndGivesItBack)
     EXPECT_FALSE(filho->SpeedButtonClose->Visible());
 }
 
-// Each record operation of a child window needs its own permission of that window.
+// Each record operation of a child window needs its own permission of that window. A new row
+// refused is refused before the question about a row being typed, which stays as it was typed.
 struct SubCadastroPermissionCase
 {
     const char *name;
     bool TFormBase::*permission;
     void (*act)(FormSubCadastroTest &, TFormFilhoSubTeste &);
+    const char *typed = nullptr; // the row left open with this name typed; none: the list shows
 };
 
 void PrintTo(const SubCadastroPermissionCase &row, std::ostream *out)
@@ -710,7 +713,13 @@ TEST_P(ChildPermissionTest, OperationWithoutItsPermissionIsRefused)
     GetParam().act(*this, *filho);
     ASSERT_FALSE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.messageTexts().last(), kSubCadastroPermissionWarning);
-    EXPECT_TRUE(filho->IsListTabActive());
+    if (const char *typed = GetParam().typed) {
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kSubCadastroPermissionWarning });
+        EXPECT_FALSE(filho->IsListTabActive());
+        EXPECT_EQ(filho->EditNome->text(), QString::fromUtf8(typed));
+    } else {
+        EXPECT_TRUE(filho->IsListTabActive());
+    }
     EXPECT_EQ(allRows(filho->DataSetSubCadastro()), 2);
     EXPECT_TRUE(form->PresenterPai().ListRemoveFilhoSubTeste.isEmpty());
 }
@@ -735,12 +744,55 @@ const SubCadastroPermissionCase kSubCadastroPermissionCases[] = {
       [](FormSubCadastroTest &, TFormFilhoSubTeste &AForm) {
           ChildPermissionTest::rowOf(&AForm, 57)->SpeedButtonView->click();
       } },
+    { "NovoWhileARowIsTyped",
+      &TFormBase::FPermissionInserir,
+      [](FormSubCadastroTest &, TFormFilhoSubTeste &AForm) {
+          ChildPermissionTest::rowOf(&AForm, 57)->SpeedButtonEdit->click();
+          typeText(AForm.EditNome, QStringLiteral(" MARIA"));
+          ASSERT_FALSE(AForm.SpeedButtonNovo->isHidden());
+          AForm.SpeedButtonNovo->click();
+      },
+      "ANA MARIA" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases,
                          ChildPermissionTest,
                          ::testing::ValuesIn(kSubCadastroPermissionCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A person who may only see the dependants opens one of a holder opened to view, by the row's
+// edit as by its view button: the row shows, to be seen, without a word.
+TEST_F(FormSubCadastroTest, ASeeOnlyPersonSeesARowOfAViewedRecordByEitherButton)
+{
+    backend.on("GET", "/pai-sub-teste/5", FakeReply::json(kHolder));
+    backend.on("GET", "/filho-sub-teste", FakeReply::json(kDependants));
+    backend.on("GET", "/neto-sub-teste", FakeReply::json(kServices));
+    form->SetIdRegistro(5);
+    form->executeVisualizar(nullptr);
+    waitIdle();
+    ASSERT_EQ(form->EditID->text(), QStringLiteral("5"));
+    ASSERT_TRUE(form->IsViewForm());
+    showDependants();
+    filho->FPermissionInserir = filho->FPermissionEditar = filho->FPermissionRemover = false;
+    for (TSpeedButton *TFrameBaseAdapterCadastro::*button :
+         { &TFrameBaseAdapterCadastro::SpeedButtonEdit,
+           &TFrameBaseAdapterCadastro::SpeedButtonView }) {
+        SCOPED_TRACE(button == &TFrameBaseAdapterCadastro::SpeedButtonEdit ? "edit" : "view");
+        dialogs.clearMessages();
+        (rowOf(filho, 57)->*button)->click();
+        waitIdle();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        ASSERT_FALSE(filho->IsListTabActive());
+        EXPECT_TRUE(filho->IsReadOnly());
+        EXPECT_EQ(filho->EditNome->text(), QStringLiteral("ANA"));
+        EXPECT_TRUE(filho->SpeedButtonSalvar->isHidden());
+        filho->SpeedButtonRetornar->click();
+        waitIdle();
+        ASSERT_TRUE(filho->IsListTabActive());
+    }
+    EXPECT_EQ(posts(), 0u);
+}
 
 // After a save, what the person changes (in the record read back, in the blank record that
 // follows, in a child window) is not dropped by Retornar or the close button without the

@@ -1153,6 +1153,19 @@ QWidget *storedCode(QWidget *window, TManagerControl &manager, bool ADisabled)
     return edit;
 }
 
+// A text edit that takes ten characters, given a stored text of twenty.
+QWidget *storedLongText(QWidget *window, TManagerControl &manager)
+{
+    auto *edit = new TEdit(window, QStringLiteral("EditNome"));
+    manager.Bind(edit, QStringLiteral("Nome")).MaxLength(10);
+    return edit;
+}
+
+void storedLongName(TCadastroTesteEntity &AEntity)
+{
+    AEntity.Nome = QStringLiteral("FUNERARIA SAO JORGE.");
+}
+
 void storedFraction(TCadastroTesteEntity &AEntity, double AValue)
 {
     AEntity.Valor = AValue;
@@ -1232,7 +1245,28 @@ const StoredRow storedRows[] = {
       "15/03/2024",
       {},
       "15/03/2024 10:30:00" },
+    { "TextLongerThanItsFieldShowsWholeAndGoesBackWhole",
+      storedLongText,
+      storedLongName,
+      "Nome",
+      "FUNERARIA SAO JORGE.",
+      {},
+      "FUNERARIA SAO JORGE." },
     // What the person typed, or the window set, is read as the edit shows it.
+    { "TextLongerThanItsFieldEditedKeepsTheRestOfIt",
+      storedLongText,
+      storedLongName,
+      "Nome",
+      "FUNERARIA SAO JORGE.",
+      [](QWidget *c) {
+          QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+          QApplication::sendEvent(c, &focusIn);
+          pressKey(c, Qt::Key_End);
+          pressKey(c, Qt::Key_Backspace);
+          QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+          QApplication::sendEvent(c, &focusOut);
+      },
+      "FUNERARIA SAO JORGE" },
     { "DigitsOnlyEditTypedOverIsReadAsTyped",
       storedDigitsOnly,
       [](TCadastroTesteEntity &e) { storedFraction(e, 7.5); },

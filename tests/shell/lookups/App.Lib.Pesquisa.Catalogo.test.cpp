@@ -14,6 +14,7 @@
 #include "Common.Dto.Usuario.h"
 #include "Common.Lib.JSON.h"
 #include "Common.Lib.Utils.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Layouts.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -1356,6 +1358,24 @@ void PrintTo(const TypedCase &row, std::ostream *os)
     *os << row.name;
 }
 
+// The text with "{yesterday}", "{today}" and "{tomorrow}" written as the back end writes a date,
+// each day counted from the clock the lookups judge an end date by, read now.
+std::string onTheDays(const char *AText)
+{
+    std::string text(AText);
+    const QDate today = DateTimeToQDateTime(Date()).date();
+    for (const auto &[name, days] : { std::pair { "{yesterday}", -1 },
+                                      std::pair { "{today}", 0 },
+                                      std::pair { "{tomorrow}", 1 } }) {
+        const std::string date = today.addDays(days)
+                                     .toString(QStringLiteral("yyyy-MM-ddT00:00:00.000Z"))
+                                     .toStdString();
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, std::strlen(name), date);
+    }
+    return text;
+}
+
 class TypedIdTest : public CatalogoTest, public ::testing::WithParamInterface<TypedCase>
 {
 protected:
@@ -1386,12 +1406,12 @@ TEST_P(TypedIdTest, IsTakenOnlyWhenTheSearchWouldOfferIt)
 {
     const TypedCase &c = GetParam();
     registrations.all();
-    backend.on("GET", c.fetchPath, FakeReply::json(c.record));
+    backend.on("GET", c.fetchPath, FakeReply::json(onTheDays(c.record)));
     int total = 0;
     for (std::size_t at = 0; (at = std::string(c.rows).find("\"id\"", at)) != std::string::npos;
          ++at)
         ++total;
-    backend.on("GET", c.listPath, FakeReply::json(listReply(c.rows, total)));
+    backend.on("GET", c.listPath, FakeReply::json(listReply(onTheDays(c.rows), total)));
     const QString typed = QString::fromUtf8(c.typed);
 
     // Typed and confirmed with Enter.
@@ -1432,7 +1452,7 @@ TEST_P(TypedIdTest, TheRecordTheEditHoldsIsShownAsItIs)
     const qint64 id = QJsonDocument::fromJson(c.record).object().value("id").toInteger();
     QString held = QString::fromLatin1(c.fetchPath);
     held = held.left(held.lastIndexOf(u'/') + 1) + QString::number(id);
-    backend.on("GET", held.toStdString(), FakeReply::json(c.record));
+    backend.on("GET", held.toStdString(), FakeReply::json(onTheDays(c.record)));
     item.SetClassPesquisa(QLatin1String(c.pesquisa));
     item.ValueFixFilter = QLatin1String(c.fixFilter);
 
@@ -1444,6 +1464,12 @@ TEST_P(TypedIdTest, TheRecordTheEditHoldsIsShownAsItIs)
     EXPECT_EQ(item.Id, id);
     EXPECT_EQ(found.size(), 1);
 }
+
+const char *const kPlansEndingAroundToday
+    = R"([{"id":17,"descricao":"PRATA","dataFinal":"{yesterday}"},
+          {"id":18,"descricao":"OURO","dataFinal":"{today}"},
+          {"id":19,"descricao":"DIAMANTE","dataFinal":"{tomorrow}"},
+          {"id":16,"descricao":"BRONZE"}])";
 
 const TypedCase typedCases[] = {
     { "PlanoEnded",
@@ -1469,6 +1495,38 @@ const TypedCase typedCases[] = {
       R"([{"id":15,"descricao":"OURO","dataFinal":"2999-02-03T12:00:00.000Z"},
           {"id":16,"descricao":"BRONZE"}])",
       { "15", "16" } },
+    // A plan ends on its end date: ended yesterday or ending today it is no longer sold, ending
+    // tomorrow it still is.
+    { "PlanoEndedYesterday",
+      "TPesquisaPlano",
+      "PLA",
+      "17",
+      "/plano/pesquisa/17",
+      R"({"id":17,"descricao":"PRATA","valor":80,"dataFinal":"{yesterday}"})",
+      false,
+      "/plano",
+      kPlansEndingAroundToday,
+      { "19", "16" } },
+    { "PlanoEndingToday",
+      "TPesquisaPlano",
+      "PLA",
+      "18",
+      "/plano/pesquisa/18",
+      R"({"id":18,"descricao":"OURO","valor":80,"dataFinal":"{today}"})",
+      false,
+      "/plano",
+      kPlansEndingAroundToday,
+      { "19", "16" } },
+    { "PlanoEndingTomorrow",
+      "TPesquisaPlano",
+      "PLA",
+      "19",
+      "/plano/pesquisa/19",
+      R"({"id":19,"descricao":"DIAMANTE","valor":80,"dataFinal":"{tomorrow}"})",
+      true,
+      "/plano",
+      kPlansEndingAroundToday,
+      { "19", "16" } },
     { "ContratoCancelled",
       "TPesquisaContrato",
       "",
