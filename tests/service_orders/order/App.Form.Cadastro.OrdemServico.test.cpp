@@ -1335,6 +1335,51 @@ INSTANTIATE_TEST_SUITE_P(Salvamento,
                          ::testing::ValuesIn(kViagemKitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The stored item 8730 (service 404) opened and given the kit 401, a trip typed for it: the kit is
+// never stored, so the edited item is replaced by the kit's members, each with a copy of the
+// item's trip, and goes as a removed item does. It was left unchanged beside the members.
+class ItemGuardadoKitTest : public OrdemServicoReabertaTest,
+                            public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ItemGuardadoKitTest, AStoredItemGivenAKitIsReplacedByItsMembers)
+{
+    QList<TItemOrdemServicoFrameAdapter *> linhas = itensListados();
+    ASSERT_EQ(linhas.size(), 1);
+    linhas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormItens->IsListTabActive());
+    form->FormItens->Presenter()
+        ->FindItemControl(QStringLiteral("EditServico"))
+        ->SetValueControl(QStringLiteral("401"));
+    waitIdle();
+    digitarDeslocamento();
+    if (GetParam()) {
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_EQ(itensListados().size(), 2);
+        EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 400,00"));
+    }
+
+    const QJsonArray itens = salvarItens();
+    EXPECT_EQ(servicos(itens), (QList<qint64> { 402, 403 }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const QJsonValue &item : itens) {
+        EXPECT_EQ(item.toObject().value(QStringLiteral("id")).toDouble(), 0);
+        EXPECT_EQ(listOf(item.toObject(), "deslocamentoOrdemServicos").size(), 1);
+    }
+    QList<qint64> guardadosItens;
+    for (const QJsonValue &item : guardados("/item-ordem-servico"))
+        guardadosItens << qint64(item.toObject().value(QStringLiteral("idServico")).toDouble());
+    std::sort(guardadosItens.begin(), guardadosItens.end());
+    EXPECT_EQ(guardadosItens, (QList<qint64> { 402, 403 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvamento, ItemGuardadoKitTest, ::testing::Bool(), [](const auto &info) {
+    return std::string(info.param ? "SavedInTheItemsForm" : "SavedWithTheOrder");
+});
+
 // The trips typed for a kit move to its members as the kit is expanded (by the items form's save
 // or the order's, both through the presenter): none stays in the table as a trip of no item,
 // which the next item linked or kit expanded would take again.
