@@ -179,14 +179,23 @@ void TFormSubViewTransferenciaSaldo::RectangleGravarClick()
                       });
 }
 
+bool TFormSubViewTransferenciaSaldo::semDados() const
+{
+    // A value or date that does not read is typed work all the same: asked for on closing,
+    // refused only by Gravar.
+    for (const std::unique_ptr<TItemControl> &item : FPresenter->ListControlsFill())
+        if (item->HoldsInvalidValue())
+            return false;
+    TTransferenciaSaldoDto atual;
+    preencherTransferencia(atual);
+    return atual.ContaOrigem == 0 && atual.ContaDestino == 0 && atual.Valor == 0
+        && atual.Data == TDateTime() && atual.Observacao.isEmpty();
+}
+
 void TFormSubViewTransferenciaSaldo::SpeedButtonCloseClick()
 {
     if (!FSalvo) {
-        TTransferenciaSaldoDto atual;
-        preencherTransferencia(atual);
-        const bool vazio = atual.ContaOrigem == 0 && atual.ContaDestino == 0 && atual.Valor == 0
-            && atual.Data == TDateTime() && atual.Observacao.isEmpty();
-        if (!vazio
+        if (!semDados()
             && TAppUtils::MessageSystem(
                    Format(QStringLiteral("QUESTION:Você não salvou %s. Confirma sair?"),
                           { kTransferencia }))

@@ -58,8 +58,10 @@ protected:
 private:
     void fillListControl();
     double valorInformado() const;
-    // The record as the controls hold it now.
+    // The record as the controls hold it now; a value or date that does not read raises.
     void preencherTransferencia(TTransferenciaSaldoDto &ADto) const;
+    // Nothing typed: no account, no value, no date, no observation. Never raises.
+    bool semDados() const;
 
     // Shared with a transfer still being sent when the view goes: the worker keeps it until it
     // ends.

@@ -4,6 +4,7 @@
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormScreen.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.TableWalk.h"

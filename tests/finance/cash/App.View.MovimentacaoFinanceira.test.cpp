@@ -27,6 +27,7 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -846,6 +847,69 @@ TEST_F(TransferenciaSaldoTest, UntouchedDialogAsksBeforeClosing)
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList(2, QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?")));
+}
+
+// A value Gravar refuses, left alone in the dialog, is typed work all the same: closing asks, "Não"
+// keeps it, "Sim" closes; the value is never refused on the way out.
+TEST_F(TransferenciaSaldoTest, AValueGravarRefusesIsAskedForOnClosingAndNeverRefused)
+{
+    const struct
+    {
+        bool data;
+        QString typed;
+        bool pasted;
+    } cases[] = {
+        { true, QStringLiteral("120"), false },
+        // As a spreadsheet writes a negative amount.
+        { false, QStringLiteral("(150,00)"), true },
+        { false, QStringLiteral("999999999999999"), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        dialogs.clearMessages();
+        dialogs.answerQuestions({ kNo, kYes });
+        QString digitado;
+        QString mantido;
+        bool recusado = true;
+        bool abertoAposNao = false;
+        bool abertoAposSim = true;
+        abrir([&](TFormSubViewTransferenciaSaldo &dialog) {
+            dialog.Presenter().ManagerControls().Clear();
+            dialog.MemoObservacao->clear();
+            dialog.DateEditData->clear();
+            QLineEdit *edit = c.data ? static_cast<QLineEdit *>(dialog.DateEditData)
+                                     : static_cast<QLineEdit *>(dialog.EditValor);
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(edit, &entra);
+            edit->setCursorPosition(0);
+            if (c.pasted)
+                pasteText(edit, c.typed);
+            else
+                typeText(edit, c.typed);
+            QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(edit, &sai);
+            digitado = edit->displayText();
+            recusado = HoldsInvalidValue(edit);
+            // As the person presses it: a failure of the close stays inside the dialog.
+            dialog.SpeedButtonClose->click();
+            abertoAposNao = dialog.LayoutBackground && dialog.LayoutBackground->isVisible();
+            mantido = edit->displayText();
+            dialog.SpeedButtonClose->click();
+            abertoAposSim = dialog.LayoutBackground && dialog.LayoutBackground->isVisible();
+            // A dialog left open would hold the test in its modal loop.
+            if (abertoAposSim)
+                dialog.ExecuteProcCloseForm();
+        });
+        EXPECT_TRUE(recusado) << digitado.toStdString();
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList(
+                2, QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?")));
+        EXPECT_TRUE(abertoAposNao);
+        EXPECT_EQ(mantido, digitado);
+        EXPECT_FALSE(abertoAposSim);
+    }
+    EXPECT_FALSE(demo.backend().last("POST", kRotaTransferencia));
 }
 
 } // namespace
