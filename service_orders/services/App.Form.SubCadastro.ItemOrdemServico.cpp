@@ -354,6 +354,13 @@ bool TFormSubCadastroItemOrdemServico::existemServicosFalecido()
     return presenter().existemServicosFalecido();
 }
 
+void TFormSubCadastroItemOrdemServico::removerServicosPeloFalecido()
+{
+    presenter().removerServicosFalecido();
+    reloadDados();
+    calcularTotal();
+}
+
 bool TFormSubCadastroItemOrdemServico::inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido,
                                                                    TDateTime ADataCompetencia)
 {

@@ -341,6 +341,21 @@ bool TItemOrdemServicoPresenter::existemServicosFalecido()
     return table.RecordCount() > 0;
 }
 
+void TItemOrdemServicoPresenter::removerServicosFalecido()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return;
+    std::vector<std::int64_t> automaticos;
+    {
+        const ItemOrdemServicoFiltro filtro(table, kFiltroItemAutomatico);
+        for (table.First(); !table.Eof(); table.Next())
+            automaticos.push_back(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
+    }
+    for (const std::int64_t idRegistro : automaticos)
+        Delete(idRegistro);
+}
+
 bool TItemOrdemServicoPresenter::inserirServicosByFalecido(std::int64_t AIdPessoaFalecido,
                                                            TDateTime ADataCompetencia)
 {
@@ -350,19 +365,8 @@ bool TItemOrdemServicoPresenter::inserirServicosByFalecido(std::int64_t AIdPesso
         servicos = service.fillServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
     });
 
-    // The read succeeded: the automatic rows of the former deceased go as a removal by hand.
-    TMemTable &table = DataSetInfo();
-    if (table.Active()) {
-        std::vector<std::int64_t> automaticos;
-        {
-            const ItemOrdemServicoFiltro filtro(table, kFiltroItemAutomatico);
-            for (table.First(); !table.Eof(); table.Next())
-                automaticos.push_back(
-                    table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
-        }
-        for (const std::int64_t idRegistro : automaticos)
-            Delete(idRegistro);
-    }
+    // The read succeeded: the automatic rows of the former deceased go.
+    removerServicosFalecido();
 
     bool comCarencia = false;
     if (!servicos)

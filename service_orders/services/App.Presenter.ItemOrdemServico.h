@@ -80,6 +80,9 @@ public:
     // rows appended, kits expanded. A failed read raises and leaves every row as it was. True
     // when an added service carries a carência.
     bool inserirServicosByFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+    // The rows added automatically removed as the user removes a row (their trips with them, the
+    // stored ids into the remove lists).
+    void removerServicosFalecido();
     // True when a row added automatically is in the table.
     bool existemServicosFalecido();
 

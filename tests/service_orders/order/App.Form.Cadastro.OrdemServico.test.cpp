@@ -515,6 +515,39 @@ TEST_F(FormCadastroOrdemServicoTest, ServicesShownOnAnOrderWithoutItemsDoNotBloc
     EXPECT_FALSE(listOf(blocos.first().toObject(), "itemOrdemServicos").isEmpty());
 }
 
+// The warning before the deceased is searched says the services added for the former one go:
+// another deceased, with no contract of their own, takes them away, and the total with them.
+TEST_F(FormCadastroOrdemServicoTest, ADeceasedChangedToOneWithoutAContractTakesTheAutomaticItems)
+{
+    novaOrdem();
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    form->FormObito->SpeedButtonNovo->click();
+    waitIdle();
+    TItemControl &falecido
+        = *form->FormObito->Presenter()->FindItemControl(QStringLiteral("EditPessoaFalecido"));
+    falecido.SetValueControl(QStringLiteral("1570"));
+    waitIdle();
+    TMemTable &itens = form->FormItens->DataSetSubCadastro();
+    ASSERT_TRUE(itens.Active());
+    ASSERT_GT(itens.RecordCount(), 0);
+    ASSERT_NE(form->FormServicos->EditValorTotalLiquido->text(), QStringLiteral("0,00"));
+
+    demo.backend().on(
+        "GET",
+        "/pessoa/pesquisa/778",
+        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+    dialogs.clearMessages();
+    falecido.SetValueControl(QStringLiteral("778"));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Ao alterar o falecido, será deletado todos os serviços do contrato e "
+                  "adicionais que foram incluídos automaticamente.") });
+    EXPECT_EQ(itens.RecordCount(), 0);
+    EXPECT_TRUE(rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens).isEmpty());
+    EXPECT_EQ(form->FormServicos->EditValorTotalLiquido->text(), QStringLiteral("0,00"));
+}
+
 // The cheque block, hidden, keeps its controls' defaults: a cash line posted today's date as its
 // cheque's date, and a line switched from cheque to cash posted the cheque typed.
 TEST_F(FormCadastroOrdemServicoTest, OnlyAChequeLineCarriesChequeData)
