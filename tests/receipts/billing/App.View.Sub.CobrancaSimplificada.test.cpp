@@ -246,7 +246,8 @@ protected:
 
 // A new title of 100,00 split in three, and the seed's title 1240 of 80,00, which has no
 // instalments, opened to edit and split in two: the dialog hands the number back and tells
-// nothing of its own.
+// nothing of its own. Closed without a number, or given none, it splits nothing and nothing is
+// told either (the empty list was told as not found).
 TEST_F(TituloParcelamentoTest, SplitGivesTheInstalmentsOfANewTitleAndOfAnEditedOne)
 {
     struct
@@ -257,6 +258,9 @@ TEST_F(TituloParcelamentoTest, SplitGivesTheInstalmentsOfANewTitleAndOfAnEditedO
         QStringList Valores;
     } const casos[] = {
         { "new", true, "3", { "33,33", "33,33", "33,34" } },
+        { "new, closed", true, nullptr, {} },
+        { "edited 1240, closed", false, nullptr, {} },
+        { "edited 1240, none", false, "0", {} },
         { "edited 1240", false, "2", { "40,00", "40,00" } },
     };
     for (const auto &caso : casos) {
@@ -283,11 +287,15 @@ TEST_F(TituloParcelamentoTest, SplitGivesTheInstalmentsOfANewTitleAndOfAnEditedO
         }
         dialogs.clearMessages();
         dialogs.answerQuestion(kYes);
-        const QString quantidade = QString::fromLatin1(caso.Quantidade);
+        const char *const quantidade = caso.Quantidade;
         const WhenViewShown<TFormSubViewCobrancaSimplificada> dialogo(
-            [&quantidade](TFormSubViewCobrancaSimplificada &AView) {
+            [quantidade](TFormSubViewCobrancaSimplificada &AView) {
                 EXPECT_TRUE(AView.EditValor->isHidden());
-                typeText(AView.EditQuantidadeMeses, quantidade);
+                if (!quantidade) {
+                    AView.SpeedButtonClose->click();
+                    return;
+                }
+                typeText(AView.EditQuantidadeMeses, QString::fromLatin1(quantidade));
                 AView.RectangleGerar->click();
             });
 
