@@ -171,10 +171,23 @@ int TDateEdit::firstFreePosition() const
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
+    // The window or a popup (the edit's own menu, its calendar) giving back the focus it took
+    // from the edit returns to the caret and selection the clerk left there.
+    const bool cameBack = m_focusLeftFor != Qt::NoFocusReason && event->reason() == m_focusLeftFor;
+    m_focusLeftFor = Qt::NoFocusReason;
     TControl<QLineEdit>::focusInEvent(event);
     // A click places the caret itself (mousePressEvent).
-    if (event->reason() != Qt::MouseFocusReason)
+    if (event->reason() != Qt::MouseFocusReason && !cameBack)
         placeCaretForTyping();
+}
+
+void TDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    m_focusLeftFor = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        ? reason
+        : Qt::NoFocusReason;
+    TControl<QLineEdit>::focusOutEvent(event);
 }
 
 void TDateEdit::placeCaretForTyping()
@@ -201,9 +214,14 @@ void TDateEdit::mousePressEvent(QMouseEvent *event)
 void TDateEdit::textChange()
 {
     // A date set by code while the edit has the focus (a row cleared or filled after the window
-    // focused it) leaves the caret where typing begins, never past the mask's end.
-    if (!std::exchange(m_typedNow, false) && hasFocus())
+    // focused it) leaves the caret where typing begins, never past the mask's end; set while the
+    // focus is away with the window or a popup, it leaves no caret of the clerk's to come back to.
+    if (std::exchange(m_typedNow, false))
+        return;
+    if (hasFocus())
         placeCaretForTyping();
+    else
+        m_focusLeftFor = Qt::NoFocusReason;
 }
 
 void TDateEdit::typedChange()

@@ -57,11 +57,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    // Every way in but a click (the window's own focus, Tab, Backtab, a shortcut, the window or
-    // a popup giving it back) puts the caret where typing begins: a date shown whole is selected
-    // to be typed over, one typed in part goes on after its digits, an empty one starts at its
-    // first digit. A date set by code while the edit has the focus does the same.
+    // Every way in but a click (the window's own focus, Tab, Backtab, a shortcut, a popup or the
+    // window giving it a focus it never had) puts the caret where typing begins: a date shown
+    // whole is selected to be typed over, one typed in part goes on after its digits, an empty
+    // one starts at its first digit. A date set by code while the edit has the focus does the
+    // same. The focus the window or a popup took from the edit and gives back finds the caret and
+    // selection the clerk left, unless a date was set meanwhile.
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     // A click past the digits typed puts the caret on the first free position after them: an
     // empty date is typed from its start, never from where the click fell.
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,4 +83,6 @@ private:
     TDateTime m_notifiedDate;
     bool m_notifiedEmpty = true;
     bool m_typedNow = false; // the change being told was typed
+    // The window or a popup took the focus (its reason), and gives it back to the clerk's caret.
+    Qt::FocusReason m_focusLeftFor = Qt::NoFocusReason;
 };

@@ -345,7 +345,7 @@ void TItemControl::ConnectHandlers()
     *events.Exit
         = [this](QObject *sender) { TDravikHandleException::Guard([&] { ProcExit(sender); }); };
     *events.KeyDown = keyDown(&TItemControl::ProcKeyDown);
-    if (edit && TypeFormat != TFormatterEdit::Null && TypeFormat != TFormatterEdit::Valor) {
+    if (edit && TypeFormat != TFormatterEdit::Null) {
         m_kept->TypingTaken = true;
         *events.Typing = [this](QObject *sender) {
             TDravikHandleException::Guard([&] { ProcTyping(sender); });
@@ -869,7 +869,7 @@ void TItemControl::ClickButtonCadastro(const std::function<void(QWidget *AForm)>
 
 void TItemControl::changed(QObject *Sender)
 {
-    if (m_showingTypedPoint)
+    if (m_rewritingTyped)
         return;
     // The text set again runs this handler once more, with the text the edit reads.
     if (auto *edit = qobject_cast<TEdit *>(m_control.data()); edit && decimalPointTyped(edit))
@@ -915,9 +915,9 @@ void TItemControl::showTypedPoint(TEdit *AEdit, qsizetype AAt)
     text[AAt] = u'.';
     m_commaFromPoint = false;
     // It reads the number the comma read: no change to tell.
-    m_showingTypedPoint = true;
+    m_rewritingTyped = true;
     AEdit->setTypedText(text);
-    m_showingTypedPoint = false;
+    m_rewritingTyped = false;
     if (selected)
         AEdit->setSelection(start, length);
     else
@@ -1048,7 +1048,16 @@ void TItemControl::ProcKeyDownDateEdit(QObject *Sender,
 void TItemControl::ProcTyping(QObject *Sender)
 {
     auto *edit = qobject_cast<TEdit *>(m_control.data());
-    if (edit && TypeFormat != TFormatterEdit::Null) {
+    // A time's hour still being typed shows as it stands until the caret leaves it.
+    const bool hourBeingTyped = edit && TypeFormat == TFormatterEdit::Time
+        && TimeHourBeingTyped(edit->text(), edit->cursorPosition());
+    if (edit && TypeFormat == TFormatterEdit::Valor) {
+        // The typed point or comma is read as the amount shows it before the edit's own typing
+        // handler reads the number; the key's change, which follows, tells the change once.
+        m_rewritingTyped = true;
+        decimalPointTyped(edit);
+        m_rewritingTyped = false;
+    } else if (edit && TypeFormat != TFormatterEdit::Null && !hourBeingTyped) {
         const qsizetype before = edit->text().size();
         const int caret = edit->cursorPosition();
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());

@@ -265,8 +265,9 @@ public:
     void ProcMouseLeave(QObject *Sender);
 
     // The manager's set-up: pointer handlers on every control, key-down on a date edit, enter,
-    // exit and key-down on edits and memos, typing on edits of a format other than Null and
-    // Valor. Failures inside them are shown, never thrown into Qt.
+    // exit and key-down on edits and memos, typing on edits of a format other than Null (an
+    // amount's typed point or comma is read as it shows before the control's own typing handler
+    // runs). Failures inside them are shown, never thrown into Qt.
     void ConnectHandlers();
     // The manager's set-up: the button inside an edit that clears the binding (added once).
     void AddClearButton();
@@ -326,7 +327,9 @@ private:
     // The comma of the amount being typed stands for a typed point: once the digits after it make
     // it a thousands point, it shows as one again.
     bool m_commaFromPoint = false;
-    bool m_showingTypedPoint = false;
+    // The text being typed is set again as it reads (a typed point shown as the comma, or back):
+    // the key's own change tells it.
+    bool m_rewritingTyped = false;
     std::unique_ptr<TKeptHandlers> m_kept;
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
     // What SetValueStored kept; none before a record was copied in and after a clear.

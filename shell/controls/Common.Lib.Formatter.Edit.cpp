@@ -228,15 +228,34 @@ QString formatDate(const QString &AText)
     return TryStrToDate(masked, date) ? masked : QString();
 }
 
+// A time typed with its colon: the digits of its hour, before the colon, and of what follows.
+// False without a colon, or with more than two digits before it, which are read in turn.
+bool timeParts(const QString &AText, QString &AHour, QString &ARest)
+{
+    const qsizetype colon = AText.indexOf(u':');
+    if (colon < 0)
+        return false;
+    AHour = digitsOf(AText.left(colon));
+    ARest = digitsOf(AText.mid(colon + 1));
+    return AHour.size() <= 2;
+}
+
 QString formatTime(const QString &AText)
 {
-    // A colon typed after one digit of the hour ("8:", on the way to "8:30") stands for the
-    // hour's leading zero. Only with nothing after it yet: a digit erased from "08:30" leaves
-    // "8:30", which is typed on from there.
-    const qsizetype colon = AText.indexOf(u':');
-    const bool oneDigitHour
-        = colon >= 0 && colon == AText.size() - 1 && digitsOf(AText.left(colon)).size() == 1;
-    const QString digits = digitsOf(oneDigitHour ? u'0' + AText : AText, 6);
+    // The hour is what comes before the colon once one was typed: one digit takes its leading
+    // zero ("8:30" pasted, "8:" on the way to it) and the minutes keep their place after the
+    // colon, never pulled into the hour; an hour erased to nothing stays so (":30").
+    QString hour;
+    QString rest;
+    QString digits;
+    if (timeParts(AText, hour, rest)) {
+        if (hour.isEmpty())
+            return rest.isEmpty() ? QString() : u':' + ApplyMask(MaskTimeShort, rest.left(4));
+        digits = hour.rightJustified(2, u'0') + rest;
+    } else {
+        digits = digitsOf(AText);
+    }
+    digits.truncate(6);
     if (digits.size() < 6)
         return ApplyMask(MaskTimeShort, digits);
     const QString masked = ApplyMask(MaskTimeLong, digits);
@@ -244,7 +263,23 @@ QString formatTime(const QString &AText)
     return TryStrToTime(masked, time) ? masked : QString();
 }
 
+// A time as leaving its edit shows it, for one whose hour of one digit is still being typed
+// ("8:30" is 08:30); any other text as it stands.
+QString timeAsShown(const QString &AText)
+{
+    return AText.size() > 1 && isDigit(AText.at(0)) && AText.at(1) == u':' ? u'0' + AText : AText;
+}
+
 } // namespace
+
+bool TimeHourBeingTyped(const QString &AText, int ACaret)
+{
+    const qsizetype colon = AText.indexOf(u':');
+    if (colon < 0 || ACaret > colon)
+        return false;
+    const QString hour = AText.left(colon);
+    return hour.size() < 2 && digitsOf(hour) == hour;
+}
 
 QString ApplyMask(const QString &AMask, const QString &AValue)
 {
@@ -342,7 +377,7 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
         break;
     }
     QString stored;
-    for (QChar c : AText) {
+    for (QChar c : AType == TFormatterEdit::Time ? timeAsShown(AText) : AText) {
         if (c != u'.' && c != u'-' && c != u'/' && c != u'(' && c != u')' && c != u' ')
             stored.append(c);
     }
@@ -387,9 +422,10 @@ int formatterDigitsValue(const QString &ADigits, qsizetype AFrom, qsizetype ALen
 
 bool validTime(const QString &AText)
 {
+    const QString shown = timeAsShown(AText);
     QString digits;
-    if (!formatterWholeForm(AText, TFormatterEdit::Time, 4, digits)
-        && !formatterWholeForm(AText, TFormatterEdit::Time, 6, digits))
+    if (!formatterWholeForm(shown, TFormatterEdit::Time, 4, digits)
+        && !formatterWholeForm(shown, TFormatterEdit::Time, 6, digits))
         return false;
     return formatterDigitsValue(digits, 0, 2) < 24 && formatterDigitsValue(digits, 2, 2) < 60
         && (digits.size() == 4 || formatterDigitsValue(digits, 4, 2) < 60);

@@ -34,8 +34,10 @@ QString ApplyMask(const QString &AMask, const QString &AValue);
 // of Personalizado and, for InscricaoEstadual, the two-letter state code (upper case). Valor and
 // Peso raise EConvertError when what is left of the text is no number (a lone "-" or ",", two
 // commas, points that group no thousands); an invalid complete date or time gives the empty text.
-// A time whose colon follows one digit of the hour, with nothing after it yet ("8:", as a clerk
-// types "8:30"), takes the hour's leading zero ("08").
+// A time's colon ends its hour: one digit before it takes the hour's leading zero ("8:30" is
+// "08:30", "8:" on the way to it "08") and the minutes stay after it; with no digit before it the
+// hour is left blank (":30"); without a colon, or after more than two digits, the digits fill the
+// mask in turn ("0830" is "08:30").
 QString FormatTextByType(const QString &AText,
                          TFormatterEdit AType,
                          int ADecimals = 2,
@@ -52,7 +54,8 @@ void FormatEditByType(QObject *AControl,
 
 // The stored form of a display text: Valor and Peso lose every "." (a point that reads as the
 // decimal comma, by DecimalPointAsComma with ADecimals, is kept as the comma); Date and Null stay
-// as they are; every other kind loses ".", "-", "/", "(", ")" and blanks.
+// as they are; every other kind loses ".", "-", "/", "(", ")" and blanks, and a time's one-digit
+// hour before its colon takes its leading zero ("8:30" is "08:30").
 QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecimals = 2);
 
 // The point of a typed amount or weight is its decimal comma wherever it cannot be a thousands
@@ -70,10 +73,17 @@ QString DecimalPointAsComma(const QString &AText, int ADecimals);
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals);
 
 // Whether a text an edit of that kind holds reads as one whole value of the kind, as leaving the
-// edit shows it: blanks; a whole time that exists ("14:30", "14:30:15"; never "14:3" or "25:00");
+// edit shows it: blanks; a whole time that exists ("14:30", "14:30:15", "8:30" whose hour is
+// still being typed; never "14:3", "8:3" or "25:00");
 // a whole date that exists ("15/03/2025"; never "15/03/202" or "15/03"); a competence of a month
 // 01 to 12 and a four-digit year; a day and month that exist; an amount or weight whose points
 // and comma read one number (DecimalPointAsComma) and whose display form fits AMaxLength
 // characters (0: any), or is cut there only where that leaves the same number ("100,00" held as
 // "100,0"). Every other kind holds any text.
 bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength = 0);
+
+// Whether the caret at ACaret of a time's text stands in an hour still being typed: before the
+// colon, after fewer than two digits ("1:00" as the hour of "09:00" is typed over, "0:00" or ":00"
+// as it is erased). Its display form would pad the hour before its second digit comes, or pull
+// the minutes into it; the edit shows it as it stands until the caret leaves the hour.
+bool TimeHourBeingTyped(const QString &AText, int ACaret);

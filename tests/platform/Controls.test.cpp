@@ -17,11 +17,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 
+#include "WaitFor.h"
 #include "WidgetInput.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +294,70 @@ TEST(DateEditTest, ADateTypedAtOnceAfterTheFocusComesInWhateverBroughtIt)
                 << int(reason) << " over " << c.Held;
         }
     }
+}
+
+// Where the clerk put the caret or what they selected in a date (a click on its year, a double
+// click) is still there when the focus comes back to the edit it never left: from another window
+// the clerk looked at, or from the edit's own menu, whose "Copy" copies what was selected.
+TEST(DateEditTest, TheCaretOrSelectionTheClerkMadeOutlivesTheFocusGoingAwayAndBack)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto *edit = new TDateEdit(&window, QStringLiteral("DateEditData"));
+    edit->setGeometry(10, 10, 200, 26);
+    edit->setDate(EncodeDate(2025, 7, 5));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }));
+    QStringList told;
+    edit->OnChange = [&](QObject *) { told << edit->displayText(); };
+
+    // A click between "202" and "5": the focus comes with the click, which keeps its place.
+    int before5 = -1;
+    for (int x = 0; x < edit->width() && before5 < 0; ++x)
+        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == 9)
+            before5 = x;
+    ASSERT_GE(before5, 0);
+    edit->setFocus(Qt::MouseFocusReason);
+    clickAt(edit, QPoint(before5, edit->height() / 2));
+    ASSERT_EQ(edit->cursorPosition(), 9);
+
+    // Another window looked at, and this one back.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(waitFor([&] { return other.isActiveWindow(); }));
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow() && edit->hasFocus(); }));
+    EXPECT_EQ(edit->cursorPosition(), 9);
+    typeText(edit, QStringLiteral("6"));
+    EXPECT_EQ(edit->displayText(), QStringLiteral("05/07/2026"));
+    EXPECT_EQ(told, QStringList { QStringLiteral("05/07/2026") });
+
+    // The year selected, then "Copy" from the edit's menu.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString clipboardBefore = clipboard->text();
+    clipboard->clear();
+    edit->setDate(EncodeDate(2026, 7, 5));
+    edit->setSelection(6, 4);
+    QContextMenuEvent menuAsked(
+        QContextMenuEvent::Mouse, QPoint(before5, 10), edit->mapToGlobal(QPoint(before5, 10)));
+    QApplication::sendEvent(edit, &menuAsked);
+    QPointer<QMenu> menu;
+    ASSERT_TRUE(waitFor([&] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QAction *copy = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Copy")))
+            copy = action;
+    ASSERT_TRUE(copy);
+    clickAt(menu, menu->actionGeometry(copy).center());
+    ASSERT_TRUE(waitFor([&] { return !menu || !menu->isVisible(); }));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("2026"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("2026"));
+    clipboard->setText(clipboardBefore);
 }
 
 TEST(DateEditTest, ClearButtonEmptiesTheEdit)

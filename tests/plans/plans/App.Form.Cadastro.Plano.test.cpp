@@ -447,6 +447,50 @@ TEST_F(FormCadastroPlanoTest, AnIndexTypedWithAThousandsPointIsSentAsItShows)
     EXPECT_DOUBLE_EQ(sent.at(0).toObject().value(QStringLiteral("indice")).toDouble(), 1234.56);
 }
 
+// The value and the index each follow the other as it is typed: a thousands point typed as the
+// clerk types it ("1.234" in the value, "1.234.567" in the index) reads the number the edit ends up
+// showing, never the one it showed a key before, and the plan sends the index of the value shown.
+TEST_F(FormCadastroPlanoTest, AValueOrIndexTypedWithAThousandsPointMovesTheOtherToWhatItShows)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoPlano *sub = form->FormServicoPlano;
+    const auto rows = rowsOf<TServicoPlanoFrameAdapter>(sub);
+    ASSERT_EQ(rows.size(), 1);
+    rows.front()->SpeedButtonEdit->click();
+    waitIdle();
+    const auto typeInto = [](TEdit *AEdit, const QString &AText) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(AEdit, &in);
+        typeText(AEdit, AText);
+    };
+    const auto leave = [](TEdit *AEdit) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(AEdit, &out);
+    };
+    // The service's price is 300,00.
+    typeInto(sub->EditIndice, QStringLiteral("1.234.567"));
+    EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("1.234.567"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("370.370.100,00"));
+    leave(sub->EditIndice);
+
+    typeInto(sub->EditValor, QStringLiteral("1.234"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("4,1133"));
+    leave(sub->EditValor);
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("1.234,00"));
+    dialogs.clearMessages();
+    sub->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    save();
+
+    const QJsonArray sent = listOf(complexBody(), "servicoPlanos");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_NEAR(
+        sent.at(0).toObject().value(QStringLiteral("indice")).toDouble(), 1234.0 / 300, 1e-4);
+}
+
 // A contract add-on's usage and usage kind: a new add-on takes them from the chosen service, a
 // stored one keeps its own, and both travel with the plan (contracts take them from there).
 TEST_F(FormCadastroPlanoTest, ContractAddOnsTakeAndSendTheirUsageAndUsageKind)

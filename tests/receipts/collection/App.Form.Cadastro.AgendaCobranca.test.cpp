@@ -17,13 +17,16 @@
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -254,6 +257,88 @@ TEST_F(FormCadastroAgendaCobrancaTest, SavesTheVisitWithTheProposedCollectorAndT
         << body.value("hora").toString().toStdString();
     EXPECT_EQ(body.value("observacao").toString(), QStringLiteral("PORTÃO AZUL"));
 }
+
+// How a clerk changes the proposed "09:00" to another hour: the time the edit shows is the one
+// saved, never digits shifted into another hour.
+struct AgendaHoraCorrigidaCase
+{
+    const char *Name;
+    std::function<void(TEdit *)> Correcao;
+    QString Mostrada; // shown once the edit is left, and saved
+};
+
+void PrintTo(const AgendaHoraCorrigidaCase &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+class AgendaHoraCorrigidaTest : public FormCadastroAgendaCobrancaTest,
+                                public ::testing::WithParamInterface<AgendaHoraCorrigidaCase>
+{
+};
+
+TEST_P(AgendaHoraCorrigidaTest, TheHourTheClerkPutsInIsTheOneShownAndSaved)
+{
+    const AgendaHoraCorrigidaCase &c = GetParam();
+    novo();
+    escolherContrato(750);
+    ASSERT_EQ(form->EditHora->text(), QStringLiteral("09:00"));
+    form->DateEditData->setDate(QDateToDateTime(QDate(2026, 12, 20)));
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(form->EditHora, &in);
+    c.Correcao(form->EditHora);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form->EditHora, &out);
+    EXPECT_EQ(form->EditHora->text(), c.Mostrada);
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_TRUE(lastPost().value("hora").toString().contains(u'T' + c.Mostrada))
+        << lastPost().value("hora").toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Correcoes,
+    AgendaHoraCorrigidaTest,
+    ::testing::Values(AgendaHoraCorrigidaCase { "TypedOverAllWithAOneDigitHour",
+                                                [](TEdit *AEdit) {
+                                                    AEdit->selectAll();
+                                                    typeText(AEdit, QStringLiteral("8:30"));
+                                                },
+                                                QStringLiteral("08:30") },
+                      AgendaHoraCorrigidaCase { "PastedWithAOneDigitHour",
+                                                [](TEdit *AEdit) {
+                                                    AEdit->selectAll();
+                                                    pasteText(AEdit, QStringLiteral("8:30"));
+                                                },
+                                                QStringLiteral("08:30") },
+                      // The hour "09" selected (a double click) and one digit typed over it.
+                      AgendaHoraCorrigidaCase { "OneDigitTypedOverTheSelectedHour",
+                                                [](TEdit *AEdit) {
+                                                    AEdit->setSelection(0, 2);
+                                                    typeText(AEdit, QStringLiteral("8"));
+                                                },
+                                                QStringLiteral("08:00") },
+                      // The hour erased with two Backspaces and typed again with both its digits.
+                      AgendaHoraCorrigidaCase { "HourErasedAndTypedAgain",
+                                                [](TEdit *AEdit) {
+                                                    AEdit->setCursorPosition(2);
+                                                    pressKey(AEdit, Qt::Key_Backspace);
+                                                    pressKey(AEdit, Qt::Key_Backspace);
+                                                    typeText(AEdit, QStringLiteral("08"));
+                                                },
+                                                QStringLiteral("08:00") },
+                      // The same with Delete from the start of the edit.
+                      AgendaHoraCorrigidaCase { "HourDeletedAndTypedAgain",
+                                                [](TEdit *AEdit) {
+                                                    AEdit->setCursorPosition(0);
+                                                    pressKey(AEdit, Qt::Key_Delete);
+                                                    pressKey(AEdit, Qt::Key_Delete);
+                                                    typeText(AEdit, QStringLiteral("07"));
+                                                },
+                                                QStringLiteral("07:00") }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(FormCadastroAgendaCobrancaTest, SideMenuPrintsTheHoldersSchedulingHistory)
 {

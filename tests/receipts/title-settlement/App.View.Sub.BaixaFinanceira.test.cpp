@@ -31,6 +31,7 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -166,6 +167,34 @@ TEST_F(SubViewBaixaFinanceiraTest, ChangingTheDateAsksAndNoPutsBackToday)
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("QUESTION:Realmente deseja alterar a data de baixa?") });
     EXPECT_EQ(form->DateEditDataBaixa->date(), Date());
+}
+
+// A settlement date typed over today's, as the clerk reaches it with Tab: asked once, when the
+// date is whole, never for each key nor for the focus going and coming back; the same date typed
+// again is no change to ask about.
+TEST_F(SubViewBaixaFinanceiraTest, ADateTypedOverTodaysAsksOnceWhenItIsWhole)
+{
+    TDateEdit *data = form->DateEditDataBaixa;
+    const QString ontem = FormatDateTime(QStringLiteral("ddmmyyyy"), Date() - 1.0);
+    const auto focar = [data](QEvent::Type AType, Qt::FocusReason AReason) {
+        QFocusEvent focus(AType, AReason);
+        QApplication::sendEvent(data, &focus);
+    };
+    const QString pergunta = QStringLiteral("QUESTION:Realmente deseja alterar a data de baixa?");
+    dialogs.answerQuestion(kYes);
+    focar(QEvent::FocusIn, Qt::TabFocusReason);
+    typeText(data, ontem.left(7));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList {}) << "asked before the date was whole";
+    typeText(data, ontem.mid(7));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { pergunta });
+    EXPECT_EQ(data->date(), Date() - 1.0);
+
+    dialogs.clearMessages();
+    focar(QEvent::FocusOut, Qt::TabFocusReason);
+    focar(QEvent::FocusIn, Qt::BacktabFocusReason);
+    typeText(data, ontem);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList {});
+    EXPECT_EQ(data->date(), Date() - 1.0);
 }
 
 TEST_F(SubViewBaixaFinanceiraTest, AWithdrawnInstalmentLeavesWithoutARequest)

@@ -81,8 +81,11 @@ const FormatRow formatRows[] = {
     { "TimeSixDigits", TFormatterEdit::Time, "123045", 2, {}, "12:30:45" },
     { "TimeInvalidIsEmpty", TFormatterEdit::Time, "250000", 2, {}, "" },
     { "TimeColonAfterOneDigitOfTheHour", TFormatterEdit::Time, "8:", 2, {}, "08" },
-    // A digit erased from "08:30" is typed on from there, never padded back.
-    { "TimeHourDigitErased", TFormatterEdit::Time, "8:30", 2, {}, "83:0" },
+    // The colon ends the hour: the minutes keep their place (a digit erased from the hour of
+    // "08:30" is typed on in the edit, which shows the hour as it stands until the caret leaves
+    // it).
+    { "TimeOneDigitHourBeforeTheMinutes", TFormatterEdit::Time, "8:30", 2, {}, "08:30" },
+    { "TimeHourErasedWhole", TFormatterEdit::Time, ":30", 2, {}, ":30" },
     { "InscricaoEstadualSP",
       TFormatterEdit::InscricaoEstadual,
       "110042490114",
