@@ -106,6 +106,8 @@ void TContratoConnector::Connect(const TContratoSubCadastros &ASubCadastros,
     if (TPlanoPeriodoContratoPresenter *plano = presenterPlano(forms.PlanoPeriodoContrato)) {
         plano->PeriodoContratoPresenter = periodo;
         plano->DependenteContratoPresenter = dependente;
+        if (periodo)
+            periodo->PlanoPeriodoContratoPresenter = plano;
         plano->VinculosPlanoDependente = vinculos;
     }
     if (forms.Dependente) {

@@ -16,7 +16,6 @@
 #include "App.Lib.Service.Connection.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.Contrato.h"
-#include "App.Presenter.DependenteContrato.h"
 #include "Common.Dto.Plano.h"
 #include "Common.Dto.Usuario.h"
 
@@ -324,8 +323,6 @@ void TFormSubCadastroPlanoPeriodoContrato::afterSave()
 
 void TFormSubCadastroPlanoPeriodoContrato::atualizarDataFinalDependentes()
 {
-    auto *dependentes = dynamic_cast<TDependenteContratoPresenter *>(
-        PresenterPlano()->DependenteContratoPresenter);
     bool todos = false;
     if (m_isDataFinalDiferente && m_dataFinalAtualizada > 0) {
         if (TAppUtils::MessageSystem(QStringLiteral(
@@ -343,56 +340,9 @@ void TFormSubCadastroPlanoPeriodoContrato::atualizarDataFinalDependentes()
     } else {
         return;
     }
-    if (!dependentes)
-        return;
-    const std::int64_t baixa
-        = m_dataFinalAtualizada > 0 ? dependentes->findIdBaixaFinalizacaoContrato() : 0;
-    TMemTable &table = dependentes->DataSetInfo();
-    // The members given the date are kept under the plan's row, for a save of it again.
-    TBaixasDoPlano &dadas = m_baixasDadas[FPresenter->IdRegistro];
-    dadas.Data = m_dataFinalAtualizada;
-    dadas.Motivo = baixa;
-    ForEachWholeRow(table, [&] {
-        // A deceased member keeps the end date and reason of the death.
-        if (table.FieldByName(QStringLiteral("IS_FALECIDO"))->AsBoolean())
-            return;
-        if (!todos && table.FieldByName(QStringLiteral("DATA_BAIXA"))->AsDateTime() != 0)
-            return;
-        table.Edit();
-        table.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(m_dataFinalAtualizada);
-        table.FieldByName(QStringLiteral("LISTA_BAIXA_CONTRATO"))->SetAsLargeInt(baixa);
-        table.Post();
-        dadas.Membros.insert(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
-    });
-}
-
-void TFormSubCadastroPlanoPeriodoContrato::moverBaixasDadas(std::int64_t AIdRegistro,
-                                                            TDateTime ADataFinal)
-{
-    const auto dadas = m_baixasDadas.find(AIdRegistro);
-    if (dadas == m_baixasDadas.end() || dadas->second.Data == ADataFinal)
-        return;
-    auto *dependentes = dynamic_cast<TDependenteContratoPresenter *>(
-        PresenterPlano()->DependenteContratoPresenter);
-    if (!dependentes)
-        return;
-    const std::int64_t baixa = ADataFinal > 0 ? dependentes->findIdBaixaFinalizacaoContrato() : 0;
-    TMemTable &table = dependentes->DataSetInfo();
-    ForEachWholeRow(table, [&] {
-        const auto field
-            = [&table](const char *AColumn) { return table.FieldByName(QLatin1String(AColumn)); };
-        // A member whose end date was changed since, by hand or by a death, keeps it.
-        if (!dadas->second.Membros.contains(field("ID_REGISTRO")->AsLargeInt())
-            || field("DATA_BAIXA")->AsDateTime() != dadas->second.Data
-            || field("LISTA_BAIXA_CONTRATO")->AsLargeInt() != dadas->second.Motivo)
-            return;
-        table.Edit();
-        field("DATA_BAIXA")->SetAsDateTime(ADataFinal);
-        field("LISTA_BAIXA_CONTRATO")->SetAsLargeInt(baixa);
-        table.Post();
-    });
-    dadas->second.Data = ADataFinal;
-    dadas->second.Motivo = baixa;
+    // The members given the date are kept under the plan's row, for a save of it again or its
+    // removal.
+    PresenterPlano()->darDataFinalDependentes(FPresenter->IdRegistro, m_dataFinalAtualizada, todos);
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::executeRemover(QObject *Sender)
@@ -434,7 +384,7 @@ void TFormSubCadastroPlanoPeriodoContrato::beforeSaveStoredRow(const TMemTable &
     if (planoGravado != 0 && planoGravado != m_idPlano)
         excluirServicosDoPlano(planoGravado, idRegistro);
     // The members that took the row's end date take the one it ends on now.
-    moverBaixasDadas(idRegistro, DateEditDataFinal->date());
+    PresenterPlano()->moverDataFinalDependentes(idRegistro, DateEditDataFinal->date());
 }
 
 bool TFormSubCadastroPlanoPeriodoContrato::planoVendidoEmOutraLinha(std::int64_t AIdRegistro)
@@ -451,7 +401,8 @@ bool TFormSubCadastroPlanoPeriodoContrato::planoVendidoEmOutraLinha(std::int64_t
 
 void TFormSubCadastroPlanoPeriodoContrato::resetMarcasContrato()
 {
-    m_baixasDadas.clear();
+    if (TPlanoPeriodoContratoPresenter *presenter = PresenterPlano())
+        presenter->esquecerDatasFinaisDadas();
     m_isMotivoCancelamento = false;
     m_isMotivoSuspensao = false;
     m_isDataFinalDiferente = false;

@@ -5,13 +5,11 @@
 #include "App.Presenter.PlanoPeriodoContrato.h"
 #include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
 class TBaseDto;
@@ -139,9 +137,6 @@ private:
     // The question after a save: the members take the plan's end date (those without one, or
     // every member for a new plan), and are kept as given it by the row.
     void atualizarDataFinalDependentes();
-    // The row AIdRegistro saved again to end on ADataFinal: the members its save gave its former
-    // end date, still holding it, take the new one (none, when it is emptied).
-    void moverBaixasDadas(std::int64_t AIdRegistro, TDateTime ADataFinal);
     std::int64_t idPlanoPeriodoContrato() const;
 
     std::function<void()> m_procTotalizadorContrato;
@@ -159,13 +154,4 @@ private:
     bool m_isMotivoCancelamento = false;
     bool m_isDataFinalDiferente = false;
     bool m_contemAdicionalContrato = false;
-    // The end date and reason a row's save gave the members (their ID_REGISTRO), by the plan
-    // row's ID_REGISTRO, until the contract is saved or cleared.
-    struct TBaixasDoPlano
-    {
-        TDateTime Data;
-        std::int64_t Motivo = 0;
-        QSet<std::int64_t> Membros;
-    };
-    std::map<std::int64_t, TBaixasDoPlano> m_baixasDadas;
 };

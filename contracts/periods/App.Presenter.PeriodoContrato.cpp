@@ -1,5 +1,7 @@
 #include "App.Presenter.PeriodoContrato.h"
 
+#include "App.Presenter.PlanoPeriodoContrato.h"
+
 #include "MemTable.h"
 
 ZUNTA_REGISTER_PRESENTER(TPeriodoContratoPresenter)
@@ -37,8 +39,12 @@ void TPeriodoContratoPresenter::deleteChildRecords(std::int64_t AId)
         planos.SetFiltered(false);
         planos.SetFilter(QStringLiteral("ID_REGISTRO_FK = ") + QString::number(AId));
         planos.SetFiltered(true);
-        for (planos.First(); !planos.Eof(); planos.Next())
+        for (planos.First(); !planos.Eof(); planos.Next()) {
             VinculosPlanoDependente.removerDoPlano(planos);
+            if (PlanoPeriodoContratoPresenter)
+                PlanoPeriodoContratoPresenter->devolverDataFinalDependentes(
+                    planos.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
+        }
     }
     deleteRecordsRegistroFK(AId, planos, m_listRemovePlanoPeriodoContrato);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class TMemTable;
+class TPlanoPeriodoContratoPresenter;
 
 // The validity periods of the contract, read per contract (IdPrincipal) and kept in the table
 // until the contract is saved. Removing a period takes its plans with it.
@@ -32,12 +33,15 @@ public:
 
     // A removed period's plans take their member links along.
     TVinculosPlanoDependenteContrato VinculosPlanoDependente;
+    // The plans' presenter, set by the contract connector; not owned. A removed period's plans
+    // give the members back the end date their saves gave them.
+    TPlanoPeriodoContratoPresenter *PlanoPeriodoContratoPresenter = nullptr;
 
 protected:
     void loadRows() override;
     QString GetFieldsSearch() override;
-    // The plan rows of the period row AId, each with its member links; saved ones go to the
-    // contract's lists of removed plans and links.
+    // The plan rows of the period row AId, each with its member links and the members' end date
+    // it gave; saved ones go to the contract's lists of removed plans and links.
     void deleteChildRecords(std::int64_t AId) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "App.Presenter.PlanoPeriodoContrato.h"
 
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.TableWalk.h"
+#include "App.Presenter.DependenteContrato.h"
 #include "App.Service.Motivo.h"
 #include "Common.Dto.Motivo.h"
 
@@ -99,4 +101,95 @@ void TPlanoPeriodoContratoPresenter::deleteChildRecords(std::int64_t AId)
 {
     TSubCadastroPresenterOf::deleteChildRecords(AId);
     VinculosPlanoDependente.removerDoPlano(DataSetInfo());
+    devolverDataFinalDependentes(AId);
+}
+
+TMemTable *TPlanoPeriodoContratoPresenter::tabelaDependentes() const
+{
+    return DependenteContratoPresenter ? &DependenteContratoPresenter->DataSetInfo() : nullptr;
+}
+
+std::int64_t TPlanoPeriodoContratoPresenter::motivoBaixa(TDateTime ADataFinal) const
+{
+    auto *dependentes = dynamic_cast<TDependenteContratoPresenter *>(DependenteContratoPresenter);
+    return ADataFinal > 0 && dependentes ? dependentes->findIdBaixaFinalizacaoContrato() : 0;
+}
+
+void TPlanoPeriodoContratoPresenter::darDataFinalDependentes(std::int64_t AIdRegistro,
+                                                             TDateTime ADataFinal,
+                                                             bool ATodos)
+{
+    TMemTable *table = tabelaDependentes();
+    if (!table)
+        return;
+    const std::int64_t baixa = motivoBaixa(ADataFinal);
+    TDataFinalDada &dada = m_datasFinaisDadas[AIdRegistro];
+    dada.Data = ADataFinal;
+    dada.Motivo = baixa;
+    const auto field
+        = [table](const char *AColumn) { return table->FieldByName(QLatin1String(AColumn)); };
+    ForEachWholeRow(*table, [&] {
+        // A deceased member keeps the end date and reason of the death.
+        if (field("IS_FALECIDO")->AsBoolean())
+            return;
+        if (!ATodos && field("DATA_BAIXA")->AsDateTime() != 0)
+            return;
+        // What a member had before the row's first save gave it the date is what it gets back.
+        dada.Antes.try_emplace(field("ID_REGISTRO")->AsLargeInt(),
+                               field("DATA_BAIXA")->AsDateTime(),
+                               field("LISTA_BAIXA_CONTRATO")->AsLargeInt());
+        table->Edit();
+        field("DATA_BAIXA")->SetAsDateTime(ADataFinal);
+        field("LISTA_BAIXA_CONTRATO")->SetAsLargeInt(baixa);
+        table->Post();
+    });
+}
+
+void TPlanoPeriodoContratoPresenter::moverDataFinalDependentes(std::int64_t AIdRegistro,
+                                                               TDateTime ADataFinal)
+{
+    const auto dada = m_datasFinaisDadas.find(AIdRegistro);
+    TMemTable *table = tabelaDependentes();
+    if (dada == m_datasFinaisDadas.end() || dada->second.Data == ADataFinal || !table)
+        return;
+    const std::int64_t baixa = motivoBaixa(ADataFinal);
+    const auto field
+        = [table](const char *AColumn) { return table->FieldByName(QLatin1String(AColumn)); };
+    ForEachWholeRow(*table, [&] {
+        if (!dada->second.Antes.contains(field("ID_REGISTRO")->AsLargeInt())
+            || field("DATA_BAIXA")->AsDateTime() != dada->second.Data
+            || field("LISTA_BAIXA_CONTRATO")->AsLargeInt() != dada->second.Motivo)
+            return;
+        table->Edit();
+        field("DATA_BAIXA")->SetAsDateTime(ADataFinal);
+        field("LISTA_BAIXA_CONTRATO")->SetAsLargeInt(baixa);
+        table->Post();
+    });
+    dada->second.Data = ADataFinal;
+    dada->second.Motivo = baixa;
+}
+
+void TPlanoPeriodoContratoPresenter::devolverDataFinalDependentes(std::int64_t AIdRegistro)
+{
+    const auto dada = m_datasFinaisDadas.find(AIdRegistro);
+    if (dada == m_datasFinaisDadas.end())
+        return;
+    const TDataFinalDada dadaPeloPlano = std::move(dada->second);
+    m_datasFinaisDadas.erase(dada);
+    TMemTable *table = tabelaDependentes();
+    if (!table)
+        return;
+    const auto field
+        = [table](const char *AColumn) { return table->FieldByName(QLatin1String(AColumn)); };
+    ForEachWholeRow(*table, [&] {
+        const auto antes = dadaPeloPlano.Antes.find(field("ID_REGISTRO")->AsLargeInt());
+        if (antes == dadaPeloPlano.Antes.end()
+            || field("DATA_BAIXA")->AsDateTime() != dadaPeloPlano.Data
+            || field("LISTA_BAIXA_CONTRATO")->AsLargeInt() != dadaPeloPlano.Motivo)
+            return;
+        table->Edit();
+        field("DATA_BAIXA")->SetAsDateTime(antes->second.first);
+        field("LISTA_BAIXA_CONTRATO")->SetAsLargeInt(antes->second.second);
+        table->Post();
+    });
 }

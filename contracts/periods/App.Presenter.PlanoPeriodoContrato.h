@@ -6,7 +6,11 @@
 #include "Common.Dto.PlanoPeriodoContrato.h"
 #include "Common.Entity.PlanoPeriodoContrato.h"
 
+#include "DateTime.h"
+
 #include <cstdint>
+#include <map>
+#include <utility>
 
 // The plans of the contract's validity periods, read per contract (IdPrincipal) and kept in the
 // table under their period row until the contract is saved. A plan written from its window takes
@@ -31,6 +35,20 @@ public:
     // reason) when it finds none or answers 304. A search that failed raises its message.
     std::int64_t findIdMotivoFinalContrato();
 
+    // The members' end date a plan row's save gave them (the questions after the save), kept by
+    // the plan row's ID_REGISTRO until the contract is saved or cleared: each member given it,
+    // with what it had before. ATodos: every member but a deceased one takes it, not only those
+    // without an end date.
+    void darDataFinalDependentes(std::int64_t AIdRegistro, TDateTime ADataFinal, bool ATodos);
+    // The row saved again to end on ADataFinal: the members still holding the date it gave take
+    // the new one (none, when it is emptied).
+    void moverDataFinalDependentes(std::int64_t AIdRegistro, TDateTime ADataFinal);
+    // The row removed (alone or with its period): the members still holding the date it gave get
+    // back what they had. A member whose end date was changed since, by hand or by a death,
+    // keeps it.
+    void devolverDataFinalDependentes(std::int64_t AIdRegistro);
+    void esquecerDatasFinaisDadas() { m_datasFinaisDadas.clear(); }
+
     QString GetBase64Assinatura(std::int64_t AId) { return service().GetBase64Assinatura(AId); }
     bool PostAssinatura(std::int64_t AId, const QString &APictureText)
     {
@@ -42,5 +60,21 @@ protected:
     void loadRows() override;
     QString GetFieldsSearch() override;
     void afterUpdateInfoRegistroFK() override;
+    // The row's member links go with it, and the end date its save gave the members.
     void deleteChildRecords(std::int64_t AId) override;
+
+private:
+    struct TDataFinalDada
+    {
+        TDateTime Data;
+        std::int64_t Motivo = 0;
+        // By the member's ID_REGISTRO: its DATA_BAIXA and LISTA_BAIXA_CONTRATO before.
+        std::map<std::int64_t, std::pair<TDateTime, std::int64_t>> Antes;
+    };
+    // The members' table (DependenteContratoPresenter's), or none.
+    TMemTable *tabelaDependentes() const;
+    // The reason "end of contract" for an end date, none without one.
+    std::int64_t motivoBaixa(TDateTime ADataFinal) const;
+
+    std::map<std::int64_t, TDataFinalDada> m_datasFinaisDadas;
 };

@@ -218,6 +218,9 @@ void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APesso
         // its stored deceased keeps the items it was saved with.
         if (AEscolhido && ProcInserirServicos)
             inserirServicos();
+    } else if (AEscolhido && ProcRemoverServicos) {
+        // The former deceased's services go, as the warning before the search said.
+        ProcRemoverServicos();
     }
     LabelQuantidadeParcelasAbertas->setText(APessoa->ExisteTitulosVinculados ? QStringLiteral(
                                                 "Não há parcelas em aberto do falecido no sistema.")

@@ -23,7 +23,9 @@ class TVertScrollBox;
 // "informações sobre o Óbito": the death record of a service order. Choosing the deceased shows
 // the person's contract, kinship, plan, age and open charges, reads the person's carência text
 // (handed on through ProcCallTextoCarencia) and, for a person with a contract chosen by the user,
-// adds the contract's services to the order behind the wait overlay (ProcInserirServicos). A
+// adds the contract's services to the order behind the wait overlay (ProcInserirServicos); a
+// person without a contract chosen by the user takes the former deceased's services away
+// (ProcRemoverServicos), as the warning before the search says. A
 // record opened with its stored deceased shows the same data and reads the carência text, but
 // adds no services: the stored items stay as they were saved.
 class TFormSubCadastroObitoOrdemServico final : public TFormOf<TFormBaseSubCadastro,
@@ -101,6 +103,9 @@ public:
 
     // Adds the deceased's services to the order (main thread; its request runs on a worker).
     std::function<void()> ProcInserirServicos;
+    // Removes the services added for a former deceased: the user chose a person without a
+    // contract.
+    std::function<void()> ProcRemoverServicos;
     // Before the deceased is searched: the warning about the services added automatically.
     std::function<void()> ProcVerificarServicos;
     // After every reading of the carência text: hands it to the items.

@@ -234,6 +234,7 @@ TFormCadastroOrdemServico::~TFormCadastroOrdemServico()
         FormObito->ProcCallTextoCarencia = nullptr;
         FormObito->ProcVerificarServicos = nullptr;
         FormObito->ProcInserirServicos = nullptr;
+        FormObito->ProcRemoverServicos = nullptr;
     }
     m_resumo.reset();
 }
@@ -276,6 +277,7 @@ void TFormCadastroOrdemServico::FormCreate()
                 "adicionais que foram incluídos automaticamente."));
     };
     FormObito->ProcInserirServicos = [this] { inserirServicosFalecido(); };
+    FormObito->ProcRemoverServicos = [this] { removerServicosFalecido(); };
 
     TFormBaseCadastro::FormCreate();
     tipoOrdemServicoAlterado();
@@ -582,6 +584,16 @@ void TFormCadastroOrdemServico::inserirServicosFalecido()
         FormServicos->EditBaseCalculoCarencia->setText(
             FormatFloat(QStringLiteral(",0.00"), FormObito->BaseCalculoCarencia()));
     }
+    calcularValorTotal();
+}
+
+void TFormCadastroOrdemServico::removerServicosFalecido()
+{
+    if (!FormItens->existemServicosFalecido())
+        return;
+    FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
+    FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
+    FormItens->removerServicosPeloFalecido();
     calcularValorTotal();
 }
 

@@ -181,6 +181,8 @@ private:
     void apenasDiaAtualAlterado();
     void socialAlterado();
     void inserirServicosFalecido();
+    // The services added for a former deceased go; the carência they brought with them too.
+    void removerServicosFalecido();
     // The deceased of the death record's current row; 0 without one or once the order was
     // saved as a sales order.
     std::int64_t idPessoaFalecidoObito() const;

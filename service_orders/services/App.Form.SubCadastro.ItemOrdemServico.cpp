@@ -347,7 +347,8 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             valores.IdPessoaAuxiliarTecnico = id(QStringLiteral("EditPessoaAuxiliarTecnico"));
             valores.DescricaoInterna = MemoDescricaoInterna->text();
             valores.DescricaoExterna = MemoDescricaoExterna->text();
-            presenter().salvarKit(id(QStringLiteral("EditServico")), valores);
+            // A stored row saved as the kit is replaced by its members.
+            presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
             m_isServicoKit = false;
             reloadDados();
             changeTab(0);
@@ -363,6 +364,13 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
 bool TFormSubCadastroItemOrdemServico::existemServicosFalecido()
 {
     return presenter().existemServicosFalecido();
+}
+
+void TFormSubCadastroItemOrdemServico::removerServicosPeloFalecido()
+{
+    presenter().removerServicosFalecido();
+    reloadDados();
+    calcularTotal();
 }
 
 bool TFormSubCadastroItemOrdemServico::inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido,

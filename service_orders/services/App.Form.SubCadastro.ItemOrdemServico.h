@@ -64,6 +64,9 @@ public:
     // The deceased's services added to the list (see the presenter), the list shown again and
     // the totals recomputed. A failed read raises and changes nothing.
     bool inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+    // The rows added automatically removed (see the presenter), the list shown again and the
+    // totals recomputed.
+    void removerServicosPeloFalecido();
 
     void afterFillForm() override;
     // A bonus item's value stays 0, and an item the order added by itself from the deceased's

@@ -253,49 +253,65 @@ TItemOrdemServicoPresenter::SetServicoKitInDataSet(std::int64_t AIdServico,
 }
 
 bool TItemOrdemServicoPresenter::salvarKit(std::int64_t AIdServico,
-                                           const TItemOrdemServicoValores &AValores)
+                                           const TItemOrdemServicoValores &AValores,
+                                           std::int64_t AIdRegistroEditado)
 {
     const std::vector<std::int64_t> membros = SetServicoKitInDataSet(AIdServico, nullptr, AValores);
     if (membros.empty())
         return false;
-    if (!DataSetDeslocamentoOrdemServico || !DataSetDeslocamentoOrdemServico->Active())
-        return true;
-    // The trips typed while the kit item was open belong to no item yet. Each member gets its
-    // copy before the typed rows go.
-    TMemTable &deslocamentos = *DataSetDeslocamentoOrdemServico;
-    std::vector<std::vector<TFieldValue>> digitados;
-    {
-        const ItemOrdemServicoFiltro semItem(deslocamentos, kFiltroSemItem);
-        for (deslocamentos.First(); !deslocamentos.Eof(); deslocamentos.Next()) {
-            std::vector<TFieldValue> valores;
-            for (int i = 0; i < deslocamentos.FieldCount(); ++i)
-                valores.push_back(deslocamentos.Fields(i)->Value());
-            digitados.push_back(std::move(valores));
+    TMemTable *deslocamentos = DataSetDeslocamentoOrdemServico;
+    if (deslocamentos && deslocamentos->Active()) {
+        // The trips typed while the kit item was open belong to no item yet, those of the row
+        // saved as the kit to that row. Each member gets its copy before they go.
+        std::vector<std::vector<TFieldValue>> copiados;
+        const auto copiar = [&copiados, deslocamentos](bool ANovo) {
+            for (deslocamentos->First(); !deslocamentos->Eof(); deslocamentos->Next()) {
+                std::vector<TFieldValue> valores;
+                for (int i = 0; i < deslocamentos->FieldCount(); ++i)
+                    valores.push_back(deslocamentos->Fields(i)->Value());
+                // A stored trip goes with its row; the member's copy is a trip of its own.
+                if (ANovo)
+                    valores[std::size_t(deslocamentos->FieldByName(QStringLiteral("ID"))->Index())]
+                        = TFieldValue(std::int64_t(0));
+                copiados.push_back(std::move(valores));
+            }
+        };
+        {
+            const ItemOrdemServicoFiltro semItem(*deslocamentos, kFiltroSemItem);
+            copiar(false);
         }
-    }
-    if (digitados.empty())
-        return true;
-    {
-        const TDataSetFilterKeeper filtro(deslocamentos);
-        deslocamentos.SetFiltered(false);
-        for (const std::vector<TFieldValue> &deslocamento : digitados) {
-            for (const std::int64_t membro : membros) {
-                deslocamentos.Append();
-                for (int i = 0; i < deslocamentos.FieldCount(); ++i) {
-                    TField *field = deslocamentos.Fields(i);
-                    if (field->DataType() != TFieldType::AutoInc)
-                        field->SetValue(deslocamento[std::size_t(i)]);
+        if (AIdRegistroEditado != 0) {
+            const ItemOrdemServicoFiltro doEditado(*deslocamentos,
+                                                   QStringLiteral("ID_REGISTRO_FK = ")
+                                                       + QString::number(AIdRegistroEditado));
+            copiar(true);
+        }
+        if (!copiados.empty()) {
+            const TDataSetFilterKeeper filtro(*deslocamentos);
+            deslocamentos->SetFiltered(false);
+            for (const std::vector<TFieldValue> &deslocamento : copiados) {
+                for (const std::int64_t membro : membros) {
+                    deslocamentos->Append();
+                    for (int i = 0; i < deslocamentos->FieldCount(); ++i) {
+                        TField *field = deslocamentos->Fields(i);
+                        if (field->DataType() != TFieldType::AutoInc)
+                            field->SetValue(deslocamento[std::size_t(i)]);
+                    }
+                    deslocamentos->FieldByName(QStringLiteral("ID_REGISTRO_FK"))
+                        ->SetAsLargeInt(membro);
+                    deslocamentos->Post();
                 }
-                deslocamentos.FieldByName(QStringLiteral("ID_REGISTRO_FK"))->SetAsLargeInt(membro);
-                deslocamentos.Post();
+            }
+            const ItemOrdemServicoFiltro semItem(*deslocamentos, kFiltroSemItem);
+            while (!deslocamentos->IsEmpty()) {
+                deslocamentos->First();
+                deslocamentos->Delete();
             }
         }
     }
-    const ItemOrdemServicoFiltro semItem(deslocamentos, kFiltroSemItem);
-    while (!deslocamentos.IsEmpty()) {
-        deslocamentos.First();
-        deslocamentos.Delete();
-    }
+    // The row saved as the kit is replaced by its members.
+    if (AIdRegistroEditado != 0)
+        Delete(AIdRegistroEditado);
     return true;
 }
 
@@ -312,7 +328,7 @@ std::unique_ptr<TSerializeObject> TItemOrdemServicoPresenter::PostService()
     valores.IdPessoaAuxiliarTecnico = item.IdPessoaAuxiliarTecnico;
     valores.DescricaoInterna = item.DescricaoInterna;
     valores.DescricaoExterna = item.DescricaoExterna;
-    salvarKit(item.IdServico, valores);
+    salvarKit(item.IdServico, valores, IdRegistro);
     return nullptr;
 }
 
@@ -325,6 +341,21 @@ bool TItemOrdemServicoPresenter::existemServicosFalecido()
     return table.RecordCount() > 0;
 }
 
+void TItemOrdemServicoPresenter::removerServicosFalecido()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return;
+    std::vector<std::int64_t> automaticos;
+    {
+        const ItemOrdemServicoFiltro filtro(table, kFiltroItemAutomatico);
+        for (table.First(); !table.Eof(); table.Next())
+            automaticos.push_back(table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
+    }
+    for (const std::int64_t idRegistro : automaticos)
+        Delete(idRegistro);
+}
+
 bool TItemOrdemServicoPresenter::inserirServicosByFalecido(std::int64_t AIdPessoaFalecido,
                                                            TDateTime ADataCompetencia)
 {
@@ -334,19 +365,8 @@ bool TItemOrdemServicoPresenter::inserirServicosByFalecido(std::int64_t AIdPesso
         servicos = service.fillServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
     });
 
-    // The read succeeded: the automatic rows of the former deceased go as a removal by hand.
-    TMemTable &table = DataSetInfo();
-    if (table.Active()) {
-        std::vector<std::int64_t> automaticos;
-        {
-            const ItemOrdemServicoFiltro filtro(table, kFiltroItemAutomatico);
-            for (table.First(); !table.Eof(); table.Next())
-                automaticos.push_back(
-                    table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt());
-        }
-        for (const std::int64_t idRegistro : automaticos)
-            Delete(idRegistro);
-    }
+    // The read succeeded: the automatic rows of the former deceased go.
+    removerServicosFalecido();
 
     bool comCarencia = false;
     if (!servicos)

@@ -66,9 +66,13 @@ public:
     // A kit saved as an item: its members appended with the window's values
     // (SetServicoKitInDataSet) and each trip typed for the kit item (a trip of no item yet) given
     // to every member, as a copy of its own; the typed trips leave the table, so no later item or
-    // kit takes them again. The kit item itself is not stored. False when the kit has no members
-    // (the trips stay with the kit item).
-    bool salvarKit(std::int64_t AIdServico, const TItemOrdemServicoValores &AValores);
+    // kit takes them again. The kit item itself is not stored: a row of the table saved as the
+    // kit (AIdRegistroEditado, 0 for a new item) gives its trips to the members as new copies and
+    // goes as the user removes a row (its trips with it, the stored ids into the remove lists).
+    // False when the kit has no members (the trips, and the row, stay as they were).
+    bool salvarKit(std::int64_t AIdServico,
+                   const TItemOrdemServicoValores &AValores,
+                   std::int64_t AIdRegistroEditado = 0);
 
     // The services of the deceased's contract for the order's date, read off the main thread.
     // Only when the read succeeded, the rows added automatically before are removed as the user
@@ -76,6 +80,9 @@ public:
     // rows appended, kits expanded. A failed read raises and leaves every row as it was. True
     // when an added service carries a carência.
     bool inserirServicosByFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+    // The rows added automatically removed as the user removes a row (their trips with them, the
+    // stored ids into the remove lists).
+    void removerServicosFalecido();
     // True when a row added automatically is in the table.
     bool existemServicosFalecido();
 

@@ -33,6 +33,7 @@ namespace {
 const QString kSubCadastroMessagePermission
     = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
 
+const QString kSubCadastroMessageNotFound = QStringLiteral("WARNING:Informações não localizadas.");
 const QString kNotLinkedFilter = QStringLiteral("ID_REGISTRO_FK = 0 or ID_REGISTRO_FK = null");
 
 } // namespace
@@ -254,6 +255,10 @@ void TFormBaseSubCadastro::executeFillDadosSubCadastro(bool AIsFillForm)
         executePesquisa();
     } catch (...) {
         endFill();
+        // A child list left with no row (none split, no add-on joined) is no news.
+        if (TDravikHandleException::MessageOf(std::current_exception())
+            == kSubCadastroMessageNotFound)
+            return;
         throw;
     }
     endFill();

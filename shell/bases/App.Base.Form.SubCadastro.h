@@ -53,7 +53,7 @@ public:
     // number yet now point to it.
     virtual void updateAfterSave();
     // Shows the rows of the parent row set with SetIdRegistroFK; called by the parent window
-    // when it opens a record.
+    // when it opens a record, and after code changed the rows. No row left is told to nobody.
     virtual void executeFillDadosSubCadastro(bool AIsFillForm);
     // Clears the record tab (the list table too with AClearDataSet), the listed rows with
     // AIsClearFrameList (the table keeps them), and goes back to the list; called by parents

@@ -545,6 +545,7 @@ void TItemControl::SetValueControl(const QString &AValue)
                               ? FormatTextByType(AValue, TypeFormat, DecimalsPlaces)
                               : AValue);
             ProcExit(edit);
+            selectForTyping(*edit);
             return;
         }
         std::int64_t id = 0;
@@ -743,6 +744,7 @@ void TItemControl::Clear(QObject *)
         edit->clear();
         if (!IsFillForm && !ValueDefault.isEmpty())
             edit->setText(ValueDefault);
+        selectForTyping(*edit);
     } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
         dateEdit->setDate(Date());
         dateEdit->setIsEmpty(true);
@@ -930,9 +932,36 @@ void TItemControl::ProcEnter(QObject *Sender)
         edit->setTextAlign(TTextAlign::Leading);
         edit->setText(QString(edit->text()).remove(u'.'));
         edit->selectAll();
+    } else if (edit) {
+        // However the edit got the focus (the window's own, Tab); a click places the caret itself
+        // afterwards.
+        selectForTyping(*edit);
     }
     if (m_kept->Enter)
         m_kept->Enter(Sender);
+}
+
+void TItemControl::selectForTyping(TEdit &AEdit) const
+{
+    // A value typed at once replaces the one shown, which would drop it.
+    if (AEdit.hasFocus() && takesNoMoreTyping(AEdit))
+        AEdit.selectAll();
+}
+
+bool TItemControl::takesNoMoreTyping(const TEdit &AEdit) const
+{
+    const QString text = AEdit.text();
+    if (text.isEmpty())
+        return false;
+    if (AEdit.maxLength() > 0 && text.size() >= AEdit.maxLength())
+        return true;
+    if (TypeFormat == TFormatterEdit::Null || TypeFormat == TFormatterEdit::Valor
+        || TypeFormat == TFormatterEdit::Peso)
+        return false;
+    // A value of a fixed-length format shown whole (a time, a competence, a day and month, a
+    // tax id, a postal code, a masked number): a digit typed after it is dropped by the format.
+    const QString mask = TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString();
+    return FormatTextByType(text + u'0', TypeFormat, DecimalsPlaces, mask) == text;
 }
 
 void TItemControl::ProcExit(QObject *Sender)

@@ -295,6 +295,12 @@ private:
     // Runs the lookup; false when it failed (the person was told).
     bool runPesquisa(bool AWaitOutcome);
     void formatEdit(const QString &AMask);
+    // The edit's text takes no character typed after it: it fills the edit's maximum length, or
+    // is a whole value of a fixed-length format.
+    bool takesNoMoreTyping(const TEdit &AEdit) const;
+    // With the focus in the edit (entered, or given a value while it has it), a text that takes
+    // no more typing is selected, so that a value typed at once replaces it.
+    void selectForTyping(TEdit &AEdit) const;
     std::int64_t wholeNumber(TMemberKind AKind) const;
     // An amount edit's typed point as its decimal comma, and back (see changed); true when the
     // text was set again.

@@ -840,6 +840,54 @@ TEST_F(DemoBackendTest, EverySeedResourceListsItsRowsThroughItsRoute)
     }
 }
 
+// A seed row that names another seeded resource's row by its member "idXxx" (the resource
+// "/xxx") names a row the seed holds: a window that reads it after a save finds it.
+TEST(DemoSeedTest, EveryIdASeedRowNamesIsARowOfTheSeed)
+{
+    QFile file(QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject seed = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject recursos = seed.value(QStringLiteral("recursos")).toObject();
+    recursos.insert(QStringLiteral("/usuario"), seed.value(QStringLiteral("usuarios")));
+    recursos.insert(QStringLiteral("/empresa"), seed.value(QStringLiteral("empresas")));
+    QMap<QString, QSet<qint64>> ids;
+    for (auto it = recursos.begin(); it != recursos.end(); ++it)
+        for (const QJsonValue &row : it.value().toArray())
+            ids[it.key()].insert(row.toObject().value(QStringLiteral("id")).toInteger());
+    // The receipt history lists a contract's past instalments, which the seed keeps no rows of:
+    // their ids only travel back in the history's report filters.
+    const QSet<QString> semLinhas { QStringLiteral("/historico-recebimento idParcelaTitulo") };
+    int conferidos = 0;
+    for (auto it = recursos.begin(); it != recursos.end(); ++it) {
+        for (const QJsonValue &value : it.value().toArray()) {
+            const QJsonObject row = value.toObject();
+            for (auto member = row.begin(); member != row.end(); ++member) {
+                const QString &name = member.key();
+                if (name.size() < 3 || !name.startsWith(QLatin1String("id"))
+                    || !name.at(2).isUpper() || !member.value().isDouble()
+                    || member.value().toInteger() == 0
+                    || semLinhas.contains(it.key() + u' ' + name))
+                    continue;
+                // "idPlanoContas" names "/plano-contas".
+                QString resource = QStringLiteral("/");
+                for (const QChar c : name.mid(2)) {
+                    if (c.isUpper() && resource.size() > 1)
+                        resource += u'-';
+                    resource += c.toLower();
+                }
+                if (!ids.contains(resource))
+                    continue;
+                ++conferidos;
+                EXPECT_TRUE(ids.value(resource).contains(member.value().toInteger()))
+                    << it.key().toStdString() << " row " << row.value("id").toInteger() << " "
+                    << name.toStdString() << " " << member.value().toInteger() << " is no row of "
+                    << resource.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(conferidos, 0);
+}
+
 // Each route is asked by a case above, so that dropping it fails one of them.
 TEST_F(DemoBackendTest, EveryRouteIsAskedByACase)
 {

@@ -12,8 +12,11 @@
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Utils.h"
 
+#include "Common.Lib.Formatter.Edit.h"
+
 #include "DateEdit.h"
 #include "DateTime.h"
+#include "Edit.h"
 #include "FormatSettings.h"
 #include "MemTable.h"
 
@@ -44,6 +47,64 @@ QDate dateFocusedTyped()
 }
 const QString kDateFocusedTyped = dateFocusedTyped().toString(QStringLiteral("ddMMyyyy"));
 const QString kDateFocusedShown = dateFocusedTyped().toString(QStringLiteral("dd/MM/yyyy"));
+
+// The digits typed into a bound edit whose value fills its fixed-length format: of two values
+// of the format, one that differs from the value shown. Empty for an edit that is no such one.
+QString formattedTyped(const TItemControl &AItem, const QString &AShown)
+{
+    QStringList candidates;
+    qsizetype whole = 0;
+    switch (AItem.TypeFormat) {
+    case TFormatterEdit::Time:
+        whole = AShown.size() == 8 ? 8 : 5;
+        candidates
+            = whole == 8 ? QStringList { "094512", "101530" } : QStringList { "0945", "1015" };
+        break;
+    case TFormatterEdit::Competencia:
+        whole = 7;
+        candidates = { "042025", "052026" };
+        break;
+    case TFormatterEdit::DataNascimento:
+        whole = 5;
+        candidates = { "0409", "0510" };
+        break;
+    case TFormatterEdit::CEP:
+        whole = 10;
+        candidates = { "04567890", "01310100" };
+        break;
+    case TFormatterEdit::CPF:
+        whole = 14;
+        candidates = { "11144477735", "52998224725" };
+        break;
+    case TFormatterEdit::CNPJ:
+    case TFormatterEdit::CNPJorCPF:
+        whole = 18;
+        candidates = { "11222333000181", "11444777000161" };
+        break;
+    case TFormatterEdit::Date:
+        whole = 10;
+        candidates = { "13122026", "14112025" };
+        break;
+    case TFormatterEdit::Personalizado: {
+        const qsizetype digits = AItem.MaskCustom.count(u'#');
+        if (digits == 0)
+            return QString();
+        whole = AItem.MaskCustom.size();
+        candidates = { QString(digits, u'7'), QString(digits, u'8') };
+        break;
+    }
+    default:
+        return QString();
+    }
+    if (AShown.size() != whole)
+        return QString();
+    const QString mask
+        = AItem.TypeFormat == TFormatterEdit::Personalizado ? AItem.MaskCustom : QString();
+    for (const QString &typed : candidates)
+        if (FormatTextByType(typed, AItem.TypeFormat, AItem.DecimalsPlaces, mask) != AShown)
+            return typed;
+    return QString();
+}
 
 // Runs the event loop until every call queued for the main thread so far has run (a window's
 // DelayedSetFocus among them): a marker queued last has run.
@@ -77,8 +138,9 @@ protected:
         dialogs.onMessage([this](const TMessageRequest &) { return m_typing ? kYes : 0; });
     }
 
-    // How a date edit got the focus and what it held: each way tried once per edit.
-    enum Way { ByTheWindow, OverEmpty, OverADate };
+    // How a date edit got the focus and what it held: each way tried once per edit. A formatted
+    // edit is walked over a whole value of its format.
+    enum Way { ByTheWindow, OverEmpty, OverADate, FormattedByTheWindow, OverAWholeValue };
 
     // The focus as the window gives it, then the date typed at once.
     void typeDate(TDateEdit *AEdit, bool AFocusedByTheWindow, const QString &AWhere)
@@ -135,19 +197,87 @@ protected:
         dialogs.clearMessages();
     }
 
-    // The date edits within reach under AIn: the one the window focused first, then the others.
+    // A bound edit whose value fills its fixed-length format (a time, a competence, a postal
+    // code...), given the focus as the window gives it, takes a value of its format typed at once.
+    void typeFormatted(TEdit *AEdit, bool AFocusedByTheWindow, const QString &AWhere)
+    {
+        if (!AEdit->isVisible() || !AEdit->isEnabled() || AEdit->isReadOnly())
+            return;
+        const TItemControl *item = TItemControl::Of(AEdit);
+        const QString typed = item ? formattedTyped(*item, AEdit->text()) : QString();
+        if (typed.isEmpty())
+            return;
+        const Way way = AFocusedByTheWindow ? FormattedByTheWindow : OverAWholeValue;
+        if (m_tried.contains({ AEdit, way }))
+            return;
+        m_tried.insert({ AEdit, way });
+        const TFormatterEdit format = item->TypeFormat;
+        const QString expected = FormatTextByType(
+            typed,
+            format,
+            item->DecimalsPlaces,
+            format == TFormatterEdit::Personalizado ? item->MaskCustom : QString());
+        const QString where = AWhere + QStringLiteral(" / ") + AEdit->objectName();
+        QPointer<TEdit> edit(AEdit);
+        if (!AFocusedByTheWindow) {
+            TAppUtils::DelayedSetFocus(AEdit);
+            dateFocusedSettle();
+            if (!edit || !edit->hasFocus()) {
+                m_faltas << where + QStringLiteral(": never took the focus");
+                return;
+            }
+        }
+        const QString before = edit->text();
+        dialogs.clearMessages();
+        m_typing = true;
+        typeText(edit, typed);
+        waitIdle();
+        m_typing = false;
+        ++m_ways[way];
+        m_formats.insert(int(format));
+        if (!edit)
+            return;
+        const bool answered = !dialogs.messageTexts().isEmpty();
+        if (answered)
+            m_answered << where + QStringLiteral(": ") + dialogs.messageTexts().join(u'|');
+        if (!answered && edit->text() != expected)
+            m_faltas << where + QStringLiteral(" over \"") + before + QStringLiteral("\" shows \"")
+                    + edit->text() + QStringLiteral("\", not \"") + expected + u'"';
+        // What it held comes back, set as the window sets a value.
+        m_typing = true;
+        if (TItemControl *binding = TItemControl::Of(edit))
+            binding->SetValueControl(before);
+        waitIdle();
+        m_typing = false;
+        dialogs.clearMessages();
+    }
+
+    // The date and formatted edits within reach under AIn: the one the window focused first, then
+    // the others.
     void typeDates(QWidget *AIn, const QString &AWhere)
     {
         dateFocusedSettle();
         QPointer<QWidget> in(AIn);
-        auto *first = qobject_cast<TDateEdit *>(QApplication::focusWidget());
-        if (first && in && in->isAncestorOf(first))
-            typeDate(first, true, AWhere);
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && in && in->isAncestorOf(focused)) {
+            if (auto *first = qobject_cast<TDateEdit *>(focused))
+                typeDate(first, true, AWhere);
+            else if (auto *edit = qobject_cast<TEdit *>(focused))
+                typeFormatted(edit, true, AWhere);
+        }
         if (!in)
             return;
         for (const QPointer<TDateEdit> &edit : datesUnder(in))
             if (edit && in)
                 typeDate(edit, false, AWhere);
+        if (!in)
+            return;
+        QList<QPointer<TEdit>> edits;
+        for (TEdit *edit : in->findChildren<TEdit *>())
+            edits << edit;
+        for (const QPointer<TEdit> &edit : edits)
+            if (edit && in)
+                typeFormatted(edit, false, AWhere);
     }
 
     static QList<QPointer<TDateEdit>> datesUnder(QWidget *AIn)
@@ -244,12 +374,14 @@ protected:
 
     bool m_typing = false;
     QSet<QPair<const QWidget *, int>> m_tried;
+    QSet<int> m_formats; // the formats of the formatted edits typed into
     QStringList m_faltas;
     QStringList m_answered;
     std::map<int, int> m_ways;
 };
 
-TEST_F(DateEditFocusedTest, EveryDateEditOfEveryWindowTakesADateTypedAtOnceAsTheWindowFocusesIt)
+TEST_F(DateEditFocusedTest,
+       EveryDateAndFixedFormatEditOfEveryWindowTakesAValueTypedAtOnceAsTheWindowFocusesIt)
 {
     const QStringList janelas = RegisteredWindowNames();
     ASSERT_FALSE(janelas.isEmpty());
@@ -289,8 +421,10 @@ TEST_F(DateEditFocusedTest, EveryDateEditOfEveryWindowTakesADateTypedAtOnceAsThe
     }
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     // The walk reached every way in: the window's own first focus, an empty date, a shown one.
-    for (const Way way : { ByTheWindow, OverEmpty, OverADate })
+    for (const Way way : { ByTheWindow, OverEmpty, OverADate, OverAWholeValue })
         EXPECT_GT(m_ways[way], 0) << int(way);
+    // Among the formatted edits: a stored time ("Hora Inicial", "Hora de Cobrança"...).
+    EXPECT_TRUE(m_formats.contains(int(TFormatterEdit::Time)));
     RecordProperty("datesTyped", int(m_tried.size()));
     RecordProperty("answeredByTheirWindow", m_answered.join(u',').toStdString());
 }

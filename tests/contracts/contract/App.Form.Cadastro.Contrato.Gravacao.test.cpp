@@ -2262,12 +2262,15 @@ TEST_F(FormCadastroContratoGravacaoTest, RowSideMenuIsTitledWithTheHolder)
     FlushDeletes();
 }
 
-// A child row saved into the open contract, opened again and saved as something else before the
-// contract's save. What its first save copied into the contract's other tables (the member-plan
-// links, the contract's add-ons, the holder's lists) follows the row as it is now, or goes, as
-// with the row's removal: the contract sends one copy, of the row as it stands.
+// A child row saved into the open contract, opened again and saved as something else (or removed)
+// before the contract's save. What its first save copied into the contract's other tables (the
+// member-plan links, the contract's add-ons, the members' end date, the holder's lists) follows
+// the row as it is now, or goes, as with the row's removal: the contract sends one copy, of the
+// row as it stands.
 enum class TLinhaFilha {
-    PlanoNovo, // a new plan of period 1650, plan 700 first due 10/06/2026
+    PlanoNovo, // a new plan of period 1650, plan 700 first due 10/06/2026 (for the members' end
+               // dates: without end date, "um novo plano foi inserido" answered yes, while member
+               // 1102 ended on 31/01/2026)
     PlanoGuardado, // stored plan 1660 (plan 700), its add-on 405 stored as 1680
     MembroNovo, // a new member, person 500
     MembroGuardado, // stored member 1101 (person 4)
@@ -2281,6 +2284,8 @@ enum class TCorrecao {
     DataFinal, // a plan that ended on 31/12/2026, whose save gave the members that end date,
                // ends on 31/12/2027
     Pessoa, // given person 501 (a stored holder: person 500)
+    Remocao, // the plan row removed from its period
+    RemocaoDoPeriodo, // the plan row's period 1650 removed
 };
 
 struct TCasoCorrecao
@@ -2290,8 +2295,8 @@ struct TCasoCorrecao
     TCopia Copia;
     TCorrecao Correcao;
     // What the body carries of the copy: "id:person:plan:first due" links of the row, "id:service"
-    // add-ons, "person:end date" members, "id:person" rows of the holder's lists; "-id" its
-    // removed ids.
+    // add-ons, "person:end date" members (1899-12-30: none), "id:person" rows of the holder's
+    // lists; "-id" its removed ids.
     QStringList Enviado;
 };
 
@@ -2494,6 +2499,16 @@ TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSend
     // The row's first save, then the row opened again.
     switch (caso.Linha) {
     case TLinhaFilha::PlanoNovo:
+        if (caso.Copia == TCopia::DatasFinais) {
+            storeMember(QStringLiteral("/dependente-contrato"),
+                        1102,
+                        QStringLiteral("dataBaixa"),
+                        QStringLiteral("2026-01-31T00:00:00.000Z"));
+            storeMember(QStringLiteral("/dependente-contrato"),
+                        1102,
+                        QStringLiteral("listaBaixaContrato"),
+                        800);
+        }
         // Neither period sells plan 700 nor 703.
         abrirComVinculos(701, {}, 701);
         abrirPeriodo(QStringLiteral("1650"));
@@ -2504,6 +2519,8 @@ TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSend
         digitar(presenterPlanos, "DateEditPrimeiroVencimento", QStringLiteral("10/06/2026"));
         // "Vincular Dependentes" links every member.
         showGroup(planos, QStringLiteral("Vincular Dependentes"));
+        if (caso.Copia == TCopia::DatasFinais)
+            dialogs.answerQuestion(kYes);
         planos->SpeedButtonSalvar->click();
         waitIdle();
         if (!planos->IsListTabActive())
@@ -2520,7 +2537,7 @@ TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSend
         abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
         abrirPeriodo(QStringLiteral("1650"));
         abrirPlano(QStringLiteral("1660"));
-        if (caso.Correcao == TCorrecao::DataFinal) {
+        if (caso.Copia == TCopia::DatasFinais) {
             digitar(presenterPlanos, "DateEditDataFinal", QStringLiteral("31/12/2026"));
             // "Deseja atualizar a data final do(s) dependente(s)...?" answered yes.
             dialogs.answerQuestion(kYes);
@@ -2586,6 +2603,34 @@ TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSend
                 caso.Linha == TLinhaFilha::TitularGuardado ? QStringLiteral("500")
                                                            : QStringLiteral("501"));
         break;
+    case TCorrecao::Remocao:
+    case TCorrecao::RemocaoDoPeriodo: {
+        planos->SpeedButtonRetornar->click();
+        waitIdle();
+        TFormSubCadastroPeriodoContrato *periodos = form->FormPeriodoContrato;
+        TFrameBaseAdapterCadastro *removida = nullptr;
+        if (caso.Correcao == TCorrecao::Remocao) {
+            for (auto *row : rowsOf<TPlanoPeriodoContratoFrameAdapter>(planos))
+                if (row->IdPlano == 700)
+                    removida = row;
+        } else {
+            periodos->SpeedButtonRetornar->click();
+            waitIdle();
+            removida = linha<TPeriodoContratoFrameAdapter>(periodos, QStringLiteral("1650"));
+        }
+        ASSERT_NE(removida, nullptr);
+        dialogs.clearMessages();
+        dialogs.answerQuestion(kYes);
+        removida->SpeedButtonRemove->click();
+        waitIdle();
+        ASSERT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("QUESTION:Remover registro?") });
+        if (!periodos->IsListTabActive())
+            periodos->SpeedButtonRetornar->click();
+        waitIdle();
+        salvos.clear();
+        break;
+    }
     }
     salvarTudo(salvos);
 
@@ -2626,6 +2671,21 @@ const TCasoCorrecao kCasosCorrecao[] = {
       TCopia::DatasFinais,
       TCorrecao::DataFinal,
       { "2:2027-12-31", "4:2027-12-31", "5:2027-12-31" } },
+    { "StoredPlanMembersEndGoesWithTheRow",
+      TLinhaFilha::PlanoGuardado,
+      TCopia::DatasFinais,
+      TCorrecao::Remocao,
+      { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" } },
+    { "StoredPlanMembersEndGoesWithItsPeriod",
+      TLinhaFilha::PlanoGuardado,
+      TCopia::DatasFinais,
+      TCorrecao::RemocaoDoPeriodo,
+      { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" } },
+    { "NewPlanMembersGetTheirEndBackWithTheRow",
+      TLinhaFilha::PlanoNovo,
+      TCopia::DatasFinais,
+      TCorrecao::Remocao,
+      { "2:1899-12-30", "4:1899-12-30", "5:2026-01-31" } },
     { "NewMemberLinksGivenAnotherPerson",
       TLinhaFilha::MembroNovo,
       TCopia::Vinculos,

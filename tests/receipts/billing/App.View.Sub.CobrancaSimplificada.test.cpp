@@ -244,30 +244,75 @@ protected:
     }
 };
 
-TEST_F(TituloParcelamentoTest, SplitOfThreeGivesThreeInstalments)
+// A new title of 100,00 split in three, and the seed's title 1240 of 80,00, which has no
+// instalments, opened to edit and split in two: the dialog hands the number back and tells
+// nothing of its own. Closed without a number, or given none, it splits nothing and nothing is
+// told either (the empty list was told as not found).
+TEST_F(TituloParcelamentoTest, SplitGivesTheInstalmentsOfANewTitleAndOfAnEditedOne)
 {
-    form->SpeedButtonNovo->click();
-    waitIdle();
-    choose(form->EditListaTipoTitulo, QStringLiteral("1200"));
-    choose(form->EditTipoDocumento, QStringLiteral("1050"));
-    choose(form->EditPessoa, QStringLiteral("1"));
-    form->EditValor->clear();
-    typeText(form->EditValor, QStringLiteral("100,00"));
-    dialogs.answerQuestion(kYes);
-    const WhenViewShown<TFormSubViewCobrancaSimplificada> dialogo(
-        [](TFormSubViewCobrancaSimplificada &AView) {
-            EXPECT_TRUE(AView.EditValor->isHidden());
-            typeText(AView.EditQuantidadeMeses, QStringLiteral("3"));
-            AView.RectangleGerar->click();
-        });
+    struct
+    {
+        const char *Nome;
+        bool Novo;
+        const char *Quantidade;
+        QStringList Valores;
+    } const casos[] = {
+        { "new", true, "3", { "33,33", "33,33", "33,34" } },
+        { "new, closed", true, nullptr, {} },
+        { "edited 1240, closed", false, nullptr, {} },
+        { "edited 1240, none", false, "0", {} },
+        { "edited 1240", false, "2", { "40,00", "40,00" } },
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        if (caso.Novo) {
+            form->SpeedButtonNovo->click();
+            waitIdle();
+            choose(form->EditListaTipoTitulo, QStringLiteral("1200"));
+            choose(form->EditTipoDocumento, QStringLiteral("1050"));
+            choose(form->EditPessoa, QStringLiteral("1"));
+            form->EditValor->clear();
+            typeText(form->EditValor, QStringLiteral("100,00"));
+        } else {
+            search();
+            TTituloFrameAdapter *row = nullptr;
+            for (TTituloFrameAdapter *frame : frames())
+                if (frame->TagString == QStringLiteral("1240"))
+                    row = frame;
+            ASSERT_NE(row, nullptr);
+            row->SpeedButtonEdit->click();
+            waitIdle();
+            ASSERT_FALSE(form->IsListTabActive());
+            ASSERT_FALSE(form->IsReadOnly());
+        }
+        dialogs.clearMessages();
+        dialogs.answerQuestion(kYes);
+        const char *const quantidade = caso.Quantidade;
+        const WhenViewShown<TFormSubViewCobrancaSimplificada> dialogo(
+            [quantidade](TFormSubViewCobrancaSimplificada &AView) {
+                EXPECT_TRUE(AView.EditValor->isHidden());
+                if (!quantidade) {
+                    AView.SpeedButtonClose->click();
+                    return;
+                }
+                typeText(AView.EditQuantidadeMeses, QString::fromLatin1(quantidade));
+                AView.RectangleGerar->click();
+            });
 
-    showGroup(form, QStringLiteral("Parcelas"));
+        showGroup(form, QStringLiteral("Parcelas"));
 
-    EXPECT_TRUE(dialogo.done());
-    QStringList valores;
-    for (auto *row : rowsOf<TParcelaTituloFrameAdapter>(form->FormParcelaTitulo))
-        valores << row->LabelValor->text();
-    EXPECT_EQ(valores, (QStringList { "33,33", "33,33", "33,34" }));
+        EXPECT_TRUE(dialogo.done());
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { "QUESTION:Deseja realizar o parcelamento do título?" });
+        QStringList valores;
+        for (auto *row : rowsOf<TParcelaTituloFrameAdapter>(form->FormParcelaTitulo))
+            valores << row->LabelValor->text();
+        EXPECT_EQ(valores, caso.Valores);
+        dialogs.answerAllQuestions(kYes);
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+        dialogs.answerAllQuestions(0);
+    }
 }
 
 } // namespace

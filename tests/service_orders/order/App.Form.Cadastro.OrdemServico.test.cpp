@@ -517,6 +517,39 @@ TEST_F(FormCadastroOrdemServicoTest, ServicesShownOnAnOrderWithoutItemsDoNotBloc
     EXPECT_FALSE(listOf(blocos.first().toObject(), "itemOrdemServicos").isEmpty());
 }
 
+// The warning before the deceased is searched says the services added for the former one go:
+// another deceased, with no contract of their own, takes them away, and the total with them.
+TEST_F(FormCadastroOrdemServicoTest, ADeceasedChangedToOneWithoutAContractTakesTheAutomaticItems)
+{
+    novaOrdem();
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    form->FormObito->SpeedButtonNovo->click();
+    waitIdle();
+    TItemControl &falecido
+        = *form->FormObito->Presenter()->FindItemControl(QStringLiteral("EditPessoaFalecido"));
+    falecido.SetValueControl(QStringLiteral("1570"));
+    waitIdle();
+    TMemTable &itens = form->FormItens->DataSetSubCadastro();
+    ASSERT_TRUE(itens.Active());
+    ASSERT_GT(itens.RecordCount(), 0);
+    ASSERT_NE(form->FormServicos->EditValorTotalLiquido->text(), QStringLiteral("0,00"));
+
+    demo.backend().on(
+        "GET",
+        "/pessoa/pesquisa/778",
+        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+    dialogs.clearMessages();
+    falecido.SetValueControl(QStringLiteral("778"));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Ao alterar o falecido, será deletado todos os serviços do contrato e "
+                  "adicionais que foram incluídos automaticamente.") });
+    EXPECT_EQ(itens.RecordCount(), 0);
+    EXPECT_TRUE(rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens).isEmpty());
+    EXPECT_EQ(form->FormServicos->EditValorTotalLiquido->text(), QStringLiteral("0,00"));
+}
+
 // The cheque block, hidden, keeps its controls' defaults: a cash line posted today's date as its
 // cheque's date, and a line switched from cheque to cash posted the cheque typed.
 TEST_F(FormCadastroOrdemServicoTest, OnlyAChequeLineCarriesChequeData)
@@ -1362,6 +1395,51 @@ INSTANTIATE_TEST_SUITE_P(Salvamento,
                          ViagemKitTest,
                          ::testing::ValuesIn(kViagemKitCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The stored item 8730 (service 404) opened and given the kit 401, a trip typed for it: the kit is
+// never stored, so the edited item is replaced by the kit's members, each with a copy of the
+// item's trip, and goes as a removed item does. It was left unchanged beside the members.
+class ItemGuardadoKitTest : public OrdemServicoReabertaTest,
+                            public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ItemGuardadoKitTest, AStoredItemGivenAKitIsReplacedByItsMembers)
+{
+    QList<TItemOrdemServicoFrameAdapter *> linhas = itensListados();
+    ASSERT_EQ(linhas.size(), 1);
+    linhas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormItens->IsListTabActive());
+    form->FormItens->Presenter()
+        ->FindItemControl(QStringLiteral("EditServico"))
+        ->SetValueControl(QStringLiteral("401"));
+    waitIdle();
+    digitarDeslocamento();
+    if (GetParam()) {
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+        EXPECT_EQ(itensListados().size(), 2);
+        EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 400,00"));
+    }
+
+    const QJsonArray itens = salvarItens();
+    EXPECT_EQ(servicos(itens), (QList<qint64> { 402, 403 }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const QJsonValue &item : itens) {
+        EXPECT_EQ(item.toObject().value(QStringLiteral("id")).toDouble(), 0);
+        EXPECT_EQ(listOf(item.toObject(), "deslocamentoOrdemServicos").size(), 1);
+    }
+    QList<qint64> guardadosItens;
+    for (const QJsonValue &item : guardados("/item-ordem-servico"))
+        guardadosItens << qint64(item.toObject().value(QStringLiteral("idServico")).toDouble());
+    std::sort(guardadosItens.begin(), guardadosItens.end());
+    EXPECT_EQ(guardadosItens, (QList<qint64> { 402, 403 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Salvamento, ItemGuardadoKitTest, ::testing::Bool(), [](const auto &info) {
+    return std::string(info.param ? "SavedInTheItemsForm" : "SavedWithTheOrder");
+});
 
 // The trips typed for a kit move to its members as the kit is expanded (by the items form's save
 // or the order's, both through the presenter): none stays in the table as a trip of no item,
