@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 
 class TBaseDto;
@@ -121,8 +122,8 @@ protected:
     void changeListMenuGrupo() override;
     void afterClearForm() override;
     // The row saved again as another plan or first due date: the member links its last save
-    // wrote follow it, and a plan that leaves the row takes its contract services along, as the
-    // row's removal would.
+    // wrote follow it; once the row is stored, a plan that left it takes its contract services
+    // along, as the row's removal would, and the members it gave its end date take the new one.
     void beforeSaveStoredRow(const TMemTable &ARow) override;
 
 private:
@@ -166,4 +167,13 @@ private:
         QSet<std::int64_t> Membros;
     };
     std::map<std::int64_t, TBaixasDoPlano> m_baixasDadas;
+    // What the save of a stored row changes once the row is stored: a save refused before then
+    // changes nothing.
+    struct TCorrecaoDaLinha
+    {
+        std::int64_t IdRegistro = 0;
+        std::int64_t PlanoSaido = 0;
+        TDateTime DataFinal;
+    };
+    std::optional<TCorrecaoDaLinha> m_correcao;
 };

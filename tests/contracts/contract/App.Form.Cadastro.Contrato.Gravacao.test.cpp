@@ -2650,6 +2650,150 @@ INSTANTIATE_TEST_SUITE_P(Linhas,
                          ::testing::ValuesIn(kCasosCorrecao),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// A clerk's corrections of a child row beyond one: corrected twice, on one of two rows of a plan,
+// left with "Retornar", refused, removed afterwards, to another member's person, and the
+// contract's save refused before it goes.
+class CorrecaoDeLinhaTest : public FormCadastroContratoCorrecaoTest
+{
+protected:
+    TFormSubCadastroPlanoPeriodoContrato *planos() const { return form->FormPlanoPeriodoContrato; }
+    TFormSubCadastroDependenteContrato *membros() const { return form->FormDependenteContrato; }
+    // The plan's row of the open period given the plan, and saved.
+    void corrigirPlano(const QString &ALinha, const QString &APlano)
+    {
+        abrirPlano(ALinha);
+        ASSERT_FALSE(planos()->IsListTabActive());
+        digitar(planos()->PresenterSubCadastro(), "EditPlano", APlano);
+        ASSERT_EQ(planos()->IdPlano(), APlano.toLongLong());
+        planos()->SpeedButtonSalvar->click();
+        waitIdle();
+        ASSERT_TRUE(planos()->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    }
+    // The member of the person given another person, and saved.
+    void corrigirMembro(std::int64_t AIdPessoa, std::int64_t AOutra)
+    {
+        abrirMembro(AIdPessoa);
+        ASSERT_FALSE(membros()->IsListTabActive());
+        digitar(membros()->PresenterSubCadastro(), "EditPessoa", QString::number(AOutra));
+        membros()->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    // Back to the list, what the record tab holds given up when asked.
+    void retornar(TFormBaseMetodoCadastro *AForm)
+    {
+        dialogs.answerAllQuestions(kYes);
+        AForm->SpeedButtonRetornar->click();
+        waitIdle();
+        dialogs.answerAllQuestions(kNo);
+    }
+    // Every link of the body: "id:member:person:plan of a period:plan:first due".
+    static QStringList vinculos(const QJsonObject &ABody)
+    {
+        QStringList lista;
+        for (const QJsonValue &item :
+             ABody.value("planoDependenteContratos").toObject().value("listHelper").toArray()) {
+            const QJsonObject link = item.toObject();
+            lista << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                         .arg(link.value("id").toInteger())
+                         .arg(link.value("idDependenteContrato").toInteger())
+                         .arg(link.value("idPessoa").toInteger())
+                         .arg(link.value("idPlanoPeriodoContrato").toInteger())
+                         .arg(link.value("idPlano").toInteger())
+                         .arg(link.value("primeiroVencimento").toString().left(10));
+        }
+        for (const QJsonValue &id :
+             ABody.value("removePlanoDependenteContratos").toObject().value("listHelper").toArray())
+            lista << QStringLiteral("-%1").arg(id.toInteger());
+        lista.sort();
+        return lista;
+    }
+};
+
+// Contract 750 with period 1650 selling plan 700 (row 1660) and its add-on 1680, no member link
+// stored. The row given plan 703 is saved while the back end cannot answer the read of its
+// members' links: the save fails and is told. Given up with "Retornar", the correction leaves
+// nothing behind: the contract's save keeps the add-on.
+TEST_F(CorrecaoDeLinhaTest, ACorrectionWhoseRowSaveFailsMovesNothing)
+{
+    dialogs.answerAllQuestions(kNo);
+    demo.store().seed(QStringLiteral("/servico-contrato"),
+                      QJsonArray { servicoContrato(1680, 405, 700) });
+    demo.store().replace(
+        QStringLiteral("/plano-periodo-contrato"),
+        QJsonArray { QJsonObject { { "id", 1660 },
+                                   { "idContrato", 750 },
+                                   { "idPeriodoContrato", 1650 },
+                                   { "idPlano", 700 },
+                                   { "primeiroVencimento", "2024-04-15T00:00:00.000Z" },
+                                   { "parcelaInicial", 1 },
+                                   { "idColaborador", 500 } } });
+    abrir750(100);
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    digitar(planos()->PresenterSubCadastro(), "EditPlano", QStringLiteral("703"));
+    ASSERT_EQ(planos()->IdPlano(), 703);
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/plano-periodo-contrato/1660",
+                      FakeReply::text("ERROR:Servidor indisponível no momento.", 500));
+    dialogs.clearMessages();
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_FALSE(planos()->IsListTabActive()) << "the row's save went through";
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+
+    retornar(planos());
+    ASSERT_TRUE(planos()->IsListTabActive());
+    showGroup(form, QStringLiteral("Adicionais do Contrato"));
+    QList<qint64> adicionais;
+    ForEachWholeRow(form->FormServicoContrato->DataSetSubCadastro(), [&] {
+        adicionais << form->FormServicoContrato->DataSetSubCadastro()
+                          .FieldByName(QStringLiteral("ID"))
+                          ->AsLargeInt();
+    });
+    EXPECT_EQ(adicionais, QList<qint64> { 1680 });
+    salvarTudo({});
+    EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "1680:405" });
+}
+
+// A new plan of the contract with no end date: "Deseja atualizar a data final dos dependentes
+// com a data do plano inserida?" answered "Sim" leaves the members without one. The row given an
+// end date afterwards, "Deseja atualizar a data final do(s) dependente(s) com a data final do
+// plano?" answered "Não": the members keep no end date.
+TEST_F(CorrecaoDeLinhaTest, MembersLeftWithoutAnEndDateGetNoneTheClerkRefused)
+{
+    const QString kNovoPlano = QStringLiteral(
+        "QUESTION:Verificamos que um novo plano foi inserido.\r\nDeseja atualizar a data final "
+        "dos dependentes com a data do plano inserida?");
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    planos()->SpeedButtonNovo->click();
+    waitIdle();
+    TBasePresenter *presenter = planos()->PresenterSubCadastro();
+    digitar(presenter, "EditPlano", QStringLiteral("703"));
+    digitar(presenter, "EditColaborador", QStringLiteral("500"));
+    digitar(presenter, "DateEditPrimeiroVencimento", QStringLiteral("10/06/2026"));
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(dialogs.messageTexts().contains(kNovoPlano))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    dialogs.answerAllQuestions(kNo);
+    if (!planos()->IsListTabActive())
+        retornar(planos());
+    for (auto *row : rowsOf<TPlanoPeriodoContratoFrameAdapter>(planos()))
+        if (row->IdPlano == 703)
+            row->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(planos()->IsListTabActive());
+    digitar(presenter, "DateEditDataFinal", QStringLiteral("31/12/2027"));
+    salvarTudo({ planos(), form->FormPeriodoContrato });
+
+    EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::DatasFinais),
+              (QStringList { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" }));
+}
+
 } // namespace
 
 namespace contrato_somente_ver {
