@@ -2756,6 +2756,71 @@ TEST_F(CorrecaoDeLinhaTest, ACorrectionWhoseRowSaveFailsMovesNothing)
               QStringList { "1680:405" });
 }
 
+// A new member typed with the holder's person by mistake, saved, then corrected to person 500:
+// the holder's stored links stay the holder's, and the new member is linked to both plans.
+TEST_F(CorrecaoDeLinhaTest, ANewMemberTypedAsTheHolderAndCorrectedLeavesTheHoldersLinks)
+{
+    dialogs.answerAllQuestions(kNo);
+    // Person 2 as the back end may hold her: in this contract only.
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    abrirComVinculos();
+    novoMembro(2);
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    TDependenteContratoFrameAdapter *novo = nullptr;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+        if (row->IdPessoa == 2 && row->TagString != QLatin1String("1100"))
+            novo = row;
+    ASSERT_NE(novo, nullptr) << dialogs.messageTexts().join(u'|').toStdString();
+    novo->SpeedButtonEdit->click();
+    waitIdle();
+    digitar(membros()->PresenterSubCadastro(), "EditPessoa", QStringLiteral("500"));
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    salvar();
+
+    EXPECT_EQ(vinculos(lastPost()),
+              (QStringList { "0:0:500:1660:700:2024-04-15",
+                             "0:0:500:1661:701:2025-04-15",
+                             "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+}
+
+// The same new member removed instead: the holder's stored links stay, none is removed.
+TEST_F(CorrecaoDeLinhaTest, ANewMemberTypedAsTheHolderAndRemovedLeavesTheHoldersLinks)
+{
+    dialogs.answerAllQuestions(kNo);
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    abrirComVinculos();
+    novoMembro(2);
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    TDependenteContratoFrameAdapter *novo = nullptr;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+        if (row->IdPessoa == 2 && row->TagString != QLatin1String("1100"))
+            novo = row;
+    ASSERT_NE(novo, nullptr) << dialogs.messageTexts().join(u'|').toStdString();
+    dialogs.answerQuestion(kYes);
+    novo->SpeedButtonRemove->click();
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+
+    EXPECT_EQ(vinculos(lastPost()),
+              (QStringList { "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+}
+
 // A new plan of the contract with no end date: "Deseja atualizar a data final dos dependentes
 // com a data do plano inserida?" answered "Sim" leaves the members without one. The row given an
 // end date afterwards, "Deseja atualizar a data final do(s) dependente(s) com a data final do
