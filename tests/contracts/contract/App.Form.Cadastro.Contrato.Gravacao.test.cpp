@@ -2709,6 +2709,68 @@ protected:
     }
 };
 
+// Plan 700 of row 1660 corrected to 703, then to 701: the links follow to 701, the stored add-on
+// of 700 goes, and 703's add-on, which came with the first correction, goes with it.
+TEST_F(CorrecaoDeLinhaTest, APlanCorrectedTwiceSendsWhatItsLastPlanBringsOnly)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("701"));
+    salvarTudo({ form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Vinculos),
+              (QStringList { "1670:2:701:2024-04-15", "1671:4:701:2024-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "-1680" });
+}
+
+// Both periods sell plan 700 (rows 1660 and 1661); row 1661 corrected to 703: its own links
+// follow it, row 1660's stay, and the add-on of 700, still sold by row 1660, stays.
+TEST_F(CorrecaoDeLinhaTest, OneOfTwoRowsOfAPlanCorrectedLeavesTheOtherRowsLinksAndAddOn)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(700, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1651"));
+    corrigirPlano(QStringLiteral("1661"), QStringLiteral("703"));
+    salvarTudo({ form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body),
+              (QStringList { "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:703:2025-04-15",
+                             "1673:1100:2:1661:703:2025-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              (QStringList { "0:1000", "1680:405" }));
+}
+
+// A plan chosen and given up with "Retornar" changes nothing: the row opened again and saved as
+// it was sends the contract as it was.
+TEST_F(CorrecaoDeLinhaTest, ACorrectionGivenUpWithRetornarMovesNothing)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    digitar(planos()->PresenterSubCadastro(), "EditPlano", QStringLiteral("703"));
+    ASSERT_EQ(planos()->IdPlano(), 703);
+    retornar(planos());
+    ASSERT_TRUE(planos()->IsListTabActive());
+
+    abrirPlano(QStringLiteral("1660"));
+    EXPECT_EQ(planos()->IdPlano(), 700);
+    salvarTudo({ planos(), form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Vinculos),
+              (QStringList { "1670:2:700:2024-04-15", "1671:4:700:2024-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "1680:405" });
+}
+
 // Contract 750 with period 1650 selling plan 700 (row 1660) and its add-on 1680, no member link
 // stored. The row given plan 703 is saved while the back end cannot answer the read of its
 // members' links: the save fails and is told. Given up with "Retornar", the correction leaves
@@ -2754,6 +2816,56 @@ TEST_F(CorrecaoDeLinhaTest, ACorrectionWhoseRowSaveFailsMovesNothing)
     salvarTudo({});
     EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
               QStringList { "1680:405" });
+}
+
+// Row 1660 corrected to 703, then removed: its links go to the remove list, its stored add-on of
+// 700 too, and 703's add-on, not stored, is not sent.
+TEST_F(CorrecaoDeLinhaTest, ACorrectedPlanRemovedTakesItsLinksAndAddOnsAlong)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+    auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(planos(), QStringLiteral("1660"));
+    ASSERT_NE(row, nullptr);
+    dialogs.answerQuestion(kYes);
+    row->SpeedButtonRemove->click();
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvarTudo({ form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body),
+              (QStringList { "-1670",
+                             "-1671",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "-1680" });
+}
+
+// Member 1101 (person 4) corrected to person 2, who is the holder, member 1100: whatever becomes
+// of the correction, the holder's stored links stay the holder's, and no link is sent twice.
+TEST_F(CorrecaoDeLinhaTest, AMemberCorrectedToAnotherMembersPersonLeavesThatMembersLinks)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    corrigirMembro(4, 2);
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    salvar();
+
+    QStringList vinculosDoTitular;
+    QStringList ids;
+    for (const QString &link : vinculos(lastPost())) {
+        ids << link.section(u':', 0, 0);
+        if (link.startsWith(QStringLiteral("1670:")) || link.startsWith(QStringLiteral("1673:")))
+            vinculosDoTitular << link;
+    }
+    EXPECT_EQ(
+        vinculosDoTitular,
+        (QStringList { "1670:1100:2:1660:700:2024-04-15", "1673:1100:2:1661:701:2025-04-15" }));
+    EXPECT_EQ(ids, (QStringList { "1670", "1671", "1672", "1673" }));
 }
 
 // A new member typed with the holder's person by mistake, saved, then corrected to person 500:
@@ -2819,6 +2931,96 @@ TEST_F(CorrecaoDeLinhaTest, ANewMemberTypedAsTheHolderAndRemovedLeavesTheHolders
                              "1671:1101:4:1660:700:2024-04-15",
                              "1672:1101:4:1661:701:2025-04-15",
                              "1673:1100:2:1661:701:2025-04-15" }));
+}
+
+// The stored holder (person 2) corrected to person 500, then back to person 2: the contract is
+// sent with person 2's own lists, and the back end's rows stay with their persons.
+TEST_F(CorrecaoDeLinhaTest, AStoredHolderCorrectedAndBackSendsItsOwnLists)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    // Person 2 as the back end may hold her: in this contract only.
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    const QStringList enderecos = guardadosDaLista("/endereco");
+    corrigirMembro(2, 500);
+    corrigirMembro(500, 2);
+    ASSERT_TRUE(membros()->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularGuardado, TCopia::Enderecos),
+              (QStringList { "2:2", "carteira:650" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularGuardado, TCopia::Contatos), QStringList { "2:2" });
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularGuardado, TCopia::IntegracoesApi),
+              QStringList { "1:2" });
+    EXPECT_EQ(guardadosDaLista("/endereco"), enderecos);
+}
+
+// A new contract's holder, person 500, corrected to 501 and back to 500: person 500's lists and
+// the portfolio of its address are sent.
+TEST_F(CorrecaoDeLinhaTest, ANewHolderCorrectedAndBackSendsItsOwnLists)
+{
+    dialogs.answerAllQuestions(kNo);
+    novoContratoComTitular();
+    corrigirMembro(500, 501);
+    corrigirMembro(501, 500);
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularNovo, TCopia::Enderecos),
+              (QStringList { "5001:500", "carteira:650" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularNovo, TCopia::Contatos),
+              QStringList { "5002:500" });
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularNovo, TCopia::IntegracoesApi),
+              QStringList { "5003:500" });
+}
+
+// Row 1660 corrected to 703, the contract's save refused by the back end, then saved again: the
+// second save sends what the first did, and the back end holds the links on plan 703 and 703's
+// add-on in place of 700's.
+TEST_F(CorrecaoDeLinhaTest, AContractSaveRefusedThenSavedSendsTheCorrectionOnce)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+    form->FormPeriodoContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    demo.backend().on("POST",
+                      "/contrato/complex",
+                      FakeReply::text("WARNING:Contrato em uso por outro usuário.", 400));
+    dialogs.clearMessages();
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral("WARNING:Contrato em uso por outro usuário."))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject recusado = lastPost();
+    demo.backend().on("POST", "/contrato/complex", [this](const RecordedRequest &ARequest) {
+        return demo.answer(ARequest).value_or(FakeReply::empty(500));
+    });
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body), vinculos(recusado));
+    EXPECT_EQ(vinculos(body),
+              (QStringList { "1670:1100:2:1660:703:2024-04-15",
+                             "1671:1101:4:1660:703:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              (QStringList { "-1680", "0:1000" }));
+    QStringList links;
+    for (const QJsonValue &link : demo.store().rows(QStringLiteral("/plano-dependente-contrato")))
+        links << QStringLiteral("%1:%2")
+                     .arg(link.toObject().value("id").toInteger())
+                     .arg(link.toObject().value("idPlano").toInteger());
+    links.sort();
+    EXPECT_EQ(links, (QStringList { "1670:703", "1671:703", "1672:701", "1673:701" }));
+    QStringList servicos;
+    for (const QJsonValue &servico : demo.store().rows(QStringLiteral("/servico-contrato")))
+        if (servico.toObject().value("idContrato").toInteger() == 750)
+            servicos << QString::number(servico.toObject().value("idServico").toInteger());
+    EXPECT_EQ(servicos, QStringList { "1000" });
 }
 
 // A new plan of the contract with no end date: "Deseja atualizar a data final dos dependentes
