@@ -412,10 +412,8 @@ QString TContratoPresenter::InformacoesObito(TContratoService &AService, std::in
 bool TContratoPresenter::AlterarMotivoEncerramento(
     const TAlterarMotivoEncerramentoContratoDto &ADto)
 {
-    bool aceita = false;
-    AcaoAlterarMotivoEncerramento(ADto).Enviar(
-        [this, &ADto, &aceita] { aceita = service().AlterarMotivoEncerramento(ADto); });
-    return aceita;
+    return AcaoAlterarMotivoEncerramento(ADto).EnviarAceita(
+        [this, &ADto] { return service().AlterarMotivoEncerramento(ADto); });
 }
 
 TAcaoSemResposta
@@ -430,11 +428,9 @@ TContratoPresenter::AcaoAlterarMotivoEncerramento(const TAlterarMotivoEncerramen
 
 bool TContratoPresenter::AtualizarTitular(const TAtualizacaoTitularContratoDto &AAtualizacao)
 {
-    bool aceita = false;
-    AcaoAtualizarTitular(AAtualizacao).Enviar([this, &AAtualizacao, &aceita] {
-        aceita = service().AtualizarTitular(AAtualizacao);
+    return AcaoAtualizarTitular(AAtualizacao).EnviarAceita([this, &AAtualizacao] {
+        return service().AtualizarTitular(AAtualizacao);
     });
-    return aceita;
 }
 
 TAcaoSemResposta
@@ -447,12 +443,8 @@ TContratoPresenter::AcaoAtualizarTitular(const TAtualizacaoTitularContratoDto &A
 
 bool TContratoPresenter::AtualizarNumerosSorteioFaltantes()
 {
-    bool aceita = false;
-    AcaoNumerosSorteioFaltantes().Enviar([&aceita] {
-        TDependenteContratoService dependentes;
-        aceita = dependentes.AtualizarNumerosSorteioFaltantes();
-    });
-    return aceita;
+    return AcaoNumerosSorteioFaltantes().EnviarAceita(
+        [] { return TDependenteContratoService().AtualizarNumerosSorteioFaltantes(); });
 }
 
 TAcaoSemResposta TContratoPresenter::AcaoNumerosSorteioFaltantes()

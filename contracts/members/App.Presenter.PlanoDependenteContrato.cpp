@@ -87,14 +87,17 @@ double dia(const TMemTable &ATable, const char *AColumn)
 }
 
 // Whether a link belongs to the member row ADependentes stands on: by its saved id where both
-// the link and the member have one, else by its person.
+// the link and the member have one, else by its person; a member not saved yet owns no saved
+// member's link, whatever person it was typed with.
 std::function<bool(const TMemTable &)> doDependente(const TMemTable &ADependentes)
 {
     const std::int64_t id = inteiro(ADependentes, "ID");
     const std::int64_t pessoa = inteiro(ADependentes, "ID_PESSOA");
     return [id, pessoa](const TMemTable &ALink) {
         const std::int64_t dependente = inteiro(ALink, "ID_DEPENDENTE_CONTRATO");
-        return id > 0 && dependente > 0 ? dependente == id : inteiro(ALink, "ID_PESSOA") == pessoa;
+        if (dependente > 0)
+            return dependente == id;
+        return inteiro(ALink, "ID_PESSOA") == pessoa;
     };
 }
 

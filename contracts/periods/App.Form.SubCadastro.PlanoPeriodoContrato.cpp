@@ -275,6 +275,7 @@ void TFormSubCadastroPlanoPeriodoContrato::afterEnabledControls()
 
 void TFormSubCadastroPlanoPeriodoContrato::beforeSave()
 {
+    m_correcao.reset();
     TFormBaseSubCadastro::beforeSave();
     // Without a visit to "Vincular Dependentes" the check-list is prepared here, so the plan's
     // members are written all the same; after one, its rows hold the clerk's choices.
@@ -299,6 +300,11 @@ void TFormSubCadastroPlanoPeriodoContrato::updateAfterSave()
 {
     if (m_procTotalizadorContrato)
         m_procTotalizadorContrato();
+    if (const std::optional<TCorrecaoDaLinha> correcao = std::exchange(m_correcao, std::nullopt)) {
+        if (correcao->PlanoSaido != 0)
+            excluirServicosDoPlano(correcao->PlanoSaido, correcao->IdRegistro);
+        PresenterPlano()->moverDataFinalDependentes(correcao->IdRegistro, correcao->DataFinal);
+    }
     // The add-ons come with a plan that enters the contract (a new row, or a row given another
     // plan): a plan already in it brought them before, and a save of its row does not bring back
     // those the clerk removed, nor those of a contract whose services could not be read.
@@ -380,11 +386,11 @@ void TFormSubCadastroPlanoPeriodoContrato::beforeSaveStoredRow(const TMemTable &
     // Before the check-list is prepared and written: it finds the links where they went.
     PresenterPlano()->VinculosPlanoDependente.moverDoPlano(
         ARow, m_idPlano, DateEditPrimeiroVencimento->date(), EditPlano->text());
-    // The add-ons of the plan now chosen come after the row is stored (updateAfterSave).
-    if (planoGravado != 0 && planoGravado != m_idPlano)
-        excluirServicosDoPlano(planoGravado, idRegistro);
-    // The members that took the row's end date take the one it ends on now.
-    PresenterPlano()->moverDataFinalDependentes(idRegistro, DateEditDataFinal->date());
+    // The add-ons of the plan that leaves the row go, and those of the plan now chosen come,
+    // after the row is stored (updateAfterSave); so do the members that took the row's end date.
+    m_correcao = TCorrecaoDaLinha { idRegistro,
+                                    planoGravado != m_idPlano ? planoGravado : 0,
+                                    DateEditDataFinal->date() };
 }
 
 bool TFormSubCadastroPlanoPeriodoContrato::planoVendidoEmOutraLinha(std::int64_t AIdRegistro)

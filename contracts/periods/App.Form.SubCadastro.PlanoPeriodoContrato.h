@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class TBaseDto;
@@ -121,8 +122,8 @@ protected:
     void changeListMenuGrupo() override;
     void afterClearForm() override;
     // The row saved again as another plan or first due date: the member links its last save
-    // wrote follow it, and a plan that leaves the row takes its contract services along, as the
-    // row's removal would.
+    // wrote follow it; once the row is stored, a plan that left it takes its contract services
+    // along, as the row's removal would, and the members it gave its end date take the new one.
     void beforeSaveStoredRow(const TMemTable &ARow) override;
 
 private:
@@ -154,4 +155,13 @@ private:
     bool m_isMotivoCancelamento = false;
     bool m_isDataFinalDiferente = false;
     bool m_contemAdicionalContrato = false;
+    // What the save of a stored row changes once the row is stored: a save refused before then
+    // changes nothing.
+    struct TCorrecaoDaLinha
+    {
+        std::int64_t IdRegistro = 0;
+        std::int64_t PlanoSaido = 0;
+        TDateTime DataFinal;
+    };
+    std::optional<TCorrecaoDaLinha> m_correcao;
 };

@@ -150,7 +150,10 @@ void TPlanoPeriodoContratoPresenter::moverDataFinalDependentes(std::int64_t AIdR
 {
     const auto dada = m_datasFinaisDadas.find(AIdRegistro);
     TMemTable *table = tabelaDependentes();
-    if (dada == m_datasFinaisDadas.end() || dada->second.Data == ADataFinal || !table)
+    // Members a new plan without an end date reopened took no date: whether they take the one
+    // the row now has is the question after the save.
+    if (dada == m_datasFinaisDadas.end() || dada->second.Data == ADataFinal
+        || dada->second.Data == 0 || !table)
         return;
     const std::int64_t baixa = motivoBaixa(ADataFinal);
     const auto field

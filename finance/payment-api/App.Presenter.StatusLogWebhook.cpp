@@ -41,7 +41,8 @@ TAcaoSemResposta TStatusLogWebhookPresenter::AcaoReprocessamento()
 void TStatusLogWebhookPresenter::reprocessarParcelas()
 {
     try {
-        AcaoReprocessamento().Enviar([] { TStatusLogWebhookService().reprocessarParcelas(); });
+        AcaoReprocessamento().EnviarAceita(
+            [] { return TStatusLogWebhookService().reprocessarParcelas(); });
     } catch (...) {
         // Shown like a refusal: the caller searches again either way.
         TAppUtils::MessageSystem(TDravikHandleException::MessageOf(std::current_exception()));

@@ -30,9 +30,9 @@ void TStatusLogWebhookService::cancelamentoReprocessamento(std::int64_t AId,
     TServiceResultado::RaiseUnless200(*this);
 }
 
-void TStatusLogWebhookService::reprocessarParcelas()
+bool TStatusLogWebhookService::reprocessarParcelas()
 {
     ClearRequest();
     ExecutePost(ResourceName() + QStringLiteral("/reprocessa-webhook"));
-    TServiceResultado::ShowResultado(*this, true);
+    return TServiceResultado::ShowResultado(*this, true);
 }

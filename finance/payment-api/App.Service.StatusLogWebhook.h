@@ -17,8 +17,9 @@ public:
     // Any status but 200 raises the reply's text.
     void cancelamentoReprocessamento(std::int64_t AId, const QString &AJustificativa);
     // POST …/reprocessa-webhook without a body. Shows the back end's outcome ("SUCCESS…" or
-    // the reply's text); a request that got no reply raises. Any thread.
-    void reprocessarParcelas();
+    // the reply's text) and returns whether it was 200; a request that got no reply raises. Any
+    // thread.
+    bool reprocessarParcelas();
 
 protected:
     void BeforeRequest() override;

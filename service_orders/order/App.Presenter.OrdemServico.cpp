@@ -244,7 +244,7 @@ bool TOrdemServicoPresenter::FecharOrdemServico(TFechamentoOrdemServicoDto &AFec
     const TAcaoSemResposta fechamento(QStringLiteral("o fechamento da ordem de serviço"),
                                       QString::number(AFechamentoDto.IdOrdemServico));
     return fechamento.Executar(
-        [this, &AFechamentoDto] { service().FecharOrdemServico(AFechamentoDto); });
+        [this, &AFechamentoDto] { return service().FecharOrdemServico(AFechamentoDto); });
 }
 
 bool TOrdemServicoPresenter::CancelarOrdemServico(TCancelamentoOrdemServicoDto &ACancelamentoDto)
@@ -277,7 +277,7 @@ bool TOrdemServicoPresenter::CancelarOrdemServico(TCancelamentoOrdemServicoDto &
     const TAcaoSemResposta cancelamento(QStringLiteral("o cancelamento da ordem de serviço"),
                                         QString::number(ACancelamentoDto.IdOrdemServico));
     return cancelamento.Executar(
-        [this, &ACancelamentoDto] { service().CancelarOrdemServico(ACancelamentoDto); });
+        [this, &ACancelamentoDto] { return service().CancelarOrdemServico(ACancelamentoDto); });
 }
 
 namespace {

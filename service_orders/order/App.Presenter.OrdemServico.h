@@ -55,16 +55,16 @@ public:
     // nothing unless the order's id is above 0 and the user confirms; the boleto question; for a
     // deceased (IdPessoaFalecido above 0) the holder check, and for a deceased holder with active
     // members, if the user wants it, the change-of-holder window, which must give a new holder.
-    // The caller fills IdOrdemServico and IdPessoaFalecido. True when a closing was posted (its
-    // outcome is shown by the service). A holder check that fails reaches the caller, and so
-    // does a closing that got no reply; the same closing is then asked about before it goes
+    // The caller fills IdOrdemServico and IdPessoaFalecido. True when a closing was posted and
+    // taken (its outcome is shown by the service). A holder check that fails reaches the caller,
+    // and so does a closing that got no reply; the same closing is then asked about before it goes
     // again.
     bool FecharOrdemServico(TFechamentoOrdemServicoDto &AFechamentoDto);
     // The cancellation dialogue and post, on the main thread likewise: when a holder replaced
     // the deceased (IdPessoaTitularFalecido), that holder's former kinship is asked and must be
     // given; otherwise IdPessoaTitularFalecido goes as 0. The caller fills IdOrdemServico,
-    // IdPessoaTitularFalecido, Justificativa and CancelarFinanceiro. True when posted; one that
-    // got no reply raises, as a closing does.
+    // IdPessoaTitularFalecido, Justificativa and CancelarFinanceiro. True when posted and taken;
+    // one that got no reply raises, as a closing does.
     bool CancelarOrdemServico(TCancelamentoOrdemServicoDto &ACancelamentoDto);
     // Prepares an order just loaded into the window to be saved as a new order: every child row
     // loses its id and its parent's id, the status shows the open status and the id control is

@@ -99,21 +99,33 @@ bool TAcaoSemResposta::Liberar(const TLeitor &ALeitor, const std::function<void(
 
 void TAcaoSemResposta::Enviar(const std::function<void()> &APost) const
 {
-    try {
+    EnviarAceita([&APost] {
         APost();
+        return true;
+    });
+}
+
+bool TAcaoSemResposta::EnviarAceita(const std::function<bool()> &APost) const
+{
+    bool aceita = false;
+    try {
+        aceita = APost();
     } catch (const EPostOutcomeUnknown &) {
         duvidasAcoes().insert(m_chaves);
         throw;
     }
-    duvidasAcoes().remove(m_chaves);
+    if (aceita)
+        duvidasAcoes().remove(m_chaves);
+    return aceita;
 }
 
-bool TAcaoSemResposta::Executar(const std::function<void()> &APost, const TLeitor &ALeitor) const
+bool TAcaoSemResposta::Executar(const std::function<bool()> &APost, const TLeitor &ALeitor) const
 {
     if (!Liberar(ALeitor))
         return false;
-    TBasePresenter::runOffMainThread([this, &APost] { Enviar(APost); });
-    return true;
+    bool aceita = false;
+    TBasePresenter::runOffMainThread([this, &APost, &aceita] { aceita = EnviarAceita(APost); });
+    return aceita;
 }
 
 QString TAcaoSemResposta::SujeitoDeIds(TListInt64 AIds)

@@ -48,9 +48,12 @@ public:
     // Any thread: APost sends the action. An unknown outcome is remembered and raised on; a
     // success forgets the doubt; any other failure leaves it as it was.
     void Enviar(const std::function<void()> &APost) const;
-    // Liberar, then Enviar off the main thread (the window painting meanwhile), for an action
-    // sent from the main thread. False when nothing was sent.
-    bool Executar(const std::function<void()> &APost, const TLeitor &ALeitor = {}) const;
+    // Enviar for a post that shows its own refusal and returns whether the back end took the
+    // action: a refusal so returned leaves the doubt as it was. Returns what APost returned.
+    bool EnviarAceita(const std::function<bool()> &APost) const;
+    // Liberar, then EnviarAceita off the main thread (the window painting meanwhile), for an
+    // action sent from the main thread. False when nothing was sent or the back end refused it.
+    bool Executar(const std::function<bool()> &APost, const TLeitor &ALeitor = {}) const;
 
     // The subject of an action on records: their ids, in order and once each.
     static QString SujeitoDeIds(TListInt64 AIds);

@@ -78,6 +78,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -88,6 +90,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -887,6 +890,125 @@ TEST_P(OutroSujeitoTest, AnInstalmentInDoubtSettledWithFewerInstalmentsIsReadBac
 INSTANTIATE_TEST_SUITE_P(Recebimento,
                          OutroSujeitoTest,
                          ::testing::Values(kAcoes[0]),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The row of kAcoes of that name.
+TAcaoCortada acao(const char *AName)
+{
+    for (const TAcaoCortada &row : kAcoes)
+        if (std::string(row.name) == AName)
+            return row;
+    ADD_FAILURE() << "no action " << AName;
+    return kAcoes[0];
+}
+
+// The rows whose doubt no read settles: the clerk is asked.
+std::vector<TAcaoCortada> acoesPerguntadas()
+{
+    std::vector<TAcaoCortada> rows;
+    for (const TAcaoCortada &row : kAcoes)
+        if (row.releitura != TReleitura::DizSeFoiFeita)
+            rows.push_back(row);
+    return rows;
+}
+
+// A confirmed press that the back end refuses says nothing of the attempt in doubt: the press
+// after it asks again, and sends nothing without the clerk's "Sim".
+class RecusaAposDuvidaTest : public AcaoSemRespostaNaJanelaTest
+{
+};
+
+TEST_P(RecusaAposDuvidaTest, ARefusedConfirmedRetryLeavesTheDoubtAsItWas)
+{
+    const QString nome = QString::fromUtf8(GetParam().nome);
+    cortar(false);
+    pressionar();
+    ASSERT_EQ(posts(), 1u);
+
+    // The confirmed retry meets a back end that cannot answer it now.
+    demo.backend().on("POST",
+                      GetParam().caminho,
+                      FakeReply::text("ERROR:Servidor indisponível no momento.", 500));
+    dialogs.clearMessages();
+    respostaDuvida = kYes;
+    pressionar();
+    ASSERT_EQ(posts(), 2u);
+    ASSERT_TRUE(dialogs.messageTexts().contains(duvidaSobre(nome)))
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    dialogs.clearMessages();
+    respostaDuvida = kNo;
+    pressionar();
+    EXPECT_EQ(posts(), 2u);
+    EXPECT_TRUE(dialogs.messageTexts().contains(duvidaSobre(nome)))
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Acoes,
+                         RecusaAposDuvidaTest,
+                         ::testing::ValuesIn(acoesPerguntadas()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The closing reason in doubt for contract 1001 holds neither the same change of contract 1002
+// nor another reason for contract 1001: each is its own change, sent once without a question.
+class MotivoOutroSujeitoTest : public AcaoSemRespostaNaJanelaTest
+{
+};
+
+TEST_P(MotivoOutroSujeitoTest, AnotherContractOrAnotherReasonIsSentWithoutTheDoubt)
+{
+    const QString nome = QString::fromUtf8(GetParam().nome);
+    demo.store().seed(QStringLiteral("/motivo"),
+                      QJsonArray { QJsonObject { { "id", 5 },
+                                                 { "listaTipoMotivo", 16 },
+                                                 { "descricao", "INADIMPLÊNCIA" },
+                                                 { "codigoTipoMotivo", "09" } } });
+    cortar(true);
+    pressionar();
+    ASSERT_EQ(posts(), 1u);
+    auto *view = aberta<TFormSubViewContratoAlterarMotivoEncerramento>();
+    ASSERT_NE(view, nullptr);
+
+    dialogs.clearMessages();
+    view->SetIdContrato(751);
+    pressionar();
+    EXPECT_EQ(posts(), 2u);
+    EXPECT_FALSE(dialogs.messageTexts().contains(duvidaSobre(nome)))
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    // Back on contract 1001 with another reason.
+    view = aberta<TFormSubViewContratoAlterarMotivoEncerramento>();
+    if (!view)
+        view = criar<TFormSubViewContratoAlterarMotivoEncerramento>();
+    view->SetIdContrato(750);
+    valor(view->Presenter(), "EditMotivo", QStringLiteral("5"));
+    view->DateEditDataFinal->setDate(Date());
+    view->MemoOcorrencia->setText(QStringLiteral("ENCERRADO POR INADIMPLÊNCIA"));
+    dialogs.clearMessages();
+    pressionar();
+    EXPECT_EQ(posts(), 3u);
+    EXPECT_FALSE(dialogs.messageTexts().contains(duvidaSobre(nome)))
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    // The change in doubt itself is still asked about.
+    view = aberta<TFormSubViewContratoAlterarMotivoEncerramento>();
+    if (!view)
+        view = criar<TFormSubViewContratoAlterarMotivoEncerramento>();
+    view->SetIdContrato(750);
+    valor(view->Presenter(), "EditMotivo", QStringLiteral("4"));
+    view->DateEditDataFinal->setDate(Date());
+    view->MemoOcorrencia->setText(QStringLiteral("ENCERRADO A PEDIDO DO TITULAR"));
+    dialogs.clearMessages();
+    respostaDuvida = kNo;
+    pressionar();
+    EXPECT_EQ(posts(), 3u);
+    EXPECT_TRUE(dialogs.messageTexts().contains(duvidaSobre(nome)))
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Contrato,
+                         MotivoOutroSujeitoTest,
+                         ::testing::Values(acao("ClosingReasonChange")),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

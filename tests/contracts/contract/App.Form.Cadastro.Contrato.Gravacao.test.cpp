@@ -2723,6 +2723,417 @@ INSTANTIATE_TEST_SUITE_P(Linhas,
                          ::testing::ValuesIn(kCasosCorrecao),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// A clerk's corrections of a child row beyond one: corrected twice, on one of two rows of a plan,
+// left with "Retornar", refused, removed afterwards, to another member's person, and the
+// contract's save refused before it goes.
+class CorrecaoDeLinhaTest : public FormCadastroContratoCorrecaoTest
+{
+protected:
+    TFormSubCadastroPlanoPeriodoContrato *planos() const { return form->FormPlanoPeriodoContrato; }
+    TFormSubCadastroDependenteContrato *membros() const { return form->FormDependenteContrato; }
+    // The plan's row of the open period given the plan, and saved.
+    void corrigirPlano(const QString &ALinha, const QString &APlano)
+    {
+        abrirPlano(ALinha);
+        ASSERT_FALSE(planos()->IsListTabActive());
+        digitar(planos()->PresenterSubCadastro(), "EditPlano", APlano);
+        ASSERT_EQ(planos()->IdPlano(), APlano.toLongLong());
+        planos()->SpeedButtonSalvar->click();
+        waitIdle();
+        ASSERT_TRUE(planos()->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    }
+    // The member of the person given another person, and saved.
+    void corrigirMembro(std::int64_t AIdPessoa, std::int64_t AOutra)
+    {
+        abrirMembro(AIdPessoa);
+        ASSERT_FALSE(membros()->IsListTabActive());
+        digitar(membros()->PresenterSubCadastro(), "EditPessoa", QString::number(AOutra));
+        membros()->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    // Back to the list, what the record tab holds given up when asked.
+    void retornar(TFormBaseMetodoCadastro *AForm)
+    {
+        dialogs.answerAllQuestions(kYes);
+        AForm->SpeedButtonRetornar->click();
+        waitIdle();
+        dialogs.answerAllQuestions(kNo);
+    }
+    // Every link of the body: "id:member:person:plan of a period:plan:first due".
+    static QStringList vinculos(const QJsonObject &ABody)
+    {
+        QStringList lista;
+        for (const QJsonValue &item :
+             ABody.value("planoDependenteContratos").toObject().value("listHelper").toArray()) {
+            const QJsonObject link = item.toObject();
+            lista << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                         .arg(link.value("id").toInteger())
+                         .arg(link.value("idDependenteContrato").toInteger())
+                         .arg(link.value("idPessoa").toInteger())
+                         .arg(link.value("idPlanoPeriodoContrato").toInteger())
+                         .arg(link.value("idPlano").toInteger())
+                         .arg(link.value("primeiroVencimento").toString().left(10));
+        }
+        for (const QJsonValue &id :
+             ABody.value("removePlanoDependenteContratos").toObject().value("listHelper").toArray())
+            lista << QStringLiteral("-%1").arg(id.toInteger());
+        lista.sort();
+        return lista;
+    }
+};
+
+// Plan 700 of row 1660 corrected to 703, then to 701: the links follow to 701, the stored add-on
+// of 700 goes, and 703's add-on, which came with the first correction, goes with it.
+TEST_F(CorrecaoDeLinhaTest, APlanCorrectedTwiceSendsWhatItsLastPlanBringsOnly)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("701"));
+    salvarTudo({ form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Vinculos),
+              (QStringList { "1670:2:701:2024-04-15", "1671:4:701:2024-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "-1680" });
+}
+
+// Both periods sell plan 700 (rows 1660 and 1661); row 1661 corrected to 703: its own links
+// follow it, row 1660's stay, and the add-on of 700, still sold by row 1660, stays.
+TEST_F(CorrecaoDeLinhaTest, OneOfTwoRowsOfAPlanCorrectedLeavesTheOtherRowsLinksAndAddOn)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(700, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1651"));
+    corrigirPlano(QStringLiteral("1661"), QStringLiteral("703"));
+    salvarTudo({ form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body),
+              (QStringList { "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:703:2025-04-15",
+                             "1673:1100:2:1661:703:2025-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              (QStringList { "0:1000", "1680:405" }));
+}
+
+// A plan chosen and given up with "Retornar" changes nothing: the row opened again and saved as
+// it was sends the contract as it was.
+TEST_F(CorrecaoDeLinhaTest, ACorrectionGivenUpWithRetornarMovesNothing)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    digitar(planos()->PresenterSubCadastro(), "EditPlano", QStringLiteral("703"));
+    ASSERT_EQ(planos()->IdPlano(), 703);
+    retornar(planos());
+    ASSERT_TRUE(planos()->IsListTabActive());
+
+    abrirPlano(QStringLiteral("1660"));
+    EXPECT_EQ(planos()->IdPlano(), 700);
+    salvarTudo({ planos(), form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Vinculos),
+              (QStringList { "1670:2:700:2024-04-15", "1671:4:700:2024-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "1680:405" });
+}
+
+// Contract 750 with period 1650 selling plan 700 (row 1660) and its add-on 1680, no member link
+// stored. The row given plan 703 is saved while the back end cannot answer the read of its
+// members' links: the save fails and is told. Given up with "Retornar", the correction leaves
+// nothing behind: the contract's save keeps the add-on.
+TEST_F(CorrecaoDeLinhaTest, ACorrectionWhoseRowSaveFailsMovesNothing)
+{
+    dialogs.answerAllQuestions(kNo);
+    demo.store().seed(QStringLiteral("/servico-contrato"),
+                      QJsonArray { servicoContrato(1680, 405, 700) });
+    demo.store().replace(
+        QStringLiteral("/plano-periodo-contrato"),
+        QJsonArray { QJsonObject { { "id", 1660 },
+                                   { "idContrato", 750 },
+                                   { "idPeriodoContrato", 1650 },
+                                   { "idPlano", 700 },
+                                   { "primeiroVencimento", "2024-04-15T00:00:00.000Z" },
+                                   { "parcelaInicial", 1 },
+                                   { "idColaborador", 500 } } });
+    abrir750(100);
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    digitar(planos()->PresenterSubCadastro(), "EditPlano", QStringLiteral("703"));
+    ASSERT_EQ(planos()->IdPlano(), 703);
+    demo.backend().on("GET",
+                      "/plano-dependente-contrato/plano-periodo-contrato/1660",
+                      FakeReply::text("ERROR:Servidor indisponível no momento.", 500));
+    dialogs.clearMessages();
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_FALSE(planos()->IsListTabActive()) << "the row's save went through";
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+
+    retornar(planos());
+    ASSERT_TRUE(planos()->IsListTabActive());
+    showGroup(form, QStringLiteral("Adicionais do Contrato"));
+    QList<qint64> adicionais;
+    ForEachWholeRow(form->FormServicoContrato->DataSetSubCadastro(), [&] {
+        adicionais << form->FormServicoContrato->DataSetSubCadastro()
+                          .FieldByName(QStringLiteral("ID"))
+                          ->AsLargeInt();
+    });
+    EXPECT_EQ(adicionais, QList<qint64> { 1680 });
+    salvarTudo({});
+    EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "1680:405" });
+}
+
+// Row 1660 corrected to 703, then removed: its links go to the remove list, its stored add-on of
+// 700 too, and 703's add-on, not stored, is not sent.
+TEST_F(CorrecaoDeLinhaTest, ACorrectedPlanRemovedTakesItsLinksAndAddOnsAlong)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+    auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(planos(), QStringLiteral("1660"));
+    ASSERT_NE(row, nullptr);
+    dialogs.answerQuestion(kYes);
+    row->SpeedButtonRemove->click();
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvarTudo({ form->FormPeriodoContrato });
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body),
+              (QStringList { "-1670",
+                             "-1671",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              QStringList { "-1680" });
+}
+
+// Member 1101 (person 4) corrected to person 2, who is the holder, member 1100: whatever becomes
+// of the correction, the holder's stored links stay the holder's, and no link is sent twice.
+TEST_F(CorrecaoDeLinhaTest, AMemberCorrectedToAnotherMembersPersonLeavesThatMembersLinks)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    corrigirMembro(4, 2);
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    salvar();
+
+    QStringList vinculosDoTitular;
+    QStringList ids;
+    for (const QString &link : vinculos(lastPost())) {
+        ids << link.section(u':', 0, 0);
+        if (link.startsWith(QStringLiteral("1670:")) || link.startsWith(QStringLiteral("1673:")))
+            vinculosDoTitular << link;
+    }
+    EXPECT_EQ(
+        vinculosDoTitular,
+        (QStringList { "1670:1100:2:1660:700:2024-04-15", "1673:1100:2:1661:701:2025-04-15" }));
+    EXPECT_EQ(ids, (QStringList { "1670", "1671", "1672", "1673" }));
+}
+
+// A new member typed with the holder's person by mistake, saved, then corrected to person 500:
+// the holder's stored links stay the holder's, and the new member is linked to both plans.
+TEST_F(CorrecaoDeLinhaTest, ANewMemberTypedAsTheHolderAndCorrectedLeavesTheHoldersLinks)
+{
+    dialogs.answerAllQuestions(kNo);
+    // Person 2 as the back end may hold her: in this contract only.
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    abrirComVinculos();
+    novoMembro(2);
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    TDependenteContratoFrameAdapter *novo = nullptr;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+        if (row->IdPessoa == 2 && row->TagString != QLatin1String("1100"))
+            novo = row;
+    ASSERT_NE(novo, nullptr) << dialogs.messageTexts().join(u'|').toStdString();
+    novo->SpeedButtonEdit->click();
+    waitIdle();
+    digitar(membros()->PresenterSubCadastro(), "EditPessoa", QStringLiteral("500"));
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    salvar();
+
+    EXPECT_EQ(vinculos(lastPost()),
+              (QStringList { "0:0:500:1660:700:2024-04-15",
+                             "0:0:500:1661:701:2025-04-15",
+                             "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+}
+
+// The same new member removed instead: the holder's stored links stay, none is removed.
+TEST_F(CorrecaoDeLinhaTest, ANewMemberTypedAsTheHolderAndRemovedLeavesTheHoldersLinks)
+{
+    dialogs.answerAllQuestions(kNo);
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    abrirComVinculos();
+    novoMembro(2);
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    TDependenteContratoFrameAdapter *novo = nullptr;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+        if (row->IdPessoa == 2 && row->TagString != QLatin1String("1100"))
+            novo = row;
+    ASSERT_NE(novo, nullptr) << dialogs.messageTexts().join(u'|').toStdString();
+    dialogs.answerQuestion(kYes);
+    novo->SpeedButtonRemove->click();
+    waitIdle();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+
+    EXPECT_EQ(vinculos(lastPost()),
+              (QStringList { "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+}
+
+// The stored holder (person 2) corrected to person 500, then back to person 2: the contract is
+// sent with person 2's own lists, and the back end's rows stay with their persons.
+TEST_F(CorrecaoDeLinhaTest, AStoredHolderCorrectedAndBackSendsItsOwnLists)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    // Person 2 as the back end may hold her: in this contract only.
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    const QStringList enderecos = guardadosDaLista("/endereco");
+    corrigirMembro(2, 500);
+    corrigirMembro(500, 2);
+    ASSERT_TRUE(membros()->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularGuardado, TCopia::Enderecos),
+              (QStringList { "2:2", "carteira:650" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularGuardado, TCopia::Contatos), QStringList { "2:2" });
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularGuardado, TCopia::IntegracoesApi),
+              QStringList { "1:2" });
+    EXPECT_EQ(guardadosDaLista("/endereco"), enderecos);
+}
+
+// A new contract's holder, person 500, corrected to 501 and back to 500: person 500's lists and
+// the portfolio of its address are sent.
+TEST_F(CorrecaoDeLinhaTest, ANewHolderCorrectedAndBackSendsItsOwnLists)
+{
+    dialogs.answerAllQuestions(kNo);
+    novoContratoComTitular();
+    corrigirMembro(500, 501);
+    corrigirMembro(501, 500);
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularNovo, TCopia::Enderecos),
+              (QStringList { "5001:500", "carteira:650" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularNovo, TCopia::Contatos),
+              QStringList { "5002:500" });
+    EXPECT_EQ(enviado(body, TLinhaFilha::TitularNovo, TCopia::IntegracoesApi),
+              QStringList { "5003:500" });
+}
+
+// Row 1660 corrected to 703, the contract's save refused by the back end, then saved again: the
+// second save sends what the first did, and the back end holds the links on plan 703 and 703's
+// add-on in place of 700's.
+TEST_F(CorrecaoDeLinhaTest, AContractSaveRefusedThenSavedSendsTheCorrectionOnce)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    abrirPeriodo(QStringLiteral("1650"));
+    corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+    form->FormPeriodoContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    demo.backend().on("POST",
+                      "/contrato/complex",
+                      FakeReply::text("WARNING:Contrato em uso por outro usuário.", 400));
+    dialogs.clearMessages();
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral("WARNING:Contrato em uso por outro usuário."))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    const QJsonObject recusado = lastPost();
+    demo.backend().on("POST", "/contrato/complex", [this](const RecordedRequest &ARequest) {
+        return demo.answer(ARequest).value_or(FakeReply::empty(500));
+    });
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body), vinculos(recusado));
+    EXPECT_EQ(vinculos(body),
+              (QStringList { "1670:1100:2:1660:703:2024-04-15",
+                             "1671:1101:4:1660:703:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+    EXPECT_EQ(enviado(body, TLinhaFilha::PlanoGuardado, TCopia::Adicionais),
+              (QStringList { "-1680", "0:1000" }));
+    QStringList links;
+    for (const QJsonValue &link : demo.store().rows(QStringLiteral("/plano-dependente-contrato")))
+        links << QStringLiteral("%1:%2")
+                     .arg(link.toObject().value("id").toInteger())
+                     .arg(link.toObject().value("idPlano").toInteger());
+    links.sort();
+    EXPECT_EQ(links, (QStringList { "1670:703", "1671:703", "1672:701", "1673:701" }));
+    QStringList servicos;
+    for (const QJsonValue &servico : demo.store().rows(QStringLiteral("/servico-contrato")))
+        if (servico.toObject().value("idContrato").toInteger() == 750)
+            servicos << QString::number(servico.toObject().value("idServico").toInteger());
+    EXPECT_EQ(servicos, QStringList { "1000" });
+}
+
+// A new plan of the contract with no end date: "Deseja atualizar a data final dos dependentes
+// com a data do plano inserida?" answered "Sim" leaves the members without one. The row given an
+// end date afterwards, "Deseja atualizar a data final do(s) dependente(s) com a data final do
+// plano?" answered "Não": the members keep no end date.
+TEST_F(CorrecaoDeLinhaTest, MembersLeftWithoutAnEndDateGetNoneTheClerkRefused)
+{
+    const QString kNovoPlano = QStringLiteral(
+        "QUESTION:Verificamos que um novo plano foi inserido.\r\nDeseja atualizar a data final "
+        "dos dependentes com a data do plano inserida?");
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    planos()->SpeedButtonNovo->click();
+    waitIdle();
+    TBasePresenter *presenter = planos()->PresenterSubCadastro();
+    digitar(presenter, "EditPlano", QStringLiteral("703"));
+    digitar(presenter, "EditColaborador", QStringLiteral("500"));
+    digitar(presenter, "DateEditPrimeiroVencimento", QStringLiteral("10/06/2026"));
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(dialogs.messageTexts().contains(kNovoPlano))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    dialogs.answerAllQuestions(kNo);
+    if (!planos()->IsListTabActive())
+        retornar(planos());
+    for (auto *row : rowsOf<TPlanoPeriodoContratoFrameAdapter>(planos()))
+        if (row->IdPlano == 703)
+            row->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(planos()->IsListTabActive());
+    digitar(presenter, "DateEditDataFinal", QStringLiteral("31/12/2027"));
+    salvarTudo({ planos(), form->FormPeriodoContrato });
+
+    EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::DatasFinais),
+              (QStringList { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" }));
+}
+
 } // namespace
 
 namespace contrato_somente_ver {

@@ -499,6 +499,29 @@ TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
     EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
 }
 
+// A new contract starts its first member by itself, and "Planos Vigentes", shown without a
+// period, starts the first period; shown again with one, it starts nothing more.
+TEST_F(FormCadastroContratoTest, ANewContractsGroupsStartTheirFirstRows)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_FALSE(form->FormDependenteContrato->IsListTabActive());
+    showGroup(form, QStringLiteral("Planos Vigentes"));
+    TFormSubCadastroPeriodoContrato *periodos = form->FormPeriodoContrato;
+    ASSERT_FALSE(periodos->IsListTabActive());
+    periodos->DateEditDataContrato->setDate(Date());
+    periodos->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!periodos->IsListTabActive())
+        periodos->SpeedButtonRetornar->click();
+    waitIdle();
+    ASSERT_TRUE(periodos->IsListTabActive());
+    showGroup(form, QStringLiteral("Endereços"));
+    showGroup(form, QStringLiteral("Planos Vigentes"));
+    EXPECT_TRUE(periodos->IsListTabActive());
+    EXPECT_EQ(periodos->DataSetSubCadastro().RecordCount(), 1);
+}
+
 // A new contract with a holder, a period and a portfolio goes out as one aggregate body; the
 // window then stands on a blank contract and the stand-in lists it under its holder.
 // The blank member a new contract opens by itself, left untouched, is no member: the contract's

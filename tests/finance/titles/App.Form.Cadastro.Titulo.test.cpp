@@ -431,6 +431,29 @@ TEST_F(FormCadastroTituloTest, InstalmentGroupSplitsTheValueAndProposesTheRemain
     EXPECT_TRUE(form->FormParcelaTitulo->IsListTabActive());
 }
 
+// The split the "Parcelas" group offers is what the title's save sends: one instalment per part,
+// and no question more once they are there.
+TEST_F(FormCadastroTituloTest, TheOfferedSplitIsSentAsTheTitlesInstalments)
+{
+    const TClassRegistration cobranca(QStringLiteral("TFormSubViewCobrancaSimplificada"),
+                                      fabrica<TFormCobrancaSimplificadaTeste>());
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencher(QStringLiteral("1200"), QStringLiteral("100,00"));
+    lado().Quantidade = 3;
+    dialogs.answerQuestion(kYes);
+    showGroup(form, QStringLiteral("Parcelas"));
+    ASSERT_EQ(rowsOf<TParcelaTituloFrameAdapter>(form->FormParcelaTitulo).size(), 3);
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts().first(), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(valoresParcelas(lastPost()), (QList<double> { 33.33, 33.33, 33.34 }));
+}
+
 // A row stored while part of the title is left opens the next row by itself, proposing the
 // rest. Left untouched, the title's save passes it by: it neither refuses the title for the empty
 // due date nor stores the proposed rest as an instalment nobody typed.

@@ -14,6 +14,7 @@
 #include "App.Form.SubCadastro.ServicoPlano.h"
 #include "App.Form.SubCadastro.ValorPlano.h"
 #include "App.Form.SubCadastro.VendedorPlano.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Presenter.AdicionalContratoPlano.h"
@@ -24,6 +25,7 @@
 #include "SpeedButton.h"
 
 #include "support/AppliedLists.h"
+#include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -274,6 +276,66 @@ TEST_F(FormCadastroPlanoTest, NoOfferWhileTheListsSearchHidesTheLinkedAgreements
     showGroup(form, QStringLiteral("Valores"));
     showGroup(form, QStringLiteral("Convênios"));
     EXPECT_EQ(questionsAsked(), 0);
+    save();
+    EXPECT_EQ(listOf(complexBody(), "convenioPlanos").size(), 1);
+}
+
+// A plan opened from its row to be seen is offered nothing; "Editar" makes it a plan that can be
+// changed, whose "Convênios" is offered every agreement, once.
+TEST_F(FormCadastroPlanoTest, AViewedPlanIsOfferedTheAgreementsOnceEditarMakesItChangeable)
+{
+    search();
+    TPlanoFrameAdapter *row
+        = frameOf(&TPlanoFrameAdapter::LabelDescricao, QStringLiteral("PLANO INDIVIDUAL PRATA"));
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    dialogs.answerAllQuestions(kYes);
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(questionsAsked(), 0);
+
+    ASSERT_TRUE(form->SpeedButtonEditar->isVisible());
+    form->SpeedButtonEditar->click();
+    waitIdle();
+    showGroup(form, QStringLiteral("Valores"));
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(questionsAsked(), 1);
+    EXPECT_EQ(allRows(form->FormConvenioPlano->DataSetSubCadastro()), 1);
+    showGroup(form, QStringLiteral("Valores"));
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(questionsAsked(), 1);
+
+    save();
+    const QJsonArray convenios = listOf(complexBody(), "convenioPlanos");
+    ASSERT_EQ(convenios.size(), 1);
+    EXPECT_EQ(convenios.at(0)[QStringLiteral("idConvenio")].toInt(), 600);
+}
+
+// "Convênios" maximised and given back is offered every agreement as before, once.
+TEST_F(FormCadastroPlanoTest, AMaximisedAgreementsListIsOfferedTheAgreementsOnce)
+{
+    openPlano(701);
+    dialogs.answerQuestion(kNo);
+    showGroup(form, QStringLiteral("Convênios"));
+    ASSERT_EQ(questionsAsked(), 1);
+    {
+        ModalScript script;
+        script.then<TFormContainer>(QStringLiteral("TFormContainer"),
+                                    [](TFormContainer &AContainer) { AContainer.CloseForm(); });
+        form->FormConvenioPlano->SpeedButtonMaximizar->click();
+        waitIdle();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(questionsAsked(), 1);
+    dialogs.answerQuestion(kYes);
+    showGroup(form, QStringLiteral("Valores"));
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(questionsAsked(), 2);
+    EXPECT_EQ(rowsOf<TConvenioPlanoFrameAdapter>(form->FormConvenioPlano).size(), 1);
+    showGroup(form, QStringLiteral("Valores"));
+    showGroup(form, QStringLiteral("Convênios"));
+    EXPECT_EQ(questionsAsked(), 2);
     save();
     EXPECT_EQ(listOf(complexBody(), "convenioPlanos").size(), 1);
 }

@@ -83,6 +83,10 @@ TEST_F(AcaoSemRespostaTest, TheDoubtBelongsToTheActionAndItsSubjectAndARefusalLe
               QStringLiteral("WARNING:Recusada."));
     dialogs.answerQuestion(kNo);
     EXPECT_FALSE(transferencia.Liberar());
+    // So does one the post shows itself and returns.
+    EXPECT_FALSE(transferencia.EnviarAceita([] { return false; }));
+    dialogs.answerQuestion(kNo);
+    EXPECT_FALSE(transferencia.Liberar());
 
     const TAcaoSemResposta outroValor(QStringLiteral("a transferência"),
                                       QStringLiteral("1050;1051;90.00"));
