@@ -74,6 +74,7 @@ TSpeedButton *newEdicaoButton(QWidget *AParent, const QString &AName, int AImage
 TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWidget *AParent)
     : TFormBaseView(AClassName, AParent)
 {
+    m_formBox = VertScrollBoxForm;
     VertScrollBoxForm->setProperty(kFormOfProperty,
                                    QVariant::fromValue(static_cast<QObject *>(this)));
     TabControlCadastro = new TTabControl(LayoutControlsForm, QStringLiteral("TabControlCadastro"));
@@ -250,7 +251,9 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
 
 TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
 {
-    VertScrollBoxForm->setProperty(kFormOfProperty, QVariant());
+    // Its scroll box may stay a while in a group of the window it is saved with.
+    if (m_formBox)
+        m_formBox->setProperty(kFormOfProperty, QVariant());
     // A record read still running keeps the presenter: nothing of it may call into the window.
     if (FPresenter)
         FPresenter->DetachWindowCallbacks();

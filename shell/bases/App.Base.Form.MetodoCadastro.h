@@ -413,6 +413,8 @@ private:
     bool m_rowsChanged = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
+    // The scroll box of everything the window shows, which names the window (FormOf).
+    QPointer<QWidget> m_formBox;
     // Its "+" hidden while that window's record is only shown.
     bool m_novoHiddenForParent = false;
 };
