@@ -115,7 +115,7 @@ void TPlanoDependenteContratoFrameAdapter::CheckBoxIsAtivoChange()
         TItemControl *item = ItemControl(QLatin1String(name));
         if (!ativo)
             item->Clear();
-        item->Control()->setEnabled(ativo);
+        SetInputEnabled(item->Control(), ativo);
     }
     if (!NaoVerificarSelecao && ProcSelectParcela)
         ProcSelectParcela(this);

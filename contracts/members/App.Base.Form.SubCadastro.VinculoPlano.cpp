@@ -46,12 +46,24 @@ TFormBaseSubCadastroVinculoPlano::~TFormBaseSubCadastroVinculoPlano()
 
 void TFormBaseSubCadastroVinculoPlano::ButtonMarcarClick()
 {
-    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, true);
+    if (!IsReadOnly())
+        TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato,
+                                                          true);
 }
 
 void TFormBaseSubCadastroVinculoPlano::ButtonDesmarcarClick()
 {
-    TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato, false);
+    if (!IsReadOnly())
+        TPlanoDependenteContratoFrameAdapter::MarcarTodos(VertScrollBoxPlanoDependenteContrato,
+                                                          false);
+}
+
+void TFormBaseSubCadastroVinculoPlano::afterEnabledControls()
+{
+    TFormBaseSubCadastro::afterEnabledControls();
+    // A record only shown ticks nothing: its rows take no input either.
+    ButtonMarcar->setEnabled(!IsReadOnly());
+    ButtonDesmarcar->setEnabled(!IsReadOnly());
 }
 
 void TFormBaseSubCadastroVinculoPlano::checkSave()

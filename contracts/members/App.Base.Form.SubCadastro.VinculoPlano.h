@@ -47,9 +47,11 @@ public:
         return m_planoDependenteContratoPresenter.get();
     }
 
-    // Tick or untick every row; each change goes through the rows' selection handler.
+    // Tick or untick every row; each change goes through the rows' selection handler. Nothing on a
+    // record only shown, whose select buttons are disabled.
     void ButtonMarcarClick();
     void ButtonDesmarcarClick();
+    void afterEnabledControls() override;
 
     // The rows' dates, each a whole date or none, before the save writes or marks anything.
     void checkSave() override;

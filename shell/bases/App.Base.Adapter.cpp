@@ -9,9 +9,16 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -19,6 +26,10 @@ namespace {
 
 // Set on a label once SetupLabels has styled it.
 const char *const styledProperty = "zuntaAdapterStyled";
+
+// Set on an input control of a row while the row is read-only: whether the row itself lets it take
+// input, for when the row takes input again.
+const char *const inputEnabledProperty = "zuntaInputEnabled";
 
 // Between a long value and the next field of its line, which it pushes.
 constexpr int adapterPushGap = 6;
@@ -100,6 +111,54 @@ TFrameBaseAdapter::TFrameBaseAdapter(QWidget *AOwner, const QString &name)
 }
 
 TFrameBaseAdapter::~TFrameBaseAdapter() = default;
+
+bool TFrameBaseAdapter::IsInputControl(const QWidget *AControl)
+{
+    // The edit inside a list or a number box goes with it.
+    const QWidget *parent = AControl->parentWidget();
+    if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent))
+        return false;
+    if (qobject_cast<const QCheckBox *>(AControl) || qobject_cast<const QRadioButton *>(AControl)
+        || qobject_cast<const QComboBox *>(AControl)
+        || qobject_cast<const QAbstractSpinBox *>(AControl))
+        return true;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(AControl))
+        return !edit->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(AControl))
+        return !text->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(AControl))
+        return !text->isReadOnly();
+    return false;
+}
+
+void TFrameBaseAdapter::SetReadOnly(bool AValue)
+{
+    if (FReadOnly == AValue)
+        return;
+    FReadOnly = AValue;
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!IsInputControl(control))
+            continue;
+        if (FReadOnly) {
+            // What the row itself lets it take, for when the row takes input again.
+            control->setProperty(inputEnabledProperty,
+                                 !control->testAttribute(Qt::WA_ForceDisabled));
+            control->setEnabled(false);
+        } else {
+            const QVariant enabled = control->property(inputEnabledProperty);
+            control->setEnabled(!enabled.isValid() || enabled.toBool());
+            control->setProperty(inputEnabledProperty, QVariant());
+        }
+    }
+}
+
+void TFrameBaseAdapter::SetInputEnabled(QWidget *AControl, bool AEnabled)
+{
+    if (FReadOnly)
+        AControl->setProperty(inputEnabledProperty, AEnabled);
+    else
+        AControl->setEnabled(AEnabled);
+}
 
 TLabel *TFrameBaseAdapter::AddLabel(const QString &AName, const QString &AText, int x, int y)
 {

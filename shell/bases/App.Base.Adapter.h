@@ -102,6 +102,17 @@ public:
     //     bool Refillable() const override { return IsClass(staticMetaObject); }
     virtual bool Refillable() const { return false; }
 
+    // A row of a record only shown takes no input: its check boxes, edits and lists are disabled;
+    // its buttons stay as the row and its window left them (those that change or remove follow
+    // the window's mode there). The list that builds the row sets it, and the window again when
+    // its record's mode changes. Back on a record that can be changed, each control takes input
+    // as the row itself lets it (SetInputEnabled).
+    void SetReadOnly(bool AValue);
+    bool IsReadOnly() const { return FReadOnly; }
+    // A control of a row that takes the clerk's input: a check box, a radio button, a list, or an
+    // edit or text not read-only by itself. A button is none.
+    static bool IsInputControl(const QWidget *AControl);
+
     // Styles the labels of the frame not styled yet (theme colour and font, sizes for the
     // screen's work area); a field's value then starts after its title when the title reaches it.
     virtual void SetupLabels();
@@ -131,6 +142,10 @@ protected:
     // What the row shows beyond its column list; runs after the listed labels are filled.
     virtual void fillRow(const TMemTable &ADataSet) { (void)ADataSet; }
 
+    // The row lets its input control take input, or not, by its own state (a link unticked): the
+    // control takes it only while the row is not read-only too.
+    void SetInputEnabled(QWidget *AControl, bool AEnabled);
+
     // True when the row is of that class itself, not of a class derived from it.
     bool IsClass(const QMetaObject &AClass) const { return metaObject() == &AClass; }
 
@@ -156,6 +171,7 @@ private:
     bool FFilled = false;
     TAlphaColor FOldColor = 0;
     std::int64_t FIdRegistro = 0;
+    bool FReadOnly = false;
 };
 
 // A method receiving a row frame (the row's buttons hand their row to the window).

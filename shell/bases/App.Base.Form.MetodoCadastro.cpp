@@ -48,6 +48,9 @@ const QString kQuestionDiscard = QStringLiteral(
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 constexpr int kKeyEnter = 13;
+// Set on a registration window's scroll box of everything it shows, which a group of the window it
+// is saved with takes in: the window whose widgets lie in it.
+const char *const kFormOfProperty = "zuntaFormOf";
 
 TLabel *footerLabel(TLabel *ALabel)
 {
@@ -71,6 +74,9 @@ TSpeedButton *newEdicaoButton(QWidget *AParent, const QString &AName, int AImage
 TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWidget *AParent)
     : TFormBaseView(AClassName, AParent)
 {
+    m_formBox = VertScrollBoxForm;
+    VertScrollBoxForm->setProperty(kFormOfProperty,
+                                   QVariant::fromValue(static_cast<QObject *>(this)));
     TabControlCadastro = new TTabControl(LayoutControlsForm, QStringLiteral("TabControlCadastro"));
     TabControlCadastro->setAlign(TAlignLayout::Client);
 
@@ -245,6 +251,9 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
 
 TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
 {
+    // Its scroll box may stay a while in a group of the window it is saved with.
+    if (m_formBox)
+        m_formBox->setProperty(kFormOfProperty, QVariant());
     // A record read still running keeps the presenter: nothing of it may call into the window.
     if (FPresenter)
         FPresenter->DetachWindowCallbacks();
@@ -533,6 +542,7 @@ void TFormBaseMetodoCadastro::updateButtonsEdicao()
             m_novoHiddenForParent = false;
         }
     }
+    applyRowsMode();
     // The child windows follow the mode of this window's record.
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
         if (child) {
@@ -540,6 +550,34 @@ void TFormBaseMetodoCadastro::updateButtonsEdicao()
             child->updateButtonsEdicao();
         }
     }
+}
+
+void TFormBaseMetodoCadastro::applyRowsMode()
+{
+    // The rows of the groups of a child window shown here are this window's widgets now; each
+    // takes the mode of the window it stands in.
+    for (TFrameBaseAdapter *row : findChildren<TFrameBaseAdapter *>())
+        row->SetReadOnly(RowsReadOnlyAt(row));
+}
+
+TFormBaseMetodoCadastro *TFormBaseMetodoCadastro::FormOf(const QWidget *AWidget)
+{
+    for (const QWidget *widget = AWidget; widget; widget = widget->parentWidget())
+        if (QObject *form = widget->property(kFormOfProperty).value<QObject *>())
+            return dynamic_cast<TFormBaseMetodoCadastro *>(form);
+    return nullptr;
+}
+
+bool TFormBaseMetodoCadastro::RowsReadOnlyAt(const QWidget *AWidget)
+{
+    const TFormBaseMetodoCadastro *form = FormOf(AWidget);
+    if (!form)
+        return false;
+    // A list of the record tab shows the record's own rows; a child window's list, the rows of
+    // the record it is saved with.
+    if (form->TabItemEdicao && form->TabItemEdicao->isAncestorOf(AWidget))
+        return form->IsReadOnly();
+    return form->parentReadOnly();
 }
 
 void TFormBaseMetodoCadastro::followParentMode()

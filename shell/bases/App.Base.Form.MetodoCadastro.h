@@ -121,6 +121,13 @@ public:
     // The record is only shown: viewed, closed, or a child row of a record that the window it
     // is saved with only shows. Nothing of it is started, saved or removed.
     bool IsReadOnly() const;
+    // The registration window whose widgets AWidget stands in (also inside a group of the window
+    // it is saved with); null outside any.
+    static TFormBaseMetodoCadastro *FormOf(const QWidget *AWidget);
+    // The rows of a list standing in AWidget take no input: a list of a window's record tab while
+    // its record is only shown (IsReadOnly), a child window's list while the record it is saved
+    // with is. The rows of a window's own list of records take input.
+    static bool RowsReadOnlyAt(const QWidget *AWidget);
     // A save succeeded since the record tab was entered and nothing was changed since: no bound
     // control of this window or of a child window saved with it, no child row stored or removed.
     bool IsSaved() const { return FIsSaved && !changedSinceSave(); }
@@ -304,7 +311,12 @@ protected:
     // The enabling procedure of one list load (the row list runs it before and after the load):
     // the window's close button and controls disabled and the footer hidden while it runs.
     std::function<void()> changeEnabledControls();
+    // The buttons of the record tab, the rows of its lists and the child windows follow the
+    // record's mode.
     void updateButtonsEdicao();
+    // Every row of a list of this window (and of a child window's group shown in it) takes the mode
+    // of the window it stands in (RowsReadOnlyAt).
+    void applyRowsMode();
     void SetInfoFrameList();
     // Groups.
     void clickMenuGrupo(TButtonGrupoMenu *AButton);
@@ -413,6 +425,8 @@ private:
     bool m_rowsChanged = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
+    // The scroll box of everything the window shows, which names the window (FormOf).
+    QPointer<QWidget> m_formBox;
     // Its "+" hidden while that window's record is only shown.
     bool m_novoHiddenForParent = false;
 };

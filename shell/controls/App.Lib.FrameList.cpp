@@ -2,6 +2,7 @@
 
 #include "AniIndicator.h"
 #include "Label.h"
+#include "App.Base.Form.MetodoCadastro.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
@@ -47,6 +48,8 @@ void frameListFree(TFrameBaseAdapter *frame)
 struct TFrameList::TRowState
 {
     bool ActiveControls = true;
+    // The rows belong to a record only shown: they take no input.
+    bool ReadOnly = false;
     TAlphaColor Color = stripeColor;
     int Top = 2;
     int Count = 0;
@@ -420,6 +423,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     TMemTable &table = FPresenter->DataSetInfo();
     TRowState rows;
     rows.ActiveControls = AActiveControls;
+    rows.ReadOnly = TFormBaseMetodoCadastro::RowsReadOnlyAt(FVertScroll);
     // Counted here: asking the scroll box for its rows on every row makes a long list quadratic.
     // Rows an earlier build left without a frame get one first; they then stay as they are.
     rows.Count = int(FVertScroll->controls().size());
@@ -529,6 +533,8 @@ TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpar
     frame->setMargins(0, 2, 0, 0);
     frame->setPositionY(rows.Top);
     frame->setEnabled(rows.ActiveControls);
+    // Every row of a record only shown, whatever list built it, takes no input.
+    frame->SetReadOnly(rows.ReadOnly);
     frame->show();
     if (FProcAfterFillFrame)
         FProcAfterFillFrame(table, frame);
@@ -710,6 +716,7 @@ void TFrameList::showRows(bool AAll)
 
     TRowState rows;
     rows.ActiveControls = model->ActiveControls;
+    rows.ReadOnly = TFormBaseMetodoCadastro::RowsReadOnlyAt(FVertScroll);
     rows.FieldIdRegistro = fieldIdRegistro;
     rows.FieldId = table.FindField(QStringLiteral("ID"));
     std::size_t last = first;

@@ -8,7 +8,9 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.TableWalk.h"
+#include "App.Adapter.Frame.PlanoDependenteContrato.h"
 
+#include "CheckBox.h"
 #include "Edit.h"
 #include "Events.h"
 #include "MemTable.h"
@@ -25,10 +27,16 @@
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 
@@ -157,23 +165,44 @@ protected:
         return said;
     }
     // As showGroups, then each child window's first row opened (to be seen, as the record is)
-    // and its own groups shown the same way, down to the grandchildren.
-    QStringList showGroupsDown(TFormBaseMetodoCadastro *AForm)
+    // and its own groups shown the same way, down to the grandchildren. AOnShown runs once the
+    // groups of each window are shown, before its row is left. With AOnViewed, each row is opened
+    // with its view button instead, its groups shown, AOnViewed run with its window, and then
+    // opened to edit with the row's "Editar".
+    QStringList showGroupsDown(TFormBaseMetodoCadastro *AForm,
+                               const std::function<void()> &AOnShown = nullptr,
+                               const std::function<void(TFormBaseMetodoCadastro *)> &AOnViewed
+                               = nullptr)
     {
         QStringList said = showGroups(AForm);
+        if (AOnShown)
+            AOnShown();
         for (const QPointer<TFormBaseMetodoCadastro> &child : AForm->ListSubCadastros()) {
             TFrameBaseAdapterCadastro *row = child
                 ? child->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>()
                 : nullptr;
             if (!row || !row->ProcEdit || !child->IsListTabActive())
                 continue;
-            row->ProcEdit(row);
+            if (AOnViewed && row->ProcView) {
+                row->ProcView(row);
+                waitIdle();
+                dialogs.clearMessages();
+                if (child->IsListTabActive())
+                    continue;
+                showGroups(child.data());
+                AOnViewed(child.data());
+                if (child->SpeedButtonEditar->isHidden())
+                    continue;
+                child->SpeedButtonEditar->click();
+            } else {
+                row->ProcEdit(row);
+            }
             waitIdle();
             // (What the row's lookups say as they read its records is theirs to say.)
             dialogs.clearMessages();
             if (child->IsListTabActive())
                 continue;
-            for (const QString &text : showGroupsDown(child.data()))
+            for (const QString &text : showGroupsDown(child.data(), AOnShown, AOnViewed))
                 said << child->LabelTitleForm->text() + QStringLiteral(" / ") + text;
             child->SpeedButtonRetornar->click();
             waitIdle();
@@ -655,6 +684,125 @@ TEST_F(ViewedRecordTest, AViewedRecordIsOfferedNothingWhenItsGroupsShowItsListsE
         << viewed.join(u',').toStdString();
     EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroTitulo 1240")))
         << viewed.join(u',').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A control of a row that the clerk could type into, tick or choose from.
+bool takesInput(const QWidget *AControl)
+{
+    if (!AControl->isEnabled())
+        return false;
+    if (qobject_cast<const QComboBox *>(AControl->parentWidget())
+        || qobject_cast<const QAbstractSpinBox *>(AControl->parentWidget()))
+        return false;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(AControl))
+        return !edit->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(AControl))
+        return !text->isReadOnly();
+    if (qobject_cast<const TSpeedButton *>(AControl))
+        return false;
+    return qobject_cast<const QAbstractButton *>(AControl)
+        || qobject_cast<const QComboBox *>(AControl)
+        || qobject_cast<const QAbstractSpinBox *>(AControl);
+}
+
+// Every registration window, a stored record opened to view and every group shown, each child
+// window's first row opened (to be seen) and its groups shown, down to the grandchildren: no row
+// of any list of the record (the check-list of a plan's members among them) takes input, by any
+// control. The record's "Editar", walked down the same way, gives the rows their input back: a
+// member of a plan is ticked off and on again.
+TEST_F(ViewedRecordTest, AViewedRecordsRowsTakeNoInputUntilItsEdit)
+{
+    QStringList faults;
+    QStringList viewed;
+    int rowControls = 0;
+    int linkRows = 0;
+    int linksTicked = 0;
+    // The rows of the lists of the record AWindow shows, its child windows' too (a child's group
+    // not shown keeps its widgets in its own window); its list of records (or, for a child, of
+    // its parent's rows) is none.
+    const auto recordRows = [](TFormBaseMetodoCadastro *AWindow) {
+        QSet<TFrameBaseAdapter *> rows;
+        QList<TFormBaseMetodoCadastro *> windows { AWindow };
+        windows << viewedChildren(AWindow);
+        for (TFormBaseMetodoCadastro *window : windows)
+            for (TFrameBaseAdapter *row :
+                 window->VertScrollBoxForm->findChildren<TFrameBaseAdapter *>())
+                if (!AWindow->TabItemPesquisa->isAncestorOf(row))
+                    rows << row;
+        return rows;
+    };
+    for (const QString &name : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *form = openRegistration(name);
+        if (!form) {
+            waitIdle();
+            continue;
+        }
+        if (!openListed(form, &TFrameBaseAdapterCadastro::SpeedButtonView)) {
+            closeRegistration(form);
+            dialogs.clearMessages();
+            continue;
+        }
+        viewed << name;
+        const auto noInput = [&](TFormBaseMetodoCadastro *AWindow, const QString &AStep) {
+            for (TFrameBaseAdapter *row : recordRows(AWindow)) {
+                linkRows += qobject_cast<TPlanoDependenteContratoFrameAdapter *>(row) ? 1 : 0;
+                for (QWidget *control : row->findChildren<QWidget *>()) {
+                    if (qobject_cast<QAbstractButton *>(control)
+                        && !qobject_cast<TSpeedButton *>(control))
+                        ++rowControls;
+                    if (takesInput(control))
+                        faults << name + u' ' + AStep + QStringLiteral(": ")
+                                + QString::fromLatin1(row->metaObject()->className())
+                                + QStringLiteral(" / ") + control->objectName();
+                }
+            }
+        };
+        const auto tick = [&](TFormBaseMetodoCadastro *AWindow, const QString &AStep) {
+            for (TFrameBaseAdapter *row : recordRows(AWindow)) {
+                auto *link = qobject_cast<TPlanoDependenteContratoFrameAdapter *>(row);
+                if (!link)
+                    continue;
+                const bool ticked = link->CheckBoxIsAtivo->isChecked();
+                for (int click = 0; click < 2; ++click) {
+                    link->CheckBoxIsAtivo->click();
+                    waitIdle();
+                }
+                if (!link->CheckBoxIsAtivo->isEnabled()
+                    || link->CheckBoxIsAtivo->isChecked() != ticked)
+                    faults << name + u' ' + AStep + QStringLiteral(": a plan's member not ticked");
+                else
+                    ++linksTicked;
+            }
+        };
+        noInput(form, QStringLiteral("viewed"));
+        showGroupsDown(form, [&] { noInput(form, QStringLiteral("viewed")); });
+        dialogs.clearMessages();
+
+        // "Editar": each child row opened with its view button takes no input either, and its own
+        // "Editar" gives it back: each plan's members ticked off and on again, as the clerk ticks
+        // them. The rows left are given up.
+        if (!form->SpeedButtonEditar->isHidden()) {
+            form->SpeedButtonEditar->click();
+            waitIdle();
+            dialogs.clearMessages();
+            dialogs.answerAllQuestions(kYes);
+            const QString step = QStringLiteral("edited, its row viewed");
+            showGroupsDown(
+                form,
+                [&] { tick(form, QStringLiteral("edited")); },
+                [&](TFormBaseMetodoCadastro *AChild) { noInput(AChild, step); });
+            dialogs.answerAllQuestions(kNo);
+        }
+        closeRegistration(form);
+        dialogs.clearMessages();
+    }
+    // The drive reached the rows with input: the contract's plans with their members.
+    EXPECT_TRUE(viewed.contains(QStringLiteral("TFormCadastroContrato")))
+        << viewed.join(u',').toStdString();
+    EXPECT_GT(rowControls, 0);
+    EXPECT_GT(linkRows, 0);
+    EXPECT_GT(linksTicked, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
