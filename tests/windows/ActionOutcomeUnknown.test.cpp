@@ -976,29 +976,27 @@ TEST_P(MotivoOutroSujeitoTest, AnotherContractOrAnotherReasonIsSentWithoutTheDou
     EXPECT_FALSE(dialogs.messageTexts().contains(duvidaSobre(nome)))
         << dialogs.messageTexts().join(u'|').toStdString();
 
+    // The change of contract 1001 to AMotivo, typed in the window again.
+    const auto mudarPara = [this](const char *AMotivo, const QString &AOcorrencia) {
+        auto *janela = aberta<TFormSubViewContratoAlterarMotivoEncerramento>();
+        if (!janela)
+            janela = criar<TFormSubViewContratoAlterarMotivoEncerramento>();
+        janela->SetIdContrato(750);
+        valor(janela->Presenter(), "EditMotivo", QString::fromLatin1(AMotivo));
+        janela->DateEditDataFinal->setDate(Date());
+        janela->MemoOcorrencia->setText(AOcorrencia);
+        dialogs.clearMessages();
+    };
+
     // Back on contract 1001 with another reason.
-    view = aberta<TFormSubViewContratoAlterarMotivoEncerramento>();
-    if (!view)
-        view = criar<TFormSubViewContratoAlterarMotivoEncerramento>();
-    view->SetIdContrato(750);
-    valor(view->Presenter(), "EditMotivo", QStringLiteral("5"));
-    view->DateEditDataFinal->setDate(Date());
-    view->MemoOcorrencia->setText(QStringLiteral("ENCERRADO POR INADIMPLÊNCIA"));
-    dialogs.clearMessages();
+    mudarPara("5", QStringLiteral("ENCERRADO POR INADIMPLÊNCIA"));
     pressionar();
     EXPECT_EQ(posts(), 3u);
     EXPECT_FALSE(dialogs.messageTexts().contains(duvidaSobre(nome)))
         << dialogs.messageTexts().join(u'|').toStdString();
 
     // The change in doubt itself is still asked about.
-    view = aberta<TFormSubViewContratoAlterarMotivoEncerramento>();
-    if (!view)
-        view = criar<TFormSubViewContratoAlterarMotivoEncerramento>();
-    view->SetIdContrato(750);
-    valor(view->Presenter(), "EditMotivo", QStringLiteral("4"));
-    view->DateEditDataFinal->setDate(Date());
-    view->MemoOcorrencia->setText(QStringLiteral("ENCERRADO A PEDIDO DO TITULAR"));
-    dialogs.clearMessages();
+    mudarPara("4", QStringLiteral("ENCERRADO A PEDIDO DO TITULAR"));
     respostaDuvida = kNo;
     pressionar();
     EXPECT_EQ(posts(), 3u);
