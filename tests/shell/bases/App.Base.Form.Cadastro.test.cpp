@@ -517,15 +517,17 @@ TEST_F(FormCadastroTest, AWindowOpenedAgainLoadsOnTheConnectionsAlreadyOpen)
 // nothing of the load touches what went with it.
 TEST_F(FormCadastroTest, AWindowClosedWhileItsReadsAreInFlightGetsNothing)
 {
+    // Long enough that the window is closed before the replies come, however loaded the machine.
+    constexpr std::chrono::milliseconds kInFlight(3000);
     create();
     backend.on("GET",
                "/lista-sistema/7",
                delayed(FakeReply::json(R"({"id":7,"codigo":"C7","descricao":"SETE","tipo":"T"})"),
-                       std::chrono::milliseconds(300)));
-    backend.on("GET",
-               "/telefone-teste",
-               delayed(FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":70}]})"),
-                       std::chrono::milliseconds(300)));
+                       kInFlight));
+    backend.on(
+        "GET",
+        "/telefone-teste",
+        delayed(FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":70}]})"), kInFlight));
     const std::shared_ptr<TBasePresenter> telefones = form->Telefones->presenter;
     backend.clearRequests();
 
@@ -1057,6 +1059,9 @@ struct HostileCase
     QString listMessage;
     QString recordMessage;
     int listedRows = 0; // rows the list search shows
+    // Read through a service of a short deadline (the reply that never comes in time); the other
+    // replies take the usual one, however slow the machine.
+    bool shortDeadline = false;
 };
 
 void PrintTo(const HostileCase &row, std::ostream *out)
@@ -1071,7 +1076,8 @@ protected:
     {
         FormCadastroTest::SetUp();
         create();
-        form->Presenter()->SetService(std::make_unique<TListaSistemaPrazoCurtoService>());
+        if (GetParam().shortDeadline)
+            form->Presenter()->SetService(std::make_unique<TListaSistemaPrazoCurtoService>());
     }
     static void expectShown(const QStringList &AShown, const QString &AExpected)
     {
@@ -1160,7 +1166,9 @@ const HostileCase kHostileCases[] = {
     { "TimeOut",
       delayed(FakeReply::json(kPage), std::chrono::seconds(3)),
       QStringLiteral("ERROR:Servidor indisponível no momento.…"),
-      QStringLiteral("ERROR:Servidor indisponível no momento.…") },
+      QStringLiteral("ERROR:Servidor indisponível no momento.…"),
+      0,
+      true },
     { "PageOf50000Rows", FakeReply::json(largePage(50000)), QString(), kNotFound, 50000 },
 };
 
