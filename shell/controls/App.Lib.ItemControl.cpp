@@ -1019,16 +1019,16 @@ void TItemControl::ProcKeyDownDateEdit(QObject *Sender,
 void TItemControl::ProcTyping(QObject *Sender)
 {
     auto *edit = qobject_cast<TEdit *>(m_control.data());
-    // A time's hour still being typed shows as it stands until the caret leaves it.
-    const bool hourBeingTyped = edit && TypeFormat == TFormatterEdit::Time
-        && TimeHourBeingTyped(edit->text(), edit->cursorPosition());
+    // A part of a date or time still being typed shows as it stands until the caret leaves it.
+    const bool partBeingTyped
+        = edit && PartBeingTyped(edit->text(), TypeFormat, edit->cursorPosition());
     if (edit && TypeFormat == TFormatterEdit::Valor) {
         // The typed point or comma is read as the amount shows it before the edit's own typing
         // handler reads the number; the key's change, which follows, tells the change once.
         m_rewritingTyped = true;
         decimalPointTyped(edit);
         m_rewritingTyped = false;
-    } else if (edit && TypeFormat != TFormatterEdit::Null && !hourBeingTyped) {
+    } else if (edit && TypeFormat != TFormatterEdit::Null && !partBeingTyped) {
         const qsizetype before = edit->text().size();
         const int caret = edit->cursorPosition();
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());
