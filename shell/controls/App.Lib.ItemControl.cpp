@@ -720,8 +720,10 @@ QString TItemControl::ValueFilterReport() const
         return QString();
     QWidget *control = m_control.data();
     const QString value = ValueControl();
+    // A part still being typed is shown as leaving the edit shows it.
     if (auto *edit = qobject_cast<TEdit *>(control))
-        return value + u'#' + edit->text();
+        return value + u'#'
+            + (IsPesquisa() ? edit->text() : PartsAsShown(edit->text(), TypeFormat));
     if (auto *memo = qobject_cast<TMemo *>(control))
         return value + u'#' + memo->text();
     if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {

@@ -326,10 +326,9 @@ QString formatTime(const QString &AText)
     return TryStrToTime(masked, time) ? masked : QString();
 }
 
-// A text of a kind typed in parts as leaving its edit shows it, for one whose ended part of
-// fewer digits than its width is still being typed ("8:30" is 08:30, "1/2026" 01/2026); any
-// other text as it stands.
-QString partsAsShown(const QString &AText, TFormatterEdit AType)
+} // namespace
+
+QString PartsAsShown(const QString &AText, TFormatterEdit AType)
 {
     const QString mask = partsMask(AType);
     if (mask.isEmpty())
@@ -346,8 +345,6 @@ QString partsAsShown(const QString &AText, TFormatterEdit AType)
     }
     return segments.join(separator);
 }
-
-} // namespace
 
 bool PartBeingTyped(const QString &AText, TFormatterEdit AType, int ACaret)
 {
@@ -456,14 +453,14 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
     case TFormatterEdit::Peso:
         return DecimalPointAsComma(AText, ADecimals).remove(u'.');
     case TFormatterEdit::Date:
-        return partsAsShown(AText, AType);
+        return PartsAsShown(AText, AType);
     case TFormatterEdit::Null:
         return AText;
     default:
         break;
     }
     QString stored;
-    for (QChar c : partsAsShown(AText, AType)) {
+    for (QChar c : PartsAsShown(AText, AType)) {
         if (c != u'.' && c != u'-' && c != u'/' && c != u'(' && c != u')' && c != u' ')
             stored.append(c);
     }
@@ -567,7 +564,7 @@ bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, 
     if (AText.trimmed().isEmpty())
         return true;
     // A part still being typed is read as leaving the edit shows it.
-    const QString shown = partsAsShown(AText, AType);
+    const QString shown = PartsAsShown(AText, AType);
     switch (AType) {
     case TFormatterEdit::Time:
         return validTime(shown);

@@ -91,3 +91,8 @@ bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, 
 // erased). Its display form would pad the part before its next digit comes, or pull the following
 // digits into it; the edit shows it as it stands until the caret leaves the part.
 bool PartBeingTyped(const QString &AText, TFormatterEdit AType, int ACaret);
+
+// A text of a date, time, competence or day and month as leaving its edit shows it, for one whose
+// part ended with fewer digits than its width is still being typed ("8:30" is "08:30", "1/2026"
+// "01/2026"); any other text, and any other kind, as it stands.
+QString PartsAsShown(const QString &AText, TFormatterEdit AType);
