@@ -721,8 +721,10 @@ QString TItemControl::ValueFilterReport() const
         return QString();
     QWidget *control = m_control.data();
     const QString value = ValueControl();
+    // A part still being typed is shown as leaving the edit shows it.
     if (auto *edit = qobject_cast<TEdit *>(control))
-        return value + u'#' + edit->text();
+        return value + u'#'
+            + (IsPesquisa() ? edit->text() : PartsAsShown(edit->text(), TypeFormat));
     if (auto *memo = qobject_cast<TMemo *>(control))
         return value + u'#' + memo->text();
     if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
@@ -1048,16 +1050,16 @@ void TItemControl::ProcKeyDownDateEdit(QObject *Sender,
 void TItemControl::ProcTyping(QObject *Sender)
 {
     auto *edit = qobject_cast<TEdit *>(m_control.data());
-    // A time's hour still being typed shows as it stands until the caret leaves it.
-    const bool hourBeingTyped = edit && TypeFormat == TFormatterEdit::Time
-        && TimeHourBeingTyped(edit->text(), edit->cursorPosition());
+    // A part of a date or time still being typed shows as it stands until the caret leaves it.
+    const bool partBeingTyped
+        = edit && PartBeingTyped(edit->text(), TypeFormat, edit->cursorPosition());
     if (edit && TypeFormat == TFormatterEdit::Valor) {
         // The typed point or comma is read as the amount shows it before the edit's own typing
         // handler reads the number; the key's change, which follows, tells the change once.
         m_rewritingTyped = true;
         decimalPointTyped(edit);
         m_rewritingTyped = false;
-    } else if (edit && TypeFormat != TFormatterEdit::Null && !hourBeingTyped) {
+    } else if (edit && TypeFormat != TFormatterEdit::Null && !partBeingTyped) {
         const qsizetype before = edit->text().size();
         const int caret = edit->cursorPosition();
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());

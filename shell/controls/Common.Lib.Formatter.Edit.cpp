@@ -15,7 +15,6 @@ const QString MaskTelefoneFixo = QStringLiteral("(##) ####-##############");
 const QString MaskCelular = QStringLiteral("(##) #####-#############");
 const QString MaskCEP = QStringLiteral("##.###-###");
 const QString MaskDate = QStringLiteral("##/##/####");
-const QString MaskTimeShort = QStringLiteral("##:##");
 const QString MaskTimeLong = QStringLiteral("##:##:##");
 const QString MaskCompetencia = QStringLiteral("##/####");
 const QString MaskDataNascimento = QStringLiteral("##/##");
@@ -218,67 +217,148 @@ QString formatNumber(const QString &AText, TFormatterEdit AType, int ADecimals)
     return formatValue(value, ADecimals);
 }
 
+// The mask of a kind typed in parts, each part ended by the separator between them ("/" of a
+// date, ":" of a time); empty for any other kind.
+QString partsMask(TFormatterEdit AType)
+{
+    switch (AType) {
+    case TFormatterEdit::Date:
+        return MaskDate;
+    case TFormatterEdit::Time:
+        return MaskTimeLong;
+    case TFormatterEdit::Competencia:
+        return MaskCompetencia;
+    case TFormatterEdit::DataNascimento:
+        return MaskDataNascimento;
+    default:
+        return QString();
+    }
+}
+
+QChar partsSeparator(const QString &AMask)
+{
+    for (QChar c : AMask) {
+        if (c != u'#')
+            return c;
+    }
+    return QChar();
+}
+
+// Whether the parts a text's separators divide are each a part the clerk ended: no more of them
+// than the mask has, and none but the last holding more digits than its width.
+bool partsEnded(const QStringList &ASegments, const QStringList &AWidths)
+{
+    if (ASegments.size() < 2 || ASegments.size() > AWidths.size())
+        return false;
+    for (qsizetype i = 0; i + 1 < ASegments.size(); ++i) {
+        if (digitsOf(ASegments.at(i)).size() > AWidths.at(i).size())
+            return false;
+    }
+    return true;
+}
+
+// The digits of each part of a text typed in the parts of AMask. A part the clerk ended with the
+// separator holds its own digits: fewer than its width take leading zeros ("5/2026" is 05/2026),
+// none leave it blank; the digits after the last separator fill the parts left in turn. Without
+// a separator, or when an ended part holds more digits than its width, every digit fills the
+// parts in turn ("052026").
+QStringList typedParts(const QString &AText, const QString &AMask)
+{
+    const QChar separator = partsSeparator(AMask);
+    const QStringList widths = AMask.split(separator);
+    const QStringList segments = AText.split(separator);
+    const bool ended = partsEnded(segments, widths);
+    QStringList parts;
+    QString rest = digitsOf(ended ? segments.last() : AText);
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const qsizetype width = widths.at(i).size();
+        if (ended && i + 1 < segments.size()) {
+            const QString digits = digitsOf(segments.at(i));
+            parts.append(digits.isEmpty() ? digits : digits.rightJustified(width, u'0'));
+        } else {
+            parts.append(rest.left(width));
+            rest.remove(0, width);
+        }
+    }
+    return parts;
+}
+
+// The parts joined by the separator as far as a digit follows ("05//2026" keeps its blank day,
+// "08" is shown for "08:", ":30" for a time whose hour was erased).
+QString partsText(QStringList AParts, QChar ASeparator)
+{
+    while (!AParts.isEmpty() && AParts.last().isEmpty())
+        AParts.removeLast();
+    return AParts.join(ASeparator);
+}
+
+// Whether every part holds its whole width.
+bool partsWhole(const QStringList &AParts, const QString &AMask)
+{
+    const QStringList widths = AMask.split(partsSeparator(AMask));
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        if (AParts.at(i).size() != widths.at(i).size())
+            return false;
+    }
+    return true;
+}
+
 QString formatDate(const QString &AText)
 {
-    const QString digits = digitsOf(AText, 8);
-    const QString masked = ApplyMask(MaskDate, digits);
-    if (digits.size() < 8)
+    const QStringList parts = typedParts(AText, MaskDate);
+    const QString masked = partsText(parts, u'/');
+    if (!partsWhole(parts, MaskDate))
         return masked;
     TDateTime date;
     return TryStrToDate(masked, date) ? masked : QString();
 }
 
-// A time typed with its colon: the digits of its hour, before the colon, and of what follows.
-// False without a colon, or with more than two digits before it, which are read in turn.
-bool timeParts(const QString &AText, QString &AHour, QString &ARest)
-{
-    const qsizetype colon = AText.indexOf(u':');
-    if (colon < 0)
-        return false;
-    AHour = digitsOf(AText.left(colon));
-    ARest = digitsOf(AText.mid(colon + 1));
-    return AHour.size() <= 2;
-}
-
 QString formatTime(const QString &AText)
 {
-    // The hour is what comes before the colon once one was typed: one digit takes its leading
-    // zero ("8:30" pasted, "8:" on the way to it) and the minutes keep their place after the
-    // colon, never pulled into the hour; an hour erased to nothing stays so (":30").
-    QString hour;
-    QString rest;
-    QString digits;
-    if (timeParts(AText, hour, rest)) {
-        if (hour.isEmpty())
-            return rest.isEmpty() ? QString() : u':' + ApplyMask(MaskTimeShort, rest.left(4));
-        digits = hour.rightJustified(2, u'0') + rest;
-    } else {
-        digits = digitsOf(AText);
-    }
-    digits.truncate(6);
-    if (digits.size() < 6)
-        return ApplyMask(MaskTimeShort, digits);
-    const QString masked = ApplyMask(MaskTimeLong, digits);
+    QStringList parts = typedParts(AText, MaskTimeLong);
+    // Seconds are shown only whole: a fifth digit is dropped ("12:30").
+    if (parts.last().size() < 2)
+        parts.last().clear();
+    const QString masked = partsText(parts, u':');
+    if (!partsWhole(parts, MaskTimeLong))
+        return masked;
     TDateTime time;
     return TryStrToTime(masked, time) ? masked : QString();
 }
 
-// A time as leaving its edit shows it, for one whose hour of one digit is still being typed
-// ("8:30" is 08:30); any other text as it stands.
-QString timeAsShown(const QString &AText)
-{
-    return AText.size() > 1 && isDigit(AText.at(0)) && AText.at(1) == u':' ? u'0' + AText : AText;
-}
-
 } // namespace
 
-bool TimeHourBeingTyped(const QString &AText, int ACaret)
+QString PartsAsShown(const QString &AText, TFormatterEdit AType)
 {
-    const qsizetype colon = AText.indexOf(u':');
-    if (colon < 0 || ACaret > colon)
+    const QString mask = partsMask(AType);
+    if (mask.isEmpty())
+        return AText;
+    const QChar separator = partsSeparator(mask);
+    const QStringList widths = mask.split(separator);
+    QStringList segments = AText.split(separator);
+    if (!partsEnded(segments, widths))
+        return AText;
+    for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        QString &segment = segments[i];
+        if (!segment.isEmpty() && digitsOf(segment) == segment)
+            segment = segment.rightJustified(widths.at(i).size(), u'0');
+    }
+    return segments.join(separator);
+}
+
+bool PartBeingTyped(const QString &AText, TFormatterEdit AType, int ACaret)
+{
+    const QString mask = partsMask(AType);
+    if (mask.isEmpty())
         return false;
-    const QString hour = AText.left(colon);
-    return hour.size() < 2 && digitsOf(hour) == hour;
+    const QChar separator = partsSeparator(mask);
+    const QStringList widths = mask.split(separator);
+    const QStringList segments = AText.split(separator);
+    const qsizetype part = AText.left(ACaret).count(separator);
+    if (part + 1 >= segments.size() || part >= widths.size())
+        return false;
+    const QString &segment = segments.at(part);
+    return segment.size() < widths.at(part).size() && digitsOf(segment) == segment;
 }
 
 QString ApplyMask(const QString &AMask, const QString &AValue)
@@ -328,9 +408,10 @@ FormatTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, cons
     case TFormatterEdit::Time:
         return formatTime(AText);
     case TFormatterEdit::Competencia:
-        return ApplyMask(MaskCompetencia, digitsOf(AText));
-    case TFormatterEdit::DataNascimento:
-        return ApplyMask(MaskDataNascimento, digitsOf(AText));
+    case TFormatterEdit::DataNascimento: {
+        const QString mask = partsMask(AType);
+        return partsText(typedParts(AText, mask), partsSeparator(mask));
+    }
     case TFormatterEdit::Null:
         break;
     }
@@ -350,6 +431,7 @@ void FormatEditByType(QObject *AControl, TFormatterEdit AType, int ADecimals, co
     edit->setText(FormatTextByType(edit->text(), AType, ADecimals, AMask));
     switch (AType) {
     case TFormatterEdit::CEP:
+    case TFormatterEdit::Date:
         edit->setMaxLength(10);
         break;
     case TFormatterEdit::Time:
@@ -371,13 +453,14 @@ QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecima
     case TFormatterEdit::Peso:
         return DecimalPointAsComma(AText, ADecimals).remove(u'.');
     case TFormatterEdit::Date:
+        return PartsAsShown(AText, AType);
     case TFormatterEdit::Null:
         return AText;
     default:
         break;
     }
     QString stored;
-    for (QChar c : AType == TFormatterEdit::Time ? timeAsShown(AText) : AText) {
+    for (QChar c : PartsAsShown(AText, AType)) {
         if (c != u'.' && c != u'-' && c != u'/' && c != u'(' && c != u')' && c != u' ')
             stored.append(c);
     }
@@ -422,10 +505,9 @@ int formatterDigitsValue(const QString &ADigits, qsizetype AFrom, qsizetype ALen
 
 bool validTime(const QString &AText)
 {
-    const QString shown = timeAsShown(AText);
     QString digits;
-    if (!formatterWholeForm(shown, TFormatterEdit::Time, 4, digits)
-        && !formatterWholeForm(shown, TFormatterEdit::Time, 6, digits))
+    if (!formatterWholeForm(AText, TFormatterEdit::Time, 4, digits)
+        && !formatterWholeForm(AText, TFormatterEdit::Time, 6, digits))
         return false;
     return formatterDigitsValue(digits, 0, 2) < 24 && formatterDigitsValue(digits, 2, 2) < 60
         && (digits.size() == 4 || formatterDigitsValue(digits, 4, 2) < 60);
@@ -481,15 +563,17 @@ bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, 
 {
     if (AText.trimmed().isEmpty())
         return true;
+    // A part still being typed is read as leaving the edit shows it.
+    const QString shown = PartsAsShown(AText, AType);
     switch (AType) {
     case TFormatterEdit::Time:
-        return validTime(AText);
+        return validTime(shown);
     case TFormatterEdit::Date:
-        return validDate(AText);
+        return validDate(shown);
     case TFormatterEdit::Competencia:
-        return validCompetencia(AText);
+        return validCompetencia(shown);
     case TFormatterEdit::DataNascimento:
-        return validDataNascimento(AText);
+        return validDataNascimento(shown);
     case TFormatterEdit::Valor:
     case TFormatterEdit::Peso:
         return amountFits(AText, AType, ADecimals, AMaxLength);

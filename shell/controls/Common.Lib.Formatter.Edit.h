@@ -34,19 +34,21 @@ QString ApplyMask(const QString &AMask, const QString &AValue);
 // of Personalizado and, for InscricaoEstadual, the two-letter state code (upper case). Valor and
 // Peso raise EConvertError when what is left of the text is no number (a lone "-" or ",", two
 // commas, points that group no thousands); an invalid complete date or time gives the empty text.
-// A time's colon ends its hour: one digit before it takes the hour's leading zero ("8:30" is
-// "08:30", "8:" on the way to it "08") and the minutes stay after it; with no digit before it the
-// hour is left blank (":30"); without a colon, or after more than two digits, the digits fill the
-// mask in turn ("0830" is "08:30").
+// A date, time, competence or day and month is typed in parts, each ended by its separator ("/"
+// or ":"): a part the clerk ended holds its own digits, one short of its width taking its leading
+// zero ("8:30" is "08:30", "5/2026" is "05/2026", "8:" on the way to "8:30" is "08"), and the
+// digits after the last separator fill the parts left in turn; a part erased to nothing is left
+// blank (":30", "05//2026"). Without a separator, or after more digits than its part holds, the
+// digits fill the mask in turn ("0830" is "08:30").
 QString FormatTextByType(const QString &AText,
                          TFormatterEdit AType,
                          int ADecimals = 2,
                          const QString &AMask = QString());
 
-// Replaces an edit's text by its display form and, for CEP, Time, Competencia and DataNascimento,
-// sets its maximum length. An amount or weight that reads no number, or that the edit could hold
-// only cut into another number (ValidTextByType), is left as it stands. Any other object, or none,
-// is left alone.
+// Replaces an edit's text by its display form and, for CEP, Date, Time, Competencia and
+// DataNascimento, sets its maximum length: a digit typed into a whole value would shift the rest.
+// An amount or weight that reads no number, or that the edit could hold only cut into another
+// number (ValidTextByType), is left as it stands. Any other object, or none, is left alone.
 void FormatEditByType(QObject *AControl,
                       TFormatterEdit AType,
                       int ADecimals = 2,
@@ -54,8 +56,9 @@ void FormatEditByType(QObject *AControl,
 
 // The stored form of a display text: Valor and Peso lose every "." (a point that reads as the
 // decimal comma, by DecimalPointAsComma with ADecimals, is kept as the comma); Date and Null stay
-// as they are; every other kind loses ".", "-", "/", "(", ")" and blanks, and a time's one-digit
-// hour before its colon takes its leading zero ("8:30" is "08:30").
+// as they are; every other kind loses ".", "-", "/", "(", ")" and blanks. A part of a date, time,
+// competence or day and month ended with fewer digits than its width takes its leading zeros
+// first ("8:30" is "08:30", "5/3/2025" is "05/03/2025").
 QString RemoveMaskByType(const QString &AText, TFormatterEdit AType, int ADecimals = 2);
 
 // The point of a typed amount or weight is its decimal comma wherever it cannot be a thousands
@@ -73,17 +76,23 @@ QString DecimalPointAsComma(const QString &AText, int ADecimals);
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals);
 
 // Whether a text an edit of that kind holds reads as one whole value of the kind, as leaving the
-// edit shows it: blanks; a whole time that exists ("14:30", "14:30:15", "8:30" whose hour is
-// still being typed; never "14:3", "8:3" or "25:00");
-// a whole date that exists ("15/03/2025"; never "15/03/202" or "15/03"); a competence of a month
+// edit shows it (a part still being typed with its leading zero): blanks; a whole time that
+// exists ("14:30", "14:30:15", "8:30"; never "14:3", "8:3" or "25:00"); a whole date that exists
+// ("15/03/2025", "5/3/2025"; never "15/03/202" or "15/03"); a competence of a month
 // 01 to 12 and a four-digit year; a day and month that exist; an amount or weight whose points
 // and comma read one number (DecimalPointAsComma) and whose display form fits AMaxLength
 // characters (0: any), or is cut there only where that leaves the same number ("100,00" held as
 // "100,0"). Every other kind holds any text.
 bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength = 0);
 
-// Whether the caret at ACaret of a time's text stands in an hour still being typed: before the
-// colon, after fewer than two digits ("1:00" as the hour of "09:00" is typed over, "0:00" or ":00"
-// as it is erased). Its display form would pad the hour before its second digit comes, or pull
-// the minutes into it; the edit shows it as it stands until the caret leaves the hour.
-bool TimeHourBeingTyped(const QString &AText, int ACaret);
+// Whether the caret at ACaret of a date's, time's, competence's or day and month's text stands in
+// a part still being typed: before the part's separator, after fewer digits than its width ("1:00"
+// as the hour of "09:00" is typed over, "1/2026" as the month of "05/2026", "05//2026" as it is
+// erased). Its display form would pad the part before its next digit comes, or pull the following
+// digits into it; the edit shows it as it stands until the caret leaves the part.
+bool PartBeingTyped(const QString &AText, TFormatterEdit AType, int ACaret);
+
+// A text of a date, time, competence or day and month as leaving its edit shows it, for one whose
+// part ended with fewer digits than its width is still being typed ("8:30" is "08:30", "1/2026"
+// "01/2026"); any other text, and any other kind, as it stands.
+QString PartsAsShown(const QString &AText, TFormatterEdit AType);

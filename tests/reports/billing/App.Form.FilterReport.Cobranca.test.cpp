@@ -383,6 +383,24 @@ TEST_F(FormCobrancaFilterReportTest, ACompetenceThatMakesNoMonthIsRefusedAndNoth
               QStringLiteral("052025#05/2025"));
 }
 
+// A competence's month typed over its selection with one digit is that month, asked as it is
+// shown once the edit is left: never digits of the year shifted into it.
+TEST_F(FormCobrancaFilterReportTest, ACompetenceWhoseMonthIsTypedOverAsksForThatMonth)
+{
+    chooseKind(QStringLiteral("Recibo do Borderô"));
+    ASSERT_TRUE(form->LayoutCompetencia->Visible());
+    form->EditCompetencia->setFocus();
+    form->EditCompetencia->clear();
+    typeText(form->EditCompetencia, QStringLiteral("052025"));
+    form->EditCompetencia->setSelection(0, 2);
+    typeText(form->EditCompetencia, QStringLiteral("1"));
+    dialogs.clearMessages();
+    gerar();
+    EXPECT_EQ(lastBody("recibo-bordero").value(QStringLiteral("competencia")).toString(),
+              QStringLiteral("012025#01/2025"));
+    EXPECT_EQ(form->EditCompetencia->text(), QStringLiteral("01/2025"));
+}
+
 TEST_F(FormCobrancaFilterReportTest, TheChargeStateEnablesTheDatesItFiltersOn)
 {
     chooseKind(QStringLiteral("Cobranças Geradas"));

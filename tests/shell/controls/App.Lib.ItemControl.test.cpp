@@ -1,6 +1,7 @@
 #include "App.Lib.ItemControl.h"
 
 #include "CheckBox.h"
+#include "Common.Lib.Formatter.Edit.h"
 #include "Common.Base.Serialize.h"
 #include "DateEdit.h"
 #include "Edit.h"
@@ -828,6 +829,57 @@ TEST_F(ItemControlTest, ATimeTypedWithAOneDigitHourAndOneCorrectedKeepTheirHour)
     pressKey(edit, Qt::Key_Backspace);
     typeText(edit, QStringLiteral("9"));
     EXPECT_EQ(edit->text(), QStringLiteral("09:30"));
+}
+
+// A date, competence or day and month is typed in parts as a time is: its first part typed over
+// its selection, or erased with Backspace or Delete and typed again, changes that part alone; a
+// part still being typed shows as it stands and is read as leaving shows it.
+TEST_F(ItemControlTest, AFixedValuesPartTypedOverOrErasedAndTypedAgainChangesThatPartAlone)
+{
+    struct
+    {
+        TFormatterEdit Type;
+        QString Typed;
+        QString Shown;
+        QString OneDigitTyping;
+        QString OneDigit;
+        QString TwoDigits;
+    } const rows[] = {
+        { TFormatterEdit::Date, "05032025", "05/03/2025", "1/03/2025", "01/03/2025", "12/03/2025" },
+        { TFormatterEdit::Time, "0830", "08:30", "1:30", "01:30", "12:30" },
+        { TFormatterEdit::Competencia, "052026", "05/2026", "1/2026", "01/2026", "12/2026" },
+        { TFormatterEdit::DataNascimento, "0503", "05/03", "1/03", "01/03", "12/03" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.Shown.toStdString());
+        auto *edit = new TEdit(&window, QStringLiteral("EditParte"));
+        TItemControl item;
+        item.SetControl(edit);
+        item.TypeFormat = row.Type;
+        item.ConnectHandlers();
+        typeText(edit, row.Typed);
+        EXPECT_EQ(edit->text(), row.Shown);
+
+        edit->setSelection(0, 2);
+        typeText(edit, QStringLiteral("1"));
+        EXPECT_EQ(edit->text(), row.OneDigitTyping) << "the part still typed shows as it stands";
+        EXPECT_EQ(item.ValueControl(), RemoveMaskByType(row.OneDigit, row.Type));
+        typeText(edit, QStringLiteral("2"));
+        EXPECT_EQ(edit->text(), row.TwoDigits);
+
+        edit->setCursorPosition(2);
+        pressKey(edit, Qt::Key_Backspace);
+        pressKey(edit, Qt::Key_Backspace);
+        typeText(edit, QStringLiteral("1"));
+        leave(edit);
+        EXPECT_EQ(edit->text(), row.OneDigit) << "erased with Backspace and typed again";
+
+        edit->setCursorPosition(0);
+        pressKey(edit, Qt::Key_Delete);
+        pressKey(edit, Qt::Key_Delete);
+        typeText(edit, QStringLiteral("12"));
+        EXPECT_EQ(edit->text(), row.TwoDigits) << "erased with Delete and typed again";
+    }
 }
 
 TEST_F(ItemControlTest, ControlsOwnHandlersRunAfterTheBindingsAndComeBackWhenItGoes)

@@ -57,6 +57,45 @@ const FormatRow formatRows[] = {
     { "Cep", TFormatterEdit::CEP, "12345678", 2, {}, "12.345-678" },
     { "Competencia", TFormatterEdit::Competencia, "032024", 2, {}, "03/2024" },
     { "DataNascimento", TFormatterEdit::DataNascimento, "3112", 2, {}, "31/12" },
+    // A separator ends its part, as the colon ends a time's hour: a part typed over its
+    // selection with one digit takes its leading zero, a part erased stays blank, and the
+    // digits after it keep their place; a value pasted with one-digit parts reads each part on
+    // its own.
+    { "CompetenciaMonthTypedOverWithOneDigit",
+      TFormatterEdit::Competencia,
+      "1/2026",
+      2,
+      {},
+      "01/2026" },
+    { "CompetenciaMonthErased", TFormatterEdit::Competencia, "/2026", 2, {}, "/2026" },
+    { "CompetenciaPastedWithOneDigitMonth",
+      TFormatterEdit::Competencia,
+      "5/2026",
+      2,
+      {},
+      "05/2026" },
+    { "CompetenciaSeparatorTypedAfterOneDigit", TFormatterEdit::Competencia, "5/", 2, {}, "05" },
+    { "DataNascimentoDayTypedOverWithOneDigit",
+      TFormatterEdit::DataNascimento,
+      "1/03",
+      2,
+      {},
+      "01/03" },
+    { "DataNascimentoDayErased", TFormatterEdit::DataNascimento, "/03", 2, {}, "/03" },
+    { "DataNascimentoPastedWithOneDigitDay",
+      TFormatterEdit::DataNascimento,
+      "1/05",
+      2,
+      {},
+      "01/05" },
+    // The last part has no separator to end it: its digit waits for the next ("01/5", never
+    // "15").
+    { "DataNascimentoPastedWithOneDigitParts",
+      TFormatterEdit::DataNascimento,
+      "1/5",
+      2,
+      {},
+      "01/5" },
     { "PersonalizadoWithMask", TFormatterEdit::Personalizado, "a12b3", 2, "#-#.#", "1-2.3" },
     { "PersonalizadoWithoutMaskDigitsAlone", TFormatterEdit::Personalizado, "1-2.3", 2, {}, "123" },
     { "ValorEmptyIsZero", TFormatterEdit::Valor, "", 2, {}, "0,00" },
@@ -76,6 +115,16 @@ const FormatRow formatRows[] = {
     { "DateComplete", TFormatterEdit::Date, "01022020", 2, {}, "01/02/2020" },
     { "DateOnlyFirstEightDigits", TFormatterEdit::Date, "010220209", 2, {}, "01/02/2020" },
     { "DateInvalidIsEmpty", TFormatterEdit::Date, "31022020", 2, {}, "" },
+    { "DateDayTypedOverWithOneDigit", TFormatterEdit::Date, "1/03/2025", 2, {}, "01/03/2025" },
+    { "DateMonthErased", TFormatterEdit::Date, "05//2025", 2, {}, "05//2025" },
+    { "DateMonthErasedToOneDigit", TFormatterEdit::Date, "05/3/2025", 2, {}, "05/03/2025" },
+    { "DatePastedWithOneDigitParts", TFormatterEdit::Date, "5/3/2025", 2, {}, "05/03/2025" },
+    { "DatePastedWithOneDigitDayThenDigits",
+      TFormatterEdit::Date,
+      "5/032025",
+      2,
+      {},
+      "05/03/2025" },
     { "TimeFourDigits", TFormatterEdit::Time, "1230", 2, {}, "12:30" },
     { "TimeFifthDigitDropped", TFormatterEdit::Time, "12305", 2, {}, "12:30" },
     { "TimeSixDigits", TFormatterEdit::Time, "123045", 2, {}, "12:30:45" },
@@ -86,6 +135,7 @@ const FormatRow formatRows[] = {
     // it).
     { "TimeOneDigitHourBeforeTheMinutes", TFormatterEdit::Time, "8:30", 2, {}, "08:30" },
     { "TimeHourErasedWhole", TFormatterEdit::Time, ":30", 2, {}, ":30" },
+    { "TimeHourTypedOverWithOneDigit", TFormatterEdit::Time, "1:30", 2, {}, "01:30" },
     { "InscricaoEstadualSP",
       TFormatterEdit::InscricaoEstadual,
       "110042490114",
@@ -168,6 +218,11 @@ const RemoveRow removeRows[] = {
     { "CnpjSlash", TFormatterEdit::CNPJ, "12.345.678/0001-95", "12345678000195" },
     { "TimeKeepsColon", TFormatterEdit::Time, "12:30", "12:30" },
     { "DateUnchanged", TFormatterEdit::Date, "01/02/2020", "01/02/2020" },
+    // A part still being typed is read as leaving the edit shows it.
+    { "DatePartsStillTyped", TFormatterEdit::Date, "5/3/2025", "05/03/2025" },
+    { "TimeHourStillTyped", TFormatterEdit::Time, "8:30", "08:30" },
+    { "CompetenciaMonthStillTyped", TFormatterEdit::Competencia, "1/2026", "012026" },
+    { "DataNascimentoDayStillTyped", TFormatterEdit::DataNascimento, "1/05", "0105" },
     { "NullUnchanged", TFormatterEdit::Null, "a.b-c (d)", "a.b-c (d)" },
 };
 
@@ -302,7 +357,8 @@ TEST(FormatEditByTypeTest, FormatsAnEditAndSetsTheLengthOfFixedKinds)
     {
         TFormatterEdit Type;
         int Length;
-    } const lengths[] = { { TFormatterEdit::Time, 5 },
+    } const lengths[] = { { TFormatterEdit::Date, 10 },
+                          { TFormatterEdit::Time, 5 },
                           { TFormatterEdit::DataNascimento, 5 },
                           { TFormatterEdit::Competencia, 7 } };
     for (const auto &row : lengths) {
