@@ -224,8 +224,20 @@ protected:
             EXPECT_TRUE(ditas.front().startsWith(caso.dita)) << ditas.front().toStdString();
             EXPECT_EQ(linhas(), 0);
             EXPECT_GE(demo.backend().count("GET", caminho), 1u);
+            // The lookup edit is left with no record: no id behind an empty text.
+            EXPECT_EQ(item(form->EditDescricao).Id, 0);
+            EXPECT_TRUE(form->EditDescricao->text().isEmpty());
             demo.backend().clearRequests();
         }
+        // The back end answers again: the same pick lists the record, and nothing is told.
+        demo.backend().on("GET", caminho, [this](const RecordedRequest &ARequest) {
+            return demo.answer(ARequest).value_or(FakeReply::empty(404));
+        });
+        dialogs.clearMessages();
+        escolher(AId);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(linhas(), 1);
     }
 
     DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };

@@ -491,6 +491,21 @@ TEST_F(ServicosOrdemServicoTest, BonusZeroesTheValueAndRemovingAnItemTakesItsTri
     EXPECT_EQ(form->Itens->EditValor->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form->Itens->EditTotal->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(form->Itens->EditValor->isEnabled());
+    // Unticked, the value takes typing again; ticked again, it does not.
+    form->Itens->CheckBoxIsServicoBonificado->click();
+    waitIdle();
+    EXPECT_TRUE(form->Itens->EditValor->isEnabled());
+    form->Itens->CheckBoxIsServicoBonificado->click();
+    waitIdle();
+    EXPECT_FALSE(form->Itens->EditValor->isEnabled());
+    form->Itens->SpeedButtonRetornar->click();
+    waitIdle();
+    // A new item after a bonus one starts with its value open to typing.
+    form->Itens->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_FALSE(form->Itens->CheckBoxIsServicoBonificado->isChecked());
+    EXPECT_TRUE(form->Itens->EditValor->isEnabled());
+    EXPECT_TRUE(form->Itens->EditQuantidade->isEnabled());
     form->Itens->SpeedButtonRetornar->click();
     waitIdle();
 
