@@ -431,6 +431,9 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         break;
     case TRestMethod::Post:
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        // Sent on by a 301 or 302 it stays a POST with its body: sent on as a GET, a read's reply
+        // would be taken for the save's. A 303 says the result is to be read elsewhere.
+        curl_easy_setopt(curl, CURLOPT_POSTREDIR, long(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
         // On a connection kept from an earlier call that closes without a reply, the library
         // sends the request again by itself: a record the server stored before it fell silent
         // would be stored twice. A POST goes on a connection of its own, sent once.

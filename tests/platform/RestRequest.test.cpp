@@ -170,8 +170,9 @@ FakeReply redirectTo(int AStatus, const std::string &ALocation)
     return reply;
 }
 
-// A request is sent on where the server says, once or a few times; a POST sent on by a 307 or
-// 308 goes as a POST with its body.
+// A request is sent on where the server says, once or a few times; a POST sent on by a 301, 302,
+// 307 or 308 goes as a POST with its body: sent on as a GET, the reply of a read would be taken
+// for the save's and nothing would be saved.
 TEST_F(RestRequestTest, ARequestFollowsTheServersRedirects)
 {
     backend.on("GET", "/api/antigo", redirectTo(301, "/api/meio"));
@@ -182,12 +183,18 @@ TEST_F(RestRequestTest, ARequestFollowsTheServersRedirects)
     EXPECT_EQ(response->Content(), QStringLiteral(R"({"id":7})"));
     EXPECT_EQ(backend.count("GET", "/api/novo"), 1u);
 
-    backend.on("POST", "/api/antigo", redirectTo(308, "/api/novo"));
     backend.on("POST", "/api/novo", FakeReply::json(R"({"id":8})", 201));
-    request.SetResource(QStringLiteral("antigo")).AddBody(QStringLiteral(R"({"id":0})"));
-    EXPECT_EQ(request.Post()->StatusCode, 201);
-    ASSERT_EQ(backend.count("POST", "/api/novo"), 1u);
-    EXPECT_EQ(backend.requests().back().body, R"({"id":0})");
+    for (const int status : { 301, 302, 307, 308 }) {
+        backend.on("POST", "/api/antigo", redirectTo(status, "/api/novo"));
+        backend.clearRequests();
+        TRestRequest post;
+        post.SetBaseURL(QString::fromStdString(backend.origin() + "/api/"));
+        post.SetResource(QStringLiteral("antigo")).AddBody(QStringLiteral(R"({"id":0})"));
+        EXPECT_EQ(post.Post()->StatusCode, 201) << status;
+        ASSERT_EQ(backend.count("POST", "/api/novo"), 1u) << status;
+        EXPECT_EQ(backend.count("GET", "/api/novo"), 0u) << status;
+        EXPECT_EQ(backend.requests().back().body, R"({"id":0})") << status;
+    }
 }
 
 struct RedirectLoop
@@ -216,7 +223,7 @@ TEST_P(RestRequestRedirectLoopTest, EndsAfterTheBoundAtOnce)
     const char *method = loop.method == TRestMethod::Get ? "GET"
         : loop.method == TRestMethod::Post               ? "POST"
                                                          : "DELETE";
-    // The library sends a POST on as a GET after a 301, 302 or 303.
+    // A POST answered 303 is sent on as a GET.
     backend.on(method, "/api/volta", redirectTo(loop.status, "/api/volta"));
     backend.on("GET", "/api/volta", redirectTo(loop.status, "/api/volta"));
     request.SetResource(QStringLiteral("volta"))
