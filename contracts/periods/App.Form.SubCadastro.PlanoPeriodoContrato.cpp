@@ -247,8 +247,9 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
 void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();
+    m_dataFinalDaLinha = DateEditDataFinal->date();
     if (!m_isDataFinalDiferente)
-        m_dataFinalInicial = DateEditDataFinal->date();
+        m_dataFinalInicial = m_dataFinalDaLinha;
     m_motivoInicial = EditMotivo->text();
     TMemTable &table = DataSetSubCadastro();
     m_idPlanoDaLinha = 0;
@@ -282,7 +283,9 @@ void TFormSubCadastroPlanoPeriodoContrato::beforeSave()
     if (linhasPlanoDependente().isEmpty())
         prepararPlanoDependenteContrato();
     const TDateTime dataFinal = DateEditDataFinal->date();
-    if (dataFinal != m_dataFinalInicial) {
+    // A row given an end date before and corrected now offers the date it has, never the earlier.
+    if (dataFinal != m_dataFinalInicial
+        || (m_isDataFinalDiferente && dataFinal != m_dataFinalDaLinha)) {
         m_isDataFinalDiferente = true;
         m_dataFinalAtualizada = dataFinal;
     }

@@ -145,6 +145,8 @@ private:
     std::function<void()> m_procExcluirServicosContrato;
     TDateTime m_dataFinalInicial;
     TDateTime m_dataFinalAtualizada;
+    // The end date of the row opened, as it was shown.
+    TDateTime m_dataFinalDaLinha = 0;
     std::int64_t m_idPlanoPeriodoContrato = 0;
     std::int64_t m_idPlano = 0;
     // The plan of the row opened, as the plan table held it; 0 for a new row.

@@ -3134,6 +3134,42 @@ TEST_F(CorrecaoDeLinhaTest, MembersLeftWithoutAnEndDateGetNoneTheClerkRefused)
               (QStringList { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" }));
 }
 
+// Stored row 1660 given the end 31/12/2026, which its members took on "Sim", then opened again
+// and its end erased: no question offers the old end again, and the members are sent with none.
+TEST_F(CorrecaoDeLinhaTest, AStoredPlansEndErasedLeavesTheMembersWithoutTheOldEnd)
+{
+    const QString kDataFinal = QStringLiteral(
+        "QUESTION:Verificamos que a data final do(s) dependente(s) está sem data final\r\n"
+        "Deseja atualizar a data final do(s) dependente(s) com a data final do plano?");
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    abrirPlano(QStringLiteral("1660"));
+    TBasePresenter *presenter = planos()->PresenterSubCadastro();
+    digitar(presenter, "DateEditDataFinal", QStringLiteral("31/12/2026"));
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kYes);
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(dialogs.messageTexts().contains(kDataFinal))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    if (!planos()->IsListTabActive())
+        retornar(planos());
+    dialogs.answerAllQuestions(kYes);
+
+    abrirPlano(QStringLiteral("1660"));
+    digitar(presenter, "DateEditDataFinal", QString());
+    ASSERT_TRUE(planos()->DateEditDataFinal->isEmpty());
+    dialogs.clearMessages();
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_FALSE(dialogs.messageTexts().contains(kDataFinal));
+    dialogs.answerAllQuestions(kNo);
+    salvarTudo({ form->FormPeriodoContrato });
+
+    EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::DatasFinais),
+              (QStringList { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" }));
+}
+
 } // namespace
 
 namespace contrato_somente_ver {

@@ -954,3 +954,44 @@ TEST_F(ItemControlTest, VisibleAndDesactiveEnabledActOnTheControl)
 }
 
 } // namespace
+
+// A whole time entered by Tab is selected, so the clerk's value typed at once or after Backspace
+// replaces it; entered by a click it keeps the caret where the clerk clicked.
+TEST_F(ItemControlTest, AWholeTimeEnteredByTabIsReplacedAndByAClickKeepsTheCaret)
+{
+    auto *before = new TEdit(&window, QStringLiteral("EditNome"));
+    auto *edit = new TEdit(&window, QStringLiteral("EditHora"));
+    edit->move(0, 40);
+    TItemControl item;
+    item.SetControl(edit);
+    item.TypeFormat = TFormatterEdit::Time;
+    item.ConnectHandlers();
+    item.SetValueControl(QStringLiteral("08:30"));
+    window.show();
+    window.activateWindow();
+    before->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitFor([&] { return before->hasFocus(); }));
+
+    pressKey(before, Qt::Key_Tab);
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("08:30"));
+    typeText(edit, QStringLiteral("0945"));
+    EXPECT_EQ(edit->text(), QStringLiteral("09:45"));
+
+    before->setFocus(Qt::OtherFocusReason);
+    pressKey(before, Qt::Key_Tab);
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+    pressKey(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QString());
+    typeText(edit, QStringLiteral("7:15"));
+    EXPECT_EQ(edit->text(), QStringLiteral("07:15"));
+
+    before->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitFor([&] { return before->hasFocus(); }));
+    // The focus a press gives, then the press itself.
+    edit->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(edit->hasFocus());
+    clickAt(edit, QPoint(4, edit->height() / 2));
+    EXPECT_FALSE(edit->hasSelectedText()) << "a click places the caret, it selects nothing";
+    EXPECT_LT(edit->cursorPosition(), 2);
+}
