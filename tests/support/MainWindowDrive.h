@@ -18,6 +18,7 @@
 
 #include "DemoBackend.h"
 #include "FakeConnection.h"
+#include "RegisteredWindows.h"
 #include "ScriptedDialogs.h"
 #include "TestMainWindow.h"
 #include "TestTexts.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -243,6 +245,47 @@ protected:
         AForm->ExecuteProcCloseForm();
         waitIdle();
         FlushDeletes();
+    }
+
+    // Each registered window, opened as its menu row opens it, handed to the drive and closed: a
+    // registration window to ARegistration, any other docked one to AView with its main area, one
+    // that is not docked (a dialog, a sub view) shown on its own to AView with no area. What the
+    // opening and the closing show is cleared.
+    void driveEveryRegisteredWindow(
+        const std::function<void(TFormBaseMetodoCadastro *, const QString &)> &ARegistration,
+        const std::function<void(QWidget *, QWidget *, const QString &)> &AView)
+    {
+        const QStringList janelas = RegisteredWindowNames();
+        ASSERT_FALSE(janelas.isEmpty());
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        for (const QString &nome : janelas) {
+            application.OpenForm(nullptr, nome);
+            waitIdle();
+            dialogs.clearMessages();
+            QPointer<TFormBaseView> form = application.FormOpened(nome);
+            if (!form) {
+                std::unique_ptr<TFormBase> janela(TFormBase::CreateForm(nome));
+                if (!janela)
+                    continue;
+                janela->show();
+                waitIdle();
+                dialogs.clearMessages();
+                AView(janela.get(), nullptr, nome);
+                janela.reset();
+                FlushDeletes();
+                dialogs.clearMessages();
+                continue;
+            }
+            if (auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(form.data()))
+                ARegistration(cadastro, nome);
+            else
+                AView(form, form->RectanglePrincipal, nome);
+            if (form)
+                form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            dialogs.clearMessages();
+        }
     }
 
     DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };

@@ -525,39 +525,12 @@ protected:
 
 TEST_F(CloseWithInvalidValueTest, EveryCloseAndDiscardAsksAndNeverRefusesAValue)
 {
-    const QStringList janelas = RegisteredWindowNames();
-    ASSERT_FALSE(janelas.isEmpty());
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    for (const QString &nome : janelas) {
-        application.OpenForm(nullptr, nome);
-        waitIdle();
-        dialogs.clearMessages();
-        QPointer<TFormBaseView> form = application.FormOpened(nome);
-        if (!form) {
-            // A window that is not docked (a dialog, a sub view) is driven on its own.
-            std::unique_ptr<TFormBase> janela(TFormBase::CreateForm(nome));
-            auto *view = dynamic_cast<TFormBaseView *>(janela.get());
-            if (!view)
-                continue;
-            janela->show();
-            waitIdle();
-            dialogs.clearMessages();
-            walkView(view, nullptr, nome);
-            janela.reset();
-            FlushDeletes();
-            dialogs.clearMessages();
-            continue;
-        }
-        if (auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(form.data()))
-            walkRegistration(cadastro, nome);
-        else
-            walkView(form, form->RectanglePrincipal, nome);
-        if (form)
-            form->ExecuteProcCloseForm();
-        waitIdle();
-        FlushDeletes();
-        dialogs.clearMessages();
-    }
+    driveEveryRegisteredWindow([this](TFormBaseMetodoCadastro *AForm,
+                                      const QString &AName) { walkRegistration(AForm, AName); },
+                               [this](QWidget *AView, QWidget *APanel, const QString &AName) {
+                                   if (auto *view = dynamic_cast<TFormBaseView *>(AView))
+                                       walkView(view, APanel, AName);
+                               });
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     // The drive reached every kind of value, the dialogs that ask, every step that drops work.
     for (const char *kind : { "date edit",
