@@ -8,12 +8,17 @@
 # are added: configure once with -DZUNTA_UNITY_BATCH_SIZE=0 (a whole directory in one unit) to
 # meet every clash of a directory at once.
 option(ZUNTA_UNITY_BUILD "Compile each library and test executable in unity batches" ON)
-set(ZUNTA_UNITY_BATCH_SIZE 16 CACHE STRING "Units per unity batch")
+set(ZUNTA_UNITY_BATCH_SIZE 32 CACHE STRING "Units per unity batch of a library")
+set(ZUNTA_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Units per unity batch of a test executable")
 
+# zunta_unity(target [batch size]): the library batch size unless another is given.
 function(zunta_unity target)
+    set(size ${ZUNTA_UNITY_BATCH_SIZE})
+    if(ARGC GREATER 1)
+        set(size ${ARGV1})
+    endif()
     if(ZUNTA_UNITY_BUILD)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-            UNITY_BUILD_BATCH_SIZE ${ZUNTA_UNITY_BATCH_SIZE})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
         # GCC takes every unit after the first of a batch for a header and warns about each test
         # fixture in an anonymous namespace; in a unity batch that is no fault.
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -124,7 +129,7 @@ function(zunta_test_dir dir)
     zunta_source_folders(folders ${sources})
     target_include_directories(${target} PRIVATE ${folders})
     zunta_link_whole(${target} ${ARG_DEPS})
-    zunta_unity(${target})
+    zunta_unity(${target} ${ZUNTA_TEST_UNITY_BATCH_SIZE})
     zunta_use_test_pch(${target})
     # One CTest entry per executable: a whole executable runs in seconds, while one process per
     # test case spent minutes starting Qt and the sanitizers. GoogleTest's own summary names each
@@ -175,4 +180,30 @@ function(zunta_fake_backend_library)
     add_library(zunta_fake_backend STATIC ${dir}/FakeBackend.cpp ${dir}/FakeBackend.h)
     target_include_directories(zunta_fake_backend PUBLIC ${dir})
     target_link_libraries(zunta_fake_backend PUBLIC Qt6::Core Boost::headers ZLIB::ZLIB)
+endfunction()
+
+# Every AUTOMOC target of the project runs moc through cmake/moc-qt-includes.sh, which leaves the
+# project's include folders out of moc's command (the script says why). Called once, at the end of
+# the top folder, when every target exists.
+function(zunta_moc_without_project_includes)
+    set(wrapper ${PROJECT_BINARY_DIR}/moc-qt-includes)
+    get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+    file(CONFIGURE OUTPUT ${wrapper} @ONLY CONTENT "#!/bin/sh
+exec /bin/sh \"@PROJECT_SOURCE_DIR@/cmake/moc-qt-includes.sh\" \"@moc@\" \"@PROJECT_SOURCE_DIR@\" \"@PROJECT_BINARY_DIR@\" \"$@\"
+")
+    file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(folders ${PROJECT_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target ${targets})
+            get_target_property(automoc ${target} AUTOMOC)
+            if(automoc)
+                set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+            endif()
+        endforeach()
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+    endwhile()
 endfunction()

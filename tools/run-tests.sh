@@ -15,7 +15,12 @@ if [ ! -f build/test/CMakeCache.txt ] && command -v clang++-14 >/dev/null; then
 fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=ON >/dev/null
 cmake --build build/test
-# A short fuzzing run of the two readers (their own clang build in build/fuzz).
-bash tools/run-fuzz.sh -runs=20000
+# A short fuzzing run of the two readers: the clang build holds their fuzz targets, a g++ one
+# leaves them to a clang build of their own in build/fuzz.
+if [ -d build/test/tests/fuzz ]; then
+    ZUNTA_FUZZ_BUILD="$PWD/build/test" bash tools/run-fuzz.sh -runs=20000
+else
+    bash tools/run-fuzz.sh -runs=20000
+fi
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -1,8 +1,10 @@
 #include "WaitFor.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,21 @@
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
+    // With an event loop in this thread, the wait sleeps until an event comes instead of spinning
+    // (processEvents with a time bound never waits), so the threads it waits for have the
+    // processor; the tick wakes it for a condition no event tells of, such as a flag another
+    // thread sets. A thread without an event loop only polls.
+    const bool eventLoop = QAbstractEventDispatcher::instance() != nullptr;
+    QTimer tick;
+    if (eventLoop)
+        tick.start(1);
     while (!condition()) {
         if (deadline.hasExpired())
             return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        if (eventLoop)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents();
     }
     return true;
