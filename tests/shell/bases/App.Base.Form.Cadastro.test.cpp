@@ -517,17 +517,19 @@ TEST_F(FormCadastroTest, AWindowOpenedAgainLoadsOnTheConnectionsAlreadyOpen)
 // nothing of the load touches what went with it.
 TEST_F(FormCadastroTest, AWindowClosedWhileItsReadsAreInFlightGetsNothing)
 {
-    // Long enough that the window is closed before the replies come, however loaded the machine.
-    constexpr std::chrono::milliseconds kInFlight(3000);
+    // Held until the window is closed: the replies come after it, however loaded the machine.
+    const auto held = std::make_shared<std::atomic<bool>>(true);
+    const auto heldReply = [held](std::string ABody) {
+        FakeReply reply = FakeReply::json(std::move(ABody));
+        reply.waitWhile = [held] { return held->load(); };
+        return reply;
+    };
     create();
     backend.on("GET",
                "/lista-sistema/7",
-               delayed(FakeReply::json(R"({"id":7,"codigo":"C7","descricao":"SETE","tipo":"T"})"),
-                       kInFlight));
+               heldReply(R"({"id":7,"codigo":"C7","descricao":"SETE","tipo":"T"})"));
     backend.on(
-        "GET",
-        "/telefone-teste",
-        delayed(FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":70}]})"), kInFlight));
+        "GET", "/telefone-teste", heldReply(R"({"total":1,"pages":1,"listHelper":[{"id":70}]})"));
     const std::shared_ptr<TBasePresenter> telefones = form->Telefones->presenter;
     backend.clearRequests();
 
@@ -535,6 +537,7 @@ TEST_F(FormCadastroTest, AWindowClosedWhileItsReadsAreInFlightGetsNothing)
     form->executeEditar(nullptr);
     ASSERT_TRUE(waitFor([this] { return getPaths().size() == 3; }));
     form.reset();
+    held->store(false);
     waitIdle();
 
     TMemTable &rows = telefones->DataSetInfo();
