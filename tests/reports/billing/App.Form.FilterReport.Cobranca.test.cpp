@@ -389,7 +389,10 @@ TEST_F(FormCobrancaFilterReportTest, ACompetenceWhoseMonthIsTypedOverAsksForThat
 {
     chooseKind(QStringLiteral("Recibo do Borderô"));
     ASSERT_TRUE(form->LayoutCompetencia->Visible());
+    // The edit is left only when it had the focus: its window active, as the clerk's is.
+    QApplication::setActiveWindow(form->window());
     form->EditCompetencia->setFocus();
+    ASSERT_TRUE(waitFor([this] { return form->EditCompetencia->hasFocus(); }));
     form->EditCompetencia->clear();
     typeText(form->EditCompetencia, QStringLiteral("052025"));
     form->EditCompetencia->setSelection(0, 2);
