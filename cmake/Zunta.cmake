@@ -129,6 +129,13 @@ function(zunta_test_dir dir)
     zunta_source_folders(folders ${sources})
     target_include_directories(${target} PRIVATE ${folders})
     zunta_link_whole(${target} ${ARG_DEPS})
+    if(ZUNTA_SANITIZE)
+        # The test's own units are not instrumented (tests/CMakeLists.txt), and of an inline
+        # function or template both they and a library define, the linker keeps the copy it meets
+        # first: every instrumented library then comes whole before the test's objects, so library
+        # code never runs a test unit's unchecked copy.
+        zunta_link_whole(${target} zunta_platform zunta_fake_backend zunta_demo_backend)
+    endif()
     zunta_unity(${target} ${ZUNTA_TEST_UNITY_BATCH_SIZE})
     zunta_use_test_pch(${target})
     # One CTest entry per executable: a whole executable runs in seconds, while one process per
