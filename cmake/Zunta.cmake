@@ -195,6 +195,10 @@ endfunction()
 function(zunta_moc_without_project_includes)
     set(wrapper ${PROJECT_BINARY_DIR}/moc-qt-includes)
     get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+    if(NOT moc OR NOT EXISTS "${moc}")
+        # A Qt install that does not say where its moc is: AUTOMOC finds it as usual.
+        return()
+    endif()
     file(CONFIGURE OUTPUT ${wrapper} @ONLY CONTENT "#!/bin/sh
 exec /bin/sh \"@PROJECT_SOURCE_DIR@/cmake/moc-qt-includes.sh\" \"@moc@\" \"@PROJECT_SOURCE_DIR@\" \"@PROJECT_BINARY_DIR@\" \"$@\"
 ")
