@@ -16,10 +16,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZUNTA_FUZZ_BUILD:-$root/build/fuzz}"
-if [ -f "$build/CMakeCache.txt" ] && grep -q '^ZUNTA_TESTS:BOOL=ON' "$build/CMakeCache.txt"; then
-    # A test build: its own fuzz targets, configured with it.
-    cmake --build "$build" --target fuzz_JsonReader fuzz_TitReader
-else
+# A test build holds its own fuzz targets, configured with it; any other folder is configured here.
+if ! { [ -f "$build/CMakeCache.txt" ] && grep -q '^ZUNTA_TESTS:BOOL=ON' "$build/CMakeCache.txt"; }; then
     # The libraries share one precompiled header as in the test build (it carries no time stamps, so
     # one the compiler cache gives back is taken): the clean fuzz build takes some 10 % less processor
     # time than without it. Line tables are all the debug information a finding's stack trace needs
@@ -37,8 +35,8 @@ else
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
         "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
         "${launcher[@]}" >/dev/null
-    cmake --build "$build" --target fuzz_JsonReader fuzz_TitReader
 fi
+cmake --build "$build" --target fuzz_JsonReader fuzz_TitReader
 
 options=("$@")
 if [ ${#options[@]} -eq 0 ]; then
