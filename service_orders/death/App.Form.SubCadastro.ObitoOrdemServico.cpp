@@ -201,6 +201,13 @@ void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APesso
     LayoutInformacoesFalecido->setVisible(false);
     LabelInformacaoCarencia->setText(QString());
     m_baseCalculoCarencia = 0;
+    // The former deceased's carência goes with them: an item added by hand takes it no more,
+    // neither its discount nor its waiting-period item. A person with a contract reads their own.
+    if (m_textoCarencia) {
+        m_textoCarencia.reset();
+        if (ProcCallTextoCarencia)
+            ProcCallTextoCarencia();
+    }
     if (!APessoa)
         return;
     LabelQuantidadeParcelasAbertas->setVisible(true);

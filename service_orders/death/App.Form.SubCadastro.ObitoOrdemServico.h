@@ -25,8 +25,9 @@ class TVertScrollBox;
 // (handed on through ProcCallTextoCarencia) and, for a person with a contract chosen by the user,
 // adds the contract's services to the order behind the wait overlay (ProcInserirServicos); a
 // person without a contract chosen by the user takes the former deceased's services away
-// (ProcRemoverServicos), as the warning before the search says. A
-// record opened with its stored deceased shows the same data and reads the carência text, but
+// (ProcRemoverServicos), as the warning before the search says. Whoever comes next, or nobody,
+// the former deceased's carência text goes, so an item added by hand takes none of it. A record
+// opened with its stored deceased shows the same data and reads the carência text, but
 // adds no services: the stored items stay as they were saved.
 class TFormSubCadastroObitoOrdemServico final : public TFormOf<TFormBaseSubCadastro,
                                                                TObitoOrdemServicoPresenter,
@@ -108,7 +109,8 @@ public:
     std::function<void()> ProcRemoverServicos;
     // Before the deceased is searched: the warning about the services added automatically.
     std::function<void()> ProcVerificarServicos;
-    // After every reading of the carência text: hands it to the items.
+    // After every reading of the carência text, and when another deceased (or none) lets it
+    // go: hands it to the items.
     std::function<void()> ProcCallTextoCarencia;
 
     // The deceased's data of the chosen (or stored, AEscolhido false) person; a cleared lookup

@@ -589,10 +589,11 @@ void TFormCadastroOrdemServico::inserirServicosFalecido()
 
 void TFormCadastroOrdemServico::removerServicosFalecido()
 {
-    if (!FormItens->existemServicosFalecido())
-        return;
+    // The former deceased's carência base goes also when its items were removed by hand.
     FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
     FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
+    if (!FormItens->existemServicosFalecido())
+        return;
     FormItens->removerServicosPeloFalecido();
     calcularValorTotal();
 }

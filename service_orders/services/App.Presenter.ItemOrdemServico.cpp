@@ -264,27 +264,31 @@ bool TItemOrdemServicoPresenter::salvarKit(std::int64_t AIdServico,
         // The trips typed while the kit item was open belong to no item yet, those of the row
         // saved as the kit to that row. Each member gets its copy before they go.
         std::vector<std::vector<TFieldValue>> copiados;
-        const auto copiar = [&copiados, deslocamentos](bool ANovo) {
+        // A stored trip goes with its row: the member's copy is a new trip of the new member,
+        // without the stored trip's id or its item's.
+        const std::size_t id
+            = std::size_t(deslocamentos->FieldByName(QStringLiteral("ID"))->Index());
+        const std::size_t idItem = std::size_t(
+            deslocamentos->FieldByName(QStringLiteral("ID_ITEM_ORDEM_SERVICO"))->Index());
+        const auto copiar = [&copiados, deslocamentos, id, idItem] {
             for (deslocamentos->First(); !deslocamentos->Eof(); deslocamentos->Next()) {
                 std::vector<TFieldValue> valores;
                 for (int i = 0; i < deslocamentos->FieldCount(); ++i)
                     valores.push_back(deslocamentos->Fields(i)->Value());
-                // A stored trip goes with its row; the member's copy is a trip of its own.
-                if (ANovo)
-                    valores[std::size_t(deslocamentos->FieldByName(QStringLiteral("ID"))->Index())]
-                        = TFieldValue(std::int64_t(0));
+                valores[id] = TFieldValue(std::int64_t(0));
+                valores[idItem] = TFieldValue(std::int64_t(0));
                 copiados.push_back(std::move(valores));
             }
         };
         {
             const ItemOrdemServicoFiltro semItem(*deslocamentos, kFiltroSemItem);
-            copiar(false);
+            copiar();
         }
         if (AIdRegistroEditado != 0) {
             const ItemOrdemServicoFiltro doEditado(*deslocamentos,
                                                    QStringLiteral("ID_REGISTRO_FK = ")
                                                        + QString::number(AIdRegistroEditado));
-            copiar(true);
+            copiar();
         }
         if (!copiados.empty()) {
             const TDataSetFilterKeeper filtro(*deslocamentos);

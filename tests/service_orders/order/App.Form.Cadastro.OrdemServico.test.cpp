@@ -34,6 +34,7 @@
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QJsonDocument>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTimer>
@@ -1183,9 +1184,16 @@ protected:
         FormCadastroOrdemServicoTest::SetUp();
         if (HasFatalFailure())
             return;
+        antesDeReabrir();
         reabrirOrdemSemeada();
         if (HasFatalFailure())
             return;
+        mostrarItens();
+    }
+    // What the back end holds for order 8700 besides the seed, before it is opened.
+    virtual void antesDeReabrir() { }
+    void mostrarItens()
+    {
         showGroup(form, QStringLiteral("Serviços"));
         showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
     }
@@ -1440,6 +1448,197 @@ TEST_P(ItemGuardadoKitTest, AStoredItemGivenAKitIsReplacedByItsMembers)
 INSTANTIATE_TEST_SUITE_P(Salvamento, ItemGuardadoKitTest, ::testing::Bool(), [](const auto &info) {
     return std::string(info.param ? "SavedInTheItemsForm" : "SavedWithTheOrder");
 });
+
+// The stored item 8730 with its stored trip 8740, given the kit 401: the body removes both, and
+// each member's copy of the trip is a new trip of that member, with neither the stored trip's id
+// nor its item's. It was sent as a new trip of item 8730, the item the same body removes.
+// A body's object as its text, so a failure shows what differs.
+std::string jsonTexto(const QJsonObject &AObject)
+{
+    return QJsonDocument(AObject).toJson(QJsonDocument::Compact).toStdString();
+}
+
+class ViagemGuardadaKitTest : public OrdemServicoReabertaTest,
+                              public ::testing::WithParamInterface<bool>
+{
+protected:
+    void antesDeReabrir() override
+    {
+        demo.store().seed(QStringLiteral("/deslocamento-ordem-servico"),
+                          QJsonArray { QJsonObject { { "id", 8740 },
+                                                     { "idOrdemServico", 8700 },
+                                                     { "idItemOrdemServico", 8730 },
+                                                     { "idColaborador", 500 },
+                                                     { "data", "2026-12-11T00:00:00.000Z" },
+                                                     { "velocimetroSaida", 10250 },
+                                                     { "velocimetroRetorno", 10390 },
+                                                     { "quilometragemRodada", 140 } } });
+    }
+    static QJsonArray deslocamentosDe(const QJsonArray &AItens, qint64 AIdServico)
+    {
+        for (const QJsonValue &item : AItens)
+            if (qint64(item.toObject().value(QStringLiteral("idServico")).toDouble()) == AIdServico)
+                return listOf(item.toObject(), "deslocamentoOrdemServicos");
+        return {};
+    }
+    static QList<qint64> removidos(const QJsonArray &AItens, const char *AMember)
+    {
+        QList<qint64> ids;
+        for (const QJsonValue &item : AItens)
+            for (const QJsonValue &id : listOf(item.toObject(), AMember))
+                ids << qint64(id.toDouble());
+        return ids;
+    }
+};
+
+TEST_P(ViagemGuardadaKitTest, EachMemberTakesTheStoredTripAsANewTripOfItsOwn)
+{
+    // The trip as the loaded order sends it, saved unchanged: the golden copy.
+    const QJsonArray lidos = deslocamentosDe(salvarItens(), 404);
+    ASSERT_EQ(lidos.size(), 1);
+    QJsonObject copia = lidos.first().toObject();
+    ASSERT_EQ(copia.value(QStringLiteral("id")).toDouble(), 8740);
+    ASSERT_EQ(copia.value(QStringLiteral("idItemOrdemServico")).toDouble(), 8730);
+    copia.insert(QStringLiteral("id"), 0);
+    copia.insert(QStringLiteral("idItemOrdemServico"), 0);
+
+    mostrarItens();
+    QList<TItemOrdemServicoFrameAdapter *> linhas = itensListados();
+    ASSERT_EQ(linhas.size(), 1);
+    linhas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    form->FormItens->Presenter()
+        ->FindItemControl(QStringLiteral("EditServico"))
+        ->SetValueControl(QStringLiteral("401"));
+    waitIdle();
+    if (GetParam()) {
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    const QJsonObject corpo = lastPost();
+    const QJsonArray itens = salvarItens();
+    ASSERT_NE(lastPost(), corpo) << dialogs.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(servicos(itens), (QList<qint64> { 402, 403 }));
+    for (const qint64 membro : { 402, 403 }) {
+        const QJsonArray deslocamentos = deslocamentosDe(itens, membro);
+        ASSERT_EQ(deslocamentos.size(), 1) << membro;
+        EXPECT_EQ(jsonTexto(deslocamentos.first().toObject()), jsonTexto(copia)) << membro;
+    }
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1);
+    EXPECT_EQ(listOf(blocos.first().toObject(), "removeItemOrdemServicos"), (QJsonArray { 8730 }));
+    EXPECT_EQ(removidos(itens, "removeDeslocamentoOrdemServicos"), QList<qint64> { 8740 });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salvamento, ViagemGuardadaKitTest, ::testing::Bool(), [](const auto &info) {
+        return std::string(info.param ? "SavedInTheItemsForm" : "SavedWithTheOrder");
+    });
+
+// The deceased of the loaded order corrected to 777, whose contract gives a 50 % waiting period,
+// and then to 778, without a contract, or to nobody: an item then added by hand takes its
+// service's value, no warning and no waiting-period item, as on the order never given 777.
+struct FalecidoCorrigidoCase
+{
+    const char *name;
+    const char *corrigidoPara; // nullptr: the lookup cleared
+};
+
+void PrintTo(const FalecidoCorrigidoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class FalecidoCorrigidoTest : public OrdemServicoReabertaTest,
+                              public ::testing::WithParamInterface<FalecidoCorrigidoCase>
+{
+protected:
+    // Item 910 (180,00) added by hand and the order saved: the body's items.
+    QJsonArray adicionarCafe()
+    {
+        mostrarItens();
+        dialogs.clearMessages();
+        escolherServicoNovo(910);
+        avisos = dialogs.messageTexts();
+        valorProposto = form->FormItens->EditValor->text();
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+        return salvarItens();
+    }
+    QStringList avisos;
+    QString valorProposto;
+};
+
+TEST_P(FalecidoCorrigidoTest, AnItemAddedByHandTakesNothingOfTheFormerDeceased)
+{
+    const FalecidoCorrigidoCase &c = GetParam();
+    const QJsonArray golden = adicionarCafe();
+    ASSERT_EQ(servicos(golden), (QList<qint64> { 404, 910 }));
+    ASSERT_EQ(valorProposto, QStringLiteral("180,00"));
+
+    // The order read back after its save: the deceased corrected there.
+    demo.backend().on("GET",
+                      "/pessoa/pesquisa/777",
+                      FakeReply::json(R"({"id":777,"nome":"JOÃO FALECIDO","numeroContrato":1234,
+                                          "plano":"PLANO OURO","parentesco":"TITULAR",
+                                          "baseCalculoCarencia":1500})"));
+    demo.backend().on("GET",
+                      "/carencia/texto-carencia/777",
+                      FakeReply::json(R"({"id":1,"texto":"CARÊNCIA DE 90 DIAS","porcentagem":50,
+                                          "idItemCarencia":7,"nomeCarenciaAplicada":"PADRÃO"})"));
+    demo.backend().on("GET",
+                      "/servico-ordem-servico/falecido/777",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[
+                          {"idServico":402,"nomeServico":"TRANSLADO","valorAplicado":150,
+                           "porcentagemAplicada":50,"idItemCarencia":7,
+                           "nomeCarenciaAplicada":"PADRÃO"}]})"));
+    demo.backend().on(
+        "GET",
+        "/pessoa/pesquisa/778",
+        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    TItemControl &falecido
+        = *form->FormObito->Presenter()->FindItemControl(QStringLiteral("EditPessoaFalecido"));
+    falecido.SetValueControl(QStringLiteral("777"));
+    waitIdle();
+    ASSERT_NE(form->FormObito->TextoCarencia(), nullptr);
+    if (c.corrigidoPara)
+        falecido.SetValueControl(QLatin1String(c.corrigidoPara));
+    else
+        falecido.Clear();
+    waitIdle();
+    EXPECT_EQ(form->FormObito->TextoCarencia(), nullptr);
+    EXPECT_EQ(form->FormObito->LabelInformacaoCarencia->text(), QString());
+
+    const QJsonArray itens = adicionarCafe();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'|').toStdString();
+    EXPECT_EQ(valorProposto, QStringLiteral("180,00"));
+    const auto cafe = [](const QJsonArray &AItens) {
+        QJsonObject item;
+        for (const QJsonValue &linha : AItens)
+            if (linha.toObject().value(QStringLiteral("idServico")).toDouble() == 910
+                && linha.toObject().value(QStringLiteral("id")).toDouble() == 0)
+                item = linha.toObject();
+        return item;
+    };
+    ASSERT_FALSE(cafe(golden).isEmpty());
+    EXPECT_EQ(jsonTexto(cafe(itens)), jsonTexto(cafe(golden)));
+    // Only an item 777's contract added (kept when the lookup is cleared) has its waiting period.
+    for (const QJsonValue &item : itens)
+        if (!item.toObject().value(QStringLiteral("isAdicionadoAutomaticamente")).toBool())
+            EXPECT_EQ(item.toObject().value(QStringLiteral("idItemCarencia")).toDouble(), 0)
+                << item.toObject().value(QStringLiteral("idServico")).toDouble();
+}
+
+const FalecidoCorrigidoCase kFalecidoCorrigidoCases[] = {
+    { "CorrectedToAPersonWithoutAContract", "778" },
+    { "Cleared", nullptr },
+};
+
+INSTANTIATE_TEST_SUITE_P(Falecido,
+                         FalecidoCorrigidoTest,
+                         ::testing::ValuesIn(kFalecidoCorrigidoCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The trips typed for a kit move to its members as the kit is expanded (by the items form's save
 // or the order's, both through the presenter): none stays in the table as a trip of no item,
