@@ -4,7 +4,6 @@
 #include "MemTableFilter.h"
 
 #include <QCollator>
-#include <QCryptographicHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -432,7 +431,8 @@ void TMemTable::Open()
     m_view.clear();
     m_current = -1;
     m_eof = true;
-    m_nextSequence = 0;
+    // m_nextSequence goes on counting: a record of the table opened again is never taken for
+    // one the change mark holds.
     m_nextAutoInc = -1;
     m_state = TDataSetState::Browse;
 }
@@ -788,37 +788,109 @@ void TMemTable::MarkUnchanged()
 {
     m_marked = true;
     m_markPending = true;
-    m_markDigest.clear();
+    m_markRecords.clear();
 }
+
+namespace {
+
+// Values told apart as their texts, and by kind: an empty text and a null differ.
+bool sameValues(const std::vector<TFieldValue> &left, const std::vector<TFieldValue> &right)
+{
+    if (left.size() != right.size())
+        return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (left[i].index() != right[i].index() || VarToStr(left[i]) != VarToStr(right[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool TMemTable::ChangedSinceMark() const
 {
-    return m_marked && !m_markPending && recordsDigest() != m_markDigest;
+    if (!m_marked || m_markPending)
+        return false;
+    if (m_markColumns != m_fields.size() || m_markRecords.size() != m_records.size())
+        return true;
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (!sameValues(m_records[i]->Values, m_markRecords[i].Values))
+            return true;
+    }
+    return false;
+}
+
+bool TMemTable::RecordChangedSinceMark() const
+{
+    if (!m_marked || m_state == TDataSetState::Insert)
+        return true;
+    if (m_current < 0)
+        return true;
+    const TRecord *record = m_view[std::size_t(m_current)];
+    // While the record is edited, the values as they now stand.
+    const std::vector<TFieldValue> &values
+        = m_state == TDataSetState::Edit ? m_buffer : record->Values;
+    if (m_markPending)
+        return !sameValues(record->Values, values);
+    if (m_markColumns != m_fields.size())
+        return true;
+    const TMarkedRecord *marked = markedRecord(record->Sequence);
+    return !marked || !sameValues(marked->Values, values);
+}
+
+void TMemTable::MarkRecordUnchanged()
+{
+    checkActive();
+    if (m_state != TDataSetState::Browse || m_current < 0)
+        throw tableError(m_name,
+                         QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (!m_marked || m_markPending)
+        return;
+    const TRecord *record = m_view[std::size_t(m_current)];
+    const auto at = std::lower_bound(m_markRecords.begin(),
+                                     m_markRecords.end(),
+                                     record->Sequence,
+                                     [](const TMarkedRecord &marked, std::uint64_t sequence) {
+                                         return marked.Sequence < sequence;
+                                     });
+    if (at != m_markRecords.end() && at->Sequence == record->Sequence)
+        at->Values = record->Values;
+    else
+        m_markRecords.insert(at, TMarkedRecord { record->Sequence, record->Values });
+}
+
+void TMemTable::DeleteUnchanged()
+{
+    checkActive();
+    if (m_state == TDataSetState::Browse && m_current >= 0 && m_marked) {
+        beforeRecordsChange();
+        const std::uint64_t sequence = m_view[std::size_t(m_current)]->Sequence;
+        if (const TMarkedRecord *marked = markedRecord(sequence))
+            m_markRecords.erase(m_markRecords.begin() + (marked - m_markRecords.data()));
+    }
+    Delete();
 }
 
 void TMemTable::beforeRecordsChange()
 {
     if (!m_markPending)
         return;
-    m_markDigest = recordsDigest();
+    m_markColumns = m_fields.size();
+    m_markRecords.clear();
+    m_markRecords.reserve(m_records.size());
+    for (const auto &record : m_records)
+        m_markRecords.push_back(TMarkedRecord { record->Sequence, record->Values });
     m_markPending = false;
 }
 
-QByteArray TMemTable::recordsDigest() const
+const TMemTable::TMarkedRecord *TMemTable::markedRecord(std::uint64_t sequence) const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    const QByteArray columns = QByteArray::number(qsizetype(m_fields.size()));
-    hash.addData(columns);
-    for (const auto &record : m_records) {
-        hash.addData(QByteArrayView("\x1e"));
-        for (const TFieldValue &value : record->Values) {
-            // The kind too: an empty text and a null differ.
-            hash.addData(QByteArray::number(int(value.index())));
-            hash.addData(VarToStr(value).toUtf8());
-            hash.addData(QByteArrayView("\x1f"));
-        }
-    }
-    return hash.result();
+    const auto at = std::lower_bound(
+        m_markRecords.begin(),
+        m_markRecords.end(),
+        sequence,
+        [](const TMarkedRecord &marked, std::uint64_t value) { return marked.Sequence < value; });
+    return at != m_markRecords.end() && at->Sequence == sequence ? &*at : nullptr;
 }
 
 void TMemTable::checkActive() const

@@ -297,6 +297,17 @@ public:
     void MarkUnchanged();
     bool IsMarked() const { return m_marked; }
     bool ChangedSinceMark() const;
+    // The same question for the current record alone: appended since the mark (also one being
+    // appended) or holding other values than it held then; a record changed back counts as
+    // unchanged. A table never marked answers true: nothing tells its records from typing.
+    bool RecordChangedSinceMark() const;
+    // The current record, as it stands, is what it is told from later (a row just read again
+    // from the back end); the other records keep their mark. Does nothing on a table never
+    // marked. Raises EDatabaseError on a record being edited or appended, or without one.
+    void MarkRecordUnchanged();
+    // Deletes the current record as a change the mark does not count (a row the back end no
+    // longer holds): the mark forgets the record too.
+    void DeleteUnchanged();
 
 private:
     friend class TField;
@@ -339,13 +350,20 @@ private:
     std::unique_ptr<TFilterExpression> m_filter;
     QString m_indexFieldNames;
     std::vector<TSortKey> m_sortKeys;
-    // The change mark: set by MarkUnchanged; the rows' digest is taken by the first change after
-    // it (while m_markPending).
+    // The change mark: set by MarkUnchanged; the records as they stood (their sequence and
+    // values, in the order of appending) are copied by the first change after it (while
+    // m_markPending).
+    struct TMarkedRecord
+    {
+        std::uint64_t Sequence;
+        std::vector<TFieldValue> Values;
+    };
     bool m_marked = false;
     bool m_markPending = false;
-    QByteArray m_markDigest;
+    std::size_t m_markColumns = 0;
+    std::vector<TMarkedRecord> m_markRecords;
 
     // Every operation that changes the records calls it first.
     void beforeRecordsChange();
-    QByteArray recordsDigest() const;
+    const TMarkedRecord *markedRecord(std::uint64_t sequence) const;
 };

@@ -8,6 +8,7 @@
 #include "MemTable.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -52,66 +53,71 @@ bool AtualizarListaTitularContrato(TMemTable &ALista,
         return false;
     // The columns both lists hold that say what a row is; the row's place in the window's
     // tables is its own.
-    std::vector<std::pair<const TField *, const TField *>> colunas;
+    std::vector<std::pair<TField *, const TField *>> colunas;
     for (int i = 0; i < ALista.FieldCount(); ++i) {
-        const TField *coluna = ALista.Fields(i);
+        TField *coluna = ALista.Fields(i);
         if (coluna->FieldName() == u"ID_REGISTRO" || coluna->FieldName() == u"ID_REGISTRO_FK")
             continue;
         if (const TField *lida = ALidas.FindField(coluna->FieldName()))
             colunas.emplace_back(coluna, lida);
     }
     const TField *idLista = ALista.FieldByName(QStringLiteral("ID"));
+    const TField *registro = ALista.FieldByName(QStringLiteral("ID_REGISTRO"));
     const TField *idLida = ALidas.FieldByName(QStringLiteral("ID"));
 
     // The stored rows as read: their place by id.
     QHash<std::int64_t, int> lidas;
     ForEachWholeRow(ALidas, [&] { lidas.insert(idLida->AsLargeInt(), ALidas.RecNo()); });
 
-    bool trabalhoNaoGravado = !ARemovidos.isEmpty();
-    QHash<std::int64_t, bool> naLista;
-    {
-        const TWholeTable whole(ALidas);
-        ForEachWholeRow(ALista, [&] {
-            const std::int64_t id = idLista->AsLargeInt();
-            naLista.insert(id, true);
-            if (id <= 0) {
-                trabalhoNaoGravado = true;
-                return;
-            }
-            const auto lida = lidas.constFind(id);
-            if (lida == lidas.cend())
-                return;
-            ALidas.SetRecNo(*lida);
-            for (const auto &[coluna, colunaLida] : colunas)
-                if (VarToStr(coluna->Value()) != VarToStr(colunaLida->Value())) {
-                    trabalhoNaoGravado = true;
-                    break;
-                }
-        });
+    const TWholeTable whole(ALista);
+    const TWholeTable wholeLidas(ALidas);
+    // The stored rows of the list, each found again by its own key: taking what was read may
+    // move a row in the list's order.
+    std::vector<std::int64_t> guardadas;
+    for (ALista.First(); !ALista.Eof(); ALista.Next()) {
+        if (idLista->AsLargeInt() > 0)
+            guardadas.push_back(registro->AsLargeInt());
     }
-
     bool alterada = false;
-    if (!trabalhoNaoGravado) {
-        const TWholeTable whole(ALista);
-        ALista.First();
-        while (!ALista.Eof()) {
-            if (lidas.contains(idLista->AsLargeInt())) {
-                ALista.Next();
-                continue;
-            }
-            ALista.Delete();
+    QSet<std::int64_t> naLista;
+    for (const std::int64_t linha : guardadas) {
+        if (!ALista.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(linha)))
+            continue;
+        const std::int64_t id = idLista->AsLargeInt();
+        const auto lida = lidas.constFind(id);
+        if (lida == lidas.cend()) {
+            // Gone from the back end (removed in the person's own window): never sent back.
+            ALista.DeleteUnchanged();
             alterada = true;
+            continue;
         }
+        naLista.insert(id);
+        // What the clerk typed here since the list was read or saved stays for the save.
+        if (ALista.RecordChangedSinceMark())
+            continue;
+        ALidas.SetRecNo(*lida);
+        bool diferente = false;
+        for (const auto &[coluna, colunaLida] : colunas)
+            if (VarToStr(coluna->Value()) != VarToStr(colunaLida->Value())) {
+                diferente = true;
+                break;
+            }
+        if (!diferente)
+            continue;
+        ALista.Edit();
+        for (const auto &[coluna, colunaLida] : colunas)
+            coluna->SetValue(colunaLida->Value());
+        ALista.Post();
+        ALista.MarkRecordUnchanged();
+        alterada = true;
     }
-    {
-        const TWholeTable whole(ALista);
-        ForEachWholeRow(ALidas, [&] {
-            const std::int64_t id = idLida->AsLargeInt();
-            if (naLista.contains(id) || ARemovidos.contains(QString::number(id)))
-                return;
-            TUtils::CopyInfoItemDataSet(ALidas, ALista);
-            alterada = true;
-        });
+    for (ALidas.First(); !ALidas.Eof(); ALidas.Next()) {
+        const std::int64_t id = idLida->AsLargeInt();
+        if (naLista.contains(id) || ARemovidos.contains(QString::number(id)))
+            continue;
+        TUtils::CopyInfoItemDataSet(ALidas, ALista);
+        ALista.MarkRecordUnchanged();
+        alterada = true;
     }
     return alterada;
 }

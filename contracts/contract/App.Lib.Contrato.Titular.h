@@ -14,11 +14,12 @@ class TMemTable;
 std::int64_t IdPessoaTitularContrato(TMemTable *ADependentes);
 
 // The holder's list ALista (addresses, contacts or payment-API links) once the back end's rows
-// ALidas were read again, after a member was saved. While ALista holds unsaved work (a row without
-// id, a stored row whose values differ from the ones read, an id in ARemovidos) it keeps every row
-// and takes only the rows read that it lacks and that were not removed; otherwise it also lets go
-// of the rows the back end no longer has. Rows are known by ID. Both tables keep their filters.
-// True when ALista changed.
+// ALidas were read again (after a member was saved, before the contract's save). What the clerk
+// typed in the list and did not save stays: a row without id, and a stored row the list changed
+// since it was last read or saved (the table's change mark); the ids in ARemovidos are not taken
+// again. Every other stored row takes the values read, or leaves when the back end no longer has
+// it; the rows read that the list lacks join it. The rows taken from the read count as unchanged
+// for the mark. Rows are known by ID. Both tables keep their filters. True when ALista changed.
 bool AtualizarListaTitularContrato(TMemTable &ALista,
                                    TMemTable &ALidas,
                                    const QStringList &ARemovidos);

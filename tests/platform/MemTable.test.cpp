@@ -445,6 +445,70 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          ::testing::ValuesIn(kMarkCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Each record tells whether it changed since the mark; a record the mark is told to take as it
+// stands, or one deleted as the mark's own, no longer counts as a change of the table.
+TEST_F(MemTableTest, TellsEachRecordChangedSinceTheMark)
+{
+    add(1, u"A"_s);
+    add(2, u"B"_s);
+    const auto at = [this](std::int64_t id) {
+        table.SetFiltered(false);
+        EXPECT_TRUE(table.Locate(u"ID"_s, TFieldValue(id))) << id;
+    };
+    const auto rename = [this, &at](std::int64_t id, const QString &nome) {
+        at(id);
+        table.Edit();
+        table.FieldByName(u"NOME"_s)->SetAsString(nome);
+        table.Post();
+    };
+    at(1);
+    EXPECT_TRUE(table.RecordChangedSinceMark()) << "never marked";
+    table.MarkUnchanged();
+    EXPECT_FALSE(table.RecordChangedSinceMark());
+
+    rename(1, u"Z"_s);
+    EXPECT_TRUE(table.RecordChangedSinceMark());
+    at(2);
+    EXPECT_FALSE(table.RecordChangedSinceMark());
+    table.Edit();
+    table.FieldByName(u"NOME"_s)->SetAsString(u"Y"_s);
+    EXPECT_TRUE(table.RecordChangedSinceMark()) << "being edited";
+    table.Cancel();
+    rename(1, u"A"_s);
+    EXPECT_FALSE(table.RecordChangedSinceMark()) << "changed back";
+    EXPECT_FALSE(table.ChangedSinceMark());
+
+    table.Append();
+    EXPECT_TRUE(table.RecordChangedSinceMark()) << "being appended";
+    table.FieldByName(u"ID"_s)->SetAsLargeInt(3);
+    table.Post();
+    EXPECT_TRUE(table.RecordChangedSinceMark());
+    table.MarkRecordUnchanged();
+    EXPECT_FALSE(table.RecordChangedSinceMark());
+    rename(2, u"B2"_s);
+    table.MarkRecordUnchanged();
+    EXPECT_FALSE(table.RecordChangedSinceMark());
+    EXPECT_FALSE(table.ChangedSinceMark()) << "both taken as they stand";
+
+    at(1);
+    table.DeleteUnchanged();
+    EXPECT_FALSE(table.ChangedSinceMark());
+    at(2);
+    table.Delete();
+    EXPECT_TRUE(table.ChangedSinceMark());
+
+    // A table opened again after the mark: its records are new ones, also one of the same values
+    // and key as a marked one.
+    table.Close();
+    table.Open();
+    add(1, u"A"_s);
+    table.MarkUnchanged();
+    table.Close();
+    table.Open();
+    add(1, u"A"_s);
+    EXPECT_TRUE(table.RecordChangedSinceMark());
+}
+
 struct DisplayCase
 {
     const char *name;

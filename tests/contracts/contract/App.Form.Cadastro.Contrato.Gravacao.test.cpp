@@ -1794,6 +1794,105 @@ INSTANTIATE_TEST_SUITE_P(Membros,
                          ::testing::ValuesIn(kCasosListaTitularLida),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// The holder's row corrected in the person's own window and saved there (the back end holds the
+// new value), then a member saved and the contract saved: the contract reads the holder's lists
+// again and sends the row as the back end holds it now, unless the clerk typed in that row here
+// since the contract was read or saved, whose typing then goes as typed. The golden row is the
+// one the loaded contract sent in its former save.
+struct TCasoListaTitularCorrigida
+{
+    const char *Nome;
+    const char *Recurso;
+    qint64 Id;
+    const char *Membro; // corrected in the person's window
+    const char *Valor;
+    const char *Lista; // the body's list
+    const char *Grupo; // the contract's group of the list
+    const char *Digitado; // the contact's description typed here; nullptr: nothing typed
+};
+
+void PrintTo(const TCasoListaTitularCorrigida &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoListaTitularCorrigidaTest
+    : public FormCadastroContrato750Test,
+      public ::testing::WithParamInterface<TCasoListaTitularCorrigida>
+{
+protected:
+    static QJsonObject linhaEnviada(const QJsonObject &ABody, const char *ALista, qint64 AId)
+    {
+        for (const QJsonValue &item :
+             ABody.value(QLatin1String(ALista)).toObject().value("listHelper").toArray())
+            if (item.toObject().value("id").toInteger() == AId)
+                return item.toObject();
+        return {};
+    }
+};
+
+TEST_P(FormCadastroContratoListaTitularCorrigidaTest, SendsTheRowAsTheBackEndHoldsItUnlessTypedHere)
+{
+    const TCasoListaTitularCorrigida &c = GetParam();
+    abrir750(100);
+    novoMembro(500);
+    salvarTudo({ form->FormDependenteContrato });
+    QJsonObject esperada = linhaEnviada(lastPost(), c.Lista, c.Id);
+    ASSERT_FALSE(esperada.isEmpty());
+    const QJsonValue anterior = esperada.value(QLatin1String(c.Membro));
+    ASSERT_NE(anterior, QJsonValue(QLatin1String(c.Valor)));
+
+    if (c.Digitado) {
+        showGroup(form, QLatin1String(c.Grupo));
+        auto *contato = linha<TFrameBaseAdapterCadastro>(form->FormContato, QString::number(c.Id));
+        ASSERT_NE(contato, nullptr);
+        contato->SpeedButtonEdit->click();
+        waitIdle();
+        form->FormContato->PresenterSubCadastro()
+            ->FindItemControl(QStringLiteral("EditDescricao"))
+            ->SetValueControl(QLatin1String(c.Digitado));
+        form->FormContato->SpeedButtonSalvar->click();
+        waitIdle();
+        esperada.insert(QStringLiteral("descricao"), QLatin1String(c.Digitado));
+    } else {
+        esperada.insert(QLatin1String(c.Membro), QLatin1String(c.Valor));
+    }
+    storeMember(QLatin1String(c.Recurso), c.Id, QLatin1String(c.Membro), QLatin1String(c.Valor));
+
+    novoMembro(1560);
+    salvarTudo({ form->FormDependenteContrato });
+    const auto texto = [](const QJsonObject &AObject) {
+        return QJsonDocument(AObject).toJson(QJsonDocument::Compact).toStdString();
+    };
+    EXPECT_EQ(texto(linhaEnviada(lastPost(), c.Lista, c.Id)), texto(esperada));
+}
+
+const TCasoListaTitularCorrigida kCasosListaTitularCorrigida[] = {
+    { "Address", "/endereco", 2, "numero", "999", "enderecos", "Endereços", nullptr },
+    { "Contact", "/contato", 2, "telefone", "11911112222", "contatos", "Contatos", nullptr },
+    { "PaymentApiLink",
+      "/pessoa-integracao-api",
+      1,
+      "codigoClienteIntegracaoApi",
+      "CUS_000999",
+      "pessoaIntegracaoApis",
+      "Integração API",
+      nullptr },
+    { "ContactTypedHere",
+      "/contato",
+      2,
+      "telefone",
+      "11911112222",
+      "contatos",
+      "Contatos",
+      "FALAR COM MARIA" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         FormCadastroContratoListaTitularCorrigidaTest,
+                         ::testing::ValuesIn(kCasosListaTitularCorrigida),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
 // The holder's addresses read again after a member's save and refused by the back end: the save
 // is done all the same (the refusal a warning, the addresses as they were), so the member is
 // stored once, saved again it keeps its one row, and the contract sends it once.
