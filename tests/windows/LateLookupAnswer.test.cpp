@@ -258,19 +258,21 @@ protected:
 TEST_F(LateLookupAnswerTest, ALateSearchAnswerIsTakenOnlyByTheEditAndRecordThatStillAwaitIt)
 {
     QStringList alcancados;
-    int cadastros = 0;
     for (const QString &nome : RegisteredWindowNames()) {
+        // A record's lookups are let go together when the record goes: in each registration
+        // window the first lookup driven sees a new record, the next one another stored record.
+        int passosDoRegistro = 0;
         for (const TLugar &lugar : lugares(nome)) {
             const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
             if (atrasada(nome, lugar, TPasso::OutroValor))
                 alcancados << onde + QStringLiteral(" / ") + nomeDoPasso(TPasso::OutroValor);
-            if (!m_emCadastro)
+            if (!m_emCadastro || passosDoRegistro == 2)
                 continue;
-            // A registration window's lookups: a new record, or another stored one, by turns.
-            const TPasso passo = cadastros % 2 == 0 ? TPasso::RetornarENovo : TPasso::OutroRegistro;
+            const TPasso passo
+                = passosDoRegistro == 0 ? TPasso::RetornarENovo : TPasso::OutroRegistro;
             if (atrasada(nome, lugar, passo)) {
                 alcancados << onde + QStringLiteral(" / ") + nomeDoPasso(passo);
-                ++cadastros;
+                ++passosDoRegistro;
             }
         }
     }
