@@ -224,6 +224,9 @@ void TFormCadastroPerfilPermissao::ButtonMarcarTodasClick(QObject *Sender)
     // A profile only shown changes no flag.
     if (IsReadOnly())
         return;
+    // Every window of the profile: those still being read are waited for.
+    // Every window of the profile: those still being read are waited for.
+    AwaitListReads();
     FFormularioPresenter->MarcarTodas();
     rebuildFormularios();
 }

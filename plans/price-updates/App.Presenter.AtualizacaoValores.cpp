@@ -156,6 +156,29 @@ bool TAtualizacaoValoresPresenter::LiberarAtualizacao()
     return false;
 }
 
+TListInt64 TAtualizacaoValoresPresenter::IdsListados() const
+{
+    TListInt64 ids;
+    for (const auto &item : FListDto)
+        if (item->Id != 0)
+            ids.push_back(item->Id);
+    return ids;
+}
+
+void TAtualizacaoValoresPresenter::RemoverAtualizados(const TListInt64 &AIds)
+{
+    TMemTable &table = DataSetInfo();
+    if (table.Active()) {
+        // Among every row: a row the list hides was sent all the same.
+        const TWholeTable whole(table);
+        for (const std::int64_t id : AIds)
+            if (table.Locate(QStringLiteral("ID"), TFieldValue(id)))
+                table.Delete();
+    }
+    if (ProcReloadDados)
+        ProcReloadDados();
+}
+
 void TAtualizacaoValoresPresenter::PostAtualizacaoValores()
 {
     const TAcaoSemResposta acao = AcaoAtualizacao();

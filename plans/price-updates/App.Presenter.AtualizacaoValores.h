@@ -49,6 +49,11 @@ public:
     // The worker half: posts what PrepararAtualizacaoValores built and empties it, also when the
     // post is refused (its text is raised). Touches neither table nor controls.
     void PostAtualizacaoValores();
+    // The listed records the update built names (not the row for those not listed): after a
+    // run that went, these rows go, and those listed since stay for the next run.
+    TListInt64 IdsListados() const;
+    // Removes the rows with these IDs (any other row stays), then runs ProcReloadDados.
+    void RemoverAtualizados(const TListInt64 &AIds);
     // Both halves at once.
     void ExecutaAtualizacaoValores(std::unique_ptr<TAtualizacaoValoresDto> ANaoListados = {});
 

@@ -370,14 +370,17 @@ void TFormViewAtualizacaoValores::RectangleAtualizarClick()
     if (!FPresenter->LiberarAtualizacao())
         return;
 
+    // The rows the update sends: a record listed while it is on its way (a lookup's answer) is
+    // not part of it, and stays listed.
+    const TListInt64 enviados = FPresenter->IdsListados();
     // The worker holds the presenter until it ends: the window may close meanwhile.
     const std::shared_ptr<TAtualizacaoValoresPresenter> presenter = FPresenter;
     const QPointer<TFormViewAtualizacaoValores> self(this);
     RunLongActionThen([presenter] { presenter->PostAtualizacaoValores(); },
-                      [self](bool AFailed) {
+                      [self, enviados](bool AFailed) {
                           // A refusal was shown by the long action; the rows stay for another try.
                           if (AFailed || !self)
                               return;
-                          self->FFrameList->ClearList(nullptr, false);
+                          self->FPresenter->RemoverAtualizados(enviados);
                       });
 }

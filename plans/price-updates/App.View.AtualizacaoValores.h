@@ -50,7 +50,8 @@ public:
     void SpeedButtonNovoClick();
     // The update road: the questions and the request are settled here, on the main thread; only
     // the post runs on the worker, behind the wait overlay. A run that ends without a failure
-    // empties the list; a refusal, a "Não" or a warning keeps it.
+    // takes the rows it sent off the list (a record listed while it was on its way stays); a
+    // refusal, a "Não" or a warning keeps them.
     virtual void RectangleAtualizarClick();
 
 protected:

@@ -322,6 +322,11 @@ TFormViewGeradorCobranca::montarGeracao(bool AValoresAtualizados) const
 void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
 {
     const bool valoresAtualizados = ASender == RectangleGerarValoresAtualizados;
+    // The portfolios still being read are waited for; asked for and not in (a read that failed
+    // or found none, told as it ended), the generation would go for every contract.
+    AwaitListReads();
+    if (FCarteirasPedidas && !FCarteiraFrameList->IsRead())
+        throw Exception(kNaoLocalizadas);
     TItemControl *inicial = FPresenter->ItemControl(EditCompetenciaInicial->objectName());
     TItemControl *final = FPresenter->ItemControl(EditCompetenciaFinal->objectName());
 
@@ -434,6 +439,7 @@ void TFormViewGeradorCobranca::SpeedButtonAdicionarCarteirasClick()
                    { QStringLiteral("outras carteiras com uma carteira única selecionada") }));
         return;
     }
+    FCarteirasPedidas = true;
     FCarteiraFrameList->ClearList();
     FCarteiraFrameList->Paginate.Page = 1;
     FCarteiraFrameList->Paginate.Limit = 100;
@@ -500,6 +506,7 @@ void TFormViewGeradorCobranca::limparCarteiras()
 
 void TFormViewGeradorCobranca::liberarCarteira()
 {
+    FCarteirasPedidas = false;
     TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
     carteira->Clear();
     // Locked on a contract, the portfolio stays disabled.

@@ -112,6 +112,9 @@ private:
     std::unique_ptr<TGeradorCobrancaPresenter> FPresenter;
     std::shared_ptr<TCarteiraPresenter> FCarteiraPresenter;
     std::unique_ptr<TFrameList> FCarteiraFrameList;
+    // The portfolios were asked for ("Adicionar carteiras") and not cleared since: a generation
+    // without them in would go for every contract.
+    bool FCarteirasPedidas = false;
     std::int64_t FIdPessoa = 0;
     // The contract the window is locked on; none when opened from the menu.
     TContratoDaView FContratoDaView;

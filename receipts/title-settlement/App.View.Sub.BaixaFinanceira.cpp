@@ -274,6 +274,8 @@ void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
 
 void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
 {
+    // The settlement reads the instalments listed: those still being read are waited for.
+    AwaitListReads();
     auto baixa = std::shared_ptr<TBaixaFinanceiraPresenter>(
         TBasePresenter::Create<TBaixaFinanceiraPresenter>());
     baixa->Tabelas.Parcela = &FParcelaBaixaPresenter->DataSetInfo();

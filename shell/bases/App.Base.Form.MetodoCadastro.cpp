@@ -1051,6 +1051,8 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
                    QStringLiteral("QUESTION:Deseja atualizar as informações da listagem?"))
                 == kAnswerYes))
         SearchEditButtonPesquisarClick(Sender);
+    // The record is left: a lookup's answer still on its way is for none.
+    FPresenter->ManagerControls().DropPesquisaAnswers();
     changeTab(0);
 }
 

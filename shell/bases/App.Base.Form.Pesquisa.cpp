@@ -181,6 +181,7 @@ void TFormBasePesquisa::Execute()
 
 void TFormBasePesquisa::showPesquisa()
 {
+    m_shown = true;
     RectanglePrincipal->setVisible(true);
     TApplicationZunta::GetInstance().EnableLayoutApoio(RectanglePrincipal);
     SetFocusedPrincipalComponent();
@@ -297,6 +298,12 @@ void TFormBasePesquisa::autoClose()
     if (!FIsAutoClose)
         return;
     FIsAutoClose = false;
+    // The clerk moved on while the search read (typed or chose another value, left the record):
+    // its answer is for none of that.
+    if (FProcAnswerAwaited && !FProcAnswerAwaited()) {
+        RunEvent(SpeedButtonClose->OnClick, SpeedButtonClose);
+        return;
+    }
     if (FPaginate.TotalRegistros == 0) {
         RunEvent(SpeedButtonClose->OnClick, SpeedButtonClose);
     } else if (FPaginate.TotalRegistros == 1) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TEdit;
@@ -55,6 +56,13 @@ public:
     void SetProcFillFrameItem(TProcFillFrameItem AValue) { FProcFillFrameItem = std::move(AValue); }
     // Runs on the main thread after a page was read and before its rows are built.
     void SetProcBeforeFillFrame(TProcList AValue) { FProcBeforeFillFrame = std::move(AValue); }
+    // Whether the unseen search's answer is still awaited (the lookup's edit and record as they
+    // were when it started): an answer no longer awaited closes the window, picking nothing and
+    // showing nothing. None: always awaited.
+    void SetProcAnswerAwaited(std::function<bool()> AValue)
+    {
+        FProcAnswerAwaited = std::move(AValue);
+    }
     // The page shown, the page size and the counts of the last load.
     const TPaginate &Paginate() const { return FPaginate; }
 
@@ -62,6 +70,8 @@ public:
     void Execute();
     // The search of Execute runs unseen and has not yet closed, picked or shown the window.
     bool SearchingUnseen() const { return FIsAutoClose; }
+    // The window was shown for the clerk to choose in (docked into the side area).
+    bool Shown() const { return m_shown; }
     // The last search's load: expires once it has ended, its failure told.
     std::weak_ptr<const void> LastSearch() const { return FFrameList->LastFill(); }
 
@@ -96,6 +106,8 @@ private:
     void autoClose();
 
     bool FIsAutoClose = false;
+    bool m_shown = false;
+    std::function<bool()> FProcAnswerAwaited;
     std::shared_ptr<TBasePresenter> FPresenter;
     std::unique_ptr<TFrameList> FFrameList;
     TProcFillFrameItem FProcFillFrameItem;

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 TFormBaseView::TFormBaseView(const QString &AClassName, QWidget *AParent)
@@ -164,6 +165,27 @@ void TFormBaseView::ShowMessageBottom(const QString &AText, int AMilliseconds)
     // On screen at once: the callers copy to the clipboard and stop.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_timerMessageBottom->start(AMilliseconds);
+}
+
+void TFormBaseView::NoteListRead(std::weak_ptr<const void> ARead)
+{
+    std::erase_if(m_listReads,
+                  [](const std::weak_ptr<const void> &read) { return read.expired(); });
+    m_listReads.push_back(std::move(ARead));
+}
+
+void TFormBaseView::AwaitListReads()
+{
+    const auto reading = [this] {
+        return std::any_of(m_listReads.begin(), m_listReads.end(), [](const auto &read) {
+            return !read.expired();
+        });
+    };
+    // The reads end on the event loop, which runs here without the clerk's input.
+    while (reading())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::WaitForMoreEvents);
+    m_listReads.clear();
 }
 
 std::function<void()> TFormBaseView::listLoadingProc(QWidget *AFooter)

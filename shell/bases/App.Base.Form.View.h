@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TAniIndicator;
 class TItemControl;
@@ -63,6 +65,9 @@ public:
     // postal-code reply): what it shows now is not the person's input, so neither reopening it
     // nor leaving it asks for it.
     virtual void TakeFilledAsShown() { }
+    // A list of the window is being read (a row list's fill): ARead expires once the read has
+    // ended, its failure told. Main thread.
+    void NoteListRead(std::weak_ptr<const void> ARead);
 
 protected:
     explicit TFormBaseView(const QString &AClassName, QWidget *AParent = nullptr);
@@ -95,9 +100,16 @@ protected:
     std::function<void()> listLoadingProc(QWidget *AFooter);
     // A list load of this window is running.
     bool IsListLoading() const { return m_listLoads > 0; }
+    // Every action that reads a list of the window passes here first: it waits, without the
+    // clerk's input (the window keeps painting), until every list of the window being read is in
+    // or has failed (its failure told), so that the action reads the list the clerk sees come
+    // in, never one half read. Returns at once when none is being read. Main thread.
+    void AwaitListReads();
 
 private:
     void setListLoading(bool ALoading, QWidget *AFooter);
+    // The list reads noted (NoteListRead); those ended are dropped as more are noted.
+    std::vector<std::weak_ptr<const void>> m_listReads;
 
     QTimer *m_timerMessageBottom;
     int m_listLoads = 0;

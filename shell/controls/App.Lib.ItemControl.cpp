@@ -770,6 +770,7 @@ void TItemControl::Clear(QObject *)
 
 void TItemControl::resetPesquisa()
 {
+    DropPesquisaAnswers();
     Id = 0;
     if (CaptionControl)
         CaptionControl->setText(TitleControl);
@@ -789,6 +790,8 @@ bool TItemControl::runPesquisa(bool AWaitOutcome)
     if (ProcBeforeSearch)
         ProcBeforeSearch(this);
     m_pesquisaUnanswered = false;
+    // An answer of an earlier lookup of the edit still on its way is for a choice left behind.
+    DropPesquisaAnswers();
     bool failed = false;
     try {
         const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(m_classPesquisa);
@@ -840,6 +843,19 @@ void TItemControl::SendPesquisaAhead(std::int64_t AId)
         // Nothing is sent ahead; the lookup at its turn reads and tells what went wrong.
         m_pesquisaAhead.reset();
     }
+}
+
+TItemControl::TPesquisaTicket TItemControl::PesquisaTicket() const
+{
+    const auto *edit = qobject_cast<const TEdit *>(m_control.data());
+    return { m_pesquisaGeneration, edit ? edit->text() : QString() };
+}
+
+bool TItemControl::AwaitsPesquisa(const TPesquisaTicket &ATicket) const
+{
+    const auto *edit = qobject_cast<const TEdit *>(m_control.data());
+    return ATicket.Generation == m_pesquisaGeneration
+        && (edit ? edit->text() : QString()) == ATicket.Text;
 }
 
 void TItemControl::KeepPesquisaAhead(std::unique_ptr<TPesquisaAhead> AAhead)

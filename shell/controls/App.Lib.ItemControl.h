@@ -244,6 +244,22 @@ public:
     // Sends the read of record AId that the next lookup of this edit makes (as filling a form
     // does) ahead of its turn, when its lookup class can; the lookup takes it at its turn.
     void SendPesquisaAhead(std::int64_t AId);
+    // What a lookup's answer is for: the edit as the lookup found it and the record its window
+    // held then. Taken when a lookup starts; its answer is taken only while AwaitsPesquisa says
+    // the edit still waits for it.
+    struct TPesquisaTicket
+    {
+        std::uint64_t Generation = 0;
+        QString Text;
+    };
+    TPesquisaTicket PesquisaTicket() const;
+    // The edit still waits for the lookup that took the ticket: nothing was typed into it or
+    // chosen for it since (no other lookup started, no clear, no value set), and its window's
+    // record is the same (no record read in, no new one, no return to the list).
+    bool AwaitsPesquisa(const TPesquisaTicket &ATicket) const;
+    // The record the edit's window shows goes (another read in, a new one, the list shown again):
+    // a lookup's answer still on its way is for none of them.
+    void DropPesquisaAnswers() { ++m_pesquisaGeneration; }
     // A lookup class's read sent ahead, kept for the lookup that takes it; a read kept before
     // and not taken is let go.
     void KeepPesquisaAhead(std::unique_ptr<TPesquisaAhead> AAhead);
@@ -324,6 +340,8 @@ private:
     QPointer<QWidget> m_formCadastro;
     bool m_desactiveEnabled = false;
     bool m_pesquisaUnanswered = false;
+    // Moves on with every new lookup, choice, clear or record of the window (PesquisaTicket).
+    std::uint64_t m_pesquisaGeneration = 0;
     // The comma of the amount being typed stands for a typed point: once the digits after it make
     // it a thousands point, it shows as one again.
     bool m_commaFromPoint = false;

@@ -378,8 +378,15 @@ bool TManagerControl::DefaultLookupsLeftOut()
     return managerControlsDefaultLookupsLeftOut;
 }
 
+void TManagerControl::DropPesquisaAnswers()
+{
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
+        item->DropPesquisaAnswers();
+}
+
 void TManagerControl::Clear()
 {
+    DropPesquisaAnswers();
     // The defaults are looked up one after the other: a server that is down is told once.
     const TPesquisaBatch batch;
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
@@ -446,6 +453,7 @@ void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,
 {
     if (m_listControlsFill.empty())
         raiseNoControls();
+    DropPesquisaAnswers();
     const TPesquisaBatch batch;
     // The records the lookups name are read side by side, each applied at its lookup's turn;
     // those not taken (a copy that failed first) are let go.

@@ -105,8 +105,11 @@ public:
 
     // Frees every binding.
     void ClearListControls();
-    // Empties every control not marked NotClear and applies the defaults.
+    // Empties every control not marked NotClear and applies the defaults. The answers of lookups
+    // still on their way are dropped, for every bound edit: they were for the record cleared.
     void Clear();
+    // The window's record goes (see TItemControl::DropPesquisaAnswers), for every bound edit.
+    void DropPesquisaAnswers();
 
     // While one lives (main thread), Clear leaves out the defaults of the lookups a record about
     // to be copied in sets: such a lookup is emptied as a copy empties it and not looked up, its
@@ -146,7 +149,8 @@ public:
     TItemControl *ItemControl(const QString &AComponentName) const;
 
     // The object's properties into the controls (bindings with IgnoreSave left out; each keeps
-    // the value it was given, TItemControl::SetValueStored), then AProcAfterFillForm. Fails with
+    // the value it was given, TItemControl::SetValueStored), then AProcAfterFillForm. The answers
+    // of lookups still on their way are dropped, for every bound edit. Fails with
     // no binding and with a property the object lacks.
     virtual void SetValueControlFromObject(const TSerializeObject &AEntity,
                                            bool AIsViewForm,

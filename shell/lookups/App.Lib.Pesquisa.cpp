@@ -76,9 +76,9 @@ TPesquisa::TPesquisa(const QString &AClassName)
 TPesquisa::~TPesquisa()
 {
     if (TApplicationZunta *application = TApplicationZunta::FindInstance()) {
-        // A lookup that found directly never had the side area: another lookup's window may be
-        // showing there.
-        if (FFormPesquisa)
+        // A lookup that found directly, or whose window never showed, never had the side area:
+        // another lookup's window may be showing there.
+        if (FFormPesquisa && FFormPesquisa->Shown())
             application->DesableLayoutApoio();
         if (application->OpenedPesquisa == this)
             application->OpenedPesquisa = nullptr;
@@ -154,6 +154,8 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
     try {
         const bool lista = isPesquisaLista();
         FItemControl = AItemControl;
+        if (AItemControl)
+            m_ticket = AItemControl->PesquisaTicket();
         // A search window left open closes with the window of the edit it serves; a find under
         // way sees the edit gone and writes nothing.
         FItemControl.OnGone(this, [this] {
@@ -233,6 +235,7 @@ void TPesquisa::openFormPesquisa(const QString &AText, const TFormPesquisaClass 
         fillFrameItem(ADataSet, AFrame);
     });
     FFormPesquisa->SetProcBeforeFillFrame([this] { beforeFillFrame(); });
+    FFormPesquisa->SetProcAnswerAwaited([this] { return answerAwaited(); });
     FFormPesquisa->SpeedButtonClose->OnClick = [this](QObject *) { closePesquisa(); };
     FFormPesquisa->EditPesquisar->setText(AText);
     TApplicationZunta::GetInstance().OpenedPesquisa = this;
@@ -263,6 +266,8 @@ void TPesquisa::fillItemControl()
     // "not found": any other failure, the pick's own steps' (ProcPesquisa reading more) included,
     // is told as itself.
     bool notFound = false;
+    // The answer was found awaited and is being written into the edit (which moves its ticket on).
+    bool taken = false;
     try {
         // The read sent ahead for this very lookup (a form being filled), else its own.
         std::unique_ptr<TPesquisaAhead> ahead
@@ -285,6 +290,10 @@ void TPesquisa::fillItemControl()
                 throw;
             }
         }
+        // The clerk moved on while it read: the record is for a choice left behind.
+        if (!answerAwaited())
+            return;
+        taken = true;
         if (!FObjectDto) {
             notFound = true;
             TAppUtils::UtilsException(pesquisaNotFoundMessage);
@@ -324,18 +333,30 @@ void TPesquisa::fillItemControl()
         if (item->ProcPesquisa)
             item->ProcPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
     } catch (...) {
+        // What the edit no longer awaits tells it nothing: a record not found for a choice left
+        // behind is no news; a failure to read is told all the same.
+        const bool awaited = taken || answerAwaited();
         QWidget *control = FItemControl ? FItemControl->Control() : nullptr;
-        if (!notFound && FItemControl)
+        if (!notFound && awaited && FItemControl)
             FItemControl->SetPesquisaUnanswered();
-        if (control && control->parentWidget()) {
+        const bool tell = awaited || !notFound;
+        const bool onWindow = control && control->parentWidget();
+        if (tell && onWindow) {
             if (notFound)
                 TDravikHandleException::Handle(pesquisaNotFoundMessage);
             else
                 TellFailure(std::current_exception());
         }
+        m_failureTold = !tell || onWindow;
         Release();
         throw;
     }
+}
+
+bool TPesquisa::answerAwaited() const
+{
+    const TItemControl *item = FItemControl.data();
+    return item && item->AwaitsPesquisa(m_ticket);
 }
 
 void TPesquisa::TellFailure(std::exception_ptr AFailure)
@@ -350,8 +371,19 @@ void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)
 {
     // A row the search offered, not a typed id.
     m_idTyped = false;
+    // Picked by the clerk in the window shown, the row is a choice of now, for the edit as it is
+    // now; the unseen search's own pick answers the edit as it was when the search started.
+    if (FFormPesquisa && FFormPesquisa->Shown() && FItemControl)
+        m_ticket = FItemControl->PesquisaTicket();
     FIdFind = TUtils::StrEmptyToInt64(AFrame->TagString);
-    fillItemControl();
+    m_failureTold = false;
+    try {
+        fillItemControl();
+    } catch (...) {
+        // Told once, by the lookup: the row's button has no caller that would tell it again.
+        if (!m_failureTold)
+            throw;
+    }
     Release();
 }
 

@@ -181,13 +181,23 @@ private:
     // The last failed find was the back end's answer that the record does not exist.
     bool answeredNotFound() const;
     void openFormPesquisa(const QString &AText, const TFormPesquisaClass &AClassFormPesquisa);
+    // Writes the record found into the edit, when the edit still awaits it (answerAwaited).
+    // A failure is told here (when the edit sits on a window) and then raised.
     void fillItemControl();
+    // A row of the search picked: its failure has been told by fillItemControl and ends here.
     void selectFrameItem(TFrameBaseAdapter *AFrame);
+    // The edit and its window's record are still as the lookup found them when it started (or
+    // when the clerk picked a row in the window shown): its answer is theirs.
+    bool answerAwaited() const;
     void closePesquisa();
 
     QString m_className;
     bool m_released = false;
     bool m_idTyped = false;
+    // Set when fillItemControl told its failure (or had nothing to tell).
+    bool m_failureTold = false;
+    // What the lookup answers: the edit and record as they were when it started.
+    TItemControl::TPesquisaTicket m_ticket;
     // A record is being found and handed to the binding (see Execute).
     bool m_finding = false;
     std::optional<QString> m_otherInfo;

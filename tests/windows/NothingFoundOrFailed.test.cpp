@@ -248,13 +248,16 @@ struct TPickReads
     std::atomic<bool> Armed { false };
     std::atomic<bool> PickRead { false };
     std::atomic<int> Failed { 0 };
+    // How the reads after the pick's fail: a server error, or the back end's "no such record".
+    std::atomic<bool> NotFound { false };
 };
 
 // Every lookup of every registered window and dialog, a row picked in its search as the clerk
 // picks it, and whatever the pick reads more (the record's values to list, a proposal, a note,
 // another lookup it fills) failing: the failure is told as itself, never as the record not found
 // ("Informações não localizadas.", which the pick of a record just read used to tell for any
-// failure of its own steps) and never not at all.
+// failure of its own steps), once (the pick's button has no caller that tells it again) and never
+// not at all.
 class PickReadFailsTest : public LookupPlacesDrive
 {
 protected:
@@ -271,7 +274,9 @@ protected:
                 if (leituras->Armed && ARequest.method == "GET") {
                     if (leituras->PickRead) {
                         ++leituras->Failed;
-                        return std::optional<FakeReply>(FakeReply::text(kFalhaLeitura, 500));
+                        return std::optional<FakeReply>(leituras->NotFound
+                                                            ? FakeReply::text(kNaoLocalizadas, 404)
+                                                            : FakeReply::text(kFalhaLeitura, 500));
                     }
                     if (ARequest.path.find("/pesquisa/") != std::string::npos)
                         leituras->PickRead = true;
@@ -347,16 +352,25 @@ protected:
             return;
         ++m_escolhas;
         const QStringList ditas = dialogs.messageTexts();
-        if (ditas.contains(QStringLiteral("WARNING:Informações não localizadas.")))
+        const bool naoLocalizada = m_leituras->NotFound;
+        if (!naoLocalizada
+            && ditas.contains(QStringLiteral("WARNING:Informações não localizadas.")))
             m_faltas << APasso + QStringLiteral(": told as not found: ") + ditas.join(u'|');
         if (m_leituras->Failed == 0)
             return;
         m_comFalha << APasso;
-        bool dita = false;
+        // In its own words, each failed read told once: never more messages than reads failed
+        // (the pick's own step, telling its failure and raising it, told it twice).
+        const QString falha = naoLocalizada ? QStringLiteral("Informações não localizadas.")
+                                            : QStringLiteral("Falha ao consultar o banco.");
+        qsizetype vezes = 0;
         for (const QString &texto : ditas)
-            dita = dita || texto.contains(QStringLiteral("Falha ao consultar o banco."));
-        if (!dita)
-            m_faltas << APasso + QStringLiteral(": a failed read was not told: ")
+            vezes += texto.contains(falha);
+        if (vezes == 0 || vezes > m_leituras->Failed)
+            m_faltas << APasso
+                    + QStringLiteral(": %1 failed reads told %2 times: ")
+                          .arg(int(m_leituras->Failed))
+                          .arg(vezes)
                     + ditas.join(u'|');
     }
 
@@ -382,6 +396,18 @@ TEST_F(PickReadFailsTest, EveryLookupsPickTellsAFailedReadAsItself)
         EXPECT_TRUE(m_comFalha.contains(QLatin1String(passo))) << passo;
     RecordProperty("picks", m_escolhas);
     RecordProperty("picksReadingMore", int(m_comFalha.size()));
+}
+
+// Both price updates, a row picked while the back end answers the read of its values that it has
+// no such record: told once.
+TEST_F(PickReadFailsTest, APriceUpdatesPickTellsARecordNotFoundOnce)
+{
+    m_leituras->NotFound = true;
+    for (const char *janela :
+         { "TFormViewAtualizacaoValoresPlanos", "TFormViewAtualizacaoValoresServicos" })
+        escolherComFalha(QLatin1String(janela), TLugar { -1, QStringLiteral("EditDescricao"), 0 });
+    EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
+    EXPECT_EQ(m_comFalha.size(), 2);
 }
 
 } // namespace

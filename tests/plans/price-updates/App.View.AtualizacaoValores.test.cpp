@@ -29,9 +29,11 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
@@ -519,6 +521,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NaoListadosCase> &info) {
         return std::string(info.param.name);
     });
+
+// "PRATA" and Enter while the plans' search is slow, then "Atualizar" before the search answers:
+// the plan found while the update is on its way is listed, and stays listed after the update's
+// success, which takes off the list only the rows it sent.
+TEST_F(FormViewAtualizacaoValoresPlanosTest, APlanFoundWhileTheUpdateIsOnItsWayStaysListed)
+{
+    escolher(700);
+    salvarTodas();
+    dialogs.answerAllQuestions(kYes);
+    const auto comoODemo
+        = [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); };
+    {
+        HeldReply busca(demo.backend(), "GET", "/plano", comoODemo, HeldReply::TOthers::Answered);
+        HeldReply envio(
+            demo.backend(), "POST", kPostPlanos, comoODemo, HeldReply::TOthers::Answered);
+        form->EditDescricao->setFocus();
+        typeText(form->EditDescricao, QStringLiteral("PRATA"));
+        pressKey(form->EditDescricao, Qt::Key_Return);
+        ASSERT_TRUE(waitFor([this] { return demo.backend().count("GET", "/plano") == 1; }));
+        form->RectangleAtualizar->click();
+        ASSERT_TRUE(waitFor([this] { return demo.backend().count("POST", kPostPlanos) == 1; }));
+        busca.release();
+        ASSERT_TRUE(waitFor([this] {
+            FlushDeletes();
+            return frameOf(QStringLiteral("PLANO INDIVIDUAL PRATA")) != nullptr;
+        }));
+        envio.release();
+        waitIdle();
+    }
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts().last(), kSuccess);
+    const QJsonArray rows = enviados(kPostPlanos);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).toObject().value(QStringLiteral("id")).toInteger(), 700);
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_NE(frameOf(QStringLiteral("PLANO INDIVIDUAL PRATA")), nullptr);
+    EXPECT_EQ(frameOf(QStringLiteral("PLANO FAMILIAR OURO")), nullptr);
+}
 
 // Whatever stops a run before or at the back end, the prepared rows and their frames stay.
 TEST_F(FormViewAtualizacaoValoresServicosTest, RunThatStopsKeepsTheRowsAndTheirFrames)
