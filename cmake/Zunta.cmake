@@ -141,8 +141,12 @@ function(zunta_test_dir dir)
     # One CTest entry per executable: a whole executable runs in seconds, while one process per
     # test case spent minutes starting Qt and the sanitizers. GoogleTest's own summary names each
     # failing case in the output that --output-on-failure shows.
+    # AddressSanitizer keeps the memory its allocator has freed instead of handing it back to the
+    # system every few seconds: the window drives allocate and free the same sizes over and over,
+    # and giving the pages back and faulting them in again cost some 15 % of their processor time
+    # (much of it in the kernel). What the sanitizer checks is the same.
     set(environment
-        "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_release_to_os_interval_ms=-1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
         add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1200)
