@@ -3174,6 +3174,92 @@ TEST_F(CorrecaoDeLinhaTest, AStoredPlansEndErasedLeavesTheMembersWithoutTheOldEn
               (QStringList { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" }));
 }
 
+// Two new members typed with person 500, each saved into the contract, then the first corrected
+// to person 501: only that member's links follow it; the other member keeps its own.
+TEST_F(CorrecaoDeLinhaTest, TwoNewMembersOfOnePersonAreToldApartWhenOneIsCorrected)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    for (int vez = 0; vez < 2; ++vez) {
+        novoMembro(500);
+        showGroup(membros(), QStringLiteral("Vincular Planos"));
+        membros()->SpeedButtonSalvar->click();
+        waitIdle();
+        if (!membros()->IsListTabActive())
+            retornar(membros());
+    }
+    QList<TDependenteContratoFrameAdapter *> novos;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+        if (row->IdPessoa == 500)
+            novos << row;
+    ASSERT_EQ(novos.size(), 2) << dialogs.messageTexts().join(u'|').toStdString();
+    novos.first()->SpeedButtonEdit->click();
+    waitIdle();
+    digitar(membros()->PresenterSubCadastro(), "EditPessoa", QStringLiteral("501"));
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    salvarTudo({});
+
+    EXPECT_EQ(vinculos(lastPost()),
+              (QStringList { "0:0:500:1660:700:2024-04-15",
+                             "0:0:500:1661:701:2025-04-15",
+                             "0:0:501:1660:700:2024-04-15",
+                             "0:0:501:1661:701:2025-04-15",
+                             "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+}
+
+// Two new plan rows of plan 703 first due on 10/06/2026 in period 1650, each covering every member,
+// then the first corrected to plan 701: only its links follow it.
+TEST_F(CorrecaoDeLinhaTest, TwoNewPlanRowsOfOnePlanAndDateAreToldApartWhenOneIsCorrected)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    TBasePresenter *presenter = planos()->PresenterSubCadastro();
+    for (int vez = 0; vez < 2; ++vez) {
+        planos()->SpeedButtonNovo->click();
+        waitIdle();
+        digitar(presenter, "EditPlano", QStringLiteral("703"));
+        digitar(presenter, "EditColaborador", QStringLiteral("500"));
+        digitar(presenter, "DateEditPrimeiroVencimento", QStringLiteral("10/06/2026"));
+        showGroup(planos(), QStringLiteral("Vincular Dependentes"));
+        planos()->SpeedButtonSalvar->click();
+        waitIdle();
+        if (!planos()->IsListTabActive())
+            retornar(planos());
+    }
+    QList<TPlanoPeriodoContratoFrameAdapter *> novas;
+    for (auto *row : rowsOf<TPlanoPeriodoContratoFrameAdapter>(planos()))
+        if (row->IdPlano == 703)
+            novas << row;
+    ASSERT_EQ(novas.size(), 2) << dialogs.messageTexts().join(u'|').toStdString();
+    novas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    digitar(presenter, "EditPlano", QStringLiteral("701"));
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!planos()->IsListTabActive())
+        retornar(planos());
+    salvarTudo({ form->FormPeriodoContrato });
+
+    QStringList novos;
+    for (const QString &link : vinculos(lastPost()))
+        if (link.startsWith(QStringLiteral("0:")))
+            novos << link.section(u':', 2, 2) + u':' + link.section(u':', 4, 5);
+    EXPECT_EQ(novos,
+              (QStringList { "2:701:2026-06-10",
+                             "2:703:2026-06-10",
+                             "4:701:2026-06-10",
+                             "4:703:2026-06-10",
+                             "5:701:2026-06-10",
+                             "5:703:2026-06-10" }));
+}
+
 // A child record left open (its record tab shown, nothing typed) while another road of the
 // contract changes or removes what it holds: the contract's save sends what it sends with that
 // child closed first.

@@ -1608,8 +1608,9 @@ void idsDoCorpo(const QJsonValue &AValue, const QString &AMember, QStringList &A
 {
     if (AValue.isObject()) {
         const QJsonObject object = AValue.toObject();
+        // A list travels as {"listHelper": [...]} under its member's name.
         for (auto it = object.begin(); it != object.end(); ++it)
-            idsDoCorpo(it.value(), it.key(), AIds);
+            idsDoCorpo(it.value(), it.key() == u"listHelper" ? AMember : it.key(), AIds);
         return;
     }
     if (!AValue.isArray())
