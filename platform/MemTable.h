@@ -257,6 +257,9 @@ public:
     bool Locate(const QString &keyFields, const std::vector<TFieldValue> &keyValues);
 
     void Append();
+    // An AutoInc key no record of the table has or will be given: kept for a record appended
+    // later, which writes it into its AutoInc column itself.
+    std::int64_t TakeAutoIncKey() { return m_nextAutoInc--; }
     // Appends and posts the rows from AFrom on (at most ACount of them) as Append, writing the
     // values and Post would, one after the other: a record being edited or appended is posted
     // or cancelled first, each row takes the next AutoInc keys, and the last row placed in the

@@ -147,6 +147,8 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
         field(QStringLiteral("ID_PLANO_PERIODO_CONTRATO"))->AsLargeInt(), 0);
     row->IdDependenteContrato
         = std::max<std::int64_t>(field(QStringLiteral("ID_DEPENDENTE_CONTRATO"))->AsLargeInt(), 0);
+    row->IdRegistroDependente = field(QStringLiteral("ID_REGISTRO_DEPENDENTE"))->AsLargeInt();
+    row->IdRegistroPlanoPeriodo = field(QStringLiteral("ID_REGISTRO_PLANO_PERIODO"))->AsLargeInt();
     row->ItemControl(QStringLiteral("DateEditDataInicial"))
         ->SetValueControl(field(QStringLiteral("DATA_INICIAL"))->DisplayText());
     row->ItemControl(QStringLiteral("DateEditDataFinal"))
@@ -248,9 +250,11 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
         = [&ALinks](const char *AColumn) { return ALinks.FieldByName(QLatin1String(AColumn)); };
     bool achado = false;
     for (ALinks.First(); !ALinks.Eof() && !achado;) {
-        achado = field("ID_PESSOA")->AsLargeInt() == AVinculo.IdPessoa
+        achado = VinculoDoDependente(
+                     ALinks, IdDependenteContrato, AVinculo.IdRegistroDependente, AVinculo.IdPessoa)
             && VinculoDoPlanoPeriodo(ALinks,
                                      AVinculo.IdPlanoPeriodoContrato,
+                                     AVinculo.IdRegistroPlanoPeriodo,
                                      AVinculo.IdPlano,
                                      AVinculo.PrimeiroVencimento);
         if (!achado)
@@ -275,6 +279,11 @@ void TPlanoDependenteContratoFrameAdapter::gravarVinculo(TMemTable &ALinks,
     // A stored link keeps its member, also one the contract's own read never brought.
     if (IdDependenteContrato > 0)
         field("ID_DEPENDENTE_CONTRATO")->SetAsLargeInt(IdDependenteContrato);
+    // The rows it belongs to, so no other road takes it for another row of the same values.
+    if (AVinculo.IdRegistroDependente != 0)
+        field("ID_REGISTRO_DEPENDENTE")->SetAsLargeInt(AVinculo.IdRegistroDependente);
+    if (AVinculo.IdRegistroPlanoPeriodo != 0)
+        field("ID_REGISTRO_PLANO_PERIODO")->SetAsLargeInt(AVinculo.IdRegistroPlanoPeriodo);
     field("ID_MOTIVO")->SetAsLargeInt(motivo ? motivo->Id : 0);
     field("MOTIVO")->SetAsString(EditMotivo->text());
     field("DATA_INICIAL")->SetAsDateTime(dataInicial);
@@ -349,6 +358,10 @@ void TPlanoDependenteContratoFrameAdapter::AcrescentarVinculo(TMemTable &ATrabal
         ->SetAsDateTime(AVinculo.PrimeiroVencimento);
     ATrabalho.FieldByName(AVinculo.ColunaDescricao)->SetAsString(AVinculo.Descricao);
     ATrabalho.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AVinculo.IdPessoa);
+    ATrabalho.FieldByName(QStringLiteral("ID_REGISTRO_DEPENDENTE"))
+        ->SetAsLargeInt(AVinculo.IdRegistroDependente);
+    ATrabalho.FieldByName(QStringLiteral("ID_REGISTRO_PLANO_PERIODO"))
+        ->SetAsLargeInt(AVinculo.IdRegistroPlanoPeriodo);
     ATrabalho.FieldByName(QStringLiteral("IS_DESATIVADO"))->SetAsBoolean(!AVinculo.Ativo);
     if (AVinculo.Ativo)
         ATrabalho.FieldByName(QStringLiteral("DATA_INICIAL"))->SetAsDateTime(Date());

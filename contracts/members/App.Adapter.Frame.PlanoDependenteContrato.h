@@ -59,6 +59,10 @@ public:
     std::int64_t IdPlanoPeriodoContrato = 0;
     // The member the stored link was read with, whichever read that was; 0 for a link offered.
     std::int64_t IdDependenteContrato = 0;
+    // The member row and the plan-of-a-period row the link was written or offered for (their
+    // ID_REGISTRO); 0 where it names none.
+    std::int64_t IdRegistroDependente = 0;
+    std::int64_t IdRegistroPlanoPeriodo = 0;
     // Set before a change that must not reach ProcSelectParcela; the next change clears it.
     bool NaoVerificarSelecao = false;
 
@@ -79,6 +83,9 @@ public:
         QString ColunaDescricao;
         QString Descricao;
         bool Ativo = false;
+        // The member row and the plan-of-a-period row it is offered for (their ID_REGISTRO).
+        std::int64_t IdRegistroDependente = 0;
+        std::int64_t IdRegistroPlanoPeriodo = 0;
     };
     // Appends the offered link to the work table of member-plan links.
     static void AcrescentarVinculo(TMemTable &ATrabalho, const TVinculoOferecido &AVinculo);
@@ -127,14 +134,17 @@ public:
         TDateTime PrimeiroVencimento;
         // 0 while the plan of the period is not saved.
         std::int64_t IdPlanoPeriodoContrato = 0;
+        // The member row and the plan-of-a-period row it ties (their ID_REGISTRO, given to a new
+        // row when it was started); 0 where unknown.
+        std::int64_t IdRegistroDependente = 0;
+        std::int64_t IdRegistroPlanoPeriodo = 0;
     };
     // Writes the row's choice (tick, dates, reason, the link's id and the member it was read
     // with) for AVinculo into the contract's member-plan links ALinks: into the member's link of
-    // that plan of a period (by the saved id where both have one, else by plan and first due
-    // date), or into a new link. A stored link switched off is listed once in ARemovidos (the
-    // contract's removed links), one switched back on is taken out of it; one listed there that
-    // the table no longer holds went with its member or plan and is left out. The table's filter
-    // and current row are put back.
+    // that plan of a period (VinculoDoDependente and VinculoDoPlanoPeriodo), or into a new link. A
+    // stored link switched off is listed once in ARemovidos (the contract's removed links), one
+    // switched back on is taken out of it; one listed there that the table no longer holds went
+    // with its member or plan and is left out. The table's filter and current row are put back.
     void gravarVinculo(TMemTable &ALinks,
                        const TVinculoPlano &AVinculo,
                        QStringList *ARemovidos = nullptr) const;

@@ -7,6 +7,8 @@
 #include "App.Presenter.PlanoDependenteContrato.h"
 #include "Common.Lib.Utils.h"
 
+#include <QScopeGuard>
+
 #include "Align.h"
 #include "Layouts.h"
 #include "MemTable.h"
@@ -140,6 +142,9 @@ void TFormBaseSubCadastroVinculoPlano::encherVinculos(
 void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(
     const QString &ADescricao, TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro)
 {
+    m_escolhasIniciais = escolhasDoTrabalho();
+    aplicarEscolhas(m_escolhasPendentes);
+    keepWorkingCopySources();
     TPlanoDependenteContratoFrameAdapter::MostrarVinculos(*m_frameListPlanoDependenteContrato,
                                                           VertScrollBoxPlanoDependenteContrato,
                                                           m_planoDependenteContratoPresenter.get(),
@@ -163,4 +168,93 @@ QList<TPlanoDependenteContratoFrameAdapter *>
 TFormBaseSubCadastroVinculoPlano::linhasPlanoDependente() const
 {
     return TPlanoDependenteContratoFrameAdapter::RowsOf(VertScrollBoxPlanoDependenteContrato);
+}
+
+void TFormBaseSubCadastroVinculoPlano::workingCopySources(std::vector<TMemTable *> &ATables) const
+{
+    if (!m_contratoPresenter)
+        return;
+    ATables.push_back(m_contratoPresenter->DataSetPlanoDependenteContrato());
+    ATables.push_back(m_contratoPresenter->DataSetPlanoPeriodoContrato());
+    ATables.push_back(m_contratoPresenter->DataSetDependenteContrato());
+}
+
+void TFormBaseSubCadastroVinculoPlano::refreshWorkingCopy()
+{
+    // A check-list never built is built by the save from the tables as they stand.
+    if (linhasPlanoDependente().isEmpty())
+        return;
+    QHash<QString, TEscolha> escolhas;
+    const QHash<QString, TEscolha> atuais = escolhasDoTrabalho();
+    for (auto it = atuais.cbegin(); it != atuais.cend(); ++it)
+        if (m_escolhasIniciais.value(it.key()) != it.value()
+            || !m_escolhasIniciais.contains(it.key()))
+            escolhas.insert(it.key(), it.value());
+    m_escolhasPendentes = escolhas;
+    const auto esquecer = qScopeGuard([this] { m_escolhasPendentes.clear(); });
+    limparVinculos();
+    prepararPlanoDependenteContrato();
+}
+
+namespace {
+
+QString nomeDoVinculo(const TMemTable &ATrabalho)
+{
+    const auto inteiro = [&ATrabalho](const char *AColumn) {
+        return ATrabalho.FieldByName(QLatin1String(AColumn))->AsLargeInt();
+    };
+    if (inteiro("ID") > 0)
+        return QStringLiteral("id:") + QString::number(inteiro("ID"));
+    return QStringLiteral("%1:%2:%3:%4:%5:%6:%7")
+        .arg(inteiro("ID_DEPENDENTE_CONTRATO"))
+        .arg(inteiro("ID_REGISTRO_DEPENDENTE"))
+        .arg(inteiro("ID_PLANO_PERIODO_CONTRATO"))
+        .arg(inteiro("ID_REGISTRO_PLANO_PERIODO"))
+        .arg(inteiro("ID_PLANO"))
+        .arg(
+            int(double(ATrabalho.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime())))
+        .arg(inteiro("ID_PESSOA"));
+}
+
+} // namespace
+
+QHash<QString, TFormBaseSubCadastroVinculoPlano::TEscolha>
+TFormBaseSubCadastroVinculoPlano::escolhasDoTrabalho()
+{
+    QHash<QString, TEscolha> escolhas;
+    TMemTable &trabalho = trabalhoVinculos();
+    ForEachWholeRow(trabalho, [&] {
+        const auto field = [&trabalho](const char *AColumn) {
+            return trabalho.FieldByName(QLatin1String(AColumn));
+        };
+        escolhas.insert(nomeDoVinculo(trabalho),
+                        TEscolha { field("IS_DESATIVADO")->AsBoolean(),
+                                   field("DATA_INICIAL")->AsDateTime(),
+                                   field("DATA_FINAL")->AsDateTime(),
+                                   field("ID_MOTIVO")->AsLargeInt(),
+                                   field("MOTIVO")->AsString() });
+    });
+    return escolhas;
+}
+
+void TFormBaseSubCadastroVinculoPlano::aplicarEscolhas(const QHash<QString, TEscolha> &AEscolhas)
+{
+    if (AEscolhas.isEmpty())
+        return;
+    TMemTable &trabalho = trabalhoVinculos();
+    ForEachWholeRow(trabalho, [&] {
+        const auto escolha = AEscolhas.constFind(nomeDoVinculo(trabalho));
+        if (escolha == AEscolhas.cend())
+            return;
+        const auto field = [&trabalho](const char *AColumn) {
+            return trabalho.FieldByName(QLatin1String(AColumn));
+        };
+        trabalho.Edit();
+        field("IS_DESATIVADO")->SetAsBoolean(escolha->Desativado);
+        field("DATA_INICIAL")->SetAsDateTime(escolha->DataInicial);
+        field("DATA_FINAL")->SetAsDateTime(escolha->DataFinal);
+        field("ID_MOTIVO")->SetAsLargeInt(escolha->IdMotivo);
+        field("MOTIVO")->SetAsString(escolha->Motivo);
+        trabalho.Post();
+    });
 }

@@ -3,6 +3,7 @@
 #include "App.Adapter.Frame.PlanoDependenteContrato.h"
 #include "App.Base.Form.SubCadastro.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TContratoPresenter;
 class TFrameList;
@@ -56,6 +58,10 @@ public:
     // The rows' dates, each a whole date or none, before the save writes or marks anything.
     void checkSave() override;
 
+    // The check-list's work table filled for the open record from the contract's tables, and
+    // its rows built.
+    virtual void prepararPlanoDependenteContrato() = 0;
+
 protected:
     // AHeaderName: the object name of the strip of select buttons.
     TFormBaseSubCadastroVinculoPlano(const QString &AClassName,
@@ -91,9 +97,37 @@ protected:
     void gravarVinculos(const std::function<TPlanoDependenteContratoFrameAdapter::TVinculoPlano(
                             const TPlanoDependenteContratoFrameAdapter &ARow)> &AVinculo);
 
+    // The check-list is a copy of the contract's links, offered for the contract's plans or
+    // members: those tables are what it follows.
+    void workingCopySources(std::vector<TMemTable *> &ATables) const override;
+    // The check-list built again from the contract's tables as they stand; a row the clerk ticked,
+    // unticked or dated since it was built keeps that where its link still stands.
+    void refreshWorkingCopy() override;
+
     TContratoPresenter *m_contratoPresenter = nullptr;
 
 private:
+    // What a row of the work table holds of the clerk's choice: tick, dates, reason.
+    struct TEscolha
+    {
+        bool Desativado = false;
+        TDateTime DataInicial;
+        TDateTime DataFinal;
+        std::int64_t IdMotivo = 0;
+        QString Motivo;
+        bool operator==(const TEscolha &) const = default;
+    };
+    // Each link of the work table by what names it (its stored id, else its member and plan of a
+    // period), with the choice it holds.
+    QHash<QString, TEscolha> escolhasDoTrabalho();
+    // The work table's links take the choices of those names.
+    void aplicarEscolhas(const QHash<QString, TEscolha> &AEscolhas);
+
+    // The choices the work table held when its rows were built, and those the clerk made since
+    // that a rebuild puts back.
+    QHash<QString, TEscolha> m_escolhasIniciais;
+    QHash<QString, TEscolha> m_escolhasPendentes;
+
     std::unique_ptr<TPlanoDependenteContratoPresenter> m_planoDependenteContratoPresenter;
     std::unique_ptr<TFrameList> m_frameListPlanoDependenteContrato;
     TRectangle *m_cabecalhoVinculos = nullptr;

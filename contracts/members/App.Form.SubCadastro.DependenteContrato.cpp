@@ -43,11 +43,15 @@ namespace {
 
 const QString kFormContratoFilterReport = QStringLiteral("TFormContratoFilterReport");
 
-// The member's link of a plan of a period in the work table of "Vincular Planos".
-QString dependenteContratoFiltroPlano(std::int64_t AIdPlano, TDateTime APrimeiroVencimento)
+// The member's link of a plan of a period in the work table of "Vincular Planos": the plan's
+// stored row, or the row it was written for, or (a link that names neither) its plan and first
+// due date.
+QString dependenteContratoFiltroPlano(std::int64_t AIdPlanoPeriodo,
+                                      std::int64_t AIdRegistro,
+                                      std::int64_t AIdPlano,
+                                      TDateTime APrimeiroVencimento)
 {
-    return QStringLiteral(" ID_PLANO = ") + QString::number(AIdPlano)
-        + QStringLiteral(" and PRIMEIRO_VENCIMENTO = '") + DateToStr(APrimeiroVencimento) + u'\'';
+    return FiltroVinculoDoPlanoPeriodo(AIdPlanoPeriodo, AIdRegistro, AIdPlano, APrimeiroVencimento);
 }
 
 } // namespace
@@ -329,6 +333,7 @@ void TFormSubCadastroDependenteContrato::procMenuLateral(TFrameBaseAdapter *AFra
     if (!row)
         return;
     m_idPessoaSelecionada = row->IdPessoa;
+    m_idRegistroSelecionado = row->IdRegistro();
     m_idDependenteSelecionado = TUtils::StrEmptyToInt64(row->TagString.trimmed());
     TFormMenuPrint &menu = TFormMenuPrint::New();
     menu.TitleMenu(row->LabelPessoa->text());
@@ -360,8 +365,9 @@ void TFormSubCadastroDependenteContrato::falecerPessoa()
         {
             const TDataSetFilterKeeper keeper(table);
             table.SetFiltered(false);
+            // The row the menu was opened on: two members of one person are two rows.
             encontrado
-                = table.Locate(QStringLiteral("ID_PESSOA"), TFieldValue(m_idPessoaSelecionada));
+                = table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(m_idRegistroSelecionado));
         }
         if (!encontrado)
             return;
@@ -369,7 +375,7 @@ void TFormSubCadastroDependenteContrato::falecerPessoa()
         {
             const TDataSetFilterKeeper keeper(table);
             table.SetFiltered(false);
-            if (!table.Locate(QStringLiteral("ID_PESSOA"), TFieldValue(m_idPessoaSelecionada)))
+            if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(m_idRegistroSelecionado)))
                 return;
             table.Edit();
             table.FieldByName(QStringLiteral("DATA_BAIXA"))->SetAsDateTime(Date());
@@ -446,10 +452,11 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
     const std::int64_t pessoa = idPessoa();
     const std::int64_t idDependente = TUtils::StrEmptyToInt64(EditID->text().trimmed());
 
-    // The member's links, by its person; a member not saved yet has no saved links to read.
+    // The member's links, by its row; a member not saved yet has no saved links to read.
+    const std::int64_t registro = RowIdentity();
     encherVinculos(
-        [pessoa](TMemTable &ALinks) {
-            return ALinks.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt() == pessoa;
+        [idDependente, registro, pessoa](TMemTable &ALinks) {
+            return VinculoDoDependente(ALinks, idDependente, registro, pessoa);
         },
         idDependente,
         false);
@@ -459,13 +466,18 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
     TPlanoDependenteContratoFrameAdapter::OferecerVinculos(
         trabalho,
         m_contratoPresenter ? m_contratoPresenter->DataSetPlanoPeriodoContrato() : nullptr,
-        [idDependente, pessoa](TMemTable &APlanos) {
+        [idDependente, registro, pessoa](TMemTable &APlanos) {
             const std::int64_t id = APlanos.FieldByName(QStringLiteral("ID"))->AsLargeInt();
+            const std::int64_t registroPlano
+                = APlanos.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
             const std::int64_t idPlano
                 = APlanos.FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
             const TDateTime vencimento
                 = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
-            return std::pair { dependenteContratoFiltroPlano(idPlano, vencimento),
+            return std::pair { dependenteContratoFiltroPlano(std::max<std::int64_t>(id, 0),
+                                                             registroPlano,
+                                                             idPlano,
+                                                             vencimento),
                                TPlanoDependenteContratoFrameAdapter::TVinculoOferecido {
                                    std::max<std::int64_t>(id, 0),
                                    idPlano,
@@ -473,23 +485,31 @@ void TFormSubCadastroDependenteContrato::prepararPlanoDependenteContrato()
                                    pessoa,
                                    QStringLiteral("PLANO"),
                                    APlanos.FieldByName(QStringLiteral("PLANO"))->AsString(),
-                                   idDependente == 0 || id <= 0 } };
+                                   idDependente == 0 || id <= 0,
+                                   registro,
+                                   registroPlano } };
         });
     mostrarVinculos(QStringLiteral("PLANO"), [](const TPlanoDependenteContratoFrameAdapter &ARow) {
-        return dependenteContratoFiltroPlano(ARow.IdPlano, ARow.PrimeiroVencimento);
+        return dependenteContratoFiltroPlano(ARow.IdPlanoPeriodoContrato,
+                                             ARow.IdRegistroPlanoPeriodo,
+                                             ARow.IdPlano,
+                                             ARow.PrimeiroVencimento);
     });
 }
 
 void TFormSubCadastroDependenteContrato::gravarPlanoDependenteContrato()
 {
     const std::int64_t pessoa = idPessoa();
+    const std::int64_t registro = RowIdentity();
     const QString nome = EditPessoa->text();
-    gravarVinculos([pessoa, &nome](const TPlanoDependenteContratoFrameAdapter &ARow) {
+    gravarVinculos([pessoa, registro, &nome](const TPlanoDependenteContratoFrameAdapter &ARow) {
         return TPlanoDependenteContratoFrameAdapter::TVinculoPlano { pessoa,
                                                                      nome,
                                                                      ARow.IdPlano,
                                                                      ARow.LabelDescricao->text(),
                                                                      ARow.PrimeiroVencimento,
-                                                                     ARow.IdPlanoPeriodoContrato };
+                                                                     ARow.IdPlanoPeriodoContrato,
+                                                                     registro,
+                                                                     ARow.IdRegistroPlanoPeriodo };
     });
 }

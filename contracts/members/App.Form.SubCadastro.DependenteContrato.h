@@ -89,11 +89,11 @@ public:
     // "Vincular Planos": the member's links (from the contract's table, else read by member),
     // then a row per plan of the contract not linked yet, on from today for a new member or a
     // new plan; builds the rows.
-    void prepararPlanoDependenteContrato();
+    void prepararPlanoDependenteContrato() override;
 
     // The row's side menu: "Falecer Pessoa" and "Termo de Alteração/Inclusão".
     void procMenuLateral(TFrameBaseAdapter *AFrame);
-    // Asks, then gives the selected person's row today's leave date and the death reason.
+    // Asks, then gives the selected row today's leave date and the death reason.
     void falecerPessoa();
     // Prints the term of change or inclusion of the selected member through the contract report
     // window.
@@ -130,6 +130,8 @@ private:
     std::function<void()> m_procChangeInfoContato;
     std::function<void()> m_procChangeInfoPessoaIntegracaoApi;
     std::int64_t m_idPessoaSelecionada = 0;
+    // The ID_REGISTRO of that row.
+    std::int64_t m_idRegistroSelecionado = 0;
     std::int64_t m_idDependenteSelecionado = 0;
     bool m_reloadDadosSubCadastros = false;
 };

@@ -3,6 +3,7 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.TableWalk.h"
 #include "MemTable.h"
+#include "FormatSettings.h"
 
 #include <cmath>
 #include <functional>
@@ -43,6 +44,11 @@ void TPlanoDependenteContratoPresenter::CreateExtraFields()
 {
     // The window's mark of a link switched off; the back end knows no such field.
     DataSetInfo().AddField(QStringLiteral("IS_DESATIVADO"), TFieldType::Boolean);
+    // The window's own names of the member row and the plan-of-a-period row a link was written
+    // for (their ID_REGISTRO), also before either is saved: a link is found by the row it
+    // belongs to, never by the values two rows may share.
+    DataSetInfo().AddField(QStringLiteral("ID_REGISTRO_DEPENDENTE"), TFieldType::LargeInt);
+    DataSetInfo().AddField(QStringLiteral("ID_REGISTRO_PLANO_PERIODO"), TFieldType::LargeInt);
 }
 
 namespace {
@@ -86,18 +92,14 @@ double dia(const TMemTable &ATable, const char *AColumn)
     return std::floor(double(ATable.FieldByName(QLatin1String(AColumn))->AsDateTime()));
 }
 
-// Whether a link belongs to the member row ADependentes stands on: by its saved id where both
-// the link and the member have one, else by its person; a member not saved yet owns no saved
-// member's link, whatever person it was typed with.
+// Whether a link belongs to the member row ADependentes stands on.
 std::function<bool(const TMemTable &)> doDependente(const TMemTable &ADependentes)
 {
     const std::int64_t id = inteiro(ADependentes, "ID");
+    const std::int64_t registro = inteiro(ADependentes, "ID_REGISTRO");
     const std::int64_t pessoa = inteiro(ADependentes, "ID_PESSOA");
-    return [id, pessoa](const TMemTable &ALink) {
-        const std::int64_t dependente = inteiro(ALink, "ID_DEPENDENTE_CONTRATO");
-        if (dependente > 0)
-            return dependente == id;
-        return inteiro(ALink, "ID_PESSOA") == pessoa;
+    return [id, registro, pessoa](const TMemTable &ALink) {
+        return VinculoDoDependente(ALink, id, registro, pessoa);
     };
 }
 
@@ -105,11 +107,12 @@ std::function<bool(const TMemTable &)> doDependente(const TMemTable &ADependente
 std::function<bool(const TMemTable &)> doPlano(const TMemTable &APlanos)
 {
     const std::int64_t id = inteiro(APlanos, "ID");
+    const std::int64_t registro = inteiro(APlanos, "ID_REGISTRO");
     const std::int64_t plano = inteiro(APlanos, "ID_PLANO");
     const TDateTime vencimento
         = APlanos.FieldByName(QStringLiteral("PRIMEIRO_VENCIMENTO"))->AsDateTime();
-    return [id, plano, vencimento](const TMemTable &ALink) {
-        return VinculoDoPlanoPeriodo(ALink, id, plano, vencimento);
+    return [id, registro, plano, vencimento](const TMemTable &ALink) {
+        return VinculoDoPlanoPeriodo(ALink, id, registro, plano, vencimento);
     };
 }
 
@@ -175,14 +178,86 @@ void TVinculosPlanoDependenteContrato::moverDoPlano(const TMemTable &APlanos,
         });
 }
 
+bool VinculoDoDependente(const TMemTable &ALinks,
+                         std::int64_t AIdDependente,
+                         std::int64_t AIdRegistro,
+                         std::int64_t AIdPessoa)
+{
+    const std::int64_t dependente = inteiro(ALinks, "ID_DEPENDENTE_CONTRATO");
+    if (dependente > 0)
+        return dependente == AIdDependente;
+    const std::int64_t registro = inteiro(ALinks, "ID_REGISTRO_DEPENDENTE");
+    if (registro != 0 && AIdRegistro != 0)
+        return registro == AIdRegistro;
+    return inteiro(ALinks, "ID_PESSOA") == AIdPessoa;
+}
+
 bool VinculoDoPlanoPeriodo(const TMemTable &ALinks,
                            std::int64_t AIdPlanoPeriodo,
+                           std::int64_t AIdRegistro,
                            std::int64_t AIdPlano,
                            TDateTime AVencimento)
 {
     const std::int64_t planoPeriodo = inteiro(ALinks, "ID_PLANO_PERIODO_CONTRATO");
     if (AIdPlanoPeriodo > 0 && planoPeriodo > 0)
         return planoPeriodo == AIdPlanoPeriodo;
+    const std::int64_t registro = inteiro(ALinks, "ID_REGISTRO_PLANO_PERIODO");
+    if (registro != 0 && AIdRegistro != 0)
+        return registro == AIdRegistro;
     return inteiro(ALinks, "ID_PLANO") == AIdPlano
         && dia(ALinks, "PRIMEIRO_VENCIMENTO") == std::floor(double(AVencimento));
+}
+
+namespace {
+
+// A column that names nothing: never written, or 0.
+QString semValor(const char *AColumn)
+{
+    return QStringLiteral("(%1 = 0 or %1 = null)").arg(QLatin1String(AColumn));
+}
+
+} // namespace
+
+QString FiltroVinculoDoDependente(std::int64_t AIdDependente,
+                                  std::int64_t AIdRegistro,
+                                  std::int64_t AIdPessoa)
+{
+    QStringList partes;
+    if (AIdDependente > 0)
+        partes << QStringLiteral("ID_DEPENDENTE_CONTRATO = %1").arg(AIdDependente);
+    QString semDependente = semValor("ID_DEPENDENTE_CONTRATO");
+    if (AIdRegistro != 0) {
+        partes << QStringLiteral("(%1 and ID_REGISTRO_DEPENDENTE = %2)")
+                      .arg(semDependente)
+                      .arg(AIdRegistro);
+        semDependente += QStringLiteral(" and ") + semValor("ID_REGISTRO_DEPENDENTE");
+    }
+    partes << QStringLiteral("(%1 and ID_PESSOA = %2)").arg(semDependente).arg(AIdPessoa);
+    return partes.join(QStringLiteral(" or "));
+}
+
+QString FiltroVinculoDoPlanoPeriodo(std::int64_t AIdPlanoPeriodo,
+                                    std::int64_t AIdRegistro,
+                                    std::int64_t AIdPlano,
+                                    TDateTime AVencimento)
+{
+    QStringList partes;
+    QStringList semPlano;
+    if (AIdPlanoPeriodo > 0) {
+        partes << QStringLiteral("ID_PLANO_PERIODO_CONTRATO = %1").arg(AIdPlanoPeriodo);
+        semPlano << semValor("ID_PLANO_PERIODO_CONTRATO");
+    }
+    if (AIdRegistro != 0) {
+        partes << QStringList(semPlano
+                              + QStringList { QStringLiteral("ID_REGISTRO_PLANO_PERIODO = %1")
+                                                  .arg(AIdRegistro) })
+                      .join(QStringLiteral(" and "))
+                      .prepend(u'(')
+                      .append(u')');
+        semPlano << semValor("ID_REGISTRO_PLANO_PERIODO");
+    }
+    semPlano << QStringLiteral("ID_PLANO = %1").arg(AIdPlano)
+             << QStringLiteral("PRIMEIRO_VENCIMENTO = '%1'").arg(DateToStr(AVencimento));
+    partes << u'(' + semPlano.join(QStringLiteral(" and ")) + u')';
+    return partes.join(QStringLiteral(" or "));
 }

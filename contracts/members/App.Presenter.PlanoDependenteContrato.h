@@ -7,6 +7,7 @@
 
 #include "DateTime.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <cstdint>
@@ -44,11 +45,9 @@ struct TVinculosPlanoDependenteContrato
     TMemTable *DataSet = nullptr;
     QStringList *ListRemove = nullptr;
 
-    // The links of the member row the members' table stands on: by its saved id where both the
-    // link and the member have one, else by its person.
+    // The links of the member row the members' table stands on (VinculoDoDependente).
     void removerDoDependente(const TMemTable &ADependentes) const;
-    // The links of the plan-of-a-period row the plans' table stands on: by its saved id where
-    // both have one, else by its plan and first due date.
+    // The links of the plan-of-a-period row the plans' table stands on (VinculoDoPlanoPeriodo).
     void removerDoPlano(const TMemTable &APlanos) const;
     // The links of the member row as stored (ADependentes standing on it, found as
     // removerDoDependente finds them) now tie the person AIdPessoa, named ADependente.
@@ -64,10 +63,29 @@ struct TVinculosPlanoDependenteContrato
                       const QString &APlano) const;
 };
 
+// Whether the link the member-plan table ALinks stands on belongs to the member AIdDependente
+// (0 while it is not saved), whose row is AIdRegistro, of person AIdPessoa: by the stored member
+// where the link has one, else by the member's row where the link was written for one, else (a
+// link that names neither) by person.
+bool VinculoDoDependente(const TMemTable &ALinks,
+                         std::int64_t AIdDependente,
+                         std::int64_t AIdRegistro,
+                         std::int64_t AIdPessoa);
 // Whether the link the member-plan table ALinks stands on belongs to the plan of a period
-// AIdPlanoPeriodo (0 while it is not saved), of plan AIdPlano first due on AVencimento: by the
-// saved id where both the link and the plan have one, else by plan and first due date.
+// AIdPlanoPeriodo (0 while it is not saved), whose row is AIdRegistro, of plan AIdPlano first due
+// on AVencimento: by the saved id where both the link and the plan have one, else by the plan's
+// row where the link was written for one, else by plan and first due date.
 bool VinculoDoPlanoPeriodo(const TMemTable &ALinks,
                            std::int64_t AIdPlanoPeriodo,
+                           std::int64_t AIdRegistro,
                            std::int64_t AIdPlano,
                            TDateTime AVencimento);
+// The filters of a work table of links that find what VinculoDoDependente and
+// VinculoDoPlanoPeriodo find.
+QString FiltroVinculoDoDependente(std::int64_t AIdDependente,
+                                  std::int64_t AIdRegistro,
+                                  std::int64_t AIdPessoa);
+QString FiltroVinculoDoPlanoPeriodo(std::int64_t AIdPlanoPeriodo,
+                                    std::int64_t AIdRegistro,
+                                    std::int64_t AIdPlano,
+                                    TDateTime AVencimento);

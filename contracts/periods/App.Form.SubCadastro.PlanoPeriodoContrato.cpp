@@ -50,9 +50,11 @@ TDateTime umAnoDepois(TDateTime AData)
 }
 
 // A member's link in the work table of "Vincular Dependentes".
-QString planoPeriodoContratoFiltroPessoa(std::int64_t AIdPessoa)
+QString planoPeriodoContratoFiltroPessoa(std::int64_t AIdDependente,
+                                         std::int64_t AIdRegistro,
+                                         std::int64_t AIdPessoa)
 {
-    return QStringLiteral(" ID_PESSOA = ") + QString::number(AIdPessoa);
+    return FiltroVinculoDoDependente(AIdDependente, AIdRegistro, AIdPessoa);
 }
 
 // The value of the period window's binding of that name, or empty without one.
@@ -458,9 +460,10 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
     // The plan's links, found as the link writer finds them; a plan of the period not saved yet
     // has no saved links to read.
     const TDateTime vencimento = DateEditPrimeiroVencimento->date();
+    const std::int64_t registro = RowIdentity();
     encherVinculos(
-        [this, idPlanoPeriodo, vencimento](TMemTable &ALinks) {
-            return VinculoDoPlanoPeriodo(ALinks, idPlanoPeriodo, m_idPlano, vencimento);
+        [this, idPlanoPeriodo, registro, vencimento](TMemTable &ALinks) {
+            return VinculoDoPlanoPeriodo(ALinks, idPlanoPeriodo, registro, m_idPlano, vencimento);
         },
         idPlanoPeriodo,
         true);
@@ -470,12 +473,16 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
     TPlanoDependenteContratoFrameAdapter::OferecerVinculos(
         trabalho,
         m_contratoPresenter ? m_contratoPresenter->DataSetDependenteContrato() : nullptr,
-        [this, idPlanoPeriodo](TMemTable &ADependentes) {
+        [this, idPlanoPeriodo, registro](TMemTable &ADependentes) {
             const std::int64_t idPessoa
                 = ADependentes.FieldByName(QStringLiteral("ID_PESSOA"))->AsLargeInt();
-            const bool novo = idPlanoPeriodo == 0
-                || ADependentes.FieldByName(QStringLiteral("ID"))->AsLargeInt() <= 0;
-            return std::pair { planoPeriodoContratoFiltroPessoa(idPessoa),
+            const std::int64_t idDependente
+                = ADependentes.FieldByName(QStringLiteral("ID"))->AsLargeInt();
+            const std::int64_t registroDependente
+                = ADependentes.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
+            const bool novo = idPlanoPeriodo == 0 || idDependente <= 0;
+            return std::pair { planoPeriodoContratoFiltroPessoa(
+                                   idDependente, registroDependente, idPessoa),
                                TPlanoDependenteContratoFrameAdapter::TVinculoOferecido {
                                    idPlanoPeriodo,
                                    m_idPlano,
@@ -483,11 +490,14 @@ void TFormSubCadastroPlanoPeriodoContrato::prepararPlanoDependenteContrato()
                                    idPessoa,
                                    QStringLiteral("DEPENDENTE"),
                                    ADependentes.FieldByName(QStringLiteral("PESSOA"))->AsString(),
-                                   novo } };
+                                   novo,
+                                   registroDependente,
+                                   registro } };
         });
     mostrarVinculos(QStringLiteral("DEPENDENTE"),
                     [](const TPlanoDependenteContratoFrameAdapter &ARow) {
-                        return planoPeriodoContratoFiltroPessoa(ARow.IdPessoa);
+                        return planoPeriodoContratoFiltroPessoa(
+                            ARow.IdDependenteContrato, ARow.IdRegistroDependente, ARow.IdPessoa);
                     });
 }
 
@@ -496,9 +506,11 @@ void TFormSubCadastroPlanoPeriodoContrato::gravarPlanoDependenteContrato()
     const std::int64_t idPlanoPeriodo = idPlanoPeriodoContrato();
     const TDateTime vencimento = DateEditPrimeiroVencimento->date();
     const QString plano = EditPlano->text();
+    const std::int64_t registro = RowIdentity();
     gravarVinculos([&](const TPlanoDependenteContratoFrameAdapter &ARow) {
         return TPlanoDependenteContratoFrameAdapter::TVinculoPlano {
-            ARow.IdPessoa, ARow.LabelDescricao->text(), m_idPlano, plano, vencimento, idPlanoPeriodo
+            ARow.IdPessoa,  ARow.LabelDescricao->text(), m_idPlano, plano, vencimento,
+            idPlanoPeriodo, ARow.IdRegistroDependente,   registro
         };
     });
 }

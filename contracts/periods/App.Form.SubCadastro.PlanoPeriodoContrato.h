@@ -90,7 +90,7 @@ public:
     // Prepares the member check-list and builds its rows: the plan's links from the contract's
     // table (or, for a saved plan, the back end), then a row for each member not linked yet,
     // switched on for a new plan or a member added since the contract was opened.
-    void prepararPlanoDependenteContrato();
+    void prepararPlanoDependenteContrato() override;
     // The plan row's menu: one choice, which opens the plan's signature picture.
     void abrirMenuAssinatura(TFrameBaseAdapter *AFrame);
     // Reads the signature of the plan of the period IdPlanoPeriodoContrato and shows it in its

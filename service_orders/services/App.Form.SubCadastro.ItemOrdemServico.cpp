@@ -331,6 +331,9 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
 {
     try {
         if (m_isServicoKit) {
+            // A row another road removed meanwhile is not written back, as its members either.
+            if (!followParentTables())
+                return;
             // The trip typed for the kit and not saved yet goes with its members too.
             saveSubCadastros();
             TItemOrdemServicoValores valores;

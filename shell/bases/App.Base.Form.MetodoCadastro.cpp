@@ -29,6 +29,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace {
 
 const QString kMetodoCadastroMessagePermission
@@ -714,6 +716,10 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     // A record only shown (or a row of one) is never saved.
     if (IsReadOnly())
         return;
+    // A child's own save writes into the rows of the window it is saved with, as that window's
+    // save does: a row removed there is not written back (the parent's save followed already).
+    if (!FIsSavedSubForm && !followParentTables())
+        return;
     if (isNew && FIsNewRecordMaybeStored
         && TAppUtils::MessageSystem(kQuestionSaveNewRecordAgain) != kAnswerYes)
         return;
@@ -882,8 +888,32 @@ QByteArray TFormBaseMetodoCadastro::rowsFingerprint() const
     return hash.result();
 }
 
+void TFormBaseMetodoCadastro::takeUntouchedFrom(
+    const TSerializeObject &AEntity, const std::function<bool(const TItemControl &)> &ATake)
+{
+    const std::vector<std::unique_ptr<TItemControl>> &items = FPresenter->ListControlsFill();
+    std::vector<const TItemControl *> untouched;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const TItemControl &item = *items[index];
+        if (index < std::size_t(m_shownValues.size())
+            && item.ShownValue() == m_shownValues[qsizetype(index)] && ATake(item))
+            untouched.push_back(&item);
+    }
+    if (untouched.empty())
+        return;
+    const auto taken = [&untouched](const TItemControl &AItem) {
+        return std::find(untouched.begin(), untouched.end(), &AItem) != untouched.end();
+    };
+    FPresenter->ManagerControls().SetValueControlsFromObject(AEntity, taken);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index < std::size_t(m_shownValues.size()) && taken(*items[index]))
+            m_shownValues[qsizetype(index)] = items[index]->ShownValue();
+    }
+}
+
 void TFormBaseMetodoCadastro::keepShownValues()
 {
+    keepShownRow();
     m_shownValues = boundValues();
     m_shownRows = rowsFingerprint();
     m_rowsChanged = false;
@@ -1247,7 +1277,7 @@ void TFormBaseMetodoCadastro::saveSubCadastro()
     // Nor has a blank row the window opened by itself (after storing one, or kept ready as its
     // only record) and nobody touched: stored, it would refuse the save for its empty fields, or
     // add a row of nothing but the window's defaults.
-    if (IsListTabActive() || IsReadOnly() || isUntouchedNewRecord())
+    if (IsListTabActive() || IsReadOnly() || isUntouchedNewRecord() || !followParentTables())
         return;
     FIsSavedSubForm = true;
     try {

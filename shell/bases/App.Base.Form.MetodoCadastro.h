@@ -382,6 +382,21 @@ protected:
     // compared like the bound controls' values; a window that keeps such values lists them.
     virtual QStringList heldValues() const { return {}; }
 
+    // The rule of every record a window saved with another holds open: the tables of the window
+    // it is saved with are the truth. Before the record is saved (by that window's save or by its
+    // own), it follows what another road of that window did to them meanwhile: a row changed
+    // there gives the record what the clerk did not type, and a row removed there closes the
+    // record, nothing of it written back (false). Nothing to follow by default.
+    virtual bool followParentTables() { return true; }
+    // Run whenever the window takes what it shows as shown (keepShownValues): a window that
+    // follows its parent's tables keeps here what it follows them from.
+    virtual void keepShownRow() { }
+    // The bound controls nobody changed since the record was shown, and that ATake accepts, take
+    // AEntity's values as a record read gives them; what they show now counts as shown. The
+    // controls the clerk changed keep the clerk's values.
+    void takeUntouchedFrom(const TSerializeObject &AEntity,
+                           const std::function<bool(const TItemControl &)> &ATake);
+
 private:
     // The bound controls' values, in binding order, as the person sees them: a lookup's record and
     // text, a date edit's text also when it holds no whole date; then the window's heldValues.

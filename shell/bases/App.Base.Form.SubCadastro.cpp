@@ -6,10 +6,12 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
+#include "Common.Lib.Utils.h"
 
 #include "Align.h"
 #include "AniIndicator.h"
@@ -24,6 +26,7 @@
 #include "SysUtils.h"
 #include "TabControl.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
 
 #include <optional>
@@ -131,6 +134,9 @@ void TFormBaseSubCadastro::executeNovo(QObject *Sender)
         beforeNovo();
         FIsViewForm = false;
         clearForm(false);
+        // The new row has its own identity from now on, whatever values it is given.
+        TMemTable &table = FPresenter->DataSetInfo();
+        PresenterSubCadastro()->IdRegistroNovo = table.Active() ? table.TakeAutoIncKey() : 0;
         FPresenter->IsViewForm = somenteVer;
         enableControls();
         changeTab(1);
@@ -188,10 +194,18 @@ void TFormBaseSubCadastro::executeVisualizar(QObject *Sender)
     });
 }
 
+std::int64_t TFormBaseSubCadastro::RowIdentity() const
+{
+    if (IsListTabActive() && !FIsOnlyRecno)
+        return 0;
+    return FIdRegistro != 0 ? FIdRegistro : PresenterSubCadastro()->IdRegistroNovo;
+}
+
 void TFormBaseSubCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender)
 {
     (void)AClearDataSet;
     (void)Sender;
+    PresenterSubCadastro()->IdRegistroNovo = 0;
     buscarRegistro(FIdRegistro, false);
     changeTab(1);
 }
@@ -301,6 +315,107 @@ void TFormBaseSubCadastro::beforeSave()
 }
 
 void TFormBaseSubCadastro::beforeSaveStoredRow(const TMemTable &) { }
+
+// --- The parent's tables are the truth ----------------------------------------------------------
+
+std::optional<TFormBaseSubCadastro::TRowTexts>
+TFormBaseSubCadastro::rowAsStored(std::int64_t AIdRegistro) const
+{
+    if (!FPresenter || AIdRegistro == 0)
+        return std::nullopt;
+    TMemTable &table = FPresenter->DataSetInfo();
+    // A row being written is the table's own moment; it is read once it is posted.
+    if (!table.Active() || table.State() != TDataSetState::Browse
+        || !table.FindField(QStringLiteral("ID_REGISTRO")))
+        return m_shownRow;
+    const TWholeTable whole(table);
+    if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(AIdRegistro)))
+        return std::nullopt;
+    TRowTexts row;
+    for (int i = 0; i < table.FieldCount(); ++i)
+        row.insert(table.Fields(i)->FieldName().toUpper(), VarToStr(table.Fields(i)->Value()));
+    return row;
+}
+
+QByteArray TFormBaseSubCadastro::workingCopyDigest() const
+{
+    std::vector<TMemTable *> sources;
+    workingCopySources(sources);
+    if (sources.empty())
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (TMemTable *table : sources) {
+        hash.addData(QByteArrayView("\x1d"));
+        if (!table || !table->Active())
+            continue;
+        if (table->State() != TDataSetState::Browse) {
+            hash.addData(QByteArrayView("editing"));
+            continue;
+        }
+        ForEachWholeRow(*table, [table, &hash] {
+            for (int i = 0; i < table->FieldCount(); ++i) {
+                hash.addData(VarToStr(table->Fields(i)->Value()).toUtf8());
+                hash.addData(QByteArrayView("\x1f"));
+            }
+            hash.addData(QByteArrayView("\x1e"));
+        });
+    }
+    return hash.result();
+}
+
+void TFormBaseSubCadastro::keepShownRow()
+{
+    if (!FPresenter)
+        return;
+    m_shownRow = rowAsStored(FIdRegistro);
+    m_shownSources = workingCopyDigest();
+}
+
+void TFormBaseSubCadastro::keepWorkingCopySources()
+{
+    m_shownSources = workingCopyDigest();
+}
+
+bool TFormBaseSubCadastro::followParentTables()
+{
+    // A list, or a record only shown, writes nothing back.
+    if ((IsListTabActive() && !FIsOnlyRecno) || IsReadOnly() || !FPresenter)
+        return true;
+    if (FIdRegistro != 0 && m_shownRow) {
+        const std::optional<TRowTexts> row = rowAsStored(FIdRegistro);
+        // A row of another stored record in its place (the list read again) is no row of it.
+        const QString id = QStringLiteral("ID");
+        if (!row
+            || (m_shownRow->value(id).toLongLong() > 0
+                && row->value(id) != m_shownRow->value(id))) {
+            // Removed by another road (its own children with it): what was typed into it has
+            // no row left to go to, and bringing the row back would keep what was removed.
+            ClearSubForm(false, false);
+            return false;
+        }
+        if (*row != *m_shownRow && FPresenter->Entity()) {
+            const TRowTexts before = *m_shownRow;
+            TMemTable &table = FPresenter->DataSetInfo();
+            {
+                const TWholeTable whole(table);
+                table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FIdRegistro));
+                TUtils::fillDataSetToObject(table, *FPresenter->Entity());
+            }
+            // What the clerk typed stays the clerk's; the rest is the row as it stands.
+            takeUntouchedFrom(*FPresenter->Entity(), [&](const TItemControl &AItem) {
+                const QString column
+                    = TUtils::convertClassPropToTableField(AItem.GetRttiPropName(false)).toUpper();
+                return before.value(column) != row->value(column);
+            });
+            m_shownRow = row;
+        }
+    }
+    if (workingCopyDigest() != m_shownSources) {
+        refreshWorkingCopy();
+        keepWorkingCopySources();
+    }
+    return true;
+}
 
 void TFormBaseSubCadastro::afterSave()
 {

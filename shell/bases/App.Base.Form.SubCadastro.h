@@ -2,7 +2,13 @@
 
 #include "App.Base.Form.MetodoCadastro.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class TBaseSubCadastroPresenter;
 class TMemTable;
@@ -26,6 +32,9 @@ public:
     // The presenter's list table.
     TMemTable &DataSetSubCadastro() const;
     TBaseSubCadastroPresenter *PresenterSubCadastro() const;
+    // What names the record the record tab holds from the moment it is started: the row's
+    // ID_REGISTRO, also for a new row not saved yet (the one it will take); 0 on the list.
+    std::int64_t RowIdentity() const;
     // The ID_REGISTRO of the parent row whose children are shown; 0 shows every row.
     void SetIdRegistroFK(std::int64_t AValue);
 
@@ -85,7 +94,28 @@ protected:
     // table. Nothing by default.
     virtual void beforeSaveStoredRow(const TMemTable &ARow);
 
+    // The open row as the table holds it now (ID_REGISTRO FIdRegistro): a row another road
+    // changed gives the controls the clerk did not touch its values, one it removed closes the
+    // record (with its own children), nothing written back. A working copy whose sources changed
+    // is built again from them.
+    bool followParentTables() override;
+    void keepShownRow() override;
+    // The tables beside its own row that the open record's working copy was built from (a
+    // check-list's copy of the contract's links, and the rows it offers): the record follows
+    // them as it follows its row. None by default.
+    virtual void workingCopySources(std::vector<TMemTable *> &ATables) const { (void)ATables; }
+    // The working copy built again from its sources as they stand now, keeping what the clerk
+    // chose in it where its rows still stand. Nothing by default.
+    virtual void refreshWorkingCopy() { }
+    // What the working copy was built from is taken as it stands now (the copy was just built).
+    void keepWorkingCopySources();
+
 private:
+    // A row's columns by name, as texts; none when the table holds no row of that ID_REGISTRO.
+    using TRowTexts = QHash<QString, QString>;
+    std::optional<TRowTexts> rowAsStored(std::int64_t AIdRegistro) const;
+    QByteArray workingCopyDigest() const;
+
     // The registered child windows that are child registration windows (the grandchildren).
     template<class F>
     void forEachSubCadastro(F &&AAction) const;
@@ -96,4 +126,8 @@ private:
 
     // Registered in a child window: its rows belong to that window's open row.
     bool m_isNested = false;
+    // The open row as it stood when the record was shown (or last followed), and a digest of
+    // the working copy's sources then.
+    std::optional<TRowTexts> m_shownRow;
+    QByteArray m_shownSources;
 };

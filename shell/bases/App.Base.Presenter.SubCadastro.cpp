@@ -140,10 +140,17 @@ std::unique_ptr<TSerializeObject> TBaseSubCadastroPresenter::PostService()
     try {
         const bool existing
             = IdRegistro != 0 && table.Locate(SubCadastroIdRegistroField, TFieldValue(IdRegistro));
-        if (existing)
+        // A row another road removed is never written back: added again under its stored id, it
+        // would be sent both kept and removed.
+        if (IdRegistro != 0 && !existing)
+            return nullptr;
+        if (existing) {
             table.Edit();
-        else
+        } else {
             table.Append();
+            if (IdRegistroNovo != 0)
+                table.FieldByName(SubCadastroIdRegistroField)->SetAsLargeInt(IdRegistroNovo);
+        }
         if (IdRegistroFK != 0)
             table.FieldByName(SubCadastroIdRegistroFKField)->SetAsLargeInt(IdRegistroFK);
         IdRegistro = table.FieldByName(SubCadastroIdRegistroField)->AsLargeInt();
@@ -160,6 +167,7 @@ std::unique_ptr<TSerializeObject> TBaseSubCadastroPresenter::PostService()
         }
         afterUpdateInfoRegistroFK();
         table.Post();
+        IdRegistroNovo = 0;
     } catch (...) {
         // A half-written row must not be posted by the table's next move.
         if (table.State() == TDataSetState::Edit || table.State() == TDataSetState::Insert)

@@ -14,6 +14,10 @@ class TBaseSubCadastroPresenter : public TBasePresenter
 public:
     // Run after a row was saved into the table (the child window links its own children here).
     TProcBase ProcUpdateAfterSave;
+    // The ID_REGISTRO the new row being typed takes when it is saved into the table, given when
+    // it was started, so what is tied to it meanwhile (a check-list's links) names it, never its
+    // values; 0 while no new row is being typed.
+    std::int64_t IdRegistroNovo = 0;
     // The parent presenter's remove list of this child kind; not owned. Must be set before a
     // saved row is removed.
     void SetListRemove(QStringList *AListRemove) { m_listRemove = AListRemove; }
@@ -48,7 +52,8 @@ protected:
     // Entity into its row of the table; nothing is sent. A new row (IdRegistro names none)
     // takes every property that has a column; a row already there takes only the properties
     // of the bound controls, so what the row alone holds (ids and values no control shows)
-    // stays as it was. afterUpdateInfoRegistroFK fills the display columns in both cases.
+    // stays as it was. afterUpdateInfoRegistroFK fills the display columns in both cases. An
+    // IdRegistro the table no longer holds (another road removed the row) writes nothing.
     std::unique_ptr<TSerializeObject> PostService() override;
 
     virtual void consistItemControlSave(TItemControl *AItemControl, QStringList &AListError);

@@ -446,6 +446,34 @@ TItemControl *TManagerControl::ItemControl(const QString &AComponentName) const
                            { AComponentName, janela }));
 }
 
+namespace {
+
+// One property of a stored record into its binding's control, as a record read puts it.
+void putStoredProperty(TItemControl &AItem, const TSerializeObject &AEntity, bool AContainFilter)
+{
+    const TMemberInfo &property = propertyOf(AEntity, AItem.GetRttiPropName(AContainFilter));
+    const TFillingForm filling(AItem);
+    QString text = TPropertyText::GetText(AEntity, property);
+    if (AItem.TypeFormat == TFormatterEdit::Time) {
+        TDateTime time;
+        text = TryStrToDateTime(text, time) ? FormatDateTime(QStringLiteral("hh:nn"), time)
+                                            : QString();
+    }
+    AItem.SetValueStored(AEntity, property, text);
+}
+
+} // namespace
+
+void TManagerControl::SetValueControlsFromObject(
+    const TSerializeObject &AEntity, const std::function<bool(const TItemControl &)> &ATake)
+{
+    const TPesquisaBatch batch;
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
+        if (!item->IgnoreSave && ATake(*item))
+            putStoredProperty(*item, AEntity, false);
+    }
+}
+
 void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,
                                                 bool AIsViewForm,
                                                 const TProc &AProcAfterFillForm,
@@ -461,15 +489,7 @@ void TManagerControl::SetValueControlFromObject(const TSerializeObject &AEntity,
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->IgnoreSave)
             continue;
-        const TMemberInfo &property = propertyOf(AEntity, item->GetRttiPropName(AContainFilter));
-        const TFillingForm filling(*item);
-        QString text = TPropertyText::GetText(AEntity, property);
-        if (item->TypeFormat == TFormatterEdit::Time) {
-            TDateTime time;
-            text = TryStrToDateTime(text, time) ? FormatDateTime(QStringLiteral("hh:nn"), time)
-                                                : QString();
-        }
-        item->SetValueStored(AEntity, property, text);
+        putStoredProperty(*item, AEntity, AContainFilter);
         // A control kept disabled by its binding stays so in edit mode too.
         if (QWidget *control = item->Control())
             control->setEnabled(!AIsViewForm && !item->DesactiveEnabled());

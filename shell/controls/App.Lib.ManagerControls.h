@@ -156,6 +156,11 @@ public:
                                            bool AIsViewForm,
                                            const TProc &AProcAfterFillForm = {},
                                            bool AContainFilter = false);
+    // The object's properties into the bindings ATake accepts only, each as
+    // SetValueControlFromObject puts it (keeping the value it was given); the other controls and
+    // every control's enabling stay as they are.
+    void SetValueControlsFromObject(const TSerializeObject &AEntity,
+                                    const std::function<bool(const TItemControl &)> &ATake);
     // The controls into the object's properties by the properties' types (TPropertyText; a
     // floating property takes the binding's ValueFloat, the number its edit shows); bindings with
     // IgnoreSave left out. A control that still shows what SetValueControlFromObject gave it

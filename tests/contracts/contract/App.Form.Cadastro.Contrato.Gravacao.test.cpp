@@ -2404,8 +2404,7 @@ void PrintTo(const TCasoCorrecao &ACaso, std::ostream *AOut)
     *AOut << ACaso.Nome;
 }
 
-class FormCadastroContratoCorrecaoTest : public FormCadastroContrato750Test,
-                                         public ::testing::WithParamInterface<TCasoCorrecao>
+class FormCadastroContratoCorrecaoBase : public FormCadastroContrato750Test
 {
 protected:
     void SetUp() override
@@ -2579,6 +2578,11 @@ protected:
         lista.sort();
         return lista;
     }
+};
+
+class FormCadastroContratoCorrecaoTest : public FormCadastroContratoCorrecaoBase,
+                                         public ::testing::WithParamInterface<TCasoCorrecao>
+{
 };
 
 TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSendsOneCopyOfIt)
@@ -2825,7 +2829,7 @@ INSTANTIATE_TEST_SUITE_P(Linhas,
 // A clerk's corrections of a child row beyond one: corrected twice, on one of two rows of a plan,
 // left with "Retornar", refused, removed afterwards, to another member's person, and the
 // contract's save refused before it goes.
-class CorrecaoDeLinhaTest : public FormCadastroContratoCorrecaoTest
+class CorrecaoDeLinhaTest : public FormCadastroContratoCorrecaoBase
 {
 protected:
     TFormSubCadastroPlanoPeriodoContrato *planos() const { return form->FormPlanoPeriodoContrato; }
@@ -3268,6 +3272,292 @@ TEST_F(CorrecaoDeLinhaTest, AStoredPlansEndErasedLeavesTheMembersWithoutTheOldEn
     EXPECT_EQ(enviado(lastPost(), TLinhaFilha::PlanoGuardado, TCopia::DatasFinais),
               (QStringList { "2:1899-12-30", "4:1899-12-30", "5:1899-12-30" }));
 }
+
+// Two new members typed with person 500, each saved into the contract, then the first corrected
+// to person 501: only that member's links follow it; the other member keeps its own.
+TEST_F(CorrecaoDeLinhaTest, TwoNewMembersOfOnePersonAreToldApartWhenOneIsCorrected)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    for (int vez = 0; vez < 2; ++vez) {
+        novoMembro(500);
+        showGroup(membros(), QStringLiteral("Vincular Planos"));
+        membros()->SpeedButtonSalvar->click();
+        waitIdle();
+        if (!membros()->IsListTabActive())
+            retornar(membros());
+    }
+    QList<TDependenteContratoFrameAdapter *> novos;
+    for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+        if (row->IdPessoa == 500)
+            novos << row;
+    ASSERT_EQ(novos.size(), 2) << dialogs.messageTexts().join(u'|').toStdString();
+    novos.first()->SpeedButtonEdit->click();
+    waitIdle();
+    digitar(membros()->PresenterSubCadastro(), "EditPessoa", QStringLiteral("501"));
+    membros()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!membros()->IsListTabActive())
+        retornar(membros());
+    salvarTudo({});
+
+    EXPECT_EQ(vinculos(lastPost()),
+              (QStringList { "0:0:500:1660:700:2024-04-15",
+                             "0:0:500:1661:701:2025-04-15",
+                             "0:0:501:1660:700:2024-04-15",
+                             "0:0:501:1661:701:2025-04-15",
+                             "1670:1100:2:1660:700:2024-04-15",
+                             "1671:1101:4:1660:700:2024-04-15",
+                             "1672:1101:4:1661:701:2025-04-15",
+                             "1673:1100:2:1661:701:2025-04-15" }));
+}
+
+// Two new plan rows of plan 703 first due on 10/06/2026 in period 1650, each covering every member,
+// then the first corrected to plan 701: only its links follow it.
+TEST_F(CorrecaoDeLinhaTest, TwoNewPlanRowsOfOnePlanAndDateAreToldApartWhenOneIsCorrected)
+{
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    abrirPeriodo(QStringLiteral("1650"));
+    TBasePresenter *presenter = planos()->PresenterSubCadastro();
+    for (int vez = 0; vez < 2; ++vez) {
+        planos()->SpeedButtonNovo->click();
+        waitIdle();
+        digitar(presenter, "EditPlano", QStringLiteral("703"));
+        digitar(presenter, "EditColaborador", QStringLiteral("500"));
+        digitar(presenter, "DateEditPrimeiroVencimento", QStringLiteral("10/06/2026"));
+        showGroup(planos(), QStringLiteral("Vincular Dependentes"));
+        planos()->SpeedButtonSalvar->click();
+        waitIdle();
+        if (!planos()->IsListTabActive())
+            retornar(planos());
+    }
+    QList<TPlanoPeriodoContratoFrameAdapter *> novas;
+    for (auto *row : rowsOf<TPlanoPeriodoContratoFrameAdapter>(planos()))
+        if (row->IdPlano == 703)
+            novas << row;
+    ASSERT_EQ(novas.size(), 2) << dialogs.messageTexts().join(u'|').toStdString();
+    novas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    digitar(presenter, "EditPlano", QStringLiteral("701"));
+    planos()->SpeedButtonSalvar->click();
+    waitIdle();
+    if (!planos()->IsListTabActive())
+        retornar(planos());
+    salvarTudo({ form->FormPeriodoContrato });
+
+    QStringList novos;
+    for (const QString &link : vinculos(lastPost()))
+        if (link.startsWith(QStringLiteral("0:")))
+            novos << link.section(u':', 2, 2) + u':' + link.section(u':', 4, 5);
+    EXPECT_EQ(novos,
+              (QStringList { "2:701:2026-06-10",
+                             "2:703:2026-06-10",
+                             "4:701:2026-06-10",
+                             "4:703:2026-06-10",
+                             "5:701:2026-06-10",
+                             "5:703:2026-06-10" }));
+}
+
+// A child record left open (its record tab shown, nothing typed) while another road of the
+// contract changes or removes what it holds: the contract's save sends what it sends with that
+// child closed first.
+enum class TFilhoAberto {
+    CheckListDoMembro, // member 1101's "Vincular Planos"
+    CheckListDoPlano, // plan row 1660's "Vincular Dependentes"
+    Membro, // member 1101
+    Adicional, // add-on 1680 in "Adicionais do Contrato"
+    EnderecoDoTitular, // person 2's address 2
+};
+enum class TOutraVia {
+    PlanoCorrigido, // row 1660 given plan 703
+    PlanoRemovido, // row 1660 removed
+    MembroCorrigido, // member 1101 given person 501
+    DataFinalDoPlano, // row 1660 ended on 31/12/2026, "Sim" to the members' end
+    TitularCorrigido, // the holder, member 1100, given person 500
+};
+
+struct TCasoFilhoAberto
+{
+    const char *Nome;
+    TFilhoAberto Filho;
+    TOutraVia Via;
+    TCopia Copia;
+    // What the body carries of the copy (TCasoCorrecao::Enviado).
+    QStringList Enviado;
+};
+
+void PrintTo(const TCasoFilhoAberto &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FilhoAbertoTest : public CorrecaoDeLinhaTest,
+                        public ::testing::WithParamInterface<std::tuple<TCasoFilhoAberto, bool>>
+{
+protected:
+    void abrirFilho(TFilhoAberto AFilho)
+    {
+        switch (AFilho) {
+        case TFilhoAberto::CheckListDoMembro:
+            abrirMembro(4);
+            showGroup(membros(), QStringLiteral("Vincular Planos"));
+            ASSERT_FALSE(linhasVinculo(membros()->VertScrollBoxPlanoDependenteContrato).isEmpty());
+            break;
+        case TFilhoAberto::CheckListDoPlano:
+            abrirPeriodo(QStringLiteral("1650"));
+            abrirPlano(QStringLiteral("1660"));
+            showGroup(planos(), QStringLiteral("Vincular Dependentes"));
+            ASSERT_FALSE(linhasVinculo(planos()->VertScrollBoxPlanoDependenteContrato).isEmpty());
+            showGroup(form, QStringLiteral("Informações Iniciais"));
+            break;
+        case TFilhoAberto::Membro:
+            abrirMembro(4);
+            break;
+        case TFilhoAberto::Adicional: {
+            showGroup(form, QStringLiteral("Adicionais do Contrato"));
+            auto *row = linha<TServicoContratoFrameAdapter>(form->FormServicoContrato, "1680");
+            ASSERT_NE(row, nullptr);
+            row->SpeedButtonEdit->click();
+            waitIdle();
+            ASSERT_FALSE(form->FormServicoContrato->IsListTabActive());
+            break;
+        }
+        case TFilhoAberto::EnderecoDoTitular: {
+            showGroup(form, QStringLiteral("Endereços"));
+            auto *row = linha<TFrameBaseAdapterCadastro>(form->FormEndereco, "2");
+            ASSERT_NE(row, nullptr);
+            row->SpeedButtonEdit->click();
+            waitIdle();
+            ASSERT_FALSE(form->FormEndereco->IsListTabActive());
+            break;
+        }
+        }
+    }
+    void percorrerVia(TOutraVia AVia)
+    {
+        switch (AVia) {
+        case TOutraVia::PlanoCorrigido:
+            abrirPeriodo(QStringLiteral("1650"));
+            corrigirPlano(QStringLiteral("1660"), QStringLiteral("703"));
+            form->FormPeriodoContrato->SpeedButtonSalvar->click();
+            waitIdle();
+            break;
+        case TOutraVia::PlanoRemovido: {
+            abrirPeriodo(QStringLiteral("1650"));
+            auto *row = linha<TPlanoPeriodoContratoFrameAdapter>(planos(), QStringLiteral("1660"));
+            ASSERT_NE(row, nullptr);
+            dialogs.answerQuestion(kYes);
+            row->SpeedButtonRemove->click();
+            waitIdle();
+            form->FormPeriodoContrato->SpeedButtonSalvar->click();
+            waitIdle();
+            break;
+        }
+        case TOutraVia::MembroCorrigido:
+            corrigirMembro(4, 501);
+            ASSERT_TRUE(membros()->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            break;
+        case TOutraVia::DataFinalDoPlano: {
+            abrirPeriodo(QStringLiteral("1650"));
+            abrirPlano(QStringLiteral("1660"));
+            digitar(planos()->PresenterSubCadastro(),
+                    "DateEditDataFinal",
+                    QStringLiteral("31/12/2026"));
+            dialogs.answerQuestion(kYes);
+            planos()->SpeedButtonSalvar->click();
+            waitIdle();
+            ASSERT_TRUE(planos()->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            form->FormPeriodoContrato->SpeedButtonSalvar->click();
+            waitIdle();
+            break;
+        }
+        case TOutraVia::TitularCorrigido:
+            corrigirMembro(2, 500);
+            ASSERT_TRUE(membros()->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            break;
+        }
+    }
+};
+
+// Each row is run with the child left open and with it closed first: the body is the same.
+TEST_P(FilhoAbertoTest, AChildLeftOpenSendsWhatTheContractsTablesHold)
+{
+    const auto &[caso, aberto] = GetParam();
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
+    storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
+    if (aberto)
+        abrirFilho(caso.Filho);
+    percorrerVia(caso.Via);
+    dialogs.answerAllQuestions(kNo);
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    const TLinhaFilha linha
+        = caso.Copia == TCopia::Vinculos && caso.Via == TOutraVia::MembroCorrigido
+        ? TLinhaFilha::MembroGuardado
+        : caso.Copia == TCopia::Enderecos ? TLinhaFilha::TitularGuardado
+                                          : TLinhaFilha::PlanoGuardado;
+    EXPECT_EQ(caso.Copia == TCopia::Vinculos ? vinculos(body) : enviado(body, linha, caso.Copia),
+              caso.Enviado);
+}
+
+const TCasoFilhoAberto kCasosFilhoAberto[] = {
+    { "MembersCheckListWhileAPlanRowGetsAnotherPlan",
+      TFilhoAberto::CheckListDoMembro,
+      TOutraVia::PlanoCorrigido,
+      TCopia::Vinculos,
+      { "1670:1100:2:1660:703:2024-04-15",
+        "1671:1101:4:1660:703:2024-04-15",
+        "1672:1101:4:1661:701:2025-04-15",
+        "1673:1100:2:1661:701:2025-04-15" } },
+    { "MembersCheckListWhileAPlanRowIsRemoved",
+      TFilhoAberto::CheckListDoMembro,
+      TOutraVia::PlanoRemovido,
+      TCopia::Vinculos,
+      { "-1670", "-1671", "1672:1101:4:1661:701:2025-04-15", "1673:1100:2:1661:701:2025-04-15" } },
+    { "PlansCheckListWhileAMemberGetsAnotherPerson",
+      TFilhoAberto::CheckListDoPlano,
+      TOutraVia::MembroCorrigido,
+      TCopia::Vinculos,
+      { "1670:1100:2:1660:700:2024-04-15",
+        "1671:1101:501:1660:700:2024-04-15",
+        "1672:1101:501:1661:701:2025-04-15",
+        "1673:1100:2:1661:701:2025-04-15" } },
+    { "MemberLeftOpenWhileAPlanRowGetsAnEndDate",
+      TFilhoAberto::Membro,
+      TOutraVia::DataFinalDoPlano,
+      TCopia::DatasFinais,
+      { "2:2026-12-31", "4:2026-12-31", "5:2026-12-31" } },
+    { "AddOnLeftOpenWhileItsPlanRowIsRemoved",
+      TFilhoAberto::Adicional,
+      TOutraVia::PlanoRemovido,
+      TCopia::Adicionais,
+      { "-1680" } },
+    { "AddOnLeftOpenWhileItsPlanRowGetsAnotherPlan",
+      TFilhoAberto::Adicional,
+      TOutraVia::PlanoCorrigido,
+      TCopia::Adicionais,
+      { "-1680", "0:1000" } },
+    { "HoldersAddressLeftOpenWhileTheHolderIsCorrected",
+      TFilhoAberto::EnderecoDoTitular,
+      TOutraVia::TitularCorrigido,
+      TCopia::Enderecos,
+      { "5001:500", "carteira:650" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Linhas,
+                         FilhoAbertoTest,
+                         ::testing::Combine(::testing::ValuesIn(kCasosFilhoAberto),
+                                            ::testing::Bool()),
+                         [](const auto &AInfo) {
+                             return std::string(std::get<0>(AInfo.param).Nome)
+                                 + (std::get<1>(AInfo.param) ? "_ChildOpen" : "_ChildClosed");
+                         });
 
 } // namespace
 

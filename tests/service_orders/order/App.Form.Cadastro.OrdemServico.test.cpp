@@ -1801,4 +1801,70 @@ TEST_F(FormCadastroOrdemServicoTest, AMaximisedDeathRecordFollowsTheOrdersMode)
     EXPECT_EQ(form->FormObito->EditPessoaFalecido->text(), QStringLiteral("ANTÔNIO PEREIRA LIMA"));
 }
 
+// The ids of the body's rows kept (in a list of rows) and removed (in a "remove..." list), at any
+// depth, as "kept:id" and "removed:id".
+void idsDoCorpo(const QJsonValue &AValue, const QString &AMember, QStringList &AIds)
+{
+    if (AValue.isObject()) {
+        const QJsonObject object = AValue.toObject();
+        // A list travels as {"listHelper": [...]} under its member's name.
+        for (auto it = object.begin(); it != object.end(); ++it)
+            idsDoCorpo(it.value(), it.key() == u"listHelper" ? AMember : it.key(), AIds);
+        return;
+    }
+    if (!AValue.isArray())
+        return;
+    for (const QJsonValue &item : AValue.toArray()) {
+        if (item.isDouble() && AMember.startsWith(QStringLiteral("remove")))
+            AIds << QStringLiteral("removed:%1").arg(item.toInteger());
+        else if (item.isObject() && item.toObject().value("id").toInteger() > 0)
+            AIds << QStringLiteral("kept:%1").arg(item.toObject().value("id").toInteger());
+        idsDoCorpo(item, AMember, AIds);
+    }
+}
+
+// The automatic item 8730 left open in "Itens do Serviço" while the deceased is corrected to a
+// person without a contract: the correction removes the automatic items, and the order's save
+// sends 8730 only as removed, never kept, whatever the open item held.
+TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedCorrected)
+{
+    storeMember(QStringLiteral("/item-ordem-servico"),
+                8730,
+                QStringLiteral("isAdicionadoAutomaticamente"),
+                true);
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+    const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+    ASSERT_EQ(itens.size(), 1);
+    itens.first()->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->FormItens->IsListTabActive());
+
+    demo.backend().on(
+        "GET",
+        "/pessoa/pesquisa/778",
+        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    TFormBaseMetodoCadastro *obito = form->FormObito;
+    if (obito->IsListTabActive()) {
+        auto *row = obito->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonEdit->click();
+        waitIdle();
+    }
+    obito->Presenter()
+        ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
+        ->SetValueControl(QStringLiteral("778"));
+    waitIdle();
+    ASSERT_EQ(form->FormItens->DataSetSubCadastro().RecordCount(), 0);
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+
+    QStringList ids;
+    idsDoCorpo(lastPost(), QString(), ids);
+    EXPECT_TRUE(ids.contains(QStringLiteral("removed:8730"))) << ids.join(u',').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("kept:8730"))) << ids.join(u',').toStdString();
+}
+
 } // namespace
