@@ -558,9 +558,6 @@ void TFormBaseMetodoCadastro::applyRowsMode()
     // takes the mode of the window it stands in.
     for (TFrameBaseAdapter *row : findChildren<TFrameBaseAdapter *>())
         row->SetReadOnly(RowsReadOnlyAt(row));
-    // The rows the list builds later (a page read, rows scrolled into sight) take it too.
-    if (FFrameList)
-        FFrameList->SetRowsReadOnly(RowsReadOnlyAt(FFrameList->VertScroll()));
 }
 
 TFormBaseMetodoCadastro *TFormBaseMetodoCadastro::FormOf(const QWidget *AWidget)
@@ -1231,8 +1228,6 @@ void TFormBaseMetodoCadastro::RegisterSubCadastro(TFormBaseMetodoCadastro *AForm
     AForm->SetIsRegisteredSubForm(true);
     AForm->m_parentCadastro = this;
     FListSubCadastros.emplace_back(AForm);
-    // Its rows take the mode of the record it is saved with from now on.
-    AForm->applyRowsMode();
 }
 
 void TFormBaseMetodoCadastro::saveSubCadastros()

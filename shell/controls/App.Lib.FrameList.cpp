@@ -2,6 +2,7 @@
 
 #include "AniIndicator.h"
 #include "Label.h"
+#include "App.Base.Form.MetodoCadastro.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
@@ -422,7 +423,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     TMemTable &table = FPresenter->DataSetInfo();
     TRowState rows;
     rows.ActiveControls = AActiveControls;
-    rows.ReadOnly = m_rowsReadOnly;
+    rows.ReadOnly = TFormBaseMetodoCadastro::RowsReadOnlyAt(FVertScroll);
     // Counted here: asking the scroll box for its rows on every row makes a long list quadratic.
     // Rows an earlier build left without a frame get one first; they then stay as they are.
     rows.Count = int(FVertScroll->controls().size());
@@ -715,7 +716,7 @@ void TFrameList::showRows(bool AAll)
 
     TRowState rows;
     rows.ActiveControls = model->ActiveControls;
-    rows.ReadOnly = m_rowsReadOnly;
+    rows.ReadOnly = TFormBaseMetodoCadastro::RowsReadOnlyAt(FVertScroll);
     rows.FieldIdRegistro = fieldIdRegistro;
     rows.FieldId = table.FindField(QStringLiteral("ID"));
     std::size_t last = first;

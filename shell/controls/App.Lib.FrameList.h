@@ -91,10 +91,6 @@ public:
     // the list outlives them. A window that shows the page it had again after a failed read
     // (and its totals with it) keeps the table instead.
     void SetKeepsTableOnFailedRead(bool value) { m_keepsTableOnFailedRead = value; }
-    // The mode of the rows the list builds from now on, told by the window the list stands in
-    // whenever it changes: the rows of a record only shown take no input.
-    void SetRowsReadOnly(bool value) { m_rowsReadOnly = value; }
-    bool RowsReadOnly() const { return m_rowsReadOnly; }
     void SetProcBeforeFillFrame(TProcList value) { FProcBeforeFillFrame = std::move(value); }
     void SetProcAfterFillFrame(TProcFillFrameItem value) { FProcAfterFillFrame = std::move(value); }
 
@@ -198,7 +194,6 @@ private:
     TProcList FProcFillPaginate;
     bool FIsFillIds = false;
     bool m_keepsTableOnFailedRead = false;
-    bool m_rowsReadOnly = false;
     TProcList FProcBeforeFillFrame;
     TProcFillFrameItem FProcAfterFillFrame;
     // The presenter the list keeps; every running fill holds it too.
