@@ -90,6 +90,16 @@ ESaveReplyUnreadable::ESaveReplyUnreadable()
         "WARNING:O registro foi enviado, mas a resposta do servidor não pôde ser lida."))
 { }
 
+bool TBaseService::ReadsNextPage(int ANext, int AAnnounced, bool ALastEmpty)
+{
+    if (ALastEmpty || ANext > AAnnounced)
+        return false;
+    if (ANext > MaxPagesRead)
+        throw Exception(
+            QStringLiteral("ERROR:A lista do servidor passa de %1 páginas.").arg(MaxPagesRead));
+    return true;
+}
+
 TBaseService::TBaseService(const QString &AClassName)
     : m_className(AClassName)
     , m_resourceName(resourceNameOf(AClassName))
@@ -139,6 +149,7 @@ void TBaseService::PrepareRequest(const QString &AResource)
 {
     m_response.reset();
     m_responseJson.reset();
+    m_pageLimit = 0;
     m_request->SetResource(AResource);
     TServiceConnection::GetInstance().SetInfoRequest(*m_request);
 }
@@ -202,7 +213,13 @@ TBaseService::readReplyPage(const TClassInfo &AClass)
     if (m_statusCode == 304)
         return std::nullopt;
     // A reply without "listHelper" is the structure error.
-    return TDravikJson::JsonToList(AClass, readReply()[std::string_view("listHelper")]);
+    return TDravikJson::JsonToList(
+        AClass, readReply()[std::string_view("listHelper")], replyRowBound());
+}
+
+std::size_t TBaseService::replyRowBound() const
+{
+    return m_pageLimit > 0 ? std::size_t(m_pageLimit) : TDravikJson::MaxListRows;
 }
 
 std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
@@ -213,11 +230,9 @@ TBaseService::readReplyChildList(const TClassInfo &AClass)
     if (m_statusCode == 304 || ResponseJson().IsMissing())
         return std::nullopt;
     const TJsonValue rows = ResponseJson()[std::string_view("listHelper")];
-    if (rows.IsArray()) {
-        const std::vector<TJsonValue> elements = rows.Elements();
-        if (elements.size() == 1 && elements.front().IsNull())
-            return std::nullopt;
-    }
+    // Counted before any element is taken out: a reply may hold millions.
+    if (rows.IsArray() && rows.Count() == 1 && rows.Elements().front().IsNull())
+        return std::nullopt;
     return readReplyPage(AClass);
 }
 
@@ -231,7 +246,7 @@ TBaseService::readReplyListIfAny(const TClassInfo &AClass)
     const TJsonValue rows = ResponseJson()[std::string_view("listHelper")];
     if (!rows.IsArray())
         return std::nullopt;
-    return TDravikJson::JsonToList(AClass, rows);
+    return TDravikJson::JsonToList(AClass, rows, replyRowBound());
 }
 
 void TBaseService::ExecuteGet(const QString &AResource,
@@ -257,6 +272,8 @@ void TBaseService::ExecuteGet(const QString &AResource,
         m_request->AddBody(ABody, QStringLiteral("application/json"));
     }
     PrepareRequest(AResource);
+    if (APaginate)
+        m_pageLimit = ALimit;
     keepResponse(m_request->Get());
 
     // Only a page carries the totals: a record read paged (findById) may have members of its own
@@ -373,6 +390,8 @@ std::optional<TJsonValue> TBaseService::findPageByFilter(const QString &ASearch,
     const TJsonValue rows = readReply()[std::string_view("listHelper")];
     if (rows.IsMissing())
         throw Exception(TDravikJson::StructureErrorText());
+    // A page of more rows than asked is refused before any row is read.
+    TDravikJson::CheckRowCount(rows, replyRowBound());
     return rows;
 }
 
@@ -408,7 +427,14 @@ TBaseService::postObject(const TClassInfo &AClass, const TSerializeObject &AObje
             throw Exception(message);
         throw ESaveReplyUnreadable();
     }
-    return TDravikJson::JsonToObject(AClass, reply);
+    // The back end has stored the record: a member that cannot be read (an id of 1.5 or past
+    // 64 bits, a text where a number goes) leaves the save's outcome unknown, never a failure
+    // that would let the record be posted again as new.
+    try {
+        return TDravikJson::JsonToObject(AClass, reply);
+    } catch (const Exception &) {
+        throw ESaveReplyUnreadable();
+    }
 }
 
 bool TBaseService::deleteItems(const TListInt64 &AListRemove, const QString &ANameClass)

@@ -52,6 +52,15 @@ class TBaseService
 {
 public:
     static constexpr int DefaultTimeOut = 45000;
+    // The most pages a read of every page of a list sends for: 100,000 rows at 100 a page.
+    static constexpr int MaxPagesRead = 1000;
+
+    // Whether a read of every page of a list asks for page ANext, the first reply having
+    // announced AAnnounced pages and the page before having held no row when ALastEmpty: an
+    // empty page ends the read, as does the last page announced. A list that would go on past
+    // MaxPagesRead is refused ("ERROR:A lista do servidor passa de 1000 páginas."), never read
+    // page after page for as long as a reply announces.
+    static bool ReadsNextPage(int ANext, int AAnnounced, bool ALastEmpty);
 
     // AClassName is the service's own class name as the system spells it.
     explicit TBaseService(const QString &AClassName);
@@ -139,6 +148,9 @@ public:
     {
         return downcast<T>(readReplyObject(T::StaticClassInfo()));
     }
+    // The most rows the last reply may hold: the page size it asked, or
+    // TDravikJson::MaxListRows when it asked none. Every list read of a reply keeps to it.
+    std::size_t replyRowBound() const;
     // The reply as a page: status 304 gives no list (std::nullopt); otherwise readReply and the
     // rows of its "listHelper" array (the structure error when there is none).
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>>
@@ -314,6 +326,8 @@ private:
     int m_totalPages = 0;
     int m_totalRecords = 0;
     int m_statusCode = 0;
+    // The page size the last request asked ("limit"); 0 when it asked no page.
+    int m_pageLimit = 0;
     int m_timeOutLimit = 0;
 };
 

@@ -524,11 +524,22 @@ TObjectVectorSink objectVectorSink(std::vector<std::unique_ptr<TSerializeObject>
              } };
 }
 
+// A list of more rows than the bound is refused before its first row is built.
+void checkRowCount(dom::element array, std::size_t AMaxRows)
+{
+    if (array.is_array() && dom::array(array).size() > AMaxRows)
+        throw Exception(TDravikJson::TooManyRowsText(AMaxRows));
+}
+
 template<class TSink>
-void readList(const TClassInfo &info, dom::element array, const TSink &sink)
+void readList(const TClassInfo &info,
+              dom::element array,
+              const TSink &sink,
+              std::size_t AMaxRows = TDravikJson::MaxListRows)
 {
     if (!array.is_array())
         raiseStructure();
+    checkRowCount(array, AMaxRows);
     const dom::array items(array);
     sink.Reserve(sink.List, items.size());
     for (const dom::element item : items) {
@@ -817,11 +828,27 @@ std::unique_ptr<TSerializeObject> TDravikJson::JsonTextToObject(const TClassInfo
     return readNewObject(info, dom::object(parse.Root()));
 }
 
-void TDravikJson::readList(const TClassInfo &info, const TJsonValue &array, TListSink sink)
+void TDravikJson::readList(const TClassInfo &info,
+                           const TJsonValue &array,
+                           TListSink sink,
+                           std::size_t AMaxRows)
 {
     if (array.IsMissing())
         raiseStructure();
-    ::readList(info, TJsonValueAccess::Element(array), sink);
+    ::readList(info, TJsonValueAccess::Element(array), sink, AMaxRows);
+}
+
+QString TDravikJson::TooManyRowsText(std::size_t ABound)
+{
+    return QStringLiteral("ERROR:A resposta do servidor traz mais registros do que o permitido "
+                          "(%1).")
+        .arg(ABound);
+}
+
+void TDravikJson::CheckRowCount(const TJsonValue &AArray, std::size_t ABound)
+{
+    if (!AArray.IsMissing())
+        checkRowCount(TJsonValueAccess::Element(AArray), ABound);
 }
 
 void TDravikJson::readListObject(const TClassInfo &info,
@@ -841,11 +868,11 @@ void TDravikJson::readListText(const TClassInfo &info, std::string_view utf8, TL
     ::readListObject(info, parse.Root(), sink);
 }
 
-std::vector<std::unique_ptr<TSerializeObject>> TDravikJson::JsonToList(const TClassInfo &info,
-                                                                       const TJsonValue &array)
+std::vector<std::unique_ptr<TSerializeObject>>
+TDravikJson::JsonToList(const TClassInfo &info, const TJsonValue &array, std::size_t AMaxRows)
 {
     std::vector<std::unique_ptr<TSerializeObject>> list;
-    readList(info, array, sinkOf(list));
+    readList(info, array, sinkOf(list), AMaxRows);
     return list;
 }
 
@@ -1010,6 +1037,7 @@ TJsonToRecordMap::TPage TJsonToRecordMap::readArray(const void *AArray) const
     const dom::element array = *static_cast<const dom::element *>(AArray);
     if (!array.is_array())
         raiseStructure();
+    checkRowCount(array, TDravikJson::MaxListRows);
     const dom::array items(array);
     TPage page = EmptyPage();
     page.Rows.Reserve(items.size());

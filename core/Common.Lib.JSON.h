@@ -29,6 +29,16 @@ public:
     // "ERROR:Estrutura do JSON não obedece os requisitos."
     static const QString &StructureErrorText();
 
+    // The most rows a list read holds when no page size bounds it: far above any list the back
+    // end gives (the largest page asked is 5,000 rows), and, at a few kB a row with the widest
+    // classes, within what an office PC holds. A reply body within its bound could otherwise
+    // carry millions of empty rows, gigabytes once read.
+    static constexpr std::size_t MaxListRows = 100000;
+    // "ERROR:A resposta do servidor traz mais registros do que o permitido (<bound>)."
+    static QString TooManyRowsText(std::size_t ABound);
+    // Refuses (TooManyRowsText) an array of more than ABound elements; anything else passes.
+    static void CheckRowCount(const TJsonValue &AArray, std::size_t ABound);
+
     // Object to JSON text; null for a missing object.
     static QString ObjectToJson(const TSerializeObject *object);
     static QString ObjectToJson(const TSerializeObject &object) { return ObjectToJson(&object); }
@@ -94,12 +104,13 @@ public:
 
     // A new list of new T from a JSON array, in order. A missing value, a value that is not an
     // array and an element that is not an object raise the structure error; an empty array
-    // gives an empty list.
+    // gives an empty list. An array of more than AMaxRows elements (the page size asked, or
+    // MaxListRows) is refused before any row is built.
     template<class T>
-    static TObjectList<T> JsonToList(const TJsonValue &array)
+    static TObjectList<T> JsonToList(const TJsonValue &array, std::size_t AMaxRows = MaxListRows)
     {
         TObjectList<T> list;
-        readList(T::StaticClassInfo(), array, sinkOf(list));
+        readList(T::StaticClassInfo(), array, sinkOf(list), AMaxRows);
         return list;
     }
     // The same from a list object {"listHelper":[...]} (a reply or the company list): the
@@ -124,8 +135,8 @@ public:
                                                           const TJsonValue &json);
     static std::unique_ptr<TSerializeObject> JsonTextToObject(const TClassInfo &info,
                                                               std::string_view utf8);
-    static std::vector<std::unique_ptr<TSerializeObject>> JsonToList(const TClassInfo &info,
-                                                                     const TJsonValue &array);
+    static std::vector<std::unique_ptr<TSerializeObject>>
+    JsonToList(const TClassInfo &info, const TJsonValue &array, std::size_t AMaxRows = MaxListRows);
     static std::vector<std::unique_ptr<TSerializeObject>>
     JsonListObjectToList(const TClassInfo &info, const TJsonValue &listObject);
     static std::vector<std::unique_ptr<TSerializeObject>> JsonListTextToList(const TClassInfo &info,
@@ -163,7 +174,10 @@ private:
                          static_cast<TElement *>(object.release()));
                  } };
     }
-    static void readList(const TClassInfo &info, const TJsonValue &array, TListSink sink);
+    static void readList(const TClassInfo &info,
+                         const TJsonValue &array,
+                         TListSink sink,
+                         std::size_t AMaxRows = MaxListRows);
     static void
     readListObject(const TClassInfo &info, const TJsonValue &listObject, TListSink sink);
     static void readListText(const TClassInfo &info, std::string_view utf8, TListSink sink);

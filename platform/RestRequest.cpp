@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
 
@@ -247,6 +248,17 @@ const QString &ENetHTTPClientTooManyRedirects::UserText()
     return text;
 }
 
+ENetHTTPClientRedirectRefused::ENetHTTPClientRedirectRefused(const QString &ALocation)
+    : ENetHTTPClientException(UserTextFor(ALocation), ALocation, false)
+{ }
+
+QString ENetHTTPClientRedirectRefused::UserTextFor(const QString &ALocation)
+{
+    return QStringLiteral("ERROR:O servidor redirecionou a requisição para um endereço não "
+                          "permitido: %1")
+        .arg(ALocation);
+}
+
 QString TRestResponse::Header(const QString &name) const
 {
     for (const auto &header : Headers)
@@ -403,111 +415,183 @@ std::shared_ptr<TRestResponse> TRestRequest::Delete()
 
 std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
 {
-    auto response = std::make_shared<TRestResponse>();
-    const QByteArray url = FullURL().toUtf8();
-    const TRestPooledHandle handle(restOriginOf(url));
+    const QByteArray firstUrl = FullURL().toUtf8();
+    const TRestPooledHandle handle(restOriginOf(firstUrl));
     CURL *curl = handle.get();
     const QByteArray body = m_body.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    // A server sending the request on to itself ends the call after the bound, not at the
-    // time-out.
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeout));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeout));
+    const QUrl first(QString::fromUtf8(firstUrl));
     m_appliedTimeout = m_timeout;
-    if (m_tcpKeepAlive) {
-        // The probes are set up when a connection opens.
-        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-        curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 60L);
-        curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 60L);
-    }
+    QElapsedTimer clock;
+    clock.start();
 
-    switch (method) {
-    case TRestMethod::Get:
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
-        break;
-    case TRestMethod::Post:
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        // Sent on by a 301 or 302 it stays a POST with its body: sent on as a GET, a read's reply
-        // would be taken for the save's. A 303 says the result is to be read elsewhere.
-        curl_easy_setopt(curl, CURLOPT_POSTREDIR, long(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
-        // On a connection kept from an earlier call that closes without a reply, the library
-        // sends the request again by itself: a record the server stored before it fell silent
-        // would be stored twice. A POST goes on a connection of its own, sent once.
-        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-        break;
-    case TRestMethod::Delete:
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
-        break;
-    }
-    if (!body.isEmpty() || method == TRestMethod::Post) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
-    }
+    // The redirects are followed here, not by the library: it keeps a DELETE's method on a 303,
+    // drops a GET's or DELETE's body on a 301 or 302, follows ftp and sends a body to any host.
+    QByteArray url = firstUrl;
+    TRestMethod hopMethod = method;
+    bool withBody = !body.isEmpty() || method == TRestMethod::Post;
+    for (int redirects = 0;; ++redirects) {
+        const QUrl current(QString::fromUtf8(url));
+        // The credentials go only to the host the request was made for.
+        const bool credentials = RestSameHost(first, current);
+        // The whole call keeps to the time-out, however many addresses it goes through.
+        const qint64 left = qMax<qint64>(1, m_timeout - clock.elapsed());
+        auto response = std::make_shared<TRestResponse>();
+        curl_easy_reset(curl);
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(left));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(left));
+        if (m_tcpKeepAlive) {
+            // The probes are set up when a connection opens.
+            curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+            curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 60L);
+            curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 60L);
+        }
 
-    curl_slist *headers = nullptr;
-    auto append = [&headers](const QString &line) {
-        headers = curl_slist_append(headers, line.toUtf8().constData());
-    };
-    append(QStringLiteral("Accept: ") + m_accept);
-    append(QStringLiteral("Accept-Charset: ") + QLatin1String(DefaultAcceptCharset));
-    if (!body.isEmpty())
-        append(QStringLiteral("Content-Type: ") + m_contentType);
-    else
-        append(QStringLiteral("Content-Type:"));
-    append(QStringLiteral("Expect:"));
-    for (const auto &header : m_headers)
-        append(header.first + QStringLiteral(": ") + header.second);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        switch (hopMethod) {
+        case TRestMethod::Get:
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
+            break;
+        case TRestMethod::Post:
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            // On a connection kept from an earlier call that closes without a reply, the library
+            // sends the request again by itself: a record the server stored before it fell
+            // silent would be stored twice. A POST goes on a connection of its own, sent once.
+            curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+            break;
+        case TRestMethod::Delete:
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+            break;
+        }
+        if (withBody) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
+        }
 
-    const QByteArray encoding = m_acceptEncoding.toUtf8();
-    if (!encoding.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, encoding.constData());
-    const QByteArray user = m_user.toUtf8();
-    const QByteArray password = m_password.toUtf8();
-    if (m_basicAuth) {
-        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        curl_slist *headers = nullptr;
+        auto append = [&headers](const QString &line) {
+            headers = curl_slist_append(headers, line.toUtf8().constData());
+        };
+        append(QStringLiteral("Accept: ") + m_accept);
+        append(QStringLiteral("Accept-Charset: ") + QLatin1String(DefaultAcceptCharset));
+        if (withBody && !body.isEmpty())
+            append(QStringLiteral("Content-Type: ") + m_contentType);
+        else
+            append(QStringLiteral("Content-Type:"));
+        append(QStringLiteral("Expect:"));
+        for (const auto &header : m_headers) {
+            if (!credentials
+                && (header.first.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0
+                    || header.first.compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0))
+                continue;
+            append(header.first + QStringLiteral(": ") + header.second);
+        }
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+        const QByteArray encoding = m_acceptEncoding.toUtf8();
+        if (!encoding.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, encoding.constData());
+        const QByteArray user = m_user.toUtf8();
+        const QByteArray password = m_password.toUtf8();
+        if (m_basicAuth && credentials) {
+            curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+            curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+            curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        }
+
+        TRestBodyTarget bodyTarget { curl,
+                                     m_bodySink ? &m_bodySink : nullptr,
+                                     &response->RawBytes };
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bodyTarget);
+        // A body that says up front it is more than is kept is not read at all (a compressed one
+        // says its compressed length, which it can only inflate beyond).
+        if (!m_bodySink)
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBodyBytes));
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, response.get());
+
+        char error[CURL_ERROR_SIZE] = { 0 };
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+        const CURLcode code = curl_easy_perform(curl);
+        curl_slist_free_all(headers);
+        // An action sent on may have been acted on at an address before this one.
+        const bool actedBefore = redirects > 0 && method != TRestMethod::Get;
+        if (code != CURLE_OK) {
+            const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+            if (bodyTarget.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
+                throw ENetHTTPClientReplyTooLarge(detail);
+            long sent = 0;
+            curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
+            if (code == CURLE_OPERATION_TIMEDOUT)
+                throw ENetHTTPClientTimeout(detail, actedBefore || sent > 0);
+            // The request went out and the reply never came whole: the server may have acted on
+            // it.
+            const bool replyLost = code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR
+                || code == CURLE_PARTIAL_FILE;
+            throw ENetHTTPClientException(detail, actedBefore || (replyLost && sent > 0));
+        }
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        response->StatusCode = int(status);
+        response->ContentType = response->Header(QStringLiteral("Content-Type"));
+        // The address the reply names, resolved against the one the request went to.
+        const char *location = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+        const bool redirect
+            = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        if (!redirect || !location || !*location) {
+            m_response = response;
+            return response;
+        }
+        const QByteArray target(location);
+        if (redirects == MaxRedirects)
+            throw ENetHTTPClientTooManyRedirects(
+                QStringLiteral("Maximum (%1) redirects followed").arg(MaxRedirects),
+                method != TRestMethod::Get);
+        const TRestRedirect next = RestRedirect(
+            first, current, QUrl(QString::fromUtf8(target)), int(status), hopMethod, withBody);
+        if (!next.Allowed)
+            throw ENetHTTPClientRedirectRefused(QString::fromUtf8(target));
+        url = target;
+        hopMethod = next.Method;
+        withBody = next.WithBody;
     }
+}
 
-    TRestBodyTarget bodyTarget { curl, m_bodySink ? &m_bodySink : nullptr, &response->RawBytes };
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bodyTarget);
-    // A body that says up front it is more than is kept is not read at all (a compressed one
-    // says its compressed length, which it can only inflate beyond).
-    if (!m_bodySink)
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, response.get());
+bool RestSameHost(const QUrl &AFirst, const QUrl &ATo)
+{
+    return !AFirst.host().isEmpty() && AFirst.host().compare(ATo.host(), Qt::CaseInsensitive) == 0;
+}
 
-    char error[CURL_ERROR_SIZE] = { 0 };
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(headers);
-    if (code != CURLE_OK) {
-        const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
-        if (bodyTarget.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
-            throw ENetHTTPClientReplyTooLarge(detail);
-        // An action sent on may have been acted on at an address before the last.
-        if (code == CURLE_TOO_MANY_REDIRECTS)
-            throw ENetHTTPClientTooManyRedirects(detail, method != TRestMethod::Get);
-        long sent = 0;
-        curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
-        if (code == CURLE_OPERATION_TIMEDOUT)
-            throw ENetHTTPClientTimeout(detail, sent > 0);
-        // The request went out and the reply never came whole: the server may have acted on it.
-        const bool replyLost
-            = code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE;
-        throw ENetHTTPClientException(detail, replyLost && sent > 0);
+TRestRedirect RestRedirect(const QUrl &AFirst,
+                           const QUrl &AFrom,
+                           const QUrl &ATo,
+                           int AStatus,
+                           TRestMethod AMethod,
+                           bool AWithBody)
+{
+    TRestRedirect next { false, AMethod, AWithBody };
+    const QString scheme = ATo.scheme().toLower();
+    if (!ATo.isValid() || ATo.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return next;
+    // What went over TLS never goes on in plain text.
+    if (AFrom.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && scheme == QLatin1String("http"))
+        return next;
+    // "See other": the result is read there, whatever was asked here.
+    if (AStatus == 303) {
+        next.Method = TRestMethod::Get;
+        next.WithBody = false;
     }
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    response->StatusCode = int(status);
-    response->ContentType = response->Header(QStringLiteral("Content-Type"));
-    m_response = response;
-    return response;
+    // A body (a record, a filter, the ids of a removal) and an action go only to the host they
+    // were made for; only a plain read may go to another.
+    if ((next.WithBody || next.Method != TRestMethod::Get) && !RestSameHost(AFirst, ATo))
+        return next;
+    next.Allowed = true;
+    return next;
 }

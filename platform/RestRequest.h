@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,42 @@ public:
     static const QString &UserText();
 };
 
+// A redirect the client does not follow: to another scheme than http or https, from https to
+// http, or a request with a body, or an action, to another host than the one it was made for.
+// Nothing is taken from the address named; the text names it.
+class ENetHTTPClientRedirectRefused final : public ENetHTTPClientException
+{
+public:
+    explicit ENetHTTPClientRedirectRefused(const QString &ALocation);
+
+    // "ERROR:O servidor redirecionou a requisição para um endereço não permitido: <address>"
+    static QString UserTextFor(const QString &ALocation);
+};
+
+// How a request answered with a redirect goes on.
+struct TRestRedirect
+{
+    bool Allowed;
+    TRestMethod Method;
+    bool WithBody;
+};
+
+// The host of the address the request was made for (AFirst) is the host of ATo (case-blind;
+// ports and schemes aside).
+bool RestSameHost(const QUrl &AFirst, const QUrl &ATo);
+
+// The rule the client follows redirects by, from AFrom (the address that answered AStatus) to
+// ATo: a 303 is read with GET and no body; 301, 302, 307 and 308 keep the method and the body.
+// Only http and https are followed, never from https to http; a request with a body, and a POST
+// or DELETE, goes on only to the host of AFirst (http on to https on that host is fine); a plain
+// read may go to another host, without the credentials.
+TRestRedirect RestRedirect(const QUrl &AFirst,
+                           const QUrl &AFrom,
+                           const QUrl &ATo,
+                           int AStatus,
+                           TRestMethod AMethod,
+                           bool AWithBody);
+
 // A reusable HTTP request on libcurl, in place of the original's fluent REST request: a base
 // address and a resource, headers sent as given, query parameters URL-encoded, an optional body
 // on any method (a GET may carry the JSON search filter), a time-out in milliseconds and Basic
@@ -67,7 +104,8 @@ public:
 // known already resumes its TLS session. Nothing else of one call reaches another: each starts
 // from a reset handle.
 //
-// Every request follows the server's redirects, MaxRedirects at most.
+// Every request follows the server's redirects by RestRedirect, MaxRedirects at most; one the
+// rule refuses raises ENetHTTPClientRedirectRefused.
 class TRestRequest
 {
 public:

@@ -26,10 +26,12 @@ TPlanoDependenteContratoService::fillPlanoDependenteContrato(std::int64_t AId,
     if (!links)
         return links;
     const int pages = TotalPages();
-    for (int page = 2; page <= pages; ++page) {
+    bool lastEmpty = links->empty();
+    for (int page = 2; ReadsNextPage(page, pages, lastEmpty); ++page) {
         std::optional<TObjectList<TPlanoDependenteContratoDto>> more = readPage(page);
-        if (!more || more->empty())
+        if (!more)
             break;
+        lastEmpty = more->empty();
         for (auto &link : *more)
             links->push_back(std::move(link));
     }

@@ -52,12 +52,14 @@ std::unique_ptr<TCEP> TCEP::Search(const QString &ACep, int ATimeOut)
     const std::shared_ptr<TRestResponse> response = request.Get();
     if (!response)
         throw Exception(QStringLiteral("ERROR:Servidor indisponível no momento."));
-    // So is the service's own failure; a code it refuses (4xx) is one it does not know.
-    if (response->StatusCode >= 500)
+    // Only a code the service refuses as malformed (400), or a reply of the code that holds no
+    // address ("erro", or no JSON object), says the code is unknown; any other status (a refusal
+    // of the search itself such as 429 or 403, the service's failure) is the search failing,
+    // told as such.
+    const int status = response->StatusCode;
+    if (status != 200 && status != 400)
         throw Exception(TBaseService::MessageOfReply(response.get()));
-
-    const TJsonValue reply
-        = response->StatusCode == 200 ? TJsonValue::Parse(response->RawBytes) : TJsonValue();
+    const TJsonValue reply = status == 200 ? TJsonValue::Parse(response->RawBytes) : TJsonValue();
     if (!reply.IsObject() || reply.Contains("erro"))
         throw Exception(Format(QStringLiteral("WARNING:A informação de %s não foi localizada."),
                                { QStringLiteral("CEP") }));

@@ -36,12 +36,12 @@ QSet<QString> numerosExistentesTit(TNumeroSorteioService &AService, const std::s
         for (int page = 1;; ++page) {
             const auto rows = AService.findByFilter<TNumeroSorteioDto>(
                 QString::number(lote), QString(), page, kTitLimitePagina);
-            if (!rows || rows->empty())
+            if (!rows)
                 break;
             for (const auto &row : *rows)
                 if (row->LoteDistribuicao == lote)
                     existentes.insert(chaveNumeroTit(lote, row->Numero));
-            if (page >= AService.TotalPages())
+            if (!TBaseService::ReadsNextPage(page + 1, AService.TotalPages(), rows->empty()))
                 break;
         }
     }

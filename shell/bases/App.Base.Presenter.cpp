@@ -407,12 +407,18 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
     };
     const bool whole = readsEveryPage();
     std::optional<TJsonToRecordMap::TPage> page = readPage(whole ? 1 : Paginate.Page);
-    // A list that must be whole reads every further page the first reply announces.
-    for (int next = 2, pages = m_service->TotalPages(); page && whole && next <= pages; ++next) {
-        std::optional<TJsonToRecordMap::TPage> more = readPage(next);
-        if (!more)
-            break;
-        TJsonToRecordMap::Join(*page, *more);
+    // A list that must be whole reads every further page the first reply announces, up to an
+    // empty page and within the bound of pages.
+    if (page && whole) {
+        const int pages = m_service->TotalPages();
+        bool lastEmpty = page->Rows.Count() == 0;
+        for (int next = 2; TBaseService::ReadsNextPage(next, pages, lastEmpty); ++next) {
+            std::optional<TJsonToRecordMap::TPage> more = readPage(next);
+            if (!more)
+                break;
+            lastEmpty = more->Rows.Count() == 0;
+            TJsonToRecordMap::Join(*page, *more);
+        }
     }
     TReadAhead::WaitForTurn();
     // A 304 for another request than the one the table holds: those rows are not this
@@ -421,7 +427,7 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
     if (staleRows)
         page = map->EmptyPage();
     if (page) {
-        // A server that ignores the limit may send tens of thousands of rows: handed over in
+        // A large page asked for (up to thousands of rows) or a list read whole: handed over in
         // one step they would hold the main thread for a long moment.
         TTableFill fill(*m_dataSetInfo, *page);
         while (!fill.Done())
@@ -450,7 +456,7 @@ void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeOb
             TAppUtils::fillObjectsToDataSet(AObjects, *m_dataSetInfo, ProcAfterFindByFilter);
             markRowsAsRead();
         } else {
-            // A server that ignores the limit may send tens of thousands of rows: copied in one
+            // A large page asked for (up to thousands of rows) or a list read whole: copied in one
             // step they would hold the main thread for a long moment.
             TTableFill fill(*m_dataSetInfo, *AObjects);
             while (!fill.Done())

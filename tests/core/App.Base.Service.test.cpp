@@ -3,6 +3,7 @@
 #include "Common.Base.FilterClass.h"
 #include "Common.Dto.ListaSistema.h"
 #include "Common.Entity.ListaSistema.h"
+#include "Common.Lib.JSON.h"
 
 #include "RestRequest.h"
 #include "SysUtils.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -454,6 +456,41 @@ INSTANTIATE_TEST_SUITE_P(BaseService,
                          ChildListReplyTest,
                          ::testing::ValuesIn(childListCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A page of the rows asked for, or of one more, whose first row cannot be read: built, it would
+// raise that row's conversion error.
+std::string pageOfRows(int ACount)
+{
+    std::string rows = R"({"id":"x"})";
+    for (int row = 2; row <= ACount; ++row)
+        rows += R"(,{"id":)" + std::to_string(row) + "}";
+    return R"({"total":1,"pages":1,"listHelper":[)" + rows + "]}";
+}
+
+// A page never holds more rows than were asked for: a reply with more, however small its body
+// (millions of empty rows fit under the bound of a body), is refused before any row is built,
+// whichever read it reaches.
+TEST_F(BaseServiceTest, APageOfMoreRowsThanAskedIsRefusedBeforeItsRowsAreBuilt)
+{
+    const std::vector<std::pair<int, std::function<void()>>> reads = {
+        { 20, [this] { service.findByFilter<TListaSistemaDto>(QString(), QString(), 1, 20); } },
+        { 20, [this] { service.findPageByFilter(QString(), QString(), 1, 20, nullptr); } },
+        { 100, [this] { service.findFirstPageOf<TListaSistemaDto>(QStringLiteral("/pais/9")); } },
+    };
+    for (const auto &[limit, read] : reads) {
+        backend.on("GET", "/api/unidade-federativa", FakeReply::json(pageOfRows(limit + 1)));
+        backend.on("GET", "/api/unidade-federativa/pais/9", FakeReply::json(pageOfRows(limit + 1)));
+        EXPECT_EQ(messageOf(read), TDravikJson::TooManyRowsText(std::size_t(limit))) << limit;
+        // As many as asked are read, the unreadable row raising its own error.
+        backend.on("GET", "/api/unidade-federativa", FakeReply::json(pageOfRows(limit)));
+        backend.on("GET", "/api/unidade-federativa/pais/9", FakeReply::json(pageOfRows(limit)));
+        try {
+            read();
+        } catch (const Exception &failure) {
+            EXPECT_NE(failure.Message(), TDravikJson::TooManyRowsText(std::size_t(limit))) << limit;
+        }
+    }
+}
 
 TEST_F(BaseServiceTest, TotalThatIsNotAnIntegerIsAConversionError)
 {

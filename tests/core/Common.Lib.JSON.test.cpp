@@ -6,6 +6,8 @@
 #include "Common.Dto.Usuario.h"
 #include "Common.Entity.ListaSistema.h"
 #include "Common.Lib.JSON.h"
+#include "Common.Lib.JSON.Table.h"
+#include "MemTable.h"
 #include "SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -649,6 +651,44 @@ TEST(DravikJsonTest, ConvertsListsOfRowsFromOneParsedReply)
     ASSERT_EQ(companies.size(), 1u);
     EXPECT_EQ(companies[0]->Logo, QStringLiteral("iVBO"));
     EXPECT_EQ(companies[0]->LayoutCartaoDesconto, QStringLiteral("R0lG"));
+}
+
+// A list read with no page size is bounded too: a reply of more rows than an office PC holds is
+// refused before its first row (unreadable here) is built, as a list, a list object and a page
+// read straight into a table.
+TEST(DravikJsonTest, AListOfMoreRowsThanTheBoundIsRefusedBeforeItsRowsAreBuilt)
+{
+    QByteArray rows = R"([{"id":"x"})";
+    rows.reserve(qsizetype(TDravikJson::MaxListRows) * 3 + 16);
+    for (std::size_t row = 0; row < TDravikJson::MaxListRows; ++row)
+        rows += ",{}";
+    rows += ']';
+    const TJsonValue array = TJsonValue::Parse(rows);
+    const QString refused = TDravikJson::TooManyRowsText(TDravikJson::MaxListRows);
+    const auto messageOf = [](const auto &ARead) {
+        try {
+            ARead();
+        } catch (const Exception &failure) {
+            return failure.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(messageOf([&] { TDravikJson::JsonToList<TListaSistemaDto>(array); }), refused);
+    EXPECT_EQ(messageOf([&] {
+                  TDravikJson::JsonListObjectToList<TListaSistemaDto>(
+                      QByteArray(R"({"listHelper":)") + rows + '}');
+              }),
+              refused);
+    TMemTable table;
+    table.AddField("ID", TFieldType::LargeInt);
+    const TJsonToRecordMap map(TListaSistemaDto::StaticClassInfo(), table);
+    EXPECT_EQ(messageOf([&] { map.Read(array); }), refused);
+
+    // Within the bound the rows are read.
+    const TJsonValue three = TJsonValue::Parse(QByteArray(R"([{"id":1},{"id":2},{"id":3}])"));
+    EXPECT_EQ(TDravikJson::JsonToList<TListaSistemaDto>(three, 3).size(), 3u);
+    EXPECT_EQ(messageOf([&] { TDravikJson::JsonToList<TListaSistemaDto>(three, 2); }),
+              TDravikJson::TooManyRowsText(2));
 }
 
 // Every row of a list repeats its class's name: a row naming another class keeps that name, and

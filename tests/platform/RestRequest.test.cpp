@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -256,6 +257,197 @@ INSTANTIATE_TEST_SUITE_P(Methods,
                                            RedirectLoop { "PostPermanent", TRestMethod::Post, 308 },
                                            RedirectLoop {
                                                "DeleteTemporary", TRestMethod::Delete, 307 }),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Where a redirect points: the host the request was made for, another host, or another scheme.
+enum class RedirectTarget { SameHost, OtherHost, OtherScheme };
+
+using RedirectCase = std::tuple<TRestMethod, bool, int, RedirectTarget>;
+
+std::string redirectCaseName(const ::testing::TestParamInfo<RedirectCase> &AInfo)
+{
+    const auto &[method, withBody, status, target] = AInfo.param;
+    const char *methodName = method == TRestMethod::Get ? "Get"
+        : method == TRestMethod::Post                   ? "Post"
+                                                        : "Delete";
+    const char *targetName = target == RedirectTarget::SameHost ? "SameHost"
+        : target == RedirectTarget::OtherHost                   ? "OtherHost"
+                                                                : "OtherScheme";
+    return std::string(methodName) + (withBody ? "WithBody" : "NoBody") + std::to_string(status)
+        + targetName;
+}
+
+class RestRequestRedirectTest : public RestRequestTest,
+                                public ::testing::WithParamInterface<RedirectCase>
+{
+protected:
+    // The other host: the same machine by another name.
+    FakeBackend elsewhere;
+};
+
+// Every request sent on keeps what it carries, or is refused: a filtered read or a removal that
+// lost its body on the way would act on everything or nothing; a 303 is read with GET; nothing is
+// fetched other than over http or https; a body or an action never leaves the host it was made
+// for, and the token never does.
+TEST_P(RestRequestRedirectTest, KeepsMethodAndBodyOrRefusesTheRedirect)
+{
+    const auto &[method, withBody, status, target] = GetParam();
+    const char *methodName = method == TRestMethod::Get ? "GET"
+        : method == TRestMethod::Post                   ? "POST"
+                                                        : "DELETE";
+    const std::string body = withBody ? R"({"listHelper":[3,8]})" : "";
+    const std::string location = target == RedirectTarget::SameHost ? backend.origin() + "/api/novo"
+        : target == RedirectTarget::OtherHost
+        ? "http://localhost:" + std::to_string(elsewhere.port()) + "/api/novo"
+        : "ftp://127.0.0.1:" + std::to_string(elsewhere.port()) + "/api/novo";
+    backend.on(methodName, "/api/antigo", redirectTo(status, location));
+    const auto answerNew = [](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
+        if (ARequest.path != "/api/novo")
+            return std::nullopt;
+        return FakeReply::json(R"({"id":7})");
+    };
+    backend.setFallback(answerNew);
+    elsewhere.setFallback(answerNew);
+    request.SetResource(QStringLiteral("antigo"))
+        .AddHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer a.b.c"))
+        .SetTimeout(3000);
+    if (withBody)
+        request.AddBody(QString::fromStdString(body));
+
+    const TRestMethod nextMethod = status == 303 ? TRestMethod::Get : method;
+    const char *nextName = status == 303 ? "GET" : methodName;
+    const bool nextBody = status != 303 && withBody;
+    const bool refused = target == RedirectTarget::OtherScheme
+        || (target == RedirectTarget::OtherHost && (nextBody || nextMethod != TRestMethod::Get));
+    try {
+        const auto response = request.Execute(method);
+        EXPECT_FALSE(refused) << "followed to " << location;
+        EXPECT_EQ(response->StatusCode, 200);
+        EXPECT_EQ(response->Content(), QStringLiteral(R"({"id":7})"));
+    } catch (const ENetHTTPClientRedirectRefused &refusal) {
+        EXPECT_TRUE(refused) << refusal.Message().toStdString();
+        EXPECT_EQ(refusal.Message(),
+                  ENetHTTPClientRedirectRefused::UserTextFor(QString::fromStdString(location))
+                      + QStringLiteral("IDU:") + QString::fromStdString(location));
+    } catch (const ENetHTTPClientException &failure) {
+        ADD_FAILURE() << failure.Message().toStdString();
+    }
+
+    const std::vector<RecordedRequest> here = backend.requests();
+    const std::vector<RecordedRequest> there = elsewhere.requests();
+    ASSERT_GE(here.size(), 1u);
+    EXPECT_EQ(here.front().method, methodName);
+    EXPECT_EQ(here.front().body, body);
+    if (refused) {
+        EXPECT_EQ(here.size(), 1u);
+        EXPECT_EQ(elsewhere.acceptedConnections(), 0);
+        return;
+    }
+    const std::vector<RecordedRequest> &followed
+        = target == RedirectTarget::SameHost ? here : there;
+    ASSERT_EQ(followed.size(), target == RedirectTarget::SameHost ? 2u : 1u);
+    const RecordedRequest &sentOn = followed.back();
+    EXPECT_EQ(sentOn.path, "/api/novo");
+    EXPECT_EQ(sentOn.method, nextName);
+    EXPECT_EQ(sentOn.body, nextBody ? body : "");
+    EXPECT_EQ(sentOn.header("Authorization"),
+              target == RedirectTarget::SameHost ? std::optional<std::string>("Bearer a.b.c")
+                                                 : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    RestRequestRedirectTest,
+    ::testing::Combine(::testing::Values(TRestMethod::Get, TRestMethod::Post, TRestMethod::Delete),
+                       ::testing::Bool(),
+                       ::testing::Values(301, 302, 303, 307, 308),
+                       ::testing::Values(RedirectTarget::SameHost,
+                                         RedirectTarget::OtherHost,
+                                         RedirectTarget::OtherScheme)),
+    redirectCaseName);
+
+struct RedirectRule
+{
+    const char *name;
+    const char *from;
+    const char *to;
+    int status;
+    TRestMethod method;
+    bool withBody;
+    bool allowed;
+};
+
+void PrintTo(const RedirectRule &ARule, std::ostream *AOut)
+{
+    *AOut << ARule.name;
+}
+
+class RestRedirectRuleTest : public ::testing::TestWithParam<RedirectRule>
+{
+};
+
+// The steps between schemes the loopback table cannot reach: nothing that went over TLS goes on
+// in plain text, the self-update's download included; plain HTTP goes up to HTTPS on its host.
+TEST_P(RestRedirectRuleTest, FollowsOnlyOverHttpAndNeverDownToPlainText)
+{
+    const RedirectRule &rule = GetParam();
+    const QUrl from(QString::fromLatin1(rule.from));
+    const TRestRedirect next = RestRedirect(
+        from, from, QUrl(QString::fromLatin1(rule.to)), rule.status, rule.method, rule.withBody);
+    EXPECT_EQ(next.Allowed, rule.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes,
+                         RestRedirectRuleTest,
+                         ::testing::Values(RedirectRule { "HttpsToHttpRead",
+                                                          "https://api.zunta.com.br/update-app",
+                                                          "http://api.zunta.com.br/update-app",
+                                                          302,
+                                                          TRestMethod::Get,
+                                                          false,
+                                                          false },
+                                           RedirectRule { "HttpsToHttpSave",
+                                                          "https://api.zunta.com.br/banco",
+                                                          "http://api.zunta.com.br/banco",
+                                                          308,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "HttpToHttpsSameHostSave",
+                                                          "http://api.zunta.com.br/banco",
+                                                          "https://api.zunta.com.br/banco",
+                                                          301,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          true },
+                                           RedirectRule { "HttpToHttpsOtherHostSave",
+                                                          "http://api.zunta.com.br/banco",
+                                                          "https://outro.com.br/banco",
+                                                          301,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "HttpsToHttpsOtherHostRead",
+                                                          "https://api.zunta.com.br/update-app",
+                                                          "https://cdn.zunta.com.br/zunta",
+                                                          302,
+                                                          TRestMethod::Get,
+                                                          false,
+                                                          true },
+                                           RedirectRule { "FtpsRead",
+                                                          "https://api.zunta.com.br/update-app",
+                                                          "ftps://api.zunta.com.br/zunta",
+                                                          302,
+                                                          TRestMethod::Get,
+                                                          false,
+                                                          false },
+                                           RedirectRule { "FileRead",
+                                                          "http://api.zunta.com.br/update-app",
+                                                          "file:///etc/passwd",
+                                                          302,
+                                                          TRestMethod::Get,
+                                                          false,
+                                                          false }),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // --- Replies past what a call keeps -------------------------------------------------------------

@@ -186,6 +186,42 @@ TEST_F(ContratoPresenterTest, PortfolioOrderReadsEveryPageAndStoresEveryRowsOrde
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
 }
 
+// A reply that announces more pages than it has: the read ends at the first empty page; one
+// whose pages never end stops at the bound of pages with its error, where it sent a request for
+// every page announced (two billion here).
+TEST_F(ContratoPresenterTest, PortfolioOrderEndsAtAnEmptyPageAndNeverPassesTheBoundOfPages)
+{
+    auto *ordem = dynamic_cast<IOrdemContratoCarteiraContratoPresenter *>(presenter.get());
+    ASSERT_NE(ordem, nullptr);
+    // A 304 past a few pages more than the read may take ends a read that went on regardless.
+    const auto pageOf = [](const RecordedRequest &ARequest, bool AEndsAtThree) {
+        const std::string page = ARequest.param("page").value_or("1");
+        if (std::stoi(page) > TBaseService::MaxPagesRead + 5)
+            return FakeReply::empty(304);
+        const std::string rows
+            = AEndsAtThree && page == "3" ? "" : R"({"id":)" + page + R"(,"ordemCobranca":1})";
+        return FakeReply::json(R"({"total":2147483647,"pages":2147483647,"listHelper":[)" + rows
+                               + "]}");
+    };
+    backend.on("GET", "/contrato", [pageOf](const RecordedRequest &ARequest) {
+        return pageOf(ARequest, true);
+    });
+    presenter->Paginate.Limit = 1;
+    ordem->SetOrdenacaoCarteira(true);
+    EXPECT_EQ(pesquisar(QStringLiteral("A")), QString());
+    EXPECT_EQ(backend.count("GET", "/contrato"), 3U);
+    EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 2);
+
+    backend.on("GET", "/contrato", [pageOf](const RecordedRequest &ARequest) {
+        return pageOf(ARequest, false);
+    });
+    backend.clearRequests();
+    EXPECT_EQ(pesquisar(QStringLiteral("A")),
+              QStringLiteral("ERROR:A lista do servidor passa de %1 páginas.")
+                  .arg(TBaseService::MaxPagesRead));
+    EXPECT_EQ(backend.count("GET", "/contrato"), std::size_t(TBaseService::MaxPagesRead));
+}
+
 TEST_F(ContratoPresenterTest, ClearingForgetsRemovedChildrenPasswordResetsAndTheOccurrence)
 {
     for (QStringList *list : { &presenter->ListRemoveEndereco,

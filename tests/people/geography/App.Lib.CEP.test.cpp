@@ -84,6 +84,8 @@ TEST_F(CEPTest, ReadsTheReplyOfTheCodeWithoutTheBackEndsHeaders)
 TEST_F(CEPTest, CodeIsOnePathSegmentWhateverItHolds)
 {
     configure(publico.port());
+    // The service refuses a code that is not one as malformed.
+    publico.on("GET", "/ws/01001?x=1/../json/", FakeReply::text("<html>Bad Request</html>", 400));
     EXPECT_EQ(failure(QStringLiteral("01001?x=1/..")), cepNaoLocalizado);
     const auto requests = publico.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -162,6 +164,26 @@ const FalhaCase falhaCases[] = {
           return std::optional(publico.port());
       },
       "ERROR:Resposta inválida do servidor (status 502)." },
+    // The service refusing the search (too many searches, this address barred) says nothing of
+    // the code.
+    { "TooManyRequests",
+      [](FakeBackend &publico) {
+          publico.on("GET", unknown, FakeReply::text("<html>Too Many Requests</html>", 429));
+          return std::optional(publico.port());
+      },
+      "ERROR:Resposta inválida do servidor (status 429)." },
+    { "Forbidden",
+      [](FakeBackend &publico) {
+          publico.on("GET", unknown, FakeReply::text("ERROR:Acesso negado.", 403));
+          return std::optional(publico.port());
+      },
+      "ERROR:Acesso negado." },
+    { "NotFoundStatus",
+      [](FakeBackend &publico) {
+          publico.on("GET", unknown, FakeReply::json(R"({"erro":true})", 404));
+          return std::optional(publico.port());
+      },
+      "ERROR:Resposta inválida do servidor (status 404)." },
     { "ConnectionRefused",
       [](FakeBackend &) {
           // A port nobody listens on any more.

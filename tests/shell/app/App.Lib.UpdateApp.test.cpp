@@ -162,6 +162,34 @@ TEST_F(UpdateAppTest, ServerBuildReplacesTheProgramOnceAndKeepsItsDate)
               "2026-03-05T14:30:41.000Z");
 }
 
+// The update server moved its builds: a redirect on the web is followed, one off it (ftp, where
+// the build would come without a status and from anyone on the way) is never taken.
+TEST_F(UpdateAppTest, ABuildIsFetchedOnlyOverTheWeb)
+{
+    useServer();
+    FakeBackend ftp;
+    FakeReply offTheWeb = FakeReply::empty(302);
+    offTheWeb.headers
+        = { { "Location", "ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/ZuntaApp" } };
+    server.on("GET", "/api/update-app", offTheWeb);
+    EXPECT_FALSE(TUpdateApp().VerificaAtualizacoes());
+    EXPECT_TRUE(restarts.isEmpty());
+    EXPECT_EQ(readFile(local()), "local build");
+    EXPECT_EQ(ftp.acceptedConnections(), 0);
+
+    FakeReply moved = FakeReply::empty(301);
+    moved.headers = { { "Location", "/api/update-app-novo" } };
+    server.on("GET", "/api/update-app", moved);
+    FakeReply build = FakeReply::text(programOfThisMachine().toStdString());
+    build.contentType = "application/octet-stream";
+    build.headers = { { "Cache-Control", "no-store" },
+                      { "X-Build", "ZuntaApp" },
+                      { "Data", "2026-03-05T14:30:41.000Z" } };
+    server.on("GET", "/api/update-app-novo", build);
+    EXPECT_TRUE(TUpdateApp().VerificaAtualizacoes());
+    EXPECT_EQ(readFile(local()), programOfThisMachine());
+}
+
 struct NoUpdateCase
 {
     const char *name;

@@ -1172,7 +1172,13 @@ const HostileCase kHostileCases[] = {
       QStringLiteral("ERROR:Servidor indisponível no momento.…"),
       0,
       true },
-    { "PageOf50000Rows", FakeReply::json(largePage(50000)), QString(), kNotFound, 50000 },
+    // A page holds no more rows than the list asked for (100): one of fifty thousand is refused
+    // before its rows are read.
+    { "PageOf50000Rows",
+      FakeReply::json(largePage(50000)),
+      QStringLiteral("ERROR:A resposta do servidor traz mais registros do que o permitido (100)."),
+      kNotFound,
+      0 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases,

@@ -563,7 +563,7 @@ TEST_F(BasePresenterTest, RecordReadWithoutAnIdRaisesItsMessageAndFillsNothing)
     EXPECT_EQ(filled, 0);
 }
 
-// A server that ignores the limit: read on a worker, its rows go into the table a slice at a
+// A page of many rows asked for at once: read on a worker, its rows go into the table a slice at a
 // time, and the main thread serves its event loop between the slices.
 TEST_F(BasePresenterTest, AVeryLargePageGoesIntoTheTableInSlices)
 {
@@ -576,7 +576,8 @@ TEST_F(BasePresenterTest, AVeryLargePageGoesIntoTheTableInSlices)
     }
     page += "]}";
     backend.on("GET", "/lista-teste", FakeReply::json(page));
-    presenter->Paginate = { 0, 0, 0, 1, 100 };
+    // Asked for as one page: a page never holds more rows than were asked for.
+    presenter->Paginate = { 0, 0, 0, 1, rows };
     int callbacks = 0;
     presenter->ProcAfterFindByFilter = [&] { ++callbacks; };
     int partlyFilled = 0;

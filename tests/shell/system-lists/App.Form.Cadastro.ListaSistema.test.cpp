@@ -474,6 +474,11 @@ const UnreadableReplyCase kUnreadableReplies[] = {
     { "Null", FakeReply::json("null") },
     { "EmptyArray", FakeReply::json("[]") },
     { "EmptyObject", FakeReply::json("{}") },
+    // Stored, with a record the client cannot take: its id or a member unreadable.
+    { "FractionalId", FakeReply::json(R"({"id":1.5})") },
+    { "IdPastSixtyFourBits", FakeReply::json(R"({"id":18446744073709551616})") },
+    { "IdOutOfRange", FakeReply::json(R"({"id":1e30})") },
+    { "MemberOfTheWrongType", FakeReply::json(R"({"id":5001,"isGeral":"sim"})") },
 };
 
 INSTANTIATE_TEST_SUITE_P(Replies,
