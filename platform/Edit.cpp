@@ -84,7 +84,10 @@ TEdit::TEdit(QWidget *parent, const QString &name)
     setObjectName(name);
     resize(100, 22);
     connect(this, &QLineEdit::textChanged, this, &TEdit::textChangedByAnyone);
-    connect(this, &QLineEdit::textEdited, this, [this] { RunEvent(OnTyping, this); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        const TTyping typing(m_typing);
+        RunEvent(OnTyping, this);
+    });
 }
 
 void TEdit::setText(const QString &text)
@@ -92,6 +95,12 @@ void TEdit::setText(const QString &text)
     m_settingByCode = true;
     QLineEdit::setText(text);
     m_settingByCode = false;
+    // A value the window puts in the edit the clerk is in (a proposal of a new row, a record
+    // filled after the window focused it) is selected: what the clerk types at once replaces it,
+    // never follows it. A text set again in answer to the clerk's own key is left as the key left
+    // it.
+    if (hasFocus() && m_typing == 0)
+        selectAll();
 }
 
 void TEdit::setTypedText(const QString &text)
@@ -163,6 +172,7 @@ QList<TEditButton *> TEdit::buttons() const
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
+    const TTyping typing(m_typing);
     if (OnKeyDown) {
         int key = VirtualKeyOf(event->key());
         QChar keyChar = key == 0 ? typedChar(event) : QChar();

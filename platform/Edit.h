@@ -54,7 +54,9 @@ public:
     TNotifyEvent OnTyping;
     TKeyEvent OnKeyDown;
 
-    // Sets the text as code does: OnChangeTracking and OnChange run.
+    // Sets the text as code does: OnChangeTracking and OnChange run. With the focus in the edit,
+    // outside the handling of a key or of the typing it made, the text is selected, so that the
+    // next key replaces it.
     void setText(const QString &text);
     // Sets the text as part of the person's typing (a typed character shown another way):
     // OnChangeTracking runs, OnChange waits for the person to leave or press Enter.
@@ -94,6 +96,20 @@ private:
     QList<QPointer<TEditButton>> m_buttons;
     QString m_committedText;
     bool m_settingByCode = false;
+    // A key, or the typing it made, is being handled (nested while its handlers run).
+    int m_typing = 0;
+    struct TTyping
+    {
+        explicit TTyping(int &ACount)
+            : Count(ACount)
+        {
+            ++Count;
+        }
+        ~TTyping() { --Count; }
+        TTyping(const TTyping &) = delete;
+        TTyping &operator=(const TTyping &) = delete;
+        int &Count;
+    };
     // The edit lost the focus with its window: the focus coming back with the window is no enter.
     bool m_focusLeftWithWindow = false;
 };

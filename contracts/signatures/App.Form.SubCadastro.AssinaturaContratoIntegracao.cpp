@@ -91,18 +91,6 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
         .Caption(LabelCodigoSegurancaCartao);
 }
 
-void TFormSubCadastroAssinaturaContratoIntegracao::afterFillForm()
-{
-    TFormBaseSubCadastro::afterFillForm();
-    bloquearCartao();
-}
-
-void TFormSubCadastroAssinaturaContratoIntegracao::afterSave()
-{
-    TFormBaseSubCadastro::afterSave();
-    bloquearCartao();
-}
-
 void TFormSubCadastroAssinaturaContratoIntegracao::ProcPesquisaStatusGeral(TBaseDto *ARecord,
                                                                            TTypeEventProc AEvent)
 {
@@ -117,16 +105,16 @@ void TFormSubCadastroAssinaturaContratoIntegracao::ProcPesquisaStatusGeral(TBase
     });
 }
 
-void TFormSubCadastroAssinaturaContratoIntegracao::bloquearCartao()
+void TFormSubCadastroAssinaturaContratoIntegracao::afterEnabledControls()
 {
-    const bool bloqueado = !EditTokenCartaoCredito->text().trimmed().isEmpty();
-    for (const char *name : { "EditNomeImpressoCartao",
-                              "EditNumeroCartao",
-                              "EditMesExpiracaoCartao",
-                              "EditAnoExpiracaoCartao",
-                              "EditCodigoSegurancaCartao" }) {
-        TItemControl *item = FPresenter->ItemControl(QLatin1String(name));
-        item->SetDesactiveEnabled(bloqueado);
-        item->Control()->setEnabled(!bloqueado && !FIsViewForm);
-    }
+    TFormBaseSubCadastro::afterEnabledControls();
+    // A card the API tokenised is not typed again; a new subscription, or one without a token
+    // (blanks are none), takes the card.
+    const bool tokenizado = !EditTokenCartaoCredito->text().trimmed().isEmpty();
+    for (TEdit *edit : { EditNomeImpressoCartao,
+                         EditNumeroCartao,
+                         EditMesExpiracaoCartao,
+                         EditAnoExpiracaoCartao,
+                         EditCodigoSegurancaCartao })
+        enableByRule(edit, !tokenizado);
 }

@@ -43,13 +43,8 @@ public:
     // A status other than the active one ("A", in any case) warns that the open instalments go.
     void ProcPesquisaStatusGeral(TBaseDto *ARecord, TTypeEventProc AEvent);
 
-    void afterFillForm() override;
-    void afterSave() override;
-
 protected:
     void fillListControl() override;
-
-private:
-    // The card edits are disabled, and stay so, while the token holds more than blanks.
-    void bloquearCartao();
+    // The card edits take no typing while the token holds more than blanks.
+    void afterEnabledControls() override;
 };

@@ -34,16 +34,14 @@ TFormCadastroConta::TFormCadastroConta(QWidget *AParent)
     SetControlFocus(EditListaTipoConta);
 }
 
-void TFormCadastroConta::SetInfoPresenter()
+void TFormCadastroConta::afterFillForm()
 {
-    TFormOf::SetInfoPresenter();
-    // Loading a record enables every control it fills, so the type's rule is applied again
-    // once the whole account is in the window.
-    FPresenter->ProcAfterFillForm = [this] {
-        const TItemControl *tipo = FPresenter->FindItemControl(EditListaTipoConta->objectName());
-        if (tipo && tipo->Id != 0)
-            ApplyTipoConta(tipo->OtherInfo);
-    };
+    TFormBaseCadastro::afterFillForm();
+    // The type's rule once the whole account is in the window: what the account holds beside
+    // its type is read by then.
+    const TItemControl *tipo = FPresenter->FindItemControl(EditListaTipoConta->objectName());
+    if (tipo && tipo->Id != 0)
+        ApplyTipoConta(tipo->OtherInfo);
 }
 
 void TFormCadastroConta::fillListControl()
@@ -92,6 +90,7 @@ void TFormCadastroConta::fillListControl()
 void TFormCadastroConta::ApplyTipoConta(const std::optional<QString> &ACodigo)
 {
     const bool caixa = ACodigo && *ACodigo == u"X";
+    m_caixa = caixa;
     const std::initializer_list<TEdit *> bancarios {
         EditAgencia, EditNumero, EditDigito, EditOperacao
     };
@@ -104,8 +103,16 @@ void TFormCadastroConta::ApplyTipoConta(const std::optional<QString> &ACodigo)
             = std::find(bancarios.begin(), bancarios.end(), edit) != bancarios.end();
         if (ACodigo && bancario)
             item->IsRequired = !caixa;
-        item->SetDesactiveEnabled(caixa);
         if (caixa || !ACodigo)
             item->Clear();
     }
+    afterEnabledControls();
+}
+
+void TFormCadastroConta::afterEnabledControls()
+{
+    TFormBaseCadastro::afterEnabledControls();
+    for (TEdit *edit :
+         { EditAgencia, EditNumero, EditDigito, EditOperacao, EditIntegracaoApiFinanceira })
+        enableByRule(edit, !m_caixa);
 }

@@ -36,9 +36,12 @@ public:
     TLabel *LabelIntegracaoApiFinanceira;
     TEdit *EditIntegracaoApiFinanceira;
 
+    void afterFillForm() override;
+
 protected:
-    void SetInfoPresenter() override;
     void fillListControl() override;
+    // The cash type keeps the bank data and the integration from typing.
+    void afterEnabledControls() override;
 
 public:
     // The account-type rule, run after each lookup of the type with the chosen row's code, or
@@ -48,4 +51,8 @@ public:
     // keeping their contents. A cleared type enables and empties the five and leaves the
     // required marks as they were.
     void ApplyTipoConta(const std::optional<QString> &ACodigo);
+
+private:
+    // The type chosen now is the cash type.
+    bool m_caixa = false;
 };

@@ -152,11 +152,16 @@ void TFormCadastroLoteEnvioSeguradora::aplicarTipoLoteEnvio(const QString &ACodi
     TItemControl *quantidade = FPresenter->FindItemControl(EditQuantidade->objectName());
     if (!quantidade)
         return;
-    const bool isNew = ACodigo == u"NEW";
-    quantidade->SetDesactiveEnabled(!isNew);
-    EditQuantidade->setEnabled(isNew);
-    if (!isNew)
+    if (ACodigo != u"NEW")
         quantidade->Clear();
+    afterEnabledControls();
+}
+
+void TFormCadastroLoteEnvioSeguradora::afterEnabledControls()
+{
+    TFormBaseCadastro::afterEnabledControls();
+    // Only the NEW file asks how many lucky numbers to request.
+    enableByRule(EditQuantidade, m_tipoLoteEnvio == u"NEW");
 }
 
 void TFormCadastroLoteEnvioSeguradora::connectRow(TLoteEnvioSeguradoraFrameAdapter &ARow,
@@ -173,7 +178,7 @@ void TFormCadastroLoteEnvioSeguradora::fillTopText()
 void TFormCadastroLoteEnvioSeguradora::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
-    // Filling the record enables every control it fills: the type's rule is applied again.
+    // The type's rule once the whole batch is in the window.
     if (const TItemControl *tipo
         = FPresenter->FindItemControl(EditListaTipoLoteEnvio->objectName()))
         aplicarTipoLoteEnvio(tipo->Id != 0 ? tipo->OtherInfo : QString());

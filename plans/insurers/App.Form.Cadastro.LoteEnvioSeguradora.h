@@ -75,6 +75,8 @@ protected:
     void fillTopText() override;
     void afterFillForm() override;
     void afterClearForm() override;
+    // "Qtde. Núm. Sorte" takes typing for the NEW type only.
+    void afterEnabledControls() override;
     void beforeSave() override;
     void afterSave() override;
 

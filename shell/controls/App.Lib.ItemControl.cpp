@@ -1025,7 +1025,17 @@ void TItemControl::ProcKeyDown(QObject *Sender,
             pointAt = pointAt >= at + length ? pointAt - length : pointAt >= at ? -1 : pointAt;
         }
         bool accepted = KeyChar >= u'0' && KeyChar <= u'9';
-        if (KeyChar == u',' || KeyChar == u'.') {
+        if (accepted) {
+            // A digit after the comma the clerk typed is taken while the field keeps it: a
+            // decimal past them would be dropped from the amount. (After a point shown as the
+            // comma more digits may still make it a thousands point.)
+            QString typed = text;
+            if (pointAt >= 0)
+                typed[pointAt] = u'.';
+            const qsizetype comma = typed.indexOf(u',');
+            accepted = comma < 0 || at <= comma
+                || typed.size() - comma - 1 < std::max(DecimalsPlaces, 0);
+        } else if (KeyChar == u',' || KeyChar == u'.') {
             // Judged by the amount as typed: a point before the comma is a thousands point or
             // the decimal comma of "100.50", and a separator is taken only where the amount still
             // reads with it ("1.234," at any decimals; never "1.23," nor "1.2.").

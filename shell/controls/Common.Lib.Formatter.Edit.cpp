@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 const QString MaskCNPJ = QStringLiteral("##.###.###/####-##");
@@ -484,6 +486,20 @@ double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals)
     return value;
 }
 
+bool AmountDecimalsFit(const QString &AText, TFormatterEdit AType, int ADecimals)
+{
+    double value = 0;
+    QString number;
+    if (!formatterIsAmount(AType) || scientificNumber(AText, value)
+        || !amountNumber(AText, AType, ADecimals, number))
+        return true;
+    const qsizetype comma = number.indexOf(u',');
+    if (comma < 0)
+        return true;
+    const QString dropped = digitsOf(number.mid(comma + 1)).mid(std::max(ADecimals, 0));
+    return std::all_of(dropped.cbegin(), dropped.cend(), [](QChar c) { return c == u'0'; });
+}
+
 namespace {
 
 // The whole digits of a fixed display form, when the text is that form: "14:3", "15/03/202" or
@@ -545,7 +561,7 @@ bool validDataNascimento(const QString &AText)
 bool amountFits(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength)
 {
     double value = 0;
-    if (!amountValue(AText, AType, ADecimals, value))
+    if (!amountValue(AText, AType, ADecimals, value) || !AmountDecimalsFit(AText, AType, ADecimals))
         return false;
     if (AMaxLength <= 0)
         return true;

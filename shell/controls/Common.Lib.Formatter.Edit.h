@@ -75,14 +75,21 @@ QString DecimalPointAsComma(const QString &AText, int ADecimals);
 // ADecimals places as they are shown (RoundShown). Empty or unreadable is 0.
 double ValueByType(const QString &AText, TFormatterEdit AType, int ADecimals);
 
+// Whether an amount or weight text keeps its number within ADecimals places: no digit other than
+// 0 after its comma (or the point read as its comma) beyond them. "550,00200" at two decimals
+// would be read as 550, another number than the one typed. Any other text, and any other kind,
+// fits (what reads no number is judged by ValidTextByType).
+bool AmountDecimalsFit(const QString &AText, TFormatterEdit AType, int ADecimals);
+
 // Whether a text an edit of that kind holds reads as one whole value of the kind, as leaving the
 // edit shows it (a part still being typed with its leading zero): blanks; a whole time that
 // exists ("14:30", "14:30:15", "8:30"; never "14:3", "8:3" or "25:00"); a whole date that exists
 // ("15/03/2025", "5/3/2025"; never "15/03/202" or "15/03"); a competence of a month
 // 01 to 12 and a four-digit year; a day and month that exist; an amount or weight whose points
-// and comma read one number (DecimalPointAsComma) and whose display form fits AMaxLength
-// characters (0: any), or is cut there only where that leaves the same number ("100,00" held as
-// "100,0"). Every other kind holds any text.
+// and comma read one number (DecimalPointAsComma), with no more decimals than ADecimals
+// (AmountDecimalsFit), and whose display form fits AMaxLength characters (0: any), or is cut
+// there only where that leaves the same number ("100,00" held as "100,0"). Every other kind holds
+// any text.
 bool ValidTextByType(const QString &AText, TFormatterEdit AType, int ADecimals, int AMaxLength = 0);
 
 // Whether the caret at ACaret of a date's, time's, competence's or day and month's text stands in

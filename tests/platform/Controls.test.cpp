@@ -97,6 +97,38 @@ TEST(EditTest, FocusGivenWithItsWindowIsAnEnterButNotWhenItComesBackWithIt)
     EXPECT_EQ(enters, 2);
 }
 
+// A text code puts in the edit the clerk is in is selected, so that a key typed at once replaces
+// it; one set while the edit has no focus, or set again in answer to the clerk's own key, is left
+// with the caret where it was put.
+TEST(EditTest, ATextSetByCodeWhileTheEditHasTheFocusIsTypedOver)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+    auto *other = new TEdit(&window, QStringLiteral("EditOutro"));
+    other->move(0, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }));
+    edit->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+
+    edit->setText(QStringLiteral("550,00"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("550,00"));
+    typeText(edit, QStringLiteral("200"));
+    EXPECT_EQ(edit->text(), QStringLiteral("200"));
+
+    other->setText(QStringLiteral("850,00"));
+    EXPECT_FALSE(other->hasSelectedText()) << "not the edit the clerk is in";
+
+    // A handler of the clerk's typing that sets the text again leaves the caret after the key.
+    edit->clear();
+    edit->OnTyping = [edit](QObject *) { edit->setText(edit->text().toUpper()); };
+    typeText(edit, QStringLiteral("ab"));
+    EXPECT_EQ(edit->text(), QStringLiteral("AB"));
+    EXPECT_FALSE(edit->hasSelectedText());
+}
+
 TEST(EditTest, KeyDownHandlerCanSwallowOrReplaceKeys)
 {
     TEdit edit;

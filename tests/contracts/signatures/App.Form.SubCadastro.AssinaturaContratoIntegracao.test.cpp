@@ -152,6 +152,40 @@ TEST_F(AssinaturaContratoIntegracaoTest, TokenLocksTheCardEdits)
         EXPECT_FALSE(card->isEnabled()) << card->objectName().toStdString();
 }
 
+// A new subscription after a tokenised one takes a card, whichever way the clerk left the
+// tokenised one: "+" over it, "Retornar" and "+", or a save and "+".
+TEST_F(AssinaturaContratoIntegracaoTest, ANewSubscriptionAfterATokenisedOneTakesACard)
+{
+    const auto cardTakesTyping = [this](const char *ARoad) {
+        ASSERT_FALSE(form->IsListTabActive()) << ARoad;
+        EXPECT_TRUE(form->EditTokenCartaoCredito->text().isEmpty()) << ARoad;
+        for (TEdit *card : cardEdits())
+            EXPECT_TRUE(card->isEnabled()) << ARoad << ": " << card->objectName().toStdString();
+    };
+    edit(QStringLiteral("SUB-2"));
+    form->SpeedButtonNovoEdicao->click();
+    waitIdle();
+    cardTakesTyping("\"+\" over it");
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+
+    edit(QStringLiteral("SUB-2"));
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    cardTakesTyping("\"Retornar\" and \"+\"");
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+
+    edit(QStringLiteral("SUB-2"));
+    save();
+    ASSERT_EQ(dialogs.messageTexts().value(0), kSuccess);
+    (form->IsListTabActive() ? form->SpeedButtonNovo : form->SpeedButtonNovoEdicao)->click();
+    waitIdle();
+    cardTakesTyping("a save and \"+\"");
+}
+
 // A new subscription starts active, takes a card, and no diagnostic shows the card.
 TEST_F(AssinaturaContratoIntegracaoTest, NewSubscriptionStartsActiveAndKeepsTheTypedCard)
 {

@@ -284,13 +284,13 @@ TEST_F(FormCadastroIntegracaoApiFinanceiraTest, FourDecimalValuesTypedWithAPoint
           "valorJuros",
           0.0125 },
         { form->EditValorMulta, QStringLiteral("2.5"), QStringLiteral("2,5"), "valorMulta", 2.5 },
-        // Five digits after the point make it no thousands point: the decimal comma, rounded to
-        // the four places the field shows.
+        // Four digits after the point make it no thousands point: the decimal comma (a fifth
+        // decimal, which the field drops, would be refused).
         { form->EditValorDesconto,
-          QStringLiteral("1.23456"),
-          QStringLiteral("1,23456"),
+          QStringLiteral("1.2345"),
+          QStringLiteral("1,2345"),
           "valorDesconto",
-          1.2346 },
+          1.2345 },
     };
     for (const auto &caso : casos) {
         caso.Edit->setFocus();

@@ -182,7 +182,8 @@ protected:
         EXPECT_EQ(linhas(), 0);
         EXPECT_EQ(demo.backend().count("POST", APost), 0u);
 
-        digitar(QStringLiteral("4.62"));
+        // A decimal the field drops is refused ("4.62" at one decimal); its point is the comma.
+        digitar(QStringLiteral("4.6"));
         EXPECT_EQ(form->EditPercentual->text(), QStringLiteral("4,6"));
         escolher(AId);
         salvarTodas();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QtNumeric>
 
 #include "WidgetInput.h"
 
@@ -558,8 +559,9 @@ TEST_F(ItemControlTest, AmountEditTakesDigitsOneCommaAndALeadingMinus)
     item.DecimalsPlaces = 2;
     item.ConnectHandlers();
 
+    // The field keeps two decimals: a third is not taken.
     typeText(edit, QStringLiteral("-1a2,3,4-.5"));
-    EXPECT_EQ(edit->text(), QStringLiteral("-12,345"));
+    EXPECT_EQ(edit->text(), QStringLiteral("-12,34"));
 
     edit->clear();
     typeText(edit, QStringLiteral("12"));
@@ -598,7 +600,7 @@ TEST_F(ItemControlTest, AmountEditShowsItsValueOnLeavingAndBareWhileEditing)
 // An amount typed with a point shows and reads what it will be stored as, before the edit is left:
 // the point is the decimal comma wherever it cannot be a thousands point, and a thousands point
 // once exactly three digits follow a number that groups thousands ("1.234" at two decimals, never
-// "4.62" at one nor "0.125" at two).
+// "0.125" at three).
 TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
 {
     struct
@@ -612,15 +614,10 @@ TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
         { 2, QStringLiteral("100.50"), QStringLiteral("100,50"), 100.5 },
         { 2, QStringLiteral("1.234"), QStringLiteral("1.234"), 1234 },
         { 2, QStringLiteral("1.234,56"), QStringLiteral("1.234,56"), 1234.56 },
-        { 2, QStringLiteral("1,005"), QStringLiteral("1,005"), 1.01 }, // as leaving shows it
         { 4, QStringLiteral("0.0125"), QStringLiteral("0,0125"), 0.0125 },
         { 1, QStringLiteral("2.5"), QStringLiteral("2,5"), 2.5 },
         { 0, QStringLiteral("1.500"), QStringLiteral("1.500"), 1500 },
         { 2, QStringLiteral("-7.5"), QStringLiteral("-7,5"), -7.5 },
-        { 1, QStringLiteral("4.62"), QStringLiteral("4,62"), 4.6 },
-        { 2, QStringLiteral("0.125"), QStringLiteral("0,125"), 0.13 },
-        { 2, QStringLiteral("1.2345"), QStringLiteral("1,2345"), 1.23 },
-        { 0, QStringLiteral("12420.5"), QStringLiteral("12420,5"), 12421 },
         // At three or four decimals "1.234" is 1,234 until a comma follows: then its point is a
         // thousands point again.
         { 4, QStringLiteral("1.234,56"), QStringLiteral("1.234,56"), 1234.56 },
@@ -654,6 +651,67 @@ TEST_F(ItemControlTest, AmountTypedWithAPointShowsAndReadsItsValueBeforeLeaving)
     }
 }
 
+// An amount is never read as another number than the one the clerk gave: a decimal past those
+// its field keeps is not taken after the comma the clerk typed ("550,00" and "200" typed after it
+// stays 550,00), and one given otherwise (after a point read as the comma, where more digits could
+// still make it a thousands point, or pasted) makes no valid value: the edit reads none, and
+// leaving it shows it as it was given.
+TEST_F(ItemControlTest, AmountWithMoreDecimalsThanItsFieldKeepsIsNeverReadCut)
+{
+    struct
+    {
+        int Decimals;
+        QString Held;
+        QString Typed;
+        bool Pasted;
+        QString Shown;
+        double Value; // NaN: no valid value
+    } const cases[] = {
+        { 2,
+          QStringLiteral("550,00"),
+          QStringLiteral("200"),
+          false,
+          QStringLiteral("550,00"),
+          550 },
+        { 2, QString(), QStringLiteral("1,005"), false, QStringLiteral("1,00"), 1 },
+        { 0, QString(), QStringLiteral("12,5"), false, QStringLiteral("12,"), 12 },
+        { 4, QString(), QStringLiteral("0,01255"), false, QStringLiteral("0,0125"), 0.0125 },
+        { 1, QString(), QStringLiteral("4.62"), false, QStringLiteral("4,62"), qQNaN() },
+        { 2, QString(), QStringLiteral("0.125"), false, QStringLiteral("0,125"), qQNaN() },
+        { 2, QString(), QStringLiteral("1.2345"), false, QStringLiteral("1,2345"), qQNaN() },
+        { 0, QString(), QStringLiteral("12420.5"), false, QStringLiteral("12420,5"), qQNaN() },
+        { 2, QString(), QStringLiteral("550,00200"), true, QStringLiteral("550,00200"), qQNaN() },
+        { 2, QString(), QStringLiteral("120,000"), true, QStringLiteral("120,000"), 120 },
+    };
+    for (const auto &c : cases) {
+        auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
+        TItemControl item;
+        item.TitleControl = QStringLiteral("Valor");
+        item.SetControl(edit);
+        item.TypeFormat = TFormatterEdit::Valor;
+        item.DecimalsPlaces = c.Decimals;
+        item.ConnectHandlers();
+        edit->setText(c.Held);
+        edit->setCursorPosition(int(c.Held.size()));
+        if (c.Pasted)
+            pasteText(edit, c.Typed);
+        else
+            typeText(edit, c.Typed);
+        const std::string name = (c.Held + u'+' + c.Typed).toStdString();
+        EXPECT_EQ(edit->text(), c.Shown) << name;
+        if (qIsNaN(c.Value)) {
+            EXPECT_TRUE(item.HoldsInvalidValue()) << name;
+            EXPECT_THROW(item.ValueFloat(), Exception) << name;
+            leave(edit);
+            EXPECT_EQ(edit->text(), c.Shown) << name << ": left as given";
+        } else {
+            EXPECT_FALSE(item.HoldsInvalidValue()) << name;
+            EXPECT_DOUBLE_EQ(item.ValueFloat(), c.Value) << name;
+        }
+        delete edit;
+    }
+}
+
 TEST_F(ItemControlTest, AmountPointTurnedThousandsComesBackAsTheCommaWhenDigitsAreErased)
 {
     auto *edit = new TEdit(&window, QStringLiteral("EditValor"));
@@ -667,10 +725,11 @@ TEST_F(ItemControlTest, AmountPointTurnedThousandsComesBackAsTheCommaWhenDigitsA
     pressKey(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), QStringLiteral("1,23"));
     EXPECT_DOUBLE_EQ(item.ValueFloat(), 1.23);
-    // A comma the clerk typed stays a comma whatever follows it.
+    // A comma the clerk typed stays a comma whatever follows it (the field keeps two decimals:
+    // a third is not taken).
     edit->clear();
     typeText(edit, QStringLiteral("1,234"));
-    EXPECT_EQ(edit->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1,23"));
 }
 
 // Entering an amount edit selects what it holds: the clerk's first key replaces it, so a sign,

@@ -316,8 +316,9 @@ TEST(ValueByTypeTest, ReadsAnAmountInScientificFormWhole)
 }
 
 // What typing alone cannot give (a pasted amount, a value set by code) is judged the same way:
-// an amount whose points or commas read no number, or that its edit could hold only cut into
-// another number, is no valid value; one cut only of a decimal zero is.
+// an amount whose points or commas read no number, that keeps decimals its field drops, or that
+// its edit could hold only cut into another number, is no valid value; one cut only of a decimal
+// zero is.
 TEST(ValidTextByTypeTest, AnAmountIsValidWhenItReadsOneNumberThatItsEditHolds)
 {
     struct
@@ -337,6 +338,17 @@ TEST(ValidTextByTypeTest, AnAmountIsValidWhenItReadsOneNumberThatItsEditHolds)
         { QStringLiteral("100,55"), 2, 5, false }, // held as "100,5"
         { QStringLiteral("12345678901,23"), 2, 15, false },
         { QStringLiteral("-"), 2, 0, true }, // reads 0, as leaving shows it
+        // A decimal the field does not keep would be dropped from the number: "550,00200" is
+        // not 550. Zeros past them drop nothing.
+        { QStringLiteral("550,00200"), 2, 0, false },
+        { QStringLiteral("1,005"), 2, 15, false },
+        { QStringLiteral("0.125"), 2, 0, false }, // the point is its comma
+        { QStringLiteral("12420,5"), 0, 0, false },
+        { QStringLiteral("120,000"), 2, 0, true },
+        { QStringLiteral("120,00"), 0, 0, true },
+        { QStringLiteral("1.234,5600"), 4, 0, true },
+        { QStringLiteral("1.500"), 0, 0, true }, // a thousands point
+        { QStringLiteral("4,44089209850063E-16"), 2, 0, true }, // a number code hands on, whole
     };
     for (const auto &c : cases)
         EXPECT_EQ(ValidTextByType(c.Text, TFormatterEdit::Valor, c.Decimals, c.MaxLength), c.Valid)
