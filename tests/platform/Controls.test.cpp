@@ -294,8 +294,10 @@ TEST(DateEditTest, AClickPastTheDigitsTypesFromTheFirstFreePosition)
 
 // However the focus comes (the window's own focus on it, Tab, Backtab, a shortcut, a popup or the
 // window giving it back), a date typed at once goes in: over an empty edit, over the date it shows
-// (replaced whole and told once, never a day typed over it as a date of its own), and on after the
-// digits of one typed in part.
+// (replaced whole and told once, never a day typed over it as a date of its own), on after the
+// digits of one typed in part, and over a date set by code while the focus was away (a row filled,
+// a lookup answered while the clerk looked at another window): the caret the clerk left there
+// belonged to the text that was replaced.
 TEST(DateEditTest, ADateTypedAtOnceAfterTheFocusComesInWhateverBroughtIt)
 {
     for (const Qt::FocusReason reason : { Qt::OtherFocusReason,
@@ -308,12 +310,22 @@ TEST(DateEditTest, ADateTypedAtOnceAfterTheFocusComesInWhateverBroughtIt)
         {
             const char *Held; // typed before the focus left
             const char *Typed;
-        } const cases[] = { { "", "13122026" }, { "05072025", "13122026" }, { "13", "122026" } };
+            TDateTime SetAway = 0; // set by code once the focus left for the same reason
+        } const cases[] = { { "", "13122026" },
+                            { "05072025", "13122026" },
+                            { "13", "122026" },
+                            { "13", "13122026", EncodeDate(2024, 1, 2) },
+                            { "05072025", "13122026", EncodeDate(2024, 1, 2) } };
         for (const auto &c : cases) {
             TDateEdit edit(nullptr, QStringLiteral("DateEditData"));
             edit.setCursorPosition(0);
             typeText(&edit, QString::fromLatin1(c.Held));
             edit.setCursorPosition(int(edit.displayText().size()));
+            if (c.SetAway != 0) {
+                QFocusEvent out(QEvent::FocusOut, reason);
+                QApplication::sendEvent(&edit, &out);
+                edit.setDate(c.SetAway);
+            }
             QStringList told;
             edit.OnChange = [&](QObject *) { told << edit.displayText(); };
             QFocusEvent in(QEvent::FocusIn, reason);

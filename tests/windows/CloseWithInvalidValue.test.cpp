@@ -12,16 +12,17 @@
 #include "Edit.h"
 #include "SpeedButton.h"
 
+#include "support/LiveWidgets.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -488,8 +489,15 @@ protected:
             edits,
             {},
             [this, view](QLineEdit *AEdit, const QString &AWhere) {
-                if (!view || !IsClickable(view->SpeedButtonClose))
+                // A view still reading (a list, a lookup) keeps its close button off until it has.
+                const bool clickable
+                    = waitFor([&view] { return !view || IsClickable(view->SpeedButtonClose); });
+                if (!view)
                     return;
+                if (!clickable) {
+                    m_faltas << AWhere + QStringLiteral(", close: never clickable");
+                    return;
+                }
                 const QString typed = AEdit->displayText();
                 QStringList said;
                 bool closed = pressClose(view, kNo, said);
@@ -514,7 +522,7 @@ protected:
 
     QStringList m_faltas;
     QStringList m_notRefused;
-    QSet<const QWidget *> m_given;
+    LiveWidgets m_given;
     std::map<QString, int> m_kinds;
     int m_novos = 0;
     int m_novosSim = 0;
@@ -547,7 +555,7 @@ TEST_F(CloseWithInvalidValueTest, EveryCloseAndDiscardAsksAndNeverRefusesAValue)
     EXPECT_GT(m_novosSim, 0);
     EXPECT_GT(m_retornos, 0);
     EXPECT_GT(m_saved, 0);
-    RecordProperty("editsGiven", int(m_given.size()));
+    RecordProperty("editsGiven", m_given.count());
     RecordProperty("notRefused", m_notRefused.join(u',').toStdString());
     RecordProperty("novoAnsweredNo", m_novos);
     RecordProperty("novoAnsweredYes", m_novosSim);

@@ -20,6 +20,7 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 
+#include "support/LiveWidgets.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/WaitFor.h"
@@ -150,9 +151,9 @@ protected:
         const Way way = AFocusedByTheWindow ? ByTheWindow
             : AEdit->isEmpty()              ? OverEmpty
                                             : OverADate;
-        if (m_tried.contains({ AEdit, way }))
+        if (m_tried.contains(AEdit, way))
             return;
-        m_tried.insert({ AEdit, way });
+        m_tried.insert(AEdit, way);
         const QString where = AWhere + QStringLiteral(" / ") + AEdit->objectName();
         QPointer<TDateEdit> edit(AEdit);
         if (!AFocusedByTheWindow) {
@@ -208,9 +209,9 @@ protected:
         if (typed.isEmpty())
             return;
         const Way way = AFocusedByTheWindow ? FormattedByTheWindow : OverAWholeValue;
-        if (m_tried.contains({ AEdit, way }))
+        if (m_tried.contains(AEdit, way))
             return;
-        m_tried.insert({ AEdit, way });
+        m_tried.insert(AEdit, way);
         const TFormatterEdit format = item->TypeFormat;
         const QString expected = FormatTextByType(
             typed,
@@ -373,7 +374,7 @@ protected:
     }
 
     bool m_typing = false;
-    QSet<QPair<const QWidget *, int>> m_tried;
+    LiveWidgets m_tried;
     QSet<int> m_formats; // the formats of the formatted edits typed into
     QStringList m_faltas;
     QStringList m_answered;
@@ -425,7 +426,7 @@ TEST_F(DateEditFocusedTest,
         EXPECT_GT(m_ways[way], 0) << int(way);
     // Among the formatted edits: a stored time ("Hora Inicial", "Hora de Cobrança"...).
     EXPECT_TRUE(m_formats.contains(int(TFormatterEdit::Time)));
-    RecordProperty("datesTyped", int(m_tried.size()));
+    RecordProperty("datesTyped", m_tried.count());
     RecordProperty("answeredByTheirWindow", m_answered.join(u',').toStdString());
 }
 

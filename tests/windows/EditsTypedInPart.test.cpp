@@ -19,6 +19,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/LiveWidgets.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -315,21 +315,11 @@ protected:
             AName);
     }
 
-    // An edit typed is typed once, while it lives: a new edit may take the place in memory of
-    // one that has gone, and is typed all the same.
-    void markTyped(TEdit *AEdit)
-    {
-        m_typed.insert(AEdit);
-        ++m_typedCount;
-        QObject::connect(
-            AEdit, &QObject::destroyed, &m_typedGone, [this, AEdit] { m_typed.remove(AEdit); });
-    }
+    void markTyped(TEdit *AEdit) { m_typed.insert(AEdit); }
 
     QStringList m_faltas;
-    QSet<const QWidget *> m_typed;
-    int m_typedCount = 0;
-    // Ends the watch on the typed edits with the drive.
-    QObject m_typedGone;
+    // An edit typed is typed once, while it lives.
+    LiveWidgets m_typed;
     QStringList m_answered;
     std::map<TFormatterEdit, int> m_kinds;
 };
@@ -350,7 +340,7 @@ TEST_F(EditsTypedInPartTest, EveryBoundEditTypedInPartIsRefusedNamingItsCaptionA
                                        TFormatterEdit::Valor,
                                        TFormatterEdit::Null })
         EXPECT_GT(m_kinds[kind], 0) << int(kind);
-    RecordProperty("editsTyped", m_typedCount);
+    RecordProperty("editsTyped", m_typed.count());
     RecordProperty("answeredByTheirWindow", m_answered.join(u',').toStdString());
 }
 

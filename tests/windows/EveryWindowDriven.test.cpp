@@ -20,6 +20,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/LiveWidgets.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
@@ -30,7 +31,6 @@
 #include "support/WidgetInput.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -199,21 +199,12 @@ protected:
         }
     }
 
-    // A lookup edit walked is walked once, while it lives: a new edit may take the place in
-    // memory of one that has gone (a row built again), and is walked all the same.
-    void pesquisaFeita(TEdit *AEdit)
-    {
-        m_pesquisasFeitas.insert(AEdit);
-        QObject::connect(AEdit, &QObject::destroyed, &m_pesquisasIdas, [this, AEdit] {
-            m_pesquisasFeitas.remove(AEdit);
-        });
-    }
+    void pesquisaFeita(TEdit *AEdit) { m_pesquisasFeitas.insert(AEdit); }
 
     QStringList m_faltas;
     QStringList m_modais;
-    QSet<const QWidget *> m_pesquisasFeitas;
-    // Ends the watch on the walked edits with the drive.
-    QObject m_pesquisasIdas;
+    // A lookup edit walked is walked once, while it lives.
+    LiveWidgets m_pesquisasFeitas;
     // What the walk reached: rows chosen in lookups, child rows started, stored records saved.
     int m_escolhidas = 0;
     int m_novosFilhos = 0;

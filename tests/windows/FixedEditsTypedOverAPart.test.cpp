@@ -9,6 +9,7 @@
 
 #include "Edit.h"
 
+#include "support/LiveWidgets.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/WaitIdle.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -198,7 +198,7 @@ protected:
     }
 
     QStringList m_faltas;
-    QSet<const QWidget *> m_typed;
+    LiveWidgets m_typed;
     QStringList m_answered;
     std::map<TFormatterEdit, int> m_kinds;
 };
@@ -217,7 +217,7 @@ TEST_F(FixedEditsTypedOverAPartTest, EveryFixedFormatEditTypedOverItsFirstPartSh
                                        TFormatterEdit::Competencia,
                                        TFormatterEdit::DataNascimento })
         EXPECT_GT(m_kinds[kind], 0) << int(kind);
-    RecordProperty("editsTyped", int(m_typed.size()));
+    RecordProperty("editsTyped", m_typed.count());
     RecordProperty("answeredByTheirWindow", m_answered.join(u',').toStdString());
 }
 

@@ -2382,6 +2382,8 @@ enum class TCorrecao {
     PrimeiroVencimento, // first due 10/07/2026
     DataFinal, // a plan that ended on 31/12/2026, whose save gave the members that end date,
                // ends on 31/12/2027
+    DataFinalDepoisDoMembro, // as DataFinal, once member 1101 (person 4) was given 15/11/2026
+                             // by hand
     Pessoa, // given person 501 (a stored holder: person 500)
     Remocao, // the plan row removed from its period
     RemocaoDoPeriodo, // the plan row's period 1650 removed
@@ -2700,6 +2702,15 @@ TEST_P(FormCadastroContratoCorrecaoTest, ARowCorrectedBeforeTheContractsSaveSend
     case TCorrecao::DataFinal:
         digitar(presenterPlanos, "DateEditDataFinal", QStringLiteral("31/12/2027"));
         break;
+    case TCorrecao::DataFinalDepoisDoMembro:
+        abrirMembro(4);
+        digitar(presenterMembros, "DateEditDataBaixa", QStringLiteral("15/11/2026"));
+        membros->SpeedButtonSalvar->click();
+        waitIdle();
+        showGroup(form, QStringLiteral("Planos Vigentes"));
+        ASSERT_FALSE(planos->IsListTabActive());
+        digitar(presenterPlanos, "DateEditDataFinal", QStringLiteral("31/12/2027"));
+        break;
     case TCorrecao::Pessoa:
         digitar(presenterMembros,
                 "EditPessoa",
@@ -2774,6 +2785,12 @@ const TCasoCorrecao kCasosCorrecao[] = {
       TCopia::DatasFinais,
       TCorrecao::DataFinal,
       { "2:2027-12-31", "4:2027-12-31", "5:2027-12-31" } },
+    // A member's end date changed by hand since the row gave it is the clerk's: it stays.
+    { "StoredPlanMembersEndGivenAnotherEndButOneChangedByHand",
+      TLinhaFilha::PlanoGuardado,
+      TCopia::DatasFinais,
+      TCorrecao::DataFinalDepoisDoMembro,
+      { "2:2027-12-31", "4:2026-11-15", "5:2027-12-31" } },
     { "StoredPlanMembersEndGoesWithTheRow",
       TLinhaFilha::PlanoGuardado,
       TCopia::DatasFinais,

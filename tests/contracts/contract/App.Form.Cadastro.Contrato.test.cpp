@@ -775,6 +775,82 @@ TEST_F(FormCadastroContratoTest, ReadsLetGoByAFailedOpeningNeverReachTheNextCont
     EXPECT_EQ(idsLinks, QList<qint64> { 98 });
 }
 
+// The same with the links read at their turn, nothing read ahead for them (a contract read with
+// no id asked ahead): the read of the links waits until the one let go by the failed opening has
+// ended, so two reads never go through the presenter at once and the old reply never reaches the
+// contract shown.
+TEST_F(FormCadastroContratoTest, LinksReadAtTheirTurnWaitForTheReadLetGoByAFailedOpening)
+{
+    std::atomic<bool> soltar { false };
+    std::atomic<bool> seteRespondido { false };
+    std::atomic<bool> lidosComOutroFora { false };
+    demo.backend().on("GET", "/contrato/7", FakeReply::text("ERROR:Falha interna.", 500));
+    demo.backend().on("GET",
+                      "/dependente-contrato/contrato/7",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                      R"({"id":71,"idPessoa":2,"pessoa":"DE SETE"}]})"));
+    demo.backend().on("GET", "/plano-dependente-contrato/contrato/7", [&](const RecordedRequest &) {
+        FakeReply reply = FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                          R"({"id":97,"idPessoa":2,"idPlano":700}]})");
+        reply.waitWhile = [&] {
+            if (!soltar)
+                return true;
+            seteRespondido = true;
+            return false;
+        };
+        return reply;
+    });
+    demo.backend().on("GET", "/contrato/0", FakeReply::json(R"({"id":8,"codigo":124})"));
+    demo.backend().on(
+        "GET", "/carencia/texto-carencia/8", FakeReply::json(R"({"texto":"CARÊNCIA DE OITO"})"));
+    demo.backend().on(
+        "GET",
+        "/dependente-contrato/contrato/8",
+        FakeReply::json(
+            R"({"total":1,"pages":1,"listHelper":[{"id":81,"idPessoa":500,"pessoa":"DE OITO"}]})"));
+    demo.backend().on("GET", "/plano-dependente-contrato/contrato/8", [&](const RecordedRequest &) {
+        lidosComOutroFora = !seteRespondido;
+        soltar = true;
+        return FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                               R"({"id":98,"idPessoa":500,"idPlano":700}]})");
+    });
+
+    form->SetIdRegistro(7);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    ASSERT_FALSE(recordTabActive());
+    ASSERT_FALSE(seteRespondido);
+    dialogs.clearMessages();
+    // The old reply comes once the contract's text of waiting periods is shown and its links are
+    // still to be read: the only moment the window serves its events there is the wait for the
+    // read let go. Links read without waiting have their presenter set for contract 8 by then,
+    // and their own read lets the old reply go.
+    TPlanoDependenteContratoPresenter *links = form->PlanoDependentePresenter();
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (form->LabelInformacaoCarencia->text() == QStringLiteral("CARÊNCIA DE OITO")
+            && links->IdPrincipal != 8)
+            soltar = true;
+    });
+    vigia.start();
+    form->SetIdRegistro(0);
+    form->fillCadastroOfBuscarRegistro(true, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    vigia.stop();
+    soltar = true;
+    waitIdle();
+
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditID->text(), QStringLiteral("8"));
+    EXPECT_FALSE(lidosComOutroFora) << "the links were read while the read let go was out";
+    TMemTable &tabela = links->DataSetInfo();
+    QList<qint64> idsLinks;
+    for (tabela.First(); !tabela.Eof(); tabela.Next())
+        idsLinks << tabela.FieldByName(QStringLiteral("ID"))->AsLargeInt();
+    EXPECT_EQ(idsLinks, QList<qint64> { 98 });
+}
+
 } // namespace
 
 namespace {

@@ -17,6 +17,7 @@
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -529,6 +530,10 @@ struct TypedRow
     QString Shown; // once the edit is left
     bool Refused; // the save refuses it, naming the field, and the record keeps its value
     QString Stored; // the property's text otherwise
+    // Typed over the first part of what leaving showed, selected, with the edit not left again:
+    // the save (or the close) comes while that part is still being typed. Shown is then the text
+    // as it stands.
+    const char *OverFirstPart = nullptr;
 };
 
 void PrintTo(const TypedRow &row, std::ostream *out)
@@ -621,6 +626,47 @@ const TypedRow typedRows[] = {
     { "DayAndMonthWhole", "EditAniversario", kDiaMes, 0, 5, "2902", "29/02", false, "2902" },
     { "DayAndMonthTypedInPart", "EditAniversario", kDiaMes, 0, 5, "311", "31/1", true, {} },
     { "DayAndMonthThatDoNotExist", "EditAniversario", kDiaMes, 0, 5, "3102", "31/02", true, {} },
+    // A first part typed again with one digit is read as leaving the edit would show it.
+    { "TimeHourRetypedWithOneDigit",
+      "EditHora",
+      kTime,
+      0,
+      10,
+      "1430",
+      "8:30",
+      false,
+      "30/12/1899 08:30:00",
+      "8" },
+    { "DateDayRetypedWithOneDigit",
+      "EditDataNascimento",
+      kDate,
+      0,
+      10,
+      "15032025",
+      "5/03/2025",
+      false,
+      "05/03/2025",
+      "5" },
+    { "CompetenciaMonthRetypedWithOneDigit",
+      "EditCompetencia",
+      kCompetencia,
+      0,
+      7,
+      "112025",
+      "5/2025",
+      false,
+      "052025",
+      "5" },
+    { "DayAndMonthDayRetypedWithOneDigit",
+      "EditAniversario",
+      kDiaMes,
+      0,
+      5,
+      "2902",
+      "5/02",
+      false,
+      "0502",
+      "5" },
     // A point that cannot be a thousands point is the decimal comma. A decimal past those the
     // field keeps is never dropped from the number: after a point it is refused, and after a comma
     // the clerk typed it is not taken.
@@ -734,6 +780,13 @@ TEST_P(TypedTextTest, IsReadAsLeavingTheEditShowsItOrRefusedNamingTheField)
     typeText(edit, row.Typed);
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit, &focusOut); // an unscripted message would fail the test
+    if (row.OverFirstPart) {
+        const QString shown = edit->text();
+        const qsizetype separator = shown.indexOf(QRegularExpression(QStringLiteral("[:/]")));
+        ASSERT_GT(separator, 0) << shown.toStdString();
+        edit->setSelection(0, int(separator));
+        typeText(edit, QString::fromLatin1(row.OverFirstPart));
+    }
 
     EXPECT_EQ(edit->text(), row.Shown);
     const TItemControl &item = *manager.FindItemControl(edit->objectName());
