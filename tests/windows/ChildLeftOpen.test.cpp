@@ -14,6 +14,7 @@
 #include "SpeedButton.h"
 
 #include "DemoBackend.h"
+#include "support/JsonDifferences.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
@@ -73,39 +74,6 @@ QJsonValue ordered(const QJsonValue &AValue)
                                          : document.array().first());
     }
     return array;
-}
-
-// Where two JSON values differ, as paths ("contatos/listHelper/0/telefone"), the first few.
-void differences(const QJsonValue &AOne,
-                 const QJsonValue &AOther,
-                 const QString &APath,
-                 QStringList &APaths)
-{
-    if (APaths.size() >= 6 || AOne == AOther)
-        return;
-    if (AOne.isObject() && AOther.isObject()) {
-        const QJsonObject one = AOne.toObject();
-        const QJsonObject other = AOther.toObject();
-        QStringList keys = one.keys() + other.keys();
-        keys.removeDuplicates();
-        for (const QString &key : keys)
-            differences(one.value(key), other.value(key), APath + u'/' + key, APaths);
-        return;
-    }
-    if (AOne.isArray() && AOther.isArray() && AOne.toArray().size() == AOther.toArray().size()) {
-        for (qsizetype i = 0; i < AOne.toArray().size(); ++i)
-            differences(AOne.toArray().at(i),
-                        AOther.toArray().at(i),
-                        APath + u'/' + QString::number(i),
-                        APaths);
-        return;
-    }
-    const auto text = [](const QJsonValue &AValue) {
-        return QString::fromUtf8(
-                   QJsonDocument(QJsonArray { AValue }).toJson(QJsonDocument::Compact))
-            .left(300);
-    };
-    APaths << APath + QStringLiteral(": ") + text(AOne) + QStringLiteral(" / ") + text(AOther);
 }
 
 // Every registered window with child windows: a stored record opened, and for each child window
@@ -368,7 +336,7 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
                             + m_said.join(u'|');
                 } else if (*open != *closed) {
                     QStringList paths;
-                    differences(*open, *closed, QString(), paths);
+                    JsonDifferences(QString(), *open, *closed, paths);
                     if (road == TRoad::None) {
                         opened = paths;
                         continue;

@@ -18,6 +18,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/JsonDifferences.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
@@ -310,38 +311,6 @@ protected:
     QStringList m_childSaves;
 };
 
-// Where two bodies differ, as "path: one | other", at most AMax of them.
-void untouchedDifferences(const QString &APath,
-                          const QJsonValue &AOne,
-                          const QJsonValue &AOther,
-                          QStringList &ADifferences,
-                          int AMax = 5)
-{
-    if (ADifferences.size() >= AMax)
-        return;
-    if (AOne.isObject() && AOther.isObject()) {
-        const QJsonObject one = AOne.toObject();
-        const QJsonObject other = AOther.toObject();
-        QStringList keys = one.keys() + other.keys();
-        keys.removeDuplicates();
-        for (const QString &key : keys)
-            untouchedDifferences(
-                APath + u'.' + key, one.value(key), other.value(key), ADifferences, AMax);
-        return;
-    }
-    if (AOne.isArray() && AOther.isArray() && AOne.toArray().size() == AOther.toArray().size()) {
-        const QJsonArray one = AOne.toArray();
-        const QJsonArray other = AOther.toArray();
-        for (qsizetype i = 0; i < one.size(); ++i)
-            untouchedDifferences(
-                APath + QStringLiteral("[%1]").arg(i), one.at(i), other.at(i), ADifferences, AMax);
-        return;
-    }
-    if (!untouchedSame(AOne, AOther))
-        ADifferences << APath + QStringLiteral(": ") + untouchedText(AOne) + QStringLiteral(" | ")
-                + untouchedText(AOther);
-}
-
 TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHoldsIt)
 {
     QStringList faults;
@@ -525,7 +494,7 @@ TEST_F(StoredValuesSavedUntouchedTest, ChildRowsSavedAgainLeaveTheRecordsBodyAsI
             before.remove(QStringLiteral("dataFinalAtualizada"));
             after.remove(QStringLiteral("dataFinalAtualizada"));
             QStringList differences;
-            untouchedDifferences(name, before, after, differences);
+            JsonDifferences(name, before, after, differences, 5, untouchedSame);
             faults << differences;
             if (!m_childSaves.isEmpty())
                 reached << name;
