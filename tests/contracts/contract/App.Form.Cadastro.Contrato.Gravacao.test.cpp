@@ -1809,6 +1809,9 @@ struct TCasoListaTitularCorrigida
     const char *Lista; // the body's list
     const char *Grupo; // the contract's group of the list
     const char *Digitado; // the contact's description typed here; nullptr: nothing typed
+    // The contacts' list searched for what no row holds while the lists are read again: the
+    // reading reaches every row all the same.
+    bool Filtrada = false;
 };
 
 void PrintTo(const TCasoListaTitularCorrigida &ACaso, std::ostream *AOut)
@@ -1858,9 +1861,21 @@ TEST_P(FormCadastroContratoListaTitularCorrigidaTest, SendsTheRowAsTheBackEndHol
         esperada.insert(QLatin1String(c.Membro), QLatin1String(c.Valor));
     }
     storeMember(QLatin1String(c.Recurso), c.Id, QLatin1String(c.Membro), QLatin1String(c.Valor));
-
+    // Each reading again finds the contacts searched for what no row holds (the list's own
+    // refresh sets its search again after the member's save).
+    TMemTable &contatos = form->FormContato->DataSetSubCadastro();
+    const auto buscarNada = [&] {
+        if (c.Filtrada) {
+            contatos.SetFilter(QStringLiteral("ID = -1"));
+            contatos.SetFiltered(true);
+        }
+    };
+    buscarNada();
     novoMembro(1560);
-    salvarTudo({ form->FormDependenteContrato });
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    buscarNada();
+    salvarTudo({});
     const auto texto = [](const QJsonObject &AObject) {
         return QJsonDocument(AObject).toJson(QJsonDocument::Compact).toStdString();
     };
@@ -1886,6 +1901,15 @@ const TCasoListaTitularCorrigida kCasosListaTitularCorrigida[] = {
       "contatos",
       "Contatos",
       "FALAR COM MARIA" },
+    { "ContactHiddenByTheListsSearch",
+      "/contato",
+      2,
+      "telefone",
+      "11911112222",
+      "contatos",
+      "Contatos",
+      nullptr,
+      true },
 };
 
 INSTANTIATE_TEST_SUITE_P(Listas,
