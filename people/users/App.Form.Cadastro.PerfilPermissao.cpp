@@ -168,7 +168,7 @@ void TFormCadastroPerfilPermissao::reloadFormularios()
     FFrameListFormulario->ClearList();
     FFormularioPresenter->IdPrincipal = TUtils::StrEmptyToInt64(EditID->text());
     FFrameListFormulario->fillDados(
-        FIsFillForm, TTypePosition::tpTop, nullptr, !FIsViewForm, true, true, QString());
+        FIsFillForm, TTypePosition::tpTop, nullptr, !IsViewForm(), true, true, QString());
 }
 
 void TFormCadastroPerfilPermissao::rebuildFormularios()
@@ -180,7 +180,7 @@ void TFormCadastroPerfilPermissao::rebuildFormularios()
     FFormularioPresenter->TextSearch.clear();
     FFormularioPresenter->SearchFilter();
     if (table.Active() && table.RecordCount() > 0)
-        FFrameListFormulario->SetDataSetToFrame(!FIsViewForm);
+        FFrameListFormulario->SetDataSetToFrame(!IsViewForm());
     FFrameListFormulario->CompleteFillDados(TTypePosition::tpCurrentPosition, nullptr);
     VertScrollBoxDadosFormulario->verticalScrollBar()->setValue(position);
 }

@@ -303,7 +303,7 @@ void TFormCadastroUsuario::loadChildLists()
         AList.ClearList();
         APresenter.IdPrincipal = idUsuario;
         AList.fillDados(
-            AIsFillForm, TTypePosition::tpTop, nullptr, !FIsViewForm, true, false, QString());
+            AIsFillForm, TTypePosition::tpTop, nullptr, !IsViewForm(), true, false, QString());
     };
     load(FListEmpresaRemove, *FFrameListEmpresa, *FEmpresaPresenter, FIsFillForm);
     load(FListEmpresaPermissaoRemove,
@@ -319,7 +319,7 @@ void TFormCadastroUsuario::rebuildRows(TFrameList &AList, bool AToTop)
     AList.InitialFillDados();
     table.SetFiltered(false);
     if (table.Active() && table.RecordCount() > 0)
-        AList.SetDataSetToFrame(!FIsViewForm);
+        AList.SetDataSetToFrame(!IsViewForm());
     AList.CompleteFillDados(AToTop ? TTypePosition::tpTop : TTypePosition::tpCurrentPosition,
                             nullptr);
 }

@@ -156,8 +156,8 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
         // Checked before anything changes: a refused "Novo" runs none of the window's steps.
         requirePermission(FPermissionInserir);
         beforeNovo();
-        FIsViewForm = false;
-        FIsRegistroFechado = false;
+        SetIsViewForm(false);
+        SetIsRegistroFechado(false);
         // The list's table stays with the rows the list tab still shows.
         clearForm(false);
         changeTab(1);
@@ -177,11 +177,11 @@ void TFormBaseCadastro::executeEditar(QObject *Sender)
         return;
     TDravikHandleException::Guard([this, Sender] {
         requirePermission(FPermissionEditar);
-        if (!FIsViewForm && Sender)
+        if (!IsViewForm() && Sender)
             FIdRegistro = idOfSender(Sender);
         beforeAbrirRegistro(Sender);
-        FIsViewForm = false;
-        FIsRegistroFechado = false;
+        SetIsViewForm(false);
+        SetIsRegistroFechado(false);
         fillCadastroOfBuscarRegistro(true, Sender);
     });
 }
@@ -203,8 +203,8 @@ void TFormBaseCadastro::executeVisualizar(QObject *Sender)
         if (Sender)
             FIdRegistro = idOfSender(Sender);
         beforeAbrirRegistro(Sender);
-        FIsViewForm = true;
-        FIsRegistroFechado = false;
+        SetIsViewForm(true);
+        SetIsRegistroFechado(false);
         fillCadastroOfBuscarRegistro(true, Sender);
     });
 }

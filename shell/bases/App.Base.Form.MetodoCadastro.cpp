@@ -50,9 +50,6 @@ const QString kQuestionDiscard = QStringLiteral(
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 constexpr int kKeyEnter = 13;
-// Set on a registration window's scroll box of everything it shows, which a group of the window it
-// is saved with takes in: the window whose widgets lie in it.
-const char *const kFormOfProperty = "zuntaFormOf";
 
 TLabel *footerLabel(TLabel *ALabel)
 {
@@ -77,8 +74,6 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     : TFormBaseView(AClassName, AParent)
 {
     m_formBox = VertScrollBoxForm;
-    VertScrollBoxForm->setProperty(kFormOfProperty,
-                                   QVariant::fromValue(static_cast<QObject *>(this)));
     TabControlCadastro = new TTabControl(LayoutControlsForm, QStringLiteral("TabControlCadastro"));
     TabControlCadastro->setAlign(TAlignLayout::Client);
 
@@ -167,6 +162,10 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
     // --- Record tab ---
     TabItemEdicao = new TTabItem(TabControlCadastro, QStringLiteral("TabItemEdicao"));
     TabItemEdicao->setText(QStringLiteral("Edição"));
+    m_recordTab = TabItemEdicao;
+    // Marked from the start: a box of a window with no mark would take the mode of the one it
+    // is shown in.
+    markRowsMode();
     ToolBarEdicao = new TToolBar(TabItemEdicao, QStringLiteral("ToolBarEdicao"));
     SpeedButtonRetornar = newEdicaoButton(ToolBarEdicao, QStringLiteral("SpeedButtonRetornar"), 3);
     SpeedButtonRetornar->OnClick = [this](QObject *Sender) { SpeedButtonRetornarClick(Sender); };
@@ -253,9 +252,10 @@ TFormBaseMetodoCadastro::TFormBaseMetodoCadastro(const QString &AClassName, QWid
 
 TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
 {
-    // Its scroll box may stay a while in a group of the window it is saved with.
-    if (m_formBox)
-        m_formBox->setProperty(kFormOfProperty, QVariant());
+    // Its scroll box may stay a while in a group of the window it is saved with: the rows there
+    // take that window's mode. The record tab stands in the box.
+    TFrameList::UnmarkRows(m_formBox);
+    TFrameList::UnmarkRows(m_recordTab);
     // A record read still running keeps the presenter: nothing of it may call into the window.
     if (FPresenter)
         FPresenter->DetachWindowCallbacks();
@@ -265,6 +265,13 @@ TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
     FListMenuGrupo.clear();
     FItemControlPesquisa = nullptr;
     FIsOpenedForPesquisa = false;
+    // A child window left behind is saved with no window now: its rows take input.
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        if (child && child->m_parentCadastro == this) {
+            child->m_parentCadastro = nullptr;
+            child->markRowsMode();
+        }
+    }
     FListSubCadastros.clear();
 }
 
@@ -520,7 +527,7 @@ void TFormBaseMetodoCadastro::afterChangeTab()
 {
     if (IsListTabActive()) {
         FIsSaved = false;
-        FIsViewForm = false;
+        SetIsViewForm(false);
     }
     SetFocusedPrincipalComponent();
     updateButtonsEdicao();
@@ -559,27 +566,31 @@ void TFormBaseMetodoCadastro::applyRowsMode()
     // The rows of the groups of a child window shown here are this window's widgets now; each
     // takes the mode of the window it stands in.
     for (TFrameBaseAdapter *row : findChildren<TFrameBaseAdapter *>())
-        row->SetReadOnly(RowsReadOnlyAt(row));
+        row->SetReadOnly(TFrameList::RowsReadOnlyAt(row));
 }
 
-TFormBaseMetodoCadastro *TFormBaseMetodoCadastro::FormOf(const QWidget *AWidget)
+void TFormBaseMetodoCadastro::markRowsMode()
 {
-    for (const QWidget *widget = AWidget; widget; widget = widget->parentWidget())
-        if (QObject *form = widget->property(kFormOfProperty).value<QObject *>())
-            return dynamic_cast<TFormBaseMetodoCadastro *>(form);
-    return nullptr;
-}
-
-bool TFormBaseMetodoCadastro::RowsReadOnlyAt(const QWidget *AWidget)
-{
-    const TFormBaseMetodoCadastro *form = FormOf(AWidget);
-    if (!form)
-        return false;
     // A list of the record tab shows the record's own rows; a child window's list, the rows of
-    // the record it is saved with.
-    if (form->TabItemEdicao && form->TabItemEdicao->isAncestorOf(AWidget))
-        return form->IsReadOnly();
-    return form->parentReadOnly();
+    // the record it is saved with. The record tab stands in the window's scroll box, and so does
+    // a child window's scroll box shown in a group here: the nearest mark is the one that holds.
+    TFrameList::MarkRowsReadOnly(m_formBox, parentReadOnly());
+    TFrameList::MarkRowsReadOnly(m_recordTab, IsReadOnly());
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros)
+        if (child)
+            child->markRowsMode();
+}
+
+void TFormBaseMetodoCadastro::SetIsViewForm(bool AValue)
+{
+    FIsViewForm = AValue;
+    markRowsMode();
+}
+
+void TFormBaseMetodoCadastro::SetIsRegistroFechado(bool AValue)
+{
+    FIsRegistroFechado = AValue;
+    markRowsMode();
 }
 
 void TFormBaseMetodoCadastro::followParentMode()
@@ -1260,6 +1271,7 @@ void TFormBaseMetodoCadastro::RegisterSubCadastro(TFormBaseMetodoCadastro *AForm
     AForm->SetIsRegisteredSubForm(true);
     AForm->m_parentCadastro = this;
     FListSubCadastros.emplace_back(AForm);
+    AForm->markRowsMode();
 }
 
 void TFormBaseMetodoCadastro::saveSubCadastros()

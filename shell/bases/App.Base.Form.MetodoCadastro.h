@@ -121,13 +121,6 @@ public:
     // The record is only shown: viewed, closed, or a child row of a record that the window it
     // is saved with only shows. Nothing of it is started, saved or removed.
     bool IsReadOnly() const;
-    // The registration window whose widgets AWidget stands in (also inside a group of the window
-    // it is saved with); null outside any.
-    static TFormBaseMetodoCadastro *FormOf(const QWidget *AWidget);
-    // The rows of a list standing in AWidget take no input: a list of a window's record tab while
-    // its record is only shown (IsReadOnly), a child window's list while the record it is saved
-    // with is. The rows of a window's own list of records take input.
-    static bool RowsReadOnlyAt(const QWidget *AWidget);
     // A save succeeded since the record tab was entered and nothing was changed since: no bound
     // control of this window or of a child window saved with it, no child row stored or removed.
     bool IsSaved() const { return FIsSaved && !changedSinceSave(); }
@@ -144,9 +137,10 @@ public:
     TButtonGrupoMenu *ActiveMenuGrupo() const { return FActiveMenuGrupo; }
 
     void SetIsComplexPost(bool AValue) { FIsComplexPost = AValue; }
-    void SetIsRegistroFechado(bool AValue) { FIsRegistroFechado = AValue; }
+    // The record's mode: its lists' rows, and those of its child windows' lists, follow it.
+    void SetIsRegistroFechado(bool AValue);
     void SetIsSubForm(bool AValue) { FIsSubForm = AValue; }
-    void SetIsViewForm(bool AValue) { FIsViewForm = AValue; }
+    void SetIsViewForm(bool AValue);
     void SetPresenter(std::unique_ptr<TBasePresenter> AValue);
     void SetIdRegistro(std::int64_t AValue) { FIdRegistro = AValue; }
     void SetIsFillForm(bool AValue) { FIsFillForm = AValue; }
@@ -315,7 +309,7 @@ protected:
     // record's mode.
     void updateButtonsEdicao();
     // Every row of a list of this window (and of a child window's group shown in it) takes the mode
-    // of the window it stands in (RowsReadOnlyAt).
+    // of the container it stands in (TFrameList::RowsReadOnlyAt).
     void applyRowsMode();
     void SetInfoFrameList();
     // Groups.
@@ -335,7 +329,6 @@ protected:
     std::int64_t FIdRegistro = 0;
     TButtonGrupoMenu *FActiveMenuGrupo = nullptr;
     std::unique_ptr<TFrameList> FFrameList;
-    bool FIsViewForm = false;
     bool FIsComplexPost = false;
     // The lookup edit this window was opened for, and whether it was: the edit reads null once
     // its window has closed, while this one stays in lookup mode.
@@ -354,7 +347,6 @@ protected:
     std::vector<std::unique_ptr<TButtonGrupoMenu>> FListMenuGrupo;
     bool FIsFillForm = false;
     bool FIsReturn = true;
-    bool FIsRegistroFechado = false;
     bool FExecuteNewOnlyInThis = false;
     // The paging strip of the list tab, on Paginate.
     TPaginateControl FPaginateControl { Paginate };
@@ -421,6 +413,11 @@ private:
     // as typed, to be searched for before it is saved again.
     void afterSaveOutcomeUnknown(bool APostedAsNew);
     int indexOfMenuGrupo(const TButtonGrupoMenu *AButton) const;
+    // Tells this window's lists, and its child windows' (down to the last), the mode of their rows
+    // as it is now: the record tab's rows take the record's (IsReadOnly), the rows of the other
+    // lists (a child window's list of its parent's rows) the parent's (parentReadOnly). Runs
+    // whenever anything these depend on changes; the lists read it as they build rows.
+    void markRowsMode();
     // The list's rows go, with their counts, when its search changes (the text typed or cleared,
     // a filter changed): the person searches again.
     void clearListRows();
@@ -438,10 +435,17 @@ private:
     QByteArray m_shownRows;
     QStringList m_shownLists;
     bool m_rowsChanged = false;
+    // Only through SetIsViewForm and SetIsRegistroFechado, which tell the lists (markRowsMode).
+    bool FIsViewForm = false;
+    bool FIsRegistroFechado = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
-    // The scroll box of everything the window shows, which names the window (FormOf).
+    // The scroll box of everything the window shows, marked with the mode of the rows of its
+    // lists outside the record tab (markRowsMode).
     QPointer<QWidget> m_formBox;
+    // The record tab, marked with the mode of its record's rows; it goes with the scroll box,
+    // which may go before the window (shown in a group of a window freed first).
+    QPointer<QWidget> m_recordTab;
     // Its "+" hidden while that window's record is only shown.
     bool m_novoHiddenForParent = false;
 };

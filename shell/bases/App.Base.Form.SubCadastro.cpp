@@ -132,7 +132,7 @@ void TFormBaseSubCadastro::executeNovo(QObject *Sender)
         if (!somenteVer)
             requireSubCadastroPermission(FPermissionInserir);
         beforeNovo();
-        FIsViewForm = false;
+        SetIsViewForm(false);
         clearForm(false);
         // The new row has its own identity from now on, whatever values it is given.
         TMemTable &table = FPresenter->DataSetInfo();
@@ -154,10 +154,10 @@ void TFormBaseSubCadastro::executeEditar(QObject *Sender)
     }
     TDravikHandleException::Guard([this, Sender] {
         requireSubCadastroPermission(FPermissionEditar);
-        if (!FIsViewForm && qobject_cast<TFrameBaseAdapter *>(Sender))
+        if (!IsViewForm() && qobject_cast<TFrameBaseAdapter *>(Sender))
             FIdRegistro = idRegistroOfSender(Sender);
         beforeAbrirRegistro(Sender);
-        FIsViewForm = false;
+        SetIsViewForm(false);
         fillCadastroOfBuscarRegistro(false, Sender);
     });
 }
@@ -189,7 +189,7 @@ void TFormBaseSubCadastro::executeVisualizar(QObject *Sender)
         if (qobject_cast<TFrameBaseAdapter *>(Sender))
             FIdRegistro = idRegistroOfSender(Sender);
         beforeAbrirRegistro(Sender);
-        FIsViewForm = true;
+        SetIsViewForm(true);
         fillCadastroOfBuscarRegistro(false, Sender);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "AniIndicator.h"
 #include "Label.h"
-#include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.View.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +29,8 @@
 
 namespace {
 
+// The mark of a container whose lists' rows take no input (true) or take it (false).
+const char *const kRowsReadOnlyProperty = "zuntaRowsReadOnly";
 constexpr TAlphaColor stripeColor = 0xFFE3E3E3;
 // Rows are built for about one frame before the event loop runs again.
 constexpr qint64 sliceMs = 16;
@@ -426,7 +430,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     TMemTable &table = FPresenter->DataSetInfo();
     TRowState rows;
     rows.ActiveControls = AActiveControls;
-    rows.ReadOnly = TFormBaseMetodoCadastro::RowsReadOnlyAt(FVertScroll);
+    rows.ReadOnly = RowsReadOnlyAt(FVertScroll);
     // Counted here: asking the scroll box for its rows on every row makes a long list quadratic.
     // Rows an earlier build left without a frame get one first; they then stay as they are.
     rows.Count = int(FVertScroll->controls().size());
@@ -719,7 +723,7 @@ void TFrameList::showRows(bool AAll)
 
     TRowState rows;
     rows.ActiveControls = model->ActiveControls;
-    rows.ReadOnly = TFormBaseMetodoCadastro::RowsReadOnlyAt(FVertScroll);
+    rows.ReadOnly = RowsReadOnlyAt(FVertScroll);
     rows.FieldIdRegistro = fieldIdRegistro;
     rows.FieldId = table.FindField(QStringLiteral("ID"));
     std::size_t last = first;
@@ -902,6 +906,28 @@ std::pair<int, int> TFrameList::sightSpan(bool AFromTop) const
     const int view = std::max(FVertScroll->viewport()->height(), FVertScroll->window()->height());
     const int top = AFromTop ? 0 : FVertScroll->verticalScrollBar()->value();
     return { top - view / 2, top + 2 * view };
+}
+
+void TFrameList::MarkRowsReadOnly(QWidget *AContainer, bool AReadOnly)
+{
+    if (AContainer)
+        AContainer->setProperty(kRowsReadOnlyProperty, AReadOnly);
+}
+
+void TFrameList::UnmarkRows(QWidget *AContainer)
+{
+    if (AContainer)
+        AContainer->setProperty(kRowsReadOnlyProperty, QVariant());
+}
+
+bool TFrameList::RowsReadOnlyAt(const QWidget *AWidget)
+{
+    for (const QWidget *widget = AWidget; widget; widget = widget->parentWidget()) {
+        const QVariant mark = widget->property(kRowsReadOnlyProperty);
+        if (mark.isValid())
+            return mark.toBool();
+    }
+    return false;
 }
 
 void TFrameList::SetVertScroll(TVertScrollBox *value)

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
 class TMemTable;
 
 // Where the scroll box stands after a fill.
@@ -143,6 +144,15 @@ public:
     // The rows the list holds now, with frames or put off until they come into sight: what its
     // counters show.
     int RowsHeld() const { return m_rowsHeld; }
+
+    // The mode of the rows of every list standing in AContainer: whoever shows the rows there
+    // (a registration window, for its record tab and for its lists of a parent's rows) marks it,
+    // and keeps the mark as the mode changes. A list reads it each time it builds rows.
+    static void MarkRowsReadOnly(QWidget *AContainer, bool AReadOnly);
+    static void UnmarkRows(QWidget *AContainer);
+    // The rows standing in AWidget take no input: the mark of the nearest marked container
+    // around it says so. Rows in no marked container take input.
+    static bool RowsReadOnlyAt(const QWidget *AWidget);
 
 private:
     // How a slice-wise build ended.

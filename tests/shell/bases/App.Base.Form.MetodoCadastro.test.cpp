@@ -56,7 +56,7 @@ public:
     void executeNovo(QObject *) override
     {
         ++Novos;
-        FIsViewForm = false;
+        SetIsViewForm(false);
         clearForm(true);
         changeTab(1);
     }

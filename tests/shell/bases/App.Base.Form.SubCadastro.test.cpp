@@ -276,6 +276,8 @@ public:
 
     TEdit *EditNome;
     TFormFilhoSubTeste *Filho = nullptr;
+    // The record read is closed as it is read (as an order concluded): only seen.
+    bool FechadoAoLer = false;
 
     TPaiSubTestePresenter &PresenterPai() const
     {
@@ -320,6 +322,14 @@ protected:
                      nullptr,
                      false);
         AddSubCadastro(QStringLiteral("Dependentes"), Filho, nullptr, false, false);
+    }
+    void afterFillForm() override
+    {
+        TFormBaseCadastro::afterFillForm();
+        if (FechadoAoLer) {
+            SetIsRegistroFechado(true);
+            FPresenter->IsViewForm = true;
+        }
     }
     void afterClearForm() override
     {
@@ -792,6 +802,18 @@ TEST_F(FormSubCadastroTest, ASeeOnlyPersonSeesARowOfAViewedRecordByEitherButton)
         ASSERT_TRUE(filho->IsListTabActive());
     }
     EXPECT_EQ(posts(), 0u);
+}
+
+// A holder its window closes as it reads it, after its dependants' rows were built: they take
+// no input, as the holder's own.
+TEST_F(FormSubCadastroTest, TheRowsOfAHolderClosedAsItIsReadTakeNoInput)
+{
+    form->FechadoAoLer = true;
+    openHolder();
+    ASSERT_TRUE(form->IsReadOnly());
+    ASSERT_EQ(listedIds(filho), (QStringList { QStringLiteral("57"), QStringLiteral("58") }));
+    for (const TFrameBaseAdapterCadastro *row : rows(filho))
+        EXPECT_TRUE(row->IsReadOnly()) << row->TagString.toStdString();
 }
 
 // After a save, what the person changes (in the record read back, in the blank record that

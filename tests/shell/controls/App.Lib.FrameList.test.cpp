@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -524,6 +525,52 @@ TEST_F(FrameListLongTest, RowWalkGetsEveryRowAndLeavesTheCursorAlone)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(rowsBuilt, built);
     EXPECT_EQ(scroll->content()->layout()->minimumSize().height(), 0);
+}
+
+// Rows take the mode of the nearest marked container around the list's scroll box as it is when
+// they are built: at once, again, and as they come into sight.
+TEST_F(FrameListLongTest, RowsTakeTheModeOfTheNearestMarkAsTheyAreBuilt)
+{
+    const auto modes = [this] {
+        QSet<bool> result;
+        for (const TFrameBaseAdapter *frame : builtRows())
+            result << frame->IsReadOnly();
+        return result;
+    };
+    window.show();
+    TFrameList::MarkRowsReadOnly(&window, true);
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    ASSERT_LT(rowsBuilt, total);
+    EXPECT_EQ(modes(), QSet<bool> { true });
+
+    TFrameList::MarkRowsReadOnly(scroll, false);
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    EXPECT_EQ(modes(), QSet<bool> { false });
+
+    // The rows that come into sight take the mark of the moment, not the one they were put off
+    // under.
+    TFrameList::MarkRowsReadOnly(&window, false);
+    TFrameList::MarkRowsReadOnly(scroll, true);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(waitFor([this] { return scroll->content()->height() == total * 67; }));
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(waitFor([this] {
+        Realign(scroll->content());
+        const QList<TFrameBaseAdapter *> frames = builtRows();
+        return std::any_of(frames.begin(),
+                           frames.end(),
+                           [](const TFrameBaseAdapter *frame) {
+                               return frame->TagString == QString::number(total);
+                           })
+            && std::none_of(frames.begin(), frames.end(), [](const TFrameBaseAdapter *frame) {
+                   return frame->TagString.toInt() < 20;
+               });
+    }));
+    EXPECT_EQ(modes(), QSet<bool> { true });
+
+    TFrameList::UnmarkRows(scroll);
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    EXPECT_EQ(modes(), QSet<bool> { false });
 }
 
 // A row whose text is its DESCRICAO column alone: it says it can be filled again, or not.
