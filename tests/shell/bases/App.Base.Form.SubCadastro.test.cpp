@@ -930,3 +930,25 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A dependant's row opened to view in a holder opened to edit, then its own "Editar": its
+// services' rows, shown in its group inside the holder, take input again.
+TEST_F(FormSubCadastroTest, AChildRowViewedThenEditedGivesItsGrandchildRowsTheirInputBack)
+{
+    openHolder();
+    rowOf(filho, 57)->SpeedButtonView->click();
+    waitIdle();
+    ASSERT_TRUE(filho->IsViewForm());
+    filho->ListMenuGrupo()[1]->Click();
+    ASSERT_EQ(listedIds(neto), (QStringList { "301", "302" }));
+    for (const TFrameBaseAdapterCadastro *row : rows(neto))
+        EXPECT_TRUE(row->IsReadOnly()) << "viewed " << row->TagString.toStdString();
+    ASSERT_FALSE(filho->SpeedButtonEditar->isHidden());
+    filho->SpeedButtonEditar->click();
+    waitIdle();
+    ASSERT_FALSE(filho->IsReadOnly());
+    filho->ListMenuGrupo()[1]->Click();
+    ASSERT_EQ(listedIds(neto), (QStringList { "301", "302" }));
+    for (const TFrameBaseAdapterCadastro *row : rows(neto))
+        EXPECT_FALSE(row->IsReadOnly()) << "edited " << row->TagString.toStdString();
+}
