@@ -255,6 +255,7 @@ TFormBaseMetodoCadastro::~TFormBaseMetodoCadastro()
     // Its scroll box may stay a while in a group of the window it is saved with: the rows there
     // take that window's mode. The record tab stands in the box.
     TFrameList::UnmarkRows(m_formBox);
+    TFrameList::UnmarkRows(LayoutBackground);
     TFrameList::UnmarkRows(m_recordTab);
     // A record read still running keeps the presenter: nothing of it may call into the window.
     if (FPresenter)
@@ -575,6 +576,9 @@ void TFormBaseMetodoCadastro::markRowsMode()
     // the record it is saved with. The record tab stands in the window's scroll box, and so does
     // a child window's scroll box shown in a group here: the nearest mark is the one that holds.
     TFrameList::MarkRowsReadOnly(m_formBox, parentReadOnly());
+    // Hosted (a child window maximised), the content leaves the scroll box: it takes the mark
+    // along.
+    TFrameList::MarkRowsReadOnly(LayoutBackground, parentReadOnly());
     TFrameList::MarkRowsReadOnly(m_recordTab, IsReadOnly());
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros)
         if (child)

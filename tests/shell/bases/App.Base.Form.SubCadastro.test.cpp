@@ -952,3 +952,52 @@ TEST_F(FormSubCadastroTest, AChildRowViewedThenEditedGivesItsGrandchildRowsTheir
     for (const TFrameBaseAdapterCadastro *row : rows(neto))
         EXPECT_FALSE(row->IsReadOnly()) << "edited " << row->TagString.toStdString();
 }
+
+// The dependants of a holder opened to view, maximised: the rows their list builds again while
+// the window is hosted take no input either, and still none once it is given back.
+TEST_F(FormSubCadastroTest, TheRowsOfAViewedHoldersChildBuiltWhileMaximisedTakeNoInput)
+{
+    backend.on("GET", "/pai-sub-teste/5", FakeReply::json(kHolder));
+    backend.on("GET", "/filho-sub-teste", FakeReply::json(kDependants));
+    backend.on("GET", "/neto-sub-teste", FakeReply::json(kServices));
+    form->SetIdRegistro(5);
+    form->executeVisualizar(nullptr);
+    waitIdle();
+    ASSERT_TRUE(form->IsViewForm());
+    showDependants();
+    ASSERT_EQ(listedIds(filho), (QStringList { QStringLiteral("57"), QStringLiteral("58") }));
+    const auto expectNoInput = [this](const char *AWhen) {
+        SCOPED_TRACE(AWhen);
+        EXPECT_EQ(rows(filho).size(), 2);
+        for (const TFrameBaseAdapterCadastro *row : rows(filho))
+            EXPECT_TRUE(row->IsReadOnly()) << row->TagString.toStdString();
+    };
+    expectNoInput("before maximising");
+
+    QPointer<QWidget> host;
+    bool inside = false;
+    QTimer::singleShot(0, filho, [&] {
+        inside = true;
+        host = filho->LayoutBackground->parentWidget();
+        rowOf(filho, 57)->SpeedButtonView->click();
+        waitIdle();
+        EXPECT_FALSE(filho->IsListTabActive());
+        filho->SpeedButtonRetornar->click();
+        waitIdle();
+        EXPECT_TRUE(filho->IsListTabActive());
+        expectNoInput("rebuilt while maximised");
+        filho->SpeedButtonClose->click();
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, filho, [&host] {
+        ADD_FAILURE() << "the container was left open";
+        if (host)
+            static_cast<TFormContainer *>(host->parentWidget())->CloseForm();
+    });
+    safety.start(5000);
+    ASSERT_FALSE(filho->SpeedButtonMaximizar->isHidden()) << "the clerk can maximise the list";
+    filho->SpeedButtonMaximizar->click();
+    ASSERT_TRUE(inside);
+    expectNoInput("given back");
+}
