@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -317,6 +318,70 @@ private:
     TWorkerThread m_thread;
 };
 
+namespace {
+
+// The threads workers run on. A thread whose work has ended waits a while for the next work
+// instead of ending: a read from a near back end takes less than starting and ending a thread
+// for it. Work never waits for a busy thread (a worker may wait on the main thread, which may
+// be waiting on another worker): with no thread idle, a new one starts. Never destroyed, like the
+// registry, so a thread still waiting when the process ends touches no dead object.
+class WorkerThreads
+{
+public:
+    static WorkerThreads &instance()
+    {
+        static WorkerThreads *threads = new WorkerThreads;
+        return *threads;
+    }
+
+    void start(std::unique_ptr<TWorkerRun> ARun)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_idle > m_queued.size()) {
+                m_queued.push_back(std::move(ARun));
+                m_arrived.notify_one();
+                return;
+            }
+        }
+        std::thread([this, run = std::move(ARun)]() mutable { serve(std::move(run)); }).detach();
+    }
+
+private:
+    // How long a thread with nothing to do waits for work before it ends.
+    static constexpr std::chrono::seconds kIdleLife { 30 };
+
+    void serve(std::unique_ptr<TWorkerRun> ARun)
+    {
+        for (;;) {
+            ARun->run();
+            ARun.reset();
+            {
+                // Idle before the work counts as ended: work started once none is running
+                // finds this thread.
+                const std::lock_guard lock(m_mutex);
+                ++m_idle;
+            }
+            WorkerRegistry::instance().leave();
+            std::unique_lock lock(m_mutex);
+            const bool arrived
+                = m_arrived.wait_for(lock, kIdleLife, [this] { return !m_queued.empty(); });
+            --m_idle;
+            if (!arrived)
+                return;
+            ARun = std::move(m_queued.front());
+            m_queued.pop_front();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::size_t m_idle = 0;
+    std::deque<std::unique_ptr<TWorkerRun>> m_queued;
+};
+
+} // namespace
+
 void TUtils::CustomThread(TProc AOnStart,
                           TProc AOnProcess,
                           TProcWithError AOnComplete,
@@ -336,11 +401,7 @@ void TUtils::CustomThread(TProc AOnStart,
     run->OnError = std::move(AOnError);
     run->MessageErrorDefault = AMessageErrorDefault;
     try {
-        std::thread([run = std::move(run)]() mutable {
-            run->run();
-            run.reset();
-            WorkerRegistry::instance().leave();
-        }).detach();
+        WorkerThreads::instance().start(std::move(run));
     } catch (...) {
         registry.leave();
         throw;

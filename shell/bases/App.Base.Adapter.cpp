@@ -8,6 +8,7 @@
 #include "MemTable.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
+#include "TextSettings.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -41,6 +42,30 @@ constexpr int adapterTextGap = 4;
 int adapterNaturalWidth(const TLabel *ALabel)
 {
     return ALabel->autoSize() ? ALabel->sizeHint().width() : ALabel->width();
+}
+
+// A work area narrower than the screen the rows were drawn for: the labels' font sizes and a
+// divisor of their left positions. Null for a wide enough area.
+struct AdapterScreenStep
+{
+    int MaxWidth;
+    double TitleSize;
+    double NormalSize;
+    double Divisor;
+};
+
+const AdapterScreenStep *adapterScreenStep(int AWorkAreaWidth)
+{
+    static const AdapterScreenStep steps[] = {
+        { 640, 7, 9, 1.5 },
+        { 800, 7.5, 9.5, 1.4 },
+        { 1024, 8, 11, 1.25 },
+        { 1365, 8, 11, 1.1 },
+    };
+    for (const AdapterScreenStep &step : steps)
+        if (AWorkAreaWidth <= step.MaxWidth)
+            return &step;
+    return nullptr;
 }
 
 } // namespace
@@ -345,7 +370,7 @@ void TFrameBaseAdapter::resizeEvent(QResizeEvent *event)
 void TFrameBaseAdapter::SetupLabels()
 {
     const TThemeApp &theme = TThemeApp::Instance();
-    const int workArea = WorkAreaWidth();
+    const AdapterScreenStep *step = adapterScreenStep(WorkAreaWidth());
     for (TLabel *label : findChildren<TLabel *>()) {
         if (label->property(styledProperty).toBool())
             continue;
@@ -353,17 +378,22 @@ void TFrameBaseAdapter::SetupLabels()
         // A text longer than the room its row gives it ends in "…" (fitTexts).
         label->setTrimming(true);
         label->setFontColor(theme.ColorApp().TextPrimaryColor);
-        label->setTextFont(theme.FontApp().PrimaryFont());
+        // The font is made whole before it is set, once: every font set measures the text of a
+        // label sized to it again, and a list builds these rows by the hundred.
         const QString name = label->objectName();
-        if (name.toUpper().contains(QStringLiteral("TITLE"))) {
-            label->setFontSize(9);
-            AdjustLabelToScreen(label, true, workArea);
-        } else {
-            label->setFontBold(true);
-            AdjustLabelToScreen(label, false, workArea);
+        const bool title = name.toUpper().contains(QStringLiteral("TITLE"));
+        QFont font = theme.FontApp().PrimaryFont();
+        if (title)
+            SetFontSize(font, 9);
+        else
+            font.setBold(true);
+        if (step) {
+            SetFontSize(font, title ? step->TitleSize : step->NormalSize);
+            label->setPositionX(int(label->x() / step->Divisor));
         }
         if (name == QStringLiteral("LabelID") || name == QStringLiteral("LabelRegistro"))
-            label->setFontSize(9);
+            SetFontSize(font, 9);
+        label->setTextFont(font);
     }
     // The theme's font may make a title wider than the gap left for it: its value then follows.
     for (auto [title, value] : FFields)
@@ -372,25 +402,9 @@ void TFrameBaseAdapter::SetupLabels()
 
 void TFrameBaseAdapter::AdjustLabelToScreen(TLabel *ALabel, bool AIsTitle, int AWorkAreaWidth)
 {
-    struct Step
-    {
-        int MaxWidth;
-        double TitleSize;
-        double NormalSize;
-        double Divisor;
-    };
-    static const Step steps[] = {
-        { 640, 7, 9, 1.5 },
-        { 800, 7.5, 9.5, 1.4 },
-        { 1024, 8, 11, 1.25 },
-        { 1365, 8, 11, 1.1 },
-    };
-    for (const Step &step : steps) {
-        if (AWorkAreaWidth <= step.MaxWidth) {
-            ALabel->setFontSize(AIsTitle ? step.TitleSize : step.NormalSize);
-            ALabel->setPositionX(int(ALabel->x() / step.Divisor));
-            return;
-        }
+    if (const AdapterScreenStep *step = adapterScreenStep(AWorkAreaWidth)) {
+        ALabel->setFontSize(AIsTitle ? step->TitleSize : step->NormalSize);
+        ALabel->setPositionX(int(ALabel->x() / step->Divisor));
     }
 }
 

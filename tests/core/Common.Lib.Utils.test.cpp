@@ -7,6 +7,7 @@
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -19,7 +20,10 @@
 #include <atomic>
 #include <future>
 #include <numeric>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -946,6 +950,40 @@ TEST_F(WorkerThreadTest, ShutdownDropsPendingStepsAndRefusesNewWorkers)
     QCoreApplication::processEvents();
     EXPECT_FALSE(started);
     EXPECT_FALSE(refusedRan);
+}
+
+// A thread whose work has ended takes the next work; work never waits for a thread still busy
+// with other work (which may itself wait for the main thread).
+TEST_F(WorkerThreadTest, WorkAfterWorkTakesAThreadLeftIdleAndWorkAtOnceNeverWaits)
+{
+    const auto threadsNow = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    TUtils::CustomThread({}, [] {}, {}, {}, {});
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    const QStringList before = threadsNow();
+    std::atomic<pid_t> ranOn = 0;
+    TUtils::CustomThread({}, [&ranOn] { ranOn = gettid(); }, {}, {}, {});
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    EXPECT_TRUE(before.contains(QString::number(ranOn.load())))
+        << "the work started a thread of its own";
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> busy = false;
+    std::atomic<bool> otherDone = false;
+    TUtils::CustomThread({},
+                         [&busy, released] {
+                             busy = true;
+                             released.wait();
+                         },
+                         {},
+                         {},
+                         {});
+    ASSERT_TRUE(waitFor([&] { return busy.load(); }));
+    TUtils::CustomThread({}, [&otherDone] { otherDone = true; }, {}, {}, {});
+    EXPECT_TRUE(waitFor([&] { return otherDone.load(); })) << "work waited for a busy thread";
+    release.set_value();
 }
 
 TEST_F(WorkerThreadTest, ShutdownWaitsABoundedTimeForRunningWork)

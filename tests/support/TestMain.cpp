@@ -1,6 +1,7 @@
 #include "App.Lib.Application.h"
 #include "Common.Lib.Utils.h"
 #include "RestRequest.h"
+#include "WindowPainting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     TRestRequest::GlobalInit();
     // The application the client runs, with its last net for failures escaping a handler.
     TQtApplication application(argc, argv);
+    KeepWindowsUnpainted(application);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // A worker still ending when the process exits races the leak checker, which stops every

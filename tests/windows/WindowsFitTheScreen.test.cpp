@@ -34,6 +34,7 @@
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WindowPainting.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -327,6 +328,9 @@ FakeReply comTextosLongos(FakeReply AReply)
 class WindowsFitTheScreenTest : public MainWindowDrive
 {
 protected:
+    // What shows is what these tests are about: every window they open paints as in the client.
+    PaintedWindows painted;
+
     // Windows that ask something are answered no; what they say is only recorded.
     WindowsFitTheScreenTest()
         : MainWindowDrive({ .Size = QSize(kLargura, kAltura) })
@@ -566,6 +570,7 @@ TEST_F(WindowsFitTheScreenTest, BillingReportKindsShowWholeOnSmallAndLargeScreen
 // caption whole in its own cell, every cell on the bar.
 TEST(MainWindowFitsTheScreenTest, TheTopMenuShowsEveryCaptionWholeInItsCell)
 {
+    PaintedWindows painted;
     DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
     FakeConnection fake { demo.backend() };
     ScriptedDialogs dialogs;
