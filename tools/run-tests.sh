@@ -14,7 +14,9 @@ if [ ! -f build/test/CMakeCache.txt ] && command -v clang++-14 >/dev/null; then
     export CC=clang-14 CXX=clang++-14
 fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=ON >/dev/null
-cmake --build build/test
+# As many compiles at once as there are cores: ninja's default of two more only time-slices
+# compiles of a few hundred megabytes each (a clean build on 2 cores took 389 s so, 374 s so).
+cmake --build build/test -j "$(nproc)"
 # A short fuzzing run of the two readers: the clang build holds their fuzz targets, a g++ one
 # leaves them to a clang build of their own in build/fuzz.
 if [ -d build/test/tests/fuzz ]; then

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // A funeral plan's holder (the record), its dependants (the child rows) and, per dependant, its
@@ -385,6 +386,31 @@ protected:
     }
     void showDependants() { form->ListMenuGrupo()[1]->Click(); }
 
+    // Maximises the dependants' list and runs AInside while the container hosts it (the container
+    // runs its own loop until it closes); returns the container, null once it was freed. A
+    // container AInside leaves open is closed and told as a failure.
+    QPointer<QWidget> whileMaximised(const std::function<void(QWidget *AHost)> &AInside)
+    {
+        QPointer<QWidget> host;
+        bool inside = false;
+        QTimer::singleShot(0, filho, [&] {
+            inside = true;
+            host = filho->LayoutBackground->parentWidget();
+            AInside(host);
+        });
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, filho, [&host] {
+            ADD_FAILURE() << "the container was left open";
+            if (host)
+                static_cast<TFormContainer *>(host->parentWidget())->CloseForm();
+        });
+        safety.start(5000);
+        filho->SpeedButtonMaximizar->click();
+        EXPECT_TRUE(inside);
+        return host;
+    }
+
     static QList<TFrameBaseAdapterCadastro *> rows(const TFormBaseMetodoCadastro *AForm)
     {
         return AForm->VertScrollBoxDados->content()->findChildren<TFrameBaseAdapterCadastro *>(
@@ -665,27 +691,13 @@ TEST_F(FormSubCadastroTest, NewChildRowListsOnlyTheGrandchildrenTypedForIt)
 TEST_F(FormSubCadastroTest, MaximiseHostsTheWindowInTheContainerAndGivesItBack)
 {
     QWidget *background = filho->LayoutBackground->parentWidget();
-    QPointer<QWidget> host;
-    bool inside = false;
-    QTimer::singleShot(0, filho, [&] {
-        inside = true;
-        host = filho->LayoutBackground->parentWidget();
-        EXPECT_EQ(host->objectName(), QStringLiteral("RectangleContainter"));
-        EXPECT_NE(dynamic_cast<TFormContainer *>(host->parentWidget()), nullptr);
+    const QPointer<QWidget> host = whileMaximised([this](QWidget *AHost) {
+        EXPECT_EQ(AHost->objectName(), QStringLiteral("RectangleContainter"));
+        EXPECT_NE(dynamic_cast<TFormContainer *>(AHost->parentWidget()), nullptr);
         EXPECT_FALSE(filho->SpeedButtonMaximizar->Visible());
         EXPECT_TRUE(filho->SpeedButtonClose->Visible());
         filho->SpeedButtonClose->click();
     });
-    QTimer safety;
-    safety.setSingleShot(true);
-    QObject::connect(&safety, &QTimer::timeout, filho, [&host] {
-        ADD_FAILURE() << "the container was left open";
-        if (host)
-            static_cast<TFormContainer *>(host->parentWidget())->CloseForm();
-    });
-    safety.start(5000);
-    filho->SpeedButtonMaximizar->click();
-    EXPECT_TRUE(inside);
     EXPECT_TRUE(host.isNull()) << "the container is freed when it closes";
     EXPECT_EQ(filho->LayoutBackground->parentWidget(), background);
     EXPECT_TRUE(filho->SpeedButtonMaximizar->Visible());
@@ -974,11 +986,8 @@ TEST_F(FormSubCadastroTest, TheRowsOfAViewedHoldersChildBuiltWhileMaximisedTakeN
     };
     expectNoInput("before maximising");
 
-    QPointer<QWidget> host;
-    bool inside = false;
-    QTimer::singleShot(0, filho, [&] {
-        inside = true;
-        host = filho->LayoutBackground->parentWidget();
+    ASSERT_FALSE(filho->SpeedButtonMaximizar->isHidden()) << "the clerk can maximise the list";
+    whileMaximised([&](QWidget *) {
         rowOf(filho, 57)->SpeedButtonView->click();
         waitIdle();
         EXPECT_FALSE(filho->IsListTabActive());
@@ -988,16 +997,5 @@ TEST_F(FormSubCadastroTest, TheRowsOfAViewedHoldersChildBuiltWhileMaximisedTakeN
         expectNoInput("rebuilt while maximised");
         filho->SpeedButtonClose->click();
     });
-    QTimer safety;
-    safety.setSingleShot(true);
-    QObject::connect(&safety, &QTimer::timeout, filho, [&host] {
-        ADD_FAILURE() << "the container was left open";
-        if (host)
-            static_cast<TFormContainer *>(host->parentWidget())->CloseForm();
-    });
-    safety.start(5000);
-    ASSERT_FALSE(filho->SpeedButtonMaximizar->isHidden()) << "the clerk can maximise the list";
-    filho->SpeedButtonMaximizar->click();
-    ASSERT_TRUE(inside);
     expectNoInput("given back");
 }
