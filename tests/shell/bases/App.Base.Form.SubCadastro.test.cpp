@@ -365,16 +365,21 @@ protected:
         form.reset();
         ShellWindowsTest::TearDown();
     }
-    // Opens holder 5 with its dependants and their services, and shows the dependants' group.
-    void openHolder()
+    // Opens holder 5 with its dependants and their services (to edit, or only to view), and shows
+    // the dependants' group.
+    void openHolder(bool AToView = false)
     {
         backend.on("GET", "/pai-sub-teste/5", FakeReply::json(kHolder));
         backend.on("GET", "/filho-sub-teste", FakeReply::json(kDependants));
         backend.on("GET", "/neto-sub-teste", FakeReply::json(kServices));
         form->SetIdRegistro(5);
-        form->executeEditar(nullptr);
+        if (AToView)
+            form->executeVisualizar(nullptr);
+        else
+            form->executeEditar(nullptr);
         waitIdle();
         ASSERT_EQ(form->EditID->text(), QStringLiteral("5"));
+        ASSERT_EQ(form->IsViewForm(), AToView);
         showDependants();
     }
     // A blank holder with the dependants' group shown.
@@ -786,15 +791,7 @@ INSTANTIATE_TEST_SUITE_P(Cases,
 // edit as by its view button: the row shows, to be seen, without a word.
 TEST_F(FormSubCadastroTest, ASeeOnlyPersonSeesARowOfAViewedRecordByEitherButton)
 {
-    backend.on("GET", "/pai-sub-teste/5", FakeReply::json(kHolder));
-    backend.on("GET", "/filho-sub-teste", FakeReply::json(kDependants));
-    backend.on("GET", "/neto-sub-teste", FakeReply::json(kServices));
-    form->SetIdRegistro(5);
-    form->executeVisualizar(nullptr);
-    waitIdle();
-    ASSERT_EQ(form->EditID->text(), QStringLiteral("5"));
-    ASSERT_TRUE(form->IsViewForm());
-    showDependants();
+    openHolder(true);
     filho->FPermissionInserir = filho->FPermissionEditar = filho->FPermissionRemover = false;
     for (TSpeedButton *TFrameBaseAdapterCadastro::*button :
          { &TFrameBaseAdapterCadastro::SpeedButtonEdit,
@@ -969,14 +966,7 @@ TEST_F(FormSubCadastroTest, AChildRowViewedThenEditedGivesItsGrandchildRowsTheir
 // the window is hosted take no input either, and still none once it is given back.
 TEST_F(FormSubCadastroTest, TheRowsOfAViewedHoldersChildBuiltWhileMaximisedTakeNoInput)
 {
-    backend.on("GET", "/pai-sub-teste/5", FakeReply::json(kHolder));
-    backend.on("GET", "/filho-sub-teste", FakeReply::json(kDependants));
-    backend.on("GET", "/neto-sub-teste", FakeReply::json(kServices));
-    form->SetIdRegistro(5);
-    form->executeVisualizar(nullptr);
-    waitIdle();
-    ASSERT_TRUE(form->IsViewForm());
-    showDependants();
+    openHolder(true);
     ASSERT_EQ(listedIds(filho), (QStringList { QStringLiteral("57"), QStringLiteral("58") }));
     const auto expectNoInput = [this](const char *AWhen) {
         SCOPED_TRACE(AWhen);
