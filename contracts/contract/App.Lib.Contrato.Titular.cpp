@@ -74,10 +74,10 @@ bool AtualizarListaTitularContrato(TMemTable &ALista,
     // The stored rows of the list, each found again by its own key: taking what was read may
     // move a row in the list's order.
     std::vector<std::int64_t> guardadas;
-    for (ALista.First(); !ALista.Eof(); ALista.Next()) {
+    ForEachWholeRow(ALista, [&] {
         if (idLista->AsLargeInt() > 0)
             guardadas.push_back(registro->AsLargeInt());
-    }
+    });
     bool alterada = false;
     QSet<std::int64_t> naLista;
     for (const std::int64_t linha : guardadas) {
@@ -111,14 +111,15 @@ bool AtualizarListaTitularContrato(TMemTable &ALista,
         ALista.MarkRecordUnchanged();
         alterada = true;
     }
-    for (ALidas.First(); !ALidas.Eof(); ALidas.Next()) {
+    // Stored rows read that the list lacks join it, unless removed here.
+    ForEachWholeRow(ALidas, [&] {
         const std::int64_t id = idLida->AsLargeInt();
         if (naLista.contains(id) || ARemovidos.contains(QString::number(id)))
-            continue;
+            return;
         TUtils::CopyInfoItemDataSet(ALidas, ALista);
         ALista.MarkRecordUnchanged();
         alterada = true;
-    }
+    });
     return alterada;
 }
 
