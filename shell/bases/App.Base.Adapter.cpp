@@ -44,30 +44,6 @@ int adapterNaturalWidth(const TLabel *ALabel)
     return ALabel->autoSize() ? ALabel->sizeHint().width() : ALabel->width();
 }
 
-// A work area narrower than the screen the rows were drawn for: the labels' font sizes and a
-// divisor of their left positions. Null for a wide enough area.
-struct AdapterScreenStep
-{
-    int MaxWidth;
-    double TitleSize;
-    double NormalSize;
-    double Divisor;
-};
-
-const AdapterScreenStep *adapterScreenStep(int AWorkAreaWidth)
-{
-    static const AdapterScreenStep steps[] = {
-        { 640, 7, 9, 1.5 },
-        { 800, 7.5, 9.5, 1.4 },
-        { 1024, 8, 11, 1.25 },
-        { 1365, 8, 11, 1.1 },
-    };
-    for (const AdapterScreenStep &step : steps)
-        if (AWorkAreaWidth <= step.MaxWidth)
-            return &step;
-    return nullptr;
-}
-
 } // namespace
 
 TFrameBaseAdapter::TFrameBaseAdapter(QWidget *AOwner, const QString &name)
@@ -370,7 +346,7 @@ void TFrameBaseAdapter::resizeEvent(QResizeEvent *event)
 void TFrameBaseAdapter::SetupLabels()
 {
     const TThemeApp &theme = TThemeApp::Instance();
-    const AdapterScreenStep *step = adapterScreenStep(WorkAreaWidth());
+    const int workArea = WorkAreaWidth();
     for (TLabel *label : findChildren<TLabel *>()) {
         if (label->property(styledProperty).toBool())
             continue;
@@ -387,10 +363,7 @@ void TFrameBaseAdapter::SetupLabels()
             SetFontSize(font, 9);
         else
             font.setBold(true);
-        if (step) {
-            SetFontSize(font, title ? step->TitleSize : step->NormalSize);
-            label->setPositionX(int(label->x() / step->Divisor));
-        }
+        AdjustLabelToScreen(label, font, title, workArea);
         if (name == QStringLiteral("LabelID") || name == QStringLiteral("LabelRegistro"))
             SetFontSize(font, 9);
         label->setTextFont(font);
@@ -400,11 +373,30 @@ void TFrameBaseAdapter::SetupLabels()
         value->setPositionX(std::max(value->x(), title->x() + title->width() + 4));
 }
 
-void TFrameBaseAdapter::AdjustLabelToScreen(TLabel *ALabel, bool AIsTitle, int AWorkAreaWidth)
+void TFrameBaseAdapter::AdjustLabelToScreen(TLabel *ALabel,
+                                            QFont &AFont,
+                                            bool AIsTitle,
+                                            int AWorkAreaWidth)
 {
-    if (const AdapterScreenStep *step = adapterScreenStep(AWorkAreaWidth)) {
-        ALabel->setFontSize(AIsTitle ? step->TitleSize : step->NormalSize);
-        ALabel->setPositionX(int(ALabel->x() / step->Divisor));
+    struct Step
+    {
+        int MaxWidth;
+        double TitleSize;
+        double NormalSize;
+        double Divisor;
+    };
+    static const Step steps[] = {
+        { 640, 7, 9, 1.5 },
+        { 800, 7.5, 9.5, 1.4 },
+        { 1024, 8, 11, 1.25 },
+        { 1365, 8, 11, 1.1 },
+    };
+    for (const Step &step : steps) {
+        if (AWorkAreaWidth <= step.MaxWidth) {
+            SetFontSize(AFont, AIsTitle ? step.TitleSize : step.NormalSize);
+            ALabel->setPositionX(int(ALabel->x() / step.Divisor));
+            return;
+        }
     }
 }
 

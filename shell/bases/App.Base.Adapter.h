@@ -3,6 +3,7 @@
 #include "AlphaColor.h"
 #include "Layouts.h"
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -117,8 +118,10 @@ public:
     // screen's work area); a field's value then starts after its title when the title reaches it.
     virtual void SetupLabels();
 
-    // A label's size and left position for a work area of that width.
-    static void AdjustLabelToScreen(TLabel *ALabel, bool AIsTitle, int AWorkAreaWidth);
+    // The size of a label's font (AFont, set on the label by the caller) and the label's left
+    // position for a work area of that width.
+    static void
+    AdjustLabelToScreen(TLabel *ALabel, QFont &AFont, bool AIsTitle, int AWorkAreaWidth);
     // The width of the primary screen's work area (0 without a screen).
     static int WorkAreaWidth();
 

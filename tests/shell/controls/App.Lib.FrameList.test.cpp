@@ -970,8 +970,12 @@ TEST(FrameBaseAdapterTest, LabelsScaleByWorkArea)
         TLabel normal;
         normal.setFontSize(12);
         normal.setPositionX(30);
-        TFrameBaseAdapter::AdjustLabelToScreen(&title, true, item.Width);
-        TFrameBaseAdapter::AdjustLabelToScreen(&normal, false, item.Width);
+        QFont titleFont = title.font();
+        QFont normalFont = normal.font();
+        TFrameBaseAdapter::AdjustLabelToScreen(&title, titleFont, true, item.Width);
+        TFrameBaseAdapter::AdjustLabelToScreen(&normal, normalFont, false, item.Width);
+        title.setTextFont(titleFont);
+        normal.setTextFont(normalFont);
         EXPECT_EQ(title.fontSize(), item.Title);
         EXPECT_EQ(normal.fontSize(), item.Normal);
         EXPECT_EQ(normal.x(), item.X);
