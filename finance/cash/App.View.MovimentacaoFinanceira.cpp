@@ -385,8 +385,8 @@ void TFormViewMovimentacaoFinanceira::RectangleTransferenciaClick()
     bool aberta = false;
     TDravikHandleException::Guard([this, &aberta] {
         // The account filter typed without Enter is looked up before it is proposed; refused,
-        // nothing opens and the list stays.
-        FPresenter->ManagerFilterControls().ConfirmPesquisas();
+        // nothing opens and the list stays. The search text stays too: its amount is proposed.
+        FPresenter->ConfirmFilters();
         aberta = true;
         const std::unique_ptr<TFormSubViewTransferenciaSaldo> transferencia(
             TFormBase::Create<TFormSubViewTransferenciaSaldo>());

@@ -27,7 +27,8 @@ class TVertScrollBox;
 // A window with a filter bar sets FEnabledPanelFilter in its enablePanelFilter override and
 // registers its filter controls (placed on ToolBarFiltros) in fillListFilterControl; any change
 // of a filter control then empties the listed rows and the search text, and the user searches
-// again.
+// again (a lookup typed there and looked up by the search itself is that search's filter, not a
+// change: TBasePresenter::ConfirmFilters).
 class TFormBaseCadastro : public TFormBaseMetodoCadastro
 {
 public:

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QThread>
 
@@ -196,10 +197,20 @@ const std::vector<std::unique_ptr<TItemControl>> &TBasePresenter::ListFilterCont
 
 void TBasePresenter::ClearFilters()
 {
+    // The window's procedure as it stands when a filter changes (none once the window has gone).
     if (ProcChangeControlsFilter)
-        m_managerFilterControls->ProcChangeControlsFilter = ProcChangeControlsFilter;
+        m_managerFilterControls->ProcChangeControlsFilter = [this](QObject *ASender) {
+            if (ProcChangeControlsFilter && !m_confirmingFilters)
+                ProcChangeControlsFilter(ASender);
+        };
     m_managerFilterControls->setPropertiesControls();
     m_managerFilterControls->Clear();
+}
+
+void TBasePresenter::ConfirmFilters()
+{
+    const QScopedValueRollback<bool> confirming(m_confirmingFilters, true);
+    m_managerFilterControls->ConfirmPesquisas();
 }
 
 void TBasePresenter::ClearListControls()

@@ -135,6 +135,11 @@ public:
 
     // Once, by a window with a filter panel: change handler, control set-up, empty filters.
     void ClearFilters();
+    // Before the filters are read (a search, an action proposing what they name): the filter
+    // lookups typed without Enter are looked up as typed; those left without a record raise "O
+    // campo ... não possui um valor válido.", one line each. Looked up so, a filter is the one the
+    // person typed, not a change of it: ProcChangeControlsFilter does not run for it.
+    void ConfirmFilters();
     void ClearListControls();
     void EnabledControls();
     // True, or one exception with every failure, one per line.
@@ -309,6 +314,8 @@ private:
     // The list request running on this presenter, between findByFilterToDataSet() and its list.
     std::optional<QString> m_requestKey;
     bool m_initialized = false;
+    // ConfirmFilters is looking up what the person typed in the filters.
+    bool m_confirmingFilters = false;
 };
 
 // How a presenter is created from its class name (the class registry holds one per presenter).

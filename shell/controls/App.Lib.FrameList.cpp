@@ -185,9 +185,10 @@ bool TFrameList::confirmFilters()
     if (!FPresenter)
         return true;
     // Looked up now, while the list still shows what it showed: never sent as no choice with
-    // the typed text, and refused before anything of the list changes.
+    // the typed text, and refused before anything of the list changes. The filters so looked up
+    // are this search's own: the search text and the rows stay for it.
     try {
-        FPresenter->ManagerFilterControls().ConfirmPesquisas();
+        FPresenter->ConfirmFilters();
     } catch (...) {
         TDravikHandleException::Handle(std::current_exception());
         return false;

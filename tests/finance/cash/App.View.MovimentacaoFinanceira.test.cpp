@@ -662,6 +662,28 @@ protected:
         form->RectangleTransferencia->OnClick(form->RectangleTransferencia);
         waitThreads();
     }
+    // What the dialog proposes as it opens; then it is cleared and closed without a question.
+    struct TProposta
+    {
+        QString Valor = QStringLiteral("?");
+        std::int64_t Origem = 0;
+        double Saldo = -1;
+    };
+    TProposta proposta()
+    {
+        TProposta proposta;
+        abrir([&proposta](TFormSubViewTransferenciaSaldo &dialog) {
+            proposta.Valor = dialog.EditValor->text();
+            proposta.Origem
+                = dialog.Presenter().FindItemControl(QStringLiteral("EditContaOrigem"))->Id;
+            proposta.Saldo = dialog.Saldo();
+            dialog.Presenter().ManagerControls().Clear();
+            dialog.MemoObservacao->clear();
+            dialog.DateEditData->clear();
+            fechar(dialog);
+        });
+        return proposta;
+    }
 };
 
 TEST_F(TransferenciaSaldoTest, ProposesTheTypedValueAndTheFilteredAccount)
@@ -670,25 +692,29 @@ TEST_F(TransferenciaSaldoTest, ProposesTheTypedValueAndTheFilteredAccount)
         ->FindItemFilterControl(QStringLiteral("EditFilterConta"))
         ->SetValueControl(QStringLiteral("12"));
     form->EditPesquisar->setText(QStringLiteral("150,50"));
-    QString valor;
-    std::int64_t origem = 0;
-    double saldo = -1;
-    abrir([&](TFormSubViewTransferenciaSaldo &dialog) {
-        valor = dialog.EditValor->text();
-        origem = dialog.Presenter().FindItemControl(QStringLiteral("EditContaOrigem"))->Id;
-        saldo = dialog.Saldo();
-        dialog.Presenter().ManagerControls().Clear();
-        dialog.MemoObservacao->clear();
-        dialog.DateEditData->clear();
-        fechar(dialog);
-    });
-    EXPECT_EQ(valor, QStringLiteral("150,50"));
-    EXPECT_EQ(origem, 12);
-    EXPECT_DOUBLE_EQ(saldo, 100);
+    const TProposta proposta = this->proposta();
+    EXPECT_EQ(proposta.Valor, QStringLiteral("150,50"));
+    EXPECT_EQ(proposta.Origem, 12);
+    EXPECT_DOUBLE_EQ(proposta.Saldo, 100);
     // Cleared, the dialog closed without asking; the list was searched again, for "150,50",
     // which no movement matches.
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+    EXPECT_EQ(demo.backend().last("GET", "/movimentacao-financeira")->param("search"), "150,50");
+}
+
+// An account typed in its filter without Enter is looked up as the transfer opens: it is the
+// filter the clerk typed, not a change of it, so the search text stays and its amount is proposed
+// beside the account.
+TEST_F(TransferenciaSaldoTest, AnAccountTypedWithoutEnterKeepsTheSearchedAmount)
+{
+    form->SpeedButtonFiltro->click();
+    typeText(form->EditFilterConta, QStringLiteral("12"));
+    form->EditPesquisar->setText(QStringLiteral("150,50"));
+    const TProposta proposta = this->proposta();
+    EXPECT_EQ(proposta.Valor, QStringLiteral("150,50"));
+    EXPECT_EQ(proposta.Origem, 12);
+    EXPECT_EQ(form->EditPesquisar->text(), QStringLiteral("150,50"));
     EXPECT_EQ(demo.backend().last("GET", "/movimentacao-financeira")->param("search"), "150,50");
 }
 
@@ -707,15 +733,7 @@ TEST_F(TransferenciaSaldoTest, ProposesASearchedAmountAsTheRowsWriteIt)
     };
     for (const auto &c : cases) {
         form->EditPesquisar->setText(c.Searched);
-        QString valor = QStringLiteral("?");
-        abrir([&](TFormSubViewTransferenciaSaldo &dialog) {
-            valor = dialog.EditValor->text();
-            dialog.Presenter().ManagerControls().Clear();
-            dialog.MemoObservacao->clear();
-            dialog.DateEditData->clear();
-            fechar(dialog);
-        });
-        EXPECT_EQ(valor, c.Proposed) << c.Searched.toStdString();
+        EXPECT_EQ(proposta().Valor, c.Proposed) << c.Searched.toStdString();
         dialogs.clearMessages();
     }
 }

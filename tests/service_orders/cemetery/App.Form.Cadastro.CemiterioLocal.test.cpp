@@ -21,7 +21,9 @@
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -359,6 +361,134 @@ TEST_F(FormCadastroCemiterioLocalTest, FiltersSendTheChosenBlockAndStatus)
               QStringLiteral("8531#BLOCO B"));
     EXPECT_EQ(filter.value(QStringLiteral("listaCemiterioStatus")).toString(),
               QStringLiteral("8502#LIVRE"));
+}
+
+} // namespace
+
+namespace {
+
+// Block "8530" given in the filter bar, "A-01" typed in the search box, the search: the block is
+// the search's own filter, so the search text stays for the next page and the next search.
+struct BuscaComBlocoCase
+{
+    const char *Name;
+    bool Enter; // the block confirmed with Enter before the search text is typed
+    bool ProximaPagina; // the list answers two pages and the clerk goes to the next one
+};
+
+void PrintTo(const BuscaComBlocoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class FiltroBlocoTest : public FormCadastroCemiterioLocalTest
+{
+protected:
+    // The last list read, and what it asked for.
+    std::string buscado(const char *AParam)
+    {
+        const auto list = demo.backend().last("GET", "/cemiterio-local");
+        return list ? list->param(AParam).value_or(std::string()) : std::string("(none)");
+    }
+    QString blocoBuscado()
+    {
+        const auto list = demo.backend().last("GET", "/cemiterio-local");
+        return list ? QJsonDocument::fromJson(QByteArray::fromStdString(list->body))
+                          .object()
+                          .value(QStringLiteral("idCemiterioBloco"))
+                          .toString()
+                    : QString();
+    }
+    // The block given as the clerk gives it, then the search typed and run.
+    void buscarNoBloco(bool AEnter)
+    {
+        QApplication::setActiveWindow(principal.get());
+        form->SpeedButtonFiltro->click();
+        form->EditFilterCemiterioBloco->setFocus();
+        typeText(form->EditFilterCemiterioBloco, QStringLiteral("8530"));
+        if (AEnter) {
+            pressKey(form->EditFilterCemiterioBloco, Qt::Key_Return);
+            waitIdle();
+        }
+        form->EditPesquisar->setFocus();
+        typeText(form->EditPesquisar, QStringLiteral("A-01"));
+        form->SearchEditButtonPesquisar->click();
+        waitIdle();
+    }
+};
+
+class BuscaComBlocoTest : public FiltroBlocoTest,
+                          public ::testing::WithParamInterface<BuscaComBlocoCase>
+{
+};
+
+TEST_P(BuscaComBlocoTest, TheSearchTextStaysForTheNextRead)
+{
+    const BuscaComBlocoCase &c = GetParam();
+    if (c.ProximaPagina)
+        demo.backend().on("GET", "/cemiterio-local", [this](const RecordedRequest &ARequest) {
+            FakeReply reply = demo.answer(ARequest).value_or(FakeReply::empty(404));
+            // The list of two pages; a page read again unchanged (304) has no body.
+            if (reply.status != 200)
+                return reply;
+            QJsonObject body
+                = QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object();
+            body.insert(QStringLiteral("total"), 150);
+            body.insert(QStringLiteral("pages"), 2);
+            reply.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
+            return reply;
+        });
+    buscarNoBloco(c.Enter);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(form->EditFilterCemiterioBloco->text(), QStringLiteral("BLOCO A"));
+    EXPECT_EQ(form->EditPesquisar->text(), QStringLiteral("A-01"));
+    EXPECT_EQ(buscado("search"), "A-01");
+    EXPECT_EQ(blocoBuscado(), QStringLiteral("8530#BLOCO A"));
+    ASSERT_NE(frameOf(&TCemiterioLocalFrameAdapter::LabelDescricao, QStringLiteral("A-01")),
+              nullptr);
+
+    if (c.ProximaPagina)
+        form->SpeedButtonNext->click();
+    else
+        form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    EXPECT_EQ(form->EditPesquisar->text(), QStringLiteral("A-01"));
+    EXPECT_EQ(buscado("search"), "A-01");
+    EXPECT_EQ(buscado("page"), c.ProximaPagina ? "2" : "1");
+    EXPECT_EQ(blocoBuscado(), QStringLiteral("8530#BLOCO A"));
+    // The stand-in's second page is empty.
+    if (!c.ProximaPagina)
+        EXPECT_NE(frameOf(&TCemiterioLocalFrameAdapter::LabelDescricao, QStringLiteral("A-01")),
+                  nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminhos,
+    BuscaComBlocoTest,
+    ::testing::Values(BuscaComBlocoCase { "TypedWithoutEnterThenSearchedAgain", false, false },
+                      BuscaComBlocoCase { "TypedWithoutEnterThenNextPage", false, true },
+                      BuscaComBlocoCase { "ConfirmedWithEnterThenSearchedAgain", true, false }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// A filter the clerk changes after the search is a new filter: the rows and the search text go,
+// and the next search goes without either (the block cleared, or another typed and left).
+TEST_F(FiltroBlocoTest, AFilterTheClerkChangesStillEmptiesTheSearch)
+{
+    buscarNoBloco(false);
+    ASSERT_EQ(form->EditPesquisar->text(), QStringLiteral("A-01"));
+    form->EditFilterCemiterioBloco->clear();
+    EXPECT_EQ(form->EditPesquisar->text(), QString());
+    EXPECT_TRUE(frames().isEmpty());
+    form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    EXPECT_EQ(buscado("search"), "");
+    EXPECT_EQ(blocoBuscado(), QString());
+
+    typeText(form->EditPesquisar, QStringLiteral("B-07"));
+    form->EditFilterCemiterioBloco->setFocus();
+    typeText(form->EditFilterCemiterioBloco, QStringLiteral("8531"));
+    form->EditPesquisar->setFocus();
+    EXPECT_EQ(form->EditPesquisar->text(), QString());
 }
 
 } // namespace
