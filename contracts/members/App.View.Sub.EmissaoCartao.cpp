@@ -148,7 +148,12 @@ void TFormSubViewEmissaoCartao::fechar()
 void TFormSubViewEmissaoCartao::RectangleGravarClick()
 {
     // The worker reads only this record, filled here; the cheque goes whatever the payment form.
-    // Filled before the question: a date typed in part is refused first.
+    // Filled before the question: a date typed in part is refused first. What of the cheque the
+    // clerk cannot see (another form chosen) refuses nothing, as the checks before this step pass
+    // over it: a date or number there that does not read goes as none.
+    const auto lido = [this](const QWidget *AControl) {
+        return FPresenter->ItemControl(AControl->objectName());
+    };
     auto validade = std::make_shared<TValidadeCartaoDependenteContratoComplexPost>();
     if (FList)
         *validade->ListDependenteContrato = *FList;
@@ -158,14 +163,13 @@ void TFormSubViewEmissaoCartao::RectangleGravarClick()
     validade->ListaFormaPagamento = idDe("EditListaFormaPagamento");
     validade->IdBancoChequeRecebimento = idDe("EditBancoChequeRecebimento");
     // A cheque number or branch that is no whole number is refused, naming it, never sent as 0.
-    validade->AgenciaChequeRecebimento
-        = FPresenter->ItemControl(EditAgenciaChequeRecebimento->objectName())->ValueInteger();
+    validade->AgenciaChequeRecebimento = lido(EditAgenciaChequeRecebimento)->ValueIntegerToSave();
     validade->ContaChequeRecebimento = EditContaChequeRecebimento->text();
-    validade->NumeroChequeRecebimento
-        = FPresenter->ItemControl(EditNumeroChequeRecebimento->objectName())->ValueInteger();
-    validade->DataChequeRecebimento = DateEditDataChequeRecebimento->date();
+    validade->NumeroChequeRecebimento = lido(EditNumeroChequeRecebimento)->ValueIntegerToSave();
+    validade->DataChequeRecebimento = lido(DateEditDataChequeRecebimento)->ValueDateToSave();
     validade->NomeChequeRecebimento = EditNomeChequeRecebimento->text();
-    validade->VencimentoChequeRecebimento = DateEditVencimentoChequeRecebimento->date();
+    validade->VencimentoChequeRecebimento
+        = lido(DateEditVencimentoChequeRecebimento)->ValueDateToSave();
     if (!confirmar(QStringLiteral("novas validades de cartões dos dependentes selecionados")))
         return;
     // The same renewal whose reply never came is asked about before it goes again.

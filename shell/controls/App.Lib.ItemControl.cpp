@@ -438,6 +438,25 @@ bool TItemControl::Visible() const
         && !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide));
 }
 
+namespace {
+
+// The widget's own flags, as the forms set them, whatever its parent shows.
+bool ownVisibleAndEnabled(const QWidget *AWidget)
+{
+    return !AWidget
+        || (!(AWidget->isHidden() && AWidget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            && !AWidget->testAttribute(Qt::WA_ForceDisabled));
+}
+
+} // namespace
+
+bool TItemControl::WithinReach() const
+{
+    const QWidget *control = m_control.data();
+    return control && ownVisibleAndEnabled(control)
+        && ownVisibleAndEnabled(control->parentWidget());
+}
+
 void TItemControl::SetVisible(bool AValue)
 {
     if (m_control)
@@ -498,6 +517,23 @@ std::int32_t TItemControl::ValueInteger() const
 std::int64_t TItemControl::ValueInt64() const
 {
     return wholeNumber(TMemberKind::Int64);
+}
+
+std::int32_t TItemControl::ValueIntegerToSave() const
+{
+    std::int64_t value = 0;
+    if (!WithinReach()
+        && !TPropertyText::ReadWholeNumber(ValueControl(), TMemberKind::Int32, value))
+        return 0;
+    return ValueInteger();
+}
+
+TDateTime TItemControl::ValueDateToSave() const
+{
+    const auto *dateEdit = qobject_cast<const TDateEdit *>(m_control.data());
+    if (!dateEdit || (dateEdit->holdsInvalidDate() && !WithinReach()))
+        return TDateTime();
+    return dateEdit->date();
 }
 
 TItemControl *TItemControl::Of(const QWidget *AControl)

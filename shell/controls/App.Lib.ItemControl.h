@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common.Lib.Formatter.Edit.h"
+#include "DateTime.h"
 #include "Events.h"
 
 #include <QPointer>
@@ -144,6 +145,9 @@ public:
     // The control's own visibility; setting it shows or hides the caption label too.
     bool Visible() const;
     void SetVisible(bool AValue);
+    // Shown and enabled, its parent too: a control the person can fill. The checks of a save pass
+    // over the others, and a value there that does not read refuses nothing.
+    bool WithinReach() const;
 
     // The control's value as text: a lookup's id ("0" for none), an edit's text without its
     // mask (upper-cased when the edit turns typed letters to upper case), a date edit's date as a
@@ -165,6 +169,12 @@ public:
     // here.
     std::int32_t ValueInteger() const;
     std::int64_t ValueInt64() const;
+    // What a save reads that the window reads itself: ValueInteger, and a date edit's date, as
+    // they are within the person's reach (a value that does not read raises ErrorMessage()); out
+    // of reach a value that does not read is none (0, the empty date), never a refusal naming a
+    // field the person cannot see.
+    std::int32_t ValueIntegerToSave() const;
+    TDateTime ValueDateToSave() const;
     // The binding of a control, the last one made; null for a control no binding holds.
     static TItemControl *Of(const QWidget *AControl);
     // An edit takes the text and is formatted as on leaving; a lookup with a non-zero id looks

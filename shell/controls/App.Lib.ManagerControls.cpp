@@ -22,27 +22,9 @@
 
 namespace {
 
-// The control's own flags, as the forms set them, whatever its parent shows.
-bool ownVisible(const QWidget *control)
-{
-    return !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide));
-}
-
-bool ownEnabled(const QWidget *control)
-{
-    return !control->testAttribute(Qt::WA_ForceDisabled);
-}
-
-bool visibleAndEnabled(const QWidget *control)
-{
-    return !control || (ownVisible(control) && ownEnabled(control));
-}
-
-// A control the person can fill: shown and enabled, its parent too.
 bool managerControlsWithinReach(const TItemControl &AItem)
 {
-    const QWidget *control = AItem.Control();
-    return control && visibleAndEnabled(control) && visibleAndEnabled(control->parentWidget());
+    return AItem.WithinReach();
 }
 
 [[noreturn]] void managerControlsRaise(const QStringList &AErrors)
@@ -511,10 +493,14 @@ void TManagerControl::SetObjectFromValueControl(TSerializeObject &AObject)
         if (item->PutStoredValue(AObject, property))
             continue;
         // A date typed in part would go as the empty date and erase the stored one; a number
-        // that does not read, as 0.
+        // that does not read, as 0. Out of the person's reach, where the checks pass, such a
+        // value refuses nothing: the object keeps what it holds.
         const QString value = item->ValueControl();
-        if (item->HoldsInvalidValue() || !TPropertyText::Takes(property, value))
+        if (item->HoldsInvalidValue() || !TPropertyText::Takes(property, value)) {
+            if (!item->WithinReach())
+                continue;
             throw Exception(item->ErrorMessage());
+        }
         // An amount takes the number its control reads, as shown, never its text re-read.
         if (property.Kind() == TMemberKind::Double)
             property.SetValue(AObject, item->ValueFloat());
