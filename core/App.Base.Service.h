@@ -25,8 +25,9 @@ public:
 };
 
 // A POST the back end did not answer, in time or at all (the connection closed), after the
-// request had gone out: the back end may have stored it, or done what it asked, or not. Repeating
-// it blindly may store it twice.
+// request had gone out, or one it sent on and the client could not follow (sent on again and
+// refused after, or answered "see other" to an address the client does not go to): the back end
+// may have stored it, or done what it asked, or not. Repeating it blindly may store it twice.
 class EPostOutcomeUnknown final : public Exception
 {
 public:
@@ -45,9 +46,10 @@ public:
 // momento." with the client's detail after "IDU:"), and a reply longer than the client keeps
 // ENetHTTPClientReplyTooLarge ("ERROR:A resposta do servidor excede o tamanho permitido (64
 // MB)."), except a POST left without its whole reply after it was sent (timed out, connection
-// closed, reply broken off), which raises EPostOutcomeUnknown; a reply that is not what the call
-// expects raises an Exception with the message the reply carries (see replyMessage), so a window
-// shows the server's own text and never a raw page.
+// closed, reply broken off, redirects it may have been acted on at), which raises
+// EPostOutcomeUnknown; a reply that is not what the call expects raises an Exception with the
+// message the reply carries (see replyMessage), so a window shows the server's own text and never
+// a raw page.
 class TBaseService
 {
 public:

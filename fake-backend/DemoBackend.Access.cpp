@@ -76,7 +76,7 @@ FakeReply DemoBackend::empresasDoUsuario(const Call &call)
     return FakeReply::json(toJson({ { QStringLiteral("listHelper"), empresas } }));
 }
 
-FakeReply DemoBackend::menusSuperiores(const Call &)
+FakeReply DemoBackend::menusSuperiores(const Call &call)
 {
     QJsonArray superiores;
     QSet<QString> seen;
@@ -89,7 +89,7 @@ FakeReply DemoBackend::menusSuperiores(const Call &)
             QJsonObject { { QStringLiteral("id"), menu.toObject().value(QStringLiteral("id")) },
                           { QStringLiteral("menuSuperior"), nome } });
     }
-    return umaPagina(superiores);
+    return FakeStore::Page(superiores, call.request);
 }
 
 namespace {
@@ -202,15 +202,7 @@ FakeReply DemoBackend::formulariosDoPerfil(const Call &call)
         }
         linhas.append(linha);
     }
-    const int limit = std::max(1, std::atoi(call.request.param("limit").value_or("100").c_str()));
-    QJsonArray pagina;
-    for (qsizetype i = 0; i < linhas.size() && i < limit; ++i)
-        pagina.append(linhas.at(i));
-    if (pagina.isEmpty())
-        return FakeReply::empty(304);
-    return FakeReply::json(toJson({ { QStringLiteral("total"), linhas.size() },
-                                    { QStringLiteral("pages"), 1 },
-                                    { QStringLiteral("listHelper"), pagina } }));
+    return FakeStore::Page(linhas, call.request);
 }
 
 FakeReply DemoBackend::listaPorCodigo(const Call &call)
@@ -251,15 +243,5 @@ std::optional<FakeReply> DemoBackend::listaDoTipo(const Call &call)
         if (text(item, "tipo") == tipo && encontra(item))
             rows.append(item);
     }
-    const int limit = std::max(1, std::atoi(call.request.param("limit").value_or("100").c_str()));
-    const int page = std::max(1, std::atoi(call.request.param("page").value_or("1").c_str()));
-    QJsonArray pagina;
-    for (qsizetype i = qsizetype(page - 1) * limit; i < rows.size() && i < qsizetype(page) * limit;
-         ++i)
-        pagina.append(rows.at(i));
-    if (pagina.isEmpty())
-        return FakeReply::empty(304);
-    return FakeReply::json(toJson({ { QStringLiteral("total"), rows.size() },
-                                    { QStringLiteral("pages"), (rows.size() + limit - 1) / limit },
-                                    { QStringLiteral("listHelper"), pagina } }));
+    return FakeStore::Page(rows, call.request);
 }

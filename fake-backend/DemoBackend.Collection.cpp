@@ -43,7 +43,7 @@ std::optional<FakeReply> DemoBackend::colaboradoresDoContrato(const Call &call)
             = row(QStringLiteral("/colaborador"), idMember(vinculo.toObject(), "idColaborador")))
             colaboradores.append(colaboradorComNomes(QStringLiteral("/colaborador"), *colaborador));
     }
-    return umaPagina(colaboradores);
+    return FakeStore::Page(colaboradores, call.request);
 }
 
 FakeReply DemoBackend::cancelarRenegociacao(const Call &call)

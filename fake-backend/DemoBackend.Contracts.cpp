@@ -218,7 +218,7 @@ FakeReply DemoBackend::dependentesAtivos(const Call &call)
         if (idMember(row.toObject(), "idContrato") == idContrato
             && idMember(row.toObject(), "listaBaixaContrato") == 0)
             ativos.append(row);
-    return umaPagina(ativos);
+    return FakeStore::Page(ativos, call.request);
 }
 
 QJsonObject DemoBackend::dependenteComNomes(const QString &, QJsonObject membro) const

@@ -60,8 +60,6 @@ QJsonObject DemoBackend::reciboComNomes(const QString &, QJsonObject row) const
 
 FakeReply DemoBackend::listaTitulos(const Call &call)
 {
-    if (call.request.param("page").value_or("1") != "1")
-        return FakeReply::empty(304);
     const QString search = call.param("search").toUpper();
     QJsonArray linhas;
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/titulo"))) {
@@ -111,7 +109,7 @@ FakeReply DemoBackend::listaTitulos(const Call &call)
         if (parcelas.isEmpty())
             linhas.append(base);
     }
-    return umaPagina(linhas);
+    return FakeStore::Page(linhas, call.request);
 }
 
 FakeReply DemoBackend::linkBoleto(const Call &call)

@@ -2,27 +2,7 @@
 
 #include "DemoRows.h"
 
-#include <QtGlobal>
-
 namespace {
-
-// One page of the rows as the back end pages a history: "page" and "limit" of the query (1 and
-// 100 when absent), "total" and "pages" of the whole list; 304 when there is no row.
-FakeReply paginaDe(const QJsonArray &ARows, int APage, int ALimit)
-{
-    if (ARows.isEmpty())
-        return FakeReply::empty(304);
-    const int limite = ALimit > 0 ? ALimit : 100;
-    const int paginas = int((ARows.size() + limite - 1) / limite);
-    const int pagina = qBound(1, APage, paginas);
-    QJsonArray linhas;
-    for (qsizetype i = qsizetype(pagina - 1) * limite; i < ARows.size() && linhas.size() < limite;
-         ++i)
-        linhas.append(ARows.at(i));
-    return FakeReply::json(toJson({ { QStringLiteral("total"), ARows.size() },
-                                    { QStringLiteral("pages"), paginas },
-                                    { QStringLiteral("listHelper"), linhas } }));
-}
 
 // "MM/YYYY" of the instalment's due date, as the back end writes a reference.
 QString referenciaDe(const QJsonObject &AParcela)
@@ -74,7 +54,7 @@ FakeReply DemoBackend::historicoRecebimento(const Call &call)
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/parcela-baixa")))
         if (idMember(value.toObject(), "idContrato") == idContrato)
             linhas.append(historicoAberto(value.toObject()));
-    return paginaDe(linhas, call.param("page").toInt(), call.param("limit").toInt());
+    return FakeStore::Page(linhas, call.request);
 }
 
 FakeReply DemoBackend::historicoRecebimentoSelbra(const Call &call)
@@ -84,5 +64,5 @@ FakeReply DemoBackend::historicoRecebimentoSelbra(const Call &call)
     for (const QJsonValue &value : m_store.rows(QStringLiteral("/historico-recebimento-selbra")))
         if (idMember(value.toObject(), "idCliente") == idCliente)
             linhas.append(value);
-    return paginaDe(linhas, call.param("page").toInt(), call.param("limit").toInt());
+    return FakeStore::Page(linhas, call.request);
 }

@@ -208,7 +208,7 @@ FakeReply DemoBackend::usuarioEmpresas(const Call &call)
         }
         rows.append(row);
     }
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 QJsonObject DemoBackend::usuarioComNomes(const QString &resource, QJsonObject row) const

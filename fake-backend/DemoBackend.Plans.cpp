@@ -63,7 +63,7 @@ FakeReply DemoBackend::itensCarencia(const Call &call)
     for (const QJsonValue &item : m_store.rows(QStringLiteral("/item-carencia")))
         if (idMember(item.toObject(), "idCarencia") == call.id(2))
             rows.append(item);
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 std::optional<FakeReply> DemoBackend::salvarCarencia(const Call &call)
@@ -201,7 +201,7 @@ FakeReply DemoBackend::listaConvenios(const Call &call)
             && (search.isEmpty() || text(row, "pessoa").contains(search, Qt::CaseInsensitive)))
             rows.append(row);
     }
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 QJsonObject DemoBackend::convenioComNomes(const QString &resource, QJsonObject row) const
@@ -272,7 +272,7 @@ FakeReply DemoBackend::listaPlanos(const Call &call)
             && (search.isEmpty() || text(row, "descricao").contains(search, Qt::CaseInsensitive)))
             rows.append(row);
     }
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 QJsonObject DemoBackend::planoComNomes(const QString &resource, QJsonObject row) const
@@ -409,7 +409,7 @@ FakeReply DemoBackend::valoresAtuais(const Call &call)
     QJsonArray rows;
     for (const QJsonValue &value : m_store.rows(recurso))
         rows.append(linha(value.toObject()));
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 std::optional<FakeReply> DemoBackend::salvarLoteEnvio(const Call &call)
@@ -458,11 +458,11 @@ FakeReply DemoBackend::quantidadeNumerosSorteio(const Call &)
         QString::number(m_store.rows(QStringLiteral("/numero-sorteio")).size()).toStdString());
 }
 
-FakeReply DemoBackend::layoutExcel(const Call &)
+FakeReply DemoBackend::layoutExcel(const Call &call)
 {
     // The billing workbook's rows ("/layout-mapfre/excel/dd/mm/yyyy": seed
     // "/layout-mapfre-excel"), the same for every reference date.
-    return umaPagina(m_store.rows(QStringLiteral("/layout-mapfre-excel")));
+    return FakeStore::Page(m_store.rows(QStringLiteral("/layout-mapfre-excel")), call.request);
 }
 
 FakeReply DemoBackend::layoutDoLote(const Call &call)
@@ -472,5 +472,5 @@ FakeReply DemoBackend::layoutDoLote(const Call &call)
     for (const QJsonValue &row : m_store.rows(QStringLiteral("/layout-mapfre-") + call.path.at(1)))
         if (idMember(row.toObject(), "idLoteEnvioSeguradora") == call.id(2))
             linhas.append(row);
-    return umaPagina(linhas);
+    return FakeStore::Page(linhas, call.request);
 }

@@ -7,15 +7,16 @@
 
 namespace {
 
-// The rows of a seed resource whose member holds the id, as the back end lists them; 304 for
-// none.
-FakeReply linhasDe(const QJsonArray &ARows, const char *AMember, qint64 AId)
+// A page of the rows of a seed resource whose member holds the id, as the back end lists them;
+// 304 for none.
+FakeReply
+linhasDe(const QJsonArray &ARows, const char *AMember, qint64 AId, const RecordedRequest &ARequest)
 {
     QJsonArray linhas;
     for (const QJsonValue &value : ARows)
         if (idMember(value.toObject(), AMember) == AId)
             linhas.append(value);
-    return linhas.isEmpty() ? FakeReply::empty(304) : umaPagina(linhas);
+    return FakeStore::Page(linhas, ARequest);
 }
 
 } // namespace
@@ -49,7 +50,8 @@ FakeReply DemoBackend::formaBaixaContaUsuario(const Call &call)
 
 FakeReply DemoBackend::parcelasBaixaContrato(const Call &call)
 {
-    return linhasDe(m_store.rows(QStringLiteral("/parcela-baixa")), "idContrato", call.id(2));
+    return linhasDe(
+        m_store.rows(QStringLiteral("/parcela-baixa")), "idContrato", call.id(2), call.request);
 }
 
 FakeReply DemoBackend::textoCarencia(const Call &call)
@@ -72,7 +74,8 @@ FakeReply DemoBackend::cobrancasEletronicas(const Call &call)
     const char *membro = tipo == QLatin1String("contrato") ? "idContrato"
         : tipo == QLatin1String("ordem-servico")           ? "idOrdemServico"
                                                            : "idParcelaTitulo";
-    return linhasDe(m_store.rows(QStringLiteral("/cobranca-eletronica")), membro, call.id(2));
+    return linhasDe(
+        m_store.rows(QStringLiteral("/cobranca-eletronica")), membro, call.id(2), call.request);
 }
 
 namespace {

@@ -71,5 +71,5 @@ FakeReply DemoBackend::parcelasBaixa(const Call &call)
             linha.insert(QStringLiteral("siglaTipoDocumento"), text(*documento, "sigla"));
         parcelas.append(linha);
     }
-    return parcelas.isEmpty() ? FakeReply::empty(304) : umaPagina(parcelas);
+    return FakeStore::Page(parcelas, call.request);
 }

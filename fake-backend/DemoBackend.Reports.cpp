@@ -47,7 +47,7 @@ FakeReply DemoBackend::dependentesDoPlano(const Call &call)
         if (idMember(membro, "idContrato") == idContrato && membros.contains(idOf(membro)))
             rows.append(dependenteComNomes(QStringLiteral("/dependente-contrato"), membro));
     }
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 FakeReply DemoBackend::relatorio(const Call &call)

@@ -54,7 +54,7 @@ std::optional<FakeReply> DemoBackend::listaRelatorios(const Call &call)
                 || text(row, "descricaoUsuario").contains(search, Qt::CaseInsensitive)))
             rows.append(row);
     }
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 FakeReply DemoBackend::tokenAppAssociado(const Call &)
@@ -86,7 +86,7 @@ FakeReply DemoBackend::listaLogsProcessamento(const Call &call)
     for (const QJsonValue &value : m_store.rows(logProcessamento))
         if (status == 0 || idMember(value.toObject(), "listaStatusProcessamento") == status)
             rows.append(value);
-    return umaPagina(rows);
+    return FakeStore::Page(rows, call.request);
 }
 
 FakeReply DemoBackend::cancelarLogProcessamento(const Call &call)

@@ -224,7 +224,7 @@ FakeReply DemoBackend::servicosFalecido(const Call &call)
             { QStringLiteral("isServicoKit"), servicoRow->value(QStringLiteral("isServicoKit")) },
             { QStringLiteral("diasCarencia"), 0 } });
     }
-    return umaPagina(servicos);
+    return FakeStore::Page(servicos, call.request);
 }
 
 FakeReply DemoBackend::membrosKit(const Call &call)
@@ -240,7 +240,7 @@ FakeReply DemoBackend::membrosKit(const Call &call)
             { QStringLiteral("descricao"), item.value(QStringLiteral("servico")) },
             { QStringLiteral("valor"), item.value(QStringLiteral("valorBaseServico")) } });
     }
-    return umaPagina(membros);
+    return FakeStore::Page(membros, call.request);
 }
 
 QJsonObject DemoBackend::cemiterioComNomes(const QString &resource, QJsonObject row) const

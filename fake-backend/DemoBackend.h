@@ -55,7 +55,8 @@
 // final "**" for any number; the route that fits the path most closely answers first (a literal
 // segment before "*", "*" before "**", left to right), and a handler that answers nothing passes
 // the request on to the next route that fits, and at last to the store. Each reply of a route
-// names it in the header "Demo-Route" ("GET /titulo/link-boleto/*").
+// names it in the header "Demo-Route" ("GET /titulo/link-boleto/*"). Every list is paged as the
+// back end pages it (FakeStore::Page).
 class DemoBackend
 {
 public:

@@ -39,16 +39,6 @@ inline FakeReply naoLocalizado()
     return FakeReply::text("WARNING:Informações não localizadas.", 404);
 }
 
-// Every row on one page: "total", "pages" 1 and "listHelper"; 304 when there is none.
-inline FakeReply umaPagina(const QJsonArray &rows)
-{
-    if (rows.isEmpty())
-        return FakeReply::empty(304);
-    return FakeReply::json(toJson({ { QStringLiteral("total"), rows.size() },
-                                    { QStringLiteral("pages"), 1 },
-                                    { QStringLiteral("listHelper"), rows } }));
-}
-
 // The resources whose names more than one subsystem's routes use.
 inline const QString unidadeFederativa = QStringLiteral("/unidade-federativa");
 inline const QString municipio = QStringLiteral("/municipio");

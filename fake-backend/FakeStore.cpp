@@ -187,7 +187,7 @@ FakeReply FakeStore::listMatching(const QJsonArray &rows, const RecordedRequest 
     for (const QJsonValue &row : rows)
         if (matchesSearch(row.toObject(), search))
             matching.append(row);
-    return page(matching, request);
+    return Page(matching, request);
 }
 
 FakeReply FakeStore::listWhere(const QString &resource,
@@ -199,23 +199,30 @@ FakeReply FakeStore::listWhere(const QString &resource,
     for (const QJsonValue &row : rows(resource))
         if (qint64(row.toObject().value(link).toDouble()) == id)
             matching.append(row);
-    return page(matching, request);
+    return Page(matching, request);
 }
 
-FakeReply FakeStore::page(const QJsonArray &matching, const RecordedRequest &request) const
+FakeReply FakeStore::Page(const QJsonArray &rows, const RecordedRequest &request)
 {
-    const int page = std::max(1, std::stoi(request.param("page").value_or("1")));
-    const int limit = std::max(1, std::stoi(request.param("limit").value_or("100")));
+    const auto number = [&request](const char *name, int absent) {
+        bool ok = false;
+        const int value = QString::fromStdString(request.param(name).value_or(std::string()))
+                              .trimmed()
+                              .toInt(&ok);
+        return ok ? std::max(1, value) : absent;
+    };
+    const bool whole = request.header("X-Paginate").value_or(std::string()) == "false";
+    const int page = whole ? 1 : number("page", 1);
+    const int limit = whole ? std::max<int>(1, int(rows.size())) : number("limit", 100);
     QJsonArray pageRows;
-    for (qsizetype i = qsizetype(page - 1) * limit;
-         i < matching.size() && i < qsizetype(page) * limit;
+    for (qsizetype i = qsizetype(page - 1) * limit; i < rows.size() && i < qsizetype(page) * limit;
          ++i)
-        pageRows.append(matching.at(i));
+        pageRows.append(rows.at(i));
     if (pageRows.isEmpty())
         return FakeReply::empty(304);
     QJsonObject reply;
-    reply.insert(QStringLiteral("total"), matching.size());
-    reply.insert(QStringLiteral("pages"), int(std::ceil(double(matching.size()) / limit)));
+    reply.insert(QStringLiteral("total"), rows.size());
+    reply.insert(QStringLiteral("pages"), int((rows.size() + limit - 1) / limit));
     reply.insert(QStringLiteral("listHelper"), pageRows);
     return FakeReply::json(toJson(reply));
 }

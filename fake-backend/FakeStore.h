@@ -41,6 +41,11 @@ public:
     // A page of the rows that match the request's "search", as a resource's list is answered:
     // for rows a route has joined names to, so a search finds what the list shows.
     FakeReply listMatching(const QJsonArray &rows, const RecordedRequest &request) const;
+    // One page of the rows as the back end pages every list: "page" and "limit" of the query
+    // (1 and 100 when absent or no number; at least 1), "total" and "pages" of the whole list;
+    // every row at once for a request that asks for no paging ("X-Paginate" "false"); 304 when
+    // the page holds no row.
+    static FakeReply Page(const QJsonArray &rows, const RecordedRequest &request);
     // Every resource exists, empty until something is saved to it (the stand-in back end, where
     // any registration window may be tried); otherwise GET on an unseeded resource is left to
     // the caller (the 404).
@@ -48,7 +53,6 @@ public:
 
 private:
     FakeReply list(const QString &resource, const RecordedRequest &request);
-    FakeReply page(const QJsonArray &rows, const RecordedRequest &request) const;
     FakeReply save(const QString &resource, const std::string &body, bool aggregate);
     // Under the lock: stores one row (a new id for id 0) and returns it as stored.
     QJsonObject store(const QString &resource, QJsonObject row);

@@ -14,26 +14,32 @@ namespace {
 // Waits this long for the printing system to take a job.
 constexpr int PrintTimeoutMs = 60000;
 
+// The clerk reads the client's words, with the printing system's own account after them.
+Exception printingFailed(const QString &ADetail)
+{
+    return Exception(QStringLiteral("ERROR:Falha na impressão: %1").arg(ADetail));
+}
+
 void runLp(const QStringList &arguments, const QByteArray &input)
 {
     QProcess lp;
     lp.start(QStringLiteral("lp"), arguments);
     if (!lp.waitForStarted(PrintTimeoutMs))
-        throw Exception(QStringLiteral("Printing failed: %1").arg(lp.errorString()));
+        throw printingFailed(lp.errorString());
     if (!input.isEmpty())
         lp.write(input);
     lp.closeWriteChannel();
     if (!lp.waitForFinished(PrintTimeoutMs)) {
         lp.kill();
         lp.waitForFinished(1000);
-        throw Exception(QStringLiteral("Printing failed: the printing system did not answer"));
+        throw printingFailed(QStringLiteral("o sistema de impressão não respondeu."));
     }
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
         const QString detail = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        throw Exception(QStringLiteral("Printing failed: %1")
-                            .arg(detail.isEmpty()
-                                     ? QStringLiteral("exit code %1").arg(lp.exitCode())
-                                     : detail));
+        throw printingFailed(
+            detail.isEmpty() ? QStringLiteral("o sistema de impressão terminou com o código %1.")
+                                   .arg(lp.exitCode())
+                             : detail);
     }
 }
 

@@ -248,8 +248,9 @@ const QString &ENetHTTPClientTooManyRedirects::UserText()
     return text;
 }
 
-ENetHTTPClientRedirectRefused::ENetHTTPClientRedirectRefused(const QString &ALocation)
-    : ENetHTTPClientException(UserTextFor(ALocation), ALocation, false)
+ENetHTTPClientRedirectRefused::ENetHTTPClientRedirectRefused(const QString &ALocation,
+                                                             bool ARequestSent)
+    : ENetHTTPClientException(UserTextFor(ALocation), ALocation, ARequestSent)
 { }
 
 QString ENetHTTPClientRedirectRefused::UserTextFor(const QString &ALocation)
@@ -429,10 +430,12 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
     QByteArray url = firstUrl;
     TRestMethod hopMethod = method;
     bool withBody = !body.isEmpty() || method == TRestMethod::Post;
+    // The credentials go only to the origin the request was made for, and not back there once
+    // another origin has had a say in where the request goes.
+    bool credentials = true;
     for (int redirects = 0;; ++redirects) {
         const QUrl current(QString::fromUtf8(url));
-        // The credentials go only to the host the request was made for.
-        const bool credentials = RestSameHost(first, current);
+        credentials = credentials && RestSameOrigin(first, current);
         // The whole call keeps to the time-out, however many addresses it goes through.
         const qint64 left = qMax<qint64>(1, m_timeout - clock.elapsed());
         auto response = std::make_shared<TRestResponse>();
@@ -554,17 +557,45 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
                 method != TRestMethod::Get);
         const TRestRedirect next = RestRedirect(
             first, current, QUrl(QString::fromUtf8(target)), int(status), hopMethod, withBody);
+        // An action sent on at least once, or answered "see other", may have been done already.
         if (!next.Allowed)
-            throw ENetHTTPClientRedirectRefused(QString::fromUtf8(target));
+            throw ENetHTTPClientRedirectRefused(
+                QString::fromUtf8(target),
+                actedBefore || (status == 303 && method != TRestMethod::Get));
         url = target;
         hopMethod = next.Method;
         withBody = next.WithBody;
     }
 }
 
-bool RestSameHost(const QUrl &AFirst, const QUrl &ATo)
+namespace {
+
+// The port a scheme the client speaks leaves out; -1 for any other scheme.
+int restDefaultPort(const QString &AScheme)
 {
-    return !AFirst.host().isEmpty() && AFirst.host().compare(ATo.host(), Qt::CaseInsensitive) == 0;
+    if (AScheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+        return 80;
+    if (AScheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return 443;
+    return -1;
+}
+
+} // namespace
+
+bool RestSameOrigin(const QUrl &AFirst, const QUrl &ATo)
+{
+    if (AFirst.host().isEmpty() || AFirst.host().compare(ATo.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const int firstDefault = restDefaultPort(AFirst.scheme());
+    const int toDefault = restDefaultPort(ATo.scheme());
+    if (firstDefault < 0 || toDefault < 0)
+        return false;
+    const int firstPort = AFirst.port(firstDefault);
+    const int toPort = ATo.port(toDefault);
+    if (firstDefault == toDefault)
+        return firstPort == toPort;
+    // Plain HTTP up to HTTPS, each on its default port; never the other way.
+    return firstDefault == 80 && firstPort == 80 && toPort == 443;
 }
 
 TRestRedirect RestRedirect(const QUrl &AFirst,
@@ -588,9 +619,9 @@ TRestRedirect RestRedirect(const QUrl &AFirst,
         next.Method = TRestMethod::Get;
         next.WithBody = false;
     }
-    // A body (a record, a filter, the ids of a removal) and an action go only to the host they
+    // A body (a record, a filter, the ids of a removal) and an action go only to the origin they
     // were made for; only a plain read may go to another.
-    if ((next.WithBody || next.Method != TRestMethod::Get) && !RestSameHost(AFirst, ATo))
+    if ((next.WithBody || next.Method != TRestMethod::Get) && !RestSameOrigin(AFirst, ATo))
         return next;
     next.Allowed = true;
     return next;

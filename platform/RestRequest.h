@@ -56,12 +56,14 @@ public:
 };
 
 // A redirect the client does not follow: to another scheme than http or https, from https to
-// http, or a request with a body, or an action, to another host than the one it was made for.
-// Nothing is taken from the address named; the text names it.
+// http, or a request with a body, or an action, to another origin than the one it was made for.
+// Nothing is taken from the address named; the text names it. ARequestSent: the server may have
+// acted on the request already, as on a POST or DELETE sent on at least once before the refusal
+// or answered 303 ("see other": done, the result is there).
 class ENetHTTPClientRedirectRefused final : public ENetHTTPClientException
 {
 public:
-    explicit ENetHTTPClientRedirectRefused(const QString &ALocation);
+    ENetHTTPClientRedirectRefused(const QString &ALocation, bool ARequestSent);
 
     // "ERROR:O servidor redirecionou a requisição para um endereço não permitido: <address>"
     static QString UserTextFor(const QString &ALocation);
@@ -75,15 +77,16 @@ struct TRestRedirect
     bool WithBody;
 };
 
-// The host of the address the request was made for (AFirst) is the host of ATo (case-blind;
-// ports and schemes aside).
-bool RestSameHost(const QUrl &AFirst, const QUrl &ATo);
+// ATo is of the origin the request was made for (AFirst): the same scheme, host (case-blind) and
+// port, a port left out being the scheme's default; or the one step up from plain HTTP to HTTPS
+// on that host, from its default port to the other's. Credentials and bodies go only there.
+bool RestSameOrigin(const QUrl &AFirst, const QUrl &ATo);
 
 // The rule the client follows redirects by, from AFrom (the address that answered AStatus) to
 // ATo: a 303 is read with GET and no body; 301, 302, 307 and 308 keep the method and the body.
 // Only http and https are followed, never from https to http; a request with a body, and a POST
-// or DELETE, goes on only to the host of AFirst (http on to https on that host is fine); a plain
-// read may go to another host, without the credentials.
+// or DELETE, goes on only within the origin of AFirst (RestSameOrigin); a plain read may go to
+// another origin, without the credentials.
 TRestRedirect RestRedirect(const QUrl &AFirst,
                            const QUrl &AFrom,
                            const QUrl &ATo,
@@ -105,7 +108,9 @@ TRestRedirect RestRedirect(const QUrl &AFirst,
 // from a reset handle.
 //
 // Every request follows the server's redirects by RestRedirect, MaxRedirects at most; one the
-// rule refuses raises ENetHTTPClientRedirectRefused.
+// rule refuses raises ENetHTTPClientRedirectRefused. The credentials (Basic authentication, the
+// "Authorization" and "Cookie" headers) go to the origin the request was made for until a
+// redirect takes it elsewhere, and never again after that, even back there.
 class TRestRequest
 {
 public:

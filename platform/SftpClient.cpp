@@ -198,7 +198,8 @@ void TSftpClient::Connect()
     session->Password = Password.toUtf8();
     session->Session = libssh2_session_init_ex(nullptr, nullptr, nullptr, &session->Password);
     if (!session->Session)
-        throw Exception(QStringLiteral("Unable to create the SSH session"));
+        throw Exception(
+            QStringLiteral("ERROR:Não foi possível abrir a sessão SSH com o servidor SFTP."));
     libssh2_session_set_blocking(session->Session, 1);
     libssh2_session_set_timeout(session->Session, TimeoutMs);
     m_session = std::move(session);
@@ -236,11 +237,13 @@ void TSftpClient::checkHostKey()
 {
     const char *hash = libssh2_hostkey_hash(m_session->Session, LIBSSH2_HOSTKEY_HASH_SHA256);
     if (!hash)
-        throw Exception(QStringLiteral("The server's host key could not be read"));
+        throw Exception(
+            QStringLiteral("ERROR:Não foi possível ler a identificação do servidor SFTP."));
     const QString fingerprint = fingerprintText(QByteArray(hash, 32));
     const QString server = QStringLiteral("[%1]:%2").arg(HostName.toLower()).arg(Port);
     if (KnownHostsFile.isEmpty())
-        throw Exception(QStringLiteral("No file to keep the servers' host keys in"));
+        throw Exception(QStringLiteral(
+            "ERROR:Não há arquivo onde guardar as identificações dos servidores SFTP."));
 
     QStringList lines;
     QFile known(KnownHostsFile);
@@ -304,9 +307,10 @@ void TSftpClient::authenticate()
             return;
     }
     if (!tried)
-        throw Exception(QStringLiteral("The server accepts neither a password nor "
-                                       "keyboard-interactive authentication (it offers: %1)")
-                            .arg(QString::fromUtf8(methods)));
+        throw Exception(
+            QStringLiteral("ERROR:O servidor SFTP não aceita autenticação por senha nem "
+                           "interativa (oferece: %1).")
+                .arg(QString::fromUtf8(methods)));
     raiseLibraryError(QString());
 }
 
@@ -317,8 +321,9 @@ void TSftpClient::raiseLibraryError(const QString &what) const
     const int code = m_session && m_session->Session
         ? libssh2_session_last_error(m_session->Session, &text, &length, 0)
         : 0;
-    QString message
-        = text && length > 0 ? QString::fromUtf8(text, length) : QStringLiteral("Not connected");
+    // The library's own account follows the client's words.
+    QString message = QStringLiteral("ERROR:Falha na comunicação com o servidor SFTP: ")
+        + (text && length > 0 ? QString::fromUtf8(text, length) : QStringLiteral("não conectado"));
     if (code == LIBSSH2_ERROR_SFTP_PROTOCOL && m_session->Sftp)
         message += QStringLiteral(": ")
             + QLatin1String(sftpClientStatusText(libssh2_sftp_last_error(m_session->Sftp)));
@@ -350,7 +355,7 @@ void TSftpClient::ChangeDir(const QString &folder)
         raiseLibraryError(path);
     if ((attributes.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS)
         && !LIBSSH2_SFTP_S_ISDIR(attributes.permissions))
-        throw Exception(QStringLiteral("Not a directory (%1)").arg(path));
+        throw Exception(QStringLiteral("ERROR:%1 não é uma pasta do servidor SFTP.").arg(path));
     m_currentDir = path;
 }
 

@@ -410,7 +410,7 @@ void TAppUtils::LoadQRCodeToImage(const QString &base64, TImage *image)
         return;
     const QByteArray bytes = DecodeBase64(base64.toLatin1());
     if (!image->loadFromData(bytes))
-        throw Exception(QStringLiteral("Bitmap image is not valid"));
+        throw Exception(QStringLiteral("ERROR:A imagem recebida não é válida."));
 }
 
 const QString &TAppUtils::ReportOpenedMessage()
@@ -443,8 +443,8 @@ void TAppUtils::PrintFileTXT(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QStringLiteral("ERROR:Não foi possível abrir o arquivo \"%1\". %2")
+                            .arg(fileName, file.errorString()));
     QString text = decodeReport(file.readAll());
     file.close();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

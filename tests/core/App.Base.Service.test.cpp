@@ -799,6 +799,77 @@ TEST_F(BaseServiceTest, ARedirectLoopEndsAReadAtOnceAndLeavesASaveOfUnknownOutco
     EXPECT_LT(clock.elapsed(), 10000);
 }
 
+// A redirect the client refuses, met by a save or an action: sent on first within the back
+// end's origin, or answered "see other", the POST may have been acted on and its outcome is
+// unknown (a plain failure would let "Salvar" post the record again as new); refused at once, it
+// was never acted on and the refusal is told as it is.
+struct RefusedRedirectCase
+{
+    const char *name;
+    int status;
+    bool sentOnFirst; // the first redirect points within the origin, and that address redirects
+    const char *refusedAt; // "<elsewhere>" is another port of the same host
+    bool outcomeUnknown;
+};
+
+void PrintTo(const RefusedRedirectCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class BaseServiceRefusedRedirectTest : public BaseServiceTest,
+                                       public ::testing::WithParamInterface<RefusedRedirectCase>
+{
+protected:
+    FakeBackend elsewhere;
+};
+
+TEST_P(BaseServiceRefusedRedirectTest, LeavesASaveOrActionSentOnOfUnknownOutcome)
+{
+    const RefusedRedirectCase &c = GetParam();
+    std::string refusedAt = c.refusedAt;
+    const std::string marker = "<elsewhere>";
+    if (const std::size_t at = refusedAt.find(marker); at != std::string::npos)
+        refusedAt.replace(at, marker.size(), "127.0.0.1:" + std::to_string(elsewhere.port()));
+    FakeReply first = FakeReply::empty(c.status);
+    first.headers = { { "Location", c.sentOnFirst ? "/api/outro-endereco" : refusedAt } };
+    FakeReply refusal = FakeReply::empty(c.status);
+    refusal.headers = { { "Location", refusedAt } };
+    for (const char *path : { "/api/unidade-federativa", "/api/unidade-federativa/acao" }) {
+        backend.on("POST", path, first);
+        backend.on(c.status == 303 ? "GET" : "POST", "/api/outro-endereco", refusal);
+    }
+    elsewhere.setFallback([](const RecordedRequest &) { return FakeReply::json(R"({"id":5})"); });
+    TListaSistemaEntity entity;
+    entity.Codigo = text("01");
+    const QString told = c.outcomeUnknown
+        ? text("WARNING:O servidor não respondeu a tempo e não se sabe se a operação foi "
+               "concluída.")
+        : ENetHTTPClientRedirectRefused::UserTextFor(QString::fromStdString(refusedAt))
+            + QStringLiteral("IDU:") + QString::fromStdString(refusedAt);
+
+    EXPECT_EQ(messageOf([&] { service.post(entity); }), told);
+    EXPECT_EQ(messageOf([&] { service.postObjectAction(entity, QStringLiteral("/acao")); }), told);
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u);
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa/acao"), 1u);
+    EXPECT_EQ(backend.count(c.status == 303 ? "GET" : "POST", "/api/outro-endereco"),
+              c.sentOnFirst ? 2u : 0u);
+    EXPECT_EQ(elsewhere.acceptedConnections(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes,
+    BaseServiceRefusedRedirectTest,
+    ::testing::Values(
+        RefusedRedirectCase { "SentOnThenOtherPort", 307, true, "http://<elsewhere>/x", true },
+        RefusedRedirectCase { "SentOnThenOtherHost", 308, true, "http://localhost/x", true },
+        RefusedRedirectCase { "SentOnThenFtp", 307, true, "ftp://127.0.0.1/x", true },
+        RefusedRedirectCase { "SeeOtherToFtp", 303, false, "ftp://127.0.0.1/x", true },
+        RefusedRedirectCase { "SeeOtherThenFtp", 303, true, "ftp://127.0.0.1/x", true },
+        RefusedRedirectCase { "OtherPortAtOnce", 307, false, "http://<elsewhere>/x", false },
+        RefusedRedirectCase { "FtpAtOnce", 308, false, "ftp://127.0.0.1/x", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(BaseServiceTest, RegisteredServicesAreCreatedByName)
 {
     const std::unique_ptr<TBaseService> created

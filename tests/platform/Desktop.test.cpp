@@ -1,6 +1,8 @@
 #include "Desktop.h"
 #include "SysUtils.h"
 
+#include "support/FailureOf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,15 +26,15 @@ protected:
     }
     void TearDown() override { qputenv("PATH", savedPath); }
 
-    void writeLp(int exitCode)
+    void writeLp(int exitCode, const char *complaint = "lp: no default destination")
     {
         QFile script(folder.filePath(QStringLiteral("lp")));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
         script.write(
-            QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\ncat > '%2'\necho 'lp: no default "
-                           "destination' >&2\nexit %3\n")
+            QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\ncat > '%2'\nprintf '%3' >&2\nexit %4\n")
                 .arg(folder.filePath(QStringLiteral("args")),
-                     folder.filePath(QStringLiteral("input")))
+                     folder.filePath(QStringLiteral("input")),
+                     QString::fromUtf8(complaint))
                 .arg(exitCode)
                 .toLocal8Bit());
         script.close();
@@ -62,16 +64,25 @@ TEST_F(FakeLpTest, PrintingAFilePassesItsName)
     EXPECT_EQ(recorded("args"), QByteArray("-- /tmp/-relatorio.pdf\n"));
 }
 
+// The clerk reads the failure in Portuguese, with the printing system's own account after it.
 TEST_F(FakeLpTest, AFailedPrintRaisesWithThePrintingSystemsMessage)
 {
-    writeLp(1);
     TPrinting printing;
-    try {
-        printing.PrintRaw("x");
-        FAIL() << "no failure";
-    } catch (const Exception &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Printing failed: lp: no default destination"));
-    }
+    writeLp(1);
+    EXPECT_EQ(FailureOf([&] { printing.PrintRaw("x"); }),
+              QStringLiteral("ERROR:Falha na impressão: lp: no default destination"));
+
+    writeLp(2, "");
+    EXPECT_EQ(FailureOf([&] { printing.PrintFile(QStringLiteral("/tmp/r.pdf")); }),
+              QStringLiteral("ERROR:Falha na impressão: o sistema de impressão terminou com o "
+                             "código 2."));
+
+    // No printing system at all: what starting it told.
+    qputenv("PATH", folder.path().toLocal8Bit() + "/nenhum");
+    const QString missing = FailureOf([&] { printing.PrintRaw("x"); });
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("ERROR:Falha na impressão: ")))
+        << missing.toStdString();
+    EXPECT_GT(missing.size(), QStringLiteral("ERROR:Falha na impressão: ").size());
 }
 
 } // namespace

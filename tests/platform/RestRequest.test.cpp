@@ -259,8 +259,18 @@ INSTANTIATE_TEST_SUITE_P(Methods,
                                                "DeleteTemporary", TRestMethod::Delete, 307 }),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Where a redirect points: the host the request was made for, another host, or another scheme.
-enum class RedirectTarget { SameHost, OtherHost, OtherScheme };
+// Where a redirect points: the origin the request was made for, another port of its host,
+// another host, or another scheme; or, after one step within the origin, another host or scheme;
+// or another origin that sends the request back to its own.
+enum class RedirectTarget {
+    SameHost,
+    OtherPort,
+    OtherHost,
+    OtherScheme,
+    SameHostThenOtherHost,
+    SameHostThenOtherScheme,
+    OtherHostThenBack
+};
 
 using RedirectCase = std::tuple<TRestMethod, bool, int, RedirectTarget>;
 
@@ -270,25 +280,32 @@ std::string redirectCaseName(const ::testing::TestParamInfo<RedirectCase> &AInfo
     const char *methodName = method == TRestMethod::Get ? "Get"
         : method == TRestMethod::Post                   ? "Post"
                                                         : "Delete";
-    const char *targetName = target == RedirectTarget::SameHost ? "SameHost"
-        : target == RedirectTarget::OtherHost                   ? "OtherHost"
-                                                                : "OtherScheme";
+    static const char *const targetNames[] = { "SameHost",
+                                               "OtherPort",
+                                               "OtherHost",
+                                               "OtherScheme",
+                                               "SameHostThenOtherHost",
+                                               "SameHostThenOtherScheme",
+                                               "OtherHostThenBack" };
     return std::string(methodName) + (withBody ? "WithBody" : "NoBody") + std::to_string(status)
-        + targetName;
+        + targetNames[int(target)];
 }
 
 class RestRequestRedirectTest : public RestRequestTest,
                                 public ::testing::WithParamInterface<RedirectCase>
 {
 protected:
-    // The other host: the same machine by another name.
+    // Another origin: the same machine on another port, or by another name.
     FakeBackend elsewhere;
 };
 
 // Every request sent on keeps what it carries, or is refused: a filtered read or a removal that
 // lost its body on the way would act on everything or nothing; a 303 is read with GET; nothing is
-// fetched other than over http or https; a body or an action never leaves the host it was made
-// for, and the token never does.
+// fetched other than over http or https; a body or an action never leaves the origin (scheme,
+// host and port) it was made for, and the credentials never do, nor come back once they stayed
+// behind. A refusal tells whether the server may have acted on the request already: a POST or
+// DELETE sent on once, or answered 303, may have been, and its caller must not take it for
+// never sent.
 TEST_P(RestRequestRedirectTest, KeepsMethodAndBodyOrRefusesTheRedirect)
 {
     const auto &[method, withBody, status, target] = GetParam();
@@ -296,39 +313,86 @@ TEST_P(RestRequestRedirectTest, KeepsMethodAndBodyOrRefusesTheRedirect)
         : method == TRestMethod::Post                   ? "POST"
                                                         : "DELETE";
     const std::string body = withBody ? R"({"listHelper":[3,8]})" : "";
-    const std::string location = target == RedirectTarget::SameHost ? backend.origin() + "/api/novo"
-        : target == RedirectTarget::OtherHost
-        ? "http://localhost:" + std::to_string(elsewhere.port()) + "/api/novo"
-        : "ftp://127.0.0.1:" + std::to_string(elsewhere.port()) + "/api/novo";
-    backend.on(methodName, "/api/antigo", redirectTo(status, location));
-    const auto answerNew = [](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
-        if (ARequest.path != "/api/novo")
-            return std::nullopt;
-        return FakeReply::json(R"({"id":7})");
+    const std::string otherPort = "http://127.0.0.1:" + std::to_string(elsewhere.port());
+    const std::string otherHost = "http://localhost:" + std::to_string(elsewhere.port());
+    const std::string otherScheme = "ftp://127.0.0.1:" + std::to_string(elsewhere.port());
+    // Where the first redirect points, and where the second, from "/api/meio", does.
+    std::string first;
+    std::string second;
+    switch (target) {
+    case RedirectTarget::SameHost:
+        first = backend.origin() + "/api/novo";
+        break;
+    case RedirectTarget::OtherPort:
+        first = otherPort + "/api/novo";
+        break;
+    case RedirectTarget::OtherHost:
+        first = otherHost + "/api/novo";
+        break;
+    case RedirectTarget::OtherScheme:
+        first = otherScheme + "/api/novo";
+        break;
+    case RedirectTarget::SameHostThenOtherHost:
+        first = "/api/meio";
+        second = otherHost + "/api/novo";
+        break;
+    case RedirectTarget::SameHostThenOtherScheme:
+        first = "/api/meio";
+        second = otherScheme + "/api/novo";
+        break;
+    case RedirectTarget::OtherHostThenBack:
+        first = otherHost + "/api/meio";
+        second = backend.origin() + "/api/novo";
+        break;
+    }
+    backend.on(methodName, "/api/antigo", redirectTo(status, first));
+    const int again = status;
+    const auto answer = [&](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
+        if (ARequest.path == "/api/meio")
+            return redirectTo(again, second);
+        if (ARequest.path == "/api/novo")
+            return FakeReply::json(R"({"id":7})");
+        return std::nullopt;
     };
-    backend.setFallback(answerNew);
-    elsewhere.setFallback(answerNew);
-    request.SetResource(QStringLiteral("antigo"))
-        .AddHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer a.b.c"))
-        .SetTimeout(3000);
+    backend.setFallback(answer);
+    elsewhere.setFallback(answer);
+    // The login's Basic authentication goes with a POST; the token with the rest.
+    const std::optional<std::string> credentials = method == TRestMethod::Post
+        ? "Basic " + QByteArray("demo:digest").toBase64().toStdString()
+        : "Bearer a.b.c";
+    request.SetResource(QStringLiteral("antigo")).SetTimeout(3000);
+    if (method == TRestMethod::Post)
+        request.SetBasicAuth(QStringLiteral("demo"), QStringLiteral("digest"));
+    else
+        request.AddHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer a.b.c"));
     if (withBody)
         request.AddBody(QString::fromStdString(body));
 
     const TRestMethod nextMethod = status == 303 ? TRestMethod::Get : method;
     const char *nextName = status == 303 ? "GET" : methodName;
     const bool nextBody = status != 303 && withBody;
-    const bool refused = target == RedirectTarget::OtherScheme
-        || (target == RedirectTarget::OtherHost && (nextBody || nextMethod != TRestMethod::Get));
+    const bool plainRead = !nextBody && nextMethod == TRestMethod::Get;
+    // Refused at the first redirect, or at the second, after one step within the origin.
+    const bool refusedFirst = target == RedirectTarget::OtherScheme
+        || ((target == RedirectTarget::OtherPort || target == RedirectTarget::OtherHost
+             || target == RedirectTarget::OtherHostThenBack)
+            && !plainRead);
+    const bool refusedSecond = target == RedirectTarget::SameHostThenOtherScheme
+        || (target == RedirectTarget::SameHostThenOtherHost && !plainRead);
+    const bool refused = refusedFirst || refusedSecond;
+    const std::string refusedAt = refusedFirst ? first : second;
+    const bool mayHaveActed = method != TRestMethod::Get && (refusedSecond || status == 303);
     try {
         const auto response = request.Execute(method);
-        EXPECT_FALSE(refused) << "followed to " << location;
+        EXPECT_FALSE(refused) << "followed to " << refusedAt;
         EXPECT_EQ(response->StatusCode, 200);
         EXPECT_EQ(response->Content(), QStringLiteral(R"({"id":7})"));
     } catch (const ENetHTTPClientRedirectRefused &refusal) {
         EXPECT_TRUE(refused) << refusal.Message().toStdString();
         EXPECT_EQ(refusal.Message(),
-                  ENetHTTPClientRedirectRefused::UserTextFor(QString::fromStdString(location))
-                      + QStringLiteral("IDU:") + QString::fromStdString(location));
+                  ENetHTTPClientRedirectRefused::UserTextFor(QString::fromStdString(refusedAt))
+                      + QStringLiteral("IDU:") + QString::fromStdString(refusedAt));
+        EXPECT_EQ(refusal.RequestSent(), mayHaveActed);
     } catch (const ENetHTTPClientException &failure) {
         ADD_FAILURE() << failure.Message().toStdString();
     }
@@ -338,21 +402,54 @@ TEST_P(RestRequestRedirectTest, KeepsMethodAndBodyOrRefusesTheRedirect)
     ASSERT_GE(here.size(), 1u);
     EXPECT_EQ(here.front().method, methodName);
     EXPECT_EQ(here.front().body, body);
-    if (refused) {
+    EXPECT_EQ(here.front().header("Authorization"), credentials);
+    // What went on within the origin keeps the credentials; what left it, or came back after,
+    // has none.
+    const auto expectSentOn
+        = [&](const RecordedRequest &ASentOn, const char *APath, bool AWithCredentials) {
+              EXPECT_EQ(ASentOn.path, APath);
+              EXPECT_EQ(ASentOn.method, nextName);
+              EXPECT_EQ(ASentOn.body, nextBody ? body : "");
+              EXPECT_EQ(ASentOn.header("Authorization"),
+                        AWithCredentials ? credentials : std::nullopt);
+          };
+    if (refusedFirst) {
         EXPECT_EQ(here.size(), 1u);
         EXPECT_EQ(elsewhere.acceptedConnections(), 0);
         return;
     }
-    const std::vector<RecordedRequest> &followed
-        = target == RedirectTarget::SameHost ? here : there;
-    ASSERT_EQ(followed.size(), target == RedirectTarget::SameHost ? 2u : 1u);
-    const RecordedRequest &sentOn = followed.back();
-    EXPECT_EQ(sentOn.path, "/api/novo");
-    EXPECT_EQ(sentOn.method, nextName);
-    EXPECT_EQ(sentOn.body, nextBody ? body : "");
-    EXPECT_EQ(sentOn.header("Authorization"),
-              target == RedirectTarget::SameHost ? std::optional<std::string>("Bearer a.b.c")
-                                                 : std::nullopt);
+    switch (target) {
+    case RedirectTarget::SameHost:
+        ASSERT_EQ(here.size(), 2u);
+        expectSentOn(here.back(), "/api/novo", true);
+        EXPECT_EQ(elsewhere.acceptedConnections(), 0);
+        break;
+    case RedirectTarget::OtherPort:
+    case RedirectTarget::OtherHost:
+        EXPECT_EQ(here.size(), 1u);
+        ASSERT_EQ(there.size(), 1u);
+        expectSentOn(there.back(), "/api/novo", false);
+        break;
+    case RedirectTarget::SameHostThenOtherHost:
+    case RedirectTarget::SameHostThenOtherScheme:
+        ASSERT_EQ(here.size(), 2u);
+        expectSentOn(here.back(), "/api/meio", true);
+        if (refusedSecond) {
+            EXPECT_EQ(elsewhere.acceptedConnections(), 0);
+            break;
+        }
+        ASSERT_EQ(there.size(), 1u);
+        expectSentOn(there.back(), "/api/novo", false);
+        break;
+    case RedirectTarget::OtherHostThenBack:
+        ASSERT_EQ(there.size(), 1u);
+        expectSentOn(there.back(), "/api/meio", false);
+        ASSERT_EQ(here.size(), 2u);
+        expectSentOn(here.back(), "/api/novo", false);
+        break;
+    case RedirectTarget::OtherScheme:
+        break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,8 +459,12 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Bool(),
                        ::testing::Values(301, 302, 303, 307, 308),
                        ::testing::Values(RedirectTarget::SameHost,
+                                         RedirectTarget::OtherPort,
                                          RedirectTarget::OtherHost,
-                                         RedirectTarget::OtherScheme)),
+                                         RedirectTarget::OtherScheme,
+                                         RedirectTarget::SameHostThenOtherHost,
+                                         RedirectTarget::SameHostThenOtherScheme,
+                                         RedirectTarget::OtherHostThenBack)),
     redirectCaseName);
 
 struct RedirectRule
@@ -386,8 +487,10 @@ class RestRedirectRuleTest : public ::testing::TestWithParam<RedirectRule>
 {
 };
 
-// The steps between schemes the loopback table cannot reach: nothing that went over TLS goes on
-// in plain text, the self-update's download included; plain HTTP goes up to HTTPS on its host.
+// The steps between schemes and the addresses the loopback table cannot reach: nothing that went
+// over TLS goes on in plain text, the self-update's download included; plain HTTP goes up to
+// HTTPS on its host and their default ports, and no other port is the same origin, however the
+// scheme, the host or the port is written.
 TEST_P(RestRedirectRuleTest, FollowsOnlyOverHttpAndNeverDownToPlainText)
 {
     const RedirectRule &rule = GetParam();
@@ -447,7 +550,91 @@ INSTANTIATE_TEST_SUITE_P(Schemes,
                                                           302,
                                                           TRestMethod::Get,
                                                           false,
-                                                          false }),
+                                                          false },
+                                           RedirectRule { "HttpToHttpsDefaultPortsWrittenSave",
+                                                          "http://api.zunta.com.br:80/banco",
+                                                          "https://api.zunta.com.br:443/banco",
+                                                          308,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          true },
+                                           RedirectRule { "HttpToHttpsOtherPortSave",
+                                                          "http://api.zunta.com.br/banco",
+                                                          "https://api.zunta.com.br:8443/banco",
+                                                          308,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "HttpOtherPortToHttpsSave",
+                                                          "http://api.zunta.com.br:8080/banco",
+                                                          "https://api.zunta.com.br/banco",
+                                                          307,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "HttpsOtherPortDelete",
+                                                          "https://api.zunta.com.br/banco",
+                                                          "https://api.zunta.com.br:8443/banco",
+                                                          307,
+                                                          TRestMethod::Delete,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "HttpsDefaultPortWrittenDelete",
+                                                          "https://api.zunta.com.br/banco",
+                                                          "https://api.zunta.com.br:443/banco",
+                                                          307,
+                                                          TRestMethod::Delete,
+                                                          true,
+                                                          true },
+                                           RedirectRule { "UppercaseSchemeAndHostSave",
+                                                          "HTTPS://API.Zunta.com.br/banco",
+                                                          "https://api.zunta.com.br:443/banco",
+                                                          308,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          true },
+                                           RedirectRule { "UppercaseSchemeOtherPortSave",
+                                                          "HTTP://api.zunta.com.br/banco",
+                                                          "HTTP://api.zunta.com.br:8080/banco",
+                                                          307,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "Ipv6SameOriginSave",
+                                                          "http://[::1]:8080/banco",
+                                                          "http://[0:0::1]:8080/novo",
+                                                          307,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          true },
+                                           RedirectRule { "Ipv6OtherPortSave",
+                                                          "http://[::1]:8080/banco",
+                                                          "http://[::1]:8081/banco",
+                                                          307,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "Ipv6OtherHostSave",
+                                                          "http://[::1]:8080/banco",
+                                                          "http://[::2]:8080/banco",
+                                                          307,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          false },
+                                           RedirectRule { "Ipv6OtherPortRead",
+                                                          "http://[::1]:8080/banco",
+                                                          "http://[::1]:8081/banco",
+                                                          302,
+                                                          TRestMethod::Get,
+                                                          false,
+                                                          true },
+                                           RedirectRule { "SeeOtherToOtherPortRead",
+                                                          "http://api.zunta.com.br/banco",
+                                                          "http://api.zunta.com.br:8080/banco/7",
+                                                          303,
+                                                          TRestMethod::Post,
+                                                          true,
+                                                          true }),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // --- Replies past what a call keeps -------------------------------------------------------------

@@ -100,6 +100,9 @@ TEST_F(SftpClientTest, UploadReplacesDownloadReadsAndDeleteRemovesAFile)
     client.DeleteFile(QStringLiteral("AÇÃO.txt"));
     EXPECT_FALSE(QFile::exists(server.Outbox() + QStringLiteral("/AÇÃO.txt")));
     const QString missing = FailureOf([&] { client.DownloadStream(QStringLiteral("AÇÃO.txt")); });
+    EXPECT_TRUE(
+        missing.startsWith(QStringLiteral("ERROR:Falha na comunicação com o servidor SFTP: ")))
+        << missing.toStdString();
     EXPECT_TRUE(missing.contains(QStringLiteral("No such file"))) << missing.toStdString();
 }
 

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <memory>
 
 namespace {
@@ -210,6 +212,7 @@ struct DemoRouteCase
     const char *body;
     int status;
     const char *route; // as its "Demo-Route" header names it
+    bool list = false; // answers a page of rows
 };
 
 const DemoRouteCase kDemoRouteCases[] = {
@@ -228,7 +231,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /menu-sistema/menu-superior" },
+      "GET /menu-sistema/menu-superior",
+      true },
     { "WindowPermission",
       "GET",
       "/form-permission",
@@ -242,7 +246,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /formulario-perfil-permissao/perfil-permissao/*" },
+      "GET /formulario-perfil-permissao/perfil-permissao/*",
+      true },
     { "PasswordChange",
       "POST",
       "/usuario/modify-password/2",
@@ -263,7 +268,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "fix-filter=PARENTESCO",
       "",
       200,
-      "GET /lista-sistema" },
+      "GET /lista-sistema",
+      true },
     { "PostalCode", "GET", "/ws/30130010/json/", "", "", 200, "GET /ws/*/json" },
     { "StateBySign",
       "GET",
@@ -295,8 +301,15 @@ const DemoRouteCase kDemoRouteCases[] = {
       "GET /logradouro/pesquisa-logradouro" },
     { "CityOfCompany", "GET", "/municipio/empresa/1", "", "", 200, "GET /municipio/empresa/*" },
     { "CityOfPerson", "GET", "/municipio/pessoa/2", "", "", 200, "GET /municipio/pessoa/*" },
-    { "AddressesOfPerson", "GET", "/endereco/pessoa/1", "", "", 200, "GET /endereco/pessoa/*" },
-    { "ContactsOfPerson", "GET", "/contato/pessoa/1", "", "", 200, "GET /contato/pessoa/*" },
+    { "AddressesOfPerson",
+      "GET",
+      "/endereco/pessoa/1",
+      "",
+      "",
+      200,
+      "GET /endereco/pessoa/*",
+      true },
+    { "ContactsOfPerson", "GET", "/contato/pessoa/1", "", "", 200, "GET /contato/pessoa/*", true },
     { "CompanySettings",
       "POST",
       "/empresa",
@@ -311,14 +324,16 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /usuario-empresa/usuario/*" },
+      "GET /usuario-empresa/usuario/*",
+      true },
     { "UsersProfiles",
       "GET",
       "/usuario-empresa-perfil-permissao",
       "",
       "",
       200,
-      "GET /usuario-empresa-perfil-permissao/**" },
+      "GET /usuario-empresa-perfil-permissao/**",
+      true },
     { "UsersAccounts", "GET", "/usuario-conta", "", "", 304, "GET /usuario-conta/**" },
     { "UsersSettlementAccounts",
       "GET",
@@ -326,7 +341,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /usuario-forma-baixa-conta/**" },
+      "GET /usuario-forma-baixa-conta/**",
+      true },
     { "CallersMethodOfAnAccount",
       "GET",
       "/usuario-forma-baixa-conta/forma-baixa/1050",
@@ -347,7 +363,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /item-carencia/carencia/*" },
+      "GET /item-carencia/carencia/*",
+      true },
     { "WaitingPeriodSave",
       "POST",
       "/carencia/complex",
@@ -355,7 +372,7 @@ const DemoRouteCase kDemoRouteCases[] = {
       R"({"id":0,"descricao":"NOVA","itemCarencias":{"listHelper":[]}})",
       200,
       "POST /carencia/complex" },
-    { "ServiceStock", "GET", "/servico-estoque/404", "", "", 200, "GET /servico-estoque/*" },
+    { "ServiceStock", "GET", "/servico-estoque/404", "", "", 200, "GET /servico-estoque/*", true },
     { "ServiceWaitingPeriods",
       "GET",
       "/carencia-servico",
@@ -371,7 +388,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /atualizacao-valores/planos" },
+      "GET /atualizacao-valores/planos",
+      true },
     { "PlanCurrentValues",
       "GET",
       "/atualizacao-valores/planos/700",
@@ -385,7 +403,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /atualizacao-valores/servicos" },
+      "GET /atualizacao-valores/servicos",
+      true },
     { "ServiceCurrentValues",
       "GET",
       "/atualizacao-valores/servicos/401",
@@ -427,14 +446,16 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /layout-mapfre/excel/*/*/*" },
+      "GET /layout-mapfre/excel/*/*/*",
+      true },
     { "InsurerFileOfBatch",
       "GET",
       "/layout-mapfre/new/1357",
       "",
       "",
       200,
-      "GET /layout-mapfre/*/*" },
+      "GET /layout-mapfre/*/*",
+      true },
     { "ContractSave",
       "POST",
       "/contrato/complex",
@@ -449,21 +470,24 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /dependente-contrato/ativo/*" },
+      "GET /dependente-contrato/ativo/*",
+      true },
     { "MembersOfContract",
       "GET",
       "/dependente-contrato/contrato/750",
       "",
       "",
       200,
-      "GET /dependente-contrato/contrato/*" },
+      "GET /dependente-contrato/contrato/*",
+      true },
     { "PlansOfContract",
       "GET",
       "/plano-periodo-contrato/contrato/750",
       "",
       "",
       200,
-      "GET /plano-periodo-contrato/contrato/*" },
+      "GET /plano-periodo-contrato/contrato/*",
+      true },
     // Contract 750 has no member-plan links in the seed.
     { "MemberPlanLinksOfContract",
       "GET",
@@ -584,7 +608,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /itens-entrada-estoque/entradas_estoque/*" },
+      "GET /itens-entrada-estoque/entradas_estoque/*",
+      true },
     { "StockEntrySave",
       "POST",
       "/entradas-estoque/complex",
@@ -592,7 +617,14 @@ const DemoRouteCase kDemoRouteCases[] = {
       R"({"idPessoa":1,"itensEntradasEstoque":{"listHelper":[{"idServico":404,"quantidade":1}]}})",
       200,
       "POST /entradas-estoque/complex" },
-    { "KitMembers", "GET", "/servico/servico-kit/401", "", "", 200, "GET /servico/servico-kit/*" },
+    { "KitMembers",
+      "GET",
+      "/servico/servico-kit/401",
+      "",
+      "",
+      200,
+      "GET /servico/servico-kit/*",
+      true },
     { "ServiceOrderClosing",
       "POST",
       "/ordem-servico/fechamento",
@@ -620,14 +652,16 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /servico-ordem-servico/falecido/*" },
+      "GET /servico-ordem-servico/falecido/*",
+      true },
     { "CollectorsOfAContract",
       "GET",
       "/colaborador",
       "fix-filter=750",
       "",
       200,
-      "GET /colaborador" },
+      "GET /colaborador",
+      true },
     { "RenegotiationCancellation",
       "POST",
       "/renegociacao-parcela/cancelamento",
@@ -641,14 +675,16 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       R"({"listHelper":[1202,1211,1221]})",
       200,
-      "GET /parcela-titulo/parcela-baixa" },
+      "GET /parcela-titulo/parcela-baixa",
+      true },
     { "ContractOpenInstalments",
       "GET",
       "/parcela-titulo/parcela-baixa/750",
       "somente-ate-o-mes-vigente=0",
       "",
       200,
-      "GET /parcela-titulo/parcela-baixa/*" },
+      "GET /parcela-titulo/parcela-baixa/*",
+      true },
     { "ContractWaitingPeriodNote",
       "GET",
       "/carencia/texto-carencia/750",
@@ -669,21 +705,24 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /cobranca-eletronica/*/*" },
+      "GET /cobranca-eletronica/*/*",
+      true },
     { "ContractReceiptHistory",
       "GET",
       "/historico-recebimento/750",
       "page=1&limit=100",
       "",
       200,
-      "GET /historico-recebimento/*" },
+      "GET /historico-recebimento/*",
+      true },
     { "EarlierSystemReceiptHistory",
       "GET",
       "/historico-recebimento-selbra/750",
       "page=1&limit=100",
       "",
       200,
-      "GET /historico-recebimento-selbra/*" },
+      "GET /historico-recebimento-selbra/*",
+      true },
     { "Report", "GET", "/report/cobranca/carne", "", "{}", 200, "GET /report/**" },
     { "ServiceOrderContractAtTheRoot",
       "GET",
@@ -705,7 +744,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       "",
       200,
-      "GET /dependente-contrato/contrato/*/plano/*" },
+      "GET /dependente-contrato/contrato/*/plano/*",
+      true },
     { "MembersCardValidity",
       "POST",
       "/dependente-contrato/validade-cartao",
@@ -720,7 +760,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "fix-filter=CONTRATO_PROPRIO_DEPENDENTE_CONTRATO",
       "",
       200,
-      "GET /relatorio" },
+      "GET /relatorio",
+      true },
     { "MemberAppToken",
       "GET",
       "/token-acesso/app-associado",
@@ -741,7 +782,8 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       R"({"listaStatus":"7311#PENDENTE"})",
       200,
-      "GET /log-processamento" },
+      "GET /log-processamento",
+      true },
     { "ProcessingLogCancellation",
       "POST",
       "/log-processamento/cancelamento/7351",
@@ -795,6 +837,201 @@ INSTANTIATE_TEST_SUITE_P(Routes,
                          DemoRouteTest,
                          ::testing::ValuesIn(kDemoRouteCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// One list read as the client reads it: a seed resource's own list, or a route's list.
+struct DemoListCase
+{
+    std::string name;
+    QString path;
+    QString query; // "name=value&name=value", paging aside
+    QString body;
+};
+
+void PrintTo(const DemoListCase &c, std::ostream *os)
+{
+    *os << c.path.toStdString();
+}
+
+// Every list route of the stand-in: each seed resource's list and each list the route table
+// asks for with rows to list. The connection reads the caller's companies whole, asking no page.
+std::vector<DemoListCase> demoListCases()
+{
+    std::vector<DemoListCase> cases;
+    for (const DemoListRoute &list : kDemoListRoutes) {
+        std::string name = "List";
+        bool upper = true;
+        for (const char *c = list.resource + 1; *c; ++c) {
+            if (*c == '-') {
+                upper = true;
+                continue;
+            }
+            name += upper ? char(std::toupper(*c)) : *c;
+            upper = false;
+        }
+        cases.push_back({ name, QString::fromUtf8(list.resource), QString(), QString() });
+    }
+    for (const DemoRouteCase &c : kDemoRouteCases) {
+        if (!c.list)
+            continue;
+        QStringList query;
+        for (const QString &pair : QString::fromUtf8(c.query).split(u'&', Qt::SkipEmptyParts))
+            if (!pair.startsWith(QLatin1String("page="))
+                && !pair.startsWith(QLatin1String("limit=")))
+                query << pair;
+        cases.push_back(
+            { c.name, QString::fromUtf8(c.path), query.join(u'&'), QString::fromUtf8(c.body) });
+    }
+    return cases;
+}
+
+// The routes that list rows made of another resource's: the collectors of a contract come of
+// its portfolio's links, the services of a deceased's plans of the plans' service rows.
+const std::map<std::string, const char *> kGrownThrough {
+    { "CollectorsOfAContract", "/colaborador-carteira" },
+    { "ServicesOfADeceasedsPlans", "/servico-plano" },
+};
+
+class DemoListPagingTest : public DemoBackendTest,
+                           public ::testing::WithParamInterface<DemoListCase>
+{
+protected:
+    // The list asked for page APage of ALimit rows, or whole ("X-Paginate" "false") without a
+    // page.
+    std::shared_ptr<TRestResponse> ask(int APage = 0, int ALimit = 0)
+    {
+        const DemoListCase &c = GetParam();
+        TRestRequest request;
+        fake.connection().SetInfoRequest(request);
+        request.SetResource(c.path);
+        for (const QString &pair : c.query.split(u'&', Qt::SkipEmptyParts))
+            request.AddParameter(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        request.AddHeader(QStringLiteral("X-Paginate"),
+                          APage > 0 ? QStringLiteral("true") : QStringLiteral("false"));
+        if (APage > 0)
+            request.AddParameter(QStringLiteral("page"), QString::number(APage))
+                .AddParameter(QStringLiteral("limit"), QString::number(ALimit));
+        if (!c.body.isEmpty())
+            request.AddBody(c.body);
+        return request.Get();
+    }
+
+    static QJsonObject replyOf(const std::shared_ptr<TRestResponse> &AResponse)
+    {
+        return QJsonDocument::fromJson(AResponse->RawBytes).object();
+    }
+
+    // Copies with new ids of the rows a list is made of, in the seed resource that holds them
+    // all (each a row whose members the listed row shows as stored) or the one kGrownThrough
+    // names, until the list passes a page of 100 rows; false when no resource holds them.
+    bool growPastAPage(const QJsonArray &AListed)
+    {
+        QString resource;
+        QJsonArray held;
+        if (const auto through = kGrownThrough.find(GetParam().name);
+            through != kGrownThrough.end()) {
+            resource = QString::fromUtf8(through->second);
+            held = demo.store().rows(resource);
+        } else {
+            resource = heldIn(AListed, held);
+        }
+        if (resource.isEmpty())
+            return false;
+        QJsonArray copies;
+        qint64 next = 9000000;
+        for (qsizetype copy = 0; (copy + 1) * AListed.size() <= 100; ++copy)
+            for (const QJsonValue &row : std::as_const(held)) {
+                QJsonObject copied = row.toObject();
+                copied.insert(QStringLiteral("id"), double(next++));
+                copies.append(copied);
+            }
+        demo.store().seed(resource, copies);
+        return true;
+    }
+
+    // The resource whose stored rows AListed shows (into AHeld), the list's own first; empty
+    // when none.
+    QString heldIn(const QJsonArray &AListed, QJsonArray &AHeld)
+    {
+        QFile file(QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList resources = QJsonDocument::fromJson(file.readAll())
+                                    .object()
+                                    .value(QStringLiteral("recursos"))
+                                    .toObject()
+                                    .keys();
+        // The list's own resource first, seeded or made at login.
+        const QString own = u'/' + GetParam().path.section(u'/', 1, 1);
+        resources.removeAll(own);
+        resources.prepend(own);
+        const auto shows = [](const QJsonObject &AListed, const QJsonObject &AStored) {
+            for (auto member = AStored.begin(); member != AStored.end(); ++member)
+                if (AListed.contains(member.key()) && AListed.value(member.key()) != member.value())
+                    return false;
+            return AListed.value(QStringLiteral("id")) == AStored.value(QStringLiteral("id"));
+        };
+        for (const QString &resource : std::as_const(resources)) {
+            const QJsonArray stored = demo.store().rows(resource);
+            AHeld = QJsonArray();
+            for (const QJsonValue &listed : AListed)
+                for (const QJsonValue &row : stored)
+                    if (shows(listed.toObject(), row.toObject())) {
+                        AHeld.append(row);
+                        break;
+                    }
+            if (AHeld.size() == AListed.size())
+                return resource;
+        }
+        return {};
+    }
+};
+
+// The stand-in pages every list as the back end does: "limit" rows of page "page", with the
+// "total" and "pages" of the whole list, so that a list longer than a page (more than 100 plans)
+// reads as the client reads it, page after page, and no page holds more than it asked for.
+TEST_P(DemoListPagingTest, HonoursLimitAndPageAndTellsTotalAndPages)
+{
+    logar();
+    // The whole list on one page large enough for it.
+    constexpr int OnePage = 10000;
+    QJsonObject whole = replyOf(ask(1, OnePage));
+    ASSERT_TRUE(whole.value(QStringLiteral("listHelper")).isArray());
+    ASSERT_FALSE(whole.value(QStringLiteral("listHelper")).toArray().isEmpty());
+    // Past a page of the client's 100 rows where the rows are a seed resource's; with fewer
+    // rows, pages of fewer.
+    if (growPastAPage(whole.value(QStringLiteral("listHelper")).toArray()))
+        whole = replyOf(ask(1, OnePage));
+    const QJsonArray rows = whole.value(QStringLiteral("listHelper")).toArray();
+    const int total = int(rows.size());
+    ASSERT_GE(total, 2) << "too few rows to page";
+    EXPECT_EQ(whole.value(QStringLiteral("total")).toInt(), total);
+    EXPECT_EQ(whole.value(QStringLiteral("pages")).toInt(), 1);
+    // A read that asks for no paging has every row.
+    EXPECT_EQ(replyOf(ask()).value(QStringLiteral("listHelper")).toArray(), rows);
+    const int limit = total > 100 ? 100 : std::max(1, (total - 1) / 2);
+    const int pages = (total + limit - 1) / limit;
+
+    QJsonArray paged;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const auto response = ask(page, limit);
+        ASSERT_EQ(response->StatusCode, 200);
+        const QJsonObject reply = replyOf(response);
+        EXPECT_EQ(reply.value(QStringLiteral("total")).toInt(-1), total);
+        EXPECT_EQ(reply.value(QStringLiteral("pages")).toInt(-1), pages);
+        const QJsonArray pageRows = reply.value(QStringLiteral("listHelper")).toArray();
+        EXPECT_EQ(pageRows.size(), page < pages ? limit : total - (pages - 1) * limit);
+        for (const QJsonValue &row : pageRows)
+            paged.append(row);
+    }
+    EXPECT_EQ(paged, rows);
+    EXPECT_EQ(ask(pages + 1, limit)->StatusCode, 304);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists,
+                         DemoListPagingTest,
+                         ::testing::ValuesIn(demoListCases()),
+                         [](const auto &info) { return info.param.name; });
 
 // A merge that drops a route fails here: each seed resource lists every seeded row, through its
 // own route where it has one.

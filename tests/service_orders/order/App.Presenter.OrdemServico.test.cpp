@@ -481,6 +481,37 @@ TEST_F(FechamentoOrdemServicoTest, ARefusedClosingShowsTheReplyAndRaisesNothing)
               (QStringList { kFechar, kBoletos, "WARNING:Ordem de serviço já fechada." }));
 }
 
+// A closing the back end answered "see other" to an address the client does not go to has been
+// acted on, or may have been: the doubt reaches the caller, never a failure that lets the clerk
+// close the order again; and a closing sent on within the back end's origin and refused after
+// alike.
+TEST_F(FechamentoOrdemServicoTest,
+       AClosingOrCancellationRedirectedWhereTheClientWillNotGoIsOfUnknownOutcome)
+{
+    const QString unknown = QStringLiteral(
+        "WARNING:O servidor não respondeu a tempo e não se sabe se a operação foi concluída.");
+    FakeReply seeOther = FakeReply::empty(303);
+    seeOther.headers = { { "Location", "ftp://127.0.0.1/ordem-servico/42" } };
+    backend.on("POST", kFechamento, seeOther);
+    dialogs.answerQuestions({ kYes, kNo });
+    EXPECT_EQ(FailureOf([this] { fechar(); }), unknown);
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kFechar, kBoletos }));
+    EXPECT_EQ(backend.count("POST", kFechamento), 1U);
+
+    FakeReply sentOn = FakeReply::empty(307);
+    sentOn.headers = { { "Location", "/ordem-servico/fechamento-42" } };
+    FakeReply elsewhere = FakeReply::empty(307);
+    elsewhere.headers = { { "Location", "http://localhost:1/ordem-servico/fechamento" } };
+    backend.on("POST", kCancelamento, sentOn);
+    backend.on("POST", "/ordem-servico/fechamento-42", elsewhere);
+    TCancelamentoOrdemServicoDto cancelamento;
+    cancelamento.IdOrdemServico = 42;
+    EXPECT_EQ(FailureOf([this, &cancelamento] { presenter->CancelarOrdemServico(cancelamento); }),
+              unknown);
+    EXPECT_EQ(backend.count("POST", kCancelamento), 1U);
+    EXPECT_EQ(backend.count("POST", "/ordem-servico/fechamento-42"), 1U);
+}
+
 // The cancellation of order 42, whose deceased is person 9.
 class CancelamentoOrdemServicoTest : public OrdemServicoPresenterTest
 {

@@ -395,8 +395,12 @@ TEST(LoadQRCodeToImageTest, ShowsABase64PictureAndRaisesForOtherText)
     TImage image;
     TAppUtils::LoadQRCodeToImage(QString::fromLatin1(png.toBase64()), &image);
     EXPECT_EQ(image.bitmap().size(), QSize(8, 8));
-    EXPECT_THROW(TAppUtils::LoadQRCodeToImage(QStringLiteral("bm8gcGljdHVyZQ=="), &image),
-                 Exception);
+    try {
+        TAppUtils::LoadQRCodeToImage(QStringLiteral("bm8gcGljdHVyZQ=="), &image);
+        ADD_FAILURE() << "no failure";
+    } catch (const Exception &failure) {
+        EXPECT_EQ(failure.Message(), QStringLiteral("ERROR:A imagem recebida não é válida."));
+    }
     TAppUtils::LoadQRCodeToImage(QStringLiteral("bm8gcGljdHVyZQ=="), nullptr);
 }
 
@@ -444,7 +448,15 @@ TEST(ReportFileTest, PrintFileTxtSendsWindows1252LinesAndSixEmptyOnes)
 TEST(ReportFileTest, PrintFileTxtFailuresShowNoMessage)
 {
     ScriptedDialogs dialogs;
-    EXPECT_THROW(TAppUtils::PrintFileTXT(QStringLiteral("/nonexistent/report.txt")), Exception);
+    try {
+        TAppUtils::PrintFileTXT(QStringLiteral("/nonexistent/report.txt"));
+        ADD_FAILURE() << "no failure";
+    } catch (const Exception &failure) {
+        // The system's own account of the failure after the client's words.
+        EXPECT_TRUE(failure.Message().startsWith(
+            QStringLiteral("ERROR:Não foi possível abrir o arquivo \"/nonexistent/report.txt\". ")))
+            << failure.Message().toStdString();
+    }
 
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("r.txt"));
@@ -452,7 +464,7 @@ TEST(ReportFileTest, PrintFileTxtFailuresShowNoMessage)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x\n");
     file.close();
-    dialogs.failPrinting(QStringLiteral("Printing failed: lp: no default destination"));
+    dialogs.failPrinting(QStringLiteral("ERROR:Falha na impressão: lp: no default destination"));
     EXPECT_THROW(TAppUtils::PrintFileTXT(fileName), Exception);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(dialogs.rawPrints().isEmpty());
