@@ -410,11 +410,14 @@ bool TFormBaseSubCadastro::followParentTables()
             m_shownRow = row;
         }
     }
-    if (workingCopyDigest() != m_shownSources) {
-        refreshWorkingCopy();
-        keepWorkingCopySources();
-    }
+    followWorkingCopySources();
     return true;
+}
+
+void TFormBaseSubCadastro::followWorkingCopySources()
+{
+    if (workingCopyDigest() != m_shownSources && refreshWorkingCopy())
+        keepWorkingCopySources();
 }
 
 void TFormBaseSubCadastro::afterSave()
