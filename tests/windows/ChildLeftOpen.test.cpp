@@ -277,6 +277,19 @@ protected:
         }
         return targets;
     }
+    // A pass of the list is of that window and child ("window / CHILD").
+    static bool reached(const QStringList &APasses, const char *AText)
+    {
+        return std::any_of(APasses.cbegin(), APasses.cend(), [AText](const QString &AWhat) {
+            return AWhat.startsWith(QLatin1String(AText));
+        });
+    }
+    // "window / CHILD row tag" and what the pass did.
+    static QString named(const QString &AName, const TTarget &ATarget, const QString &ARoad)
+    {
+        return AName + QStringLiteral(" / ") + ATarget.Child->LabelTitleForm->text()
+            + QStringLiteral(" row ") + ATarget.Tag + ARoad;
+    }
     // Every registered window with child windows, a stored record of it opened, and AEach run
     // with the window's name, the window and the record's id; the window closed after.
     void forEachRecordWithChildren(
@@ -347,12 +360,12 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
             for (const TTarget &target : targetsOf(form)) {
                 QStringList opened;
                 for (const TRoad road : { TRoad::None, TRoad::Changed, TRoad::Removed }) {
-                    const QString what = name + QStringLiteral(" / ")
-                        + target.Child->LabelTitleForm->text() + QStringLiteral(" row ")
-                        + target.Tag
-                        + (road == TRoad::Changed       ? QStringLiteral(" changed")
-                               : road == TRoad::Removed ? QStringLiteral(" removed")
-                                                        : QStringLiteral(" left as it was"));
+                    const QString what
+                        = named(name,
+                                target,
+                                road == TRoad::Changed       ? QStringLiteral(" changed")
+                                    : road == TRoad::Removed ? QStringLiteral(" removed")
+                                                             : QStringLiteral(" left as it was"));
                     const std::optional<QJsonValue> closed = pass(form,
                                                                   id,
                                                                   target.Parent,
@@ -397,13 +410,9 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
             }
         });
     // The drive reached the contract's members and add-ons and the person's addresses.
-    const auto reached = [&compared](const char *AText) {
-        return std::any_of(compared.cbegin(), compared.cend(), [AText](const QString &AWhat) {
-            return AWhat.startsWith(QLatin1String(AText));
-        });
-    };
-    EXPECT_TRUE(reached("TFormCadastroContrato / SEGURADOS")) << compared.join(u'\n').toStdString();
-    EXPECT_TRUE(reached("TFormCadastroPessoa")) << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(reached(compared, "TFormCadastroContrato / SEGURADOS"))
+        << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(reached(compared, "TFormCadastroPessoa")) << compared.join(u'\n').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
@@ -656,12 +665,12 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
             for (const TTarget &target : targetsOf(form))
                 for (const TAround road :
                      { TAround::GroupSwitched, TAround::TypedInPart, TAround::SaveRefused }) {
-                    const QString what = name + QStringLiteral(" / ")
-                        + target.Child->LabelTitleForm->text() + QStringLiteral(" row ")
-                        + target.Tag
-                        + (road == TAround::GroupSwitched     ? QStringLiteral(", groups switched")
-                               : road == TAround::TypedInPart ? QStringLiteral(", a date in part")
-                                                              : QStringLiteral(", a save refused"));
+                    const QString what = named(
+                        name,
+                        target,
+                        road == TAround::GroupSwitched     ? QStringLiteral(", groups switched")
+                            : road == TAround::TypedInPart ? QStringLiteral(", a date in part")
+                                                           : QStringLiteral(", a save refused"));
                     const std::optional<QStringList> found = around(form, id, target, road);
                     if (!found) {
                         skipped << what + QStringLiteral(": ") + m_why;
@@ -672,12 +681,7 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
                         faults << what + QStringLiteral(": ") + found->join(QStringLiteral("; "));
                 }
         });
-    const auto reached = [&driven](const char *AText) {
-        return std::any_of(driven.cbegin(), driven.cend(), [AText](const QString &AWhat) {
-            return AWhat.startsWith(QLatin1String(AText));
-        });
-    };
-    EXPECT_TRUE(reached("TFormCadastroContrato / SEGURADOS"))
+    EXPECT_TRUE(reached(driven, "TFormCadastroContrato / SEGURADOS"))
         << (driven + skipped).join(u'\n').toStdString();
     EXPECT_GT(m_linksSwitched, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
