@@ -7,14 +7,15 @@
 #include "App.Presenter.PlanoDependenteContrato.h"
 #include "Common.Lib.Utils.h"
 
-#include <QScopeGuard>
-
 #include "Align.h"
+#include "DateEdit.h"
 #include "Layouts.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
+
+#include <utility>
 
 TFormBaseSubCadastroVinculoPlano::TFormBaseSubCadastroVinculoPlano(const QString &AClassName,
                                                                    QWidget *AParent,
@@ -76,6 +77,9 @@ void TFormBaseSubCadastroVinculoPlano::checkSave()
 
 void TFormBaseSubCadastroVinculoPlano::limparVinculos()
 {
+    m_escolhasIniciais.clear();
+    m_escolhasPendentes.clear();
+    m_trabalhoNovo = false;
     m_frameListPlanoDependenteContrato->ClearList();
     TMemTable &trabalho = m_planoDependenteContratoPresenter->DataSetInfo();
     if (trabalho.Active())
@@ -130,6 +134,8 @@ void TFormBaseSubCadastroVinculoPlano::encherVinculos(
     trabalho.SetFiltered(false);
     if (trabalho.RecordCount() > 0)
         return;
+    m_escolhasIniciais.clear();
+    m_trabalhoNovo = true;
     if (TMemTable *links = vinculosContrato())
         ForEachWholeRow(*links, [&] {
             if (APertence(*links))
@@ -142,9 +148,16 @@ void TFormBaseSubCadastroVinculoPlano::encherVinculos(
 void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(
     const QString &ADescricao, TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro)
 {
-    m_escolhasIniciais = escolhasDoTrabalho();
+    const QHash<QString, TEscolha> atuais = escolhasDoTrabalho();
+    for (auto it = atuais.cbegin(); it != atuais.cend(); ++it)
+        if (!m_escolhasIniciais.contains(it.key()))
+            m_escolhasIniciais.insert(it.key(), it.value());
     aplicarEscolhas(m_escolhasPendentes);
-    keepWorkingCopySources();
+    m_escolhasPendentes.clear();
+    // Only a table filled just now was built from the contract as it stands; over one kept from
+    // before, the contract's changes since are still to follow.
+    if (std::exchange(m_trabalhoNovo, false))
+        keepWorkingCopySources();
     TPlanoDependenteContratoFrameAdapter::MostrarVinculos(*m_frameListPlanoDependenteContrato,
                                                           VertScrollBoxPlanoDependenteContrato,
                                                           m_planoDependenteContratoPresenter.get(),
@@ -179,20 +192,38 @@ void TFormBaseSubCadastroVinculoPlano::workingCopySources(std::vector<TMemTable 
     ATables.push_back(m_contratoPresenter->DataSetDependenteContrato());
 }
 
-void TFormBaseSubCadastroVinculoPlano::refreshWorkingCopy()
+bool TFormBaseSubCadastroVinculoPlano::refreshWorkingCopy()
 {
+    const QList<TPlanoDependenteContratoFrameAdapter *> linhas = linhasPlanoDependente();
     // A check-list never built is built by the save from the tables as they stand.
-    if (linhasPlanoDependente().isEmpty())
-        return;
+    if (linhas.isEmpty())
+        return true;
+    for (const TPlanoDependenteContratoFrameAdapter *row : linhas)
+        if (row->DateEditDataInicial->holdsInvalidDate()
+            || row->DateEditDataFinal->holdsInvalidDate())
+            return false;
     QHash<QString, TEscolha> escolhas;
     const QHash<QString, TEscolha> atuais = escolhasDoTrabalho();
     for (auto it = atuais.cbegin(); it != atuais.cend(); ++it)
         if (m_escolhasIniciais.value(it.key()) != it.value()
             || !m_escolhasIniciais.contains(it.key()))
             escolhas.insert(it.key(), it.value());
-    m_escolhasPendentes = escolhas;
-    const auto esquecer = qScopeGuard([this] { m_escolhasPendentes.clear(); });
     limparVinculos();
+    // Kept until the rebuilt rows are shown: a rebuild whose read fails puts them back on the
+    // next one (the group shown again, or the save).
+    m_escolhasPendentes = escolhas;
+    prepararPlanoDependenteContrato();
+    return true;
+}
+
+void TFormBaseSubCadastroVinculoPlano::mostrarGrupoVinculos()
+{
+    // Rows already built stay as the clerk left them (a date typed in part too): only what
+    // changed in the contract since builds them again.
+    if (!linhasPlanoDependente().isEmpty()) {
+        followWorkingCopySources();
+        return;
+    }
     prepararPlanoDependenteContrato();
 }
 

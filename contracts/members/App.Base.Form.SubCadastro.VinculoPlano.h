@@ -87,7 +87,9 @@ protected:
     void encherVinculos(const std::function<bool(TMemTable &ALinks)> &APertence,
                         std::int64_t AIdPrincipal,
                         bool AFilterIdPlanoPeriodo);
-    // The work table shown as rows, each with its text from the column ADescricao.
+    // The work table shown as rows, each with its text from the column ADescricao. A link shown
+    // for the first time since the table was filled holds its starting choice: what the clerk
+    // makes of it afterwards is the clerk's, whatever groups are shown in between.
     void mostrarVinculos(const QString &ADescricao,
                          TPlanoDependenteContratoFrameAdapter::TFiltroVinculo AFiltro);
     QList<TPlanoDependenteContratoFrameAdapter *> linhasPlanoDependente() const;
@@ -101,8 +103,13 @@ protected:
     // members: those tables are what it follows.
     void workingCopySources(std::vector<TMemTable *> &ATables) const override;
     // The check-list built again from the contract's tables as they stand; a row the clerk ticked,
-    // unticked or dated since it was built keeps that where its link still stands.
-    void refreshWorkingCopy() override;
+    // unticked or dated since it was built keeps that where its link still stands. A row holding
+    // a date typed in part, which its link cannot carry, leaves the check-list as it is: the save
+    // refuses that date before anything is sent, and follows the contract once it is corrected.
+    bool refreshWorkingCopy() override;
+    // The check-list's group shown: the rows built, or, built already, kept as the clerk left
+    // them and built again only where the contract changed since (refreshWorkingCopy).
+    void mostrarGrupoVinculos();
 
     TContratoPresenter *m_contratoPresenter = nullptr;
 
@@ -123,10 +130,13 @@ private:
     // The work table's links take the choices of those names.
     void aplicarEscolhas(const QHash<QString, TEscolha> &AEscolhas);
 
-    // The choices the work table held when its rows were built, and those the clerk made since
-    // that a rebuild puts back.
+    // The choices the work table's links held when they entered it from the contract's tables
+    // (or the back end), and those the clerk made since that a rebuild puts back.
     QHash<QString, TEscolha> m_escolhasIniciais;
     QHash<QString, TEscolha> m_escolhasPendentes;
+    // The work table was just filled from its sources: what it was built from is taken as
+    // followed once it is shown.
+    bool m_trabalhoNovo = false;
 
     std::unique_ptr<TPlanoDependenteContratoPresenter> m_planoDependenteContratoPresenter;
     std::unique_ptr<TFrameList> m_frameListPlanoDependenteContrato;

@@ -126,7 +126,7 @@ void TFormSubCadastroDependenteContrato::changeListMenuGrupo()
         nullptr,
         [this] {
             RectangleHeaderPlanoPeriodoContrato->setVisible(true);
-            prepararPlanoDependenteContrato();
+            mostrarGrupoVinculos();
         },
         nullptr,
         false);

@@ -197,7 +197,7 @@ void TFormSubCadastroPlanoPeriodoContrato::changeListMenuGrupo()
         nullptr,
         [this, botoesDependentes] {
             botoesDependentes(true);
-            prepararPlanoDependenteContrato();
+            mostrarGrupoVinculos();
         },
         nullptr,
         false);

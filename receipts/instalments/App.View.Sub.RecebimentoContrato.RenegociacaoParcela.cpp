@@ -190,6 +190,10 @@ void TFormSubViewRenegociacaoParcela::drawList()
 
 void TFormSubViewRenegociacaoParcela::resetInputs()
 {
+    // An edit the clerk left ends with its inputs: the next "+" adds an instalment.
+    FIdRegistro = 0;
+    EditDiaVencimento->setEnabled(true);
+    EditQuantidadeMeses->setEnabled(true);
     DateEditVencimento->setDate(Date());
     EditDiaVencimento->clear();
     EditValor->clear();
@@ -205,14 +209,13 @@ bool TFormSubViewRenegociacaoParcela::localizar(std::int64_t AIdRegistro)
 
 void TFormSubViewRenegociacaoParcela::editar(TFrameBaseAdapter *AFrame)
 {
-    EditDiaVencimento->setEnabled(false);
-    EditQuantidadeMeses->setEnabled(false);
-    FIdRegistro = AFrame->IdRegistro();
-    if (!localizar(FIdRegistro)) {
-        FIdRegistro = 0;
+    // An instalment not found leaves the inputs as they were.
+    if (!localizar(AFrame->IdRegistro()))
         throw Exception(Format(QStringLiteral("WARNING:A informação de %s não foi localizada."),
                                { QStringLiteral("parcela") }));
-    }
+    FIdRegistro = AFrame->IdRegistro();
+    EditDiaVencimento->setEnabled(false);
+    EditQuantidadeMeses->setEnabled(false);
     const TMemTable &table = FPresenter->DataSetInfo();
     EditValor->setText(FormatFloat(QStringLiteral(",0.00"),
                                    table.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
@@ -261,9 +264,6 @@ void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()
     } else {
         FPresenter->Adicionar(FIdContrato, FIdPessoa, valor, vencimento);
     }
-    FIdRegistro = 0;
-    EditDiaVencimento->setEnabled(true);
-    EditQuantidadeMeses->setEnabled(true);
     drawList();
 }
 

@@ -81,6 +81,7 @@ public:
 
 private:
     void drawList();
+    // The inputs emptied for a new instalment; an edit left open ends with them.
     void resetInputs();
     // "Valor" as typed: decimal comma, 0 when empty or not a number.
     double valorInformado() const;

@@ -384,10 +384,12 @@ bool TFormBaseSubCadastro::followParentTables()
     if (FIdRegistro != 0 && m_shownRow) {
         const std::optional<TRowTexts> row = rowAsStored(FIdRegistro);
         // A row of another stored record in its place (the list read again) is no row of it.
+        // The parent's own numbering of its rows keeps the row the same one: a duplicate's rows
+        // lose their ids, a save's new rows get theirs.
         const QString id = QStringLiteral("ID");
-        if (!row
-            || (m_shownRow->value(id).toLongLong() > 0
-                && row->value(id) != m_shownRow->value(id))) {
+        const std::int64_t idMostrado = m_shownRow->value(id).toLongLong();
+        const std::int64_t idGuardado = row ? row->value(id).toLongLong() : 0;
+        if (!row || (idMostrado > 0 && idGuardado > 0 && idGuardado != idMostrado)) {
             // Removed by another road (its own children with it): what was typed into it has
             // no row left to go to, and bringing the row back would keep what was removed.
             ClearSubForm(false, false);
@@ -410,11 +412,14 @@ bool TFormBaseSubCadastro::followParentTables()
             m_shownRow = row;
         }
     }
-    if (workingCopyDigest() != m_shownSources) {
-        refreshWorkingCopy();
-        keepWorkingCopySources();
-    }
+    followWorkingCopySources();
     return true;
+}
+
+void TFormBaseSubCadastro::followWorkingCopySources()
+{
+    if (workingCopyDigest() != m_shownSources && refreshWorkingCopy())
+        keepWorkingCopySources();
 }
 
 void TFormBaseSubCadastro::afterSave()

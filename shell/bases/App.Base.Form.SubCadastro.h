@@ -105,10 +105,15 @@ protected:
     // them as it follows its row. None by default.
     virtual void workingCopySources(std::vector<TMemTable *> &ATables) const { (void)ATables; }
     // The working copy built again from its sources as they stand now, keeping what the clerk
-    // chose in it where its rows still stand. Nothing by default.
-    virtual void refreshWorkingCopy() { }
+    // chose in it where its rows still stand; false when it was left as it is for now (it holds
+    // input it could not carry over, which the save refuses), so its sources stay to follow.
+    // Nothing by default.
+    virtual bool refreshWorkingCopy() { return true; }
     // What the working copy was built from is taken as it stands now (the copy was just built).
     void keepWorkingCopySources();
+    // A working copy whose sources changed since it was built or last followed is built again
+    // from them (refreshWorkingCopy), and they are taken as followed.
+    void followWorkingCopySources();
 
 private:
     // A row's columns by name, as texts; none when the table holds no row of that ID_REGISTRO.

@@ -1,5 +1,7 @@
+#include "App.Adapter.Frame.PlanoDependenteContrato.h"
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.SubCadastro.VinculoPlano.h"
 #include "App.Base.Presenter.SubCadastro.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
@@ -7,6 +9,7 @@
 #include "Common.Lib.Utils.h"
 
 #include "DateEdit.h"
+#include "CheckBox.h"
 #include "DateTime.h"
 #include "Edit.h"
 #include "MemTable.h"
@@ -19,6 +22,7 @@
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
+#include "support/WidgetInput.h"
 #include "support/WaitIdle.h"
 
 #include <QJsonArray>
@@ -30,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -162,6 +167,32 @@ protected:
         dialogs.clearMessages();
         return true;
     }
+    // The first bound control of the child's record that the save copies and whose column its
+    // table holds: a date edit (ADate), else a plain edit of text; null when it has none.
+    static TItemControl *typedItem(TBaseSubCadastroPresenter &APresenter,
+                                   bool ADate,
+                                   TField **AColumn = nullptr,
+                                   bool AEnabledOnly = false)
+    {
+        TMemTable &table = APresenter.DataSetInfo();
+        for (const std::unique_ptr<TItemControl> &item : APresenter.ListControlsFill()) {
+            if (item->IgnoreSave || item->IsPesquisa()
+                || (AEnabledOnly && !(item->Control() && item->Control()->isEnabled()))
+                || (ADate != bool(qobject_cast<TDateEdit *>(item->Control())))
+                || (!ADate
+                    && (!qobject_cast<TEdit *>(item->Control())
+                        || item->TypeFormat != TFormatterEdit::Null)))
+                continue;
+            TField *field = table.FindField(
+                TUtils::convertClassPropToTableField(item->GetRttiPropName(false)));
+            if (field && field->DataType() == (ADate ? TFieldType::DateTime : TFieldType::String)) {
+                if (AColumn)
+                    *AColumn = field;
+                return item.get();
+            }
+        }
+        return nullptr;
+    }
     // The road on the child's row of that ID_REGISTRO: false when it does not apply.
     static bool takeRoad(TFormBaseMetodoCadastro *AChild, std::int64_t AIdRegistro, TRoad ARoad)
     {
@@ -181,31 +212,26 @@ protected:
         // A column a date edit of the child carries, else one a plain edit carries.
         TField *column = nullptr;
         for (const bool date : { true, false })
-            for (const std::unique_ptr<TItemControl> &item : presenter->ListControlsFill()) {
-                if (column || item->IgnoreSave || item->IsPesquisa()
-                    || (date != bool(qobject_cast<TDateEdit *>(item->Control())))
-                    || (!date
-                        && (!qobject_cast<TEdit *>(item->Control())
-                            || item->TypeFormat != TFormatterEdit::Null)))
-                    continue;
-                TField *field = table.FindField(
-                    TUtils::convertClassPropToTableField(item->GetRttiPropName(false)));
-                if (field
-                    && field->DataType() == (date ? TFieldType::DateTime : TFieldType::String))
-                    column = field;
-            }
+            if (!column)
+                typedItem(*presenter, date, &column);
         if (!column)
             return false;
         const TWholeTable whole(table);
         if (!table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(AIdRegistro)))
             return false;
-        table.Edit();
-        if (column->DataType() == TFieldType::String)
-            column->SetAsString(QStringLiteral("OUTRA VIA"));
-        else
-            column->SetAsDateTime(EncodeDate(2030, 12, 31));
-        table.Post();
+        giveOtherValue(table, *column);
         return true;
+    }
+    // The current row of the table given another road's value in the column: "OUTRA VIA", or
+    // 31/12/2030.
+    static void giveOtherValue(TMemTable &ATable, TField &AColumn)
+    {
+        ATable.Edit();
+        if (AColumn.DataType() == TFieldType::String)
+            AColumn.SetAsString(QStringLiteral("OUTRA VIA"));
+        else
+            AColumn.SetAsDateTime(EncodeDate(2030, 12, 31));
+        ATable.Post();
     }
     // The window saved; the body it sent, none when it sent nothing.
     std::optional<QJsonValue> save(TFormBaseMetodoCadastro *AForm)
@@ -222,6 +248,70 @@ protected:
                     QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object());
         dialogs.clearMessages();
         return body;
+    }
+
+    // A child's stored row the drive opens: of the record (no Parent), or of the parent's row.
+    struct TTarget
+    {
+        QPointer<TFormBaseMetodoCadastro> Parent;
+        QString ParentTag;
+        QPointer<TFormBaseMetodoCadastro> Child;
+        QString Tag;
+    };
+    // Each child of the open record, and each child of a child's first stored row.
+    QList<TTarget> targetsOf(TFormBaseMetodoCadastro *AForm)
+    {
+        QList<TTarget> targets;
+        for (const QPointer<TFormBaseMetodoCadastro> &child : AForm->ListSubCadastros()) {
+            TFrameBaseAdapterCadastro *row = child ? storedRow(child) : nullptr;
+            if (!row)
+                continue;
+            const QString tag = row->TagString;
+            targets << TTarget { nullptr, {}, child, tag };
+            if (child->ListSubCadastros().empty() || !openRow(child, tag))
+                continue;
+            for (const QPointer<TFormBaseMetodoCadastro> &grandchild : child->ListSubCadastros())
+                if (TFrameBaseAdapterCadastro *inner = grandchild ? storedRow(grandchild) : nullptr)
+                    targets << TTarget { child, tag, grandchild, inner->TagString };
+            backToList(child);
+        }
+        return targets;
+    }
+    // A pass of the list is of that window and child ("window / CHILD").
+    static bool reached(const QStringList &APasses, const char *AText)
+    {
+        return std::any_of(APasses.cbegin(), APasses.cend(), [AText](const QString &AWhat) {
+            return AWhat.startsWith(QLatin1String(AText));
+        });
+    }
+    // "window / CHILD row tag" and what the pass did.
+    static QString named(const QString &AName, const TTarget &ATarget, const QString &ARoad)
+    {
+        return AName + QStringLiteral(" / ") + ATarget.Child->LabelTitleForm->text()
+            + QStringLiteral(" row ") + ATarget.Tag + ARoad;
+    }
+    // Every registered window with child windows, a stored record of it opened, and AEach run
+    // with the window's name, the window and the record's id; the window closed after.
+    void forEachRecordWithChildren(
+        const std::function<void(const QString &, TFormBaseMetodoCadastro *, const QString &)>
+            &AEach)
+    {
+        for (const QString &name : RegisteredWindowNames()) {
+            TFormBaseMetodoCadastro *form = openRegistration(name);
+            if (!form || form->ListSubCadastros().empty()) {
+                if (form)
+                    closeRegistration(form);
+                continue;
+            }
+            SearchUntilEditableRow(form);
+            TFrameBaseAdapterCadastro *listed = FirstEditableRow(form->VertScrollBoxDados);
+            const QString id = listed ? listed->TagString : QString();
+            if (!id.isEmpty() && openRecord(form, id)) {
+                AEach(name, form, id);
+                backToList(form);
+            }
+            closeRegistration(form);
+        }
     }
 
     // What the last save said, and whether the last pass came to its save.
@@ -265,103 +355,335 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
 {
     QStringList faults;
     QStringList compared;
-    for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = openRegistration(name);
-        if (!form || form->ListSubCadastros().empty()) {
-            if (form)
-                closeRegistration(form);
-            continue;
+    forEachRecordWithChildren(
+        [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
+            for (const TTarget &target : targetsOf(form)) {
+                QStringList opened;
+                for (const TRoad road : { TRoad::None, TRoad::Changed, TRoad::Removed }) {
+                    const QString what
+                        = named(name,
+                                target,
+                                road == TRoad::Changed       ? QStringLiteral(" changed")
+                                    : road == TRoad::Removed ? QStringLiteral(" removed")
+                                                             : QStringLiteral(" left as it was"));
+                    const std::optional<QJsonValue> closed = pass(form,
+                                                                  id,
+                                                                  target.Parent,
+                                                                  target.ParentTag,
+                                                                  target.Child,
+                                                                  target.Tag,
+                                                                  road,
+                                                                  false);
+                    const std::optional<QJsonValue> open = pass(form,
+                                                                id,
+                                                                target.Parent,
+                                                                target.ParentTag,
+                                                                target.Child,
+                                                                target.Tag,
+                                                                road,
+                                                                true);
+                    if (!closed)
+                        continue;
+                    // A row this drive cannot leave open (a window that shows only its one record)
+                    // is no case.
+                    if (!open && (road == TRoad::None || !m_saveRan))
+                        continue;
+                    if (!open) {
+                        faults << what + QStringLiteral(": left open, nothing was sent: ")
+                                + m_said.join(u'|');
+                    } else if (*open != *closed) {
+                        QStringList paths;
+                        JsonDifferences(QString(), *open, *closed, paths);
+                        if (road == TRoad::None) {
+                            opened = paths;
+                            continue;
+                        }
+                        for (const QString &path : opened)
+                            paths.removeAll(path);
+                        if (!paths.isEmpty())
+                            faults << what + QStringLiteral(" (left open / closed):\n  ")
+                                    + paths.join(QStringLiteral("\n  "));
+                    }
+                    if (road != TRoad::None)
+                        compared << what;
+                }
+            }
+        });
+    // The drive reached the contract's members and add-ons and the person's addresses.
+    EXPECT_TRUE(reached(compared, "TFormCadastroContrato / SEGURADOS"))
+        << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(reached(compared, "TFormCadastroPessoa")) << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The roads around the rule over the same children. For each child's stored row (of the record,
+// and of a child's first row): the row opened, a plain edit of it (else a date edit) typed into
+// and, in a check-list, its first link's tick switched; then one road, another row of the child's
+// table changed by another road of the window, and the window saved. The body carries what was
+// typed: the text or date, the link ticked, the link unticked among the ids removed. The roads:
+enum class TAround {
+    GroupSwitched, // each group of the row shown, then its first group again
+    // a date edit of the row typed in part: the save is refused naming it and nothing is sent;
+    // the date completed, the window saved again
+    TypedInPart,
+    // the window's save refused by the back end, then the window saved again
+    SaveRefused,
+};
+
+// A string of the value, or of anything inside it, is the text.
+bool carriesText(const QJsonValue &AValue, const QString &AText)
+{
+    if (AValue.isString())
+        return AValue.toString() == AText;
+    if (AValue.isArray()) {
+        const QJsonArray array = AValue.toArray();
+        return std::any_of(array.begin(), array.end(), [&AText](const QJsonValue &AItem) {
+            return carriesText(AItem, AText);
+        });
+    }
+    if (!AValue.isObject())
+        return false;
+    const QJsonObject object = AValue.toObject();
+    return std::any_of(object.begin(), object.end(), [&AText](const QJsonValue &AItem) {
+        return carriesText(AItem, AText);
+    });
+}
+
+// A list of removed ids ("remove…") of the value, or of anything inside it, holds the id.
+bool removesId(const QJsonValue &AValue, qint64 AId)
+{
+    if (AValue.isArray()) {
+        const QJsonArray array = AValue.toArray();
+        return std::any_of(array.begin(), array.end(), [AId](const QJsonValue &AItem) {
+            return removesId(AItem, AId);
+        });
+    }
+    if (!AValue.isObject())
+        return false;
+    const QJsonObject object = AValue.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key().startsWith(QLatin1String("remove"))) {
+            const QJsonValue list = it.value().isObject()
+                ? it.value().toObject().value(QStringLiteral("listHelper"))
+                : it.value();
+            for (const QJsonValue &id : list.toArray())
+                if (id.toInteger() == AId)
+                    return true;
         }
-        SearchUntilEditableRow(form);
-        TFrameBaseAdapterCadastro *listed = FirstEditableRow(form->VertScrollBoxDados);
-        const QString id = listed ? listed->TagString : QString();
-        if (id.isEmpty() || !openRecord(form, id)) {
-            closeRegistration(form);
-            continue;
+        if (removesId(it.value(), AId))
+            return true;
+    }
+    return false;
+}
+
+class ChildTypedAroundTheRuleTest : public ChildLeftOpenTest
+{
+protected:
+    // Another row than that ID_REGISTRO of the child's table given "OUTRA VIA" (or 31/12/2030) in
+    // the column.
+    static bool
+    changeOtherRow(TBaseSubCadastroPresenter &APresenter, TField *AColumn, std::int64_t AIdRegistro)
+    {
+        TMemTable &table = APresenter.DataSetInfo();
+        if (!table.Active() || table.State() != TDataSetState::Browse)
+            return false;
+        const TWholeTable whole(table);
+        for (table.First(); !table.Eof(); table.Next())
+            if (table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt() != AIdRegistro) {
+                giveOtherValue(table, *AColumn);
+                return true;
+            }
+        return false;
+    }
+    static void typeDate(TDateEdit *AEdit, const QString &ADigits)
+    {
+        AEdit->setIsEmpty(true);
+        AEdit->setFocus();
+        AEdit->setCursorPosition(0);
+        typeText(AEdit, ADigits);
+        waitIdle();
+    }
+    // The check-list's first link that takes input, its tick switched in its group: a stored link
+    // ticked is unticked (Removed: its id), another one is ticked (Added).
+    struct TLinkSwitched
+    {
+        qint64 Removed = 0;
+        bool Added = false;
+        qint64 IdPessoa = 0;
+        qint64 IdPlano = 0;
+    };
+    static TLinkSwitched switchFirstLink(TFormBaseSubCadastroVinculoPlano &AList)
+    {
+        for (const auto &group : AList.ListMenuGrupo()) {
+            group->Click();
+            waitIdle();
+            if (AList.VertScrollBoxPlanoDependenteContrato->isVisible())
+                break;
         }
-        // Each child of the record, and each child of a child's first stored row.
-        struct TTarget
-        {
-            QPointer<TFormBaseMetodoCadastro> Parent;
-            QString ParentTag;
-            QPointer<TFormBaseMetodoCadastro> Child;
-            QString Tag;
+        FlushDeletes();
+        TLinkSwitched switched;
+        for (TPlanoDependenteContratoFrameAdapter *row :
+             TPlanoDependenteContratoFrameAdapter::RowsOf(
+                 AList.VertScrollBoxPlanoDependenteContrato)) {
+            if (!row->CheckBoxIsAtivo->isEnabled())
+                continue;
+            if (row->CheckBoxIsAtivo->isChecked() && row->Tag <= 0)
+                continue;
+            switched.Removed = row->CheckBoxIsAtivo->isChecked() ? row->Tag : 0;
+            switched.Added = !row->CheckBoxIsAtivo->isChecked();
+            switched.IdPessoa = row->IdPessoa;
+            switched.IdPlano = row->IdPlano;
+            row->CheckBoxIsAtivo->setChecked(!row->CheckBoxIsAtivo->isChecked());
+            break;
+        }
+        return switched;
+    }
+    // An object of the value, or inside it, links the person to the plan.
+    static bool carriesLink(const QJsonValue &AValue, qint64 AIdPessoa, qint64 AIdPlano)
+    {
+        if (AValue.isArray()) {
+            const QJsonArray array = AValue.toArray();
+            return std::any_of(array.begin(), array.end(), [&](const QJsonValue &AItem) {
+                return carriesLink(AItem, AIdPessoa, AIdPlano);
+            });
+        }
+        if (!AValue.isObject())
+            return false;
+        const QJsonObject object = AValue.toObject();
+        if (object.value(QStringLiteral("idPessoa")).toInteger() == AIdPessoa
+            && object.value(QStringLiteral("idPlano")).toInteger() == AIdPlano
+            && object.contains(QStringLiteral("idPlanoPeriodoContrato")))
+            return true;
+        return std::any_of(object.begin(), object.end(), [&](const QJsonValue &AItem) {
+            return carriesLink(AItem, AIdPessoa, AIdPlano);
+        });
+    }
+
+    // Why the last pass did not apply; how many passes switched a check-list's link.
+    QString m_why;
+    int m_linksSwitched = 0;
+    // One pass; nothing when the road does not apply to the row (m_why tells why), else the
+    // faults it found.
+    std::optional<QStringList> around(TFormBaseMetodoCadastro *AForm,
+                                      const QString &AId,
+                                      const TTarget &ATarget,
+                                      TAround ARoad)
+    {
+        const auto skip = [this](const char *AWhy) {
+            m_why = QLatin1String(AWhy);
+            return std::nullopt;
         };
-        QList<TTarget> targets;
-        for (const QPointer<TFormBaseMetodoCadastro> &child : form->ListSubCadastros()) {
-            TFrameBaseAdapterCadastro *row = child ? storedRow(child) : nullptr;
-            if (!row)
-                continue;
-            const QString tag = row->TagString;
-            targets << TTarget { nullptr, {}, child, tag };
-            if (child->ListSubCadastros().empty() || !openRow(child, tag))
-                continue;
-            for (const QPointer<TFormBaseMetodoCadastro> &grandchild : child->ListSubCadastros())
-                if (TFrameBaseAdapterCadastro *inner = grandchild ? storedRow(grandchild) : nullptr)
-                    targets << TTarget { child, tag, grandchild, inner->TagString };
-            backToList(child);
+        if (!openRecord(AForm, AId)
+            || (ATarget.Parent && !openRow(ATarget.Parent, ATarget.ParentTag)) || !ATarget.Child
+            || !openRow(ATarget.Child, ATarget.Tag))
+            return skip("the row did not open");
+        TFormBaseMetodoCadastro *child = ATarget.Child;
+        auto *presenter = dynamic_cast<TBaseSubCadastroPresenter *>(child->Presenter());
+        if (!presenter)
+            return skip("no record of its own");
+        const auto firstGroup = [child] {
+            if (child->ListMenuGrupo().empty())
+                return;
+            child->ListMenuGrupo().front()->Click();
+            waitIdle();
+        };
+        firstGroup();
+        // A plain edit of text is typed into, else a date edit; the date edit of the row is
+        // typed in part.
+        TField *textColumn = nullptr;
+        TField *dateColumn = nullptr;
+        TItemControl *text = typedItem(*presenter, false, &textColumn, true);
+        TItemControl *date = typedItem(*presenter, true, &dateColumn, true);
+        auto *edit = text ? qobject_cast<TEdit *>(text->Control()) : nullptr;
+        auto *dateEdit = date ? qobject_cast<TDateEdit *>(date->Control()) : nullptr;
+        if ((!edit && !dateEdit) || (ARoad == TAround::TypedInPart && !dateEdit))
+            return skip("no edit of text, or of a date, that takes input");
+        const QString wholeDate = QStringLiteral("15072027");
+        QString typed;
+        if (edit) {
+            edit->setText(QStringLiteral("DIGITADO"));
+            typed = edit->text();
+        } else {
+            typeDate(dateEdit, wholeDate);
+            typed = QStringLiteral("2027-07-15T00:00:00.000Z");
         }
-        for (const TTarget &target : targets) {
-            QStringList opened;
-            for (const TRoad road : { TRoad::None, TRoad::Changed, TRoad::Removed }) {
-                const QString what = name + QStringLiteral(" / ")
-                    + target.Child->LabelTitleForm->text() + QStringLiteral(" row ") + target.Tag
-                    + (road == TRoad::Changed       ? QStringLiteral(" changed")
-                           : road == TRoad::Removed ? QStringLiteral(" removed")
-                                                    : QStringLiteral(" left as it was"));
-                const std::optional<QJsonValue> closed = pass(form,
-                                                              id,
-                                                              target.Parent,
-                                                              target.ParentTag,
-                                                              target.Child,
-                                                              target.Tag,
-                                                              road,
-                                                              false);
-                const std::optional<QJsonValue> open = pass(form,
-                                                            id,
-                                                            target.Parent,
-                                                            target.ParentTag,
-                                                            target.Child,
-                                                            target.Tag,
-                                                            road,
-                                                            true);
-                if (!closed)
-                    continue;
-                // A row this drive cannot leave open (a window that shows only its one record)
-                // is no case.
-                if (!open && (road == TRoad::None || !m_saveRan))
-                    continue;
-                if (!open) {
-                    faults << what + QStringLiteral(": left open, nothing was sent: ")
-                            + m_said.join(u'|');
-                } else if (*open != *closed) {
-                    QStringList paths;
-                    JsonDifferences(QString(), *open, *closed, paths);
-                    if (road == TRoad::None) {
-                        opened = paths;
+        TLinkSwitched link;
+        if (auto *list = dynamic_cast<TFormBaseSubCadastroVinculoPlano *>(child)) {
+            link = switchFirstLink(*list);
+            m_linksSwitched += link.Added || link.Removed > 0 ? 1 : 0;
+            firstGroup();
+        }
+        if (ARoad == TAround::GroupSwitched) {
+            for (const auto &group : child->ListMenuGrupo()) {
+                group->Click();
+                waitIdle();
+            }
+            firstGroup();
+        }
+        if (ARoad == TAround::TypedInPart) {
+            typeDate(dateEdit, QStringLiteral("311220"));
+            if (!dateEdit->holdsInvalidDate())
+                return skip("its date edit took no date in part");
+        }
+        changeOtherRow(*presenter, edit ? textColumn : dateColumn, child->IdRegistro());
+        waitIdle();
+        dialogs.clearMessages();
+
+        QStringList faults;
+        std::optional<QJsonValue> body = save(AForm);
+        if (ARoad == TAround::TypedInPart) {
+            if (body)
+                faults << QStringLiteral("a date typed in part was sent");
+            else if (!m_said.join(u'|').contains(QStringLiteral("não possui um valor válido")))
+                faults << QStringLiteral("a date typed in part refused with: ") + m_said.join(u'|');
+            typeDate(dateEdit, wholeDate);
+            body = save(AForm);
+        }
+        if (ARoad == TAround::SaveRefused && body && m_said.contains(QLatin1String(kRefused)))
+            body = save(AForm);
+        if (!body)
+            return faults << QStringLiteral("nothing was sent: ") + m_said.join(u'|');
+        if (!carriesText(*body, typed))
+            faults << QStringLiteral("the typed \"%1\" was not sent").arg(typed);
+        if (link.Removed > 0 && !removesId(*body, link.Removed))
+            faults << QStringLiteral("the unticked link %1 was not removed").arg(link.Removed);
+        if (link.Added && !carriesLink(*body, link.IdPessoa, link.IdPlano))
+            faults << QStringLiteral("the ticked link of person %1 to plan %2 was not sent")
+                          .arg(link.IdPessoa)
+                          .arg(link.IdPlano);
+        return faults;
+    }
+};
+
+TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTheRule)
+{
+    QStringList faults;
+    QStringList driven;
+    QStringList skipped;
+    forEachRecordWithChildren(
+        [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
+            for (const TTarget &target : targetsOf(form))
+                for (const TAround road :
+                     { TAround::GroupSwitched, TAround::TypedInPart, TAround::SaveRefused }) {
+                    const QString what = named(
+                        name,
+                        target,
+                        road == TAround::GroupSwitched     ? QStringLiteral(", groups switched")
+                            : road == TAround::TypedInPart ? QStringLiteral(", a date in part")
+                                                           : QStringLiteral(", a save refused"));
+                    const std::optional<QStringList> found = around(form, id, target, road);
+                    if (!found) {
+                        skipped << what + QStringLiteral(": ") + m_why;
                         continue;
                     }
-                    for (const QString &path : opened)
-                        paths.removeAll(path);
-                    if (!paths.isEmpty())
-                        faults << what + QStringLiteral(" (left open / closed):\n  ")
-                                + paths.join(QStringLiteral("\n  "));
+                    driven << what;
+                    if (!found->isEmpty())
+                        faults << what + QStringLiteral(": ") + found->join(QStringLiteral("; "));
                 }
-                if (road != TRoad::None)
-                    compared << what;
-            }
-        }
-        backToList(form);
-        closeRegistration(form);
-    }
-    // The drive reached the contract's members and add-ons and the person's addresses.
-    const auto reached = [&compared](const char *AText) {
-        return std::any_of(compared.cbegin(), compared.cend(), [AText](const QString &AWhat) {
-            return AWhat.startsWith(QLatin1String(AText));
         });
-    };
-    EXPECT_TRUE(reached("TFormCadastroContrato / SEGURADOS")) << compared.join(u'\n').toStdString();
-    EXPECT_TRUE(reached("TFormCadastroPessoa")) << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(reached(driven, "TFormCadastroContrato / SEGURADOS"))
+        << (driven + skipped).join(u'\n').toStdString();
+    EXPECT_GT(m_linksSwitched, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -3600,6 +3600,200 @@ INSTANTIATE_TEST_SUITE_P(Linhas,
                                  + (std::get<1>(AInfo.param) ? "_ChildOpen" : "_ChildClosed");
                          });
 
+// What the clerk leaves in an open check-list (member 1101's "Vincular Planos", plan 1660's
+// "Vincular Dependentes") while another road of the contract changes what the list is built from:
+// the contract's save sends what the clerk chose over the contract as it now stands, or refuses a
+// date the clerk has not finished typing.
+enum class TPendente {
+    Nada, // nothing typed in the list
+    // 1671 unticked, the other link's end typed whole; in the plan's list member 1102 ticked
+    Escolhas,
+    // the same with the end typed in part, completed after the refusal
+    DataEmParte,
+};
+enum class TViaDoContrato {
+    PlanoDoOutroPeriodoCorrigido, // row 1661 given plan 703
+    MembroSemVinculosRemovido, // member 1102 removed
+    PlanoDesmarcaOMembro, // 1671 unticked in plan 1660's own list, the plan saved
+};
+
+struct TCasoEscolhas
+{
+    const char *Nome;
+    TCheckList Lista;
+    TPendente Pendente;
+    // "Informações Iniciais" shown and the list's group again, before the other road.
+    bool TrocaDeGrupo;
+    TViaDoContrato Via;
+    // The body's links (CorrecaoDeLinhaTest::vinculos).
+    QStringList Enviado;
+};
+
+void PrintTo(const TCasoEscolhas &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class EscolhasDaCheckListTest : public CorrecaoDeLinhaTest,
+                                public ::testing::WithParamInterface<TCasoEscolhas>
+{
+protected:
+    static void digitarData(TDateEdit *AData, const QString &ADigitos)
+    {
+        AData->setIsEmpty(true);
+        AData->setFocus();
+        AData->setCursorPosition(0);
+        typeText(AData, ADigitos);
+        waitIdle();
+    }
+    void percorrer(TViaDoContrato AVia)
+    {
+        switch (AVia) {
+        case TViaDoContrato::PlanoDoOutroPeriodoCorrigido:
+            abrirPeriodo(QStringLiteral("1651"));
+            corrigirPlano(QStringLiteral("1661"), QStringLiteral("703"));
+            break;
+        case TViaDoContrato::MembroSemVinculosRemovido: {
+            showGroup(form, QStringLiteral("Informações Iniciais"));
+            TDependenteContratoFrameAdapter *membro = nullptr;
+            for (auto *row : rowsOf<TDependenteContratoFrameAdapter>(membros()))
+                if (row->IdPessoa == 5)
+                    membro = row;
+            ASSERT_NE(membro, nullptr);
+            dialogs.answerQuestion(kYes);
+            membro->SpeedButtonRemove->click();
+            waitIdle();
+            return;
+        }
+        case TViaDoContrato::PlanoDesmarcaOMembro: {
+            abrirPeriodo(QStringLiteral("1650"));
+            abrirPlano(QStringLiteral("1660"));
+            showGroup(planos(), QStringLiteral("Vincular Dependentes"));
+            TPlanoDependenteContratoFrameAdapter *row
+                = linhaVinculo(planos()->VertScrollBoxPlanoDependenteContrato, 1671);
+            ASSERT_NE(row, nullptr);
+            row->CheckBoxIsAtivo->setChecked(false);
+            planos()->SpeedButtonSalvar->click();
+            waitIdle();
+            ASSERT_TRUE(planos()->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            break;
+        }
+        }
+        form->FormPeriodoContrato->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+};
+
+TEST_P(EscolhasDaCheckListTest, WhatTheClerkLeftInACheckListOutlivesTheContractsOtherRoads)
+{
+    const TCasoEscolhas &caso = GetParam();
+    dialogs.answerAllQuestions(kNo);
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(caso.Lista);
+    ASSERT_TRUE(lista.Sub);
+    const qint64 datado = caso.Lista == TCheckList::PlanosDoMembro ? 1672 : 1670;
+    if (caso.Pendente != TPendente::Nada) {
+        TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+        ASSERT_NE(row, nullptr);
+        row->CheckBoxIsAtivo->setChecked(false);
+        row = linhaVinculo(lista.Box, datado);
+        ASSERT_NE(row, nullptr);
+        digitarData(row->DateEditDataFinal,
+                    caso.Pendente == TPendente::DataEmParte ? QStringLiteral("311220")
+                                                            : QStringLiteral("31122025"));
+        // Member 1102, linked to no plan, ticked in the plan's list.
+        for (TPlanoDependenteContratoFrameAdapter *outro : linhasVinculo(lista.Box))
+            if (caso.Lista == TCheckList::MembrosDoPlano && outro->IdPessoa == 5)
+                outro->CheckBoxIsAtivo->setChecked(true);
+    }
+    if (caso.TrocaDeGrupo) {
+        showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+        showGroup(lista.Sub, lista.Grupo);
+    }
+    percorrer(caso.Via);
+    // Shown again, the list shows the contract as the other road left it.
+    showGroup(form, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, lista.Grupo);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->CheckBoxIsAtivo->isChecked());
+
+    if (caso.Pendente == TPendente::DataEmParte) {
+        dialogs.clearMessages();
+        salvar();
+        EXPECT_TRUE(dialogs.messageTexts().contains(
+            QStringLiteral("WARNING:O campo Data Final não possui um valor válido.")))
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
+        row = linhaVinculo(lista.Box, datado);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->DateEditDataFinal->displayText(), QStringLiteral("31/12/20__"));
+        digitarData(row->DateEditDataFinal, QStringLiteral("31122025"));
+    }
+    salvarTudo({});
+
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(vinculos(body), caso.Enviado);
+    if (caso.Pendente != TPendente::Nada)
+        EXPECT_EQ(vinculo(body, datado).value("dataFinal").toString(),
+                  QStringLiteral("2025-12-31T00:00:00.000Z"));
+}
+
+const TCasoEscolhas kCasosEscolhas[] = {
+    { "MembersListGroupSwitchedThenAPlanCorrected",
+      TCheckList::PlanosDoMembro,
+      TPendente::Escolhas,
+      true,
+      TViaDoContrato::PlanoDoOutroPeriodoCorrigido,
+      { "-1671",
+        "1670:1100:2:1660:700:2024-04-15",
+        "1672:1101:4:1661:703:2025-04-15",
+        "1673:1100:2:1661:703:2025-04-15" } },
+    { "PlansListGroupSwitchedThenAMemberRemoved",
+      TCheckList::MembrosDoPlano,
+      TPendente::Escolhas,
+      true,
+      TViaDoContrato::MembroSemVinculosRemovido,
+      { "-1671",
+        "1670:1100:2:1660:700:2024-04-15",
+        "1672:1101:4:1661:701:2025-04-15",
+        "1673:1100:2:1661:701:2025-04-15" } },
+    { "MembersListDateInPartThenAPlanCorrected",
+      TCheckList::PlanosDoMembro,
+      TPendente::DataEmParte,
+      false,
+      TViaDoContrato::PlanoDoOutroPeriodoCorrigido,
+      { "-1671",
+        "1670:1100:2:1660:700:2024-04-15",
+        "1672:1101:4:1661:703:2025-04-15",
+        "1673:1100:2:1661:703:2025-04-15" } },
+    { "PlansListDateInPartThenAMemberRemoved",
+      TCheckList::MembrosDoPlano,
+      TPendente::DataEmParte,
+      true,
+      TViaDoContrato::MembroSemVinculosRemovido,
+      { "-1671",
+        "1670:1100:2:1660:700:2024-04-15",
+        "1672:1101:4:1661:701:2025-04-15",
+        "1673:1100:2:1661:701:2025-04-15" } },
+    { "MembersListShownAgainAfterThePlanUnticksTheMember",
+      TCheckList::PlanosDoMembro,
+      TPendente::Nada,
+      false,
+      TViaDoContrato::PlanoDesmarcaOMembro,
+      { "-1671",
+        "1670:1100:2:1660:700:2024-04-15",
+        "1672:1101:4:1661:701:2025-04-15",
+        "1673:1100:2:1661:701:2025-04-15" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos,
+                         EscolhasDaCheckListTest,
+                         ::testing::ValuesIn(kCasosEscolhas),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
 } // namespace
 
 namespace contrato_somente_ver {

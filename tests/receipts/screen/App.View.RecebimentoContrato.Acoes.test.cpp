@@ -8,6 +8,7 @@
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.ParcelaBaixa.h"
 #include "App.Presenter.RecebimentoContrato.RenegociacaoParcela.h"
+#include "App.Presenter.RenegociacaoRecebimentoParcela.h"
 #include "App.Presenter.CancelamentoFinanceiro.h"
 #include "App.View.CancelamentoFinanceiro.h"
 #include "App.View.Sub.AlteracaoTituloCarteira.h"
@@ -426,6 +427,89 @@ TEST_F(RecebimentoAcoesTest, MovingMoreToRenegotiateAfterAGenerationAsksBeforeLo
     EXPECT_EQ(idsDe(view->RenegociacaoPresenter().DataSetInfo()),
               (std::set<std::int64_t> { 21, 22, 23 }));
 }
+
+// In the renegotiation dialog, two instalments of 50,00 made and the first one's edit pressed,
+// then the edit left: the dialog closed and opened again (the screen keeps it), or the other
+// instalment removed. The inputs come back for a new instalment, and the next "+" adds 40,00
+// instead of rewriting the instalment whose edit was left.
+class RecebimentoEdicaoDeixadaTest : public RecebimentoAcoesTest,
+                                     public ::testing::WithParamInterface<bool>
+{
+protected:
+    static QList<TRenegociacaoRecebimentoParcelaFrameAdapter *>
+    linhasDoDialogo(TFormSubViewRenegociacaoParcela &ADialogo)
+    {
+        QList<TRenegociacaoRecebimentoParcelaFrameAdapter *> rows;
+        for (QWidget *control : ADialogo.VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TRenegociacaoRecebimentoParcelaFrameAdapter *>(control))
+                rows << row;
+        return rows;
+    }
+};
+
+TEST_P(RecebimentoEdicaoDeixadaTest, AnEditLeftBehindEndsWithItsInputs)
+{
+    const bool reaberto = GetParam();
+    comParcelasVinculadas();
+    create();
+    escolher();
+    linha(23)->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Renegociação"));
+    bool editando = false;
+    bool deixado = false;
+    naView<TFormSubViewRenegociacaoParcela>([&](TFormSubViewRenegociacaoParcela &ADialogo) {
+        deixado = true;
+        ADialogo.EditQuantidadeMeses->setText(QStringLiteral("2"));
+        ADialogo.EditValor->setText(QStringLiteral("100,00"));
+        ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+        ADialogo.SpeedButtonSalvarClick();
+        const auto rows = linhasDoDialogo(ADialogo);
+        if (rows.size() != 2)
+            return;
+        rows.at(0)->SpeedButtonEdit->click();
+        editando = !ADialogo.EditQuantidadeMeses->isEnabled();
+        // "Você não salvou a renegociação. Confirma sair?", or "Remover registro?"
+        dialogs.answerQuestion(kYes);
+        if (reaberto)
+            ADialogo.SpeedButtonClose->click();
+        else
+            rows.at(1)->SpeedButtonRemove->click();
+    });
+    QString total;
+    bool habilitados = false;
+    const auto adicionar = [&] {
+        naView<TFormSubViewRenegociacaoParcela>([&](TFormSubViewRenegociacaoParcela &ADialogo) {
+            habilitados = ADialogo.EditQuantidadeMeses->isEnabled()
+                && ADialogo.EditDiaVencimento->isEnabled() && ADialogo.EditValor->text().isEmpty();
+            ADialogo.EditValor->setText(QStringLiteral("40,00"));
+            ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 9, 10));
+            ADialogo.SpeedButtonSalvarClick();
+            total = FormatFloat(QStringLiteral(",0.00"), ADialogo.Presenter().GetTotalValor());
+            dialogs.answerQuestion(kYes);
+            ADialogo.SpeedButtonClose->click();
+        });
+    };
+    if (!reaberto)
+        adicionar();
+    view->RectangleRenegociacao->click();
+    waitIdle();
+    ASSERT_TRUE(waitFor([&] { return deixado; }));
+    if (reaberto) {
+        waitIdle();
+        adicionar();
+        view->RectangleRenegociacao->click();
+        waitIdle();
+    }
+    ASSERT_TRUE(waitFor([&] { return !total.isEmpty(); }));
+    EXPECT_TRUE(editando);
+    EXPECT_TRUE(habilitados);
+    EXPECT_EQ(total, reaberto ? QStringLiteral("140,00") : QStringLiteral("90,00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vias, RecebimentoEdicaoDeixadaTest, ::testing::Bool(), [](const auto &AInfo) {
+        return std::string(AInfo.param ? "DialogOpenedAgain" : "AnotherInstalmentRemoved");
+    });
 
 TEST_F(RecebimentoAcoesTest, ASettledRenegotiationSendsItsNewTitleAndFreesTheDialog)
 {

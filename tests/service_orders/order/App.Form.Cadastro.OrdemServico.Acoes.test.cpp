@@ -3,11 +3,13 @@
 #include "AniIndicator.h"
 #include "App.Adapter.Frame.OrdemServico.h"
 #include "App.Base.Adapter.h"
+#include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.Button.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ItemControl.h"
+#include "Common.Lib.Utils.h"
 #include "App.View.AtualizacaoTitular.h"
 #include "App.View.Sub.AtualizarParentescoTitular.h"
 #include "App.View.Sub.CobrancaEletronica.h"
@@ -733,6 +735,44 @@ TEST_F(OrdemServicoAcoesTest, ACancelledOrderIsSavedAgainAsANewOpenOrderWhichIsT
                   ->value("idServicoOrdemServico")
                   .toInteger(),
               61);
+}
+
+// The duplicate's death record is the same record with its ids given up: a place of death
+// corrected in it before the save is what the new order stores.
+TEST_F(OrdemServicoAcoesTest, ADuplicatesCorrectedDeathRecordIsSavedAsCorrected)
+{
+    semearOrdemCancelada();
+    demo.store().seed(QStringLiteral("/obito-ordem-servico"),
+                      QJsonArray { QJsonObject { { "id", 81 },
+                                                 { "idOrdemServico", 43 },
+                                                 { "idPessoaFalecido", 1570 },
+                                                 { "dataObito", "2026-11-01T00:00:00.000Z" },
+                                                 { "localObito", "HOSPITAL" } } });
+    dialogs.answerQuestion(kYes);
+    escolher(43, QStringLiteral("Duplicar O.S"));
+    ASSERT_TRUE(form->DuplicarOrdemServico());
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    ASSERT_EQ(form->FormObito->EditLocalObito->text(), QStringLiteral("HOSPITAL"));
+    form->FormObito->EditLocalObito->setText(QStringLiteral("RESIDENCIA"));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    const QJsonArray obitos = listaDe(lastPost(), "obitoOrdemServicos");
+    ASSERT_EQ(obitos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(obitos.at(0).toObject().value("id").toInteger(-1), 0);
+    EXPECT_EQ(obitos.at(0).toObject().value("idPessoaFalecido").toInteger(), 1570);
+    EXPECT_EQ(obitos.at(0).toObject().value("localObito").toString(), QStringLiteral("RESIDENCIA"));
+    // Opened again, the new order shows the correction.
+    EXPECT_EQ(form->FormObito->EditLocalObito->text(), QStringLiteral("RESIDENCIA"));
+    EXPECT_EQ(demo.store()
+                  .find(QStringLiteral("/obito-ordem-servico"), 81)
+                  ->value("localObito")
+                  .toString(),
+              QStringLiteral("HOSPITAL"));
 }
 
 TEST_F(OrdemServicoAcoesTest, ADuplicateWhoseSaveReplyIsUnreadableIsStoredOnce)
