@@ -388,6 +388,8 @@ protected:
     // controls the clerk changed keep the clerk's values.
     void takeUntouchedFrom(const TSerializeObject &AEntity,
                            const std::function<bool(const TItemControl &)> &ATake);
+    // A child window: its record tab holds input not in the parent's rows yet.
+    bool hasUnsavedInput() const;
 
 private:
     // The bound controls' values, in binding order, as the person sees them: a lookup's record and
@@ -396,8 +398,6 @@ private:
     // Since the save: a bound control changed, a child row stored or removed, or a child window
     // holds input of its own.
     bool changedSinceSave() const;
-    // A child window: its record tab holds input not in the parent's rows yet.
-    bool hasUnsavedInput() const;
     // A child row stored or removed by the person: this window's record and every one above it
     // have changed.
     void noteRowsChanged();

@@ -38,6 +38,9 @@ const QString kSubCadastroMessagePermission
 
 const QString kSubCadastroMessageNotFound = QStringLiteral("WARNING:Informações não localizadas.");
 const QString kNotLinkedFilter = QStringLiteral("ID_REGISTRO_FK = 0 or ID_REGISTRO_FK = null");
+const QString kSubCadastroMessageRowGone
+    = QStringLiteral("WARNING:O registro aberto para edição foi removido da lista; o que foi "
+                     "digitado nele foi descartado.");
 
 } // namespace
 
@@ -391,8 +394,12 @@ bool TFormBaseSubCadastro::followParentTables()
         const std::int64_t idGuardado = row ? row->value(id).toLongLong() : 0;
         if (!row || (idMostrado > 0 && idGuardado > 0 && idGuardado != idMostrado)) {
             // Removed by another road (its own children with it): what was typed into it has
-            // no row left to go to, and bringing the row back would keep what was removed.
+            // no row left to go to, and bringing the row back would keep what was removed. The
+            // clerk is told when something typed is dropped with it.
+            const bool typed = hasUnsavedInput();
             ClearSubForm(false, false);
+            if (typed)
+                TAppUtils::MessageSystem(kSubCadastroMessageRowGone);
             return false;
         }
         if (*row != *m_shownRow && FPresenter->Entity()) {

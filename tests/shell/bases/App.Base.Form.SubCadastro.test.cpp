@@ -516,6 +516,47 @@ TEST_F(FormSubCadastroTest, ViewedChildRowDoesNotStopTheParentsSave)
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSubCadastroSuccess });
 }
 
+// A row another road of the window removes while the clerk has it open: what was typed into it
+// has no row left to go to, so the save goes without it, and the clerk is told it was dropped; a
+// row only opened goes without a word.
+class RowRemovedWhileOpenTest : public FormSubCadastroTest,
+                                public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RowRemovedWhileOpenTest, TheClerkIsToldWhatWasTypedIsDropped)
+{
+    const bool typed = GetParam();
+    openHolder();
+    rowOf(filho, 57)->SpeedButtonEdit->click();
+    ASSERT_FALSE(filho->IsListTabActive());
+    if (typed)
+        filho->EditNome->setText(QStringLiteral("ANA MARIA"));
+    auto *presenter = dynamic_cast<TBaseSubCadastroPresenter *>(filho->Presenter());
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_TRUE(presenter->Delete(filho->IdRegistro()));
+
+    backend.on("POST", "/pai-sub-teste/complex", FakeReply::json(R"({"id":5,"nome":"JOANA"})"));
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(posts(), 1u);
+    const QString body
+        = QString::fromStdString(backend.last("POST", "/pai-sub-teste/complex")->body);
+    EXPECT_FALSE(body.contains(QStringLiteral("ANA MARIA")));
+    QStringList said { kSubCadastroSuccess };
+    if (typed)
+        said.prepend(
+            QStringLiteral("WARNING:O registro aberto para edição foi removido da lista; o "
+                           "que foi digitado nele foi descartado."));
+    EXPECT_EQ(dialogs.messageTexts(), said);
+    EXPECT_TRUE(filho->IsListTabActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowRemovedWhileOpenTest, ::testing::Bool(), [](const auto &info) {
+    return std::string(info.param ? "Typed" : "OnlyOpened");
+});
+
 TEST_F(FormSubCadastroTest, ChildValidationFailureCarriesTheChildTitleAndSendsNothing)
 {
     newHolder();
