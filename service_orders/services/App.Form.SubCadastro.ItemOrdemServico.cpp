@@ -330,6 +330,9 @@ void TFormSubCadastroItemOrdemServico::beforeSave()
 void TFormSubCadastroItemOrdemServico::salvarItem()
 {
     try {
+        // The lookups typed without Enter are looked up first, the service among them: a kit
+        // is known only then, and its members never take a typed company or staff as none.
+        FPresenter->ManagerControls().ConfirmPesquisas();
         if (m_isServicoKit) {
             // A row another road removed meanwhile is not written back, as its members either.
             if (!followParentTables())
