@@ -205,13 +205,15 @@ void TFormSubCadastroItemOrdemServico::aplicarBonificacao()
 void TFormSubCadastroItemOrdemServico::escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
+    // The value is proposed for a new item, and only by the clerk's own choice.
+    const bool propoe = proposesForNewRecord();
     if (AEvent == TTypeEventProc::epClear || !servico) {
         m_isServicoKit = false;
-        if (isRegistroNovo())
+        if (propoe)
             EditValor->clear();
     } else {
         m_isServicoKit = servico->IsServicoKit;
-        if (isRegistroNovo()) {
+        if (propoe) {
             EditValor->setText(itemOrdemServicoValor(servico->Valor));
             if (m_textoCarencia && !m_isServicoKit) {
                 TAppUtils::MessageSystem(
