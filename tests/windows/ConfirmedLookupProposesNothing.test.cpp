@@ -23,6 +23,7 @@
 
 #include "support/LookupPlaces.h"
 #include "support/RegisteredWindows.h"
+#include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
@@ -309,16 +310,6 @@ protected:
         ABotao->click();
         waitIdle();
     }
-    static void mostrarGrupo(TFormBaseMetodoCadastro *AForm, const QString &ATitulo)
-    {
-        for (const auto &botao : AForm->ListMenuGrupo())
-            if (botao->Text() == ATitulo) {
-                botao->Click();
-                waitIdle();
-                return;
-            }
-        ADD_FAILURE() << "no group " << ATitulo.toStdString();
-    }
     // The record chosen as the clerk chooses it: its id (a list's code) typed and Enter.
     static void escolherComEnter(TEdit *AEdit, const QString &ATexto)
     {
@@ -355,7 +346,7 @@ protected:
         clicar(entrada->SpeedButtonNovo);
         escolherComEnter(entrada->EditPessoa, QStringLiteral("1"));
         digitar(entrada->EditDocumento, QStringLiteral("4513"));
-        mostrarGrupo(entrada, QStringLiteral("Itens Entrada"));
+        ShowGroup(entrada, QStringLiteral("Itens Entrada"));
         return entrada;
     }
     static TFormSubCadastroItensEntradaEstoque *novoItem(TFormCadastroEntradasEstoque *AEntrada)
@@ -462,7 +453,7 @@ public:
         TFrameBaseAdapterCadastro *linha = FirstEditableRow(entrada->VertScrollBoxDados);
         ASSERT_NE(linha, nullptr);
         clicar(linha->SpeedButtonEdit);
-        mostrarGrupo(entrada, QStringLiteral("Itens Entrada"));
+        ShowGroup(entrada, QStringLiteral("Itens Entrada"));
         TFormSubCadastroItensEntradaEstoque *itens = entrada->FormSubCadastroItensEntradaEstoque();
         TFrameBaseAdapterCadastro *urna = nullptr;
         for (TFrameBaseAdapterCadastro *item : RowsWith(itens->VertScrollBoxDados))
@@ -546,8 +537,8 @@ private:
         TFrameBaseAdapterCadastro *linha = FirstEditableRow(ordem->VertScrollBoxDados);
         ASSERT_NE(linha, nullptr);
         clicar(linha->SpeedButtonEdit);
-        mostrarGrupo(ordem, QStringLiteral("Serviços"));
-        mostrarGrupo(ordem->FormServicos, QStringLiteral("Itens do Serviço"));
+        ShowGroup(ordem, QStringLiteral("Serviços"));
+        ShowGroup(ordem->FormServicos, QStringLiteral("Itens do Serviço"));
         TFormSubCadastroItemOrdemServico *itens = ordem->FormItens;
         clicar(itens->SpeedButtonNovo);
         if (AServicoEscolhido)
