@@ -227,12 +227,13 @@ void TPlanoDependenteContratoFrameAdapter::gravarNoTrabalho(TMemTable &ATrabalho
     ATrabalho.Post();
 }
 
-void TPlanoDependenteContratoFrameAdapter::ConferirDatas(
+void TPlanoDependenteContratoFrameAdapter::ConferirLinhas(
     const QList<TPlanoDependenteContratoFrameAdapter *> &ARows)
 {
     for (const TPlanoDependenteContratoFrameAdapter *row : ARows) {
         row->DateEditDataInicial->date();
         row->DateEditDataFinal->date();
+        row->ManagerControls().ConfirmPesquisas();
     }
 }
 

@@ -148,9 +148,11 @@ public:
     void gravarVinculo(TMemTable &ALinks,
                        const TVinculoPlano &AVinculo,
                        QStringList *ARemovidos = nullptr) const;
-    // Raises for a row whose date was typed in part: the save checks every row (checkSave)
-    // before anything is written or marked, so a refused save leaves the links as they were.
-    static void ConferirDatas(const QList<TPlanoDependenteContratoFrameAdapter *> &ARows);
+    // Raises for a row whose date was typed in part, or whose reason typed without Enter names
+    // no reason (one that does is looked up here, never written as none): the save checks every
+    // row (checkSave) before anything is written or marked, so a refused save leaves the links
+    // as they were.
+    static void ConferirLinhas(const QList<TPlanoDependenteContratoFrameAdapter *> &ARows);
 
     // The row's own bindings of its date and reason controls.
     TManagerControl &ManagerControls() const { return *m_managerControls; }

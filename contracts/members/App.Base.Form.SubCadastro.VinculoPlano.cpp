@@ -72,7 +72,7 @@ void TFormBaseSubCadastroVinculoPlano::afterEnabledControls()
 void TFormBaseSubCadastroVinculoPlano::checkSave()
 {
     TFormBaseSubCadastro::checkSave();
-    TPlanoDependenteContratoFrameAdapter::ConferirDatas(linhasPlanoDependente());
+    TPlanoDependenteContratoFrameAdapter::ConferirLinhas(linhasPlanoDependente());
 }
 
 void TFormBaseSubCadastroVinculoPlano::limparVinculos()

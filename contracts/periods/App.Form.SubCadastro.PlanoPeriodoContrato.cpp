@@ -220,7 +220,9 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
     presenter->IsPlanoSeguradora = plano->IsPlanoSeguradora;
     m_idPlano = plano->Id;
     m_contemAdicionalContrato = plano->ContemAdicionalContrato;
-    if (!plano->IsPlanoSeguradora)
+    // An insurer's plan the clerk chooses proposes its final date and reason; one a save confirms
+    // leaves them as they are.
+    if (!plano->IsPlanoSeguradora || !TItemControl::PickProposes())
         return;
     // A final date being typed is the clerk's: only an empty one is filled.
     if (DateEditDataFinal->isEmpty()) {

@@ -79,7 +79,7 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
     if (AEvent == TTypeEventProc::epSearch && servico) {
         FValorServico = servico->Valor;
-        if (!isNewRow())
+        if (!proposesForNewRecord())
             return;
         EditUtilizacao->setText(QString::number(servico->BaseUtilizacao));
         FPresenter->ItemControl(QStringLiteral("EditListaTipoUtilizacao"))
@@ -88,7 +88,7 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
             ->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor));
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
-        if (!isNewRow())
+        if (!proposesForNewRecord())
             return;
         EditUtilizacao->setText(QString());
         EditListaTipoUtilizacao->setText(QString());
@@ -177,9 +177,4 @@ void TFormBaseSubCadastroServicoPlano::trackValorIndice()
     // The edits' own handlers: the bindings keep them and run them after their own.
     EditIndice->OnTyping = [this](QObject *) { EditIndiceChangeTracking(); };
     EditValor->OnTyping = [this](QObject *) { EditValorChangeTracking(); };
-}
-
-bool TFormBaseSubCadastroServicoPlano::isNewRow() const
-{
-    return TUtils::StrEmptyToInt64(EditID->text()) == 0;
 }

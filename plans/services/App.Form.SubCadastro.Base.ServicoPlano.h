@@ -80,8 +80,4 @@ protected:
     void trackValorIndice();
 
     double FValorServico = 0;
-
-private:
-    // The row open has no id yet.
-    bool isNewRow() const;
 };

@@ -83,11 +83,11 @@ void TFormSubCadastroItemKitServico::ProcPesquisaServico(TBaseDto *ARecord, TTyp
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
     if (AEvent == TTypeEventProc::epSearch && servico) {
         FValorServico = servico->Valor;
-        if (isNewRow())
+        if (proposesForNewRecord())
             setValueOf(QStringLiteral("EditValor"), servico->Valor);
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
-        if (isNewRow())
+        if (proposesForNewRecord())
             EditValor->setText(QString());
     }
 }
@@ -107,11 +107,6 @@ void TFormSubCadastroItemKitServico::EditValorChangeTracking()
         return;
     const double valor = FPresenter->ItemControl(QStringLiteral("EditValor"))->ValueFloat();
     setValueOf(QStringLiteral("EditIndice"), valor / FValorServico);
-}
-
-bool TFormSubCadastroItemKitServico::isNewRow() const
-{
-    return TUtils::StrEmptyToInt64(EditID->text()) == 0;
 }
 
 void TFormSubCadastroItemKitServico::setValueOf(const QString &AControl, double AValue)

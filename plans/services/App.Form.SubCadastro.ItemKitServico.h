@@ -46,8 +46,6 @@ private:
     void EditIndiceChangeTracking();
     // The person typed a value: the index follows. Nothing without a member's base value.
     void EditValorChangeTracking();
-    // The row open has no id yet.
-    bool isNewRow() const;
     void setValueOf(const QString &AControl, double AValue);
 
     double FValorServico = 0;

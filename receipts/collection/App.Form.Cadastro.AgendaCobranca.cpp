@@ -101,8 +101,9 @@ void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *ACon
         return;
     }
     colaborador->ValueFixFilter = QString::number(AContrato->Id);
-    // A record being read brings its own collector and time.
-    if (FIsFillForm)
+    // A record being read brings its own collector and time; a contract a save confirms
+    // proposes none.
+    if (FIsFillForm || !TItemControl::PickProposes())
         return;
     if (colaborador->Id == 0) {
         std::int64_t idColaborador = 0;

@@ -315,8 +315,8 @@ void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &AC
         ocultarPaineis();
         return;
     }
-    const bool contaEscolhida = FPresenter->ItemControl(QStringLiteral("EditConta"))->Id != 0;
-    if (!FPesquisarPorFormaBaixa && !(FConfirmandoPesquisas && contaEscolhida)) {
+    // The method the clerk chooses proposes its account; one a save confirms keeps the account.
+    if (!FPesquisarPorFormaBaixa && TItemControl::PickProposes()) {
         FPesquisarPorFormaBaixa = true;
         const auto reset = qScopeGuard([this] { FPesquisarPorFormaBaixa = false; });
         pesquisarConta();
@@ -388,11 +388,7 @@ void TFormSubViewFormaBaixaFinanceira::RectangleButtonGravarClick()
 {
     TDravikHandleException::Guard([this] {
         // A method, account or bank typed without Enter is looked up before it is read.
-        {
-            FConfirmandoPesquisas = true;
-            const auto reset = qScopeGuard([this] { FConfirmandoPesquisas = false; });
-            FPresenter->ManagerControls().ConfirmPesquisas();
-        }
+        FPresenter->ManagerControls().ConfirmPesquisas();
         verificar();
         gravar();
     });

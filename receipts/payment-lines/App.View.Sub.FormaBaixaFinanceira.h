@@ -111,7 +111,4 @@ private:
     QString FTipoTitulo;
     bool FIsBaixaAutomatica = false;
     bool FPesquisarPorFormaBaixa = false;
-    // The save is looking up what was typed without Enter: a method found then keeps the
-    // account already chosen.
-    bool FConfirmandoPesquisas = false;
 };

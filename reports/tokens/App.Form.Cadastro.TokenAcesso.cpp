@@ -203,14 +203,11 @@ void TFormCadastroTokenAcesso::afterClearForm()
     TDravikHandleException::Guard([this] { construirQRCode(); });
 }
 
-bool TFormCadastroTokenAcesso::registroSalvo() const
-{
-    return TUtils::StrEmptyToInt64(EditID->text()) > 0;
-}
-
 void TFormCadastroTokenAcesso::prazoExpiracaoEscolhido(const QString &ACodigo, bool AEncontrado)
 {
-    if (registroSalvo())
+    // A term the clerk chooses for a new token proposes its date; one a save confirms keeps
+    // the date set.
+    if (!proposesForNewRecord())
         return;
     if (!AEncontrado) {
         DateEditDataLimite->setIsEmpty(true);

@@ -77,9 +77,8 @@ private:
     bool gerarToken();
     // The QR code of the device-release record, drawn into the image.
     void construirQRCode();
-    // The chosen expiry period proposes the limit date of a new record.
+    // The expiry period the clerk chooses proposes the limit date of a new record.
     void prazoExpiracaoEscolhido(const QString &ACodigo, bool AEncontrado);
-    bool registroSalvo() const;
 
     QImage FQRCodeBitmap;
     // The limit date of the record last loaded; 0 once the record tab was cleared.

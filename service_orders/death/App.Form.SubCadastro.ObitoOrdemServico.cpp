@@ -138,13 +138,10 @@ void TFormSubCadastroObitoOrdemServico::fillListControl()
                 ProcVerificarServicos();
         })
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
-            const TItemControl *falecido
-                = FPresenter->FindItemControl(QStringLiteral("EditPessoaFalecido"));
-            const bool preenchendo = falecido && falecido->IsFillForm;
             aplicarFalecido(AEvent == TTypeEventProc::epSearch
                                 ? dynamic_cast<const TPessoaDto *>(ARecord)
                                 : nullptr,
-                            !preenchendo);
+                            TItemControl::PickProposes());
         });
     texto(EditLocalObito, QStringLiteral("Local do Óbito"), 100, LabelLocalObito);
     texto(EditCertidaoObito, QStringLiteral("Certidão de Óbito/Atestado"), 100, LabelCertidaoObito);

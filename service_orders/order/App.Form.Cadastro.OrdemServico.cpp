@@ -339,9 +339,7 @@ void TFormCadastroOrdemServico::fillListControl()
                 ? dynamic_cast<const TListaSistemaDto *>(ARecord)
                 : nullptr;
             m_codigoTipo = tipo ? tipo->Codigo : QString();
-            const TItemControl *controle
-                = FPresenter->FindItemControl(EditListaTipoOrdemServico->objectName());
-            tipoOrdemServicoAlterado(controle && !controle->IsFillForm);
+            tipoOrdemServicoAlterado(TItemControl::PickProposes());
         })
         .MaxLength(100)
         .Upper()
@@ -380,14 +378,14 @@ void TFormCadastroOrdemServico::fillListControl()
                 : nullptr;
             EditCpfCnpjContratante->setText(
                 pessoa ? FormatTextByType(pessoa->CpfCnpj, TFormatterEdit::CNPJorCPF) : QString());
-            if (pessoa)
+            if (pessoa && TItemControl::PickProposes())
                 contratanteAlterado();
         })
         .Caption(LabelPessoaContratante);
     manager.Bind(EditListaParentescoContratante, QStringLiteral("Parentesco"))
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("PARENTESCO"))
         .OnPesquisa([this](TBaseDto *, TTypeEventProc AEvent) {
-            if (AEvent == TTypeEventProc::epSearch)
+            if (AEvent == TTypeEventProc::epSearch && TItemControl::PickProposes())
                 parentescoContratanteAlterado();
         })
         .MaxLength(100)

@@ -205,13 +205,15 @@ void TFormSubCadastroItemOrdemServico::aplicarBonificacao()
 void TFormSubCadastroItemOrdemServico::escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
+    // The value is proposed for a new item, and only by the clerk's own choice.
+    const bool propoe = proposesForNewRecord();
     if (AEvent == TTypeEventProc::epClear || !servico) {
         m_isServicoKit = false;
-        if (isRegistroNovo())
+        if (propoe)
             EditValor->clear();
     } else {
         m_isServicoKit = servico->IsServicoKit;
-        if (isRegistroNovo()) {
+        if (propoe) {
             EditValor->setText(itemOrdemServicoValor(servico->Valor));
             if (m_textoCarencia && !m_isServicoKit) {
                 TAppUtils::MessageSystem(
@@ -330,6 +332,9 @@ void TFormSubCadastroItemOrdemServico::beforeSave()
 void TFormSubCadastroItemOrdemServico::salvarItem()
 {
     try {
+        // The lookups typed without Enter are looked up first, the service among them: a kit
+        // is known only then, and its members never take a typed company or staff as none.
+        FPresenter->ManagerControls().ConfirmPesquisas();
         if (m_isServicoKit) {
             // A row another road removed meanwhile is not written back, as its members either.
             if (!followParentTables())

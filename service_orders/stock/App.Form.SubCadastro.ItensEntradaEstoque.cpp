@@ -81,8 +81,10 @@ void TFormSubCadastroItensEntradaEstoque::calcularTotalItem()
 
 void TFormSubCadastroItensEntradaEstoque::escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
-    // A chosen service proposes its price as the unit value; the total follows from the
-    // quantity typed, if any.
+    // A service the clerk chooses proposes its price as the unit value; the total follows from
+    // the quantity typed, if any. One a save confirms leaves the value typed as it is.
+    if (!TItemControl::PickProposes())
+        return;
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
     if (AEvent == TTypeEventProc::epSearch && servico) {
         EditValor->setText(itensEntradaValor(servico->Valor));

@@ -612,6 +612,11 @@ void TFormBaseMetodoCadastro::followParentMode()
     enableControls();
 }
 
+bool TFormBaseMetodoCadastro::proposesForNewRecord() const
+{
+    return TUtils::StrEmptyToInt64(EditID->text()) == 0 && TItemControl::PickProposes();
+}
+
 bool TFormBaseMetodoCadastro::IsReadOnly() const
 {
     return FIsViewForm || FIsRegistroFechado || parentReadOnly();

@@ -208,6 +208,9 @@ public:
     // 0 = the list tab, 1 = the record tab.
     void changeTab(int ATab);
     bool IsListTabActive() const;
+    // Whether a pick reaction running now proposes values for the record open (a price, a
+    // date): a record not stored yet, and a lookup the clerk chose (TItemControl::PickProposes).
+    bool proposesForNewRecord() const;
 
     // --- Virtual operations ------------------------------------------------------------------
     virtual void executeNovo(QObject *Sender) = 0;

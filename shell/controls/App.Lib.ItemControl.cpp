@@ -22,6 +22,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -729,8 +730,32 @@ bool TItemControl::ConfirmPesquisa()
 {
     if (!IsPesquisaPending())
         return true;
-    runPesquisa(true);
+    {
+        const QScopedValueRollback<bool> confirming(m_confirming, true);
+        runPesquisa(true);
+    }
     return !IsPesquisaPending();
+}
+
+namespace {
+
+// What the pick reaction running now may do (TItemControl::PickProposes).
+bool pickProposes = true;
+
+} // namespace
+
+void TItemControl::TellPesquisa(TBaseDto *ARecord, TTypeEventProc AEvent)
+{
+    if (!ProcPesquisa)
+        return;
+    // The reactions a reaction sets off (a lookup it proposes) are told as their own.
+    const QScopedValueRollback<bool> proposes(pickProposes, !m_confirming && !IsFillForm);
+    ProcPesquisa(ARecord, AEvent);
+}
+
+bool TItemControl::PickProposes()
+{
+    return pickProposes;
 }
 
 QString TItemControl::ErrorMessage() const
@@ -810,8 +835,10 @@ void TItemControl::resetPesquisa()
     Id = 0;
     if (CaptionControl)
         CaptionControl->setText(TitleControl);
-    if (ProcPesquisa)
-        ProcPesquisa(nullptr, TTypeEventProc::epClear);
+    // What a save's confirmation writes into the edit is the found record's own text: the
+    // record follows at once, and nothing was cleared.
+    if (!m_confirming)
+        TellPesquisa(nullptr, TTypeEventProc::epClear);
 }
 
 void TItemControl::ClickSearch()

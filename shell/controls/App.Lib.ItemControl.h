@@ -227,8 +227,20 @@ public:
     bool IsPesquisaPending() const;
     // Looks a pending lookup's text up as Enter does and waits for the outcome; true when the
     // edit then holds a chosen record (or no text). A search window left open for the person to
-    // choose in gives false.
+    // choose in gives false. The record found is taken with its id and text only: the pick
+    // reaction runs without proposing (PickProposes).
     bool ConfirmPesquisa();
+    // Tells ProcPesquisa the lookup's outcome: the record found (epSearch) or none (epClear).
+    void TellPesquisa(TBaseDto *ARecord, TTypeEventProc AEvent);
+    // Asked by a pick reaction (ProcPesquisa) while it runs: whether the outcome is the clerk's
+    // own act on the lookup (a record chosen with Enter, the search button or a row of the
+    // search window; the lookup cleared or typed into), so that the reaction may propose values
+    // for other controls (a price, a date, a person) or take its proposals back. A record a save
+    // confirms for a text typed without Enter, and one a stored record copies in, give the
+    // lookup its id and text and nothing else: the reaction keeps what it derives from the
+    // record (a kind, a base value, what it shows), and leaves every value the clerk may have
+    // set since as it is. True outside a pick reaction.
+    static bool PickProposes();
     // "WARNING:O campo %s não possui um valor válido." with the title.
     QString ErrorMessage() const;
     // Raises ErrorMessage() for a value that is to go nowhere: one no property takes
@@ -350,6 +362,8 @@ private:
     QPointer<QWidget> m_formCadastro;
     bool m_desactiveEnabled = false;
     bool m_pesquisaUnanswered = false;
+    // A save is confirming the text typed (ConfirmPesquisa).
+    bool m_confirming = false;
     // Moves on with every new lookup, choice, clear or record of the window (PesquisaTicket).
     std::uint64_t m_pesquisaGeneration = 0;
     // The comma of the amount being typed stands for a typed point: once the digits after it make

@@ -330,8 +330,7 @@ void TPesquisa::fillItemControl()
             const QFontMetrics metrics(caption->font());
             caption->setWidth(metrics.horizontalAdvance(captionText) + 10);
         }
-        if (item->ProcPesquisa)
-            item->ProcPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
+        item->TellPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
     } catch (...) {
         // What the edit no longer awaits tells it nothing: a record not found for a choice left
         // behind is no news; a failure to read is told all the same.

@@ -26,6 +26,18 @@
 #include <memory>
 #include <string>
 
+// A group of a window shown by its title, as the person clicks it.
+inline void ShowGroup(TFormBaseMetodoCadastro *AForm, const QString &ATitle)
+{
+    for (const auto &button : AForm->ListMenuGrupo())
+        if (button->Text() == ATitle) {
+            button->Click();
+            ::waitIdle();
+            return;
+        }
+    FAIL() << "no group " << ATitle.toStdString();
+}
+
 // A registration window opened by its class name, as its menu item does, and docked in the main
 // window, for the demo user logged in to the stand-in back end served from the repository's seed
 // (a test may still answer a path its own way with demo.backend().on). TForm is the window's
@@ -91,13 +103,7 @@ protected:
     // A group of a window shown, as the person clicks it.
     static void showGroup(TFormBaseMetodoCadastro *AForm, const QString &ATitle)
     {
-        for (const auto &button : AForm->ListMenuGrupo())
-            if (button->Text() == ATitle) {
-                button->Click();
-                waitIdle();
-                return;
-            }
-        FAIL() << "no group " << ATitle.toStdString();
+        ShowGroup(AForm, ATitle);
     }
     // The listed row whose label (a member of the row) shows the text; null when none does.
     TRow *frameOf(TLabel *TRow::*ALabel, const QString &AText) const

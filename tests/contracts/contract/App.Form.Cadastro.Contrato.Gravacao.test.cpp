@@ -1234,6 +1234,28 @@ TEST_P(FormCadastroContratoDatasVinculoTest, TypedEndAndReasonOutliveASwitchOfGr
     EXPECT_EQ(link.value("dataInicial").toString(), QStringLiteral("2024-03-15T00:00:00.000Z"));
 }
 
+// A link row's reason typed without Enter is looked up by the save before any link is written:
+// the link goes with the reason, never with none beside its text.
+TEST_P(FormCadastroContratoDatasVinculoTest, AReasonTypedWithoutEnterGoesWithItsLink)
+{
+    abrirComVinculos();
+    const TCheckListAberta lista = abrirCheckList(GetParam().Lista);
+    ASSERT_TRUE(lista.Sub);
+    TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+    ASSERT_NE(row, nullptr);
+    row->FindItemControl(QStringLiteral("DateEditDataFinal"))
+        ->SetValueControl(QStringLiteral("31/12/2025"));
+    row->EditMotivo->setFocus();
+    row->EditMotivo->clear();
+    typeText(row->EditMotivo, QStringLiteral("4"));
+    ASSERT_EQ(row->FindItemControl(QStringLiteral("EditMotivo"))->Id, 0);
+
+    salvarTudo(lista.Salvos);
+    const QJsonObject link = vinculo(lastPost(), 1671);
+    EXPECT_EQ(link.value("idMotivo").toInteger(), 4);
+    EXPECT_EQ(link.value("dataFinal").toString(), QStringLiteral("2025-12-31T00:00:00.000Z"));
+}
+
 // The start date of a link row typed in part ("05/10" of it), then its end date typed whole: the
 // row writes the end into its link while the start is still being typed, without a word, and
 // the end outlives a switch of group.
