@@ -5,6 +5,7 @@
 #include "DateTime.h"
 
 #include <cstdint>
+#include <memory>
 
 class TDateEdit;
 class TEdit;
@@ -102,6 +103,7 @@ private:
     // Proposes the account of the user's default line, or of the chosen method
     // (FPesquisarPorFormaBaixa); a proposal that cannot be read changes nothing.
     void pesquisarConta();
+    struct TPropostaAdiantada;
     void formaPagamentoEscolhida(const QString &ACodigo, bool AEscolhida);
     void ocultarPaineis();
     void verificar();
@@ -114,4 +116,8 @@ private:
     // The save is looking up what was typed without Enter: a method found then keeps the
     // account already chosen.
     bool FConfirmandoPesquisas = false;
+    // The binding is clearing the controls.
+    bool FLimpando = false;
+    // While a presenter is bound: the user's own proposal, sent beside the method's default.
+    std::unique_ptr<TPropostaAdiantada> FPropostaAdiantada;
 };

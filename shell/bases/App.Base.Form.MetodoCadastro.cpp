@@ -1058,9 +1058,7 @@ std::unique_ptr<TFormContainer> TFormBaseMetodoCadastro::beginWait()
 {
     std::unique_ptr<TFormContainer> overlay = TFormContainer::New();
     overlay->Execute();
-    AniIndicatorLoading->raise();
-    AniIndicatorLoading->setEnabled(true);
-    AniIndicatorLoading->setVisible(true);
+    ShowBusyIndicator(true);
     return overlay;
 }
 
@@ -1068,9 +1066,7 @@ void TFormBaseMetodoCadastro::endWait(std::unique_ptr<TFormContainer> &AOverlay)
 {
     if (!AOverlay)
         return;
-    AniIndicatorLoading->setEnabled(false);
-    AniIndicatorLoading->setVisible(false);
-    AniIndicatorLoading->lower();
+    ShowBusyIndicator(false);
     AOverlay.reset();
 }
 
