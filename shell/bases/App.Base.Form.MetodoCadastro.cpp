@@ -1099,7 +1099,8 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
 {
-    if (!IsListTabActive() && confirmSave()) {
+    // A record still being read is nothing the clerk could save.
+    if (!IsListTabActive() && !IsReadingRecord() && confirmSave()) {
         SpeedButtonSalvarClick(Sender);
         return;
     }

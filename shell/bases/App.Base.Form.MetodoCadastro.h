@@ -208,6 +208,8 @@ public:
     // 0 = the list tab, 1 = the record tab.
     void changeTab(int ATab);
     bool IsListTabActive() const;
+    // A stored record is being read into the window (a main registration window's load).
+    virtual bool IsReadingRecord() const { return false; }
 
     // --- Virtual operations ------------------------------------------------------------------
     virtual void executeNovo(QObject *Sender) = 0;
