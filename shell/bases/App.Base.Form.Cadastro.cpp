@@ -223,6 +223,7 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     // Taken on the main thread: the worker never touches the window, which may close meanwhile.
     auto reader = std::make_shared<std::function<void()>>();
     m_loadingRegistro = true;
+    m_closedWhileLoading = false;
     m_loadOverlay = overlay;
     TUtils::CustomThread(
         [self, overlay, reader, id] {
@@ -241,7 +242,7 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
         },
         [self, overlay](bool AIsError) {
             // A window closed while its record was read takes nothing of it.
-            if (!self || self->FIsClosingForm) {
+            if (!self || self->m_closedWhileLoading) {
                 if (self) {
                     self->dropReadAheadRegistro();
                     self->m_loadingRegistro = false;
@@ -287,6 +288,7 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
 
 void TFormBaseCadastro::CloseForm()
 {
+    m_closedWhileLoading = m_loadingRegistro;
     if (const auto overlay = m_loadOverlay.lock(); overlay && *overlay) {
         // Off the screen at once; freed once the click that closes the window, which may have
         // come through it, has been handled.

@@ -173,6 +173,8 @@ private:
     void abandonFailedLoad();
 
     bool m_loadingRegistro = false;
+    // The window was closed while its record was read: the read's end applies nothing.
+    bool m_closedWhileLoading = false;
     // The wait over the window while its record is read; the load holds it.
     std::weak_ptr<std::unique_ptr<TFormContainer>> m_loadOverlay;
 };
