@@ -12,7 +12,11 @@
 // window (as a user without every permission, so its permission flags are read) until its first
 // list page shows; the BM_Open* of the aggregates open one seeded record in its window, from its
 // list row, until every group is filled: contract 1001, a plan with every child kind, a title with
-// instalments and shares, a person with addresses and contacts, a service order.
+// instalments and shares, a person with addresses and contacts, a service order. The steps of a
+// clerk's day follow: BM_PaymentLineDialog opens the payment-line dialog ("+" of "Formas de
+// Baixa") of the receipt screen on contract 1001; BM_InstalmentRowConfirmed confirms a discount
+// typed into an instalment row of that screen (its ✓), until the proposed payment line is made
+// again; BM_NewContract starts a new contract until its holder form is ready.
 
 #include "App.Base.Adapter.h"
 #include "App.Base.Form.Cadastro.h"
@@ -24,6 +28,11 @@
 #include "App.Lib.Message.Display.h"
 #include "App.Lib.Presenter.MenuSistema.h"
 #include "App.Lib.Service.Connection.h"
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.View.RecebimentoContrato.h"
+#include "MemTable.h"
+#include "SpeedButton.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.MenuSistema.h"
 #include "Common.Lib.Utils.h"
@@ -38,6 +47,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -45,6 +55,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -263,6 +274,30 @@ void BM_OpenRegistrationWindow(benchmark::State &AState)
 }
 BENCHMARK(BM_OpenRegistrationWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+// Each iteration one step at 50 ms a reply, told its number from 1, which is true once the step
+// has ended; a message shown on the way fails the benchmark.
+void measureSteps(benchmark::State &AState,
+                  const char *AFailure,
+                  const std::function<bool(int AIteration)> &AStep)
+{
+    environment().messages->Shown.clear();
+    backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+    TStepCounter counter;
+    int iteration = 0;
+    for (auto _ : AState) {
+        counter.start();
+        const bool done = AStep(++iteration);
+        counter.stop(AState);
+        if (!done)
+            AState.SkipWithError(AFailure);
+    }
+    backend().setLatency(std::chrono::milliseconds(0));
+    if (!environment().messages->Shown.isEmpty())
+        AState.SkipWithError(
+            qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
+    counter.report(AState);
+}
+
 // The row of that record among the rows the window lists now.
 QObject *rowOf(TFormBaseCadastro &AForm, std::int64_t AId)
 {
@@ -298,23 +333,10 @@ void openRecord(benchmark::State &AState,
         AState.SkipWithError("the record's row is not listed");
         return;
     }
-    environment().messages->Shown.clear();
-    backend().setLatency(std::chrono::milliseconds(kLatencyMs));
-    TStepCounter counter;
-    for (auto _ : AState) {
-        counter.start();
+    measureSteps(AState, "the record did not load", [form, row](int) {
         form->executeEditar(row);
-        const bool loaded
-            = serveUntil([form] { return !form->IsLoadingRegistro(); }) && serveUntilIdle();
-        counter.stop(AState);
-        if (!loaded)
-            AState.SkipWithError("the record did not load");
-    }
-    backend().setLatency(std::chrono::milliseconds(0));
-    if (!environment().messages->Shown.isEmpty())
-        AState.SkipWithError(
-            qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
-    counter.report(AState);
+        return serveUntil([form] { return !form->IsLoadingRegistro(); }) && serveUntilIdle();
+    });
 }
 
 void BM_OpenContract(benchmark::State &AState)
@@ -346,6 +368,105 @@ void BM_OpenServiceOrder(benchmark::State &AState)
     openRecord(AState, "TFormCadastroOrdemServico", "", 8700);
 }
 BENCHMARK(BM_OpenServiceOrder)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The receipt screen opened from the menu on contract 1001 (id 750), its instalments and the
+// proposed payment line in; null when it did not get there.
+TFormViewRecebimentoContrato *openReceiptScreen()
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    const QString formClass = QStringLiteral("TFormViewRecebimentoContrato");
+    application.OpenForm(nullptr, formClass);
+    serveUntilIdle();
+    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(application.FormOpened(formClass));
+    if (!view)
+        return nullptr;
+    view->ExecuteAndDisableControl(750);
+    const bool ready = serveUntil([view] {
+        return TUtils::RunningThreadCount() == 0 && !view->ParcelaRows().isEmpty()
+            && view->FormaBaixaPresenter().DataSetInfo().RecordCount() > 0;
+    });
+    serveUntilIdle();
+    return ready ? view : nullptr;
+}
+
+// The receipt screen's steps, each iteration one step on the screen opened once.
+void receiptScreenStep(benchmark::State &AState,
+                       const std::function<bool(TFormViewRecebimentoContrato &, int)> &AStep)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    TFormViewRecebimentoContrato *view = openReceiptScreen();
+    if (!view) {
+        AState.SkipWithError("the receipt screen did not show the contract");
+        return;
+    }
+    measureSteps(AState, "the step did not end", [view, &AStep](int AIteration) {
+        return AStep(*view, AIteration) && serveUntilIdle();
+    });
+}
+
+void BM_PaymentLineDialog(benchmark::State &AState)
+{
+    // The dialog shows in its container, which the modal runner closes at once.
+    receiptScreenStep(AState, [](TFormViewRecebimentoContrato &AView, int) {
+        AView.SpeedButtonAddFormaBaixa->click();
+        return true;
+    });
+}
+BENCHMARK(BM_PaymentLineDialog)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_InstalmentRowConfirmed(benchmark::State &AState)
+{
+    // A discount of another amount each time, typed as the clerk types it, then the row's ✓.
+    receiptScreenStep(AState, [](TFormViewRecebimentoContrato &AView, int AIteration) {
+        const auto rows = AView.ParcelaRows();
+        if (rows.isEmpty())
+            return false;
+        TParcelaBaixaFrameAdapter *row = rows.front();
+        row->EditValorDesconto->setFocus();
+        row->EditValorDesconto->selectAll();
+        for (QChar digit : QString::number(AIteration)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(digit));
+            QCoreApplication::sendEvent(row->EditValorDesconto, &press);
+        }
+        row->SpeedButtonGravar->click();
+        // The row tells its save done.
+        environment().messages->Shown.removeAll(
+            QStringLiteral("SUCCESSOperação realizada com sucesso."));
+        return true;
+    });
+}
+BENCHMARK(BM_InstalmentRowConfirmed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A new contract from the contract window's list until its holder form is ready, its defaults
+// read; the window goes back to its list between two (no request).
+void BM_NewContract(benchmark::State &AState)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    const QString formClass = QStringLiteral("TFormCadastroContrato");
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, formClass);
+    serveUntilIdle();
+    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
+    if (!form) {
+        AState.SkipWithError("the window did not open");
+        return;
+    }
+    measureSteps(AState, "the new contract did not get ready", [form](int AIteration) {
+        if (AIteration > 1) {
+            // Left untouched, the new contract still asks to be saved: answered no.
+            form->SpeedButtonRetornar->click();
+            environment().messages->Shown.removeAll(
+                QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"));
+        }
+        form->SpeedButtonNovo->click();
+        return serveUntilIdle();
+    });
+}
+BENCHMARK(BM_NewContract)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
@@ -30,6 +31,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#include <utility>
 
 ZUNTA_REGISTER_FORM(TFormSubViewFormaBaixaFinanceira)
 
@@ -48,6 +50,29 @@ TRectangle *painelFormaBaixa(QWidget *AParent, const QString &AName, const QStri
 }
 
 } // namespace
+
+namespace {
+
+// A proposal by the user's account (true) or by a method (false), and that id.
+using TChaveProposta = std::pair<bool, std::int64_t>;
+
+std::unique_ptr<TUsuarioFormaBaixaContaDto> lerProposta(const TChaveProposta &AChave)
+{
+    TUsuarioFormaBaixaContaService service;
+    if (AChave.first)
+        return service.findFormaBaixaByIdConta(AChave.second);
+    return service.findIdContaByFormaBaixa(AChave.second);
+}
+
+} // namespace
+
+// The user's own proposal (by the user's account), which needs nothing the method's default
+// brings: it goes out beside that read while the dialog is bound.
+struct TFormSubViewFormaBaixaFinanceira::TPropostaAdiantada
+{
+    TChaveProposta Chave;
+    TValueReadAhead<std::unique_ptr<TUsuarioFormaBaixaContaDto>> Leitura;
+};
 
 TFormSubViewFormaBaixaFinanceira::TFormSubViewFormaBaixaFinanceira(QWidget *AParent)
     : TFormBaseView(QStringLiteral("TFormSubViewFormaBaixaFinanceira"), AParent)
@@ -259,7 +284,23 @@ void TFormSubViewFormaBaixaFinanceira::SetPresenter(TFormaBaixaFinanceiraPresent
     FPresenter = AValue;
     FPresenter->ClearListControls();
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
-    FPresenter->ManagerControls().Clear();
+    // A read sent ahead and not taken (the binding failed first) is let go.
+    const auto fim = qScopeGuard([this] { FPropostaAdiantada.reset(); });
+    const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
+    if (const std::int64_t contaUsuario = usuario ? usuario->IdConta : 0; contaUsuario != 0) {
+        const TChaveProposta chave { true, contaUsuario };
+        FPropostaAdiantada.reset(new TPropostaAdiantada {
+            chave, TValueReadAhead<std::unique_ptr<TUsuarioFormaBaixaContaDto>>([chave] {
+                return lerProposta(chave);
+            }) });
+    }
+    {
+        // The account follows the method in the clearing, which empties it again: the method's
+        // default proposes no account there, the binding proposes it once, afterwards.
+        FLimpando = true;
+        const auto limpo = qScopeGuard([this] { FLimpando = false; });
+        FPresenter->ManagerControls().Clear();
+    }
     pesquisarConta();
     ocultarPaineis();
 }
@@ -285,15 +326,17 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
     const bool porConta = contaUsuario != 0 && !FPesquisarPorFormaBaixa;
     const std::int64_t idForma = forma->Id;
 
-    // The proposal is read off the main thread; a read that failed is told, and nothing is
-    // proposed.
+    // The proposal is read off the main thread (the one sent ahead, when it is this one); a read
+    // that failed is told, and nothing is proposed.
+    const TChaveProposta chave { porConta, porConta ? contaUsuario : idForma };
     std::unique_ptr<TUsuarioFormaBaixaContaDto> proposta;
     try {
-        TBasePresenter::runOffMainThread([&proposta, porConta, contaUsuario, idForma] {
-            TUsuarioFormaBaixaContaService service;
-            proposta = porConta ? service.findFormaBaixaByIdConta(contaUsuario)
-                                : service.findIdContaByFormaBaixa(idForma);
-        });
+        if (FPropostaAdiantada && FPropostaAdiantada->Chave == chave) {
+            const std::unique_ptr<TPropostaAdiantada> adiantada = std::move(FPropostaAdiantada);
+            proposta = adiantada->Leitura.Take();
+        } else {
+            TBasePresenter::runOffMainThread([&proposta, chave] { proposta = lerProposta(chave); });
+        }
     } catch (...) {
         proposta.reset();
         TPesquisa::TellFailure(std::current_exception());
@@ -315,8 +358,9 @@ void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &AC
         ocultarPaineis();
         return;
     }
-    // The method the clerk chooses proposes its account; one a save confirms keeps the account.
-    if (!FPesquisarPorFormaBaixa && TItemControl::PickProposes()) {
+    // The method the clerk chooses proposes its account, once the binding has cleared the
+    // controls; one a save confirms keeps the account.
+    if (!FPesquisarPorFormaBaixa && !FLimpando && TItemControl::PickProposes()) {
         FPesquisarPorFormaBaixa = true;
         const auto reset = qScopeGuard([this] { FPesquisarPorFormaBaixa = false; });
         pesquisarConta();

@@ -5,6 +5,7 @@
 #include "DateTime.h"
 
 #include <cstdint>
+#include <memory>
 
 class TDateEdit;
 class TEdit;
@@ -102,6 +103,7 @@ private:
     // Proposes the account of the user's default line, or of the chosen method
     // (FPesquisarPorFormaBaixa); a proposal that cannot be read changes nothing.
     void pesquisarConta();
+    struct TPropostaAdiantada;
     void formaPagamentoEscolhida(const QString &ACodigo, bool AEscolhida);
     void ocultarPaineis();
     void verificar();
@@ -111,4 +113,8 @@ private:
     QString FTipoTitulo;
     bool FIsBaixaAutomatica = false;
     bool FPesquisarPorFormaBaixa = false;
+    // The binding is clearing the controls.
+    bool FLimpando = false;
+    // While a presenter is bound: the user's own proposal, sent beside the method's default.
+    std::unique_ptr<TPropostaAdiantada> FPropostaAdiantada;
 };

@@ -412,11 +412,16 @@ void TFormViewRecebimentoContrato::FormCreate()
     parcelas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         auto *row = TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(VertScrollBoxDados, ADataSet);
         TParcelaBaixaPresenter *presenter = FParcelaBaixaPresenter.get();
-        row->ProcSalvar = [presenter](TFrameBaseAdapter *AFrame) {
-            TDravikHandleException::Guard([presenter, AFrame] {
+        row->ProcSalvar = [this, presenter](TFrameBaseAdapter *AFrame) {
+            TDravikHandleException::Guard([this, presenter, AFrame] {
                 auto *linha = static_cast<TParcelaBaixaFrameAdapter *>(AFrame);
                 const bool mensagens = linha->MostrarMensagens;
-                presenter->PostDataSet(&linha->ParcelaBaixa());
+                {
+                    // The new amount makes the proposed payment line again, which reads: the
+                    // lines it replaces offer no removal meanwhile.
+                    const TBusySign busy(*this, { VertScrollBoxFormaBaixa });
+                    presenter->PostDataSet(&linha->ParcelaBaixa());
+                }
                 if (mensagens)
                     TAppUtils::MessageSystem(
                         QStringLiteral("SUCCESSOperação realizada com sucesso."));
@@ -865,7 +870,11 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(QStringLiteral("R"));
-    dialogo->SetPresenter(FFormaBaixaFinanceiroPresenter.get());
+    {
+        // The dialog reads its method, its account and the user's proposal before it shows.
+        const TBusySign busy(*this);
+        dialogo->SetPresenter(FFormaBaixaFinanceiroPresenter.get());
+    }
     dialogo->SetValor(ValorDeCentavos(restante));
     if (AAutomatico) {
         dialogo->addFormaBaixaAutomaticamente();

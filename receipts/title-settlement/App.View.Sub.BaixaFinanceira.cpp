@@ -264,7 +264,11 @@ void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(FTipoTitulo);
-    dialogo->SetPresenter(FFormaBaixaPresenter.get());
+    {
+        // The dialog reads its method, its account and the user's proposal before it shows.
+        const TBusySign busy(*this);
+        dialogo->SetPresenter(FFormaBaixaPresenter.get());
+    }
     dialogo->SetData(data);
     dialogo->SetValor(ValorDeCentavos(restante));
     const std::unique_ptr<TFormContainer> container = TFormContainer::New();

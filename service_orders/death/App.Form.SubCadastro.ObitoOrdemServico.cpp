@@ -194,6 +194,8 @@ void TFormSubCadastroObitoOrdemServico::afterNovo()
 
 void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido)
 {
+    // The deceased's waiting-period text and services are read before the order goes on.
+    const TBusySign busy(*this);
     LabelQuantidadeParcelasAbertas->setVisible(false);
     LayoutInformacoesFalecido->setVisible(false);
     LabelInformacaoCarencia->setText(QString());

@@ -223,11 +223,15 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     // Taken on the main thread: the worker never touches the window, which may close meanwhile.
     auto reader = std::make_shared<std::function<void()>>();
     m_loadingRegistro = true;
+    m_closedWhileLoading = false;
+    m_loadOverlay = overlay;
     TUtils::CustomThread(
         [self, overlay, reader, id] {
             if (!self)
                 return;
             *overlay = self->beginWait();
+            // The wait is the window's own: its close is still taken.
+            (*overlay)->LetClickThrough(self->SpeedButtonClose);
             self->beforeBuscarRegistro(id, false);
             self->readAheadRegistro(id);
             *reader = self->registroReader(id);
@@ -237,7 +241,13 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
                 (*reader)();
         },
         [self, overlay](bool AIsError) {
-            if (!self) {
+            // A window closed while its record was read takes nothing of it.
+            if (!self || self->m_closedWhileLoading) {
+                if (self) {
+                    self->dropReadAheadRegistro();
+                    self->m_loadingRegistro = false;
+                    self->endWait(*overlay);
+                }
                 overlay->reset();
                 return;
             }
@@ -274,6 +284,20 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
             if (self)
                 TAppUtils::UtilsException(message);
         });
+}
+
+void TFormBaseCadastro::CloseForm()
+{
+    m_closedWhileLoading = m_loadingRegistro;
+    if (const auto overlay = m_loadOverlay.lock(); overlay && *overlay) {
+        // Off the screen at once; freed once the click that closes the window, which may have
+        // come through it, has been handled.
+        TFormContainer *wait = overlay->release();
+        wait->CloseForm();
+        wait->deleteLater();
+        ShowBusyIndicator(false);
+    }
+    TFormBaseMetodoCadastro::CloseForm();
 }
 
 void TFormBaseCadastro::readAheadRegistro(std::int64_t AId)

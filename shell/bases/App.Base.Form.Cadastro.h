@@ -33,6 +33,8 @@ class TFormBaseCadastro : public TFormBaseMetodoCadastro
 {
 public:
     ~TFormBaseCadastro() override;
+    // A record still being read leaves its wait with the window.
+    void CloseForm() override;
 
     // --- Components (beyond the skeleton's) -------------------------------------------------
     TSpeedButton *SpeedButtonFiltro;
@@ -68,6 +70,7 @@ public:
     void afterClearForm() override;
     // A record read is running.
     bool IsLoadingRegistro() const { return m_loadingRegistro; }
+    bool IsReadingRecord() const override { return m_loadingRegistro; }
     // When a record is about to be read (main thread): sends at once, beside the record's read,
     // the reads that need nothing but its id (AId above 0), each applied later at its own turn
     // of the load; the base sends the child lists' reads. A window adds its own reads of that
@@ -171,4 +174,8 @@ private:
     void abandonFailedLoad();
 
     bool m_loadingRegistro = false;
+    // The window was closed while its record was read: the read's end applies nothing.
+    bool m_closedWhileLoading = false;
+    // The wait over the window while its record is read; the load holds it.
+    std::weak_ptr<std::unique_ptr<TFormContainer>> m_loadOverlay;
 };

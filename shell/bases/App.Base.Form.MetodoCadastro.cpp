@@ -1063,9 +1063,7 @@ std::unique_ptr<TFormContainer> TFormBaseMetodoCadastro::beginWait()
 {
     std::unique_ptr<TFormContainer> overlay = TFormContainer::New();
     overlay->Execute();
-    AniIndicatorLoading->raise();
-    AniIndicatorLoading->setEnabled(true);
-    AniIndicatorLoading->setVisible(true);
+    ShowBusyIndicator(true);
     return overlay;
 }
 
@@ -1073,9 +1071,7 @@ void TFormBaseMetodoCadastro::endWait(std::unique_ptr<TFormContainer> &AOverlay)
 {
     if (!AOverlay)
         return;
-    AniIndicatorLoading->setEnabled(false);
-    AniIndicatorLoading->setVisible(false);
-    AniIndicatorLoading->lower();
+    ShowBusyIndicator(false);
     AOverlay.reset();
 }
 
@@ -1108,7 +1104,8 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
 {
-    if (!IsListTabActive() && confirmSave()) {
+    // A record still being read is nothing the clerk could save.
+    if (!IsListTabActive() && !IsReadingRecord() && confirmSave()) {
         SpeedButtonSalvarClick(Sender);
         return;
     }

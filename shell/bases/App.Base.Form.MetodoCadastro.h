@@ -211,6 +211,8 @@ public:
     // Whether a pick reaction running now proposes values for the record open (a price, a
     // date): a record not stored yet, and a lookup the clerk chose (TItemControl::PickProposes).
     bool proposesForNewRecord() const;
+    // A stored record is being read into the window (a main registration window's load).
+    virtual bool IsReadingRecord() const { return false; }
 
     // --- Virtual operations ------------------------------------------------------------------
     virtual void executeNovo(QObject *Sender) = 0;

@@ -224,6 +224,45 @@ void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
         AFooter->setVisible(m_footerShownBeforeLoads);
 }
 
+void TFormBaseView::ShowBusyIndicator(bool AShown)
+{
+    if (AShown)
+        AniIndicatorLoading->raise();
+    AniIndicatorLoading->setEnabled(AShown);
+    AniIndicatorLoading->setVisible(AShown);
+    if (!AShown)
+        AniIndicatorLoading->lower();
+}
+
+TFormBaseView::TBusySign::TBusySign(TFormBaseView &AForm, std::initializer_list<QWidget *> AHeld)
+    : m_form(&AForm)
+    , m_timer(new QTimer(&AForm))
+{
+    for (QWidget *control : AHeld) {
+        m_held.emplace_back(control, control->testAttribute(Qt::WA_ForceDisabled));
+        control->setEnabled(false);
+    }
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer, &QTimer::timeout, &AForm, [this] {
+        // An indicator another wait of the window shows stays that wait's.
+        if (!m_form || !m_form->AniIndicatorLoading->isHidden())
+            return;
+        m_shown = true;
+        m_form->ShowBusyIndicator(true);
+    });
+    m_timer->start(BusySignDelayMs);
+}
+
+TFormBaseView::TBusySign::~TBusySign()
+{
+    delete m_timer.data();
+    for (const auto &[control, disabled] : m_held)
+        if (control)
+            control->setEnabled(!disabled);
+    if (m_shown && m_form)
+        m_form->ShowBusyIndicator(false);
+}
+
 void TFormBaseView::RunLongAction(std::function<void()> AWork, std::function<void()> ADone)
 {
     RunLongActionThen(std::move(AWork), [done = std::move(ADone)](bool AFailed) {
@@ -247,9 +286,7 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
             *overlay = TFormContainer::New();
             (*overlay)->Execute();
             if (self) {
-                self->AniIndicatorLoading->raise();
-                self->AniIndicatorLoading->setEnabled(true);
-                self->AniIndicatorLoading->setVisible(true);
+                self->ShowBusyIndicator(true);
             }
         },
         [work] {
@@ -262,9 +299,7 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
                 *done = nullptr;
             });
             if (self) {
-                self->AniIndicatorLoading->setEnabled(false);
-                self->AniIndicatorLoading->setVisible(false);
-                self->AniIndicatorLoading->lower();
+                self->ShowBusyIndicator(false);
             }
             overlay->reset();
             if (self && *done)

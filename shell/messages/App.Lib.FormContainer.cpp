@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWheelEvent>
@@ -344,8 +345,46 @@ void TFormContainer::hideLayer()
     }
 }
 
+void TFormContainer::LetClickThrough(QWidget *AControl)
+{
+    m_clickThrough = AControl;
+    RectanglePrincipal->installEventFilter(this);
+}
+
+bool TFormContainer::passClickThrough(QWidget *AFrom, QEvent *AEvent)
+{
+    if (AEvent->type() != QEvent::MouseButtonPress && AEvent->type() != QEvent::MouseButtonRelease)
+        return false;
+    QWidget *control = m_clickThrough.data();
+    if (!control || !control->isEnabled() || !control->isVisibleTo(control->window()))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(AEvent);
+    const QPointF global = AFrom->mapToGlobal(mouse->position());
+    const QPointF local = control->mapFromGlobal(global);
+    if (!control->rect().contains(local.toPoint()))
+        return false;
+    QMouseEvent through(
+        mouse->type(), local, global, mouse->button(), mouse->buttons(), mouse->modifiers());
+    QCoreApplication::sendEvent(control, &through);
+    return true;
+}
+
+void TFormContainer::mousePressEvent(QMouseEvent *AEvent)
+{
+    if (!passClickThrough(this, AEvent))
+        TFormBase::mousePressEvent(AEvent);
+}
+
+void TFormContainer::mouseReleaseEvent(QMouseEvent *AEvent)
+{
+    if (!passClickThrough(this, AEvent))
+        TFormBase::mouseReleaseEvent(AEvent);
+}
+
 bool TFormContainer::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (AWatched == RectanglePrincipal && passClickThrough(RectanglePrincipal, AEvent))
+        return true;
     if (AWatched == m_host && AEvent->type() == QEvent::Resize)
         setGeometry(m_host->rect());
     // Something goes into the side area while this container lies on top: the area comes up

@@ -63,6 +63,9 @@ public:
     QString WaitText() const;
     // The wait overlay shown last and still showing; null when none shows. Main thread.
     static TFormContainer *ShowingWaitOverlay();
+    // A wait overlay that lets a click on AControl (the close button of the window waiting) through
+    // to it, while the control shows and takes clicks: what the window waits for is left to it.
+    void LetClickThrough(QWidget *AControl);
 
 protected:
     // Replaces the base's creation: no permission request, no close procedure, no theme; only
@@ -71,6 +74,8 @@ protected:
 
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
     void keyPressEvent(QKeyEvent *AEvent) override;
+    void mousePressEvent(QMouseEvent *AEvent) override;
+    void mouseReleaseEvent(QMouseEvent *AEvent) override;
     void keyReleaseEvent(QKeyEvent *AEvent) override;
     void wheelEvent(QWheelEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;
@@ -85,6 +90,9 @@ private:
     // No other layer lies over this one's window.
     bool isTopLayer() const;
     void forwardToView(QEvent *AEvent);
+    // A press or release over the control a click goes through to, handed to it; false for
+    // any other event.
+    bool passClickThrough(QWidget *AFrom, QEvent *AEvent);
 
     bool m_modifyBackgroundApoio = true;
     bool m_visibleButtonClose = false;
@@ -98,6 +106,7 @@ private:
     QPointer<QWidget> m_watchedApoio;
     QPointer<QWidget> m_buttonMaximizar;
     QPointer<QWidget> m_host;
+    QPointer<QWidget> m_clickThrough;
     TLabel *m_labelWait = nullptr;
     bool m_hosting = false;
     bool m_showing = false;

@@ -13,19 +13,25 @@
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestTexts.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace receipts_app_view_sub_formabaixafinanceira {
 namespace {
@@ -101,6 +107,15 @@ protected:
                 shown << panel->objectName().mid(9);
         return shown;
     }
+    // The requests made since the back end had recorded AAntes, as "METHOD path", in order.
+    std::vector<std::string> pedidosDesde(std::size_t AAntes) const
+    {
+        std::vector<std::string> pedidos;
+        const auto todos = backend.requests();
+        for (std::size_t i = AAntes; i < todos.size(); ++i)
+            pedidos.push_back(todos[i].method + ' ' + todos[i].path);
+        return pedidos;
+    }
     QString column(const char *AName) const
     {
         return linhas->DataSetInfo().FieldByName(QLatin1String(AName))->AsString();
@@ -141,6 +156,70 @@ TEST_F(FormaBaixaFinanceiraViewTest, ChoosingAMethodProposesItsAccount)
     EXPECT_EQ(item("EditListaFormaPagamento").Id, 51);
     EXPECT_EQ(item("EditConta").Id, 12);
     EXPECT_EQ(dialog->EditConta->text(), QStringLiteral("CONTA 12"));
+}
+
+// Opening the dialog reads the method's default, the account it proposes and that account, each
+// once: the account is proposed once the controls are cleared, not also while they are.
+TEST_F(FormaBaixaFinanceiraViewTest, OpeningReadsTheMethodItsAccountAndTheAccountOnce)
+{
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/conta/50",
+               FakeReply::json(R"({"id":4,"idConta":12,"listaFormaPagamento":50})"));
+    const std::size_t antes = backend.requests().size();
+    open(QStringLiteral("R"));
+
+    EXPECT_EQ(pedidosDesde(antes),
+              (std::vector<std::string> { "GET /lista-sistema/pesquisa/0",
+                                          "GET /usuario-forma-baixa-conta/conta/50",
+                                          "GET /conta/pesquisa/12" }));
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
+    EXPECT_EQ(item("EditConta").Id, 12);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// The user's own proposal needs nothing the method's read brings: it goes out while the method's
+// reply is still on its way; the method's own proposal, which the user's replaces, is not read,
+// and every read of the opening is made once.
+TEST_F(FormaBaixaFinanceiraViewTest, TheUsersOwnProposalGoesOutBesideTheMethodsRead)
+{
+    const char *const propria = "/usuario-forma-baixa-conta/forma-baixa/7";
+    backend.on("GET", propria, FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":50})"));
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/conta/50",
+               FakeReply::json(R"({"id":4,"idConta":12,"listaFormaPagamento":50})"));
+    HeldReply metodo(backend,
+                     "GET",
+                     "/lista-sistema/pesquisa/0",
+                     FakeReply::json(R"({"id":50,"codigo":"01","descricao":"DINHEIRO"})"),
+                     HeldReply::TOthers::Answered);
+    // The method's reply is let go once the user's proposal was asked, or after three seconds.
+    bool lado = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (backend.count("GET", "/lista-sistema/pesquisa/0") == 0)
+            return;
+        lado = backend.count("GET", propria) == 1;
+        if (lado || relogio.elapsed() > 3000) {
+            vigia.stop();
+            metodo.release();
+        }
+    });
+    vigia.start(5);
+    const std::size_t antes = backend.requests().size();
+    open(QStringLiteral("R"), 7);
+    metodo.release();
+
+    EXPECT_TRUE(lado);
+    std::vector<std::string> lidas = pedidosDesde(antes);
+    std::sort(lidas.begin(), lidas.end());
+    EXPECT_EQ(lidas,
+              (std::vector<std::string> { "GET /conta/pesquisa/7",
+                                          "GET /lista-sistema/pesquisa/0",
+                                          "GET /usuario-forma-baixa-conta/forma-baixa/7" }));
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
+    EXPECT_EQ(item("EditConta").Id, 7);
 }
 
 struct ProposalFailure

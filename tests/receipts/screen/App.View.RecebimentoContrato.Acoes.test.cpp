@@ -50,7 +50,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QMap>
+#include <QPointer>
 
 #include <cmath>
 #include <functional>
@@ -1813,6 +1815,108 @@ TEST_F(RecebimentoFormasTest, InstalmentsMovedBackAndForthGoOnceInTheirLastListD
     const auto [linhas, movimentos] = totaisDoCorpo(body);
     EXPECT_EQ(linhas, movimentos);
     EXPECT_EQ(linhas, 100000);
+}
+
+// Waits of the screen ---------------------------------------------------------------------------
+
+// What the screen showed while the user's payment-line proposal was held.
+struct TDuranteAEspera
+{
+    bool Pedida = false;
+    bool Ocupada = false;
+    bool RemocaoOferecida = false;
+};
+
+class RecebimentoEsperaTest : public RecebimentoFormasTest
+{
+protected:
+    // The remove buttons of the payment lines shown now.
+    QList<QPointer<TSpeedButton>> remocoes() const
+    {
+        QList<QPointer<TSpeedButton>> botoes;
+        for (auto *linha :
+             view->VertScrollBoxFormaBaixa->findChildren<TFormaBaixaFinanceiraFrameAdapter *>())
+            botoes << QPointer<TSpeedButton>(linha->SpeedButtonRemover);
+        return botoes;
+    }
+    // Runs AStep with the proposal's reply held until the busy sign shows (three seconds at
+    // most), noting whether the lines shown before offered their removal meanwhile.
+    TDuranteAEspera esperando(const std::function<void()> &AStep)
+    {
+        const char *const proposta = "/usuario-forma-baixa-conta/forma-baixa/7";
+        TDuranteAEspera visto;
+        const std::size_t antes = backend.count("GET", proposta);
+        const QList<QPointer<TSpeedButton>> antigas = remocoes();
+        HeldReply held(
+            backend, "GET", proposta, FakeReply::empty(304), HeldReply::TOthers::Answered);
+        QElapsedTimer relogio;
+        QTimer vigiaEspera;
+        QObject::connect(&vigiaEspera, &QTimer::timeout, [&] {
+            if (backend.count("GET", proposta) == antes)
+                return;
+            if (!visto.Pedida) {
+                visto.Pedida = true;
+                relogio.start();
+            }
+            visto.Ocupada = !view->AniIndicatorLoading->isHidden();
+            for (const QPointer<TSpeedButton> &botao : antigas)
+                visto.RemocaoOferecida = visto.RemocaoOferecida || (botao && botao->isEnabled());
+            if (visto.Ocupada || relogio.elapsed() > 3000) {
+                vigiaEspera.stop();
+                held.release();
+            }
+        });
+        vigiaEspera.start(5);
+        AStep();
+        held.release();
+        waitIdle();
+        return visto;
+    }
+};
+
+// An instalment's discount confirmed makes the proposed line again, which reads the user's
+// proposal: the screen shows it is busy, and the line it replaces offers no removal meanwhile.
+TEST_F(RecebimentoEsperaTest, ConfirmingARowShowsTheBusySignAndOffersNoRemovalOfTheOldLine)
+{
+    create();
+    escolher();
+    ASSERT_EQ(remocoes().size(), 1);
+    TParcelaBaixaFrameAdapter *row = linha(22);
+    ASSERT_NE(row, nullptr);
+    const TDuranteAEspera visto = esperando([&] {
+        row->EditValorDesconto->selectAll();
+        typeText(row->EditValorDesconto, QStringLiteral("10"));
+        row->SpeedButtonGravar->click();
+    });
+    EXPECT_TRUE(visto.Pedida);
+    EXPECT_TRUE(visto.Ocupada);
+    EXPECT_FALSE(visto.RemocaoOferecida);
+
+    EXPECT_TRUE(view->AniIndicatorLoading->isHidden());
+    EXPECT_EQ(formas(), QStringList { "1.224,56" });
+    const auto novas = remocoes();
+    ASSERT_EQ(novas.size(), 1);
+    EXPECT_TRUE(novas.front()->isEnabled());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSucesso });
+}
+
+// "+" reads the dialog's method, account and proposal before the dialog shows: meanwhile the
+// screen shows it is busy.
+TEST_F(RecebimentoEsperaTest, AddingALineShowsTheBusySignWhileTheDialogReads)
+{
+    create();
+    escolher();
+    bool mostrado = false;
+    naView<TFormSubViewFormaBaixaFinanceira>([&](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+        mostrado = true;
+        ADialogo.ExecuteProcCloseForm();
+    });
+    const TDuranteAEspera visto = esperando([&] { view->SpeedButtonAddFormaBaixa->click(); });
+    EXPECT_TRUE(visto.Pedida);
+    EXPECT_TRUE(visto.Ocupada);
+    EXPECT_TRUE(mostrado);
+    EXPECT_TRUE(view->AniIndicatorLoading->isHidden());
+    EXPECT_EQ(formas(), QStringList { "1.234,56" });
 }
 
 } // namespace

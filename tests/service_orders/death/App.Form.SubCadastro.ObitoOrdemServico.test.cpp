@@ -14,15 +14,19 @@
 #include "Label.h"
 #include "Layouts.h"
 #include "MemTable.h"
+#include "AniIndicator.h"
 #include "SpeedButton.h"
 
 #include "OrdemServicoTeste.h"
 #include "support/PresenterContract.h"
+#include "support/HeldReply.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,39 @@ TEST_F(ObitoOrdemServicoTest, ChosenDeceasedShowsContractAgeChargesAndAddsItsSer
     EXPECT_FALSE(obito->LabelQuantidadeParcelasAbertas->isVisibleTo(obito));
     EXPECT_EQ(obito->BaseCalculoCarencia(), 0.0);
     EXPECT_EQ(itens(), 1);
+}
+
+// The chosen deceased's waiting-period text is read before the order goes on: the window's busy
+// sign shows meanwhile, and goes once it is in.
+TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaitingPeriodIsRead)
+{
+    const char *const texto = "/carencia/texto-carencia/777";
+    HeldReply held(demo.backend(),
+                   "GET",
+                   texto,
+                   FakeReply::json(R"({"id":1,"texto":"CARÊNCIA DE 90 DIAS"})"),
+                   HeldReply::TOthers::Answered);
+    bool ocupada = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (demo.backend().count("GET", texto) == 0)
+            return;
+        ocupada = !obito->AniIndicatorLoading->isHidden();
+        if (ocupada || relogio.elapsed() > 3000) {
+            vigia.stop();
+            held.release();
+        }
+    });
+    vigia.start(5);
+    escolher(falecido(1234, 0, 0, false));
+    held.release();
+    waitIdle();
+
+    EXPECT_TRUE(ocupada);
+    EXPECT_TRUE(obito->AniIndicatorLoading->isHidden());
+    EXPECT_EQ(obito->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA DE 90 DIAS"));
 }
 
 TEST_F(ObitoOrdemServicoTest, WithoutChargesOrContractTheLabelSaysSoAndNothingIsAdded)

@@ -21,9 +21,11 @@
 #include "TabControl.h"
 
 #include "ShellWindows.h"
+#include "support/HeldReply.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include "App.Lib.FormContainer.h"
 
@@ -545,6 +547,60 @@ TEST_F(FormCadastroTest, AWindowClosedWhileItsReadsAreInFlightGetsNothing)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(backend.count("POST", "/lista-sistema"), 0u);
+}
+
+// A close pressed while a stored record is read lands on the wait overlay over the window: it
+// reaches the window's close button, which closes the window at once without asking to save
+// what the read has half replaced (the record tab shows a record already, and another is
+// read); the record read after it reaches nothing.
+TEST_F(FormCadastroTest, ACloseClickedWhileTheRecordIsReadClosesTheWindow)
+{
+    for (const bool fromRecordTab : { false, true }) {
+        SCOPED_TRACE(fromRecordTab ? "from the record tab" : "from the list");
+        create();
+        if (fromRecordTab) {
+            openRecord5();
+            ASSERT_TRUE(recordTabActive());
+        }
+        closed = 0;
+        dialogs.clearMessages();
+        HeldReply held(backend,
+                       "GET",
+                       "/lista-sistema/7",
+                       FakeReply::json(R"({"id":7,"codigo":"C7","descricao":"SETE","tipo":"T"})"),
+                       HeldReply::TOthers::Answered);
+        form->SetIdRegistro(7);
+        form->executeEditar(nullptr);
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/lista-sistema/7") == 1; }));
+        TFormContainer *overlay = TFormContainer::ShowingWaitOverlay();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(form->AniIndicatorLoading->Visible());
+
+        const QPoint global
+            = form->SpeedButtonClose->mapToGlobal(form->SpeedButtonClose->rect().center());
+        QWidget *under = overlay->childAt(overlay->mapFromGlobal(global));
+        if (!under)
+            under = overlay;
+        // The window's close as the program's, counted.
+        form->ProcCloseForm = [this] {
+            ++closed;
+            form->CloseForm();
+        };
+        clickAt(under, under->mapFromGlobal(global));
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr) << "the wait goes with it";
+        EXPECT_FALSE(form->AniIndicatorLoading->Visible());
+        // The window goes as the program frees a closed one.
+        form.reset();
+        held.release();
+        waitIdle();
+
+        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(backend.count("POST", "/lista-sistema"), 0u);
+        backend.clearRequests();
+    }
 }
 
 // A child list read by its parent's id in the path, answered 304 for another record than the one
