@@ -5,6 +5,7 @@
 #include "App.Lib.Menu.Grupo.h"
 
 #include "SpeedButton.h"
+#include "TabControl.h"
 
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
