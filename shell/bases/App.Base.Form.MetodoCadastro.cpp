@@ -518,6 +518,10 @@ void TFormBaseMetodoCadastro::changeTab(int ATab)
     if (ATab == 1) {
         TabControlCadastro->setActiveTab(TabItemEdicao);
     } else {
+        // The record is left (by "Retornar", a child's own, or any other road to the list): a
+        // lookup's answer still on its way is for none.
+        if (FPresenter)
+            FPresenter->ManagerControls().DropPesquisaAnswers();
         EditID->clear();
         TabControlCadastro->setActiveTab(TabItemPesquisa);
     }
@@ -1097,8 +1101,6 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
                    QStringLiteral("QUESTION:Deseja atualizar as informações da listagem?"))
                 == kAnswerYes))
         SearchEditButtonPesquisarClick(Sender);
-    // The record is left: a lookup's answer still on its way is for none.
-    FPresenter->ManagerControls().DropPesquisaAnswers();
     changeTab(0);
 }
 

@@ -534,7 +534,8 @@ TEST_F(BaseServiceTest, PostSendsTheBodyAndAcceptsOnly200)
 }
 
 // A 200 that gives no saved record back: the record went, its id is unknown, and the caller
-// must not take it for a failure it may send again.
+// must not take it for a failure it may send again. So too a stored record with a member that
+// cannot be read (an id of 1.5 or past 64 bits, a text where a number goes).
 TEST_F(BaseServiceTest, PostAnswered200WithoutARecordIsTheUnreadableSave)
 {
     TListaSistemaEntity entity;
@@ -545,7 +546,10 @@ TEST_F(BaseServiceTest, PostAnswered200WithoutARecordIsTheUnreadableSave)
                                     FakeReply::json("null"),
                                     FakeReply::json("[1,2]"),
                                     FakeReply::json("{}"),
-                                    FakeReply::json(R"({"id":0})") }) {
+                                    FakeReply::json(R"({"id":0})"),
+                                    FakeReply::json(R"({"id":1.5})"),
+                                    FakeReply::json(R"({"id":1e30})"),
+                                    FakeReply::json(R"({"id":88,"idOwner":"doze"})") }) {
         backend.on("POST", "/api/unidade-federativa", reply);
         try {
             service.post(entity);

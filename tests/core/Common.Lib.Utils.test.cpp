@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <memory>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -808,6 +809,12 @@ void PrintTo(const FailureCase &c, std::ostream *os)
 class WorkerThreadTest : public ::testing::Test
 {
 protected:
+    // The threads of the process now, by id.
+    static QStringList threadsNow()
+    {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
     void TearDown() override
     {
         EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
@@ -956,9 +963,6 @@ TEST_F(WorkerThreadTest, ShutdownDropsPendingStepsAndRefusesNewWorkers)
 // with other work (which may itself wait for the main thread).
 TEST_F(WorkerThreadTest, WorkAfterWorkTakesAThreadLeftIdleAndWorkAtOnceNeverWaits)
 {
-    const auto threadsNow = [] {
-        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    };
     TUtils::CustomThread({}, [] {}, {}, {}, {});
     ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     const QStringList before = threadsNow();
@@ -984,6 +988,35 @@ TEST_F(WorkerThreadTest, WorkAfterWorkTakesAThreadLeftIdleAndWorkAtOnceNeverWait
     TUtils::CustomThread({}, [&otherDone] { otherDone = true; }, {}, {}, {});
     EXPECT_TRUE(waitFor([&] { return otherDone.load(); })) << "work waited for a busy thread";
     release.set_value();
+}
+
+// A burst of works started at once, each holding its thread until every one of them runs: none
+// waits for a thread busy with another. Earlier work may have left threads idle, which the first
+// works of the burst take; the burst outnumbers every thread the process has, so its last works
+// find none idle, whatever ran before.
+TEST_F(WorkerThreadTest, ABurstOfWorksStartedAtOnceRunsAllAtOnce)
+{
+    struct TBurst
+    {
+        std::atomic<int> Running = 0;
+        std::promise<void> Release;
+        std::shared_future<void> Released = Release.get_future().share();
+    };
+    const auto burst = std::make_shared<TBurst>();
+    const int works = int(threadsNow().size()) + 48;
+    for (int work = 0; work < works; ++work)
+        TUtils::CustomThread({},
+                             [burst] {
+                                 ++burst->Running;
+                                 burst->Released.wait();
+                             },
+                             {},
+                             {},
+                             {});
+    const bool allRan = waitFor([&] { return burst->Running.load() == works; }, 10000);
+    burst->Release.set_value();
+    EXPECT_TRUE(allRan) << burst->Running.load() << " of " << works
+                        << " works ran; the others waited for a busy thread";
 }
 
 TEST_F(WorkerThreadTest, ShutdownWaitsABoundedTimeForRunningWork)

@@ -5,8 +5,12 @@
 
 #include "App.Adapter.Frame.GeradorCobranca.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.View.Sub.BaixaFinanceira.h"
 #include "Common.Lib.Utils.h"
 
+#include "DateTime.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
@@ -27,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -38,12 +44,14 @@ namespace {
 struct TAcaoComLista
 {
     const char *Nome;
-    const char *Janela;
+    const char *Janela; // opened from its menu item
     const char *Lista; // the list's read, held
     std::function<void(TFormBaseView &)> PedirLista;
     std::function<void(TFormBaseView &)> Acao;
     // What the action sent or left, read once it ended: empty when it read the whole list.
     std::function<QString(TFormBaseView &, FakeBackend &)> Falta;
+    // A dialog another window opens: made as that window makes it, in place of Janela.
+    std::function<std::unique_ptr<TFormBaseView>()> Dialogo = {};
 };
 
 void PrintTo(const TAcaoComLista &ACaso, std::ostream *AOut)
@@ -96,6 +104,45 @@ void editarPerfil(TFormBaseView &AView)
     ADD_FAILURE() << "the profile ADMINISTRADOR is not listed";
 }
 
+TFormSubViewBaixaFinanceira &baixa(TFormBaseView &AView)
+{
+    return dynamic_cast<TFormSubViewBaixaFinanceira &>(AView);
+}
+
+// The title window's settlement of the stand-in's instalments 1202 and 1203 (100,00 each).
+std::unique_ptr<TFormBaseView> dialogoDeBaixa()
+{
+    return std::unique_ptr<TFormBaseView>(TFormBase::Create<TFormSubViewBaixaFinanceira>());
+}
+
+// "Gerar Baixa" with a line of the whole of both instalments, its question answered "Sim".
+void gerarBaixa(TFormBaseView &AView)
+{
+    TFormSubViewBaixaFinanceira &dialogo = baixa(AView);
+    dialogo.FormaBaixaPresenter().BeginSave(
+        Date(), 1050, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA GERAL", 200);
+    dialogo.FormaBaixaPresenter().EndSave();
+    TDravikHandleException::Guard([&dialogo] { dialogo.RectangleBotaoGerarBaixaClick(); });
+}
+
+// The settlement posted carries a movement of each instalment marked.
+QString parcelasBaixadas(TFormBaseView &, FakeBackend &ABackend)
+{
+    const std::optional<RecordedRequest> post = ABackend.last("POST", "/baixa-financeira");
+    if (!post)
+        return QStringLiteral("no settlement was posted");
+    const QJsonArray movimentos = QJsonDocument::fromJson(QByteArray::fromStdString(post->body))
+                                      .object()
+                                      .value(QStringLiteral("movimentacaoFinanceiras"))
+                                      .toObject()
+                                      .value(QStringLiteral("listHelper"))
+                                      .toArray();
+    if (movimentos.size() != 2)
+        return QStringLiteral("the settlement went with %1 of the 2 instalments")
+            .arg(movimentos.size());
+    return QString();
+}
+
 // Every window of the profile is marked.
 QString todasMarcadas(TFormBaseView &AView, FakeBackend &)
 {
@@ -130,6 +177,16 @@ const TAcaoComLista kAcoes[] = {
       editarPerfil,
       [](TFormBaseView &AView) { perfil(AView).ButtonMarcarTodas->click(); },
       todasMarcadas },
+    { "TitleSettlement",
+      "",
+      "/parcela-titulo/parcela-baixa",
+      [](TFormBaseView &AView) {
+          baixa(AView).SetParcelasBaixa({ 1202, 1203 }, QStringLiteral("R"));
+          baixa(AView).PrepararBaixa();
+      },
+      gerarBaixa,
+      parcelasBaixadas,
+      dialogoDeBaixa },
 };
 
 // Every view whose action reads a list it reads in the background: the action pressed while
@@ -164,7 +221,10 @@ protected:
 TEST_P(ActionsAwaitTheirListsTest, AnActionPressedWhileItsListIsReadReadsTheWholeList)
 {
     const TAcaoComLista &c = GetParam();
-    QPointer<TFormBaseView> view = abrir(c.Janela);
+    const std::unique_ptr<TFormBaseView> dialogo = c.Dialogo ? c.Dialogo() : nullptr;
+    QPointer<TFormBaseView> view = dialogo.get();
+    if (!dialogo)
+        view = abrir(c.Janela);
     ASSERT_TRUE(view);
     {
         HeldReply held(

@@ -28,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,17 +41,18 @@ namespace {
 
 // The search of a text typed into a lookup and Enter, held by the back end: armed, the next list
 // read with a search text is answered as the stand-in answers it without the text, cut to its
-// last row (so that the unseen search takes one row, another than the first a clerk would pick),
-// and held until let go.
+// last Rows rows (one: the unseen search takes it, another than the first a clerk would pick;
+// several: it shows its window), and held until let go.
 struct THeldSearch
 {
     std::atomic<bool> Armed { false };
     std::atomic<bool> Arrived { false };
     std::atomic<bool> Released { false };
+    std::atomic<int> Rows { 1 };
 };
 
 // What the clerk does while the search is held.
-enum class TPasso { OutroValor, RetornarENovo, OutroRegistro };
+enum class TPasso { OutroValor, RetornarENovo, OutroRegistro, Retornar };
 
 const char *nomeDoPasso(TPasso APasso)
 {
@@ -59,14 +63,18 @@ const char *nomeDoPasso(TPasso APasso)
         return "\"Retornar\" and \"Novo\"";
     case TPasso::OutroRegistro:
         return "another record opened";
+    case TPasso::Retornar:
+        return "back to the list";
     }
     return "";
 }
 
 // Every lookup of every registered window and dialog: a text typed and Enter, the search's reply
 // held, the clerk's next step taken (another value chosen in the search window; in a
-// registration window also "Retornar" and "Novo", or another stored record opened), the reply let
-// go: the edit holds what the clerk left, and no search window shows for the choice left behind.
+// registration window also "Retornar" and "Novo", another stored record opened, or "Retornar"
+// alone), the reply let go: the edit holds what the clerk left, and no search window shows for the
+// choice left behind. The reply to a step of the record brings several matches, which would show
+// the search window; another value chosen, one, which the unseen search would take.
 class LateLookupAnswerTest : public LookupPlacesDrive
 {
 protected:
@@ -92,8 +100,13 @@ protected:
                     = QJsonDocument::fromJson(QByteArray::fromStdString(reply->body)).object();
                 const QJsonArray rows = body.value(QStringLiteral("listHelper")).toArray();
                 if (!rows.isEmpty()) {
-                    body.insert(QStringLiteral("listHelper"), QJsonArray { rows.last() });
-                    body.insert(QStringLiteral("total"), 1);
+                    QJsonArray last;
+                    for (qsizetype row = std::max<qsizetype>(0, rows.size() - held->Rows.load());
+                         row < rows.size();
+                         ++row)
+                        last.append(rows.at(row));
+                    body.insert(QStringLiteral("listHelper"), last);
+                    body.insert(QStringLiteral("total"), last.size());
                     body.insert(QStringLiteral("pages"), 1);
                     reply->body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
                 }
@@ -187,9 +200,17 @@ protected:
         return false;
     }
 
-    // The lookup's search held while the clerk takes the step; false when the search did not go
-    // to the back end or the step cannot be taken in this window.
-    bool atrasada(const QString &ANome, const TLugar &ALugar, TPasso APasso)
+    static bool retornar(TFormBaseMetodoCadastro &ACadastro)
+    {
+        ACadastro.SpeedButtonRetornar->click();
+        assentar();
+        return ACadastro.IsListTabActive();
+    }
+
+    // The lookup's search held, its reply of ARows matches (none given: one for another value
+    // chosen, else several), while the clerk takes the step; false when the search did not go to
+    // the back end or the step cannot be taken in this window.
+    bool atrasada(const QString &ANome, const TLugar &ALugar, TPasso APasso, int ARows = 0)
     {
         QWidget *raiz = abrir(ANome, ALugar.Grupo);
         QPointer<TEdit> edit = raiz ? achar(raiz, ALugar) : nullptr;
@@ -200,10 +221,12 @@ protected:
             fechar();
             return false;
         }
+        const int rows = ARows > 0 ? ARows : APasso == TPasso::OutroValor ? 1 : 2;
         const QString passo = ANome + QStringLiteral(" / ") + ALugar.Nome + QStringLiteral(" / ")
-            + QLatin1String(nomeDoPasso(APasso));
+            + QLatin1String(nomeDoPasso(APasso)) + QStringLiteral(" / %1 match(es)").arg(rows);
         edit->setFocus();
         edit->clear();
+        m_held->Rows = rows;
         m_held->Arrived = false;
         m_held->Released = false;
         m_held->Armed = true;
@@ -223,6 +246,9 @@ protected:
                 break;
             case TPasso::OutroRegistro:
                 feito = outroRegistro(*cadastro);
+                break;
+            case TPasso::Retornar:
+                feito = retornar(*cadastro);
                 break;
             }
         }
@@ -260,19 +286,21 @@ TEST_F(LateLookupAnswerTest, ALateSearchAnswerIsTakenOnlyByTheEditAndRecordThatS
     QStringList alcancados;
     for (const QString &nome : RegisteredWindowNames()) {
         // A record's lookups are let go together when the record goes: in each registration
-        // window the first lookup driven sees a new record, the next one another stored record.
-        int passosDoRegistro = 0;
+        // window the first lookup driven sees a new record, the next one another stored record,
+        // the next one the list.
+        const TPasso passosDoRegistro[]
+            = { TPasso::RetornarENovo, TPasso::OutroRegistro, TPasso::Retornar };
+        std::size_t feitosDoRegistro = 0;
         for (const TLugar &lugar : lugares(nome)) {
             const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
             if (atrasada(nome, lugar, TPasso::OutroValor))
                 alcancados << onde + QStringLiteral(" / ") + nomeDoPasso(TPasso::OutroValor);
-            if (!m_emCadastro || passosDoRegistro == 2)
+            if (!m_emCadastro || feitosDoRegistro == std::size(passosDoRegistro))
                 continue;
-            const TPasso passo
-                = passosDoRegistro == 0 ? TPasso::RetornarENovo : TPasso::OutroRegistro;
+            const TPasso passo = passosDoRegistro[feitosDoRegistro];
             if (atrasada(nome, lugar, passo)) {
                 alcancados << onde + QStringLiteral(" / ") + nomeDoPasso(passo);
-                ++passosDoRegistro;
+                ++feitosDoRegistro;
             }
         }
     }
@@ -285,16 +313,20 @@ TEST_F(LateLookupAnswerTest, ALateSearchAnswerIsTakenOnlyByTheEditAndRecordThatS
         EXPECT_TRUE(alcancados.contains(QString::fromUtf8(passo))) << passo;
     EXPECT_GT(alcancados.filter(QStringLiteral("\"Novo\"")).size(), 0);
     EXPECT_GT(alcancados.filter(QStringLiteral("another record")).size(), 0);
+    EXPECT_GT(alcancados.filter(QStringLiteral("back to the list")).size(), 0);
     RecordProperty("steps", m_passos);
 }
 
-// "Contas": the company's name typed and Enter, its search slow, then each step of the clerk.
+// "Contas": the company's name typed and Enter, its search slow and finding one or several
+// matches, then each step of the clerk.
 TEST_F(LateLookupAnswerTest, TheAccountsCompanyStaysAsTheClerkLeftIt)
 {
     const TLugar empresa { -1, QStringLiteral("EditPessoa"), 0 };
-    for (const TPasso passo : { TPasso::OutroValor, TPasso::RetornarENovo, TPasso::OutroRegistro })
-        EXPECT_TRUE(atrasada(QStringLiteral("TFormCadastroConta"), empresa, passo))
-            << nomeDoPasso(passo);
+    for (const int rows : { 1, 2 })
+        for (const TPasso passo :
+             { TPasso::OutroValor, TPasso::RetornarENovo, TPasso::OutroRegistro, TPasso::Retornar })
+            EXPECT_TRUE(atrasada(QStringLiteral("TFormCadastroConta"), empresa, passo, rows))
+                << nomeDoPasso(passo) << ", " << rows << " match(es)";
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
 }
 

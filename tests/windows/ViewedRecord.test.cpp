@@ -17,6 +17,7 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
+#include "TabControl.h"
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"

@@ -21,6 +21,7 @@
 #include "Edit.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
+#include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
 #include "DemoBackend.h"

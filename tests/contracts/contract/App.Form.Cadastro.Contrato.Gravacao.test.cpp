@@ -64,6 +64,8 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1817,17 +1819,19 @@ INSTANTIATE_TEST_SUITE_P(Membros,
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The holder's row corrected in the person's own window and saved there (the back end holds the
-// new value), then a member saved and the contract saved: the contract reads the holder's lists
-// again and sends the row as the back end holds it now, unless the clerk typed in that row here
-// since the contract was read or saved, whose typing then goes as typed. The golden row is the
-// one the loaded contract sent in its former save.
+// new value), then a member saved, corrected there again, another member saved, and the contract
+// saved: each member's save reads the holder's lists again, and the contract sends the row as the
+// back end holds it last, unless the clerk typed in that row here since the contract was read or
+// saved, whose typing then goes as typed. The golden row is the one the loaded contract sent in
+// its former save.
 struct TCasoListaTitularCorrigida
 {
     const char *Nome;
     const char *Recurso;
     qint64 Id;
     const char *Membro; // corrected in the person's window
-    const char *Valor;
+    const char *Antes; // its first correction
+    const char *Valor; // its last
     const char *Lista; // the body's list
     const char *Grupo; // the contract's group of the list
     const char *Digitado; // the contact's description typed here; nullptr: nothing typed
@@ -1882,7 +1886,6 @@ TEST_P(FormCadastroContratoListaTitularCorrigidaTest, SendsTheRowAsTheBackEndHol
     } else {
         esperada.insert(QLatin1String(c.Membro), QLatin1String(c.Valor));
     }
-    storeMember(QLatin1String(c.Recurso), c.Id, QLatin1String(c.Membro), QLatin1String(c.Valor));
     // Each reading again finds the contacts searched for what no row holds (the list's own
     // refresh sets its search again after the member's save).
     TMemTable &contatos = form->FormContato->DataSetSubCadastro();
@@ -1892,10 +1895,15 @@ TEST_P(FormCadastroContratoListaTitularCorrigidaTest, SendsTheRowAsTheBackEndHol
             contatos.SetFiltered(true);
         }
     };
-    buscarNada();
-    novoMembro(1560);
-    form->FormDependenteContrato->SpeedButtonSalvar->click();
-    waitIdle();
+    // The row taken from the first reading is as read: the second reading takes it again.
+    for (const auto &[valor, membro] :
+         { std::pair { c.Antes, qint64(1560) }, std::pair { c.Valor, qint64(501) } }) {
+        storeMember(QLatin1String(c.Recurso), c.Id, QLatin1String(c.Membro), QLatin1String(valor));
+        buscarNada();
+        novoMembro(membro);
+        form->FormDependenteContrato->SpeedButtonSalvar->click();
+        waitIdle();
+    }
     buscarNada();
     salvarTudo({});
     const auto texto = [](const QJsonObject &AObject) {
@@ -1905,12 +1913,21 @@ TEST_P(FormCadastroContratoListaTitularCorrigidaTest, SendsTheRowAsTheBackEndHol
 }
 
 const TCasoListaTitularCorrigida kCasosListaTitularCorrigida[] = {
-    { "Address", "/endereco", 2, "numero", "999", "enderecos", "Endereços", nullptr },
-    { "Contact", "/contato", 2, "telefone", "11911112222", "contatos", "Contatos", nullptr },
+    { "Address", "/endereco", 2, "numero", "998", "999", "enderecos", "Endereços", nullptr },
+    { "Contact",
+      "/contato",
+      2,
+      "telefone",
+      "11933334444",
+      "11911112222",
+      "contatos",
+      "Contatos",
+      nullptr },
     { "PaymentApiLink",
       "/pessoa-integracao-api",
       1,
       "codigoClienteIntegracaoApi",
+      "CUS_000998",
       "CUS_000999",
       "pessoaIntegracaoApis",
       "Integração API",
@@ -1919,6 +1936,7 @@ const TCasoListaTitularCorrigida kCasosListaTitularCorrigida[] = {
       "/contato",
       2,
       "telefone",
+      "11933334444",
       "11911112222",
       "contatos",
       "Contatos",
@@ -1927,6 +1945,7 @@ const TCasoListaTitularCorrigida kCasosListaTitularCorrigida[] = {
       "/contato",
       2,
       "telefone",
+      "11933334444",
       "11911112222",
       "contatos",
       "Contatos",
@@ -1938,6 +1957,37 @@ INSTANTIATE_TEST_SUITE_P(Listas,
                          FormCadastroContratoListaTitularCorrigidaTest,
                          ::testing::ValuesIn(kCasosListaTitularCorrigida),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// An address the back end added to the holder meanwhile joins the holder's list at a member's
+// save as it was read: corrected there after, the next member's save takes the correction, and
+// the contract sends it.
+TEST_F(FormCadastroContrato750Test, AHoldersRowThatJoinedAtAReadingTakesItsLaterCorrection)
+{
+    abrir750(100);
+    TMemTable &enderecos = form->FormEndereco->DataSetSubCadastro();
+    demo.store().replace(QStringLiteral("/endereco"),
+                         QJsonArray { QJsonObject { { "id", 1605 },
+                                                    { "idPessoa", 2 },
+                                                    { "idLogradouro", 1 },
+                                                    { "listaEndereco", 68 },
+                                                    { "numero", "90" } } });
+    novoMembro(500);
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(ids(enderecos), QList<qint64> { 1605 });
+    storeMember(QStringLiteral("/endereco"), 1605, QStringLiteral("numero"), QStringLiteral("91"));
+    novoMembro(1560);
+    form->FormDependenteContrato->SpeedButtonSalvar->click();
+    waitIdle();
+    salvarTudo({});
+    QStringList enviados;
+    for (const QJsonValue &item :
+         lastPost().value("enderecos").toObject().value("listHelper").toArray())
+        enviados << QStringLiteral("%1:%2")
+                        .arg(item.toObject().value("id").toInteger())
+                        .arg(item.toObject().value("numero").toString());
+    EXPECT_EQ(enviados, QStringList { "1605:91" });
+}
 
 // The holder's addresses read again after a member's save and refused by the back end: the save
 // is done all the same (the refusal a warning, the addresses as they were), so the member is
@@ -3424,7 +3474,7 @@ TEST_F(CorrecaoDeLinhaTest, TwoNewPlanRowsOfOnePlanAndDateAreToldApartWhenOneIsC
 
 // A child record left open (its record tab shown, nothing typed) while another road of the
 // contract changes or removes what it holds: the contract's save sends what it sends with that
-// child closed first.
+// child closed first, also when the child was saved on its own ("Salvar" of its own) before.
 enum class TFilhoAberto {
     CheckListDoMembro, // member 1101's "Vincular Planos"
     CheckListDoPlano, // plan row 1660's "Vincular Dependentes"
@@ -3455,10 +3505,40 @@ void PrintTo(const TCasoFilhoAberto &ACaso, std::ostream *AOut)
     *AOut << ACaso.Nome;
 }
 
-class FilhoAbertoTest : public CorrecaoDeLinhaTest,
-                        public ::testing::WithParamInterface<std::tuple<TCasoFilhoAberto, bool>>
+// How the child is left while the other road is taken.
+enum class TModoFilho {
+    Fechado, // closed first
+    Aberto, // left open
+    SalvoSozinho, // left open, then saved on its own
+};
+
+void PrintTo(TModoFilho AModo, std::ostream *AOut)
+{
+    *AOut << (AModo == TModoFilho::Fechado      ? "closed"
+                  : AModo == TModoFilho::Aberto ? "left open"
+                                                : "saved on its own");
+}
+
+class FilhoAbertoTest
+    : public CorrecaoDeLinhaTest,
+      public ::testing::WithParamInterface<std::tuple<TCasoFilhoAberto, TModoFilho>>
 {
 protected:
+    TFormBaseMetodoCadastro *filho(TFilhoAberto AFilho) const
+    {
+        switch (AFilho) {
+        case TFilhoAberto::CheckListDoMembro:
+        case TFilhoAberto::Membro:
+            return membros();
+        case TFilhoAberto::CheckListDoPlano:
+            return planos();
+        case TFilhoAberto::Adicional:
+            return form->FormServicoContrato;
+        case TFilhoAberto::EnderecoDoTitular:
+            return form->FormEndereco;
+        }
+        return nullptr;
+    }
     void abrirFilho(TFilhoAberto AFilho)
     {
         switch (AFilho) {
@@ -3546,17 +3626,22 @@ protected:
     }
 };
 
-// Each row is run with the child left open and with it closed first: the body is the same.
+// Each row is run with the child closed first, left open, and left open then saved on its own:
+// the body is the same.
 TEST_P(FilhoAbertoTest, AChildLeftOpenSendsWhatTheContractsTablesHold)
 {
-    const auto &[caso, aberto] = GetParam();
+    const auto &[caso, modo] = GetParam();
     dialogs.answerAllQuestions(kNo);
     abrirComVinculos(701, QJsonArray { servicoContrato(1680, 405, 700) });
     storeMember(QStringLiteral("/pessoa"), 2, QStringLiteral("numeroContrato"), 1001);
-    if (aberto)
+    if (modo != TModoFilho::Fechado)
         abrirFilho(caso.Filho);
     percorrerVia(caso.Via);
     dialogs.answerAllQuestions(kNo);
+    if (modo == TModoFilho::SalvoSozinho && !filho(caso.Filho)->IsListTabActive()) {
+        filho(caso.Filho)->SpeedButtonSalvar->click();
+        waitIdle();
+    }
     salvarTudo({});
 
     const QJsonObject body = lastPost();
@@ -3616,10 +3701,15 @@ const TCasoFilhoAberto kCasosFilhoAberto[] = {
 INSTANTIATE_TEST_SUITE_P(Linhas,
                          FilhoAbertoTest,
                          ::testing::Combine(::testing::ValuesIn(kCasosFilhoAberto),
-                                            ::testing::Bool()),
+                                            ::testing::Values(TModoFilho::Fechado,
+                                                              TModoFilho::Aberto,
+                                                              TModoFilho::SalvoSozinho)),
                          [](const auto &AInfo) {
+                             const TModoFilho modo = std::get<1>(AInfo.param);
                              return std::string(std::get<0>(AInfo.param).Nome)
-                                 + (std::get<1>(AInfo.param) ? "_ChildOpen" : "_ChildClosed");
+                                 + (modo == TModoFilho::Fechado      ? "_ChildClosed"
+                                        : modo == TModoFilho::Aberto ? "_ChildOpen"
+                                                                     : "_ChildSavedOnItsOwn");
                          });
 
 // What the clerk leaves in an open check-list (member 1101's "Vincular Planos", plan 1660's

@@ -113,6 +113,24 @@ TEST(PlanoDependenteContratoServiceTest, ContractOfMoreLinksThanAPageReadsEveryP
     EXPECT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(450))));
 }
 
+// A back end announcing far more pages than it has: the read ends at its first empty page, and
+// the contract opens with the links of the pages before it.
+TEST(PlanoDependenteContratoServiceTest, ContractsLinksEndAtTheFirstEmptyPage)
+{
+    FakeBackend backend;
+    FakeConnection fake { backend };
+    backend.on("GET", "/plano-dependente-contrato/contrato/7", [](const RecordedRequest &request) {
+        const int page = std::stoi(request.param("page").value_or("1"));
+        return FakeReply::json(linkPage(page * 1000, page < 3 ? 2 : 0, 2147483647));
+    });
+    auto presenter = TBasePresenter::Create<TPlanoDependenteContratoPresenter>();
+    presenter->IdPrincipal = 7;
+    presenter->FilterIdContrato = true;
+    EXPECT_NO_THROW(presenter->findByFilterToDataSet());
+    EXPECT_EQ(backend.count("GET", "/plano-dependente-contrato/contrato/7"), 3u);
+    EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 4);
+}
+
 class PlanoDependenteContratoFrameTest : public ::testing::Test
 {
 protected:

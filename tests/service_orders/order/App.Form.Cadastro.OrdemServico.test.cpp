@@ -2,6 +2,7 @@
 
 #include "App.Adapter.Frame.ItemOrdemServico.h"
 #include "App.Adapter.Frame.OrdemServico.h"
+#include "App.Base.Presenter.SubCadastro.h"
 #include "App.Form.SubCadastro.DeslocamentoOrdemServico.h"
 #include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
@@ -9,6 +10,7 @@
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
@@ -1448,6 +1450,31 @@ TEST_P(ItemGuardadoKitTest, AStoredItemGivenAKitIsReplacedByItsMembers)
 INSTANTIATE_TEST_SUITE_P(Salvamento, ItemGuardadoKitTest, ::testing::Bool(), [](const auto &info) {
     return std::string(info.param ? "SavedInTheItemsForm" : "SavedWithTheOrder");
 });
+
+// The stored item 8730 opened and given the kit 401 while another road of the order removes the
+// item: the items form's own save writes back neither the item nor the kit's members, and the
+// order's save removes the item and stores no member.
+TEST_F(OrdemServicoReabertaTest, AKitGivenToAnItemRemovedMeanwhileWritesNoMember)
+{
+    QList<TItemOrdemServicoFrameAdapter *> linhas = itensListados();
+    ASSERT_EQ(linhas.size(), 1);
+    linhas.first()->SpeedButtonEdit->click();
+    waitIdle();
+    TFormSubCadastroItemOrdemServico *itens = form->FormItens;
+    ASSERT_FALSE(itens->IsListTabActive());
+    itens->Presenter()
+        ->FindItemControl(QStringLiteral("EditServico"))
+        ->SetValueControl(QStringLiteral("401"));
+    waitIdle();
+    ASSERT_TRUE(itens->PresenterSubCadastro()->Delete(itens->IdRegistro()));
+
+    itens->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_TRUE(itensListados().isEmpty());
+    EXPECT_TRUE(servicos(salvarItens()).isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(guardados("/item-ordem-servico").isEmpty());
+}
 
 // The stored item 8730 with its stored trip 8740, given the kit 401: the body removes both, and
 // each member's copy of the trip is a new trip of that member, with neither the stored trip's id

@@ -10,6 +10,7 @@
 #include "App.Lib.List.FillDados.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.TableWalk.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Lib.Utils.h"
@@ -496,6 +497,42 @@ TEST_F(FormSubCadastroTest, ChildSavedWithItsParentSendsTheRowsAndTheRemovedIds)
               QJsonArray { 58 });
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSubCadastroSuccess })
         << "the child saved with its parent shows no message of its own";
+}
+
+// A dependant's row left open with a name typed while another road of the holder's window
+// changes that row's name: the name typed stays the clerk's, and the holder's save sends it.
+TEST_F(FormSubCadastroTest, ANameTypedInAnOpenChildRowOutlivesAnotherRoadsChangeOfTheRow)
+{
+    openHolder();
+    rowOf(filho, 57)->SpeedButtonEdit->click();
+    ASSERT_FALSE(filho->IsListTabActive());
+    filho->EditNome->setText(QStringLiteral("ANA MARIA"));
+    TMemTable &table = filho->DataSetSubCadastro();
+    {
+        const TWholeTable whole(table);
+        ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(57))));
+        table.Edit();
+        table.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("ANA CLARA"));
+        table.Post();
+    }
+
+    backend.on("POST", "/pai-sub-teste/complex", FakeReply::json(R"({"id":5,"nome":"JOANA"})"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    const auto post = backend.last("POST", "/pai-sub-teste/complex");
+    ASSERT_TRUE(post);
+    QStringList sent;
+    for (const QJsonValue &row : QJsonDocument::fromJson(QByteArray::fromStdString(post->body))
+                                     .object()
+                                     .value("listFilhoSubTeste")
+                                     .toObject()
+                                     .value("listHelper")
+                                     .toArray())
+        sent << QStringLiteral("%1:%2")
+                    .arg(row.toObject().value("id").toInteger())
+                    .arg(row.toObject().value("nome").toString());
+    sent.sort();
+    EXPECT_EQ(sent, (QStringList { "57:ANA MARIA", "58:BRUNO" }));
 }
 
 // A child row only viewed is not saved again: a user who may view but not edit the child

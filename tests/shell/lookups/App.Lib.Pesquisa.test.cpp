@@ -23,9 +23,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 // A small lookup of the tests' own entity, served at "/item-pesquisa".
@@ -250,6 +253,35 @@ TEST_F(PesquisaTest, UnknownIdWarnsOnceAndLeavesTheControlEmpty)
     EXPECT_EQ(backend.count("GET", listPath + "/pesquisa/99"), 1u);
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+    EXPECT_EQ(item.Id, 0);
+    EXPECT_TRUE(found.isEmpty());
+}
+
+// An id typed whose read is still out when the clerk empties the edit: the back end's answer that
+// there is no such record is for a choice left behind, and nothing is told.
+TEST_F(PesquisaTest, NotFoundForAChoiceTheClerkLeftIsNotTold)
+{
+    const auto movedOn = std::make_shared<std::atomic<bool>>(false);
+    FakeReply notFound = FakeReply::empty(404);
+    notFound.waitWhile = [movedOn] { return !movedOn->load(); };
+    backend.on("GET", listPath + "/pesquisa/99", notFound);
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        if (backend.count("GET", listPath + "/pesquisa/99") == 0)
+            return;
+        clerk.stop();
+        item.Clear();
+        *movedOn = true;
+    });
+    clerk.start(5);
+    search(QStringLiteral("99"));
+    FlushDeletes();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(movedOn->load());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(item.Id, 0);
     EXPECT_TRUE(found.isEmpty());
 }
