@@ -150,21 +150,12 @@ protected:
             return AMessage.Text.contains(QStringLiteral("impressão")) ? kNo : 0;
         });
     }
-
-    QPointer<TFormBaseView> abrir(const char *AJanela)
-    {
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        application.OpenForm(nullptr, QLatin1String(AJanela));
-        waitIdle();
-        dialogs.clearMessages();
-        return application.FormOpened(QLatin1String(AJanela));
-    }
 };
 
 TEST_P(ActionsAwaitTheirListsTest, AnActionPressedWhileItsListIsReadReadsTheWholeList)
 {
     const TAcaoComLista &c = GetParam();
-    QPointer<TFormBaseView> view = abrir(c.Janela);
+    QPointer<TFormBaseView> view = openView(c.Janela);
     ASSERT_TRUE(view);
     {
         HeldReply held(
@@ -194,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Views,
 // and the generation does not go for every contract.
 TEST_F(ActionsAwaitTheirListsTest, AGenerationWhosePortfoliosFailedToComeInDoesNotGo)
 {
-    QPointer<TFormBaseView> view = abrir("TFormViewGeradorCobranca");
+    QPointer<TFormBaseView> view = openView("TFormViewGeradorCobranca");
     ASSERT_TRUE(view);
     demo.backend().on(
         "GET", "/carteira", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
