@@ -275,6 +275,9 @@ QHash<QString, TFormViewAtualizacaoValores::TTextos> TFormViewAtualizacaoValores
     const auto textoDe
         = [](QLineEdit *AEdit) { return std::pair(AEdit->objectName(), AEdit->text()); };
     for (auto *frame : framesEmEdicao()) {
+        // The row being typed into is kept as it stands by the row list.
+        if (TFrameList::HoldsTyping(frame))
+            continue;
         // Every value the row holds goes into its table row; a validity typed in part cannot,
         // and is kept as typed.
         QLineEdit *vigencia = frame->DateEditVigenciaNova;

@@ -41,6 +41,18 @@ const QString notFoundMessage = QStringLiteral("WARNING:Informações não local
 // The background colour a row had when built, before its stripe: a row filled again starts
 // from it.
 const char *const plainColorProperty = "zuntaPlainColor";
+// The values of the record a row was built from.
+const char *const recordStateProperty = "zuntaRecordState";
+
+QString frameListRecordState(const TMemTable &table)
+{
+    QString state;
+    for (int index = 0; index < table.FieldCount(); ++index) {
+        state += table.Fields(index)->AsString();
+        state += QChar(0x1f);
+    }
+    return state;
+}
 
 void frameListFree(TFrameBaseAdapter *frame)
 {
@@ -95,6 +107,8 @@ TFrameList::TFrameList() = default;
 
 TFrameList::~TFrameList()
 {
+    // A row kept for a build goes with the others, before what it refers to.
+    releaseTypedRow();
     dropVirtualRows();
     // The window goes with its list: nothing of a fill still running may call back into it.
     if (m_presenter && m_runningFills.use_count() > 1)
@@ -536,11 +550,13 @@ TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpar
     const std::int64_t id = FIsFillIds
         ? (rows.FieldId ? rows.FieldId : table.FieldByName(QStringLiteral("ID")))->AsLargeInt()
         : 0;
+    const QString recordState = frameListRecordState(table);
     // The row the clerk is typing into takes the place of the one built for its record, as it
     // stands: what was typed, the caret and the focus stay.
     TFrameBaseAdapter *typed = m_typedRow
         ? takeTypedRow(FIsFillIds ? QString::number(id) : frame->TagString,
-                       rows.FieldIdRegistro ? rows.FieldIdRegistro->AsLargeInt() : 0)
+                       rows.FieldIdRegistro ? rows.FieldIdRegistro->AsLargeInt() : 0,
+                       recordState)
         : nullptr;
     if (typed) {
         frameListFree(frame);
@@ -549,6 +565,7 @@ TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpar
         frame->raise();
     }
 
+    frame->setProperty(recordStateProperty, recordState);
     frame->setObjectName(QString::fromLatin1(frame->metaObject()->className())
                          + QString::number(rows.Count));
     // Shown only once in its place and colours: a row shown at the content's corner under the
@@ -956,6 +973,12 @@ std::pair<int, int> TFrameList::sightSpan(bool AFromTop) const
     return { top - view / 2, top + 2 * view };
 }
 
+bool TFrameList::HoldsTyping(const QWidget *ARow)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return ARow && focus && ARow->isAncestorOf(focus) && frameListTakesTyping(focus);
+}
+
 void TFrameList::MarkRowsReadOnly(QWidget *AContainer, bool AReadOnly)
 {
     if (AContainer)
@@ -1019,14 +1042,15 @@ void TFrameList::keepTypedRow()
     releaseTypedRow();
     QWidget *focus = QApplication::focusWidget();
     QWidget *content = FVertScroll ? FVertScroll->content() : nullptr;
-    if (!focus || !content || !content->isAncestorOf(focus) || !frameListTakesTyping(focus))
+    if (!focus || !content || !content->isAncestorOf(focus))
         return;
     QWidget *row = focus;
     while (row->parentWidget() != content)
         row = row->parentWidget();
     auto *frame = qobject_cast<TFrameBaseAdapter *>(row);
     // A row that tells nothing of its record could be put in another's place.
-    if (!frame || (frame->TagString.toLongLong() <= 0 && frame->IdRegistro() == 0))
+    if (!frame || !HoldsTyping(frame)
+        || (frame->TagString.toLongLong() <= 0 && frame->IdRegistro() == 0))
         return;
     // Out of the rows a long list lets go, and out of the column, where it stands.
     if (m_virtual)
@@ -1045,7 +1069,8 @@ void TFrameList::keepTypedRow()
     });
 }
 
-TFrameBaseAdapter *TFrameList::takeTypedRow(const QString &ATag, std::int64_t AIdRegistro)
+TFrameBaseAdapter *
+TFrameList::takeTypedRow(const QString &ATag, std::int64_t AIdRegistro, const QString &ARecordState)
 {
     const std::int64_t id = m_typedRow ? m_typedRow->TagString.toLongLong() : 0;
     // By its record's ID where it has one (ID_REGISTRO numbers a table read again anew); a row
@@ -1055,6 +1080,12 @@ TFrameBaseAdapter *TFrameList::takeTypedRow(const QString &ATag, std::int64_t AI
         : AIdRegistro != 0 && m_typedRow && m_typedRow->IdRegistro() == AIdRegistro;
     if (!same)
         return nullptr;
+    // A record changed since its row was built (the step that rebuilds the rows changed it) is
+    // shown as it is now: the row is built anew.
+    if (m_typedRow->property(recordStateProperty).toString() != ARecordState) {
+        releaseTypedRow();
+        return nullptr;
+    }
     TFrameBaseAdapter *typed = m_typedRow;
     m_typedRow = nullptr;
     return typed;

@@ -145,8 +145,8 @@ public:
     // (the clerk typing into it, while a reply rebuilds the rows) stays where it stands, as the
     // clerk left it and with the focus, for a build from the table that follows in the same step
     // (SetDataSetToFrame, fillDadosSubCadastro without a read): that build puts it in the place of
-    // its record's row instead of a new one. Its record gone from the table, or no such build
-    // following, it goes with the others.
+    // its record's row instead of a new one. Its record gone from the table or changed since the
+    // row was built, or no such build following, it goes with the others.
     void ClearList();
     // The rows the list holds now, with frames or put off until they come into sight: what its
     // counters show.
@@ -160,6 +160,10 @@ public:
     // The rows standing in AWidget take no input: the mark of the nearest marked container
     // around it says so. Rows in no marked container take input.
     static bool RowsReadOnlyAt(const QWidget *AWidget);
+    // The clerk is typing into the row: the focus is in one of its edits. ClearList() keeps such a
+    // row as it stands, with what was typed, unless the rebuild that follows changed its record:
+    // a window that stores the values typed into its rows before a rebuild leaves this one's.
+    static bool HoldsTyping(const QWidget *ARow);
 
 private:
     // How a slice-wise build ended.
@@ -202,7 +206,9 @@ private:
     void keepTypedRow();
     // The row kept for the build, when the row being built (its ID, or its ID_REGISTRO) is its
     // record's; it is then no longer kept.
-    TFrameBaseAdapter *takeTypedRow(const QString &ATag, std::int64_t AIdRegistro);
+    // A row kept whose record changed since it was built goes: the row is built anew.
+    TFrameBaseAdapter *
+    takeTypedRow(const QString &ATag, std::int64_t AIdRegistro, const QString &ARecordState);
     // A row kept that no build took goes.
     void releaseTypedRow();
     // Frees the rows of the list's scroll box but the one kept.

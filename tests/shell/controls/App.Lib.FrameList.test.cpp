@@ -1017,6 +1017,8 @@ struct TypedRowCase
     bool Removed;
     // The focus is in the row's check box, not its edit: nothing is typed into the row.
     bool CheckBox = false;
+    // Row 43's record is changed before the rows are built again (the step changed it).
+    bool Changed = false;
 };
 
 void PrintTo(const TypedRowCase &item, std::ostream *os)
@@ -1108,10 +1110,16 @@ TEST_P(FrameListTypedRowTest, TheRowTypedIntoStaysWithWhatWasTypedAndTheFocus)
     QList<QPointer<TFrameBaseAdapter>> before;
     for (TFrameBaseAdapter *row : rows())
         before << row;
-    if (c.Removed) {
+    if (c.Removed || c.Changed) {
         TMemTable &table = presenter->DataSetInfo();
         ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(43))));
-        table.Delete();
+        if (c.Removed) {
+            table.Delete();
+        } else {
+            table.Edit();
+            table.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("2,00"));
+            table.Post();
+        }
     }
 
     rebuild(c.Reconstrucao);
@@ -1127,9 +1135,11 @@ TEST_P(FrameListTypedRowTest, TheRowTypedIntoStaysWithWhatWasTypedAndTheFocus)
         EXPECT_EQ(before.contains(after[index]), typed && after[index] == typed.data());
     }
     EXPECT_TRUE(scroll->Visible());
-    if (c.Removed || c.TypedId < 0 || c.CheckBox) {
-        // Its record gone, the row typed into goes; the focus outside the rows stays there; a
-        // row only ticked or clicked is built anew.
+    if (c.Changed)
+        EXPECT_EQ(rowOf(43)->Edit->text(), QStringLiteral("2,00"));
+    if (c.Removed || c.TypedId < 0 || c.CheckBox || c.Changed) {
+        // Its record gone or changed, the row typed into goes; the focus outside the rows stays
+        // there; a row only ticked or clicked is built anew.
         EXPECT_FALSE(typed);
         EXPECT_TRUE(c.TypedId >= 0 || QApplication::focusWidget() == outside);
         for (TFrameBaseAdapter *row : after)
@@ -1153,6 +1163,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRowCase { "ClearAndBuildFocusOutside", TReconstrucao::ClearAndBuild, -1, false },
         TypedRowCase {
             "ClearAndBuildCheckBoxFocused", TReconstrucao::ClearAndBuild, 43, false, true },
+        TypedRowCase {
+            "ClearAndBuildRecordChanged", TReconstrucao::ClearAndBuild, 43, false, false, true },
         TypedRowCase { "InitialFillAndBuild", TReconstrucao::InitialFillAndBuild, 43, false },
         TypedRowCase { "InitialFillRowRemoved", TReconstrucao::InitialFillAndBuild, 43, true },
         TypedRowCase { "ChildListFromTheTable", TReconstrucao::ChildListFromTheTable, 43, false }),
