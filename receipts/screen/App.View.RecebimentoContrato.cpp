@@ -861,6 +861,12 @@ void TFormViewRecebimentoContrato::SpeedButtonAddFormaBaixaClick()
 
 void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
 {
+    // The open dialog owns the payment lines' presenter and its controls: the proposed line
+    // waits until it closes, and the lines stay as they are meanwhile.
+    if (AAutomatico && FDialogoFormaBaixaAberto) {
+        FFormaBaixaAutomaticaAdiada = true;
+        return;
+    }
     const std::int64_t totalBaixa = Centavos(TUtils::StrEmptyToFloat(LabelTotalBaixa->text()));
     std::int64_t restante
         = totalBaixa - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
@@ -869,12 +875,6 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
         if (formas.Active())
             formas.EmptyDataSet();
         restante = totalBaixa;
-    }
-    // The open dialog owns the payment lines' presenter and its controls: the proposed line
-    // waits until it closes.
-    if (AAutomatico && FDialogoFormaBaixaAberto) {
-        FFormaBaixaAutomaticaAdiada = true;
-        return;
     }
     if (AAutomatico && restante == 0) {
         changeFormaBaixa();
