@@ -28,6 +28,7 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 TFormViewAtualizacaoValores::TFormViewAtualizacaoValores(const QString &AClassName,
@@ -240,23 +241,61 @@ void TFormViewAtualizacaoValores::listarPesquisaAberta()
 
 void TFormViewAtualizacaoValores::reloadFrames()
 {
-    keepTypedValues();
+    const QHash<QString, TTextos> naoGuardados = keepTypedValues();
     FFrameList->ClearList();
     FFrameList->SetDataSetToFrame(true);
+    // What the table cannot hold comes back as it was typed, for the row's save to refuse.
+    if (naoGuardados.isEmpty())
+        return;
+    for (auto *frame : framesEmEdicao()) {
+        const auto textos = naoGuardados.constFind(frame->TagString);
+        if (textos == naoGuardados.cend())
+            continue;
+        for (const auto &[nome, texto] : *textos)
+            // The row typed into, kept as it stands, already holds it, with the caret.
+            if (auto *edit = frame->findChild<QLineEdit *>(nome); edit && edit->text() != texto)
+                edit->setText(texto);
+    }
 }
 
-void TFormViewAtualizacaoValores::keepTypedValues()
+QList<TAtualizacaoValoresFrameAdapter *> TFormViewAtualizacaoValores::framesEmEdicao() const
 {
+    QList<TAtualizacaoValoresFrameAdapter *> frames;
     for (auto *frame :
          VertScrollBoxDados->content()->findChildren<TAtualizacaoValoresFrameAdapter *>(
-             QString(), Qt::FindDirectChildrenOnly)) {
-        if (frame->isHidden() || !frame->EmEdicao)
+             QString(), Qt::FindDirectChildrenOnly))
+        if (!frame->isHidden() && frame->EmEdicao)
+            frames << frame;
+    return frames;
+}
+
+QHash<QString, TFormViewAtualizacaoValores::TTextos> TFormViewAtualizacaoValores::keepTypedValues()
+{
+    QHash<QString, TTextos> naoGuardados;
+    const auto textoDe
+        = [](QLineEdit *AEdit) { return std::pair(AEdit->objectName(), AEdit->text()); };
+    for (auto *frame : framesEmEdicao()) {
+        // The row being typed into is kept as it stands by the row list.
+        if (TFrameList::HoldsTyping(frame))
             continue;
-        // A value that is no number is left for the row's own save to refuse.
+        // Every value the row holds goes into its table row; a validity typed in part cannot,
+        // and is kept as typed.
+        QLineEdit *vigencia = frame->DateEditVigenciaNova;
+        const bool parcial = frame->DateEditVigenciaNova->holdsInvalidDate();
         try {
-            storeFrame(*frame, true);
-        } catch (const Exception &) { }
+            storeFrame(*frame, true, parcial);
+            if (parcial)
+                naoGuardados.insert(frame->TagString, { textoDe(vigencia) });
+        } catch (const Exception &) {
+            // A value its field cannot hold: the row's texts are all kept as typed.
+            TTextos textos;
+            for (QLineEdit *edit : frame->findChildren<QLineEdit *>())
+                if (!edit->isReadOnly() && edit->isEnabled())
+                    textos.push_back(textoDe(edit));
+            naoGuardados.insert(frame->TagString, textos);
+        }
     }
+    return naoGuardados;
 }
 
 bool TFormViewAtualizacaoValores::locateFrame(const TFrameBaseAdapter &AFrame)
@@ -297,20 +336,23 @@ void TFormViewAtualizacaoValores::fillFrameItem(TMemTable &ADataSet, TFrameBaseA
 }
 
 void TFormViewAtualizacaoValores::storeFrame(TAtualizacaoValoresFrameAdapter &AFrame,
-                                             bool AEmEdicao)
+                                             bool AEmEdicao,
+                                             bool AVigenciaParcial)
 {
     if (!locateFrame(AFrame))
         throw Exception(QStringLiteral("WARNING:Informações não localizadas."));
     // Every value is read before the row is touched: a validity typed in part leaves it as it was.
     const double novoValor = ValueFloat(AFrame.EditNovoValor);
     const double percentual = ValueFloat(AFrame.EditPercentual);
-    const TDateTime novaVigencia = AFrame.DateEditVigenciaNova->date();
+    const TDateTime novaVigencia
+        = AVigenciaParcial ? TDateTime() : AFrame.DateEditVigenciaNova->date();
     TMemTable &table = FPresenter->DataSetInfo();
     table.Edit();
     try {
         table.FieldByName(QStringLiteral("NOVO_VALOR"))->SetAsFloat(novoValor);
         table.FieldByName(QStringLiteral("PERCENTUAL"))->SetAsFloat(percentual);
-        table.FieldByName(QStringLiteral("NOVA_VIGENCIA"))->SetAsDateTime(novaVigencia);
+        if (!AVigenciaParcial)
+            table.FieldByName(QStringLiteral("NOVA_VIGENCIA"))->SetAsDateTime(novaVigencia);
         saveFrameColumns(table, AFrame);
         table.FieldByName(QStringLiteral("EM_EDICAO"))->SetAsBoolean(AEmEdicao);
         table.Post();

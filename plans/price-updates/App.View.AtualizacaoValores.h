@@ -3,8 +3,13 @@
 #include "App.Base.Form.View.h"
 #include "DateTime.h"
 
+#include <QHash>
+#include <QList>
+
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TAtualizacaoValoresDto;
 class TAtualizacaoValoresFrameAdapter;
@@ -110,10 +115,17 @@ private:
     void reloadFrames();
     // The search window a lookup opened empty lists its first page.
     void listarPesquisaAberta();
-    // What was typed into the rows still in edit, into their table rows.
-    void keepTypedValues();
-    // The row's controls into its table row; AEmEdicao is the row's state afterwards.
-    void storeFrame(TAtualizacaoValoresFrameAdapter &AFrame, bool AEmEdicao);
+    // Texts of a row's edits by the edit's name.
+    using TTextos = std::vector<std::pair<QString, QString>>;
+    // What was typed into the rows still in edit, into their table rows; what no table row can
+    // hold (a validity typed in part), as typed, by the row's tag.
+    QHash<QString, TTextos> keepTypedValues();
+    QList<TAtualizacaoValoresFrameAdapter *> framesEmEdicao() const;
+    // The row's controls into its table row; AEmEdicao is the row's state afterwards. With
+    // AVigenciaParcial the row's validity, typed in part, is left as the table has it.
+    void storeFrame(TAtualizacaoValoresFrameAdapter &AFrame,
+                    bool AEmEdicao,
+                    bool AVigenciaParcial = false);
     void editarFrame(TFrameBaseAdapter *AFrame);
     void salvarFrame(TFrameBaseAdapter *AFrame);
     void removerFrame(TFrameBaseAdapter *AFrame);

@@ -188,6 +188,12 @@ void TFormViewGeradorCobranca::FormCreate()
             fillFrameCarteira(ADataSet, AFrame);
         });
     FCarteiraFrameList->SetIsFillIds(true);
+    // A read that brought no portfolio (failed or found none) leaves none listed: the single
+    // portfolio can be chosen again.
+    FCarteiraFrameList->SetProcFillPaginate([this] {
+        if (FCarteiraFrameList->RowsHeld() == 0)
+            liberarCampoCarteira();
+    });
     FCarteiraFrameList->SetLoading(AniIndicatorLoading);
 }
 
@@ -323,9 +329,13 @@ void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
 {
     const bool valoresAtualizados = ASender == RectangleGerarValoresAtualizados;
     // The portfolios still being read are waited for; asked for and not in (a read that failed
-    // or found none, told as it ended), the generation would go for every contract.
+    // or found none, told as it ended), the generation would go for every contract, unless a
+    // contract, plan or portfolio chosen narrows it.
     AwaitListReads();
-    if (FCarteirasPedidas && !FCarteiraFrameList->IsRead())
+    const auto escolhido
+        = [this](TEdit *AEdit) { return FPresenter->ItemControl(AEdit->objectName())->Id > 0; };
+    if (FCarteirasPedidas && !FCarteiraFrameList->IsRead() && !escolhido(EditContrato)
+        && !escolhido(EditPlano) && !escolhido(EditCarteira))
         throw Exception(kNaoLocalizadas);
     TItemControl *inicial = FPresenter->ItemControl(EditCompetenciaInicial->objectName());
     TItemControl *final = FPresenter->ItemControl(EditCompetenciaFinal->objectName());
@@ -488,6 +498,10 @@ void TFormViewGeradorCobranca::SpeedButtonRemoverCarteirasClick()
     if (!carteiras.Active() || carteiras.RecordCount() == 0) {
         TAppUtils::MessageSystem(Format(QStringLiteral("WARNING:Não há %s para limpar."),
                                         { QStringLiteral("carteiras") }));
+        // Portfolios asked for that never came in are asked for no longer; a single portfolio
+        // chosen meanwhile stays.
+        FCarteirasPedidas = false;
+        liberarCampoCarteira();
         return;
     }
     if (TAppUtils::MessageSystem(
@@ -507,8 +521,13 @@ void TFormViewGeradorCobranca::limparCarteiras()
 void TFormViewGeradorCobranca::liberarCarteira()
 {
     FCarteirasPedidas = false;
-    TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
-    carteira->Clear();
+    FPresenter->ItemControl(EditCarteira->objectName())->Clear();
+    liberarCampoCarteira();
+}
+
+void TFormViewGeradorCobranca::liberarCampoCarteira()
+{
     // Locked on a contract, the portfolio stays disabled.
-    carteira->SetDesactiveEnabled(!RectangleCarteiras->isVisibleTo(Rectangle1));
+    FPresenter->ItemControl(EditCarteira->objectName())
+        ->SetDesactiveEnabled(!RectangleCarteiras->isVisibleTo(Rectangle1));
 }

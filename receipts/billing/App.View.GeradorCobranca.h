@@ -107,7 +107,10 @@ private:
     void excluirCarteira(TFrameBaseAdapter *AFrame);
     // Empties the portfolio list and its table and frees the portfolio field again.
     void limparCarteiras();
+    // The portfolios asked for no longer, and the portfolio field emptied and free again.
     void liberarCarteira();
+    // The portfolio field free again (none is listed), as it stands.
+    void liberarCampoCarteira();
 
     std::unique_ptr<TGeradorCobrancaPresenter> FPresenter;
     std::shared_ptr<TCarteiraPresenter> FCarteiraPresenter;

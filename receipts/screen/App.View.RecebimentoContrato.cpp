@@ -58,6 +58,7 @@
 #include <QSignalBlocker>
 
 #include <future>
+#include <utility>
 
 ZUNTA_REGISTER_FORM(TFormViewRecebimentoContrato)
 
@@ -845,15 +846,32 @@ void TFormViewRecebimentoContrato::parcelasMudaram()
 
 void TFormViewRecebimentoContrato::SpeedButtonAddFormaBaixaClick()
 {
+    // The instalments still being read are waited for: their proposed line comes first, and the
+    // dialog proposes what the lines then leave unpaid.
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self)
+        return;
     const TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
     const int antes = formas.Active() ? formas.RecordCount() : 0;
     addFormaBaixa(false);
+    if (!self)
+        return;
     if ((formas.Active() ? formas.RecordCount() : 0) != antes)
         FFormaBaixaAutomatica = false;
+    // A proposal that came while the dialog was open, the clerk having added no line.
+    if (std::exchange(FFormaBaixaAutomaticaAdiada, false) && FFormaBaixaAutomatica)
+        TDravikHandleException::Guard([this] { addFormaBaixa(true); });
 }
 
 void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
 {
+    // The open dialog owns the payment lines' presenter and its controls: the proposed line
+    // waits until it closes, and the lines stay as they are meanwhile.
+    if (AAutomatico && FDialogoFormaBaixaAberto) {
+        FFormaBaixaAutomaticaAdiada = true;
+        return;
+    }
     const std::int64_t totalBaixa = Centavos(TUtils::StrEmptyToFloat(LabelTotalBaixa->text()));
     std::int64_t restante
         = totalBaixa - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
@@ -884,6 +902,12 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
     }
     const std::unique_ptr<TFormContainer> container = TFormContainer::New();
     container->SetFormView(dialogo.get(), false);
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    FDialogoFormaBaixaAberto = true;
+    const auto fechado = qScopeGuard([self] {
+        if (self)
+            self->FDialogoFormaBaixaAberto = false;
+    });
     container->Execute();
 }
 

@@ -265,6 +265,10 @@ private:
     // The payment lines are the screen's own proposal: no line was added or removed by the user
     // since the instalments were read.
     bool FFormaBaixaAutomatica = true;
+    // The clerk's payment-line dialog is open on the lines' presenter; the proposed line that
+    // came meanwhile waits for it to close.
+    bool FDialogoFormaBaixaAberto = false;
+    bool FFormaBaixaAutomaticaAdiada = false;
     // The row whose side menu is open; null when it was opened for the selected instalments.
     QPointer<TParcelaBaixaFrameAdapter> FFrame;
     // The rows found selected by the last selection check, in screen order.

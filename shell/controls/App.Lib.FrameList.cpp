@@ -15,8 +15,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -38,6 +41,18 @@ const QString notFoundMessage = QStringLiteral("WARNING:Informações não local
 // The background colour a row had when built, before its stripe: a row filled again starts
 // from it.
 const char *const plainColorProperty = "zuntaPlainColor";
+// The values of the record a row was built from.
+const char *const recordStateProperty = "zuntaRecordState";
+
+QString frameListRecordState(const TMemTable &table)
+{
+    QString state;
+    for (int index = 0; index < table.FieldCount(); ++index) {
+        state += table.Fields(index)->AsString();
+        state += QChar(0x1f);
+    }
+    return state;
+}
 
 void frameListFree(TFrameBaseAdapter *frame)
 {
@@ -92,6 +107,8 @@ TFrameList::TFrameList() = default;
 
 TFrameList::~TFrameList()
 {
+    // A row kept for a build goes with the others, before what it refers to.
+    releaseTypedRow();
     dropVirtualRows();
     // The window goes with its list: nothing of a fill still running may call back into it.
     if (m_presenter && m_runningFills.use_count() > 1)
@@ -288,7 +305,8 @@ bool TFrameList::beginFill(TFillRun &ARun)
         ARun.Abandoned = true;
         return false;
     }
-    InitialFillDados();
+    // The rows go while the list is read: the clerk types into none of them meanwhile.
+    clearForBuild(false);
     ARun.Started = true;
     return true;
 }
@@ -374,7 +392,8 @@ void TFrameList::fillDadosSubCadastro(bool AIsFillForm,
     // A failed read of the children is never dropped: the record would open with an empty list
     // that its save sends back as though the children had been removed.
     bool reading = false;
-    InitialFillDados();
+    // Built again from the table alone, the list keeps the row being typed into.
+    clearForBuild(!AEnableGetDados);
     try {
         if (AEnableGetDados) {
             FPresenter->IdPrincipal = AIdFK;
@@ -422,10 +441,21 @@ void TFrameList::SetDataSetToFrame(bool AActiveControls)
 
 TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
 {
-    if (!FVertScroll)
+    if (!FVertScroll) {
+        releaseTypedRow();
         return TBuildEnd::Superseded;
+    }
     const std::weak_ptr<int> alive = m_alive;
     const std::uint64_t generation = m_generation;
+    // A row kept for this build that none of its rows took (its record is gone, or it lies out
+    // of sight) goes once the build ends, not before: the event loop runs between its slices.
+    ++m_building;
+    const auto releaseTyped = qScopeGuard([this, &alive] {
+        if (alive.expired())
+            return;
+        --m_building;
+        releaseTypedRow();
+    });
     if (FProcBeforeFillFrame)
         FProcBeforeFillFrame();
     TMemTable &table = FPresenter->DataSetInfo();
@@ -435,6 +465,8 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     // Counted here: asking the scroll box for its rows on every row makes a long list quadratic.
     // Rows an earlier build left without a frame get one first; they then stay as they are.
     rows.Count = int(FVertScroll->controls().size());
+    if (m_typedRow && m_typedRow->parentWidget() == FVertScroll->content())
+        --rows.Count;
     if (rows.Count > 0)
         dropVirtualRows();
     table.First();
@@ -516,12 +548,32 @@ TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpar
         frame->setProperty(plainColorProperty,
                            QVariant::fromValue(frame->RectangleBackground->fillColor()));
     rows.Color = rows.Color == stripeColor ? frame->RectangleBackground->fillColor() : stripeColor;
+    const std::int64_t id = FIsFillIds
+        ? (rows.FieldId ? rows.FieldId : table.FieldByName(QStringLiteral("ID")))->AsLargeInt()
+        : 0;
+    const QString recordState = frameListRecordState(table);
+    // The row the clerk is typing into takes the place of the one built for its record, as it
+    // stands: what was typed, the caret and the focus stay.
+    TFrameBaseAdapter *typed = m_typedRow
+        ? takeTypedRow(FIsFillIds ? QString::number(id) : frame->TagString,
+                       rows.FieldIdRegistro ? rows.FieldIdRegistro->AsLargeInt() : 0,
+                       recordState)
+        : nullptr;
+    if (typed) {
+        frameListFree(frame);
+        frame = typed;
+        // After the rows built before it, as a row built now stands among the box's controls.
+        frame->raise();
+    }
 
+    frame->setProperty(recordStateProperty, recordState);
     frame->setObjectName(QString::fromLatin1(frame->metaObject()->className())
                          + QString::number(rows.Count));
     // Shown only once in its place and colours: a row shown at the content's corner under the
     // pointer would take the colour it had then for the one to go back to when the pointer leaves.
-    frame->hide();
+    // The row kept stays shown: hidden, it would lose the focus.
+    if (!typed)
+        frame->hide();
     if (frame->parentWidget() != FVertScroll->content())
         SetParentControl(frame, FVertScroll->content());
     ++rows.Count;
@@ -529,8 +581,6 @@ TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpar
     frame->RectangleBackground->setFillColor(rows.Color);
 
     if (FIsFillIds) {
-        const std::int64_t id
-            = (rows.FieldId ? rows.FieldId : table.FieldByName(QStringLiteral("ID")))->AsLargeInt();
         frame->TagString = QString::number(id);
         frame->LabelID->setText(QStringLiteral("%1").arg(id, 10, 10, QLatin1Char('0')));
     }
@@ -591,6 +641,21 @@ private:
     std::function<void()> m_changed;
     QMetaObject::Connection m_connection;
 };
+
+// The clerk types into the control: an edit or a text that takes input. A check box or a button
+// holding the focus is none: its row is built from the table as the others.
+bool frameListTakesTyping(const QWidget *focus)
+{
+    if (!focus->isEnabled())
+        return false;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(focus))
+        return !edit->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(focus))
+        return !text->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(focus))
+        return !text->isReadOnly();
+    return false;
+}
 
 // A frame that holds what its record does not, or the focus, stays with its row.
 bool frameListKeepsRow(const TFrameBaseAdapter *frame)
@@ -909,6 +974,12 @@ std::pair<int, int> TFrameList::sightSpan(bool AFromTop) const
     return { top - view / 2, top + 2 * view };
 }
 
+bool TFrameList::HoldsTyping(const QWidget *ARow)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return ARow && focus && ARow->isAncestorOf(focus) && frameListTakesTyping(focus);
+}
+
 void TFrameList::MarkRowsReadOnly(QWidget *AContainer, bool AReadOnly)
 {
     if (AContainer)
@@ -941,6 +1012,11 @@ void TFrameList::SetVertScroll(TVertScrollBox *value)
 
 void TFrameList::InitialFillDados()
 {
+    clearForBuild(true);
+}
+
+void TFrameList::clearForBuild(bool AKeepTypedRow)
+{
     if (FLoading) {
         FLoading->setEnabled(true);
         FLoading->setVisible(true);
@@ -948,12 +1024,92 @@ void TFrameList::InitialFillDados()
     }
     if (!FVertScroll)
         return;
+    if (AKeepTypedRow)
+        keepTypedRow();
+    else
+        releaseTypedRow();
     ++m_generation;
     dropVirtualRows();
     m_rowsHeld = 0;
-    FVertScroll->setVisible(false);
+    // Hidden, the box would take the focus from the row kept.
+    if (!m_typedRow)
+        FVertScroll->setVisible(false);
     FVertScroll->beginUpdate();
-    TAppUtils::ClearVertScroll(FVertScroll);
+    freeRows();
+}
+
+void TFrameList::keepTypedRow()
+{
+    releaseTypedRow();
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *content = FVertScroll ? FVertScroll->content() : nullptr;
+    if (!focus || !content || !content->isAncestorOf(focus))
+        return;
+    QWidget *row = focus;
+    while (row->parentWidget() != content)
+        row = row->parentWidget();
+    auto *frame = qobject_cast<TFrameBaseAdapter *>(row);
+    // A row that tells nothing of its record could be put in another's place.
+    if (!frame || !HoldsTyping(frame)
+        || (frame->TagString.toLongLong() <= 0 && frame->IdRegistro() == 0))
+        return;
+    // Out of the rows a long list lets go, and out of the column, where it stands.
+    if (m_virtual)
+        for (QPointer<TFrameBaseAdapter> &built : m_virtual->Frames)
+            if (built == frame)
+                built = nullptr;
+    const QRect place = frame->geometry();
+    frame->setAlign(TAlignLayout::None);
+    frame->setGeometry(place);
+    m_typedRow = frame;
+    // A rebuild that does not follow in this same step lets it go with the others.
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(0, frame, [this, alive, frame] {
+        if (!alive.expired() && m_typedRow == frame && m_building == 0)
+            releaseTypedRow();
+    });
+}
+
+TFrameBaseAdapter *
+TFrameList::takeTypedRow(const QString &ATag, std::int64_t AIdRegistro, const QString &ARecordState)
+{
+    const std::int64_t id = m_typedRow ? m_typedRow->TagString.toLongLong() : 0;
+    // By its record's ID where it has one (ID_REGISTRO numbers a table read again anew); a row
+    // not saved yet (ID 0) by its ID_REGISTRO, which a table built again keeps.
+    const bool same = id > 0
+        ? ATag.toLongLong() == id
+        : AIdRegistro != 0 && m_typedRow && m_typedRow->IdRegistro() == AIdRegistro;
+    if (!same)
+        return nullptr;
+    // A record changed since its row was built (the step that rebuilds the rows changed it) is
+    // shown as it is now: the row is built anew.
+    if (m_typedRow->property(recordStateProperty).toString() != ARecordState) {
+        releaseTypedRow();
+        return nullptr;
+    }
+    TFrameBaseAdapter *typed = m_typedRow;
+    m_typedRow = nullptr;
+    return typed;
+}
+
+void TFrameList::releaseTypedRow()
+{
+    if (TFrameBaseAdapter *typed = m_typedRow) {
+        m_typedRow = nullptr;
+        frameListFree(typed);
+    }
+}
+
+void TFrameList::freeRows()
+{
+    // Freed once the current event has been handled: the control that asked may be one of them.
+    for (QWidget *control : FVertScroll->controls()) {
+        if (control == m_typedRow)
+            continue;
+        control->hide();
+        control->setParent(nullptr);
+        control->deleteLater();
+    }
 }
 
 void TFrameList::CompleteFillDados(TTypePosition ATypePosition, const TProcList &AEnabledControls)
@@ -961,6 +1117,8 @@ void TFrameList::CompleteFillDados(TTypePosition ATypePosition, const TProcList 
     // Without its scroll box the window is gone: nothing of it is left to complete.
     if (!FVertScroll)
         return;
+    // A row kept for a build that did not come goes.
+    releaseTypedRow();
     if (FPresenter)
         FPresenter->Paginate.CountList = m_rowsHeld;
     // Shown before the window's paging hook runs: a hook that hides the list (the own contract's
@@ -987,6 +1145,8 @@ void TFrameList::CompleteFillDados(TTypePosition ATypePosition, const TProcList 
 void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
 {
     if (!AVertScroll) {
+        // The table goes: no record is left for a row kept.
+        releaseTypedRow();
         AVertScroll = FVertScroll;
         // The whole table, whatever its filter lets through: rows hidden by a search or a
         // parent filter would show again, as though never cleared, once the filter changes.
@@ -999,8 +1159,10 @@ void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
         ++m_generation;
         dropVirtualRows();
         m_rowsHeld = 0;
+        freeRows();
+    } else {
+        TAppUtils::ClearVertScroll(AVertScroll);
     }
-    TAppUtils::ClearVertScroll(AVertScroll);
     if (AActiveEndUpdate)
         AVertScroll->endUpdate();
 }
@@ -1009,6 +1171,7 @@ void TFrameList::ClearList()
 {
     if (!FVertScroll)
         return;
+    keepTypedRow();
     FVertScroll->beginUpdate();
     ClearList(FVertScroll, true);
 }

@@ -132,6 +132,8 @@ public:
     bool IsRead() const { return m_read; }
     // Builds the rows from the table in its current state.
     void SetDataSetToFrame(bool AActiveControls);
+    // The rows cleared for a build from the table that follows at once (SetDataSetToFrame, then
+    // CompleteFillDados): the row the clerk is typing into is kept, as ClearList() keeps it.
     void InitialFillDados();
     // Shows the list and then runs the paging hook, whose word on the list's visibility holds.
     // The presenter's Paginate.CountList is then the number of rows the list holds.
@@ -139,7 +141,12 @@ public:
     // Without a scroll box: the list's own, and the presenter's whole table is emptied, rows
     // its filter hides included.
     void ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate);
-    // Removes the rows of the list's scroll box, keeping the table.
+    // Removes the rows of the list's scroll box, keeping the table. The row holding the focus
+    // (the clerk typing into it, while a reply rebuilds the rows) stays where it stands, as the
+    // clerk left it and with the focus, for a build from the table that follows in the same step
+    // (SetDataSetToFrame, fillDadosSubCadastro without a read): that build puts it in the place of
+    // its record's row instead of a new one. Its record gone from the table or changed since the
+    // row was built, or no such build following, it goes with the others.
     void ClearList();
     // The rows the list holds now, with frames or put off until they come into sight: what its
     // counters show.
@@ -153,6 +160,10 @@ public:
     // The rows standing in AWidget take no input: the mark of the nearest marked container
     // around it says so. Rows in no marked container take input.
     static bool RowsReadOnlyAt(const QWidget *AWidget);
+    // The clerk is typing into the row: the focus is in one of its edits. ClearList() keeps such a
+    // row as it stands, with what was typed, unless the rebuild that follows changed its record:
+    // a window that stores the values typed into its rows before a rebuild leaves this one's.
+    static bool HoldsTyping(const QWidget *ARow);
 
 private:
     // How a slice-wise build ended.
@@ -188,6 +199,20 @@ private:
                     std::vector<QPointer<TFrameBaseAdapter>> *ASpares = nullptr);
     // Whoever walks all the scroll box's controls gets every row built first.
     void buildPendingOnWalk();
+    // The rows cleared as a fill or a build starts; AKeepTypedRow: the row holding the focus
+    // stays for the build to put back (the box is then not hidden either).
+    void clearForBuild(bool AKeepTypedRow);
+    // The row holding the focus set aside from the rows about to be cleared.
+    void keepTypedRow();
+    // The row kept for the build, when the row being built (its ID, or its ID_REGISTRO) is its
+    // record's; it is then no longer kept.
+    // A row kept whose record changed since it was built goes: the row is built anew.
+    TFrameBaseAdapter *
+    takeTypedRow(const QString &ATag, std::int64_t AIdRegistro, const QString &ARecordState);
+    // A row kept that no build took goes.
+    void releaseTypedRow();
+    // Frees the rows of the list's scroll box but the one kept.
+    void freeRows();
     void scheduleSight();
     void dropVirtualRows();
     void retireSightWatcher();
@@ -227,4 +252,9 @@ private:
     bool m_showingRows = false;
     bool m_inSightStep = false;
     int m_rowsHeld = 0;
+    // The row the clerk was typing into when the rows were cleared, until the build that follows
+    // takes it.
+    QPointer<TFrameBaseAdapter> m_typedRow;
+    // Builds from the table under way (the event loop runs between their slices).
+    int m_building = 0;
 };

@@ -240,6 +240,16 @@ protected:
         waitIdle();
         return dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(AName));
     }
+    // The docked view of the class, opened as its menu item opens it, what the opening showed
+    // cleared; null when none is docked.
+    QPointer<TFormBaseView> openView(const char *AName)
+    {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.OpenForm(nullptr, QLatin1String(AName));
+        waitIdle();
+        dialogs.clearMessages();
+        return application.FormOpened(QLatin1String(AName));
+    }
     void closeRegistration(TFormBaseMetodoCadastro *AForm)
     {
         AForm->ExecuteProcCloseForm();

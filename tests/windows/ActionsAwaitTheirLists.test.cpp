@@ -207,15 +207,6 @@ protected:
             return AMessage.Text.contains(QStringLiteral("impressão")) ? kNo : 0;
         });
     }
-
-    QPointer<TFormBaseView> abrir(const char *AJanela)
-    {
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        application.OpenForm(nullptr, QLatin1String(AJanela));
-        waitIdle();
-        dialogs.clearMessages();
-        return application.FormOpened(QLatin1String(AJanela));
-    }
 };
 
 TEST_P(ActionsAwaitTheirListsTest, AnActionPressedWhileItsListIsReadReadsTheWholeList)
@@ -224,7 +215,7 @@ TEST_P(ActionsAwaitTheirListsTest, AnActionPressedWhileItsListIsReadReadsTheWhol
     const std::unique_ptr<TFormBaseView> dialogo = c.Dialogo ? c.Dialogo() : nullptr;
     QPointer<TFormBaseView> view = dialogo.get();
     if (!dialogo)
-        view = abrir(c.Janela);
+        view = openView(c.Janela);
     ASSERT_TRUE(view);
     {
         HeldReply held(
@@ -254,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Views,
 // and the generation does not go for every contract.
 TEST_F(ActionsAwaitTheirListsTest, AGenerationWhosePortfoliosFailedToComeInDoesNotGo)
 {
-    QPointer<TFormBaseView> view = abrir("TFormViewGeradorCobranca");
+    QPointer<TFormBaseView> view = openView("TFormViewGeradorCobranca");
     ASSERT_TRUE(view);
     demo.backend().on(
         "GET", "/carteira", FakeReply::text("ERROR:Falha ao consultar o banco.", 500));

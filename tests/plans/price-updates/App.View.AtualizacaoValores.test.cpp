@@ -42,11 +42,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -141,6 +144,18 @@ protected:
                 row->SpeedButtonGravar->click();
     }
     int linhas() const { return form->Presenter().DataSetInfo().RecordCount(); }
+    // The row's save refuses its new validity typed in part, naming it, and the row stays in edit.
+    void salvarComVigenciaParcial(TRow &ARow)
+    {
+        dialogs.clearMessages();
+        ARow.SpeedButtonGravar->click();
+        waitIdle();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts().front().startsWith(
+            QStringLiteral("WARNING:O campo Vigência Nova")))
+            << dialogs.messageTexts().front().toStdString();
+        EXPECT_TRUE(ARow.EmEdicao);
+    }
     void atualizar()
     {
         form->RectangleAtualizar->click();
@@ -672,15 +687,8 @@ TEST_F(FormViewAtualizacaoValoresServicosTest, AValidityTypedInPartIsRefusedAndN
                                    .DataSetInfo()
                                    .FieldByName(QStringLiteral("NOVA_VIGENCIA"))
                                    ->AsDateTime();
-    dialogs.clearMessages();
     digitar(cafe->DateEditVigenciaNova);
-    cafe->SpeedButtonGravar->click();
-    waitIdle();
-    ASSERT_EQ(dialogs.messageTexts().size(), 1);
-    EXPECT_TRUE(
-        dialogs.messageTexts().front().startsWith(QStringLiteral("WARNING:O campo Vigência Nova")))
-        << dialogs.messageTexts().front().toStdString();
-    EXPECT_TRUE(cafe->EmEdicao);
+    salvarComVigenciaParcial(*cafe);
     EXPECT_EQ(
         form->Presenter().DataSetInfo().FieldByName(QStringLiteral("NOVA_VIGENCIA"))->AsDateTime(),
         guardada);
@@ -756,3 +764,93 @@ TEST_F(FormViewAtualizacaoValoresServicosTest, ValueTypedIntoARowScrolledAwayAnd
 }
 
 } // namespace
+
+namespace {
+
+// What the clerk does once a row's new value is typed and its validity begun.
+struct DigitadoCase
+{
+    const char *name;
+    std::function<void(FormViewAtualizacaoValoresServicosTest &)> passo;
+};
+
+void PrintTo(const DigitadoCase &item, std::ostream *os)
+{
+    *os << item.name;
+}
+
+class AtualizacaoValoresDigitadoTest : public FormViewAtualizacaoValoresServicosTest,
+                                       public ::testing::WithParamInterface<DigitadoCase>
+{
+public:
+    using FormViewAtualizacaoValoresServicosTest::escolher;
+    using FormViewAtualizacaoValoresServicosTest::form;
+    using FormViewAtualizacaoValoresServicosTest::frameOf;
+};
+
+} // namespace
+
+// "CAFÉ E LANCHE PARA VELÓRIO" listed with "COROA DE FLORES NATURAIS": its new value typed 250
+// and its new validity begun ("05/10"), the clerk goes on (another service picked, every service
+// added, the other row removed): the rows built again show 250 and "05/10" as typed, the row's
+// save refuses the validity typed in part, and with the validity finished the row saves 250.
+TEST_P(AtualizacaoValoresDigitadoTest, ARowTypedInPartKeepsWhatWasTypedThroughARebuild)
+{
+    escolher(910);
+    escolher(911);
+    QPointer<TServicosAtualizacaoValoresFrameAdapter> cafe
+        = frameOf(QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO"));
+    ASSERT_TRUE(cafe);
+    cafe->EditNovoValor->setFocus();
+    cafe->EditNovoValor->selectAll();
+    typeText(cafe->EditNovoValor, QStringLiteral("250"));
+    cafe->DateEditVigenciaNova->setIsEmpty(true);
+    cafe->DateEditVigenciaNova->setFocus();
+    cafe->DateEditVigenciaNova->setCursorPosition(0);
+    typeText(cafe->DateEditVigenciaNova, QStringLiteral("0510"));
+    const QString vigenciaDigitada = static_cast<QLineEdit *>(cafe->DateEditVigenciaNova)->text();
+    // The clerk goes to the lookup, or elsewhere: the row holds the focus no longer.
+    form->EditDescricao->setFocus();
+
+    GetParam().passo(*this);
+    waitIdle();
+
+    cafe = frameOf(QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO"));
+    ASSERT_TRUE(cafe);
+    EXPECT_EQ(cafe->EditNovoValor->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(static_cast<QLineEdit *>(cafe->DateEditVigenciaNova)->text(), vigenciaDigitada);
+    EXPECT_TRUE(cafe->DateEditVigenciaNova->holdsInvalidDate());
+    salvarComVigenciaParcial(*cafe);
+
+    cafe->DateEditVigenciaNova->setDate(EncodeDate(2027, 10, 5));
+    cafe->SpeedButtonGravar->click();
+    waitIdle();
+    TMemTable &table = form->Presenter().DataSetInfo();
+    ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(910))));
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("NOVO_VALOR"))->AsFloat(), 250);
+    EXPECT_EQ(table.FieldByName(QStringLiteral("NOVA_VIGENCIA"))->AsDateTime(),
+              EncodeDate(2027, 10, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos,
+    AtualizacaoValoresDigitadoTest,
+    ::testing::Values(
+        DigitadoCase { "AnotherServicePicked",
+                       [](FormViewAtualizacaoValoresServicosTest &ATest) {
+                           static_cast<AtualizacaoValoresDigitadoTest &>(ATest).escolher(401);
+                       } },
+        DigitadoCase {
+            "EveryServiceAdded",
+            [](FormViewAtualizacaoValoresServicosTest &ATest) {
+                static_cast<AtualizacaoValoresDigitadoTest &>(ATest).form->SpeedButtonNovo->click();
+            } },
+        DigitadoCase { "TheOtherRowRemoved",
+                       [](FormViewAtualizacaoValoresServicosTest &ATest) {
+                           auto &test = static_cast<AtualizacaoValoresDigitadoTest &>(ATest);
+                           test.frameOf(QStringLiteral("COROA DE FLORES NATURAIS"))
+                               ->SpeedButtonRemover->click();
+                       } }),
+    [](const ::testing::TestParamInfo<DigitadoCase> &info) {
+        return std::string(info.param.name);
+    });

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -599,3 +600,130 @@ TEST_F(GeradorCobrancaViewTest, ContractSideMenuOpensTheGeneratorLockedOnTheCont
 }
 
 } // namespace
+
+namespace {
+
+// "Adicionar carteiras" whose read brings no portfolio, then what the clerk chooses before
+// "Gerar".
+enum class TEscolha { Nenhuma, Carteira, Contrato, Plano, RemoverCarteiras };
+
+struct CarteirasNaoVieramCase
+{
+    const char *name;
+    // The read's reply: a failure, a time-out or an empty list.
+    std::function<FakeReply()> resposta;
+    // A first "Adicionar carteiras" brought the portfolios before.
+    bool primeiraVeio;
+    TEscolha escolha;
+    // Whether the generation goes, and the portfolios, contracts and plans it sends.
+    bool gera;
+    QJsonArray carteiras;
+    QJsonArray contratos;
+    QJsonArray planos;
+};
+
+void PrintTo(const CarteirasNaoVieramCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class GeradorCarteirasNaoVieramTest : public GeradorCobrancaViewTest,
+                                      public ::testing::WithParamInterface<CarteirasNaoVieramCase>
+{
+};
+
+FakeReply falhaDaLeitura()
+{
+    return FakeReply::text("ERROR:Falha ao consultar o banco.", 500);
+}
+
+FakeReply nenhumaCarteira()
+{
+    return FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})");
+}
+
+const CarteirasNaoVieramCase kCarteirasNaoVieram[] = {
+    { "FailedNothingChosen", falhaDaLeitura, false, TEscolha::Nenhuma, false },
+    { "NoneFoundNothingChosen", nenhumaCarteira, false, TEscolha::Nenhuma, false },
+    { "FailedThenPortfolio", falhaDaLeitura, false, TEscolha::Carteira, true, { 650 } },
+    { "NoneFoundThenPortfolio", nenhumaCarteira, false, TEscolha::Carteira, true, { 650 } },
+    { "FailedThenContract", falhaDaLeitura, false, TEscolha::Contrato, true, {}, { 750 } },
+    { "FailedThenPlan", falhaDaLeitura, false, TEscolha::Plano, true, {}, {}, { 700 } },
+    { "FailedThenCleared", falhaDaLeitura, false, TEscolha::RemoverCarteiras, true },
+    { "SecondFailedThenPortfolio", falhaDaLeitura, true, TEscolha::Carteira, true, { 650 } },
+    { "SecondFailedNothingChosen", falhaDaLeitura, true, TEscolha::Nenhuma, false },
+};
+
+} // namespace
+
+// The portfolios asked for never came in: "Gerar" with nothing else chosen is refused (it would
+// reach every contract); with a portfolio, a contract or a plan chosen, or the request cleared by
+// "Remover carteiras", the generation goes for what the clerk chose. The single portfolio can be
+// chosen again, also after portfolios that came in once.
+TEST_P(GeradorCarteirasNaoVieramTest, AGenerationGoesForWhatTheClerkChose)
+{
+    const CarteirasNaoVieramCase &c = GetParam();
+    backend.on("GET",
+               "/carteira/pesquisa/650",
+               FakeReply::json(R"({"id":650,"descricao":"CARTEIRA CENTRO"})"));
+    backend.on("GET",
+               "/plano/pesquisa/700",
+               FakeReply::json(R"({"id":700,"descricao":"PLANO INDIVIDUAL PRATA"})"));
+    TFormViewGeradorCobranca &form = openFromMenu();
+    if (c.primeiraVeio) {
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonAdicionarCarteiras->click();
+        waitIdle();
+        ASSERT_EQ(carteiras(form).size(), 2);
+        ASSERT_FALSE(form.EditCarteira->isEnabled());
+    }
+    backend.on("GET", "/carteira", c.resposta());
+    dialogs.answerQuestion(kYes);
+    form.SpeedButtonAdicionarCarteiras->click();
+    waitIdle();
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
+
+    switch (c.escolha) {
+    case TEscolha::Nenhuma:
+        break;
+    case TEscolha::Carteira:
+        form.Presenter().FindItemControl(QStringLiteral("EditCarteira"))->SetValueControl("650");
+        break;
+    case TEscolha::Contrato:
+        form.Presenter().FindItemControl(QStringLiteral("EditContrato"))->SetValueControl("750");
+        break;
+    case TEscolha::Plano:
+        form.Presenter().FindItemControl(QStringLiteral("EditPlano"))->SetValueControl("700");
+        break;
+    case TEscolha::RemoverCarteiras:
+        dialogs.clearMessages();
+        form.SpeedButtonRemoverCarteiras->click();
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Não há carteiras para limpar.") });
+        break;
+    }
+    waitIdle();
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kNo });
+    form.RectangleGerar->click();
+    waitIdle();
+
+    if (!c.gera) {
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
+        EXPECT_EQ(backend.count("POST", kGeradorJanela), 0u);
+        return;
+    }
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kConfirma, kSuccess, kCarne }));
+    ASSERT_EQ(backend.count("POST", kGeradorJanela), 1u);
+    EXPECT_EQ(listOf(lastGeracao(), "carteiras"), c.carteiras);
+    EXPECT_EQ(listOf(lastGeracao(), "contratos"), c.contratos);
+    EXPECT_EQ(listOf(lastGeracao(), "planos"), c.planos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carteiras,
+                         GeradorCarteirasNaoVieramTest,
+                         ::testing::ValuesIn(kCarteirasNaoVieram),
+                         [](const auto &info) { return std::string(info.param.name); });

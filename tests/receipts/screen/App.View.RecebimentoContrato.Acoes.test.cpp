@@ -1495,6 +1495,37 @@ TEST_F(RecebimentoFormasTest, ARemovedLineStaysRemovedUntilTheNextReading)
     EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
 }
 
+// "Até o Mês Vigente" switched (the instalments read again, slowly), "+" pressed while the read
+// is on its way, 100,00 typed and "Gravar" once the instalments came in: the dialog the clerk
+// types into keeps the payment lines' presenter to itself, so the clerk's line is added beside
+// the proposal for the instalments read, the dialog closes and nothing is refused.
+TEST_F(RecebimentoFormasTest, ALineTypedWhileTheInstalmentsAreReadAgainIsAdded)
+{
+    create();
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    HeldReply lenta(
+        backend, "GET", kParcelas, FakeReply::json(kParcelasAbertas), HeldReply::TOthers::Answered);
+    view->CheckBoxSomenteAteMesVigente->click();
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2; }));
+    naView<TFormSubViewFormaBaixaFinanceira>(
+        [](TFormSubViewFormaBaixaFinanceira &AView) {
+            AView.EditValor->setText(QStringLiteral("100,00"));
+            AView.RectangleButtonGravarClick();
+        },
+        [this] { return !view->AniIndicatorLoading->isVisible(); });
+    // The instalments come in once "+" is under way.
+    QTimer::singleShot(0, view.get(), [&lenta] { lenta.release(); });
+    dialogs.clearMessages();
+
+    view->SpeedButtonAddFormaBaixa->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(formas(), (QStringList { view->LabelTotalBaixa->text(), "100,00" }));
+    EXPECT_FALSE(TFormContainer::ShowingWaitOverlay());
+}
+
 // Nothing to settle ---------------------------------------------------------------------------
 
 enum class TNadaParaBaixar { LeituraFalhou, NenhumaAberta, TodasRetiradas };

@@ -5,6 +5,7 @@
 #include "App.Base.Presenter.Cadastro.h"
 #include "App.Lib.Adapter.Frame.Checkbox.h"
 #include "CheckBox.h"
+#include "Edit.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
 #include "Common.Lib.Utils.h"
@@ -15,7 +16,9 @@
 
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -980,4 +983,211 @@ TEST(FrameBaseAdapterTest, LabelsScaleByWorkArea)
         EXPECT_EQ(normal.fontSize(), item.Normal);
         EXPECT_EQ(normal.x(), item.X);
     }
+}
+
+namespace {
+
+// A row with an edit the clerk types into.
+class TFrameTesteDigitavel final : public TFrameBaseAdapterCadastro
+{
+public:
+    explicit TFrameTesteDigitavel(QWidget *AOwner)
+        : TFrameBaseAdapterCadastro(AOwner)
+    {
+        Edit = new TEdit(this, QStringLiteral("EditValor"));
+        Edit->setGeometry(300, 10, 120, 24);
+        Marca = new TCheckBox(this, QStringLiteral("CheckBoxMarca"));
+        Marca->setGeometry(440, 10, 40, 24);
+    }
+    TEdit *Edit;
+    TCheckBox *Marca;
+};
+
+// How the rows are built again from the table while the clerk types into one of them.
+enum class TReconstrucao { ClearAndBuild, InitialFillAndBuild, ChildListFromTheTable };
+
+struct TypedRowCase
+{
+    const char *Name;
+    TReconstrucao Reconstrucao;
+    // Where the focus is: in row 43's edit (the rows' IDs), in row 0's (a row not saved, known
+    // by its ID_REGISTRO), or outside the rows.
+    std::int64_t TypedId;
+    // Row 43 is removed from the table before the rows are built again.
+    bool Removed;
+    // The focus is in the row's check box, not its edit: nothing is typed into the row.
+    bool CheckBox = false;
+    // Row 43's record is changed before the rows are built again (the step changed it).
+    bool Changed = false;
+};
+
+void PrintTo(const TypedRowCase &item, std::ostream *os)
+{
+    *os << item.Name;
+}
+
+// Three rows (IDs 42, 0 and 43) in a shown, active window; the clerk has typed "8" into a row's
+// edit when the rows are built again from the table, then types "5". The row typed into is the
+// same row, in its record's place, with both keys and the focus; the others are built anew.
+class FrameListTypedRowTest : public FrameListTest,
+                              public ::testing::WithParamInterface<TypedRowCase>
+{
+protected:
+    TEdit *outside = new TEdit(&window, QStringLiteral("EditFora"));
+
+    void SetUp() override
+    {
+        FrameListTest::SetUp();
+        scroll->setGeometry(0, 40, 900, 560);
+        outside->setGeometry(0, 0, 200, 30);
+        list.SetIsFillIds(true);
+        list.SetProcFillFrameItem([this](TMemTable &table, TFrameBaseAdapter *&frame) {
+            auto *row = new TFrameTesteDigitavel(scroll);
+            row->Edit->setText(table.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+            frame = row;
+        });
+        presenter->DataSetInfo().SetActive(true);
+        for (const std::int64_t id : { 42, 0, 43 }) {
+            TMemTable &table = presenter->DataSetInfo();
+            table.Append();
+            table.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(id);
+            table.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("1,00"));
+            table.Post();
+        }
+        list.SetDataSetToFrame(true);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+    }
+    void TearDown() override { window.hide(); }
+
+    TFrameTesteDigitavel *rowOf(std::int64_t AId) const
+    {
+        for (TFrameBaseAdapter *row : rows())
+            if (row->TagString == QString::number(AId) && !row->isHidden())
+                return static_cast<TFrameTesteDigitavel *>(row);
+        return nullptr;
+    }
+    void rebuild(TReconstrucao AReconstrucao)
+    {
+        switch (AReconstrucao) {
+        case TReconstrucao::ClearAndBuild:
+            list.ClearList();
+            list.SetDataSetToFrame(true);
+            break;
+        case TReconstrucao::InitialFillAndBuild:
+            list.InitialFillDados();
+            list.SetDataSetToFrame(true);
+            list.CompleteFillDados(TTypePosition::tpCurrentPosition, nullptr);
+            break;
+        case TReconstrucao::ChildListFromTheTable:
+            list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST_P(FrameListTypedRowTest, TheRowTypedIntoStaysWithWhatWasTypedAndTheFocus)
+{
+    const TypedRowCase &c = GetParam();
+    QWidget *focus = outside;
+    QPointer<TFrameTesteDigitavel> typed;
+    if (c.TypedId >= 0) {
+        // Row 0 is the second row: the one not saved.
+        typed = c.TypedId == 0 ? static_cast<TFrameTesteDigitavel *>(rows().at(1)) : rowOf(43);
+        ASSERT_TRUE(typed);
+        focus = c.CheckBox ? static_cast<QWidget *>(typed->Marca) : typed->Edit;
+    }
+    focus->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([focus] { return QApplication::focusWidget() == focus; }));
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        edit->selectAll();
+    typeText(QApplication::focusWidget(), QStringLiteral("8"));
+    QList<QPointer<TFrameBaseAdapter>> before;
+    for (TFrameBaseAdapter *row : rows())
+        before << row;
+    if (c.Removed || c.Changed) {
+        TMemTable &table = presenter->DataSetInfo();
+        ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(43))));
+        if (c.Removed) {
+            table.Delete();
+        } else {
+            table.Edit();
+            table.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("2,00"));
+            table.Post();
+        }
+    }
+
+    rebuild(c.Reconstrucao);
+
+    const QList<TFrameBaseAdapter *> after = rows();
+    ASSERT_EQ(after.size(), c.Removed ? 2 : 3);
+    for (int index = 0; index < after.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(after[index]->isHidden());
+        EXPECT_EQ(after[index]->LabelRegistro->text(), QStringLiteral("000%1").arg(index + 1));
+        EXPECT_EQ(after[index]->y(), 2 + index * (after[0]->height() + 2));
+        // Only the row typed into is the row it was.
+        EXPECT_EQ(before.contains(after[index]), typed && after[index] == typed.data());
+    }
+    EXPECT_TRUE(scroll->Visible());
+    if (c.Changed)
+        EXPECT_EQ(rowOf(43)->Edit->text(), QStringLiteral("2,00"));
+    if (c.Removed || c.TypedId < 0 || c.CheckBox || c.Changed) {
+        // Its record gone or changed, the row typed into goes; the focus outside the rows stays
+        // there; a row only ticked or clicked is built anew.
+        EXPECT_FALSE(typed);
+        EXPECT_TRUE(c.TypedId >= 0 || QApplication::focusWidget() == outside);
+        for (TFrameBaseAdapter *row : after)
+            EXPECT_NE(static_cast<TFrameTesteDigitavel *>(row)->Edit->text(), QStringLiteral("8"));
+        return;
+    }
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(after.at(c.TypedId == 0 ? 1 : 2), typed.data());
+    ASSERT_EQ(QApplication::focusWidget(), typed->Edit);
+    typeText(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(typed->Edit->text(), QStringLiteral("85"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rebuilds,
+    FrameListTypedRowTest,
+    ::testing::Values(
+        TypedRowCase { "ClearAndBuild", TReconstrucao::ClearAndBuild, 43, false },
+        TypedRowCase { "ClearAndBuildRowNotSaved", TReconstrucao::ClearAndBuild, 0, false },
+        TypedRowCase { "ClearAndBuildRowRemoved", TReconstrucao::ClearAndBuild, 43, true },
+        TypedRowCase { "ClearAndBuildFocusOutside", TReconstrucao::ClearAndBuild, -1, false },
+        TypedRowCase {
+            "ClearAndBuildCheckBoxFocused", TReconstrucao::ClearAndBuild, 43, false, true },
+        TypedRowCase {
+            "ClearAndBuildRecordChanged", TReconstrucao::ClearAndBuild, 43, false, false, true },
+        TypedRowCase { "InitialFillAndBuild", TReconstrucao::InitialFillAndBuild, 43, false },
+        TypedRowCase { "InitialFillRowRemoved", TReconstrucao::InitialFillAndBuild, 43, true },
+        TypedRowCase { "ChildListFromTheTable", TReconstrucao::ChildListFromTheTable, 43, false }),
+    [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// The rows cleared with nothing built after them: the row typed into goes with the others once
+// the step is over, and a fill that reads the list again keeps none.
+TEST_F(FrameListTest, ARowTypedIntoGoesWhenNoBuildFollowsTheClearing)
+{
+    auto *row = new TFrameTesteLinha(scroll, false);
+    auto *edit = new TEdit(row, QStringLiteral("EditValor"));
+    row->TagString = QStringLiteral("42");
+    SetParentControl(row, scroll->content());
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([edit] { return QApplication::focusWidget() == edit; }));
+    list.ClearList();
+    QPointer<TFrameBaseAdapter> kept = row;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(scroll->controls().isEmpty());
+    window.hide();
 }
