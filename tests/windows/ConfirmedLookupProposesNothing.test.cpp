@@ -599,5 +599,54 @@ INSTANTIATE_TEST_SUITE_P(Caminho,
                          ::testing::ValuesIn(kCaminhos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
+// lookup's text typed over and left with Tab, as a clerk corrects a code. The first key clears the
+// lookup, and its pick reaction, told of the clear as the clerk's own act, takes back what it
+// proposed: it empties the value the clerk set since, which is no proposal any more. The save's
+// confirmation of the new text then proposes nothing (rightly), so what goes is neither the
+// clerk's value nor a proposal: the stock item at 0,00, the token refused for a limit date the
+// clerk had set.
+class LookupTypedOverAfterEnterTest : public ClerksRoadTest
+{
+};
+
+TEST_F(LookupTypedOverAfterEnterTest,
+       DISABLED_StockItemServiceChosenValueTypedThenServiceTypedOverKeepsTheValue)
+{
+    TFormCadastroEntradasEstoque *entrada = novaEntrada();
+    ASSERT_NE(entrada, nullptr);
+    TFormSubCadastroItensEntradaEstoque *itens = novoItem(entrada);
+    escolherComEnter(itens->EditServico, QStringLiteral("404"));
+    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("850,00"));
+    digitar(itens->EditQuantidade, QStringLiteral("2"));
+    digitar(itens->EditValor, QStringLiteral("10,00"));
+    digitarSemEnter(itens->EditServico, QStringLiteral("403"));
+    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("10,00"));
+    clicar(itens->SpeedButtonSalvar);
+    EXPECT_EQ(avisos(), QStringList { kSuccess });
+    EXPECT_EQ(salvarEntrada(entrada), QStringList { QStringLiteral("403 2x10=20") });
+}
+
+TEST_F(LookupTypedOverAfterEnterTest,
+       DISABLED_TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
+{
+    auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
+    ASSERT_NE(token, nullptr);
+    clicar(token->SpeedButtonNovo);
+    escolherComEnter(token->EditUsuario, QStringLiteral("1"));
+    escolherComEnter(token->EditEmpresa, QStringLiteral("1"));
+    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+    const TDateTime limite = Date() + 10;
+    token->DateEditDataLimite->setDate(limite);
+    digitarSemEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+    EXPECT_FALSE(token->DateEditDataLimite->isEmpty());
+    avisos();
+    clicar(token->SpeedButtonSalvar);
+    EXPECT_EQ(avisos(), QStringList { kSuccess });
+    const QJsonObject corpo = ultimoPost("/token-acesso");
+    EXPECT_EQ(corpo.value(QStringLiteral("dataLimite")).toString().left(10),
+              FormatDateTime(QStringLiteral("yyyy-mm-dd"), limite));
+}
+
 } // namespace
 } // namespace windows_confirmed_lookup

@@ -3906,6 +3906,58 @@ INSTANTIATE_TEST_SUITE_P(Casos,
                          ::testing::ValuesIn(kCasosEscolhas),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// A link row's reason typed without Enter (an end date typed whole beside it), then another road
+// of the contract changes what the check-list is built from, and the contract is saved, with or
+// without the list's group shown again first. The rebuild that follows the contract takes the
+// rows from the work table, which holds no reason for a text not yet looked up: the typed "4" is
+// dropped without a word and the link goes with its end date and no reason. Without the other
+// road the save looks the "4" up and sends it (AReasonTypedWithoutEnterGoesWithItsLink). The
+// rebuild stops for a date typed in part, not for a lookup typed and not confirmed.
+class MotivoDigitadoDaCheckListTest : public EscolhasDaCheckListTest
+{
+protected:
+    void motivoDigitadoEOutraVia(bool AMostradaDeNovo)
+    {
+        dialogs.answerAllQuestions(kNo);
+        abrirComVinculos();
+        const TCheckListAberta lista = abrirCheckList(TCheckList::PlanosDoMembro);
+        ASSERT_TRUE(lista.Sub);
+        TPlanoDependenteContratoFrameAdapter *row = linhaVinculo(lista.Box, 1671);
+        ASSERT_NE(row, nullptr);
+        row->FindItemControl(QStringLiteral("DateEditDataFinal"))
+            ->SetValueControl(QStringLiteral("31/12/2025"));
+        row->EditMotivo->setFocus();
+        row->EditMotivo->clear();
+        typeText(row->EditMotivo, QStringLiteral("4"));
+        ASSERT_EQ(row->FindItemControl(QStringLiteral("EditMotivo"))->Id, 0);
+
+        percorrer(TViaDoContrato::PlanoDoOutroPeriodoCorrigido);
+        if (AMostradaDeNovo) {
+            showGroup(form, QStringLiteral("Informações Iniciais"));
+            showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+            showGroup(lista.Sub, lista.Grupo);
+            row = linhaVinculo(lista.Box, 1671);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->EditMotivo->text(), QStringLiteral("4"));
+        }
+        salvarTudo({});
+        const QJsonObject link = vinculo(lastPost(), 1671);
+        EXPECT_EQ(link.value("idMotivo").toInteger(), 4);
+        EXPECT_EQ(link.value("dataFinal").toString(), QStringLiteral("2025-12-31T00:00:00.000Z"));
+    }
+};
+
+TEST_F(MotivoDigitadoDaCheckListTest, DISABLED_AReasonTypedWithoutEnterOutlivesAnotherRoadAndASave)
+{
+    motivoDigitadoEOutraVia(false);
+}
+
+TEST_F(MotivoDigitadoDaCheckListTest,
+       DISABLED_AReasonTypedWithoutEnterOutlivesAnotherRoadAndTheGroupShownAgain)
+{
+    motivoDigitadoEOutraVia(true);
+}
+
 } // namespace
 
 namespace contrato_somente_ver {

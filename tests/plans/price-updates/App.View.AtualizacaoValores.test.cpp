@@ -854,3 +854,103 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DigitadoCase> &info) {
         return std::string(info.param.name);
     });
+
+namespace {
+
+// A long list: "CAFÉ E LANCHE PARA VELÓRIO" and 300 more services, every row in edit.
+class AtualizacaoValoresListaLongaTest : public FormViewAtualizacaoValoresServicosTest
+{
+protected:
+    static constexpr int kOutros = 300;
+    void listarMuitos()
+    {
+        escolher(910);
+        TAtualizacaoValoresPresenter &presenter = form->Presenter();
+        for (int index = 1; index <= kOutros; ++index) {
+            auto registro = presenter.NovoRegistro();
+            registro->Id = 5000 + index;
+            registro->Descricao = QStringLiteral("SERVIÇO %1").arg(index);
+            registro->ValorAtual = 10;
+            registro->NovoValor = 10;
+            ASSERT_TRUE(presenter.addRegistro(*registro));
+        }
+        presenter.ProcReloadDados();
+        waitIdle();
+    }
+    TServicosAtualizacaoValoresFrameAdapter *ultimaNaVista()
+    {
+        QScrollBar *bar = form->VertScrollBoxDados->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        const QString ultima = QStringLiteral("SERVIÇO %1").arg(kOutros);
+        waitFor([&] { return frameOf(ultima) != nullptr; });
+        return frameOf(ultima);
+    }
+};
+
+} // namespace
+
+// The last row of a long list, in edit: its new validity begun ("05/10") at the bottom of the
+// list, the clerk scrolls back up and picks another service. keepTypedValues leaves the part-typed
+// validity out of the table and puts it back only into the rows the rebuild built at once
+// (framesEmEdicao); the rebuild builds the rows in sight, at the top, so the last row, scrolled
+// into sight again, is built from the table: it shows the stored validity, what was typed is gone
+// without a word, and the row's save stores the stored validity instead of refusing the part-typed
+// one.
+TEST_F(AtualizacaoValoresListaLongaTest, DISABLED_AValidityTypedInPartOutOfSightOutlivesARebuild)
+{
+    listarMuitos();
+    QPointer<TServicosAtualizacaoValoresFrameAdapter> ultima = ultimaNaVista();
+    ASSERT_TRUE(ultima);
+    ASSERT_TRUE(ultima->EmEdicao);
+    ultima->DateEditVigenciaNova->setIsEmpty(true);
+    ultima->DateEditVigenciaNova->setFocus();
+    ultima->DateEditVigenciaNova->setCursorPosition(0);
+    typeText(ultima->DateEditVigenciaNova, QStringLiteral("0510"));
+    const QString digitada = static_cast<QLineEdit *>(ultima->DateEditVigenciaNova)->text();
+    ASSERT_TRUE(ultima->DateEditVigenciaNova->holdsInvalidDate());
+    // Back to the top, and to the lookup: another service picked.
+    form->VertScrollBoxDados->verticalScrollBar()->setValue(0);
+    waitIdle();
+    form->EditDescricao->setFocus();
+    // Scrolled away, the row keeps what was typed, as it stands.
+    ASSERT_TRUE(ultima);
+    ASSERT_EQ(static_cast<QLineEdit *>(ultima->DateEditVigenciaNova)->text(), digitada);
+    escolher(911);
+    ASSERT_EQ(linhas(), kOutros + 2);
+
+    ultima = ultimaNaVista();
+    ASSERT_TRUE(ultima);
+    EXPECT_EQ(static_cast<QLineEdit *>(ultima->DateEditVigenciaNova)->text(), digitada);
+    EXPECT_TRUE(ultima->DateEditVigenciaNova->holdsInvalidDate());
+    salvarComVigenciaParcial(*ultima);
+}
+
+// The last row of a long list: the clerk clicks into its new value and types "8", turns the wheel
+// back to the top of the list (the edit keeps the focus), and another service's values come in
+// (picked, or a late reply of a pick). The rebuild keeps the row typed into only where a row built
+// at once takes its place; the top in sight, its record's row is put off, so the row kept is freed
+// at the end of the build: the focus falls out of the list, and the clerk's next key, typed after
+// scrolling back, goes nowhere.
+TEST_F(AtualizacaoValoresListaLongaTest,
+       DISABLED_TheRowTypedIntoOutOfSightKeepsTheFocusThroughARebuild)
+{
+    listarMuitos();
+    TServicosAtualizacaoValoresFrameAdapter *ultima = ultimaNaVista();
+    ASSERT_NE(ultima, nullptr);
+    QPointer<QLineEdit> edit = ultima->EditNovoValor;
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    typeText(edit, QStringLiteral("8"));
+    ASSERT_EQ(QApplication::focusWidget(), edit.data());
+    form->VertScrollBoxDados->verticalScrollBar()->setValue(0);
+    waitIdle();
+    ASSERT_EQ(QApplication::focusWidget(), edit.data());
+    escolher(911);
+    ASSERT_EQ(linhas(), kOutros + 2);
+
+    ASSERT_NE(ultimaNaVista(), nullptr);
+    ASSERT_TRUE(edit) << "the row typed into was built again";
+    ASSERT_EQ(QApplication::focusWidget(), edit.data());
+    typeText(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("85"));
+}
