@@ -156,6 +156,10 @@ TPlanoDependenteContratoFrameAdapter *TPlanoDependenteContratoFrameAdapter::New(
     const std::int64_t motivo = field(QStringLiteral("ID_MOTIVO"))->AsLargeInt();
     if (motivo > 0)
         row->ItemControl(QStringLiteral("EditMotivo"))->SetValueControl(QString::number(motivo));
+    else
+        // A reason typed and not looked up yet comes back as the clerk left it, for the save to
+        // look it up (or refuse it) as it does for the row that was never rebuilt.
+        row->EditMotivo->setText(field(QStringLiteral("MOTIVO"))->AsString());
     if (field(QStringLiteral("IS_DESATIVADO"))->AsBoolean()) {
         row->NaoVerificarSelecao = true;
         row->CheckBoxIsAtivo->setChecked(false);

@@ -3947,13 +3947,13 @@ protected:
     }
 };
 
-TEST_F(MotivoDigitadoDaCheckListTest, DISABLED_AReasonTypedWithoutEnterOutlivesAnotherRoadAndASave)
+TEST_F(MotivoDigitadoDaCheckListTest, AReasonTypedWithoutEnterOutlivesAnotherRoadAndASave)
 {
     motivoDigitadoEOutraVia(false);
 }
 
 TEST_F(MotivoDigitadoDaCheckListTest,
-       DISABLED_AReasonTypedWithoutEnterOutlivesAnotherRoadAndTheGroupShownAgain)
+       AReasonTypedWithoutEnterOutlivesAnotherRoadAndTheGroupShownAgain)
 {
     motivoDigitadoEOutraVia(true);
 }
