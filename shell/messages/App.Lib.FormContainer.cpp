@@ -66,6 +66,12 @@ protected:
         }
         if (!top || top == widget || top->isAncestorOf(widget))
             return false;
+        // The click the layer passes on to the control beneath it that it lets through (the
+        // close button of a window whose record is read, in the same main window).
+        if ((event->type() == QEvent::MouseButtonPress
+             || event->type() == QEvent::MouseButtonRelease)
+            && top->LetsClickThroughTo(widget))
+            return false;
         // Taken as handled, so that no shortcut of the window beneath fires either.
         if (event->type() == QEvent::ShortcutOverride)
             event->accept();

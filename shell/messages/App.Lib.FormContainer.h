@@ -66,6 +66,11 @@ public:
     // A wait overlay that lets a click on AControl (the close button of the window waiting) through
     // to it, while the control shows and takes clicks: what the window waits for is left to it.
     void LetClickThrough(QWidget *AControl);
+    // True for the control the overlay lets a click through to.
+    bool LetsClickThroughTo(const QWidget *AControl) const
+    {
+        return AControl && m_clickThrough.data() == AControl;
+    }
 
 protected:
     // Replaces the base's creation: no permission request, no close procedure, no theme; only
