@@ -3909,10 +3909,9 @@ INSTANTIATE_TEST_SUITE_P(Casos,
 // A link row's reason typed without Enter (an end date typed whole beside it), then another road
 // of the contract changes what the check-list is built from, and the contract is saved, with or
 // without the list's group shown again first. The rebuild that follows the contract takes the
-// rows from the work table, which holds no reason for a text not yet looked up: the typed "4" is
-// dropped without a word and the link goes with its end date and no reason. Without the other
-// road the save looks the "4" up and sends it (AReasonTypedWithoutEnterGoesWithItsLink). The
-// rebuild stops for a date typed in part, not for a lookup typed and not confirmed.
+// rows from the work table, which holds the reason's text but no id for a text not yet looked up:
+// the rebuilt row shows the "4" as typed, and the save looks it up and sends it with the link, as
+// it does without the other road (AReasonTypedWithoutEnterGoesWithItsLink).
 class MotivoDigitadoDaCheckListTest : public EscolhasDaCheckListTest
 {
 protected:
