@@ -22,6 +22,7 @@
 #include "support/HeldReply.h"
 #include "support/MainWindowDrive.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
@@ -43,10 +44,10 @@
 namespace windows_rows_typed_into_through_a_late_reply {
 namespace {
 
-// A view whose rows the clerk types into and whose list a reply builds again: how a row comes to
-// be listed, the reply held, the step whose reply builds the rows again, the row's edit typed
-// into, and what a save of the row sends.
-struct TLinhaDigitada
+// A view whose rows the clerk types into and whose list a reply lists again: how a row comes to
+// be listed, the step and the reply it asks for, the row's edit, and what a save then sends
+// (Salvar says what went wrong, empty when nothing did).
+struct TLinha
 {
     const char *Nome;
     const char *Janela;
@@ -55,11 +56,10 @@ struct TLinhaDigitada
     const char *Resposta;
     std::function<void(TFormBaseView &)> Passo;
     std::function<QLineEdit *(TFormBaseView &)> Edit;
-    // Saves the row; what the save sent is checked for the value typed.
-    std::function<QString(TFormBaseView &, FakeBackend &, const QString &)> Salvar;
+    std::function<QString(TFormBaseView &, FakeBackend &)> Salvar;
 };
 
-void PrintTo(const TLinhaDigitada &ACaso, std::ostream *AOut)
+void PrintTo(const TLinha &ACaso, std::ostream *AOut)
 {
     *AOut << ACaso.Nome;
 }
@@ -102,11 +102,11 @@ std::function<QLineEdit *(TFormBaseView &)> novoValorDe(std::int64_t AId)
     };
 }
 
-// Every row saved and the update run: the row of AId goes with the new value typed.
-std::function<QString(TFormBaseView &, FakeBackend &, const QString &)> atualizar(std::int64_t AId,
-                                                                                  const char *APost)
+// Every row saved and the update run: the row of AId goes with the new value typed, 85.
+std::function<QString(TFormBaseView &, FakeBackend &)> atualizar(std::int64_t AId,
+                                                                 const char *APost)
 {
-    return [AId, APost](TFormBaseView &AView, FakeBackend &ABackend, const QString &ATyped) {
+    return [AId, APost](TFormBaseView &AView, FakeBackend &ABackend) {
         for (auto *row : atualizacao(AView)
                              .VertScrollBoxDados->findChildren<TAtualizacaoValoresFrameAdapter *>())
             if (!row->isHidden() && row->EmEdicao)
@@ -124,14 +124,13 @@ std::function<QString(TFormBaseView &, FakeBackend &, const QString &)> atualiza
         for (const QJsonValue &row : rows)
             if (row.toObject().value(QStringLiteral("id")).toInteger() == AId) {
                 const double sent = row.toObject().value(QStringLiteral("novoValor")).toDouble();
-                return sent == ATyped.toDouble() ? QString()
-                                                 : QStringLiteral("the row went with %1").arg(sent);
+                return sent == 85 ? QString() : QStringLiteral("the row went with %1").arg(sent);
             }
         return QStringLiteral("the row was not sent");
     };
 }
 
-const TLinhaDigitada kLinhas[] = {
+const TLinha kLinhas[] = {
     { "PlanPricesAnotherPlanPicked",
       "TFormViewAtualizacaoValoresPlanos",
       escolher(700),
@@ -228,7 +227,7 @@ protected:
 };
 
 class RowsTypedIntoThroughALateReplyTest : public LateReplyDrive,
-                                           public ::testing::WithParamInterface<TLinhaDigitada>
+                                           public ::testing::WithParamInterface<TLinha>
 {
 };
 
@@ -243,7 +242,7 @@ void digitarNa(QLineEdit *AEdit, const QString &ATexto)
 
 TEST_P(RowsTypedIntoThroughALateReplyTest, BothKeysLandInTheRowTypedIntoAndItsSaveSendsThem)
 {
-    const TLinhaDigitada &c = GetParam();
+    const TLinha &c = GetParam();
     QPointer<TFormBaseView> view = listar(c.Janela, c.Listar);
     ASSERT_TRUE(view);
     QPointer<QLineEdit> edit = c.Edit(*view);
@@ -267,7 +266,7 @@ TEST_P(RowsTypedIntoThroughALateReplyTest, BothKeysLandInTheRowTypedIntoAndItsSa
                                   << (focus ? focus->objectName().toStdString() : "nothing");
     typeText(focus, QStringLiteral("5"));
     EXPECT_EQ(edit->text(), QStringLiteral("85"));
-    EXPECT_EQ(c.Salvar(*view, demo.backend(), QStringLiteral("85")), QString());
+    EXPECT_EQ(c.Salvar(*view, demo.backend()), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Views,
@@ -323,12 +322,9 @@ QString baixarComJuros(TFormBaseView &AView, FakeBackend &ABackend)
     const std::optional<RecordedRequest> post = ABackend.last("POST", "/baixa-financeira");
     if (!post)
         return QStringLiteral("no settlement was posted");
-    const QJsonArray movimentos = QJsonDocument::fromJson(QByteArray::fromStdString(post->body))
-                                      .object()
-                                      .value(QStringLiteral("movimentacaoFinanceiras"))
-                                      .toObject()
-                                      .value(QStringLiteral("listHelper"))
-                                      .toArray();
+    const QJsonArray movimentos
+        = listOf(QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object(),
+                 "movimentacaoFinanceiras");
     for (const QJsonValue &item : movimentos)
         if (item.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger() == 1202) {
             const double juros = item.toObject().value(QStringLiteral("valorJuros")).toDouble();
@@ -418,27 +414,10 @@ QString ordenarPrimeiro(TFormBaseView &AView, FakeBackend &ABackend)
     return QStringLiteral("751 was not sent");
 }
 
-// A view whose list the clerk's own step empties at once, before it asks for the reply that
-// lists it again: how the list comes to be shown, the step and its reply, a row's edit, and what
-// the rows listed then take and their save sends (none when the step leaves the list empty).
-struct TLinhaLevadaNoPasso
-{
-    const char *Nome;
-    const char *Janela;
-    std::function<void(TFormBaseView &)> Listar;
-    const char *Metodo;
-    const char *Resposta;
-    std::function<void(TFormBaseView &)> Passo;
-    std::function<QLineEdit *(TFormBaseView &)> Edit;
-    std::function<QString(TFormBaseView &, FakeBackend &)> Depois;
-};
-
-void PrintTo(const TLinhaLevadaNoPasso &ACaso, std::ostream *AOut)
-{
-    *AOut << ACaso.Nome;
-}
-
-const TLinhaLevadaNoPasso kLevadas[] = {
+// The views whose list the clerk's own step empties at once, before it asks for the reply that
+// lists it again; Salvar types into a row listed then and saves (none when the step leaves the
+// list empty).
+const TLinha kLevadas[] = {
     // The instalments are read again: the screen is emptied as the switch changes.
     { "ReceiptScreenCurrentMonthSwitched",
       "TFormViewRecebimentoContrato",
@@ -481,13 +460,13 @@ const TLinhaLevadaNoPasso kLevadas[] = {
 // once, so while the reply is on its way no row stands for the clerk to type into and for the
 // reply to take; the rows it brings take what is typed and their save sends it.
 class RowsTakenByTheClerksOwnStepTest : public LateReplyDrive,
-                                        public ::testing::WithParamInterface<TLinhaLevadaNoPasso>
+                                        public ::testing::WithParamInterface<TLinha>
 {
 };
 
 TEST_P(RowsTakenByTheClerksOwnStepTest, NoRowStandsWhileTheReplyIsOnItsWay)
 {
-    const TLinhaLevadaNoPasso &c = GetParam();
+    const TLinha &c = GetParam();
     QPointer<TFormBaseView> view = listar(c.Janela, c.Listar);
     ASSERT_TRUE(view);
     ASSERT_TRUE(c.Edit(*view)) << "no row to type into";
@@ -503,8 +482,8 @@ TEST_P(RowsTakenByTheClerksOwnStepTest, NoRowStandsWhileTheReplyIsOnItsWay)
         << "the reply was never asked for";
     ASSERT_TRUE(view);
     EXPECT_FALSE(linhaDeOntem) << "a row stood to be typed into while the reply was held";
-    if (c.Depois)
-        EXPECT_EQ(c.Depois(*view, demo.backend()), QString());
+    if (c.Salvar)
+        EXPECT_EQ(c.Salvar(*view, demo.backend()), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Views,
