@@ -165,9 +165,8 @@ const TLinha kLinhas[] = {
       atualizar(910, "/atualizacao-valores/servicos") },
 };
 
-// Every view with rows the clerk types into whose list a reply builds again: the reply held, the
-// clerk puts the focus in a row's edit and types a key, the reply comes, the clerk types a second
-// key. Both keys are in the same row's edit, which keeps the focus, and the row's save sends them.
+// A view opened from the menu, against the stand-in back end, with a reply it asks for held while
+// the clerk works in it.
 class LateReplyDrive : public MainWindowDrive
 {
 protected:
@@ -226,6 +225,9 @@ protected:
     }
 };
 
+// Every view with rows the clerk types into whose list a reply builds again: the reply held, the
+// clerk puts the focus in a row's edit and types a key, the reply comes, the clerk types a second
+// key. Both keys are in the same row's edit, which keeps the focus, and the row's save sends them.
 class RowsTypedIntoThroughALateReplyTest : public LateReplyDrive,
                                            public ::testing::WithParamInterface<TLinha>
 {
@@ -274,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Views,
                          ::testing::ValuesIn(kLinhas),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
-// --- Views whose rows the clerk's own step takes before the reply is asked for
-// --------------------
+// --- Rows the clerk's own step takes before the reply is asked for -------------------------------
 
 TFormViewRecebimentoContrato &recebimento(TFormBaseView &AView)
 {
