@@ -457,6 +457,9 @@ void TFormViewGeradorCobranca::SpeedButtonAdicionarCarteirasClick()
         return;
     }
     FCarteirasPedidas = true;
+    // Not offered while the portfolios are read: their rows would empty a single portfolio
+    // chosen meanwhile. A read that brings none offers it again.
+    carteira->SetDesactiveEnabled(true);
     FCarteiraFrameList->ClearList();
     FCarteiraFrameList->Paginate.Page = 1;
     FCarteiraFrameList->Paginate.Limit = 100;
@@ -501,6 +504,9 @@ void TFormViewGeradorCobranca::excluirCarteira(TFrameBaseAdapter *AFrame)
 
 void TFormViewGeradorCobranca::SpeedButtonRemoverCarteirasClick()
 {
+    // The portfolios still being read are waited for: removed now, they would come in
+    // afterwards and go into the generation.
+    AwaitListReads();
     const TMemTable &carteiras = FCarteiraPresenter->DataSetInfo();
     if (!carteiras.Active() || carteiras.RecordCount() == 0) {
         TAppUtils::MessageSystem(Format(QStringLiteral("WARNING:Não há %s para limpar."),

@@ -26,6 +26,7 @@
 #include "SpeedButton.h"
 
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -491,6 +492,71 @@ TEST_F(GeradorCobrancaViewTest, APortfolioTypedWithoutEnterKeepsOthersFromBeingA
     EXPECT_TRUE(carteiras(form).isEmpty());
     EXPECT_EQ(form.Presenter().FindItemControl(QStringLiteral("EditCarteira"))->Id, 650);
     EXPECT_TRUE(form.EditCarteira->isEnabled());
+}
+
+// "Adicionar carteiras" on a slow link: while the portfolios are read, a single portfolio chosen
+// in "Carteira" would be emptied by the rows that come. The field is not offered meanwhile, and
+// the generation goes for the portfolios listed.
+TEST_F(GeradorCobrancaViewTest, NoSinglePortfolioIsTakenAwayByThePortfoliosComingLate)
+{
+    backend.on("GET",
+               "/carteira/pesquisa/650",
+               FakeReply::json(R"({"id":650,"descricao":"CARTEIRA CENTRO"})"));
+    TFormViewGeradorCobranca &form = openFromMenu();
+    TItemControl *carteira = form.Presenter().FindItemControl(QStringLiteral("EditCarteira"));
+    bool escolhida = false;
+    {
+        HeldReply lista(
+            backend, "GET", "/carteira", FakeReply::json(kCarteiras), HeldReply::TOthers::Answered);
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonAdicionarCarteiras->click();
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/carteira") == 1; }));
+        // The clerk chooses the single portfolio where the window offers it.
+        escolhida = form.EditCarteira->isEnabled();
+        if (escolhida) {
+            form.EditCarteira->setFocus();
+            typeText(form.EditCarteira, QStringLiteral("650"));
+            pressKey(form.EditCarteira, Qt::Key_Return);
+            ASSERT_TRUE(waitFor([carteira] { return carteira->Id == 650; }));
+        }
+    }
+    waitIdle();
+
+    EXPECT_TRUE(!escolhida || carteira->Id == 650)
+        << "the portfolio chosen while the portfolios were read was emptied by their rows";
+    EXPECT_FALSE(escolhida) << "the single portfolio was offered while the portfolios were read";
+    EXPECT_EQ(carteiras(form).size(), 2);
+    EXPECT_FALSE(form.EditCarteira->isEnabled());
+}
+
+// "Remover carteiras" pressed while the portfolios asked for are still being read (they come a
+// moment later): the portfolios are removed once in, and never go into the generation.
+TEST_F(GeradorCobrancaViewTest, PortfoliosRemovedWhileTheyAreReadStayRemoved)
+{
+    TFormViewGeradorCobranca &form = openFromMenu();
+    {
+        HeldReply lista(
+            backend, "GET", "/carteira", FakeReply::json(kCarteiras), HeldReply::TOthers::Answered);
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonAdicionarCarteiras->click();
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/carteira") == 1; }));
+        dialogs.clearMessages();
+        QTimer::singleShot(100, &form, [&lista] { lista.release(); });
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonRemoverCarteiras->click();
+        waitIdle();
+    }
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kRemocao });
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kNo });
+    form.RectangleGerar->click();
+    waitIdle();
+    ASSERT_EQ(backend.count("POST", kGeradorJanela), 1u);
+    EXPECT_EQ(listOf(lastGeracao(), "carteiras"), QJsonArray());
 }
 
 TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRefused)
