@@ -332,6 +332,9 @@ void TFormViewGeradorCobranca::RectangleGerarClick(QObject *ASender)
     // or found none, told as it ended), the generation would go for every contract, unless a
     // contract, plan or portfolio chosen narrows it.
     AwaitListReads();
+    // A contract, plan or portfolio typed without Enter is looked up first: never taken as no
+    // choice by the refusal below.
+    FPresenter->ManagerControls().ConfirmPesquisas();
     const auto escolhido
         = [this](TEdit *AEdit) { return FPresenter->ItemControl(AEdit->objectName())->Id > 0; };
     if (FCarteirasPedidas && !FCarteiraFrameList->IsRead() && !escolhido(EditContrato)
@@ -443,13 +446,20 @@ void TFormViewGeradorCobranca::SpeedButtonAdicionarCarteirasClick()
             Format(QStringLiteral("QUESTION:Deseja realizar a %s?"), { kInclusaoCarteiras }))
         != mrYes)
         return;
-    if (FPresenter->ItemControl(EditCarteira->objectName())->Id > 0) {
+    // A single portfolio typed without Enter is looked up first: the clerk chose it all the same.
+    TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
+    if (!carteira->ConfirmPesquisa())
+        throw Exception(carteira->ErrorMessage());
+    if (carteira->Id > 0) {
         TAppUtils::MessageSystem(
             Format(QStringLiteral("WARNING:Não é possível incluir %s."),
                    { QStringLiteral("outras carteiras com uma carteira única selecionada") }));
         return;
     }
     FCarteirasPedidas = true;
+    // Not offered while the portfolios are read: their rows would empty a single portfolio
+    // chosen meanwhile. A read that brings none offers it again.
+    carteira->SetDesactiveEnabled(true);
     FCarteiraFrameList->ClearList();
     FCarteiraFrameList->Paginate.Page = 1;
     FCarteiraFrameList->Paginate.Limit = 100;
@@ -494,6 +504,9 @@ void TFormViewGeradorCobranca::excluirCarteira(TFrameBaseAdapter *AFrame)
 
 void TFormViewGeradorCobranca::SpeedButtonRemoverCarteirasClick()
 {
+    // The portfolios still being read are waited for: removed now, they would come in
+    // afterwards and go into the generation.
+    AwaitListReads();
     const TMemTable &carteiras = FCarteiraPresenter->DataSetInfo();
     if (!carteiras.Active() || carteiras.RecordCount() == 0) {
         TAppUtils::MessageSystem(Format(QStringLiteral("WARNING:Não há %s para limpar."),

@@ -124,4 +124,78 @@ TEST_F(CloseWhileARecordLoadsTest, TheBusySignShowsAndACloseClosesTheWindow)
     EXPECT_GT(driven, 0);
 }
 
+// A window closed while its record is read, opened again at once from the menu and the same
+// record opened while the first read is still held: the new window shows that record once the
+// reads go, and the first read reaches nothing.
+TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwnRecord)
+{
+    const QString nome = QStringLiteral("TFormCadastroPessoa");
+    // Only the reads of the record are held: the list is read as usual.
+    auto registro = std::make_shared<std::string>();
+    demo.backend().setFallback([this, registro](const RecordedRequest &ARequest) {
+        std::optional<FakeReply> reply = demo.answer(ARequest);
+        // The record's own path segment: "/12" holds neither "/120" nor "/12x".
+        const auto segmento = [&ARequest, registro] {
+            const std::string &path = ARequest.path;
+            for (std::size_t at = path.find(*registro); at != std::string::npos;
+                 at = path.find(*registro, at + 1)) {
+                const std::size_t end = at + registro->size();
+                if (end == path.size() || path[end] == '/' || path[end] == '?')
+                    return true;
+            }
+            return false;
+        };
+        if (reply && ARequest.method == "GET" && holding->load() && !registro->empty()
+            && segmento()) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            reply->waitWhile = [held = holding, until] {
+                return held->load() && std::chrono::steady_clock::now() < until;
+            };
+        }
+        return reply;
+    });
+    const auto abrir = [this, &nome, registro](QPointer<TFormBaseMetodoCadastro> &AForm) {
+        AForm = openRegistration(nome);
+        if (!AForm)
+            return QString();
+        SearchUntilEditableRow(AForm);
+        TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados);
+        if (!row)
+            return QString();
+        const QString id = row->TagString;
+        *registro = "/" + id.toStdString();
+        holding->store(true);
+        const std::size_t antes = demo.backend().requests().size();
+        row->SpeedButtonEdit->click();
+        return waitFor([this, antes] { return demo.backend().requests().size() > antes; })
+            ? id
+            : QString();
+    };
+    QPointer<TFormBaseMetodoCadastro> primeira;
+    const QString id = abrir(primeira);
+    ASSERT_FALSE(id.isEmpty());
+    primeira->SpeedButtonClose->click();
+    ASSERT_TRUE(waitFor([&] {
+        FlushDeletes();
+        return !primeira;
+    }));
+
+    QPointer<TFormBaseMetodoCadastro> segunda;
+    ASSERT_EQ(abrir(segunda), id);
+    dialogs.clearMessages();
+    demo.backend().clearRequests();
+    holding->store(false);
+    waitIdle();
+    FlushDeletes();
+
+    ASSERT_TRUE(segunda);
+    EXPECT_FALSE(segunda->IsListTabActive());
+    EXPECT_EQ(segunda->EditID->text(), id);
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const RecordedRequest &request : demo.backend().requests())
+        EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
+}
+
 } // namespace

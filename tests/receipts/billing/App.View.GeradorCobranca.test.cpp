@@ -26,6 +26,7 @@
 #include "SpeedButton.h"
 
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -463,6 +464,101 @@ TEST_F(GeradorCobrancaViewTest, RemovingTheLastPortfolioFreesTheSinglePortfolioA
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { kInclusao, kRemocao }));
 }
 
+// A single portfolio typed and left with Tab is the clerk's choice all the same: "Adicionar
+// carteiras" refuses to list others, reads none and leaves the typed portfolio as it is.
+TEST_F(GeradorCobrancaViewTest, APortfolioTypedWithoutEnterKeepsOthersFromBeingAdded)
+{
+    backend.on("GET",
+               "/carteira/pesquisa/650",
+               FakeReply::json(R"({"id":650,"descricao":"CARTEIRA CENTRO"})"));
+    TFormViewGeradorCobranca &form = openFromMenu();
+    form.EditCarteira->setFocus();
+    form.EditCarteira->clear();
+    typeText(form.EditCarteira, QStringLiteral("650"));
+    pressKey(form.EditCarteira, Qt::Key_Tab);
+    waitIdle();
+    dialogs.clearMessages();
+    backend.clearRequests();
+
+    dialogs.answerQuestion(kYes);
+    form.SpeedButtonAdicionarCarteiras->click();
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { kInclusao,
+                             QStringLiteral("WARNING:Não é possível incluir outras carteiras com "
+                                            "uma carteira única selecionada.") }));
+    EXPECT_EQ(backend.count("GET", "/carteira"), 0u);
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_EQ(form.Presenter().FindItemControl(QStringLiteral("EditCarteira"))->Id, 650);
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
+}
+
+// "Adicionar carteiras" on a slow link: while the portfolios are read, a single portfolio chosen
+// in "Carteira" would be emptied by the rows that come. The field is not offered meanwhile, and
+// the generation goes for the portfolios listed.
+TEST_F(GeradorCobrancaViewTest, NoSinglePortfolioIsTakenAwayByThePortfoliosComingLate)
+{
+    backend.on("GET",
+               "/carteira/pesquisa/650",
+               FakeReply::json(R"({"id":650,"descricao":"CARTEIRA CENTRO"})"));
+    TFormViewGeradorCobranca &form = openFromMenu();
+    TItemControl *carteira = form.Presenter().FindItemControl(QStringLiteral("EditCarteira"));
+    bool escolhida = false;
+    {
+        HeldReply lista(
+            backend, "GET", "/carteira", FakeReply::json(kCarteiras), HeldReply::TOthers::Answered);
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonAdicionarCarteiras->click();
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/carteira") == 1; }));
+        // The clerk chooses the single portfolio where the window offers it.
+        escolhida = form.EditCarteira->isEnabled();
+        if (escolhida) {
+            form.EditCarteira->setFocus();
+            typeText(form.EditCarteira, QStringLiteral("650"));
+            pressKey(form.EditCarteira, Qt::Key_Return);
+            ASSERT_TRUE(waitFor([carteira] { return carteira->Id == 650; }));
+        }
+    }
+    waitIdle();
+
+    EXPECT_TRUE(!escolhida || carteira->Id == 650)
+        << "the portfolio chosen while the portfolios were read was emptied by their rows";
+    EXPECT_FALSE(escolhida) << "the single portfolio was offered while the portfolios were read";
+    EXPECT_EQ(carteiras(form).size(), 2);
+    EXPECT_FALSE(form.EditCarteira->isEnabled());
+}
+
+// "Remover carteiras" pressed while the portfolios asked for are still being read (they come a
+// moment later): the portfolios are removed once in, and never go into the generation.
+TEST_F(GeradorCobrancaViewTest, PortfoliosRemovedWhileTheyAreReadStayRemoved)
+{
+    TFormViewGeradorCobranca &form = openFromMenu();
+    {
+        HeldReply lista(
+            backend, "GET", "/carteira", FakeReply::json(kCarteiras), HeldReply::TOthers::Answered);
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonAdicionarCarteiras->click();
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/carteira") == 1; }));
+        dialogs.clearMessages();
+        QTimer::singleShot(100, &form, [&lista] { lista.release(); });
+        dialogs.answerQuestion(kYes);
+        form.SpeedButtonRemoverCarteiras->click();
+        waitIdle();
+    }
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kRemocao });
+    EXPECT_TRUE(carteiras(form).isEmpty());
+    EXPECT_TRUE(form.EditCarteira->isEnabled());
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kNo });
+    form.RectangleGerar->click();
+    waitIdle();
+    ASSERT_EQ(backend.count("POST", kGeradorJanela), 1u);
+    EXPECT_EQ(listOf(lastGeracao(), "carteiras"), QJsonArray());
+}
+
 TEST_F(GeradorCobrancaViewTest, WithoutTheFirstExtraPermissionUpdatedValuesAreRefused)
 {
     backend.on("GET", "/form-permission", FakeReply::json(permissaoGerador(false)));
@@ -620,6 +716,8 @@ struct CarteirasNaoVieramCase
     QJsonArray carteiras;
     QJsonArray contratos;
     QJsonArray planos;
+    // The portfolio, contract or plan typed and left with Tab, not looked up before "Gerar".
+    bool semEnter = false;
 };
 
 void PrintTo(const CarteirasNaoVieramCase &row, std::ostream *out)
@@ -652,6 +750,33 @@ const CarteirasNaoVieramCase kCarteirasNaoVieram[] = {
     { "FailedThenCleared", falhaDaLeitura, false, TEscolha::RemoverCarteiras, true },
     { "SecondFailedThenPortfolio", falhaDaLeitura, true, TEscolha::Carteira, true, { 650 } },
     { "SecondFailedNothingChosen", falhaDaLeitura, true, TEscolha::Nenhuma, false },
+    { "FailedThenPortfolioTypedWithoutEnter",
+      falhaDaLeitura,
+      false,
+      TEscolha::Carteira,
+      true,
+      { 650 },
+      {},
+      {},
+      true },
+    { "FailedThenContractTypedWithoutEnter",
+      falhaDaLeitura,
+      false,
+      TEscolha::Contrato,
+      true,
+      {},
+      { 750 },
+      {},
+      true },
+    { "NoneFoundThenPlanTypedWithoutEnter",
+      nenhumaCarteira,
+      false,
+      TEscolha::Plano,
+      true,
+      {},
+      {},
+      { 700 },
+      true },
 };
 
 } // namespace
@@ -684,17 +809,33 @@ TEST_P(GeradorCarteirasNaoVieramTest, AGenerationGoesForWhatTheClerkChose)
     EXPECT_TRUE(carteiras(form).isEmpty());
     EXPECT_TRUE(form.EditCarteira->isEnabled());
 
+    const auto escolher = [&form, &c](TEdit *AEdit, const QString &AId) {
+        if (!c.semEnter) {
+            form.Presenter().FindItemControl(AEdit->objectName())->SetValueControl(AId);
+            return;
+        }
+        AEdit->setFocus();
+        AEdit->clear();
+        typeText(AEdit, AId);
+        pressKey(AEdit, Qt::Key_Tab);
+    };
     switch (c.escolha) {
     case TEscolha::Nenhuma:
         break;
     case TEscolha::Carteira:
-        form.Presenter().FindItemControl(QStringLiteral("EditCarteira"))->SetValueControl("650");
+        escolher(form.EditCarteira, QStringLiteral("650"));
         break;
     case TEscolha::Contrato:
-        form.Presenter().FindItemControl(QStringLiteral("EditContrato"))->SetValueControl("750");
+        // Typed, the contract is its code, which the lookup searches for.
+        backend.on("GET",
+                   "/contrato",
+                   FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":750,)"
+                                   R"("codigo":1001,"titular":"MARIA APARECIDA SOUZA",)"
+                                   R"("idTitular":2}]})"));
+        escolher(form.EditContrato, c.semEnter ? QStringLiteral("1001") : QStringLiteral("750"));
         break;
     case TEscolha::Plano:
-        form.Presenter().FindItemControl(QStringLiteral("EditPlano"))->SetValueControl("700");
+        escolher(form.EditPlano, QStringLiteral("700"));
         break;
     case TEscolha::RemoverCarteiras:
         dialogs.clearMessages();
