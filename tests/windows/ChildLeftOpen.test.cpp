@@ -18,6 +18,7 @@
 
 #include "DemoBackend.h"
 #include "support/JsonDifferences.h"
+#include "support/MenuPrintChoice.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
@@ -34,7 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -98,7 +101,7 @@ protected:
     {
         MainWindowDrive::SetUp();
         demo.backend().setFallback([this](const RecordedRequest &ARequest) {
-            if (ARequest.method == "POST" && ARequest.path.ends_with("/complex"))
+            if (!m_storeSaves && ARequest.method == "POST" && ARequest.path.ends_with("/complex"))
                 return std::optional<FakeReply>(FakeReply::text(kRefused, 400));
             return demo.answer(ARequest);
         });
@@ -149,15 +152,18 @@ protected:
                 return row;
         return nullptr;
     }
-    // The row of the child's first stored row opened (to edit), its groups shown in turn.
+    // The row of the child's first stored row opened (to edit), its groups shown in turn. A child
+    // showing only its one record opens nothing: its row is open with the record.
     bool openRow(TFormBaseMetodoCadastro *AChild, const QString &ATag)
     {
         TFrameBaseAdapterCadastro *row = storedRow(AChild, ATag);
-        if (!row || !AChild->IsListTabActive())
+        if (!row || (!AChild->IsListTabActive() && !AChild->IsOnlyRecno()))
             return false;
-        row->ProcEdit(row);
-        waitIdle();
-        dialogs.clearMessages();
+        if (AChild->IsListTabActive()) {
+            row->ProcEdit(row);
+            waitIdle();
+            dialogs.clearMessages();
+        }
         if (AChild->IsListTabActive() || AChild->IsReadOnly())
             return false;
         for (const auto &group : AChild->ListMenuGrupo()) {
@@ -273,7 +279,9 @@ protected:
             for (const QPointer<TFormBaseMetodoCadastro> &grandchild : child->ListSubCadastros())
                 if (TFrameBaseAdapterCadastro *inner = grandchild ? storedRow(grandchild) : nullptr)
                     targets << TTarget { child, tag, grandchild, inner->TagString };
-            backToList(child);
+            // A child showing only its one record has no list to go back to.
+            if (!child->IsOnlyRecno())
+                backToList(child);
         }
         return targets;
     }
@@ -317,6 +325,8 @@ protected:
     // What the last save said, and whether the last pass came to its save.
     QStringList m_said;
     bool m_saveRan = false;
+    // The back end stores the saves instead of refusing them.
+    std::atomic<bool> m_storeSaves = false;
 
     // One pass: the record opened, the parent's row (for a grandchild) opened, the child's row
     // left open or not, the road, the save.
@@ -417,10 +427,12 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
 }
 
 // The roads around the rule over the same children. For each child's stored row (of the record,
-// and of a child's first row): the row opened, a plain edit of it (else a date edit) typed into
-// and, in a check-list, its first link's tick switched; then one road, another row of the child's
-// table changed by another road of the window, and the window saved. The body carries what was
-// typed: the text or date, the link ticked, the link unticked among the ids removed. The roads:
+// and of a child's first row; a child showing only its one record has it open already, and a
+// window whose list duplicates records also does this for the children of a duplicated record's
+// copy): the row opened, a plain edit of it (else a date edit) typed into and, in a check-list,
+// its first link's tick switched; then one road, another row of the child's table changed by
+// another road of the window, and the window saved. The body carries what was typed: the text or
+// date, the link ticked, the link unticked among the ids removed. The roads:
 enum class TAround {
     GroupSwitched, // each group of the row shown, then its first group again
     // a date edit of the row typed in part: the save is refused naming it and nothing is sent;
@@ -428,6 +440,10 @@ enum class TAround {
     TypedInPart,
     // the window's save refused by the back end, then the window saved again
     SaveRefused,
+    // the record duplicated through its list row's "Duplicar" choice (where the window offers it,
+    // a cancelled record), then each group of the row shown and its first group again; the copy
+    // is stored: it goes as a new record, and every row it was read from stays as stored
+    Duplicated,
 };
 
 // A string of the value, or of anything inside it, is the text.
@@ -559,6 +575,91 @@ protected:
         });
     }
 
+    // The listed rows whose side menu offers to duplicate the record.
+    QStringList duplicableIds(TFormBaseMetodoCadastro *AForm)
+    {
+        QStringList ids;
+        if (!AForm->IsListTabActive())
+            backToList(AForm);
+        for (TFrameBaseAdapterCadastro *row : RowsWith(AForm->VertScrollBoxDados)) {
+            if (!duplicateChoice(row))
+                continue;
+            ids << row->TagString;
+            if (TFormMenuPrint *menu = openMenuPrint())
+                menu->CloseForm();
+            FlushDeletes();
+        }
+        return ids;
+    }
+    // The row's side menu opened; its "Duplicar" choice, null when it offers none.
+    static TSimpleButton *duplicateChoice(TFrameBaseAdapterCadastro *ARow)
+    {
+        auto *side = ARow->findChild<TSpeedButton *>(QStringLiteral("SpeedButtonMenuLateral"));
+        if (!side || !side->isVisible())
+            return nullptr;
+        side->click();
+        waitIdle();
+        TFormMenuPrint *menu = openMenuPrint();
+        if (!menu)
+            return nullptr;
+        for (TSimpleButton *button : menu->Buttons())
+            if (button->Text().startsWith(QLatin1String("Duplicar")))
+                return button;
+        menu->CloseForm();
+        FlushDeletes();
+        return nullptr;
+    }
+    // The listed record of that id duplicated as the clerk does it (its side menu's "Duplicar",
+    // the question answered "Sim"), each group shown once; false when the copy did not open.
+    bool duplicateRecord(TFormBaseMetodoCadastro *AForm, const QString &AId)
+    {
+        if (!AForm->IsListTabActive())
+            backToList(AForm);
+        for (TFrameBaseAdapterCadastro *row : RowsWith(AForm->VertScrollBoxDados)) {
+            if (row->TagString != AId)
+                continue;
+            TSimpleButton *choice = duplicateChoice(row);
+            if (!choice)
+                return false;
+            dialogs.answerQuestion(kYes);
+            chooseInMenuPrint(choice->Text());
+            for (const auto &group : AForm->ListMenuGrupo()) {
+                group->Click();
+                waitIdle();
+            }
+            dialogs.answerAllQuestions(kNo);
+            dialogs.clearMessages();
+            return !AForm->IsListTabActive();
+        }
+        return false;
+    }
+    // The rows of each resource the requests read (its first path step), as the back end holds
+    // them.
+    std::map<QString, QJsonArray> storedRowsRead(const std::vector<RecordedRequest> &ARequests)
+    {
+        std::map<QString, QJsonArray> stored;
+        for (const RecordedRequest &request : ARequests) {
+            const QString path = QString::fromStdString(request.path);
+            const QString resource = QLatin1Char('/') + path.section(u'/', 1, 1);
+            if (request.method == "GET" && !stored.count(resource))
+                stored[resource] = demo.store().rows(resource);
+        }
+        return stored;
+    }
+    // Each row of the resources as they were is still stored as it was.
+    QStringList changedRows(const std::map<QString, QJsonArray> &ABefore)
+    {
+        QStringList changed;
+        for (const auto &[resource, rows] : ABefore) {
+            const QJsonArray now = demo.store().rows(resource);
+            for (const QJsonValue &row : rows)
+                if (!now.contains(row))
+                    changed << resource + QLatin1Char(' ')
+                            + QString::number(
+                                   row.toObject().value(QStringLiteral("id")).toInteger());
+        }
+        return changed;
+    }
     // Why the last pass did not apply; how many passes switched a check-list's link.
     QString m_why;
     int m_linksSwitched = 0;
@@ -573,10 +674,16 @@ protected:
             m_why = QLatin1String(AWhy);
             return std::nullopt;
         };
-        if (!openRecord(AForm, AId)
+        const bool duplicated = ARoad == TAround::Duplicated;
+        demo.backend().clearRequests();
+        if (!(duplicated ? duplicateRecord(AForm, AId) : openRecord(AForm, AId))
             || (ATarget.Parent && !openRow(ATarget.Parent, ATarget.ParentTag)) || !ATarget.Child
             || !openRow(ATarget.Child, ATarget.Tag))
             return skip("the row did not open");
+        // What the copy was read from.
+        const std::map<QString, QJsonArray> original = duplicated
+            ? storedRowsRead(demo.backend().requests())
+            : std::map<QString, QJsonArray>();
         TFormBaseMetodoCadastro *child = ATarget.Child;
         auto *presenter = dynamic_cast<TBaseSubCadastroPresenter *>(child->Presenter());
         if (!presenter)
@@ -613,7 +720,7 @@ protected:
             m_linksSwitched += link.Added || link.Removed > 0 ? 1 : 0;
             firstGroup();
         }
-        if (ARoad == TAround::GroupSwitched) {
+        if (ARoad == TAround::GroupSwitched || duplicated) {
             for (const auto &group : child->ListMenuGrupo()) {
                 group->Click();
                 waitIdle();
@@ -630,7 +737,9 @@ protected:
         dialogs.clearMessages();
 
         QStringList faults;
+        m_storeSaves = duplicated;
         std::optional<QJsonValue> body = save(AForm);
+        m_storeSaves = false;
         if (ARoad == TAround::TypedInPart) {
             if (body)
                 faults << QStringLiteral("a date typed in part was sent");
@@ -645,6 +754,11 @@ protected:
             return faults << QStringLiteral("nothing was sent: ") + m_said.join(u'|');
         if (!carriesText(*body, typed))
             faults << QStringLiteral("the typed \"%1\" was not sent").arg(typed);
+        if (duplicated && body->toObject().value(QStringLiteral("id")).toInteger(-1) != 0)
+            faults << QStringLiteral("the copy was not sent as a new record");
+        if (const QStringList changed = changedRows(original); !changed.isEmpty())
+            faults << QStringLiteral("the rows the copy was read from changed: ")
+                    + changed.join(QStringLiteral(", "));
         if (link.Removed > 0 && !removesId(*body, link.Removed))
             faults << QStringLiteral("the unticked link %1 was not removed").arg(link.Removed);
         if (link.Added && !carriesLink(*body, link.IdPessoa, link.IdPlano))
@@ -680,9 +794,39 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
                     if (!found->isEmpty())
                         faults << what + QStringLiteral(": ") + found->join(QStringLiteral("; "));
                 }
+            // Each record the window duplicates (its list offers it), its copy's children.
+            for (const QString &copied : duplicableIds(form)) {
+                if (!duplicateRecord(form, copied))
+                    continue;
+                const QList<TTarget> targets = targetsOf(form);
+                backToList(form);
+                for (const TTarget &target : targets) {
+                    const QString what = named(name, target, QStringLiteral(", duplicated"));
+                    const std::optional<QStringList> found
+                        = around(form, copied, target, TAround::Duplicated);
+                    if (!found) {
+                        skipped << what + QStringLiteral(": ") + m_why;
+                        continue;
+                    }
+                    driven << what;
+                    if (!found->isEmpty())
+                        faults << what + QStringLiteral(": ") + found->join(QStringLiteral("; "));
+                }
+            }
         });
     EXPECT_TRUE(reached(driven, "TFormCadastroContrato / SEGURADOS"))
         << (driven + skipped).join(u'\n').toStdString();
+    // The order's copy: its death record and a service's item.
+    for (const char *copy : { "TFormCadastroOrdemServico / INFORMAÇÕES DO ÓBITO row 8760",
+                              "TFormCadastroOrdemServico / ITENS DO SERVIÇO row 8780" })
+        EXPECT_TRUE(std::any_of(driven.cbegin(),
+                                driven.cend(),
+                                [copy](const QString &AWhat) {
+                                    return AWhat.startsWith(QString::fromUtf8(copy))
+                                        && AWhat.endsWith(QLatin1String(", duplicated"));
+                                }))
+            << copy << "\n"
+            << (driven + skipped).join(u'\n').toStdString();
     EXPECT_GT(m_linksSwitched, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

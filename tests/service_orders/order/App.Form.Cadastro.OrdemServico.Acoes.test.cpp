@@ -787,7 +787,7 @@ TEST_F(OrdemServicoAcoesTest, ADuplicateWhoseSaveReplyIsUnreadableIsStoredOnce)
         int count = 0;
         for (const QJsonValue &value : demo.store().rows(QStringLiteral("/ordem-servico"))) {
             const qint64 id = value.toObject().value("id").toInteger();
-            count += id != 43 && id != 8700 ? 1 : 0;
+            count += id != 43 && id != 8700 && id != 8750 ? 1 : 0;
         }
         return count;
     };

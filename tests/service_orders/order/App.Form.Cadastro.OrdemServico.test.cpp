@@ -351,19 +351,19 @@ TEST_F(FormCadastroOrdemServicoAtendenteTest, ANewOrderIsAttendedNowByTheUsersSt
 }
 
 // The stand-in searched the stored rows before it joined their names: a name the list shows
-// found nothing.
+// found nothing. The seed's two orders (the open one and the cancelled one) share their people
+// and type.
 TEST_F(FormCadastroOrdemServicoTest, TheListIsSearchedByTheNamesItShows)
 {
-    for (const auto &[texto, linhas] : { std::pair { "SANTOS", 1 },
-                                         std::pair { "Pereira", 1 },
-                                         std::pair { "CARLOS EDUARDO", 1 },
-                                         std::pair { "SEPULTAMENTO", 1 },
+    for (const auto &[texto, linhas] : { std::pair { "SANTOS", 2 },
+                                         std::pair { "Pereira", 2 },
+                                         std::pair { "CARLOS EDUARDO", 2 },
+                                         std::pair { "SEPULTAMENTO", 2 },
                                          std::pair { "CREMAÇÃO", 0 } }) {
         search(QString::fromUtf8(texto));
         EXPECT_EQ(frames().size(), linhas) << texto;
-        if (linhas == 1 && frames().size() == 1)
-            EXPECT_EQ(frames().first()->LabelContratante->text(),
-                      QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+        for (const auto *frame : frames())
+            EXPECT_EQ(frame->LabelContratante->text(), QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
     }
 }
 
@@ -425,10 +425,17 @@ TEST_P(TipoObitoTest, OnlyAnOrderSavedAsASalesOrderRemovesItsStoredDeathRecord)
     const TipoObitoCase &c = GetParam();
     if (c.idObito != 8710) {
         QJsonArray obitos = demo.store().rows(QStringLiteral("/obito-ordem-servico"));
-        ASSERT_EQ(obitos.size(), 1);
-        QJsonObject obito = obitos.first().toObject();
-        obito.insert(QStringLiteral("id"), c.idObito);
-        demo.store().replace(QStringLiteral("/obito-ordem-servico"), QJsonArray { obito });
+        bool trocado = false;
+        for (QJsonValueRef value : obitos) {
+            QJsonObject obito = value.toObject();
+            if (obito.value(QStringLiteral("id")).toInteger() != 8710)
+                continue;
+            obito.insert(QStringLiteral("id"), c.idObito);
+            value = obito;
+            trocado = true;
+        }
+        ASSERT_TRUE(trocado);
+        demo.store().replace(QStringLiteral("/obito-ordem-servico"), obitos);
     }
     reabrirOrdemSemeada();
     ASSERT_EQ(linhasObito(), 1);
