@@ -601,17 +601,14 @@ INSTANTIATE_TEST_SUITE_P(Caminho,
 
 // A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
 // lookup's text typed over and left with Tab, as a clerk corrects a code. The first key clears the
-// lookup, and its pick reaction, told of the clear as the clerk's own act, takes back what it
-// proposed: it empties the value the clerk set since, which is no proposal any more. The save's
-// confirmation of the new text then proposes nothing (rightly), so what goes is neither the
-// clerk's value nor a proposal: the stock item at 0,00, the token refused for a limit date the
-// clerk had set.
+// lookup, and its pick takes back only what still shows its proposal: the value the clerk set
+// stays, and goes with the save (the stock item at 10,00, the token with the clerk's limit date).
 class LookupTypedOverAfterEnterTest : public ClerksRoadTest
 {
 };
 
 TEST_F(LookupTypedOverAfterEnterTest,
-       DISABLED_StockItemServiceChosenValueTypedThenServiceTypedOverKeepsTheValue)
+       StockItemServiceChosenValueTypedThenServiceTypedOverKeepsTheValue)
 {
     TFormCadastroEntradasEstoque *entrada = novaEntrada();
     ASSERT_NE(entrada, nullptr);
@@ -627,8 +624,7 @@ TEST_F(LookupTypedOverAfterEnterTest,
     EXPECT_EQ(salvarEntrada(entrada), QStringList { QStringLiteral("403 2x10=20") });
 }
 
-TEST_F(LookupTypedOverAfterEnterTest,
-       DISABLED_TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
+TEST_F(LookupTypedOverAfterEnterTest, TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
 {
     auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
     ASSERT_NE(token, nullptr);
