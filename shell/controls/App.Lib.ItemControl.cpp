@@ -759,25 +759,32 @@ bool TItemControl::PickProposes()
     return pickProposes;
 }
 
+QString TItemControl::proposalShown() const
+{
+    // A lookup proposed is its record, whose text may come with a later answer; one without a
+    // record is told by its text.
+    return IsPesquisa() && Id != 0 ? ValueControl() : ShownValue();
+}
+
 bool TItemControl::Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty)
 {
     if (!pickProposes)
         return false;
     const bool free
-        = IsEmpty() || (m_proposed ? ShownValue() == *m_proposed : !AFirstOnlyIntoEmpty);
+        = IsEmpty() || (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty);
     if (!free)
         return false;
     ASet();
-    m_proposed = ShownValue();
+    m_proposed = proposalShown();
     return true;
 }
 
 bool TItemControl::TakeBackProposal(const std::function<void()> &AClear)
 {
-    if (!pickProposes || !m_proposed || ShownValue() != *m_proposed)
+    if (!pickProposes || !m_proposed || proposalShown() != *m_proposed)
         return false;
     AClear();
-    m_proposed = ShownValue();
+    m_proposed = proposalShown();
     return true;
 }
 

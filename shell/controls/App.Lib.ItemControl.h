@@ -367,6 +367,8 @@ private:
     static void userActivity();
     // Drops what SetValueStored kept; the edit takes back its maximum length.
     void forgetStoredValue();
+    // What tells a proposal from a value set since (Propose): ShownValue, a lookup's record.
+    QString proposalShown() const;
     // IsUpper, for an edit the person can type into.
     bool upperCase() const { return IsUpper && !m_desactiveEnabled; }
 
