@@ -224,28 +224,34 @@ void TFormSubCadastroPlanoPeriodoContrato::procPesquisaPlano(TBaseDto *ARecord,
     // leaves them as they are.
     if (!plano->IsPlanoSeguradora || !TItemControl::PickProposes())
         return;
-    // A final date being typed is the clerk's: only an empty one is filled.
-    if (DateEditDataFinal->isEmpty()) {
-        TDateTime dataContrato = 0;
-        if (const TItemControl *item
-            = periodoItem(*presenter, QStringLiteral("DateEditDataContrato")))
-            TryStrToDate(item->ValueControl(), dataContrato);
-        if (dataContrato == 0)
-            dataContrato = Date();
-        DateEditDataFinal->setDate(umAnoDepois(dataContrato));
-    }
-    if (EditMotivo->text().trimmed().isEmpty()) {
-        // Only a proposal: a search that failed is told, and the plan is chosen without it.
-        std::int64_t motivo = 0;
-        try {
-            motivo = presenter->findIdMotivoFinalContrato();
-        } catch (...) {
-            TPesquisa::TellFailure(std::current_exception());
-        }
-        if (motivo != 0)
-            FPresenter->ItemControl(QStringLiteral("EditMotivo"))
-                ->SetValueControl(QString::number(motivo));
-    }
+    // A final date being typed is the clerk's: only an empty one, or one that still shows the
+    // former plan's proposal, is filled.
+    TItemControl::Propose(
+        DateEditDataFinal,
+        [&] {
+            TDateTime dataContrato = 0;
+            if (const TItemControl *item
+                = periodoItem(*presenter, QStringLiteral("DateEditDataContrato")))
+                TryStrToDate(item->ValueControl(), dataContrato);
+            if (dataContrato == 0)
+                dataContrato = Date();
+            DateEditDataFinal->setDate(umAnoDepois(dataContrato));
+        },
+        true);
+    TItemControl *motivoFinal = FPresenter->ItemControl(QStringLiteral("EditMotivo"));
+    motivoFinal->Propose(
+        [&] {
+            // Only a proposal: a search that failed is told, and the plan is chosen without it.
+            std::int64_t motivo = 0;
+            try {
+                motivo = presenter->findIdMotivoFinalContrato();
+            } catch (...) {
+                TPesquisa::TellFailure(std::current_exception());
+            }
+            if (motivo != 0)
+                motivoFinal->SetValueControl(QString::number(motivo));
+        },
+        true);
 }
 
 void TFormSubCadastroPlanoPeriodoContrato::afterFillForm()

@@ -69,8 +69,12 @@ void TFormSubCadastroEndereco::fillListControl()
             const auto *rua = AEvent == TTypeEventProc::epSearch
                 ? dynamic_cast<const TLogradouroDto *>(ARecord)
                 : nullptr;
-            if (rua && EditCep->text().isEmpty())
-                EditCep->setText(FormatTextByType(rua->Cep, TFormatterEdit::CEP));
+            // Into an empty CEP, or one that still shows the former street's.
+            if (rua)
+                TItemControl::Propose(
+                    EditCep,
+                    [&] { EditCep->setText(FormatTextByType(rua->Cep, TFormatterEdit::CEP)); },
+                    true);
             EditBairro->setText(rua ? rua->Bairro : QString());
             EditMunicipio->setText(rua ? rua->Municipio : QString());
             EditUF->setText(rua ? rua->Uf : QString());

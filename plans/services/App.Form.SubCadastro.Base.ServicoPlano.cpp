@@ -81,18 +81,22 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
         FValorServico = servico->Valor;
         if (!proposesForNewRecord())
             return;
-        EditUtilizacao->setText(QString::number(servico->BaseUtilizacao));
-        FPresenter->ItemControl(QStringLiteral("EditListaTipoUtilizacao"))
-            ->SetValueControl(QString::number(servico->ListaTipoUtilizacao));
-        FPresenter->ItemControl(QStringLiteral("EditValor"))
-            ->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor));
+        // What the clerk set since the last choice stays his.
+        TItemControl::Propose(EditUtilizacao, [&] {
+            EditUtilizacao->setText(QString::number(servico->BaseUtilizacao));
+        });
+        TItemControl *tipo = FPresenter->ItemControl(QStringLiteral("EditListaTipoUtilizacao"));
+        tipo->Propose(
+            [&] { tipo->SetValueControl(QString::number(servico->ListaTipoUtilizacao)); });
+        TItemControl *valor = FPresenter->ItemControl(QStringLiteral("EditValor"));
+        valor->Propose(
+            [&] { valor->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor)); });
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
         if (!proposesForNewRecord())
             return;
-        EditUtilizacao->setText(QString());
-        EditListaTipoUtilizacao->setText(QString());
-        EditValor->setText(QString());
+        for (TEdit *edit : { EditUtilizacao, EditListaTipoUtilizacao, EditValor })
+            TItemControl::TakeBackProposal(edit, [edit] { edit->setText(QString()); });
     }
 }
 

@@ -84,11 +84,12 @@ void TFormSubCadastroItemKitServico::ProcPesquisaServico(TBaseDto *ARecord, TTyp
     if (AEvent == TTypeEventProc::epSearch && servico) {
         FValorServico = servico->Valor;
         if (proposesForNewRecord())
-            setValueOf(QStringLiteral("EditValor"), servico->Valor);
+            TItemControl::Propose(EditValor,
+                                  [&] { setValueOf(QStringLiteral("EditValor"), servico->Valor); });
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
         if (proposesForNewRecord())
-            EditValor->setText(QString());
+            TItemControl::TakeBackProposal(EditValor, [this] { EditValor->setText(QString()); });
     }
 }
 

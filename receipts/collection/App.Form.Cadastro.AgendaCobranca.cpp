@@ -95,35 +95,60 @@ void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *ACon
     TItemControl *colaborador = FPresenter->FindItemControl(EditColaborador->objectName());
     if (!colaborador)
         return;
+    // The contract cleared or typed over takes back only the collector and time it proposed;
+    // another contract found takes away the former's collector, since the collectors are the
+    // contract's.
     if (!AContrato) {
         colaborador->ValueFixFilter.clear();
-        colaborador->Clear(EditColaborador);
+        colaborador->TakeBackProposal([&] { colaborador->Clear(EditColaborador); });
+        if (TItemControl *hora = FPresenter->FindItemControl(EditHora->objectName()))
+            hora->TakeBackProposal([hora] { hora->Clear(); });
         return;
     }
+    const TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    if (m_idContratoDoColaborador != AContrato->Id && !FIsFillForm
+        && !(contrato && contrato->IsFillForm))
+        colaborador->Clear(EditColaborador);
+    m_idContratoDoColaborador = AContrato->Id;
     colaborador->ValueFixFilter = QString::number(AContrato->Id);
     // A record being read brings its own collector and time; a contract a save confirms
     // proposes none.
     if (FIsFillForm || !TItemControl::PickProposes())
         return;
-    if (colaborador->Id == 0) {
-        std::int64_t idColaborador = 0;
-        try {
-            const auto colaboradores = TColaboradorService().findByFilter<TColaboradorDto>(
-                QString(), colaborador->ValueFixFilter, 1, 100);
-            if (colaboradores && !colaboradores->empty())
-                idColaborador = colaboradores->back()->Id;
-        } catch (...) {
-            // Only a proposal: a search that failed is told, and the clerk chooses the collector.
-            TPesquisa::TellFailure(std::current_exception());
-        }
-        if (idColaborador != 0)
-            colaborador->SetValueControl(QString::number(idColaborador));
-    }
-    if (EditHora->text().trimmed().isEmpty() && AContrato->HorarioCobranca != 0.0) {
-        if (TItemControl *hora = FPresenter->FindItemControl(EditHora->objectName()))
-            hora->SetValueControl(
-                FormatDateTime(QStringLiteral("hh:nn"), AContrato->HorarioCobranca));
-    }
+    // Into an empty collector and time, or ones that still show the former contract's proposal.
+    colaborador->Propose(
+        [&] {
+            std::int64_t idColaborador = 0;
+            try {
+                const auto colaboradores = TColaboradorService().findByFilter<TColaboradorDto>(
+                    QString(), colaborador->ValueFixFilter, 1, 100);
+                if (colaboradores && !colaboradores->empty())
+                    idColaborador = colaboradores->back()->Id;
+            } catch (...) {
+                // Only a proposal: a search that failed is told, and the clerk chooses the
+                // collector.
+                TPesquisa::TellFailure(std::current_exception());
+            }
+            if (idColaborador != 0)
+                colaborador->SetValueControl(QString::number(idColaborador));
+        },
+        true);
+    TItemControl *hora = FPresenter->FindItemControl(EditHora->objectName());
+    if (hora && AContrato->HorarioCobranca != 0.0)
+        hora->Propose(
+            [&] {
+                hora->SetValueControl(
+                    FormatDateTime(QStringLiteral("hh:nn"), AContrato->HorarioCobranca));
+            },
+            true);
+}
+
+void TFormCadastroAgendaCobranca::afterFillForm()
+{
+    TFormBaseFiltroCobranca::afterFillForm();
+    // The stored collector stands under the stored contract.
+    const TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    m_idContratoDoColaborador = contrato ? contrato->Id : 0;
 }
 
 void TFormCadastroAgendaCobranca::connectRow(TAgendaCobrancaFrameAdapter &ARow, TMemTable &)

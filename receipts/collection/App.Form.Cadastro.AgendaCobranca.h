@@ -42,4 +42,9 @@ protected:
     void FormCreate() override;
     void fillListControl() override;
     void connectRow(TAgendaCobrancaFrameAdapter &ARow, TMemTable &ADataSet) override;
+    void afterFillForm() override;
+
+private:
+    // The contract the collector shown was chosen or proposed under: the last contract found.
+    std::int64_t m_idContratoDoColaborador = 0;
 };

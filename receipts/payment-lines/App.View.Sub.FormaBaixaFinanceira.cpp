@@ -344,8 +344,9 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
     if (proposta) {
         if (forma->Id != proposta->ListaFormaPagamento)
             forma->SetValueControl(QString::number(proposta->ListaFormaPagamento));
+        // An account the clerk chose since the last proposal stays his.
         if (conta->Id != proposta->IdConta)
-            conta->SetValueControl(QString::number(proposta->IdConta));
+            conta->Propose([&] { conta->SetValueControl(QString::number(proposta->IdConta)); });
     }
     if (contaUsuario != 0 && conta->Id == 0)
         conta->SetValueControl(QString::number(contaUsuario));

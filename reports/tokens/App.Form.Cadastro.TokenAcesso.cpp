@@ -206,15 +206,17 @@ void TFormCadastroTokenAcesso::afterClearForm()
 void TFormCadastroTokenAcesso::prazoExpiracaoEscolhido(const QString &ACodigo, bool AEncontrado)
 {
     // A term the clerk chooses for a new token proposes its date; one a save confirms keeps
-    // the date set.
+    // the date set, and so does a term chosen or typed over after the clerk set the date.
     if (!proposesForNewRecord())
         return;
     if (!AEncontrado) {
-        DateEditDataLimite->setIsEmpty(true);
+        TItemControl::TakeBackProposal(DateEditDataLimite,
+                                       [this] { DateEditDataLimite->setIsEmpty(true); });
         return;
     }
     if (const int dias = diasDoPrazoExpiracao(ACodigo))
-        DateEditDataLimite->setDate(Now() + dias);
+        TItemControl::Propose(DateEditDataLimite,
+                              [this, dias] { DateEditDataLimite->setDate(Now() + dias); });
 }
 
 bool TFormCadastroTokenAcesso::gerarToken()

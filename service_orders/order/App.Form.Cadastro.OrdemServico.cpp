@@ -543,6 +543,18 @@ void TFormCadastroOrdemServico::limparObito()
         FormObito->ClearSubForm(true, true);
 }
 
+void TFormCadastroOrdemServico::checkSave()
+{
+    TFormBaseCadastro::checkSave();
+    const std::int64_t falecido = idPessoaFalecidoObito();
+    if (falecido != 0 && falecido != m_idFalecidoDosServicos && FormItens
+        && FormItens->existemServicosFalecido())
+        throw Exception(
+            QStringLiteral("WARNING:O falecido foi alterado sem ser escolhido: os serviços "
+                           "incluídos automaticamente ainda são do falecido anterior. Escolha o "
+                           "falecido com Enter para que os serviços o acompanhem."));
+}
+
 void TFormCadastroOrdemServico::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
@@ -554,8 +566,10 @@ void TFormCadastroOrdemServico::contratanteAlterado()
 {
     TItemControl *contratante = FPresenter->FindItemControl(EditPessoaContratante->objectName());
     TItemControl *autorizante = FPresenter->FindItemControl(EditPessoaAutorizante->objectName());
-    if (contratante && autorizante && autorizante->Id == 0 && contratante->Id != 0)
-        autorizante->SetValueControl(QString::number(contratante->Id));
+    // Into an empty authoriser, or one that still shows the former contractor proposed.
+    if (contratante && autorizante && contratante->Id != 0)
+        autorizante->Propose(
+            [&] { autorizante->SetValueControl(QString::number(contratante->Id)); }, true);
 }
 
 void TFormCadastroOrdemServico::parentescoContratanteAlterado()
@@ -568,15 +582,18 @@ void TFormCadastroOrdemServico::parentescoContratanteAlterado()
         = FPresenter->FindItemControl(EditListaParentescoAutorizante->objectName());
     if (contratante && autorizante && parentesco && parentescoAutorizante && contratante->Id != 0
         && contratante->Id == autorizante->Id)
-        parentescoAutorizante->SetValueControl(QString::number(parentesco->Id));
+        parentescoAutorizante->Propose(
+            [&] { parentescoAutorizante->SetValueControl(QString::number(parentesco->Id)); });
 }
 
 void TFormCadastroOrdemServico::inserirServicosFalecido()
 {
     FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
     FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
-    if (FormItens->inserirServicosPeloFalecido(FormObito->IdPessoaFalecido(),
-                                               DateEditData->date())) {
+    const bool comCarencia = FormItens->inserirServicosPeloFalecido(FormObito->IdPessoaFalecido(),
+                                                                    DateEditData->date());
+    m_idFalecidoDosServicos = FormObito->IdPessoaFalecido();
+    if (comCarencia) {
         FormServicos->LabelInformacoesSuperiorDireito->setText(
             QStringLiteral("Existem carências aplicadas."));
         FormServicos->EditBaseCalculoCarencia->setText(
@@ -590,6 +607,7 @@ void TFormCadastroOrdemServico::removerServicosFalecido()
     // The former deceased's carência base goes also when its items were removed by hand.
     FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
     FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
+    m_idFalecidoDosServicos = 0;
     if (!FormItens->existemServicosFalecido())
         return;
     FormItens->removerServicosPeloFalecido();
@@ -667,6 +685,7 @@ void TFormCadastroOrdemServico::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
     socialAlterado();
+    m_idFalecidoDosServicos = idPessoaFalecidoObito();
     MemoJustificativaCancelamento->setText(m_justificativaCancelamento);
     if (m_duplicarOrdemServico)
         prepararDuplicacao();
@@ -698,6 +717,7 @@ void TFormCadastroOrdemServico::afterChangeTab()
 void TFormCadastroOrdemServico::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
+    m_idFalecidoDosServicos = 0;
     m_codigoTipo.clear();
     tipoOrdemServicoAlterado();
     limparObito();

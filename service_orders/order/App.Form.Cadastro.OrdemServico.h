@@ -155,6 +155,10 @@ protected:
     // twice. A duplicate, once saved, leaves duplicate mode and the new order is the one read
     // back.
     void afterSave() override;
+    // The order's automatic items are those of the deceased the clerk chose (with Enter or in
+    // the search): a deceased typed over another and confirmed by the save itself is refused
+    // while the former one's automatic items are still in the order.
+    void checkSave() override;
     // The type the order is saved with decides whether its death record goes.
     void beforeSave() override;
     void returnListSubForm() override;
@@ -209,6 +213,9 @@ private:
     // justification; its children's rows are saved as new.
     void prepararDuplicacao();
     bool m_duplicarOrdemServico = false;
+    // The deceased the order's automatic items were made for: the stored one, or the last one
+    // the clerk chose; 0 for none.
+    std::int64_t m_idFalecidoDosServicos = 0;
     // Set only while the row menu's duplication opens its row.
     bool m_duplicacaoPedida = false;
 };

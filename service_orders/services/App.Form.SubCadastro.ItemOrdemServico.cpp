@@ -210,20 +210,22 @@ void TFormSubCadastroItemOrdemServico::escolherServico(TBaseDto *ARecord, TTypeE
     if (AEvent == TTypeEventProc::epClear || !servico) {
         m_isServicoKit = false;
         if (propoe)
-            EditValor->clear();
+            TItemControl::TakeBackProposal(EditValor, [this] { EditValor->clear(); });
     } else {
         m_isServicoKit = servico->IsServicoKit;
-        if (propoe) {
-            EditValor->setText(itemOrdemServicoValor(servico->Valor));
-            if (m_textoCarencia && !m_isServicoKit) {
-                TAppUtils::MessageSystem(
-                    QStringLiteral("WARNING:Será aplicado a carência vigente do falecido no "
-                                   "serviço selecionado em %1% de seu valor.")
-                        .arg(FloatToStr(m_textoCarencia->Porcentagem)));
-                EditValor->setText(
-                    itemOrdemServicoValor(servico->Valor * m_textoCarencia->Porcentagem / 100));
-            }
-        }
+        // A value the clerk set since the last choice stays, and is told of no waiting period.
+        if (propoe)
+            TItemControl::Propose(EditValor, [&] {
+                EditValor->setText(itemOrdemServicoValor(servico->Valor));
+                if (m_textoCarencia && !m_isServicoKit) {
+                    TAppUtils::MessageSystem(
+                        QStringLiteral("WARNING:Será aplicado a carência vigente do falecido no "
+                                       "serviço selecionado em %1% de seu valor.")
+                            .arg(FloatToStr(m_textoCarencia->Porcentagem)));
+                    EditValor->setText(
+                        itemOrdemServicoValor(servico->Valor * m_textoCarencia->Porcentagem / 100));
+                }
+            });
     }
     aplicarBonificacao();
 }

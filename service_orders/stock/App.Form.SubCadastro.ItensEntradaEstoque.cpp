@@ -82,19 +82,19 @@ void TFormSubCadastroItensEntradaEstoque::calcularTotalItem()
 void TFormSubCadastroItensEntradaEstoque::escolherServico(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
     // A service the clerk chooses proposes its price as the unit value; the total follows from
-    // the quantity typed, if any. One a save confirms leaves the value typed as it is.
-    if (!TItemControl::PickProposes())
-        return;
+    // the quantity typed, if any. One a save confirms leaves the value typed as it is, and so
+    // does a choice made after the clerk set the value himself.
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
     if (AEvent == TTypeEventProc::epSearch && servico) {
-        EditValor->setText(itensEntradaValor(servico->Valor));
-        calcularTotalItem();
+        if (TItemControl::Propose(EditValor,
+                                  [&] { EditValor->setText(itensEntradaValor(servico->Valor)); }))
+            calcularTotalItem();
         return;
     }
-    if (AEvent == TTypeEventProc::epClear) {
-        EditValor->setText(kZeroItensEntrada);
+    if (AEvent == TTypeEventProc::epClear && TItemControl::TakeBackProposal(EditValor, [this] {
+            EditValor->setText(kZeroItensEntrada);
+        }))
         EditTotal->setText(kZeroItensEntrada);
-    }
 }
 
 void TFormSubCadastroItensEntradaEstoque::calcularValorTotal()

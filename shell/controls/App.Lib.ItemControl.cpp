@@ -618,6 +618,7 @@ void TItemControl::SetValueStored(const TSerializeObject &AObject,
                                   const QString &AText)
 {
     forgetStoredValue();
+    m_proposed.reset();
     // A lookup gives the id of the record it found, whole; one it could not find is no choice.
     if (IsPesquisa()) {
         SetValueControl(AText);
@@ -758,6 +759,57 @@ bool TItemControl::PickProposes()
     return pickProposes;
 }
 
+QString TItemControl::proposalShown() const
+{
+    // A lookup proposed is its record, whose text may come with a later answer; one without a
+    // record is told by its text.
+    return IsPesquisa() && Id != 0 ? ValueControl() : ShownValue();
+}
+
+bool TItemControl::Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty)
+{
+    if (!pickProposes)
+        return false;
+    const bool free
+        = IsEmpty() || (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty);
+    if (!free)
+        return false;
+    ASet();
+    m_proposed = proposalShown();
+    return true;
+}
+
+bool TItemControl::TakeBackProposal(const std::function<void()> &AClear)
+{
+    if (!pickProposes || !m_proposed || proposalShown() != *m_proposed)
+        return false;
+    AClear();
+    m_proposed = proposalShown();
+    return true;
+}
+
+bool TItemControl::Propose(QWidget *AControl,
+                           const std::function<void()> &ASet,
+                           bool AFirstOnlyIntoEmpty)
+{
+    if (TItemControl *item = Of(AControl))
+        return item->Propose(ASet, AFirstOnlyIntoEmpty);
+    if (!pickProposes)
+        return false;
+    ASet();
+    return true;
+}
+
+bool TItemControl::TakeBackProposal(QWidget *AControl, const std::function<void()> &AClear)
+{
+    if (TItemControl *item = Of(AControl))
+        return item->TakeBackProposal(AClear);
+    if (!pickProposes)
+        return false;
+    AClear();
+    return true;
+}
+
 QString TItemControl::ErrorMessage() const
 {
     return Format(QStringLiteral("WARNING:O campo %s não possui um valor válido."),
@@ -802,6 +854,7 @@ QString TItemControl::ValueFilterReport() const
 void TItemControl::Clear(QObject *)
 {
     forgetStoredValue();
+    m_proposed.reset();
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         edit->clear();

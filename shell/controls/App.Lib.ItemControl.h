@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TBaseDto;
@@ -241,6 +242,21 @@ public:
     // record (a kind, a base value, what it shows), and leaves every value the clerk may have
     // set since as it is. True outside a pick reaction.
     static bool PickProposes();
+    // A value a pick reaction proposes into this control (ASet writes it), while the pick is the
+    // clerk's own (PickProposes). It never goes over a value the clerk set since the last
+    // proposal into the control: it is made while the control still shows that proposal or
+    // nothing. With none made since the control was cleared or given a stored record, it is made
+    // whatever the control shows, or, with AFirstOnlyIntoEmpty, only into an empty control. True
+    // when made.
+    bool Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty = false);
+    // A pick reaction taking its proposal back (its lookup cleared, or typed over): AClear empties
+    // the control (or gives it its blank value) while the pick is the clerk's own and the control
+    // still shows what was proposed; a value the clerk set since stays. True when taken back.
+    bool TakeBackProposal(const std::function<void()> &AClear);
+    // The same through the control's binding; a control bound to nothing is written as asked.
+    static bool
+    Propose(QWidget *AControl, const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty = false);
+    static bool TakeBackProposal(QWidget *AControl, const std::function<void()> &AClear);
     // "WARNING:O campo %s não possui um valor válido." with the title.
     QString ErrorMessage() const;
     // Raises ErrorMessage() for a value that is to go nowhere: one no property takes
@@ -351,6 +367,8 @@ private:
     static void userActivity();
     // Drops what SetValueStored kept; the edit takes back its maximum length.
     void forgetStoredValue();
+    // What tells a proposal from a value set since (Propose): ShownValue, a lookup's record.
+    QString proposalShown() const;
     // IsUpper, for an edit the person can type into.
     bool upperCase() const { return IsUpper && !m_desactiveEnabled; }
 
@@ -376,6 +394,9 @@ private:
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
     // What SetValueStored kept; none before a record was copied in and after a clear.
     std::unique_ptr<TStoredValue> m_stored;
+    // What the control showed after the last proposal a pick made into it, or took back; none
+    // before one and after a clear or a stored record copied in (Propose).
+    std::optional<QString> m_proposed;
     // Destroyed first with the binding: what TItemControlPointer watches.
     std::unique_ptr<QObject> m_alive;
 };

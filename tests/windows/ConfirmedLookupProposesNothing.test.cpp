@@ -5,6 +5,7 @@
 #include "App.Form.Cadastro.TokenAcesso.h"
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ItensEntradaEstoque.h"
+#include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
@@ -106,13 +107,19 @@ protected:
 
     // The record the clerk chooses for the edit in its search window; the text that names it
     // when typed (a system list's code, any other record's id), empty when none was chosen.
-    static QString escolher(TEdit *AEdit)
+    static QString escolher(TEdit *AEdit) { return escolher(AEdit, false); }
+    // The same, choosing the last row the search window lists for no text (another record than
+    // escolher's when the list holds more than one).
+    static QString escolher(TEdit *AEdit, bool AUltima)
     {
         AEdit->setFocus();
         AEdit->clear();
         if (TEditButton *botao = SearchButtonOf(AEdit))
             botao->click();
-        ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
+        if (AUltima)
+            escolherUltima();
+        else
+            ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
         CloseSearchWindow();
         const TItemControl *item = TItemControl::Of(AEdit);
         if (!item || item->Id == 0)
@@ -122,13 +129,41 @@ protected:
             : QString::number(item->Id);
     }
 
+    static void escolherUltima()
+    {
+        waitIdle();
+        TFormBasePesquisa *janela = OpenSearchWindow();
+        if (!janela)
+            return;
+        janela->EditPesquisar->setText(QString());
+        janela->SearchEditButtonPesquisar->click();
+        waitIdle();
+        if (!OpenSearchWindow())
+            return;
+        TFrameBaseAdapterPesquisa *ultima = nullptr;
+        for (TFrameBaseAdapterPesquisa *linha :
+             janela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
+            if (!linha->isHidden())
+                ultima = linha;
+        if (ultima) {
+            ultima->SpeedButtonSelect->click();
+            waitIdle();
+        }
+    }
+
     // The value a clerk sets in place of a proposal; false for a control the drive cannot set.
     static bool definir(QWidget *AControle)
     {
         TItemControl *item = TItemControl::Of(AControle);
         if (auto *edit = qobject_cast<TEdit *>(AControle)) {
-            if (item->IsPesquisa())
-                return !escolher(edit).isEmpty();
+            // A record other than the one proposed, which the clerk's own choice would not tell
+            // from the proposal.
+            if (item->IsPesquisa()) {
+                const std::int64_t proposto = item->Id;
+                if (!escolher(edit).isEmpty() && item->Id != proposto)
+                    return true;
+                return !escolher(edit, true).isEmpty() && item->Id != proposto;
+            }
             switch (item->TypeFormat) {
             case TFormatterEdit::Valor:
             case TFormatterEdit::Peso:
@@ -187,6 +222,23 @@ protected:
         return nomes;
     }
 
+    // The window opened anew on a new record, and the lookup edit at ALugar on a registration
+    // window's record tab; null, the window closed, when there is none.
+    TEdit *abrirEm(const QString &ANome,
+                   const TLugar &ALugar,
+                   QWidget *&ARaiz,
+                   TFormBaseMetodoCadastro *&ACadastro)
+    {
+        ARaiz = abrir(ANome, ALugar.Grupo);
+        TEdit *edit = ARaiz ? achar(ARaiz, ALugar) : nullptr;
+        ACadastro = edit ? cadastroDe(edit) : nullptr;
+        if (!ACadastro) {
+            fechar();
+            return nullptr;
+        }
+        return edit;
+    }
+
     // The lookup typed and left without Enter, each proposal set by the clerk, the save: what the
     // controls show once the save has confirmed the lookup is what the clerk set. False when the
     // save never confirmed it (refused before, or the typed text names no record).
@@ -196,13 +248,11 @@ protected:
                     const QList<QString> &APropostas)
     {
         const QString onde = ANome + QStringLiteral(" / ") + ALugar.Nome;
-        QWidget *raiz = abrir(ANome, ALugar.Grupo);
-        QPointer<TEdit> edit = raiz ? achar(raiz, ALugar) : nullptr;
-        TFormBaseMetodoCadastro *cadastro = edit ? cadastroDe(edit) : nullptr;
-        if (!cadastro) {
-            fechar();
+        QWidget *raiz = nullptr;
+        TFormBaseMetodoCadastro *cadastro = nullptr;
+        QPointer<TEdit> edit = abrirEm(ANome, ALugar, raiz, cadastro);
+        if (!edit)
             return false;
-        }
         digitar(edit, ATexto);
         // Each proposed control set by the clerk after the lookup was left.
         QMap<QWidget *, QString> esperados;
@@ -216,7 +266,20 @@ protected:
             fechar();
             return false;
         }
-        // What the controls show as the save's confirmation has told the pick its record.
+        const bool confirmou = salvarConferindo(cadastro, edit, esperados, onde, ATexto);
+        fechar();
+        return confirmou;
+    }
+
+    // The window's save, the lookup pending: what the controls show as the save's confirmation
+    // has told the pick its record is what esperados holds. False when the save confirmed none.
+    bool salvarConferindo(TFormBaseMetodoCadastro *ACadastro,
+                          const QPointer<TEdit> &AEdit,
+                          const QMap<QWidget *, QString> &AEsperados,
+                          const QString &AOnde,
+                          const QString &ATexto)
+    {
+        TItemControl *item = TItemControl::Of(AEdit);
         bool confirmou = false;
         QMap<QWidget *, QString> vistos;
         const TProcPesquisa original = item->ProcPesquisa;
@@ -224,22 +287,165 @@ protected:
             original(ARecord, AEvent);
             if (AEvent == TTypeEventProc::epSearch && ARecord && !confirmou) {
                 confirmou = true;
-                vistos = mostrados(esperados.keys());
+                vistos = mostrados(AEsperados.keys());
             }
         };
-        cadastro->SpeedButtonSalvar->click();
+        ACadastro->SpeedButtonSalvar->click();
         waitIdle();
-        if (edit && TItemControl::Of(edit))
-            TItemControl::Of(edit)->ProcPesquisa = original;
+        if (AEdit && TItemControl::Of(AEdit))
+            TItemControl::Of(AEdit)->ProcPesquisa = original;
         dialogs.clearMessages();
-        for (auto it = esperados.cbegin(); confirmou && it != esperados.cend(); ++it)
-            if (vistos.value(it.key()) != it.value())
-                m_faltas << onde + QStringLiteral(": ") + it.key()->objectName()
-                        + QStringLiteral(" set to \"") + it.value() + QStringLiteral("\" shows \"")
-                        + vistos.value(it.key()) + QStringLiteral("\" once the save confirmed \"")
-                        + ATexto + u'"';
+        if (confirmou)
+            conferir(AEsperados,
+                     vistos,
+                     AOnde,
+                     QStringLiteral("once the save confirmed \"") + ATexto + u'"');
+        return confirmou;
+    }
+
+    // Each control shows what the drive expects of it; a fault told with the moment it was seen.
+    void conferir(const QMap<QWidget *, QString> &AEsperados,
+                  const QMap<QWidget *, QString> &AVistos,
+                  const QString &AOnde,
+                  const QString &AQuando)
+    {
+        for (auto it = AEsperados.cbegin(); it != AEsperados.cend(); ++it)
+            if (AVistos.value(it.key()) != it.value())
+                m_faltas << AOnde + QStringLiteral(": ") + it.key()->objectName()
+                        + QStringLiteral(" expected \"") + it.value()
+                        + QStringLiteral("\" shows \"") + AVistos.value(it.key())
+                        + QStringLiteral("\" ") + AQuando;
+    }
+
+    // The lookup's text typed over as a clerk corrects a code: the text, then Enter or Tab.
+    static void redigitar(TEdit *AEdit, const QString &ATexto, int ATecla)
+    {
+        digitar(AEdit, ATexto);
+        pressKey(AEdit, ATecla);
+        waitIdle();
+        CloseSearchWindow();
+    }
+
+    // The proposed controls of a new record, by name, with what they show.
+    static QMap<QWidget *, QString> propostosEm(QWidget *ARaiz, const QList<QString> &APropostas)
+    {
+        QList<QWidget *> controles;
+        for (QWidget *controle : vinculados(ARaiz))
+            if (APropostas.contains(controle->objectName()) && aoAlcance(controle))
+                controles << controle;
+        return mostrados(controles);
+    }
+
+    // The lookup chosen (its pick proposes), each proposal set by the clerk, then the lookup typed
+    // over and chosen again with Enter, typed over once more and left with Tab, and the save: the
+    // controls keep the clerk's values all the way. False when nothing could be set.
+    bool retomadaComValores(const QString &ANome,
+                            const TLugar &ALugar,
+                            const QString &ATexto,
+                            const QList<QString> &APropostas)
+    {
+        const QString onde = ANome + QStringLiteral(" / ") + ALugar.Nome;
+        QWidget *raiz = nullptr;
+        TFormBaseMetodoCadastro *cadastro = nullptr;
+        QPointer<TEdit> edit = abrirEm(ANome, ALugar, raiz, cadastro);
+        if (!edit)
+            return false;
+        if (escolher(edit) != ATexto) {
+            fechar();
+            return false;
+        }
+        QMap<QWidget *, QString> esperados;
+        for (QWidget *controle : propostosEm(raiz, APropostas).keys())
+            if (definir(controle))
+                esperados.insert(controle, TItemControl::Of(controle)->ShownValue());
+        dialogs.clearMessages();
+        if (esperados.isEmpty() || !edit) {
+            fechar();
+            return false;
+        }
+        redigitar(edit, ATexto, Qt::Key_Return);
+        dialogs.clearMessages();
+        conferir(esperados,
+                 mostrados(esperados.keys()),
+                 onde,
+                 QStringLiteral("once typed over and chosen again with Enter"));
+        bool confirmou = false;
+        if (edit) {
+            redigitar(edit, ATexto, Qt::Key_Tab);
+            dialogs.clearMessages();
+            conferir(esperados,
+                     mostrados(esperados.keys()),
+                     onde,
+                     QStringLiteral("once typed over and left with Tab"));
+            TItemControl *item = edit ? TItemControl::Of(edit) : nullptr;
+            confirmou = item && item->IsPesquisaPending()
+                && salvarConferindo(cadastro, edit, esperados, onde, ATexto);
+        }
         fechar();
         return confirmou;
+    }
+
+    // What the pick of the record named AOutro proposes in a new record; empty when AOutro names
+    // no other record than ATexto.
+    QMap<QString, QString> propostasDe(const QString &ANome,
+                                       const TLugar &ALugar,
+                                       const QList<QString> &APropostas,
+                                       QString &AOutro)
+    {
+        QMap<QString, QString> valores;
+        QWidget *raiz = nullptr;
+        TFormBaseMetodoCadastro *cadastro = nullptr;
+        TEdit *edit = abrirEm(ANome, ALugar, raiz, cadastro);
+        if (!edit)
+            return valores;
+        AOutro = escolher(edit, true);
+        dialogs.clearMessages();
+        const QMap<QWidget *, QString> vistos = propostosEm(raiz, APropostas);
+        for (auto it = vistos.cbegin(); it != vistos.cend(); ++it)
+            valores.insert(it.key()->objectName(), it.value());
+        fechar();
+        return valores;
+    }
+
+    // The lookup chosen, its proposals left alone, then typed over with another record's text and
+    // Enter: the proposals follow the new choice. False when the list offers no other record whose
+    // proposals differ.
+    bool retomadaSemValores(const QString &ANome,
+                            const TLugar &ALugar,
+                            const QString &ATexto,
+                            const QList<QString> &APropostas)
+    {
+        const QString onde = ANome + QStringLiteral(" / ") + ALugar.Nome;
+        QString outro;
+        const QMap<QString, QString> doOutro = propostasDe(ANome, ALugar, APropostas, outro);
+        if (outro.isEmpty() || outro == ATexto || doOutro.isEmpty())
+            return false;
+        QWidget *raiz = nullptr;
+        TFormBaseMetodoCadastro *cadastro = nullptr;
+        QPointer<TEdit> edit = abrirEm(ANome, ALugar, raiz, cadastro);
+        if (!edit)
+            return false;
+        if (escolher(edit) != ATexto) {
+            fechar();
+            return false;
+        }
+        dialogs.clearMessages();
+        QMap<QWidget *, QString> esperados;
+        bool difere = false;
+        for (auto [controle, valor] : propostosEm(raiz, APropostas).asKeyValueRange()) {
+            esperados.insert(controle, doOutro.value(controle->objectName()));
+            difere = difere || valor != doOutro.value(controle->objectName());
+        }
+        redigitar(edit, outro, Qt::Key_Return);
+        dialogs.clearMessages();
+        if (difere)
+            conferir(esperados,
+                     mostrados(esperados.keys()),
+                     onde,
+                     QStringLiteral("once typed over with \"") + outro
+                         + QStringLiteral("\" and chosen with Enter (its own proposal)"));
+        fechar();
+        return difere;
     }
 
     QStringList m_faltas;
@@ -266,6 +472,41 @@ TEST_F(ConfirmedLookupTest, ASavesConfirmationOfATypedLookupKeepsWhatTheClerkSet
             << lugar << "\n"
             << alcancados.join(u'\n').toStdString();
     RecordProperty("lookupsConfirmed", int(alcancados.size()));
+}
+
+// Every registered window: each lookup whose pick proposes values in a new record, chosen. With
+// each proposal then set by the clerk, the lookup typed over and chosen again with Enter, then
+// typed over and left with Tab, and the save: the clerk's values stay all the way. With the
+// proposals left alone, the lookup typed over with another record and Enter: the proposals follow
+// the new choice.
+TEST_F(ConfirmedLookupTest, ALookupTypedOverKeepsWhatTheClerkSetAndRenewsWhatHeLeftAlone)
+{
+    QStringList mantidos;
+    QStringList renovados;
+    for (const QString &nome : RegisteredWindowNames())
+        for (const TLugar &lugar : lugares(nome)) {
+            QString texto;
+            const QList<QString> nomes = propostas(nome, lugar, texto);
+            if (nomes.isEmpty())
+                continue;
+            const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
+            if (retomadaComValores(nome, lugar, texto, nomes))
+                mantidos << onde;
+            if (retomadaSemValores(nome, lugar, texto, nomes))
+                renovados << onde;
+        }
+    EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
+    for (const char *lugar : { "TFormCadastroEntradasEstoque / EditServico",
+                               "TFormCadastroTokenAcesso / EditListaPrazoExpiracao" }) {
+        EXPECT_TRUE(mantidos.contains(QString::fromUtf8(lugar)))
+            << lugar << "\n"
+            << mantidos.join(u'\n').toStdString();
+        EXPECT_TRUE(renovados.contains(QString::fromUtf8(lugar)))
+            << lugar << "\n"
+            << renovados.join(u'\n').toStdString();
+    }
+    RecordProperty("lookupsKept", int(mantidos.size()));
+    RecordProperty("lookupsRenewed", int(renovados.size()));
 }
 
 // A clerk's road through one window, ending in its save; what the body carries is checked there.
@@ -515,7 +756,6 @@ public:
         EXPECT_EQ(corpo.value(QStringLiteral("idAgencia")).toInteger(), 1050);
         EXPECT_EQ(corpo.value(QStringLiteral("numero")).toInteger(), 77);
     }
-
     // --- Service orders: a kit's members ------------------------------------------------------
     // The seed's open order 8700: a kit (401) chosen, its staff, assistant and company typed
     // without Enter: each member goes with the staff, assistant and company typed.
@@ -523,8 +763,66 @@ public:
     // The kit itself typed without Enter too: it is known as a kit once the save confirmed it.
     void kitDigitadoComPesquisasSemEnter() { kitComPesquisasSemEnter(false); }
 
+    // --- Service orders: the deceased and its automatic items -------------------------------
+    // The seed's open order 8700: a deceased with a contract chosen with Enter (its automatic
+    // item added), then another typed over it without Enter: the save refuses while the former's
+    // item is in the order; chosen with Enter, the item goes and the order is saved without it.
+    void falecidoRedigitadoSemEnter()
+    {
+        const auto pessoa = [](int AId, int AContrato) {
+            return FakeReply::json(
+                QStringLiteral(R"({"id":%1,"nome":"FALECIDO %1","numeroContrato":%2,)"
+                               R"("dataNascimento":"1950-01-01T00:00:00.000Z"})")
+                    .arg(AId)
+                    .arg(AContrato)
+                    .toStdString());
+        };
+        demo.backend().on("GET", "/pessoa/pesquisa/777", pessoa(777, 1234));
+        demo.backend().on("GET", "/pessoa/pesquisa/778", pessoa(778, 0));
+        demo.backend().on("GET",
+                          "/carencia/texto-carencia/777",
+                          FakeReply::json(R"({"id":1,"texto":"SEM CARÊNCIA","porcentagem":100,)"
+                                          R"("idItemCarencia":0})"));
+        demo.backend().on("GET",
+                          "/servico-ordem-servico/falecido/777",
+                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                          R"({"idServico":402,"nomeServico":"A",)"
+                                          R"("valorAplicado":120,"porcentagemAplicada":100,)"
+                                          R"("idItemCarencia":0}]})"));
+        TFormCadastroOrdemServico *ordem = abrirOrdem();
+        ASSERT_NE(ordem, nullptr);
+        ShowGroup(ordem, QStringLiteral("Informações do Óbito"));
+        TEdit *falecido = ordem->FormObito->EditPessoaFalecido;
+        escolherComEnter(falecido, QStringLiteral("777"));
+        avisos();
+        ASSERT_TRUE(ordem->FormItens->existemServicosFalecido());
+        digitarSemEnter(falecido, QStringLiteral("778"));
+        dialogs.answerQuestions({ kNo, kNo });
+        clicar(ordem->SpeedButtonSalvar);
+        // The lookup's own warning before it looks the text up, then the refusal.
+        EXPECT_EQ(avisos().value(1),
+                  QStringLiteral(
+                      "WARNING:O falecido foi alterado sem ser escolhido: os serviços incluídos "
+                      "automaticamente ainda são do falecido anterior. Escolha o falecido com "
+                      "Enter para que os serviços o acompanhem."));
+        EXPECT_FALSE(demo.backend().last("POST", "/ordem-servico/complex"));
+        escolherComEnter(falecido, QStringLiteral("778"));
+        avisos();
+        dialogs.answerQuestions({ kNo, kNo });
+        clicar(ordem->SpeedButtonSalvar);
+        EXPECT_EQ(avisos().value(0), kSuccess);
+        QStringList servicos;
+        for (const QJsonValue &bloco :
+             listOf(ultimoPost("/ordem-servico/complex"), "servicoOrdemServicos"))
+            for (const QJsonValue &item : listOf(bloco.toObject(), "itemOrdemServicos"))
+                servicos << QString::number(
+                    item.toObject().value(QStringLiteral("idServico")).toInteger());
+        EXPECT_EQ(servicos, QStringList { QStringLiteral("404") });
+    }
+
 private:
-    void kitComPesquisasSemEnter(bool AServicoEscolhido)
+    // The seed's open order 8700, opened from its list.
+    TFormCadastroOrdemServico *abrirOrdem()
     {
         demo.backend().on("GET",
                           "/ordem-servico",
@@ -532,11 +830,21 @@ private:
                                           R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
                                           R"("codigoStatus":"A","status":"ABERTA"}]})"));
         auto *ordem = abrir<TFormCadastroOrdemServico>("TFormCadastroOrdemServico");
-        ASSERT_NE(ordem, nullptr);
+        if (!ordem)
+            return nullptr;
         SearchUntilEditableRow(ordem);
         TFrameBaseAdapterCadastro *linha = FirstEditableRow(ordem->VertScrollBoxDados);
-        ASSERT_NE(linha, nullptr);
+        EXPECT_NE(linha, nullptr);
+        if (!linha)
+            return nullptr;
         clicar(linha->SpeedButtonEdit);
+        return ordem;
+    }
+
+    void kitComPesquisasSemEnter(bool AServicoEscolhido)
+    {
+        TFormCadastroOrdemServico *ordem = abrirOrdem();
+        ASSERT_NE(ordem, nullptr);
         ShowGroup(ordem, QStringLiteral("Serviços"));
         ShowGroup(ordem->FormServicos, QStringLiteral("Itens do Serviço"));
         TFormSubCadastroItemOrdemServico *itens = ordem->FormItens;
@@ -592,6 +900,8 @@ const TCaminho kCaminhos[] = {
     { "AccountKindLeftWithTabThenItsBankDataTyped", &ClerksRoadTest::contaComTipoSemEnter },
     { "StoredStockItemServiceTypedWithoutEnter",
       &ClerksRoadTest::entradaGuardadaComServicoSemEnter },
+    { "DeceasedTypedOverWithoutEnterWhileTheFormersItemsStay",
+      &ClerksRoadTest::falecidoRedigitadoSemEnter },
 };
 
 INSTANTIATE_TEST_SUITE_P(Caminho,
@@ -601,17 +911,14 @@ INSTANTIATE_TEST_SUITE_P(Caminho,
 
 // A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
 // lookup's text typed over and left with Tab, as a clerk corrects a code. The first key clears the
-// lookup, and its pick reaction, told of the clear as the clerk's own act, takes back what it
-// proposed: it empties the value the clerk set since, which is no proposal any more. The save's
-// confirmation of the new text then proposes nothing (rightly), so what goes is neither the
-// clerk's value nor a proposal: the stock item at 0,00, the token refused for a limit date the
-// clerk had set.
+// lookup, and its pick takes back only what still shows its proposal: the value the clerk set
+// stays, and goes with the save (the stock item at 10,00, the token with the clerk's limit date).
 class LookupTypedOverAfterEnterTest : public ClerksRoadTest
 {
 };
 
 TEST_F(LookupTypedOverAfterEnterTest,
-       DISABLED_StockItemServiceChosenValueTypedThenServiceTypedOverKeepsTheValue)
+       StockItemServiceChosenValueTypedThenServiceTypedOverKeepsTheValue)
 {
     TFormCadastroEntradasEstoque *entrada = novaEntrada();
     ASSERT_NE(entrada, nullptr);
@@ -627,8 +934,7 @@ TEST_F(LookupTypedOverAfterEnterTest,
     EXPECT_EQ(salvarEntrada(entrada), QStringList { QStringLiteral("403 2x10=20") });
 }
 
-TEST_F(LookupTypedOverAfterEnterTest,
-       DISABLED_TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
+TEST_F(LookupTypedOverAfterEnterTest, TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
 {
     auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
     ASSERT_NE(token, nullptr);

@@ -454,7 +454,8 @@ TEST_F(FormCadastroPlanoTest, ServiceChosenOnANewRowFillsItAndIndexAndValueFollo
     typeText(sub->EditValor, QStringLiteral("75"));
     EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,2500"));
 
-    // Cleared: the three edits the service filled are emptied; a typed value leaves the index.
+    // Cleared: the edits that still show what the service proposed are emptied; the value the
+    // clerk typed stays his, and a value typed then leaves the index.
     sub->EditServico->setFocus();
     sub->EditServico->clear();
     typeText(sub->EditServico, QString());
@@ -465,7 +466,8 @@ TEST_F(FormCadastroPlanoTest, ServiceChosenOnANewRowFillsItAndIndexAndValueFollo
     EXPECT_DOUBLE_EQ(sub->ValorServico(), 0);
     EXPECT_TRUE(sub->EditUtilizacao->text().isEmpty());
     EXPECT_TRUE(sub->EditListaTipoUtilizacao->text().isEmpty());
-    EXPECT_TRUE(sub->EditValor->text().isEmpty());
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("75,00"));
+    sub->EditValor->clear();
     typeText(sub->EditValor, QStringLiteral("80"));
     EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,2500"));
 }
