@@ -386,15 +386,23 @@ void BM_OpenServiceOrder(benchmark::State &AState)
 }
 BENCHMARK(BM_OpenServiceOrder)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+// The window of that class opened as its menu item opens it, once the reads of its opening have
+// ended; null when it did not open.
+template<class F>
+F *openWindow(const char *AFormClass)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    const QString formClass = QString::fromLatin1(AFormClass);
+    application.OpenForm(nullptr, formClass);
+    serveUntilIdle();
+    return dynamic_cast<F *>(application.FormOpened(formClass));
+}
+
 // The receipt screen opened from the menu on contract 1001 (id 750), its instalments and the
 // proposed payment line in; null when it did not get there.
 TFormViewRecebimentoContrato *openReceiptScreen()
 {
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    const QString formClass = QStringLiteral("TFormViewRecebimentoContrato");
-    application.OpenForm(nullptr, formClass);
-    serveUntilIdle();
-    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(application.FormOpened(formClass));
+    auto *view = openWindow<TFormViewRecebimentoContrato>("TFormViewRecebimentoContrato");
     if (!view)
         return nullptr;
     view->ExecuteAndDisableControl(750);
@@ -463,11 +471,7 @@ void BM_NewContract(benchmark::State &AState)
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    const QString formClass = QStringLiteral("TFormCadastroContrato");
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    application.OpenForm(nullptr, formClass);
-    serveUntilIdle();
-    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
+    auto *form = openWindow<TFormBaseCadastro>("TFormCadastroContrato");
     if (!form) {
         AState.SkipWithError("the window did not open");
         return;
@@ -504,11 +508,7 @@ void reopenOrder(FakeStore &AStore, std::int64_t AId)
 // null when it did not get there.
 TFormCadastroOrdemServico *newServiceOrder()
 {
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    const QString formClass = QStringLiteral("TFormCadastroOrdemServico");
-    application.OpenForm(nullptr, formClass);
-    serveUntilIdle();
-    auto *form = dynamic_cast<TFormCadastroOrdemServico *>(application.FormOpened(formClass));
+    auto *form = openWindow<TFormCadastroOrdemServico>("TFormCadastroOrdemServico");
     if (!form)
         return nullptr;
     form->SpeedButtonNovo->click();
@@ -556,11 +556,7 @@ void BM_OrderClosed(benchmark::State &AState)
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    const QString formClass = QStringLiteral("TFormCadastroOrdemServico");
-    application.OpenForm(nullptr, formClass);
-    serveUntilIdle();
-    auto *form = dynamic_cast<TFormCadastroOrdemServico *>(application.FormOpened(formClass));
+    auto *form = openWindow<TFormCadastroOrdemServico>("TFormCadastroOrdemServico");
     if (!form) {
         AState.SkipWithError("the window did not open");
         return;
