@@ -31,6 +31,14 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.View.RecebimentoContrato.h"
+#include "App.Adapter.Frame.OrdemServico.h"
+#include "App.Form.Cadastro.OrdemServico.h"
+#include "App.Form.SubCadastro.ObitoOrdemServico.h"
+#include "App.Lib.Button.h"
+#include "App.Lib.FormMenuPrint.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.Menu.Grupo.h"
+#include "FakeStore.h"
 #include "MemTable.h"
 #include "SpeedButton.h"
 #include "Common.Dto.Empresa.h"
@@ -45,7 +53,10 @@
 
 #include "BenchMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -62,16 +73,19 @@ namespace {
 
 constexpr int kLatencyMs = 50;
 
-// Messages are recorded, never shown; a question is answered "NÃO".
+// Messages are recorded, never shown; a question is answered "NÃO", but those listed in Yes.
 class TRecordedMessages final : public TMessageDisplay
 {
 public:
     int Show(const TMessageRequest &ARequest) override
     {
         Shown << ARequest.Message;
-        return ARequest.Kind == TMessageType::mtQuestion ? mrNo : mrOk;
+        if (ARequest.Kind != TMessageType::mtQuestion)
+            return mrOk;
+        return Yes.contains(ARequest.Message) ? mrYes : mrNo;
     }
     QStringList Shown;
+    QStringList Yes;
 };
 
 // The stand-in back end served from the repository's seed, the connection pointed at it and the
@@ -212,9 +226,12 @@ void BM_Login(benchmark::State &AState)
         login->EditLogin->setText(QStringLiteral("demo"));
         login->EditSenha->setText(QStringLiteral("demo1234"));
         counter.start();
+        // The window reads on a worker.
         login->RectangleLogar->OnClick(nullptr);
+        serveUntil([&login] { return !login->IsAguardando(); });
         login->ComboBoxEmpresa->setItemIndex(1);
         login->RectangleAcessar->OnClick(nullptr);
+        serveUntil([&login] { return !login->IsAguardando(); });
         const auto menus = TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSistema();
         counter.stop(AState);
         if (!menus || menus->empty() || !login->IsLogado())
@@ -369,15 +386,23 @@ void BM_OpenServiceOrder(benchmark::State &AState)
 }
 BENCHMARK(BM_OpenServiceOrder)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+// The window of that class opened as its menu item opens it, once the reads of its opening have
+// ended; null when it did not open.
+template<class F>
+F *openWindow(const char *AFormClass)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    const QString formClass = QString::fromLatin1(AFormClass);
+    application.OpenForm(nullptr, formClass);
+    serveUntilIdle();
+    return dynamic_cast<F *>(application.FormOpened(formClass));
+}
+
 // The receipt screen opened from the menu on contract 1001 (id 750), its instalments and the
 // proposed payment line in; null when it did not get there.
 TFormViewRecebimentoContrato *openReceiptScreen()
 {
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    const QString formClass = QStringLiteral("TFormViewRecebimentoContrato");
-    application.OpenForm(nullptr, formClass);
-    serveUntilIdle();
-    auto *view = dynamic_cast<TFormViewRecebimentoContrato *>(application.FormOpened(formClass));
+    auto *view = openWindow<TFormViewRecebimentoContrato>("TFormViewRecebimentoContrato");
     if (!view)
         return nullptr;
     view->ExecuteAndDisableControl(750);
@@ -446,11 +471,7 @@ void BM_NewContract(benchmark::State &AState)
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    const QString formClass = QStringLiteral("TFormCadastroContrato");
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    application.OpenForm(nullptr, formClass);
-    serveUntilIdle();
-    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
+    auto *form = openWindow<TFormBaseCadastro>("TFormCadastroContrato");
     if (!form) {
         AState.SkipWithError("the window did not open");
         return;
@@ -467,6 +488,117 @@ void BM_NewContract(benchmark::State &AState)
     });
 }
 BENCHMARK(BM_NewContract)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Order AId open again in the stand-in, as it was seeded.
+void reopenOrder(FakeStore &AStore, std::int64_t AId)
+{
+    const QString resource = QStringLiteral("/ordem-servico");
+    QJsonArray rows = AStore.rows(resource);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        QJsonObject row = rows.at(index).toObject();
+        if (row.value(QStringLiteral("id")).toInteger() != AId)
+            continue;
+        row.insert(QStringLiteral("listaStatus"), 8601);
+        rows.replace(index, row);
+    }
+    AStore.replace(resource, rows);
+}
+
+// The service order window on a new order, its death group shown and a new death record open;
+// null when it did not get there.
+TFormCadastroOrdemServico *newServiceOrder()
+{
+    auto *form = openWindow<TFormCadastroOrdemServico>("TFormCadastroOrdemServico");
+    if (!form)
+        return nullptr;
+    form->SpeedButtonNovo->click();
+    serveUntilIdle();
+    for (const auto &button : form->ListMenuGrupo())
+        if (button->Text() == QStringLiteral("Informações do Óbito"))
+            button->Click();
+    serveUntilIdle();
+    form->FormObito->SpeedButtonNovo->click();
+    serveUntilIdle();
+    return form;
+}
+
+// The deceased of a new order chosen, until the waiting period is read and the automatic
+// services are in; two people with contracts chosen in turn.
+void BM_DeceasedChosen(benchmark::State &AState)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    TFormCadastroOrdemServico *form = newServiceOrder();
+    if (!form) {
+        AState.SkipWithError("the new order did not get ready");
+        return;
+    }
+    TItemControl *falecido
+        = form->FormObito->Presenter()->FindItemControl(QStringLiteral("EditPessoaFalecido"));
+    measureSteps(AState, "the deceased was not taken", [form, falecido](int AIteration) {
+        const std::int64_t id = AIteration % 2 == 1 ? 1570 : 2;
+        falecido->SetValueControl(QString::number(id));
+        const bool taken = serveUntilIdle() && form->FormObito->IdPessoaFalecido() == id;
+        // Another deceased takes the former one's services away, as the clerk is warned.
+        environment().messages->Shown.removeAll(
+            QStringLiteral("WARNING:Ao alterar o falecido, será deletado todos os serviços do "
+                           "contrato e adicionais que foram incluídos automaticamente."));
+        return taken;
+    });
+}
+BENCHMARK(BM_DeceasedChosen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Order 8700 (a deceased with a contract) closed from its row's menu, no charges generated, until
+// the list is read again; the order is opened again in the stand-in between two (no request).
+void BM_OrderClosed(benchmark::State &AState)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    auto *form = openWindow<TFormCadastroOrdemServico>("TFormCadastroOrdemServico");
+    if (!form) {
+        AState.SkipWithError("the window did not open");
+        return;
+    }
+    form->SearchEditButtonPesquisar->click();
+    serveUntilIdle();
+    const QString fechar = QStringLiteral("QUESTION:Deseja fechar a ordem de serviço?");
+    const QString sucesso = QStringLiteral("SUCCESSOperação realizada com sucesso.");
+    FakeStore &store = environment().demo.store();
+    environment().messages->Yes = QStringList { fechar };
+    measureSteps(AState, "the order was not closed", [form, &store, &fechar, &sucesso](int) {
+        reopenOrder(store, 8700);
+        auto *row = dynamic_cast<TOrdemServicoFrameAdapter *>(rowOf(*form, 8700));
+        if (!row)
+            return false;
+        row->SpeedButtonMenuLateral->click();
+        serveUntilIdle();
+        FlushDeletes();
+        TFormMenuPrint *menu = nullptr;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *found = dynamic_cast<TFormMenuPrint *>(widget))
+                menu = found;
+        if (!menu)
+            return false;
+        bool clicked = false;
+        for (TSimpleButton *button : menu->Buttons())
+            if (button->Text() == QStringLiteral("Fechar O.S")) {
+                button->Rectangle()->OnClick(button->Rectangle());
+                clicked = true;
+                break;
+            }
+        const bool ended = clicked && serveUntilIdle();
+        QStringList &shown = environment().messages->Shown;
+        const bool closed = shown.removeAll(sucesso) == 1;
+        shown.removeAll(fechar);
+        shown.removeAll(QStringLiteral("QUESTION:Deseja gerar os boletos de cobrança?"));
+        shown.removeAll(QStringLiteral("QUESTION:Deseja alterar o titular falecido?"));
+        return ended && closed;
+    });
+    environment().messages->Yes.clear();
+}
+BENCHMARK(BM_OrderClosed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 

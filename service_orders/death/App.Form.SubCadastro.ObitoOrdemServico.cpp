@@ -211,6 +211,9 @@ void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APesso
         return;
     LabelQuantidadeParcelasAbertas->setVisible(true);
     if (APessoa->NumeroContrato > 0) {
+        // The contract's services need nothing the carência brings: their read goes beside it.
+        if (AEscolhido && ProcInserirServicos && ProcAdiantarServicos)
+            ProcAdiantarServicos(APessoa->Id);
         lerTextoCarencia(APessoa->Id);
         LayoutInformacoesFalecido->setVisible(true);
         LabelNumeroContrato->setText(QString::number(APessoa->NumeroContrato));

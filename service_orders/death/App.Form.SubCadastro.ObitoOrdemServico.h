@@ -104,6 +104,8 @@ public:
 
     // Adds the deceased's services to the order (main thread; its request runs on a worker).
     std::function<void()> ProcInserirServicos;
+    // Sends the read ProcInserirServicos makes for that deceased ahead, beside the carência's.
+    std::function<void(std::int64_t AIdPessoaFalecido)> ProcAdiantarServicos;
     // Removes the services added for a former deceased: the user chose a person without a
     // contract.
     std::function<void()> ProcRemoverServicos;

@@ -234,6 +234,7 @@ TFormCadastroOrdemServico::~TFormCadastroOrdemServico()
         FormObito->ProcCallTextoCarencia = nullptr;
         FormObito->ProcVerificarServicos = nullptr;
         FormObito->ProcInserirServicos = nullptr;
+        FormObito->ProcAdiantarServicos = nullptr;
         FormObito->ProcRemoverServicos = nullptr;
     }
     m_resumo.reset();
@@ -277,6 +278,9 @@ void TFormCadastroOrdemServico::FormCreate()
                 "adicionais que foram incluídos automaticamente."));
     };
     FormObito->ProcInserirServicos = [this] { inserirServicosFalecido(); };
+    FormObito->ProcAdiantarServicos = [this](std::int64_t AIdPessoaFalecido) {
+        FormItens->adiantarServicosPeloFalecido(AIdPessoaFalecido, DateEditData->date());
+    };
     FormObito->ProcRemoverServicos = [this] { removerServicosFalecido(); };
 
     TFormBaseCadastro::FormCreate();

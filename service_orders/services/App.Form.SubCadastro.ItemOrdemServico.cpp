@@ -383,6 +383,12 @@ void TFormSubCadastroItemOrdemServico::removerServicosPeloFalecido()
     calcularTotal();
 }
 
+void TFormSubCadastroItemOrdemServico::adiantarServicosPeloFalecido(std::int64_t AIdPessoaFalecido,
+                                                                    TDateTime ADataCompetencia)
+{
+    presenter().adiantarServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
+}
+
 bool TFormSubCadastroItemOrdemServico::inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido,
                                                                    TDateTime ADataCompetencia)
 {

@@ -64,6 +64,8 @@ public:
     // The deceased's services added to the list (see the presenter), the list shown again and
     // the totals recomputed. A failed read raises and changes nothing.
     bool inserirServicosPeloFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+    // Their read sent ahead (see the presenter).
+    void adiantarServicosPeloFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
     // The rows added automatically removed (see the presenter), the list shown again and the
     // totals recomputed.
     void removerServicosPeloFalecido();

@@ -2,6 +2,7 @@
 
 #include "App.Lib.Application.h"
 #include "App.Lib.Centavos.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Service.Servico.h"
 #include "App.Service.ServicoOrdemServico.h"
@@ -360,14 +361,53 @@ void TItemOrdemServicoPresenter::removerServicosFalecido()
         Delete(idRegistro);
 }
 
+namespace {
+
+using TServicosFalecido = std::optional<TObjectList<TItemFalecidoServicoDto>>;
+
+TServicosFalecido lerServicosFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia)
+{
+    TServicoOrdemServicoService service;
+    return service.fillServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
+}
+
+} // namespace
+
+struct TItemOrdemServicoPresenter::TServicosAdiantados
+{
+    std::int64_t IdPessoaFalecido;
+    double DataCompetencia;
+    TValueReadAhead<TServicosFalecido> Leitura;
+};
+
+// A read sent ahead and not taken is let go.
+TItemOrdemServicoPresenter::~TItemOrdemServicoPresenter() = default;
+
+void TItemOrdemServicoPresenter::adiantarServicosByFalecido(std::int64_t AIdPessoaFalecido,
+                                                            TDateTime ADataCompetencia)
+{
+    m_servicosAdiantados.reset();
+    m_servicosAdiantados.reset(new TServicosAdiantados {
+        AIdPessoaFalecido,
+        ADataCompetencia.Value(),
+        TValueReadAhead<TServicosFalecido>([AIdPessoaFalecido, ADataCompetencia] {
+            return lerServicosFalecido(AIdPessoaFalecido, ADataCompetencia);
+        }) });
+}
+
 bool TItemOrdemServicoPresenter::inserirServicosByFalecido(std::int64_t AIdPessoaFalecido,
                                                            TDateTime ADataCompetencia)
 {
-    std::optional<TObjectList<TItemFalecidoServicoDto>> servicos;
-    runOffMainThread([&servicos, AIdPessoaFalecido, ADataCompetencia] {
-        TServicoOrdemServicoService service;
-        servicos = service.fillServicosByFalecido(AIdPessoaFalecido, ADataCompetencia);
-    });
+    TServicosFalecido servicos;
+    const std::unique_ptr<TServicosAdiantados> adiantados = std::move(m_servicosAdiantados);
+    if (adiantados && adiantados->IdPessoaFalecido == AIdPessoaFalecido
+        && adiantados->DataCompetencia == ADataCompetencia.Value()) {
+        servicos = adiantados->Leitura.Take();
+    } else {
+        runOffMainThread([&servicos, AIdPessoaFalecido, ADataCompetencia] {
+            servicos = lerServicosFalecido(AIdPessoaFalecido, ADataCompetencia);
+        });
+    }
 
     // The read succeeded: the automatic rows of the former deceased go.
     removerServicosFalecido();

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TItemFalecidoServicoDto;
@@ -36,6 +37,7 @@ class TItemOrdemServicoPresenter final : public TSubCadastroPresenterOf<TItemOrd
 {
 public:
     TItemOrdemServicoPresenter();
+    ~TItemOrdemServicoPresenter() override;
 
     // The carência facts of the row being saved, set by the item window before each save.
     QString NomeCarencia;
@@ -79,7 +81,12 @@ public:
     // removes a row (their trips with them, the stored ids into the remove lists) and the new
     // rows appended, kits expanded. A failed read raises and leaves every row as it was. True
     // when an added service carries a carência.
+    // The read is the one sent ahead for the same deceased and date, when there is one.
     bool inserirServicosByFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
+    // Sends the read of the deceased's services ahead, beside the other reads the choice of the
+    // deceased makes: it needs nothing they bring. A read sent ahead before and not taken is let
+    // go.
+    void adiantarServicosByFalecido(std::int64_t AIdPessoaFalecido, TDateTime ADataCompetencia);
     // The rows added automatically removed as the user removes a row (their trips with them, the
     // stored ids into the remove lists).
     void removerServicosFalecido();
@@ -100,6 +107,9 @@ protected:
     void afterUpdateInfoRegistroFK() override;
 
 private:
+    struct TServicosAdiantados;
+    std::unique_ptr<TServicosAdiantados> m_servicosAdiantados;
+
     // Appends one item row from the given values, in the block whose items are shown, and posts
     // it; returns its ID_REGISTRO.
     std::int64_t appendItem(std::int64_t AIdServico,

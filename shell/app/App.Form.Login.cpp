@@ -1,5 +1,6 @@
 #include "App.Form.Login.h"
 
+#include "AniIndicator.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ForcaSenha.h"
@@ -12,6 +13,7 @@
 #include "App.Presenter.Login.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.Usuario.h"
+#include "Common.Lib.Utils.h"
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FormatSettings.h"
@@ -21,7 +23,9 @@
 #include "Shapes.h"
 #include "StyleIcons.h"
 
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace {
@@ -196,6 +200,11 @@ TFormLogin::TFormLogin(QWidget *AParent)
     RectangleAcessar->setMargins(0, 5, 0, 0);
     RectangleAcessar->setPositionY(80);
 
+    AniIndicatorLoading = new TAniIndicator(Rectangle1, QStringLiteral("AniIndicatorLoading"));
+    AniIndicatorLoading->setAlign(TAlignLayout::Center);
+    AniIndicatorLoading->setEnabled(false);
+    AniIndicatorLoading->setVisible(false);
+
     EditLogin->OnEnter = [this](QObject *) { TAppUtils::EntraEdit(EditLogin); };
     EditLogin->OnExit = [this](QObject *) { TAppUtils::SaiEdit(EditLogin); };
     EditSenha->OnEnter = [this](QObject *) { TAppUtils::EntraEdit(EditSenha); };
@@ -263,38 +272,90 @@ void TFormLogin::EditSenhaKeyDown(int &AKey)
 
 void TFormLogin::RectangleLogarClick()
 {
-    if (!LayoutLogin->isEnabled())
+    if (!LayoutLogin->isEnabled() || IsAguardando())
         return;
-    std::unique_ptr<TLoginPresenter> presenter;
     try {
         TServiceConnection::GetInstance().SetIdEmpresa(0);
-        presenter = TBasePresenter::Create<TLoginPresenter>();
+        // Read through on the worker; let go with the attempt, on the main thread.
+        std::shared_ptr<TLoginPresenter> presenter = TBasePresenter::Create<TLoginPresenter>();
+        const QString login = EditLogin->text();
         // The same digest as the password change sends, so that a changed password logs in.
-        TObjectList<TEmpresaDto> empresas
-            = presenter->Logar(EditLogin->text(), DigestSenha(EditSenha->text()));
-        presenter.reset();
-        if (empresas.empty())
-            return;
-        LayoutLogin->setEnabled(false);
-        RectangleEmpresa->setEnabled(true);
-        if (FIdUsuarioLogado != 0) {
-            RectangleAcessarClick();
-            return;
-        }
-        const bool single = empresas.size() == 1;
-        FillComboEmpresa(std::move(empresas));
-        if (single) {
-            ComboBoxEmpresa->setItemIndex(1);
-            RectangleAcessarClick();
-        }
+        const QString senha = DigestSenha(EditSenha->text());
+        auto empresas = std::make_shared<TObjectList<TEmpresaDto>>();
+        aguardar(
+            { LayoutLogin },
+            [presenter, login, senha, empresas] { *empresas = presenter->Logar(login, senha); },
+            [this, presenter, empresas](std::exception_ptr AFalha) {
+                logado(std::move(*empresas), presenter->StatusCode(), AFalha);
+            });
     } catch (...) {
-        const QString message = TDravikHandleException::MessageOf(std::current_exception());
-        if (presenter && presenter->StatusCode() == StatusTrocaSenha)
+        logado({}, 0, std::current_exception());
+    }
+}
+
+void TFormLogin::aguardar(std::initializer_list<QWidget *> AHeld,
+                          std::function<void()> AWork,
+                          std::function<void(std::exception_ptr)> ADone)
+{
+    const int tentativa = ++m_tentativa;
+    m_espera = std::make_unique<TBusySign>(*this, AHeld);
+    const QPointer<TFormLogin> self(this);
+    auto work = std::make_shared<std::function<void()>>(std::move(AWork));
+    auto done = std::make_shared<std::function<void(std::exception_ptr)>>(std::move(ADone));
+    auto falha = std::make_shared<std::exception_ptr>();
+    TUtils::CustomThread(
+        {},
+        [work, falha] {
+            try {
+                (*work)();
+            } catch (...) {
+                *falha = std::current_exception();
+            }
+        },
+        [self, tentativa, work, done, falha](bool) {
+            // What the steps hold (the presenter) goes here, on the main thread.
+            const auto release = qScopeGuard([&work, &done] {
+                *work = nullptr;
+                *done = nullptr;
+            });
+            if (!self || self->m_tentativa != tentativa)
+                return;
+            self->m_espera.reset();
+            (*done)(*falha);
+        },
+        [](const TWorkerThread &sender) {
+            TAppUtils::HandleTerminateThread(sender.FatalException());
+        },
+        {});
+}
+
+void TFormLogin::logado(TObjectList<TEmpresaDto> AEmpresas,
+                        int AStatusCode,
+                        std::exception_ptr AFalha)
+{
+    if (AFalha) {
+        const QString message = TDravikHandleException::MessageOf(AFalha);
+        if (AStatusCode == StatusTrocaSenha)
             trocarSenha(message);
         else
             TAppUtils::MessageSystem(message);
         if (EditLogin->isEnabled() && EditLogin->isVisible())
             EditLogin->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (AEmpresas.empty())
+        return;
+    LayoutLogin->setEnabled(false);
+    RectangleEmpresa->setEnabled(true);
+    if (FIdUsuarioLogado != 0) {
+        RectangleAcessarClick();
+        return;
+    }
+    const bool single = AEmpresas.size() == 1;
+    FillComboEmpresa(std::move(AEmpresas));
+    if (single) {
+        ComboBoxEmpresa->setItemIndex(1);
+        RectangleAcessarClick();
     }
 }
 
@@ -323,9 +384,11 @@ void TFormLogin::FillComboEmpresa(TObjectList<TEmpresaDto> AList)
 
 void TFormLogin::RectangleAcessarClick()
 {
+    if (IsAguardando())
+        return;
+    std::int64_t idEmpresa = 0;
     try {
         TApplicationZunta &application = TApplicationZunta::GetInstance();
-        TServiceConnection &connection = TServiceConnection::GetInstance();
         if (FIdUsuarioLogado != 0) {
             const TUsuarioDto *usuario = application.UsuarioLogado();
             if (!usuario || usuario->Id != FIdUsuarioLogado) {
@@ -333,7 +396,7 @@ void TFormLogin::RectangleAcessarClick()
                 return;
             }
             // The company chosen before stays; the token becomes that company's again.
-            connection.SetIdEmpresa(application.EmpresaLogado().Id);
+            idEmpresa = application.EmpresaLogado().Id;
         } else {
             const int index = ComboBoxEmpresa->itemIndex();
             if (ComboBoxEmpresa->count() == 0 || index <= 0 || index > int(m_empresas.size())) {
@@ -343,19 +406,46 @@ void TFormLogin::RectangleAcessarClick()
             const TEmpresaDto &empresa = *m_empresas[std::size_t(index - 1)];
             application.EmpresaLogado().Id = empresa.Id;
             application.EmpresaLogado().Empresa = empresa.Empresa;
-            connection.SetIdEmpresa(empresa.Id);
+            idEmpresa = empresa.Id;
         }
-        FLogado = true;
-        close();
     } catch (...) {
         TAppUtils::MessageSystem(TDravikHandleException::MessageOf(std::current_exception()));
+        return;
     }
+    // The connection reads the company's token.
+    aguardar(
+        { RectangleEmpresa },
+        [idEmpresa] { TServiceConnection::GetInstance().SetIdEmpresa(idEmpresa); },
+        [this](std::exception_ptr AFalha) {
+            if (AFalha) {
+                TAppUtils::MessageSystem(TDravikHandleException::MessageOf(AFalha));
+                return;
+            }
+            FLogado = true;
+            close();
+        });
 }
 
 void TFormLogin::RectangleCancelarClick()
 {
+    // A read still running is dropped: its reply changes nothing here.
+    ++m_tentativa;
+    m_espera.reset();
     FCancelaLogin = true;
     close();
+}
+
+void TFormLogin::ShowBusyIndicator(bool AShown)
+{
+    if (AShown)
+        AniIndicatorLoading->raise();
+    AniIndicatorLoading->setEnabled(AShown);
+    AniIndicatorLoading->setVisible(AShown);
+}
+
+bool TFormLogin::IsBusyIndicatorShown() const
+{
+    return !AniIndicatorLoading->isHidden();
 }
 
 void TFormLogin::ApplyThemeApp()

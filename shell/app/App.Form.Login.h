@@ -4,7 +4,12 @@
 #include "Common.Base.Types.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 
+class TAniIndicator;
 class TComboBox;
 class TEdit;
 class TEmpresaDto;
@@ -25,8 +30,10 @@ QString MensagemTrocaSenha(const QString &AMessage);
 // company (a user with one company skips the choice). A refusal with 422 opens the password
 // change. In same-user mode (after the inactivity lock) only the user who was logged in may go
 // on, and the company chosen before is kept. While it exists the inactivity timer is stopped;
-// its destruction arms the lock and restarts the count. Created through
-// TFormBase::Create<TFormLogin>().
+// its destruction arms the lock and restarts the count. The login and the company's token are
+// read on a worker, the window painting meanwhile: the busy indicator shows once a read lasts,
+// the button that started it is not offered, cancel stays offered and ends the wait (its reply
+// is then dropped). Created through TFormBase::Create<TFormLogin>().
 class TFormLogin final : public TFormBase
 {
 public:
@@ -37,9 +44,13 @@ public:
     void SetIdUsuarioLogado(std::int64_t Value) { FIdUsuarioLogado = Value; }
     bool IsLogado() const { return FLogado; }
     bool IsCancelaLogin() const { return FCancelaLogin; }
+    // A login or a company's token is being read.
+    bool IsAguardando() const { return m_espera != nullptr; }
 
     bool IgnorePermission() override { return true; }
     void ApplyThemeApp() override;
+    void ShowBusyIndicator(bool AShown) override;
+    bool IsBusyIndicatorShown() const override;
 
     TRectangle *RectanglePrincipal;
     TLayout *Layout2;
@@ -63,6 +74,7 @@ public:
     TComboBox *ComboBoxEmpresa;
     TRectangle *RectangleAcessar;
     TLabel *Label2;
+    TAniIndicator *AniIndicatorLoading;
 
 protected:
     void FormCreate() override;
@@ -76,10 +88,21 @@ private:
     void FillComboEmpresa(TObjectList<TEmpresaDto> AList);
     // The password change for a 422 refusal whose text names the user on its third line.
     void trocarSenha(const QString &AMessage);
+    // AWork on a worker (it touches no widget) under the busy sign, AHeld not offered meanwhile;
+    // then, on the main thread, ADone with AWork's failure (null when none) - only while this
+    // attempt is still the window's: not after a cancel or once the window is gone.
+    void aguardar(std::initializer_list<QWidget *> AHeld,
+                  std::function<void()> AWork,
+                  std::function<void(std::exception_ptr)> ADone);
+    // The end of a login attempt, with the companies read or its failure.
+    void logado(TObjectList<TEmpresaDto> AEmpresas, int AStatusCode, std::exception_ptr AFalha);
 
     bool FLogado = false;
     bool FCancelaLogin = false;
     std::int64_t FIdUsuarioLogado = 0;
     // The rows the company choice shows; item i + 1 of the combo is row i.
     TObjectList<TEmpresaDto> m_empresas;
+    // The wait running (its busy sign) and the number of the last attempt started or dropped.
+    std::unique_ptr<TBusySign> m_espera;
+    int m_tentativa = 0;
 };

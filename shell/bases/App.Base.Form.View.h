@@ -71,29 +71,8 @@ public:
     // ended, its failure told. Main thread.
     void NoteListRead(std::weak_ptr<const void> ARead);
     // The busy indicator brought to the front and shown, or hidden and sent back.
-    void ShowBusyIndicator(bool AShown);
-
-    // While one lives, a wait of the window that the main thread makes (a read the window cannot
-    // go on without) shows the busy indicator once it has lasted BusySignDelayMs; the indicator
-    // goes as the wait ends. The controls AHeld, whose rows the wait replaces, are disabled
-    // meanwhile (a click on them is plainly not offered) and then take their own state back.
-    // Main thread; nothing once the window or a control is gone.
-    class TBusySign final
-    {
-    public:
-        explicit TBusySign(TFormBaseView &AForm, std::initializer_list<QWidget *> AHeld = {});
-        ~TBusySign();
-        TBusySign(const TBusySign &) = delete;
-        TBusySign &operator=(const TBusySign &) = delete;
-
-    private:
-        QPointer<TFormBaseView> m_form;
-        QPointer<QTimer> m_timer;
-        bool m_shown = false;
-        // Each control held and whether it was disabled of its own before.
-        std::vector<std::pair<QPointer<QWidget>, bool>> m_held;
-    };
-    static constexpr int BusySignDelayMs = 300;
+    void ShowBusyIndicator(bool AShown) override;
+    bool IsBusyIndicatorShown() const override;
 
 protected:
     explicit TFormBaseView(const QString &AClassName, QWidget *AParent = nullptr);

@@ -236,3 +236,32 @@ TFormBase *TFormBase::OwnerOf(QWidget *AControl)
     }
     return nullptr;
 }
+
+TFormBase::TBusySign::TBusySign(TFormBase &AForm, std::initializer_list<QWidget *> AHeld)
+    : m_form(&AForm)
+    , m_timer(new QTimer(&AForm))
+{
+    for (QWidget *control : AHeld) {
+        m_held.emplace_back(control, control->testAttribute(Qt::WA_ForceDisabled));
+        control->setEnabled(false);
+    }
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer, &QTimer::timeout, &AForm, [this] {
+        // An indicator another wait of the window shows stays that wait's.
+        if (!m_form || m_form->IsBusyIndicatorShown())
+            return;
+        m_shown = true;
+        m_form->ShowBusyIndicator(true);
+    });
+    m_timer->start(BusySignDelayMs);
+}
+
+TFormBase::TBusySign::~TBusySign()
+{
+    delete m_timer.data();
+    for (const auto &[control, disabled] : m_held)
+        if (control)
+            control->setEnabled(!disabled);
+    if (m_shown && m_form)
+        m_form->ShowBusyIndicator(false);
+}

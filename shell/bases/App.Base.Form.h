@@ -10,8 +10,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TRectangle;
 class TSpeedButton;
@@ -99,6 +102,34 @@ public:
     void AddPermissionExtra1(TRectangle *ARectangle);
     void AddPermissionRemover(TRectangle *ARectangle);
     void AddPermissionVisualizar(TRectangle *ARectangle);
+
+    // The window's busy indicator brought to the front and shown, or hidden and sent back; a
+    // window without one shows nothing.
+    virtual void ShowBusyIndicator(bool AShown) { (void)AShown; }
+    virtual bool IsBusyIndicatorShown() const { return false; }
+
+    // While one lives, a wait of the window (a read the window cannot go on without, made while
+    // the main thread waits or on a worker) shows the busy indicator once it has lasted
+    // BusySignDelayMs; the indicator goes as the wait ends. The controls AHeld, whose rows the
+    // wait replaces or whose click would start it again, are disabled meanwhile (a click on them
+    // is plainly not offered) and then take their own state back. Main thread; nothing once the
+    // window or a control is gone.
+    class TBusySign final
+    {
+    public:
+        explicit TBusySign(TFormBase &AForm, std::initializer_list<QWidget *> AHeld = {});
+        ~TBusySign();
+        TBusySign(const TBusySign &) = delete;
+        TBusySign &operator=(const TBusySign &) = delete;
+
+    private:
+        QPointer<TFormBase> m_form;
+        QPointer<QTimer> m_timer;
+        bool m_shown = false;
+        // Each control held and whether it was disabled of its own before.
+        std::vector<std::pair<QPointer<QWidget>, bool>> m_held;
+    };
+    static constexpr int BusySignDelayMs = 300;
 
     // The window a control belongs to: its nearest window ancestor, or the window whose part
     // (MarkPartOf) it lies in while that part is docked or hosted elsewhere; null for none.

@@ -5,17 +5,26 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "Shapes.h"
+#include "WaitFor.h"
 #include "WidgetInput.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 // What a person does in the login window, through its controls.
 namespace LoginSteps {
 
+// Presses the button; a button of the login window returns once what it read has come in (the
+// window reads on a worker).
 inline void press(TRectangle *AButton)
 {
     RealignAll(AButton->window());
+    const QPointer<TFormLogin> login = dynamic_cast<TFormLogin *>(AButton->window());
     clickAt(AButton, AButton->rect().center());
+    if (login)
+        EXPECT_TRUE(waitFor([&login] { return !login || !login->IsAguardando(); }));
 }
 
 // Types the credentials into the two edits and presses "Logar".

@@ -132,7 +132,7 @@ TEST_F(ObitoOrdemServicoTest, ChosenDeceasedShowsContractAgeChargesAndAddsItsSer
 }
 
 // The chosen deceased's waiting-period text is read before the order goes on: the window's busy
-// sign shows meanwhile, and goes once it is in.
+// sign shows meanwhile, and goes once it is in; each read of the choice is made once.
 TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaitingPeriodIsRead)
 {
     const char *const texto = "/carencia/texto-carencia/777";
@@ -155,6 +155,7 @@ TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaiting
         }
     });
     vigia.start(5);
+    demo.backend().clearRequests();
     escolher(falecido(1234, 0, 0, false));
     held.release();
     waitIdle();
@@ -162,6 +163,11 @@ TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaiting
     EXPECT_TRUE(ocupada);
     EXPECT_TRUE(obito->AniIndicatorLoading->isHidden());
     EXPECT_EQ(obito->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA DE 90 DIAS"));
+    // Each read of the choice once: the person, the waiting period, the automatic services.
+    EXPECT_EQ(demo.backend().count("GET", "/pessoa/pesquisa/777"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", texto), 1u);
+    EXPECT_EQ(demo.backend().count("GET", "/servico-ordem-servico/falecido/777"), 1u);
+    EXPECT_EQ(itens(), 1);
 }
 
 TEST_F(ObitoOrdemServicoTest, WithoutChargesOrContractTheLabelSaysSoAndNothingIsAdded)

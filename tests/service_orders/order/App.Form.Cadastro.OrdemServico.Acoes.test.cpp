@@ -3,6 +3,7 @@
 #include "AniIndicator.h"
 #include "App.Adapter.Frame.OrdemServico.h"
 #include "App.Base.Adapter.h"
+#include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
 #include "App.Form.SubCadastro.ServicoOrdemServico.h"
 #include "App.Lib.Button.h"
@@ -19,6 +20,7 @@
 #include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
+#include "MemTable.h"
 #include "Memo.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
@@ -312,6 +314,117 @@ TEST_F(OrdemServicoAcoesTest, AfterAClosingFromTheRowMenuTheWindowStaysUsableAnd
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("QUESTION:Deseja alterar o usuário logado?") });
     EXPECT_EQ(passos, (std::vector<std::string> { "logar 0", "loadMenu" }));
+}
+
+// Closing an order waits for the back end: while the closing's reply is held the wait covers the
+// window (its rows' menus are not offered) and the window's busy sign shows; the closing and the
+// list's read go once each, and the sign and the wait go once the reply is in.
+TEST_F(OrdemServicoAcoesTest, AClosingWaitingForItsReplyShowsTheBusySignAndIsSentOnce)
+{
+    dialogs.answerQuestions({ kYes, kNo });
+    const std::size_t antes = listagens();
+    bool ocupada = false;
+    bool coberta = false;
+    {
+        HeldReply fechamento(demo.backend(),
+                             "POST",
+                             kFechamento,
+                             FakeReply::json("{}"),
+                             HeldReply::TOthers::Answered);
+        // The closing waits inside the click: the reply is let go once the sign was seen, or
+        // after three seconds.
+        QElapsedTimer relogio;
+        relogio.start();
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (demo.backend().count("POST", kFechamento) == 0)
+                return;
+            ocupada = form->AniIndicatorLoading->isVisible();
+            coberta = TFormContainer::ShowingWaitOverlay() != nullptr;
+            if ((ocupada && coberta) || relogio.elapsed() > 3000) {
+                vigia.stop();
+                fechamento.release();
+            }
+        });
+        vigia.start(5);
+        escolher(kOrdemAna, QStringLiteral("Fechar O.S"));
+    }
+    ASSERT_TRUE(waitFor([this, antes] { return listagens() == antes + 1; }));
+    waitIdle();
+    FlushDeletes();
+
+    EXPECT_TRUE(ocupada);
+    EXPECT_TRUE(coberta);
+    EXPECT_EQ(demo.backend().count("POST", kFechamento), 1U);
+    EXPECT_EQ(listagens(), antes + 1);
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kFechar, kBoletos, kSucesso }));
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+    EXPECT_FALSE(form->AniIndicatorLoading->isVisible());
+}
+
+// Choosing the deceased of a new order reads the person, the waiting period and the contract's
+// automatic services; the services need nothing the waiting period brings and go out while its
+// reply is still held. The death group's busy sign shows meanwhile; each read is made once and
+// the services are added once the waiting period is in.
+TEST_F(OrdemServicoAcoesTest, ChoosingTheDeceasedReadsItsServicesBesideItsWaitingPeriod)
+{
+    const char *const carencia = "/carencia/texto-carencia/777";
+    const char *const servicos = "/servico-ordem-servico/falecido/777";
+    demo.backend().on("GET",
+                      "/pessoa/pesquisa/777",
+                      FakeReply::json(R"({"id":777,"nome":"JOÃO FALECIDO","numeroContrato":1234,
+                          "plano":"PLANO OURO","parentesco":"TITULAR","baseCalculoCarencia":1500,
+                          "dataNascimento":"1980-01-01T00:00:00.000Z"})"));
+    demo.backend().on("GET", servicos, FakeReply::json(R"({"total":1,"pages":1,"listHelper":[
+                          {"idServico":402,"nomeServico":"A","valorAplicado":120,
+                           "porcentagemAplicada":60,"idItemCarencia":0}]})"));
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    TFormSubCadastroObitoOrdemServico *obito = form->FormObito;
+    obito->SpeedButtonNovo->click();
+    waitIdle();
+    demo.backend().clearRequests();
+
+    bool lado = false;
+    bool ocupada = false;
+    {
+        HeldReply texto(demo.backend(),
+                        "GET",
+                        carencia,
+                        FakeReply::json(R"({"id":1,"texto":"CARÊNCIA DE 90 DIAS"})"),
+                        HeldReply::TOthers::Answered);
+        QElapsedTimer relogio;
+        relogio.start();
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (demo.backend().count("GET", carencia) == 0)
+                return;
+            lado = lado || demo.backend().count("GET", servicos) == 1;
+            ocupada = ocupada || !obito->AniIndicatorLoading->isHidden();
+            if ((lado && ocupada) || relogio.elapsed() > 3000) {
+                vigia.stop();
+                texto.release();
+            }
+        });
+        vigia.start(5);
+        obito->Presenter()
+            ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
+            ->SetValueControl(QStringLiteral("777"));
+        waitIdle();
+    }
+    waitIdle();
+
+    EXPECT_TRUE(lado);
+    EXPECT_TRUE(ocupada);
+    EXPECT_TRUE(obito->AniIndicatorLoading->isHidden());
+    EXPECT_EQ(demo.backend().count("GET", "/pessoa/pesquisa/777"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", carencia), 1u);
+    EXPECT_EQ(demo.backend().count("GET", servicos), 1u);
+    EXPECT_EQ(obito->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA DE 90 DIAS"));
+    TMemTable &itens = form->FormItens->DataSetSubCadastro();
+    ASSERT_TRUE(itens.Active());
+    EXPECT_EQ(itens.RecordCount(), 1);
 }
 
 TEST_F(OrdemServicoAcoesTest, TheChangeOfHolderWindowOfAClosingShowsOverTheWaitOverlay)

@@ -11,6 +11,8 @@
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Form.TrocaSenha.h"
 #include "Common.Dto.Empresa.h"
+#include "Common.Lib.Utils.h"
+#include "AniIndicator.h"
 #include "DateTime.h"
 #include "Edit.h"
 #include "FileDate.h"
@@ -22,6 +24,7 @@
 
 #include "DemoBackend.h"
 #include "FakeConnection.h"
+#include "HeldReply.h"
 #include "LoginSteps.h"
 #include "ModalScript.h"
 #include "ScriptedDialogs.h"
@@ -201,6 +204,10 @@ TEST_F(FormPrincipalTest, OneCompanyLogsInWithoutChoiceAndShowsUserCompanyVersio
     EXPECT_TRUE(QDir(fake->folder() + QStringLiteral("/temp")).exists());
     // The token in use is the chosen company's.
     EXPECT_EQ(backend().last("POST", "/auth")->header("id-empresa"), "2");
+    // Each step read once: the login's token, the user, the companies, the company's token.
+    EXPECT_EQ(backend().count("POST", "/auth"), 2u);
+    EXPECT_EQ(backend().count("GET", "/acesso"), 1u);
+    EXPECT_EQ(backend().count("GET", "/acesso/3/empresa"), 1u);
     auto &application = TApplicationZunta::GetInstance();
     EXPECT_EQ(application.EmpresaLogado().Id, 2);
     EXPECT_EQ(application.FormPrincipal, &janela);
@@ -422,6 +429,55 @@ TEST_F(FormPrincipalTest, RefusedLoginShowsTheReplyAndCancelEndsWithStatusZeroWi
               QStringList { QStringLiteral("WARNING:Usuário ou senha inválidos.") });
     EXPECT_EQ(script.shown(),
               (QStringList { QStringLiteral("TFormLogin"), QStringLiteral("TFormLogin") }));
+}
+
+// The login reads on a worker: while the companies' reply is held the busy sign shows, "Logar"
+// is not offered (neither its click nor Enter sends a second login), and cancel closes the window
+// at once; the reply that comes afterwards chooses no company. The attempt follows a refused one.
+TEST_F(FormPrincipalTest, ALoginWaitingForItsCompaniesShowsTheBusySignAndACancelClosesTheWindow)
+{
+    serve({});
+    HeldReply empresas(backend(),
+                       "GET",
+                       "/acesso/3/empresa",
+                       FakeReply::json(R"([{"id":2,"empresa":"PLANO FAMILIAR BOA ESPERANÇA"}])"),
+                       HeldReply::TOthers::Answered);
+    bool sinal = false;
+    bool logarOferecido = true;
+    bool fechada = false;
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"), [&](TFormLogin &login) {
+        LoginSteps::logar(login, QStringLiteral("ana"), QStringLiteral("errada"));
+        ASSERT_TRUE(login.LayoutLogin->isEnabled());
+        login.EditSenha->clear();
+        typeText(login.EditSenha, QStringLiteral("ana12345"));
+        RealignAll(&login);
+        clickAt(login.RectangleLogar, login.RectangleLogar->rect().center());
+        ASSERT_TRUE(waitFor([&] { return backend().count("GET", "/acesso/3/empresa") == 1; }));
+        sinal = waitFor([&] { return login.AniIndicatorLoading->isVisible(); });
+        logarOferecido = login.RectangleLogar->isEnabled();
+        clickAt(login.RectangleLogar, login.RectangleLogar->rect().center());
+        pressKey(login.EditSenha, Qt::Key_Return);
+        LoginSteps::cancelar(login);
+        fechada = !login.isVisible();
+    });
+
+    start();
+    empresas.release();
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    FlushDeletes();
+
+    EXPECT_TRUE(sinal);
+    EXPECT_FALSE(logarOferecido);
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Usuário ou senha inválidos.") });
+    EXPECT_EQ(exits, std::vector<int> { 0 });
+    EXPECT_FALSE(principal->IsLogado());
+    // One login each attempt, and no company's token after the cancel.
+    EXPECT_EQ(backend().count("POST", "/auth"), 2u);
+    EXPECT_EQ(backend().count("GET", "/acesso/3/empresa"), 1u);
+    EXPECT_EQ(backend().last("POST", "/auth")->header("id-empresa"), "0");
+    EXPECT_EQ(TApplicationZunta::GetInstance().EmpresaLogado().Id, 0);
 }
 
 // A gateway in front of the back end refuses the login with its page: the clerk reads the short
