@@ -244,8 +244,11 @@ TFormBaseView::TBusySign::TBusySign(TFormBaseView &AForm, std::initializer_list<
     }
     m_timer->setSingleShot(true);
     QObject::connect(m_timer, &QTimer::timeout, &AForm, [this] {
-        // An indicator another wait of the window shows stays that wait's.
-        if (!m_form || !m_form->AniIndicatorLoading->isHidden())
+        // An indicator another wait of the window shows stays that wait's (one never shown
+        // stands disabled, not hidden).
+        if (!m_form
+            || (!m_form->AniIndicatorLoading->isHidden()
+                && !m_form->AniIndicatorLoading->testAttribute(Qt::WA_ForceDisabled)))
             return;
         m_shown = true;
         m_form->ShowBusyIndicator(true);
