@@ -16,7 +16,10 @@
 // clerk's day follow: BM_PaymentLineDialog opens the payment-line dialog ("+" of "Formas de
 // Baixa") of the receipt screen on contract 1001; BM_InstalmentRowConfirmed confirms a discount
 // typed into an instalment row of that screen (its ✓), until the proposed payment line is made
-// again; BM_NewContract starts a new contract until its holder form is ready.
+// again; BM_NewContract starts a new contract until its holder form is ready, the first one of a
+// window opened anew each time (its defaults not read yet); BM_NewContractSavedToPrintQuestion
+// saves a new contract (holder, period and portfolio given) until it asks "Deseja mostrar opções
+// de impressão?".
 
 #include "App.Base.Adapter.h"
 #include "App.Base.Form.Cadastro.h"
@@ -29,6 +32,9 @@
 #include "App.Lib.Presenter.MenuSistema.h"
 #include "App.Lib.Service.Connection.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Form.Cadastro.Contrato.h"
+#include "App.Form.SubCadastro.DependenteContrato.h"
+#include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.View.RecebimentoContrato.h"
 #include "App.Adapter.Frame.OrdemServico.h"
@@ -45,10 +51,12 @@
 #include "Common.Dto.MenuSistema.h"
 #include "Common.Lib.Utils.h"
 #include "ComboBox.h"
+#include "DateTime.h"
 #include "DemoBackend.h"
 #include "Edit.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
+#include "TabControl.h"
 #include "TestMainWindow.h"
 
 #include "BenchMain.h"
@@ -80,12 +88,16 @@ public:
     int Show(const TMessageRequest &ARequest) override
     {
         Shown << ARequest.Message;
+        if (OnShow)
+            OnShow(ARequest.Message);
         if (ARequest.Kind != TMessageType::mtQuestion)
             return mrOk;
         return Yes.contains(ARequest.Message) ? mrYes : mrNo;
     }
     QStringList Shown;
     QStringList Yes;
+    // Told each message as it is shown.
+    std::function<void(const QString &)> OnShow;
 };
 
 // The stand-in back end served from the repository's seed, the connection pointed at it and the
@@ -464,30 +476,123 @@ void BM_InstalmentRowConfirmed(benchmark::State &AState)
 }
 BENCHMARK(BM_InstalmentRowConfirmed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+void closeWindow(TFormCadastroContrato *AForm)
+{
+    AForm->CloseForm();
+    serveUntilIdle();
+    FlushDeletes();
+}
+
 // A new contract from the contract window's list until its holder form is ready, its defaults
-// read; the window goes back to its list between two (no request).
+// read: each iteration the first new contract of the window opened anew (not measured).
 void BM_NewContract(benchmark::State &AState)
 {
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    auto *form = openWindow<TFormBaseCadastro>("TFormCadastroContrato");
+    environment().messages->Shown.clear();
+    TStepCounter counter;
+    for (auto _ : AState) {
+        TFormCadastroContrato *form = openWindow<TFormCadastroContrato>("TFormCadastroContrato");
+        if (!form) {
+            AState.SkipWithError("the window did not open");
+            break;
+        }
+        backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+        counter.start();
+        form->SpeedButtonNovo->click();
+        const bool ready = serveUntilIdle();
+        counter.stop(AState);
+        backend().setLatency(std::chrono::milliseconds(0));
+        if (!ready)
+            AState.SkipWithError("the new contract did not get ready");
+        // Left untouched, the new contract still asks to be saved on closing: answered no.
+        closeWindow(form);
+        environment().messages->Shown.removeAll(
+            QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"));
+    }
+    if (!environment().messages->Shown.isEmpty())
+        AState.SkipWithError(
+            qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
+    counter.report(AState);
+}
+BENCHMARK(BM_NewContract)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Each iteration a new contract of the window opened once, given a holder, a period and a
+// portfolio (not measured), then saved until it asks its print question.
+void BM_NewContractSavedToPrintQuestion(benchmark::State &AState)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    TFormCadastroContrato *form = openWindow<TFormCadastroContrato>("TFormCadastroContrato");
     if (!form) {
         AState.SkipWithError("the window did not open");
         return;
     }
-    measureSteps(AState, "the new contract did not get ready", [form](int AIteration) {
-        if (AIteration > 1) {
-            // Left untouched, the new contract still asks to be saved: answered no.
-            form->SpeedButtonRetornar->click();
-            environment().messages->Shown.removeAll(
-                QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"));
+    const QString pergunta = QStringLiteral("QUESTION:Deseja mostrar opções de impressão?");
+    TRecordedMessages &messages = *environment().messages;
+    messages.Shown.clear();
+    TStepCounter counter;
+    bool asked = false;
+    messages.OnShow = [&](const QString &AMessage) {
+        if (AMessage == pergunta && !asked) {
+            asked = true;
+            counter.stop(AState);
         }
-        form->SpeedButtonNovo->click();
-        return serveUntilIdle();
-    });
+    };
+    form->SpeedButtonNovo->click();
+    serveUntilIdle();
+    for (auto _ : AState) {
+        TMemTable &dependentes = form->FormDependenteContrato->DataSetSubCadastro();
+        dependentes.Append();
+        dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(1560);
+        dependentes.FieldByName(QStringLiteral("PESSOA"))
+            ->SetAsString(QStringLiteral("ROBERTO ALVES MOREIRA"));
+        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))
+            ->SetAsString(QStringLiteral("01"));
+        dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))->SetAsLargeInt(1551);
+        dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(Date());
+        dependentes.Post();
+        TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+        periodos.Append();
+        periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+        periodos.Post();
+        form->Presenter()
+            ->FindItemControl(QStringLiteral("EditCarteira"))
+            ->SetValueControl(QStringLiteral("650"));
+        serveUntilIdle();
+        if (form->FormDependenteContrato->TabControlCadastro->activeTab()
+            == form->FormDependenteContrato->TabItemEdicao)
+            form->FormDependenteContrato->SpeedButtonRetornar->click();
+        serveUntilIdle();
+        messages.Shown.clear();
+        asked = false;
+        backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+        counter.start();
+        form->SpeedButtonSalvar->click();
+        serveUntilIdle();
+        backend().setLatency(std::chrono::milliseconds(0));
+        if (!asked) {
+            AState.SkipWithError(
+                qPrintable(QStringLiteral("not asked; shown: ") + messages.Shown.join(" | ")));
+            break;
+        }
+        messages.Shown.removeAll(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+        messages.Shown.removeAll(pergunta);
+        if (!messages.Shown.isEmpty()) {
+            AState.SkipWithError(
+                qPrintable(QStringLiteral("shown: ") + messages.Shown.join(" | ")));
+            break;
+        }
+    }
+    messages.OnShow = nullptr;
+    counter.report(AState);
 }
-BENCHMARK(BM_NewContract)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_NewContractSavedToPrintQuestion)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 // Order AId open again in the stand-in, as it was seeded.
 void reopenOrder(FakeStore &AStore, std::int64_t AId)

@@ -42,6 +42,8 @@
 namespace {
 
 const QString kFormContratoFilterReport = QStringLiteral("TFormContratoFilterReport");
+// The kinship code of a contract's holder.
+const QString kParentescoTitular = QStringLiteral("01");
 
 // The member's link of a plan of a period in the work table of "Vincular Planos": the plan's
 // stored row, or the row it was written for, or (a link that names neither) its plan and first
@@ -271,7 +273,15 @@ void TFormSubCadastroDependenteContrato::afterClearForm()
     // The contract's first member is its holder, whatever rows the list shows.
     if (WholeRecordCount(DataSetSubCadastro()) == 0)
         FPresenter->ItemControl(QStringLiteral("EditListaParentesco"))
-            ->SetValueTyped(QStringLiteral("01"));
+            ->SetValueTyped(kParentescoTitular);
+}
+
+void TFormSubCadastroDependenteContrato::sendOwnDefaultsAhead(TDefaultPesquisas &ADefaults)
+{
+    TFormBaseSubCadastroVinculoPlano::sendOwnDefaultsAhead(ADefaults);
+    // A new contract has no member yet: clearing makes the first one its holder.
+    ADefaults.SendAhead(*FPresenter->ItemControl(QStringLiteral("EditListaParentesco")),
+                        kParentescoTitular);
 }
 
 void TFormSubCadastroDependenteContrato::beforeSave()

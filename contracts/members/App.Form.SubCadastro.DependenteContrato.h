@@ -106,6 +106,7 @@ public:
     void beforeSave() override;
     void afterSave() override;
     void afterClearForm() override;
+    void sendOwnDefaultsAhead(TDefaultPesquisas &ADefaults) override;
     void updateAfterSave() override;
     void fillPaginate() override;
 

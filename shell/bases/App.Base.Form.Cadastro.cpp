@@ -156,6 +156,11 @@ void TFormBaseCadastro::executeNovo(QObject *Sender)
         // Checked before anything changes: a refused "Novo" runs none of the window's steps.
         requirePermission(FPermissionInserir);
         beforeNovo();
+        // The defaults of the window and its children go out side by side; each is applied at
+        // its turn, and a wait for them shows the busy sign.
+        const TBusySign busy(*this);
+        const TDefaultPesquisas::TScope defaults(defaultPesquisas());
+        sendDefaultsAhead();
         SetIsViewForm(false);
         SetIsRegistroFechado(false);
         // The list's table stays with the rows the list tab still shows.

@@ -642,9 +642,40 @@ void TFormBaseMetodoCadastro::clearForm(bool AClearDataSet)
     FIsFillForm = false;
     FIsNewRecordMaybeStored = false;
     FIdRegistro = 0;
+    const TDefaultPesquisas::TScope defaults(defaultPesquisas());
     FPresenter->Clear(AClearDataSet, true, true);
     afterClearForm();
     keepShownValues();
+}
+
+TFormBaseMetodoCadastro &TFormBaseMetodoCadastro::topWindow()
+{
+    TFormBaseMetodoCadastro *window = this;
+    while (window->m_parentCadastro)
+        window = window->m_parentCadastro;
+    return *window;
+}
+
+TDefaultPesquisas &TFormBaseMetodoCadastro::defaultPesquisas()
+{
+    TFormBaseMetodoCadastro &window = topWindow();
+    if (!window.m_defaultPesquisas)
+        window.m_defaultPesquisas = std::make_unique<TDefaultPesquisas>();
+    return *window.m_defaultPesquisas;
+}
+
+void TFormBaseMetodoCadastro::sendDefaultsAhead()
+{
+    TDefaultPesquisas &defaults = defaultPesquisas();
+    sendOwnDefaultsAhead(defaults);
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros)
+        if (child)
+            child->sendDefaultsAhead();
+}
+
+void TFormBaseMetodoCadastro::sendOwnDefaultsAhead(TDefaultPesquisas &ADefaults)
+{
+    FPresenter->ManagerControls().SendDefaultsAhead(ADefaults);
 }
 
 void TFormBaseMetodoCadastro::afterClearForm()

@@ -283,8 +283,20 @@ protected:
     // rows (a failure raises, titled with the child's title). For a save of the window's own
     // that stores its record another way.
     void saveSubCadastros();
-    // Clears the record tab: first group, a fresh entity, the controls emptied.
+    // Clears the record tab: first group, a fresh entity, the controls emptied. The lookups'
+    // defaults are the window's (defaultPesquisas): each read once for the window.
     void clearForm(bool AClearDataSet);
+    // The window this one is part of: its topmost parent, or itself.
+    TFormBaseMetodoCadastro &topWindow();
+    // The defaults of the lookups of the window this one is part of (its topmost parent's).
+    TDefaultPesquisas &defaultPesquisas();
+    // Sends ahead, side by side, the reads of the defaults that clearing this window and every
+    // child registered with it (and theirs) looks up and that were not read for the window yet:
+    // for a new record, before it is cleared.
+    void sendDefaultsAhead();
+    // This window's part of sendDefaultsAhead: its bound lookups' defaults; a window whose own
+    // step gives a lookup a code on clearing sends that read too.
+    virtual void sendOwnDefaultsAhead(TDefaultPesquisas &ADefaults);
     // Loads the record into the record tab on the calling (main) thread.
     void buscarRegistro(std::int64_t AId, bool AClearDataSet);
     // The parts of buscarRegistro around the presenter's read, for a load split between the
@@ -445,6 +457,8 @@ private:
     bool FIsRegistroFechado = false;
     // The window this one is registered with as a child saved with it.
     QPointer<TFormBaseMetodoCadastro> m_parentCadastro;
+    // The lookups' defaults read for the window, when it is the topmost (defaultPesquisas).
+    std::unique_ptr<TDefaultPesquisas> m_defaultPesquisas;
     // The scroll box of everything the window shows, marked with the mode of the rows of its
     // lists outside the record tab (markRowsMode).
     QPointer<QWidget> m_formBox;

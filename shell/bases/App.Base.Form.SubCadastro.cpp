@@ -135,6 +135,8 @@ void TFormBaseSubCadastro::executeNovo(QObject *Sender)
         if (!somenteVer)
             requireSubCadastroPermission(FPermissionInserir);
         beforeNovo();
+        // A default not read for the window yet is waited for under the window's busy sign.
+        const TBusySign busy(topWindow());
         SetIsViewForm(false);
         clearForm(false);
         // The new row has its own identity from now on, whatever values it is given.

@@ -236,7 +236,9 @@ void TFormBaseView::ShowBusyIndicator(bool AShown)
 
 bool TFormBaseView::IsBusyIndicatorShown() const
 {
-    return !AniIndicatorLoading->isHidden();
+    // One never shown stands disabled, not hidden.
+    return !AniIndicatorLoading->isHidden()
+        && !AniIndicatorLoading->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void TFormBaseView::RunLongAction(std::function<void()> AWork, std::function<void()> ADone)

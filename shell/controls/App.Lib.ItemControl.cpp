@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -189,6 +190,74 @@ bool TPesquisaBatch::ShowFailure(const QString &AMessage)
         return false;
     batches.Told.insert(AMessage);
     return true;
+}
+
+struct TDefaultPesquisas::TEntry
+{
+    QString Key;
+    std::shared_ptr<TPesquisaAhead> Read;
+};
+
+namespace {
+
+thread_local TDefaultPesquisas *currentDefaultPesquisas = nullptr;
+
+} // namespace
+
+TDefaultPesquisas::TDefaultPesquisas() = default;
+TDefaultPesquisas::~TDefaultPesquisas() = default;
+
+QString TDefaultPesquisas::keyOf(const TItemControl &AItem, const QString &AText)
+{
+    return AItem.ClassPesquisa() + u'\n' + AText.trimmed() + u'\n' + AItem.ValueFixFilter;
+}
+
+void TDefaultPesquisas::SendAhead(TItemControl &AItem, const QString &AText)
+{
+    const QString key = keyOf(AItem, AText);
+    if (std::any_of(m_entries.cbegin(), m_entries.cend(), [&key](const TEntry &AEntry) {
+            return AEntry.Key == key;
+        }))
+        return;
+    if (std::unique_ptr<TPesquisaAhead> read = AItem.SendPesquisaAheadOf(AText))
+        m_entries.push_back({ key, std::move(read) });
+}
+
+std::unique_ptr<TPesquisaAhead> TDefaultPesquisas::Take(TItemControl &AItem, const QString &AText)
+{
+    SendAhead(AItem, AText);
+    const QString key = keyOf(AItem, AText);
+    const auto entry = std::find_if(m_entries.begin(),
+                                    m_entries.end(),
+                                    [&key](const TEntry &AEntry) { return AEntry.Key == key; });
+    if (entry == m_entries.end())
+        return nullptr;
+    // The wait serves the event loop: another entry may come or go meanwhile.
+    const std::shared_ptr<TPesquisaAhead> read = entry->Read;
+    std::unique_ptr<TPesquisaAhead> copy = read->Copy();
+    if (!read->Found()) {
+        const auto failed
+            = std::find_if(m_entries.begin(), m_entries.end(), [&read](const TEntry &AEntry) {
+                  return AEntry.Read == read;
+              });
+        if (failed != m_entries.end())
+            m_entries.erase(failed);
+    }
+    return copy;
+}
+
+TDefaultPesquisas::TScope::TScope(TDefaultPesquisas &ADefaults)
+    : m_before(std::exchange(currentDefaultPesquisas, &ADefaults))
+{ }
+
+TDefaultPesquisas::TScope::~TScope()
+{
+    currentDefaultPesquisas = m_before;
+}
+
+TDefaultPesquisas *TDefaultPesquisas::Current()
+{
+    return currentDefaultPesquisas;
 }
 
 // The control's own handlers, kept when it is bound and given back when the binding goes, and
@@ -679,6 +748,9 @@ void TItemControl::SetValueTyped(const QString &AValue)
     edit->setText(AValue);
     // An unchanged text sends no change: the earlier choice is dropped here instead.
     resetPesquisa();
+    // A code the window's own step gives while it clears is a default of the window.
+    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
+        KeepPesquisaAhead(defaults->Take(*this, AValue));
     ClickSearch();
     ProcExit(edit);
 }
@@ -942,23 +1014,43 @@ bool TItemControl::runPesquisa(bool AWaitOutcome)
 void TItemControl::SendPesquisaAhead(std::int64_t AId)
 {
     m_pesquisaAhead.reset();
-    // Only an edit's lookup reads when a record is copied in; one with a step of its own before
-    // it runs may change what it reads.
-    if (!IsPesquisa() || AId == 0 || ProcBeforeSearch || !qobject_cast<TEdit *>(m_control.data()))
-        return;
-    const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(m_classPesquisa);
-    if (!execute)
+    if (AId == 0)
         return;
     TPesquisaRequest request;
-    request.ValueFixFilter = ValueFixFilter;
     request.IdFind = AId;
-    request.ReadAhead = true;
+    m_pesquisaAhead = sendPesquisaAhead(std::move(request));
+}
+
+std::unique_ptr<TPesquisaAhead> TItemControl::SendPesquisaAheadOf(const QString &AText)
+{
+    if (AText.trimmed().isEmpty())
+        return nullptr;
+    TPesquisaRequest request;
+    request.Text = AText;
+    return sendPesquisaAhead(std::move(request));
+}
+
+std::unique_ptr<TPesquisaAhead> TItemControl::sendPesquisaAhead(TPesquisaRequest ARequest)
+{
+    // Only an edit's lookup reads ahead; one with a step of its own before it runs may change
+    // what it reads.
+    if (!IsPesquisa() || ProcBeforeSearch || !qobject_cast<TEdit *>(m_control.data()))
+        return nullptr;
+    const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(m_classPesquisa);
+    if (!execute)
+        return nullptr;
+    // The lookup class hands the read to the edit; it is taken back at once, and what the edit
+    // kept for its next lookup stays.
+    std::unique_ptr<TPesquisaAhead> kept = std::move(m_pesquisaAhead);
+    ARequest.ValueFixFilter = ValueFixFilter;
+    ARequest.ReadAhead = true;
     try {
-        execute(*this, request);
+        execute(*this, ARequest);
     } catch (...) {
         // Nothing is sent ahead; the lookup at its turn reads and tells what went wrong.
         m_pesquisaAhead.reset();
     }
+    return std::exchange(m_pesquisaAhead, std::move(kept));
 }
 
 TItemControl::TPesquisaTicket TItemControl::PesquisaTicket() const

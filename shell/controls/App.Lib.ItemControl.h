@@ -45,6 +45,8 @@ struct TPesquisaRequest
     // Only sends the read of record IdFind ahead and hands it to the binding, for the lookup of
     // that record that comes next (KeepPesquisaAhead); nothing is shown or applied.
     bool ReadAhead = false;
+    // With ReadAhead and IdFind 0: the text the read finds by, as if typed into the edit.
+    QString Text;
 };
 // How a lookup class runs one lookup for a bound edit. Every lookup class (TPesquisa descendant)
 // registers one in the class registry under its class name:
@@ -74,6 +76,54 @@ public:
 
     // Whether a lookup is to show this failure: always outside a batch, once inside one.
     static bool ShowFailure(const QString &AMessage);
+};
+
+class TItemControl;
+class TPesquisaAhead;
+
+// The records a registration window's lookups take as their defaults (a lookup cleared to its
+// default, or given a code by the window's own step), each read once for the window: the reads of
+// a new record's defaults go out side by side ahead of their turn (SendAhead), and a lookup of a
+// default made while a scope of the window lives takes the record read for it, the same default
+// of another control, of a child or of a later new record (the one after a save) included. Each
+// lookup still applies its record at its own turn, in the order of the window's steps; one whose
+// filter an earlier step changed finds no read that fits and reads at its turn. A read that
+// failed or found nothing is not kept: the next lookup of it reads again. Main thread.
+class TDefaultPesquisas final
+{
+public:
+    TDefaultPesquisas();
+    ~TDefaultPesquisas();
+    TDefaultPesquisas(const TDefaultPesquisas &) = delete;
+    TDefaultPesquisas &operator=(const TDefaultPesquisas &) = delete;
+
+    // Sends the read of AText for AItem's lookup when none was sent or kept for the window.
+    void SendAhead(TItemControl &AItem, const QString &AText);
+    // What AItem's lookup of AText takes now: the read kept or sent for the window (waited for
+    // here), or a new one; null when its lookup class cannot send it (it reads as ever).
+    std::unique_ptr<TPesquisaAhead> Take(TItemControl &AItem, const QString &AText);
+
+    // While one lives, the lookups of defaults go through ADefaults (see Current), and are one
+    // batch (a server that is down is told once for the window's step). Scopes nest.
+    class TScope final
+    {
+    public:
+        explicit TScope(TDefaultPesquisas &ADefaults);
+        ~TScope();
+        TScope(const TScope &) = delete;
+        TScope &operator=(const TScope &) = delete;
+
+    private:
+        TDefaultPesquisas *m_before;
+        TPesquisaBatch m_batch;
+    };
+    // The defaults of the innermost scope; null outside any.
+    static TDefaultPesquisas *Current();
+
+private:
+    struct TEntry;
+    static QString keyOf(const TItemControl &AItem, const QString &AText);
+    std::vector<TEntry> m_entries;
 };
 
 // Opens a registration window by class name for a bound lookup edit (the window hands the id it
@@ -282,6 +332,10 @@ public:
     // Sends the read of record AId that the next lookup of this edit makes (as filling a form
     // does) ahead of its turn, when its lookup class can; the lookup takes it at its turn.
     void SendPesquisaAhead(std::int64_t AId);
+    // The read a lookup of AText (as if typed into the edit: a system list's code, another
+    // lookup's id) would make, sent at once and handed over; null when the lookup class cannot
+    // send it ahead, or runs a step of its own before it (which may change what it reads).
+    std::unique_ptr<TPesquisaAhead> SendPesquisaAheadOf(const QString &AText);
     // What a lookup's answer is for: the edit as the lookup found it and the record its window
     // held then. Taken when a lookup starts; its answer is taken only while AwaitsPesquisa says
     // the edit still waits for it.
@@ -344,6 +398,9 @@ private:
     struct TStoredValue;
 
     void releaseControl();
+    // The read ARequest (made a read ahead here) asks of the lookup class, handed over; null when
+    // it cannot be sent ahead.
+    std::unique_ptr<TPesquisaAhead> sendPesquisaAhead(TPesquisaRequest ARequest);
     void changed(QObject *Sender);
     void resetPesquisa();
     // Runs the lookup; false when it failed (the person was told).

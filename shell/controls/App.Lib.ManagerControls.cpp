@@ -366,24 +366,53 @@ void TManagerControl::DropPesquisaAnswers()
         item->DropPesquisaAnswers();
 }
 
+namespace {
+
+// A lookup Clear empties as a copy empties it, its default left out (TDefaultLookupsLeftOut).
+bool managerControlsLeavesDefaultOut(const TItemControl &AItem)
+{
+    return managerControlsDefaultLookupsLeftOut && AItem.IsPesquisa() && !AItem.IgnoreSave
+        && !AItem.ValueDefault.isEmpty();
+}
+
+// A lookup Clear looks up by its default.
+bool managerControlsLooksUpDefault(const TItemControl &AItem)
+{
+    return !AItem.NotClear && AItem.IsPesquisa() && AItem.HasExitHandler()
+        && !AItem.ValueDefault.isEmpty() && !managerControlsLeavesDefaultOut(AItem);
+}
+
+} // namespace
+
+void TManagerControl::SendDefaultsAhead(TDefaultPesquisas &ADefaults) const
+{
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
+        if (managerControlsLooksUpDefault(*item))
+            ADefaults.SendAhead(*item, item->ValueDefault);
+}
+
 void TManagerControl::Clear()
 {
     DropPesquisaAnswers();
-    // The defaults are looked up one after the other: a server that is down is told once.
+    // The defaults are looked up in the order of the controls, each read once for the window
+    // when a window's scope lives (TDefaultPesquisas): a server that is down is told once.
     const TPesquisaBatch batch;
+    TDefaultPesquisas *defaults = TDefaultPesquisas::Current();
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->NotClear)
             continue;
-        if (managerControlsDefaultLookupsLeftOut && item->IsPesquisa() && !item->IgnoreSave
-            && !item->ValueDefault.isEmpty()) {
+        if (managerControlsLeavesDefaultOut(*item)) {
             const TFillingForm filling(*item);
             item->Clear(item->Control());
             continue;
         }
         item->Clear(item->Control());
         if (item->HasExitHandler() && !item->ValueDefault.isEmpty()) {
-            if (item->IsPesquisa())
+            if (item->IsPesquisa()) {
+                if (defaults)
+                    item->KeepPesquisaAhead(defaults->Take(*item, item->ValueDefault));
                 item->ClickSearch();
+            }
             item->ProcExit(item->Control());
         }
     }

@@ -107,7 +107,10 @@ public:
     void ClearListControls();
     // Empties every control not marked NotClear and applies the defaults. The answers of lookups
     // still on their way are dropped, for every bound edit: they were for the record cleared.
+    // A lookup's default is taken from the window's defaults while a scope of them lives.
     void Clear();
+    // Sends ahead the reads of the defaults Clear would look up, those not read for the window.
+    void SendDefaultsAhead(TDefaultPesquisas &ADefaults) const;
     // The window's record goes (see TItemControl::DropPesquisaAnswers), for every bound edit.
     void DropPesquisaAnswers();
 

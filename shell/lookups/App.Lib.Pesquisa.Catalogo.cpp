@@ -974,35 +974,47 @@ std::unique_ptr<TBasePresenter> TPesquisaLista::newPresenter()
     return TBasePresenter::Create<TListaSistemaPresenter>();
 }
 
-TPesquisaAhead::TRead TPesquisaLista::idReader() const
-{
-    if (FIdFind == 0)
-        return {};
-    return [id = FIdFind, codigo = FListaCodigo, filter = FValueFixFilter](
-               TBasePresenter &APresenter) -> std::unique_ptr<TSerializeObject> {
-        return APresenter.Service()->findPesquisaById<TListaSistemaDto>(id, codigo, filter);
-    };
-}
+namespace {
 
-void TPesquisaLista::findObjectDto()
+// The row of a system list by its id, or by its code (the id 0): the back end's search also
+// matches the code inside longer codes and descriptions, and its first match may be such a row,
+// so a row of another code gives way to the row of exactly that code, or to none.
+std::unique_ptr<TSerializeObject> readListaRow(TBaseService &AService,
+                                               std::int64_t AId,
+                                               const QString &ACodigo,
+                                               const QString &AFilter)
 {
-    TBaseService &service = *Presenter()->Service();
-    auto row = service.findPesquisaById<TListaSistemaDto>(FIdFind, FListaCodigo, FValueFixFilter);
-    const bool byCodigo = FIdFind == 0 && !FListaCodigo.isEmpty();
-    if (byCodigo && row && row->Id != 0 && !sameCodigo(row->Codigo, FListaCodigo)) {
-        // The back end's search also matches the code inside longer codes and descriptions, and
-        // its first match may be such a row: take the row of exactly that code, or none.
+    auto row = AService.findPesquisaById<TListaSistemaDto>(AId, ACodigo, AFilter);
+    const bool byCodigo = AId == 0 && !ACodigo.isEmpty();
+    if (byCodigo && row && row->Id != 0 && !sameCodigo(row->Codigo, ACodigo)) {
         row.reset();
-        auto rows = service.findByFilter<TListaSistemaDto>(FListaCodigo, FValueFixFilter, 1, 100);
+        auto rows = AService.findByFilter<TListaSistemaDto>(ACodigo, AFilter, 1, 100);
         if (rows) {
-            const auto found = std::find_if(rows->begin(), rows->end(), [this](const auto &r) {
-                return sameCodigo(r->Codigo, FListaCodigo);
+            const auto found = std::find_if(rows->begin(), rows->end(), [&ACodigo](const auto &r) {
+                return sameCodigo(r->Codigo, ACodigo);
             });
             if (found != rows->end())
                 row = std::move(*found);
         }
     }
-    storeRecord(std::move(row));
+    return row;
+}
+
+} // namespace
+
+TPesquisaAhead::TRead TPesquisaLista::idReader() const
+{
+    if (FIdFind == 0 && FListaCodigo.isEmpty())
+        return {};
+    return [id = FIdFind, codigo = FListaCodigo, filter = FValueFixFilter](
+               TBasePresenter &APresenter) -> std::unique_ptr<TSerializeObject> {
+        return readListaRow(*APresenter.Service(), id, codigo, filter);
+    };
+}
+
+void TPesquisaLista::findObjectDto()
+{
+    storeRecord(readListaRow(*Presenter()->Service(), FIdFind, FListaCodigo, FValueFixFilter));
 }
 
 TPesquisaClasses::TPesquisaClasses()

@@ -186,7 +186,7 @@ public:
 protected:
     std::unique_ptr<TBasePresenter> newPresenter() override;
     void findObjectDto() override;
-    // A row by its id; one found by its code is no read to send ahead.
+    // A row by its id, or by its code (a default).
     TPesquisaAhead::TRead idReader() const override;
 };
 

@@ -53,6 +53,16 @@ TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
         presenter);
 }
 
+TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
+                               const QString &AListaCodigo,
+                               const QString &AValueFixFilter,
+                               TResult AResult)
+    : m_idFind(AIdFind)
+    , m_listaCodigo(AListaCodigo)
+    , m_valueFixFilter(AValueFixFilter)
+    , m_result(std::make_shared<TResult>(std::move(AResult)))
+{ }
+
 TPesquisaAhead::~TPesquisaAhead() = default;
 
 bool TPesquisaAhead::Fits(std::int64_t AIdFind,
@@ -65,8 +75,35 @@ bool TPesquisaAhead::Fits(std::int64_t AIdFind,
 
 TPesquisaAhead::TResult TPesquisaAhead::Take()
 {
-    m_read->Take();
+    if (const std::unique_ptr<TReadAhead> read = std::move(m_read))
+        read->Take();
     return std::move(*m_result);
+}
+
+std::unique_ptr<TPesquisaAhead> TPesquisaAhead::Copy()
+{
+    if (const std::unique_ptr<TReadAhead> read = std::move(m_read))
+        read->Take();
+    TResult copy;
+    copy.Failure = m_result->Failure;
+    copy.StatusCode = m_result->StatusCode;
+    if (const TSerializeObject *record = m_result->Record.get()) {
+        copy.Record = record->ClassInfo().Create();
+        if (copy.Record)
+            copy.Record->SetAsJson(record->AsJson());
+    }
+    return std::unique_ptr<TPesquisaAhead>(
+        new TPesquisaAhead(m_idFind, m_listaCodigo, m_valueFixFilter, std::move(copy)));
+}
+
+bool TPesquisaAhead::Found() const
+{
+    // The back end answers an unknown record with a JSON error text, which reads as a record
+    // without an id: that is no record.
+    const TSerializeObject *record = m_result->Record.get();
+    return !m_read && !m_result->Failure && record
+        && record->ClassInfo().InheritsFrom(TBaseDto::StaticClassInfo())
+        && static_cast<const TBaseDto *>(record)->Id != 0;
 }
 
 TPesquisa::TPesquisa(const QString &AClassName)
@@ -119,7 +156,7 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
         APesquisa->SetIdFind(ARequest.IdFind);
     if (ARequest.ReadAhead) {
         // The lookup itself ends here: the one at the read's turn takes what it brings.
-        APesquisa->sendAhead(AItemControl);
+        APesquisa->sendAhead(AItemControl, ARequest.Text);
         return;
     }
     // From here the lookup owns itself and ends with Release.
@@ -202,16 +239,24 @@ QString TPesquisa::listaCodigoOf(const QString &AText)
     return !AText.isEmpty() && trimmed.size() <= 2 ? trimmed : QString();
 }
 
-void TPesquisa::sendAhead(TItemControl &AItemControl)
+void TPesquisa::sendAhead(TItemControl &AItemControl, const QString &AText)
 {
-    if (FIdFind == 0)
-        return;
     QWidget *control = AItemControl.Control();
     const auto *edit = qobject_cast<const TEdit *>(control);
-    const QString text
-        = edit ? edit->text() : (control ? control->property("text").toString() : QString());
-    if (isPesquisaLista())
+    const QString text = !AText.isNull()
+        ? AText
+        : (edit ? edit->text() : (control ? control->property("text").toString() : QString()));
+    // What Execute would find by: a system list's code, or the id the text names (a code of a
+    // custom form is a search, never sent ahead).
+    if (isPesquisaLista()) {
         FListaCodigo = listaCodigoOf(text);
+    } else if (FIdFind == 0 && !AText.isNull() && !AItemControl.CodigoPersonalizado) {
+        const std::int64_t id = TUtils::StrEmptyToInt64(text.trimmed());
+        if (id != 0 && text.size() <= 10)
+            FIdFind = id;
+    }
+    if (FIdFind == 0 && FListaCodigo.isEmpty())
+        return;
     FItemControl = &AItemControl;
     TPesquisaAhead::TRead read = idReader();
     if (!read)

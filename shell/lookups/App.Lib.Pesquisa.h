@@ -53,8 +53,19 @@ public:
     Fits(std::int64_t AIdFind, const QString &AListaCodigo, const QString &AValueFixFilter) const;
     // Main thread, once: waits for the read to end and gives what it brought.
     TResult Take();
+    // Main thread: waits for the read to end and gives a copy of what it brought, for another
+    // lookup of the same record; this one keeps what it brought, for the next copy.
+    std::unique_ptr<TPesquisaAhead> Copy();
+    // Once the read has ended: it brought a record.
+    bool Found() const;
 
 private:
+    // A read already in: what it brought is AResult.
+    TPesquisaAhead(std::int64_t AIdFind,
+                   const QString &AListaCodigo,
+                   const QString &AValueFixFilter,
+                   TResult AResult);
+
     std::int64_t m_idFind;
     QString m_listaCodigo;
     QString m_valueFixFilter;
@@ -176,8 +187,9 @@ private:
     bool isPesquisaLista() const;
     // The code a system-list lookup finds by: the edit's text of two characters at most.
     static QString listaCodigoOf(const QString &AText);
-    // The read of the request's record sent ahead and handed to the binding (see ReadAhead).
-    void sendAhead(TItemControl &AItemControl);
+    // The read of the request's record (by the request's text when it has one, else by the
+    // edit's) sent ahead and handed to the binding (see ReadAhead).
+    void sendAhead(TItemControl &AItemControl, const QString &AText);
     // The last failed find was the back end's answer that the record does not exist.
     bool answeredNotFound() const;
     void openFormPesquisa(const QString &AText, const TFormPesquisaClass &AClassFormPesquisa);

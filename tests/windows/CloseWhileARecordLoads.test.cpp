@@ -1,5 +1,6 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.SubCadastro.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 
@@ -10,7 +11,9 @@
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,12 @@ protected:
 
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
 };
+
+// The window's busy sign shows (one never shown stands disabled).
+bool shown(TFormBaseMetodoCadastro &AForm)
+{
+    return AForm.AniIndicatorLoading->isVisible() && AForm.AniIndicatorLoading->isEnabled();
+}
 
 bool IsWrite(const RecordedRequest &ARequest)
 {
@@ -196,6 +205,79 @@ TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwn
         << dialogs.messageTexts().join(u'|').toStdString();
     for (const RecordedRequest &request : demo.backend().requests())
         EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
+}
+
+// The "Novo" road of every registration window on the same slow link: while the back end holds the
+// reads of the new record's defaults, the window shows its busy sign; the close the clerk pressed
+// meanwhile, which the window system hands over once the wait ends, closes the window (a new
+// record asks whether to save it, answered "Não"); nothing is sent and nothing but questions is
+// shown, the replies that come in afterwards included.
+TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAndACloseClosesIt)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    int driven = 0;
+    int read = 0;
+    for (const QString &nome : RegisteredWindowNames()) {
+        TFormBaseMetodoCadastro *opened = openRegistration(nome);
+        if (!opened)
+            continue;
+        QPointer<TFormBaseMetodoCadastro> form = opened;
+        // A child window opened on its own is no clerk's road.
+        if (dynamic_cast<TFormBaseSubCadastro *>(form.data()) || !form->SpeedButtonNovo->isVisible()
+            || !form->SpeedButtonNovo->isEnabled()) {
+            closeRegistration(form);
+            continue;
+        }
+        SCOPED_TRACE(nome.toStdString());
+        ++driven;
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        holding->store(true);
+        // Within the wait: once a read has come and the busy sign's delay has passed, the sign
+        // is looked at and the replies let go.
+        bool held = false;
+        bool busy = false;
+        QElapsedTimer sinceRead;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!held && !demo.backend().requests().empty()) {
+                held = true;
+                sinceRead.start();
+            }
+            if (held && holding->load()
+                && sinceRead.elapsed() > TFormBaseView::BusySignDelayMs + 200) {
+                busy = form && shown(*form);
+                holding->store(false);
+            }
+        });
+        watch.start(10);
+        form->SpeedButtonNovo->click();
+        watch.stop();
+        holding->store(false);
+        if (held) {
+            ++read;
+            EXPECT_TRUE(busy) << "no busy sign while the defaults were read";
+        }
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(shown(*form));
+
+        clickAt(form->SpeedButtonClose, form->SpeedButtonClose->rect().center());
+        const bool closed = waitFor([&] {
+            FlushDeletes();
+            return !form && !application.FormOpened(nome);
+        });
+        ASSERT_TRUE(closed) << "the close pressed while the defaults were read left it open";
+        waitIdle();
+        FlushDeletes();
+        // Questions answered "Não" only (the window's own "Novo" may ask before it acts).
+        for (const QString &mensagem : dialogs.messageTexts())
+            EXPECT_TRUE(mensagem.startsWith(QStringLiteral("QUESTION:"))) << mensagem.toStdString();
+        for (const RecordedRequest &request : demo.backend().requests())
+            EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
+        dialogs.clearMessages();
+    }
+    EXPECT_GT(driven, 0);
+    EXPECT_GT(read, 0);
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/MenuPrintChoice.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
@@ -54,6 +55,7 @@
 #include "support/WaitFor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,7 +66,10 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -155,6 +160,31 @@ protected:
             "GET",
             "/simulador-calculo",
             FakeReply::json(QStringLiteral(R"({"valorPlano":%1})").arg(AValor).toStdString()));
+    }
+    // Fills the blank contract the window shows: holder, one period, portfolio; the member's
+    // blank edit page is left as the clerk does with "Retornar".
+    void preencherNovo(std::int64_t AIdPessoa, const QString &ANome)
+    {
+        TMemTable &dependentes = form->FormDependenteContrato->DataSetSubCadastro();
+        dependentes.Append();
+        dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
+        dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
+        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))
+            ->SetAsString(QStringLiteral("01"));
+        dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))->SetAsLargeInt(1551);
+        dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(Date());
+        dependentes.Post();
+        TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+        periodos.Append();
+        periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+        periodos.Post();
+        typeText(form->EditCarteira, QStringLiteral("650"));
+        pressKey(form->EditCarteira, Qt::Key_Return);
+        waitIdle();
+        if (form->FormDependenteContrato->TabControlCadastro->activeTab()
+            == form->FormDependenteContrato->TabItemEdicao)
+            form->FormDependenteContrato->SpeedButtonRetornar->click();
+        waitIdle();
     }
     void salvar()
     {
@@ -287,30 +317,6 @@ TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKee
 // the next new contract carries no occurrence and asks only about the print options.
 TEST_F(FormCadastroContratoGravacaoTest, NewCancelledContractOffersItsPrintsAndForgetsTheOccurrence)
 {
-    // Fills the blank contract the window shows: holder, one period, portfolio; the member's
-    // blank edit page is left as the clerk does with "Retornar".
-    const auto preencherNovo = [this](std::int64_t AIdPessoa, const QString &ANome) {
-        TMemTable &dependentes = form->FormDependenteContrato->DataSetSubCadastro();
-        dependentes.Append();
-        dependentes.FieldByName(QStringLiteral("ID_PESSOA"))->SetAsLargeInt(AIdPessoa);
-        dependentes.FieldByName(QStringLiteral("PESSOA"))->SetAsString(ANome);
-        dependentes.FieldByName(QStringLiteral("CODIGO_PARENTESCO"))
-            ->SetAsString(QStringLiteral("01"));
-        dependentes.FieldByName(QStringLiteral("LISTA_PARENTESCO"))->SetAsLargeInt(1551);
-        dependentes.FieldByName(QStringLiteral("DATA_FILIACAO"))->SetAsDateTime(Date());
-        dependentes.Post();
-        TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
-        periodos.Append();
-        periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
-        periodos.Post();
-        typeText(form->EditCarteira, QStringLiteral("650"));
-        pressKey(form->EditCarteira, Qt::Key_Return);
-        waitIdle();
-        if (form->FormDependenteContrato->TabControlCadastro->activeTab()
-            == form->FormDependenteContrato->TabItemEdicao)
-            form->FormDependenteContrato->SpeedButtonRetornar->click();
-        waitIdle();
-    };
     const QString kPerguntaOpcoes = QStringLiteral("QUESTION:Deseja mostrar opções de impressão?");
 
     form->SpeedButtonNovo->click();
@@ -356,6 +362,119 @@ TEST_F(FormCadastroContratoGravacaoTest, NewCancelledContractOffersItsPrintsAndF
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(lastPost().value("ocorrenciaManual").toString(QStringLiteral("absent")), QString());
     EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kPerguntaOpcoes }));
+}
+
+// The query of a request, as one text.
+std::string queryOf(const RecordedRequest &ARequest)
+{
+    std::string text;
+    for (const auto &[name, value] : ARequest.query)
+        text += name + '=' + value + '&';
+    return text;
+}
+
+// A new contract's defaults (the way of receipt, the services' charging, the plan's status, the
+// holder's kinship) are read side by side, each once, while the back end holds its replies: every
+// read has arrived before any is answered. Saved, the contract asks its print question with no
+// default read again, and the blank contract that follows has them all the same.
+TEST_F(FormCadastroContratoGravacaoTest,
+       ANewContractsDefaultsAreReadTogetherOnceAndNotAgainAfterItsSave)
+{
+    const std::string kListas = "/lista-sistema/pesquisa/0";
+    demo.backend().clearRequests();
+    HeldReply held(
+        demo.backend(),
+        "GET",
+        kListas,
+        [this](const RecordedRequest &ARequest) {
+            return demo.answer(ARequest).value_or(FakeReply::empty(404));
+        },
+        HeldReply::TOthers::Answered);
+    // Let go once no further read has come for a while (or after a few seconds): a read sent only
+    // after another's answer cannot have come by then.
+    std::optional<std::size_t> recebidasAntes;
+    std::size_t vistas = 0;
+    QElapsedTimer parado;
+    parado.start();
+    QTimer soltar;
+    QObject::connect(&soltar, &QTimer::timeout, [&] {
+        const std::size_t recebidas = demo.backend().count("GET", kListas);
+        if (recebidas != vistas) {
+            vistas = recebidas;
+            parado.restart();
+        }
+        if (!recebidasAntes && vistas > 0 && parado.elapsed() > 500) {
+            recebidasAntes = vistas;
+            held.release();
+        }
+    });
+    soltar.start(10);
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    soltar.stop();
+    held.release();
+
+    const std::vector<RecordedRequest> leituras = demo.backend().requests("GET", kListas);
+    ASSERT_TRUE(recebidasAntes.has_value());
+    EXPECT_EQ(*recebidasAntes, leituras.size()) << "a default was read after another's answer";
+    std::set<std::string> consultas;
+    for (const RecordedRequest &leitura : leituras)
+        EXPECT_TRUE(consultas.insert(queryOf(leitura)).second)
+            << "read twice: " << queryOf(leitura);
+    EXPECT_EQ(consultas.size(), 4u);
+    const auto aplicados = [this] {
+        EXPECT_NE(
+            form->Presenter()->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))->Id, 0);
+        EXPECT_NE(form->FormDependenteContrato->Presenter()
+                      ->FindItemControl(QStringLiteral("EditListaParentesco"))
+                      ->Id,
+                  0);
+    };
+    aplicados();
+
+    preencherNovo(1560, QStringLiteral("ROBERTO ALVES MOREIRA"));
+    demo.backend().clearRequests();
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo });
+    salvar();
+
+    ASSERT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        (QStringList { kSuccess, QStringLiteral("QUESTION:Deseja mostrar opções de impressão?") }));
+    EXPECT_EQ(demo.backend().count("GET", kListas), 0u);
+    aplicados();
+}
+
+// A new contract whose defaults cannot be read: a back end that fails tells its failure once for
+// the whole step; one that has no row of a default's code tells, for each lookup of it, that
+// nothing was found, and the next new contract looks it up again.
+TEST_F(FormCadastroContratoGravacaoTest, ANewContractsDefaultsThatFailAreToldAsEver)
+{
+    const std::string kListas = "/lista-sistema/pesquisa/0";
+    demo.backend().on("GET", kListas, FakeReply::text("ERROR:Serviço indisponível.", 500));
+    dialogs.clearMessages();
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts().filter(QStringLiteral("Serviço indisponível")).size(), 1)
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    dialogs.answerQuestions({ kNo });
+    form->SpeedButtonRetornar->click();
+    waitIdle();
+    demo.backend().on("GET", kListas, FakeReply::json("{}", 404));
+    demo.backend().clearRequests();
+    dialogs.clearMessages();
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    const std::size_t lidas = demo.backend().count("GET", kListas);
+    EXPECT_EQ(
+        std::size_t(
+            dialogs.messageTexts().filter(QStringLiteral("Informações não localizadas")).size()),
+        lidas)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_GT(lidas, 4u);
 }
 
 // What the clerk removes from an opened contract whose two members are linked to the plans of
