@@ -96,7 +96,8 @@ void TFormViewBaixaSimplificada::fillListControl()
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             const auto *parcela = dynamic_cast<const TParcelaBaixaSimplificadaDto *>(ARecord);
             if (AEvent != TTypeEventProc::epSearch || !parcela) {
-                limparParcela();
+                // The date is the clerk's, not the instalment's: another instalment keeps it.
+                limparParcela(false);
                 return;
             }
             EditValor->setText(FormatFloat(QStringLiteral(",0.00"), parcela->Valor));
@@ -145,10 +146,13 @@ void TFormViewBaixaSimplificada::putContaUsuario()
             ->SetValueControl(QString::number(usuario->IdConta));
 }
 
-void TFormViewBaixaSimplificada::limparParcela()
+void TFormViewBaixaSimplificada::limparParcela(bool AComData)
 {
-    for (const char *name : { "EditCodigo", "EditValor", "DateEditData", "DateEditVencimento" })
+    for (const char *name : { "EditCodigo", "EditValor", "DateEditVencimento" })
         FPresenter->ItemControl(QLatin1String(name))->Clear();
+    // Settled, the window is ready for the next instalment, dated today again.
+    if (AComData)
+        FPresenter->ItemControl(QStringLiteral("DateEditData"))->Clear();
     FTipoTitulo.clear();
 }
 
@@ -207,7 +211,7 @@ void TFormViewBaixaSimplificada::RectangleGravarClick()
             self->ExecuteProcCloseForm();
             return;
         }
-        self->limparParcela();
+        self->limparParcela(true);
         self->FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))->Clear();
     };
     // A settlement of this instalment that got no reply: read back, or asked, before a second.

@@ -63,7 +63,7 @@ private:
     void fillListControl();
     void putContaUsuario();
     // The chosen instalment's value, document, due date and type, or none of them.
-    void limparParcela();
+    void limparParcela(bool AComData);
 
     std::unique_ptr<TBaixaSimplificadaPresenter> FPresenter;
     QString FTipoTitulo;

@@ -218,6 +218,28 @@ TEST_F(BaixaSimplificadaTest, FromTheMenuItClearsItselfAndStays)
     EXPECT_TRUE(form->TipoTitulo().isEmpty());
 }
 
+// The settlement date is the clerk's: the instalment typed over (its first key clears the
+// lookup) and another chosen keeps it; only a settlement done dates the window today again.
+TEST_F(BaixaSimplificadaTest, TheClerksDateOutlivesTheInstalmentTypedOver)
+{
+    const TDateTime ontem = EncodeDate(2024, 2, 10);
+    item("EditParcelaTitulo").SetValueControl(QStringLiteral("15"));
+    form->DateEditData->setDate(ontem);
+    form->EditParcelaTitulo->setFocus();
+    form->EditParcelaTitulo->selectAll();
+    typeText(form->EditParcelaTitulo, QStringLiteral("1"));
+    EXPECT_EQ(item("EditParcelaTitulo").Id, 0);
+    EXPECT_EQ(form->EditValor->text(), QString());
+    EXPECT_EQ(form->DateEditData->date(), ontem);
+
+    item("EditParcelaTitulo").SetValueControl(QStringLiteral("16"));
+    gravar();
+    const auto request = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(request);
+    EXPECT_NE(request->body.find("2024-02-10"), std::string::npos) << request->body;
+    EXPECT_EQ(form->DateEditData->date(), Date());
+}
+
 TEST_F(BaixaSimplificadaTest, ATitleWithoutInstalmentsIsRefusedAndNothingIsSent)
 {
     form->SetTituloSimplificado(10);
