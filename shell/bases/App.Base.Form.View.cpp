@@ -207,10 +207,8 @@ void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
     if (ALoading) {
         if (m_listLoads++ > 0)
             return;
-        m_closeEnabledBeforeLoads = ownEnabled(SpeedButtonClose);
         m_controlsEnabledBeforeLoads = ownEnabled(LayoutControlsForm);
         m_footerShownBeforeLoads = AFooter && !AFooter->isHidden();
-        SpeedButtonClose->setEnabled(false);
         LayoutControlsForm->setEnabled(false);
         if (AFooter)
             AFooter->setVisible(false);
@@ -218,7 +216,6 @@ void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
     }
     if (m_listLoads == 0 || --m_listLoads > 0)
         return;
-    SpeedButtonClose->setEnabled(m_closeEnabledBeforeLoads);
     LayoutControlsForm->setEnabled(m_controlsEnabledBeforeLoads);
     if (AFooter)
         AFooter->setVisible(m_footerShownBeforeLoads);

@@ -98,8 +98,10 @@ protected:
                                 std::function<void()> AClick);
 
     // The enabling procedure of one list load, which the row list runs as the load starts and
-    // again as it ends: while any load of this window runs, its close button and controls are
-    // disabled and AFooter is hidden; once the last one has ended they are as before the first.
+    // again as it ends: while any load of this window runs, its controls are disabled and AFooter
+    // is hidden; once the last one has ended they are as before the first. The close button stays
+    // as it is: a close pressed while a list is read closes the window, and the read reaches
+    // nothing.
     // The states are set, never inverted, so a load that starts or ends while the window lies
     // under another layer (a side menu, a wait) leaves the window usable.
     std::function<void()> listLoadingProc(QWidget *AFooter);
@@ -119,7 +121,6 @@ private:
     QTimer *m_timerMessageBottom;
     int m_listLoads = 0;
     // The window's own states when the first running load started.
-    bool m_closeEnabledBeforeLoads = true;
     bool m_controlsEnabledBeforeLoads = true;
     bool m_footerShownBeforeLoads = true;
 };

@@ -50,7 +50,7 @@ inline void CloseSearchWindow()
 {
     waitIdle();
     if (TFormBasePesquisa *janela = OpenSearchWindow()) {
-        EXPECT_TRUE(janela->SpeedButtonClose->isEnabled()) << "the search window is still busy";
+        EXPECT_TRUE(janela->LayoutControlsForm->isEnabled()) << "the search window is still busy";
         janela->SpeedButtonClose->click();
     }
     EXPECT_TRUE(waitFor([] {
@@ -67,7 +67,7 @@ inline bool ChooseInSearchWindow(const QStringList &ATexts)
     waitIdle();
     if (!OpenSearchWindow())
         return false;
-    EXPECT_TRUE(OpenSearchWindow()->SpeedButtonClose->isEnabled())
+    EXPECT_TRUE(OpenSearchWindow()->LayoutControlsForm->isEnabled())
         << "the search window is still busy";
     for (const QString &text : ATexts) {
         TFormBasePesquisa *janela = OpenSearchWindow();

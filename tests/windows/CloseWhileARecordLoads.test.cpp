@@ -1,5 +1,7 @@
 #include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Form.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.SubCadastro.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
@@ -19,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -59,11 +62,80 @@ protected:
             [this](const RecordedRequest &ARequest) { return demo.answer(ARequest); });
     }
 
+    // A real click on the window's close button, where it shows: on the wait laid over the
+    // window when one shows, which is to let it through.
+    void pressClose(TFormBaseView *AForm)
+    {
+        const QPoint global
+            = AForm->SpeedButtonClose->mapToGlobal(AForm->SpeedButtonClose->rect().center());
+        QWidget *under = nullptr;
+        if (TFormContainer *overlay = TFormContainer::ShowingWaitOverlay()) {
+            under = overlay->childAt(overlay->mapFromGlobal(global));
+            if (!under)
+                under = overlay;
+        } else {
+            under = AForm->SpeedButtonClose;
+        }
+        clickAt(under, under->mapFromGlobal(global));
+    }
+
+    // The close pressed while the window's read is held: the window goes at once with nothing
+    // asked, and the held replies, let go, reach nothing, say nothing and send nothing.
+    void expectClosedAndNothingAfter(const QPointer<TFormBaseView> &AForm, const QString &AName)
+    {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        expectGoneAndNothingAfter([&] { return !AForm && !application.FormOpened(AName); });
+        EXPECT_TRUE(application.OpenedPesquisa.isNull()) << "a lookup outlived its window";
+        if (AForm) {
+            AForm->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
+    }
+    // The same for whatever AGone tells has gone.
+    void expectGoneAndNothingAfter(const std::function<bool()> &AGone)
+    {
+        // A close is taken at once: a few seconds are the bound.
+        const bool gone = waitFor(
+            [&] {
+                FlushDeletes();
+                return AGone();
+            },
+            5000);
+        EXPECT_TRUE(gone) << "the close pressed while the window read did not close it";
+        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        dialogs.clearMessages();
+
+        holding->store(false);
+        waitIdle();
+        FlushDeletes();
+        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << "the reads that came in afterwards: "
+            << dialogs.messageTexts().join(u'|').toStdString();
+        for (const RecordedRequest &request : demo.backend().requests())
+            EXPECT_EQ(request.method, "GET") << request.path;
+        dialogs.clearMessages();
+    }
+
+    // Starts holding every read and waits for the one AStep makes; false when it made none
+    // within the bound.
+    bool holdTheReadOf(const std::function<void()> &AStep, int ABoundMs = kWaitBoundMs)
+    {
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        holding->store(true);
+        AStep();
+        return waitFor([this] { return !demo.backend().requests().empty(); }, ABoundMs);
+    }
+
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The window's busy sign shows (one never shown stands disabled).
-bool shown(TFormBaseMetodoCadastro &AForm)
+bool shown(TFormBaseView &AForm)
 {
     return AForm.AniIndicatorLoading->isVisible() && AForm.AniIndicatorLoading->isEnabled();
 }
@@ -73,9 +145,160 @@ bool IsWrite(const RecordedRequest &ARequest)
     return ARequest.method != "GET";
 }
 
+// How the drive reaches a window's read.
+enum class TLeitura {
+    // Its list searched (for the text given, when the list asks for one).
+    Busca,
+    // Its first lookup within reach: the edit emptied and its search button pressed, which opens
+    // the lookup's list beside the window and reads it.
+    Pesquisa,
+    // It reads as its menu item opens it.
+    Abertura,
+    // Not driven, for the reason given.
+    Fora,
+};
+
+struct TJanelaComLeitura
+{
+    const char *Nome;
+    TLeitura Leitura;
+    // The text searched for (Busca); why the window is not driven (Fora) or is left out of the
+    // drive for now (Abertura).
+    const char *Nota = "";
+};
+
+constexpr const char *kListaDoPai
+    = "a child window: its list is its parent record's rows, read with the parent's record";
+constexpr const char *kDoHospedeiro
+    = "a dialog: opened by name it reads nothing, it reads what its host hands it";
+constexpr const char *kNaAbertura
+    = "reads on the main thread as it opens: no sign and no close until the reply comes";
+
+// Every window the program registers, with the read a clerk's first step in it makes. A window
+// registered and not listed here fails the drive, so that a new window cannot go undriven.
+const TJanelaComLeitura kJanelas[] = {
+    { "TFormCadastroAgencia", TLeitura::Busca },
+    { "TFormCadastroAgendaCobranca", TLeitura::Busca },
+    { "TFormCadastroBairro", TLeitura::Busca },
+    { "TFormCadastroBanco", TLeitura::Busca },
+    { "TFormCadastroCarencia", TLeitura::Busca },
+    { "TFormCadastroCarteira", TLeitura::Busca },
+    { "TFormCadastroCemiterioBloco", TLeitura::Busca },
+    { "TFormCadastroCemiterioLocal", TLeitura::Busca },
+    { "TFormCadastroCemiterioLocalTamanho", TLeitura::Busca },
+    { "TFormCadastroCemiterioRua", TLeitura::Busca },
+    { "TFormCadastroColaborador", TLeitura::Busca },
+    { "TFormCadastroComissao", TLeitura::Busca },
+    { "TFormCadastroConta", TLeitura::Busca },
+    { "TFormCadastroContrato", TLeitura::Busca, "MARIA" },
+    { "TFormCadastroConvenio", TLeitura::Busca },
+    { "TFormCadastroEmpresa", TLeitura::Busca },
+    { "TFormCadastroEntradasEstoque", TLeitura::Busca },
+    { "TFormCadastroEquipe", TLeitura::Busca },
+    { "TFormCadastroEspecialidade", TLeitura::Busca },
+    { "TFormCadastroFuncao", TLeitura::Busca },
+    { "TFormCadastroIntegracaoApiFinanceira", TLeitura::Busca },
+    { "TFormCadastroListaSistema", TLeitura::Busca },
+    { "TFormCadastroLogProcessamento", TLeitura::Abertura, kNaAbertura },
+    { "TFormCadastroLogradouro", TLeitura::Busca },
+    { "TFormCadastroLoteEnvioSeguradora", TLeitura::Busca },
+    { "TFormCadastroMensagem", TLeitura::Busca },
+    { "TFormCadastroModeloComissao", TLeitura::Busca },
+    { "TFormCadastroMotivo", TLeitura::Busca },
+    { "TFormCadastroMunicipio", TLeitura::Busca },
+    { "TFormCadastroOcorrencia", TLeitura::Busca },
+    { "TFormCadastroOrdemServico", TLeitura::Busca },
+    { "TFormCadastroPerfilPermissao", TLeitura::Abertura, kNaAbertura },
+    { "TFormCadastroPessoa", TLeitura::Busca, "MARIA" },
+    { "TFormCadastroPlano", TLeitura::Busca },
+    { "TFormCadastroPlanoContas", TLeitura::Busca },
+    { "TFormCadastroReciboAvulso", TLeitura::Busca },
+    { "TFormCadastroSeguradora", TLeitura::Busca },
+    { "TFormCadastroServico", TLeitura::Busca },
+    { "TFormCadastroTipoDocumento", TLeitura::Busca },
+    { "TFormCadastroTitulo", TLeitura::Busca },
+    { "TFormCadastroTokenAcesso", TLeitura::Busca },
+    { "TFormCadastroUnidadeFederativa", TLeitura::Busca },
+    { "TFormCadastroUsuario", TLeitura::Abertura, kNaAbertura },
+    { "TFormCadastroVeiculo", TLeitura::Busca },
+    { "TFormCobrancaFilterReport", TLeitura::Pesquisa },
+    { "TFormContratoFilterReport", TLeitura::Pesquisa },
+    { "TFormLayoutMapfre", TLeitura::Fora, "reads only as it generates the file (its own test)" },
+    { "TFormOrdemServicoFilterReport", TLeitura::Pesquisa },
+    { "TFormPessoaFilterReport", TLeitura::Pesquisa },
+    { "TFormReportFilterDependenteContrato", TLeitura::Pesquisa },
+    { "TFormSubCadastroAssinaturaContratoIntegracao", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroBairroCarteira", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroBeneficiarioDependenteContrato", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroCemiterioLocalUso", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroColaboradorCarteira", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroColaboradorEmpresa", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroColaboradorEquipe", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroContato", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroDeslocamentoOrdemServico", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroEndereco", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroEquipeColaboradorEmpresa", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroFinanceiroOrdemServico", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroFuncaoColaboradorEmpresa", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroItemCarencia", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroItemOrdemServico", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroItensEntradaEstoque", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroObitoOrdemServico", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroPessoaIntegracaoApi", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroPlanoSeguradora", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroServicoContrato", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroServicoDependente", TLeitura::Fora, kListaDoPai },
+    { "TFormSubCadastroServicoOrdemServico", TLeitura::Fora, kListaDoPai },
+    { "TFormSubViewAlteracaoTituloCarteira", TLeitura::Pesquisa },
+    { "TFormSubViewAtualizarParentescoTitular", TLeitura::Pesquisa },
+    { "TFormSubViewBaixaFinanceira", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewCobrancaEletronica", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewCobrancaSimplificada", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewContratoAlterarMotivoEncerramento", TLeitura::Pesquisa },
+    { "TFormSubViewDependenteContratoContato", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewEmissaoCartao", TLeitura::Abertura, kNaAbertura },
+    { "TFormSubViewEstornoMovimentacaoFinanceira", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewFinanceiroOrdemServicoGeradorParcela", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewFormaBaixaFinanceira", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewHistoricoRecebimento", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewHistoricoRecebimentoSelbra", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewJustificativaCancelamentoOrdemServico", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewOcorrenciaManual", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewPlanoPeriodoContratoAssinatura", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewQrCode", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewRenegociacaoParcela", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewTransferenciaSaldo", TLeitura::Pesquisa },
+    { "TFormTituloFilterReport", TLeitura::Pesquisa },
+    { "TFormViewAcompanhamentoCobranca", TLeitura::Busca },
+    { "TFormViewAlterarDataUltimaCobranca", TLeitura::Pesquisa },
+    { "TFormViewAtualizacaoTitular", TLeitura::Pesquisa },
+    { "TFormViewAtualizacaoValoresPlanos", TLeitura::Pesquisa },
+    { "TFormViewAtualizacaoValoresServicos", TLeitura::Pesquisa },
+    { "TFormViewBaixaSimplificada", TLeitura::Abertura, kNaAbertura },
+    { "TFormViewCancelamentoFinanceiro", TLeitura::Pesquisa },
+    { "TFormViewEstornoSemFinanceiro", TLeitura::Busca },
+    { "TFormViewGeradorCobranca", TLeitura::Pesquisa },
+    { "TFormViewMovimentacaoFinanceira", TLeitura::Busca },
+    { "TFormViewOrdemContratoCarteira", TLeitura::Pesquisa },
+    { "TFormViewProcessamentoImportacao", TLeitura::Abertura, kNaAbertura },
+    { "TFormViewRecebimentoContrato", TLeitura::Pesquisa },
+    { "TFormViewRenegociacaoParcela", TLeitura::Busca },
+    { "TFormViewReprocessaParcelasWebhook", TLeitura::Busca },
+    { "TFormViewVinculacaoApiFinanceira", TLeitura::Pesquisa },
+};
+
+// The first lookup edit of the docked window within reach, outside the side area.
+TEdit *FirstLookup(QWidget *APrincipal, QWidget *AApoio)
+{
+    for (TEdit *edit : APrincipal->findChildren<TEdit *>())
+        if (SearchButtonOf(edit) && edit->objectName() != QStringLiteral("EditPesquisar")
+            && !AApoio->isAncestorOf(edit) && IsClickable(edit) && !edit->isReadOnly())
+            return edit;
+    return nullptr;
+}
+
 TEST_F(CloseWhileARecordLoadsTest, TheBusySignShowsAndACloseClosesTheWindow)
 {
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
     int driven = 0;
     for (const QString &nome : RegisteredWindowNames()) {
         TFormBaseMetodoCadastro *opened = openRegistration(nome);
@@ -90,47 +313,115 @@ TEST_F(CloseWhileARecordLoadsTest, TheBusySignShowsAndACloseClosesTheWindow)
         }
         SCOPED_TRACE(nome.toStdString());
         ++driven;
-        dialogs.clearMessages();
-        demo.backend().clearRequests();
-        holding->store(true);
-        row->SpeedButtonEdit->click();
-        ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }))
+        ASSERT_TRUE(holdTheReadOf([row] { row->SpeedButtonEdit->click(); }))
             << "the record was not read";
-        EXPECT_TRUE(form->AniIndicatorLoading->isVisible()) << "no busy sign while it is read";
-
-        const QPoint global
-            = form->SpeedButtonClose->mapToGlobal(form->SpeedButtonClose->rect().center());
-        QWidget *under = nullptr;
-        if (TFormContainer *overlay = TFormContainer::ShowingWaitOverlay()) {
-            under = overlay->childAt(overlay->mapFromGlobal(global));
-            if (!under)
-                under = overlay;
-        } else {
-            under = form->SpeedButtonClose;
-        }
-        clickAt(under, under->mapFromGlobal(global));
-        const bool closed = waitFor([&] {
-            FlushDeletes();
-            return !form && !application.FormOpened(nome);
-        });
-        ASSERT_TRUE(closed)
-            << "the close pressed while the record was read did not close the window";
-        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
-        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
-            << dialogs.messageTexts().join(u'|').toStdString();
-
-        holding->store(false);
-        waitIdle();
-        FlushDeletes();
-        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
-        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
-            << "the reads that came in afterwards: "
-            << dialogs.messageTexts().join(u'|').toStdString();
-        for (const RecordedRequest &request : demo.backend().requests())
-            EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
-        dialogs.clearMessages();
+        EXPECT_TRUE(shown(*form)) << "no busy sign while it is read";
+        pressClose(form);
+        expectClosedAndNothingAfter(form.data(), nome);
     }
     EXPECT_GT(driven, 0);
+}
+
+// Every registered window, opened from its menu item, on a slow link: its list searched, or its
+// first lookup's list searched, while the back end holds the read shows a busy sign, and a close
+// pressed meanwhile (the window's, or the lookup list's) closes it with nothing asked; the read
+// let go afterwards reaches nothing, says nothing and sends nothing.
+TEST_F(CloseWhileARecordLoadsTest, AListOrLookupReadShowsTheBusySignAndACloseClosesTheWindow)
+{
+    QStringList semLinha = RegisteredWindowNames();
+    int driven = 0;
+    for (const TJanelaComLeitura &janela : kJanelas) {
+        const QString nome = QLatin1String(janela.Nome);
+        SCOPED_TRACE(janela.Nome);
+        EXPECT_TRUE(semLinha.removeOne(nome)) << "listed but not registered";
+        if (janela.Leitura != TLeitura::Busca && janela.Leitura != TLeitura::Pesquisa)
+            continue;
+        const QPointer<TFormBaseView> form = openView(janela.Nome);
+        ASSERT_TRUE(form) << "not opened from its menu item";
+        bool read = false;
+        if (janela.Leitura == TLeitura::Busca) {
+            auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(form.data());
+            ASSERT_NE(cadastro, nullptr) << "no list to search";
+            cadastro->EditPesquisar->setText(QString::fromUtf8(janela.Nota));
+            read = holdTheReadOf([cadastro] { cadastro->SearchEditButtonPesquisar->click(); });
+        } else {
+            // A window whose lookups lie in its filter bar shows it first.
+            if (auto *cadastro = dynamic_cast<TFormBaseCadastro *>(form.data());
+                cadastro && cadastro->EnabledPanelFilter()) {
+                cadastro->SpeedButtonFiltro->click();
+                waitIdle();
+            }
+            TEdit *edit = FirstLookup(principal.get(), principal->LayoutApoio);
+            ASSERT_NE(edit, nullptr) << "no lookup within reach";
+            edit->clear();
+            SearchButtonOf(edit)->click();
+            waitIdle();
+            TFormBasePesquisa *lista = OpenSearchWindow();
+            ASSERT_NE(lista, nullptr) << "the lookup's list did not open";
+            // For no text, or for the seed's holder where the list asks for a text.
+            for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
+                lista->EditPesquisar->setText(texto);
+                read = holdTheReadOf([lista] { lista->SearchEditButtonPesquisar->click(); }, 2000);
+                if (read)
+                    break;
+                holding->store(false);
+            }
+            // The lookup's list shows its own sign beside the window; while it shows, the
+            // window waits for it, and the list's own close is the one to press.
+            EXPECT_TRUE(waitFor([lista] { return shown(*lista); }))
+                << "no busy sign while it reads";
+            EXPECT_TRUE(read) << "the step read nothing";
+            ++driven;
+            pressClose(lista);
+            expectGoneAndNothingAfter(
+                [] { return TApplicationZunta::GetInstance().OpenedPesquisa.isNull(); });
+            ASSERT_TRUE(form) << "the window went with its lookup's list";
+            EXPECT_TRUE(edit->text().isEmpty()) << "the lookup took a row after its list closed";
+            form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            continue;
+        }
+        EXPECT_TRUE(read) << "the step read nothing";
+        EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
+            << "no busy sign while it reads";
+        ++driven;
+        pressClose(form);
+        expectClosedAndNothingAfter(form, nome);
+    }
+    EXPECT_TRUE(semLinha.isEmpty())
+        << "registered windows the drive does not list: " << semLinha.join(u' ').toStdString();
+    EXPECT_GT(driven, 0);
+}
+
+// The windows that read as they open: the read held, the busy sign is to show and a close
+// pressed meanwhile is to close the window. They read on the main thread: left open.
+TEST_F(CloseWhileARecordLoadsTest, DISABLED_AnOpeningReadShowsTheBusySignAndACloseClosesTheWindow)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    for (const TJanelaComLeitura &janela : kJanelas) {
+        if (janela.Leitura != TLeitura::Abertura)
+            continue;
+        const QString nome = QLatin1String(janela.Nome);
+        SCOPED_TRACE(janela.Nome);
+        bool busy = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            TFormBaseView *form = application.FormOpened(nome);
+            if (!form || demo.backend().requests().empty())
+                return;
+            busy = shown(*form);
+            if (busy) {
+                vigia.stop();
+                pressClose(form);
+            }
+        });
+        vigia.start(5);
+        holdTheReadOf([&] { application.OpenForm(nullptr, nome); });
+        EXPECT_TRUE(waitFor([&busy] { return busy; })) << "no busy sign while it reads";
+        vigia.stop();
+        expectClosedAndNothingAfter(application.FormOpened(nome), nome);
+    }
 }
 
 // A window closed while its record is read, opened again at once from the menu and the same

@@ -306,7 +306,8 @@ protected:
         if (!edit
             || !waitFor(
                 [] {
-                    return OpenSearchWindow() && OpenSearchWindow()->SpeedButtonClose->isEnabled();
+                    return OpenSearchWindow()
+                        && OpenSearchWindow()->LayoutControlsForm->isEnabled();
                 },
                 2000)) {
             fechar();

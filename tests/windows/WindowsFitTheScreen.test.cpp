@@ -456,7 +456,7 @@ TEST_F(WindowsFitTheScreenTest, EveryLookupShowsItsRowsWhole)
         edit->clear();
         item.ClickSearch();
         const bool aberta = waitFor([&] {
-            return janela() && janela()->SpeedButtonClose->isEnabled()
+            return janela() && janela()->LayoutControlsForm->isEnabled()
                 && principal->LayoutApoio->isVisible();
         });
         waitIdle();
@@ -518,7 +518,7 @@ TEST_F(WindowsFitTheScreenTest, TheQuickSettlementsLookupRowsShowTheValueWholeAs
     edit->clear();
     item.ClickSearch();
     const auto janela = OpenSearchWindow;
-    ASSERT_TRUE(waitFor([&] { return janela() && janela()->SpeedButtonClose->isEnabled(); }));
+    ASSERT_TRUE(waitFor([&] { return janela() && janela()->LayoutControlsForm->isEnabled(); }));
     janela()->SearchEditButtonPesquisar->click();
     waitIdle();
     QList<TLabel *> linhas;

@@ -639,7 +639,8 @@ TEST_P(SegundaBuscaTituloTest, OnlyTheLastSearchIsShownAndTheWindowIsUsable)
         form->EditPesquisar->setText(QString::fromUtf8(texto));
         form->SearchEditButtonPesquisarClick(nullptr);
     }
-    EXPECT_FALSE(form->SpeedButtonClose->isEnabled()) << "the window waits for its list";
+    EXPECT_FALSE(form->LayoutControlsForm->isEnabled()) << "the window waits for its list";
+    EXPECT_TRUE(form->SpeedButtonClose->isEnabled()) << "a close is still taken meanwhile";
     lenta.release();
     ASSERT_TRUE(waitFor([&] {
         return demo.backend().count("GET", "/titulo") == antes + 2

@@ -364,7 +364,7 @@ TEST_F(BaixaSimplificadaTest, TheLookupsRowsShowTheValueAsMoney)
     QStringList linhas;
     QList<TLabel *> labels;
     ASSERT_TRUE(waitFor([&] {
-        if (!janela() || !janela()->SpeedButtonClose->isEnabled())
+        if (!janela() || !janela()->LayoutControlsForm->isEnabled())
             return false;
         linhas.clear();
         labels.clear();

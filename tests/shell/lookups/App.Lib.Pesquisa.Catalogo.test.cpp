@@ -701,7 +701,7 @@ TEST_P(CatalogoCaseTest, ListsTheRowsAndHandsTheChosenRecordBack)
     ASSERT_TRUE(
         waitFor([this] { return !found.isEmpty() || principal().LayoutApoio->isVisible(); }));
     if (found.isEmpty()) {
-        ASSERT_TRUE(waitFor([] { return window()->SpeedButtonClose->isEnabled(); }));
+        ASSERT_TRUE(waitFor([] { return window()->LayoutControlsForm->isEnabled(); }));
         auto *row = qobject_cast<TFrameBaseAdapterPesquisa *>(
             window()->VertScrollBoxDados->controls().first());
         ASSERT_NE(row, nullptr);
@@ -1385,11 +1385,11 @@ protected:
         found.clear();
         edit->clear();
         search(QLatin1String(c.pesquisa), QString(), QLatin1String(c.fixFilter));
-        if (!waitFor([] { return window() && window()->SpeedButtonClose->isEnabled(); }))
+        if (!waitFor([] { return window() && window()->LayoutControlsForm->isEnabled(); }))
             return { QStringLiteral("no window") };
         window()->EditPesquisar->setText(QStringLiteral("a"));
         window()->SearchEditButtonPesquisar->click();
-        if (!waitFor([] { return window() && window()->SpeedButtonClose->isEnabled(); }))
+        if (!waitFor([] { return window() && window()->LayoutControlsForm->isEnabled(); }))
             return { QStringLiteral("the window ended") };
         waitIdle();
         QStringList ids;

@@ -404,7 +404,7 @@ TEST_F(PesquisaTest, EmptyEditShowsTheWindowAndTypedLettersPageInUpperCase)
     EXPECT_EQ(form->EditPesquisar->text(), QStringLiteral("ANA"));
     pressKey(form->EditPesquisar, Qt::Key_Return);
     ASSERT_TRUE(waitFor([form] { return form->LabelPaginacao->text() == "0001/0003"; }));
-    ASSERT_TRUE(waitFor([form] { return form->SpeedButtonClose->isEnabled(); }));
+    ASSERT_TRUE(waitFor([form] { return form->LayoutControlsForm->isEnabled(); }));
     EXPECT_EQ(backend.last("GET", listPath)->param("search"), "ANA");
     EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000100"));
     EXPECT_TRUE(form->LayoutControl->isVisibleTo(form->RectangleFooter));
@@ -416,7 +416,7 @@ TEST_F(PesquisaTest, EmptyEditShowsTheWindowAndTypedLettersPageInUpperCase)
 
     form->SpeedButtonLast->click();
     ASSERT_TRUE(waitFor([form] { return form->LabelPaginacao->text() == "0003/0003"; }));
-    ASSERT_TRUE(waitFor([form] { return form->SpeedButtonClose->isEnabled(); }));
+    ASSERT_TRUE(waitFor([form] { return form->LayoutControlsForm->isEnabled(); }));
     EXPECT_EQ(backend.last("GET", listPath)->param("page"), "3");
     EXPECT_EQ(form->LabelRegistrosListados->text(), QStringLiteral("0000000050"));
     EXPECT_EQ(form->VertScrollBoxDados->controls().size(), 50);
@@ -434,7 +434,7 @@ TEST_F(PesquisaTest, EmptyEditShowsTheWindowAndTypedLettersPageInUpperCase)
     routeRecord(1, "ITEM 1");
     pressKey(form->EditPesquisar, Qt::Key_Return);
     ASSERT_TRUE(waitFor([form] {
-        return form->SpeedButtonClose->isEnabled()
+        return form->LayoutControlsForm->isEnabled()
             && !form->VertScrollBoxDados->controls().isEmpty();
     }));
     auto *row
