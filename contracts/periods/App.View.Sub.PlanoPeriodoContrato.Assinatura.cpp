@@ -92,13 +92,6 @@ void TFormSubViewPlanoPeriodoContratoAssinatura::ApplyThemeApp()
     AddPermissionInserir(RectangleGravar);
 }
 
-bool TFormSubViewPlanoPeriodoContratoAssinatura::IsExtensaoAceita(const QString &AFileName)
-{
-    const QString nome = AFileName.toLower();
-    return nome.endsWith(QLatin1String(".jpg")) || nome.endsWith(QLatin1String(".jpeg"))
-        || nome.endsWith(QLatin1String(".png"));
-}
-
 void TFormSubViewPlanoPeriodoContratoAssinatura::ImageAssinaturaClick()
 {
     const QString arquivo = TFileDialogs::Current().OpenFileName(
@@ -107,7 +100,7 @@ void TFormSubViewPlanoPeriodoContratoAssinatura::ImageAssinaturaClick()
         return;
     QImage picture;
     // A name alone does not make a picture: the file must also decode as one.
-    if (!IsExtensaoAceita(arquivo) || !picture.load(arquivo)) {
+    if (!TAppUtils::IsPictureFileName(arquivo) || !picture.load(arquivo)) {
         TAppUtils::MessageSystem(QStringLiteral(
             "WARNING:Extensão de arquivo inválido.\r\nFormatos aceitos: .jpg, .jpeg e .png"));
         return;

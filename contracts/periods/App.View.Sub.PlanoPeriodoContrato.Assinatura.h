@@ -40,10 +40,6 @@ public:
     void RectangleGravarClick();
     void RectangleExcluirClick();
 
-    // Whether a file may be taken as a signature by its name: ends in .jpg, .jpeg or .png, in
-    // any letter case.
-    static bool IsExtensaoAceita(const QString &AFileName);
-
 private:
     TBasePresenter *m_presenter = nullptr;
     QString m_assinatura;

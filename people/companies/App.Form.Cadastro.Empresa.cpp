@@ -3,6 +3,7 @@
 #include "App.Lib.LookupBinding.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.Utils.h"
 #include "App.Lib.Theme.h"
 #include "Common.Lib.PictureText.h"
 #include "Common.Lib.Utils.h"
@@ -19,7 +20,6 @@
 #include "SysUtils.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 ZUNTA_REGISTER_FORM(TFormCadastroEmpresa)
 
@@ -240,10 +240,9 @@ void TFormCadastroEmpresa::escolherImagem(TImage *AImage, bool &ARemovida)
                                                               "*.png)"));
     if (fileName.isEmpty())
         return;
-    QImageReader reader(fileName);
-    const QImage image = reader.read();
+    const QImage image = TAppUtils::ChosenPicture(fileName);
     if (image.isNull())
-        throw Exception(QStringLiteral("ERROR:") + reader.errorString());
+        return;
     AImage->setBitmap(image);
     ARemovida = false;
 }

@@ -22,7 +22,6 @@
 #include "Layouts.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 
 ZUNTA_REGISTER_FORM(TFormCadastroPessoa)
@@ -237,22 +236,10 @@ void TFormCadastroPessoa::ImageFotoClick(QObject *Sender)
     const QString arquivo = TFileDialogs::Current().OpenFileName(this, {}, {}, {});
     if (arquivo.isEmpty())
         return;
-    // The name's ending tells the kind, whatever its letter case; a folder named "fotos.png"
-    // makes no picture of what it holds.
-    bool aceito = false;
-    for (const char *extensao : { ".jpg", ".jpeg", ".png" })
-        aceito = aceito || arquivo.endsWith(QLatin1String(extensao), Qt::CaseInsensitive);
-    if (!aceito) {
-        TAppUtils::MessageSystem(QStringLiteral(
-            "WARNING:Extensão de arquivo inválido.\r\nFormatos aceitos: .jpg, .jpeg e .png"));
+    const QImage foto = TAppUtils::ChosenPicture(arquivo);
+    if (foto.isNull())
         return;
-    }
-    QFile file(arquivo);
-    if (!file.open(QIODevice::ReadOnly) || !ImageFoto->loadFromData(file.readAll())) {
-        TAppUtils::MessageSystem(
-            QStringLiteral("WARNING:Não foi possível abrir a imagem escolhida.\r\n") + arquivo);
-        return;
-    }
+    ImageFoto->setBitmap(foto);
     presenter().RemoverFoto = false;
 }
 

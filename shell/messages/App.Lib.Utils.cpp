@@ -404,6 +404,33 @@ void TAppUtils::InsertTextAtCursor(QObject *component, const QString &text)
     }
 }
 
+bool TAppUtils::IsPictureFileName(const QString &fileName)
+{
+    // A folder named "fotos.png" makes no picture of what it holds: the reading refuses it.
+    for (const char *extension : { ".jpg", ".jpeg", ".png" })
+        if (fileName.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QImage TAppUtils::ChosenPicture(const QString &fileName)
+{
+    if (!IsPictureFileName(fileName)) {
+        MessageSystem(QStringLiteral(
+            "WARNING:Extensão de arquivo inválido.\r\nFormatos aceitos: .jpg, .jpeg e .png"));
+        return QImage();
+    }
+    QImage picture;
+    QFile file(fileName);
+    // The image reader's own text ("Unsupported image format") is no text for the clerk.
+    if (!file.open(QIODevice::ReadOnly) || !picture.loadFromData(file.readAll())) {
+        MessageSystem(QStringLiteral("WARNING:Não foi possível abrir a imagem escolhida.\r\n")
+                      + fileName);
+        return QImage();
+    }
+    return picture;
+}
+
 void TAppUtils::LoadQRCodeToImage(const QString &base64, TImage *image)
 {
     if (!image)

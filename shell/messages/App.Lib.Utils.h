@@ -3,6 +3,7 @@
 #include "App.Lib.Message.Display.h"
 #include "DateTime.h"
 
+#include <QImage>
 #include <QString>
 
 #include <exception>
@@ -96,6 +97,11 @@ public:
     // Replaces the selection of a memo or edit by the text, focuses it and puts the caret after
     // the text; other objects are left alone.
     static void InsertTextAtCursor(QObject *component, const QString &text);
+    // A picture file the clerk may choose: its name ends in .jpg, .jpeg or .png, in any case.
+    static bool IsPictureFileName(const QString &fileName);
+    // The picture of a file the clerk chose, or a null picture once the clerk is told why not
+    // (a name no picture's, contents that are no picture).
+    static QImage ChosenPicture(const QString &fileName);
     // Shows a picture that arrives as Base64 text; raises when it is no picture.
     static void LoadQRCodeToImage(const QString &base64, TImage *image);
     // Opens a downloaded report with the desktop, then tells the person so. When the desktop

@@ -394,8 +394,10 @@ TEST_F(FormCadastroEmpresaTest, AFileThatIsNoPictureShowsTheErrorAndKeepsThePict
     dialogs.chooseOpenFile(file);
     clickAt(form->ImageLogo, form->ImageLogo->rect().center());
     SetApplicationExceptionHandler(previous);
-    ASSERT_EQ(dialogs.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs.messageTexts().front().startsWith(QStringLiteral("ERROR:")));
+    // Told in the clerk's words, naming the file, never the image reader's own text.
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Não foi possível abrir a imagem escolhida.\r\n")
+                            + file });
     EXPECT_TRUE(form->ImageLogo->bitmap().isNull());
 }
 

@@ -1950,5 +1950,77 @@ TEST_F(RecebimentoEsperaTest, AddingALineShowsTheBusySignWhileTheDialogReads)
     EXPECT_EQ(formas(), QStringList { "1.234,56" });
 }
 
+// A read of the payment line that fails while the screen waits on it.
+struct LeituraFalhaCase
+{
+    const char *Name;
+    const char *Caminho; // the read answered 500
+    bool Confirmar; // the instalment row's ✓; otherwise "+"
+};
+
+void PrintTo(const LeituraFalhaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class RecebimentoLeituraFalhaTest : public RecebimentoEsperaTest,
+                                    public ::testing::WithParamInterface<LeituraFalhaCase>
+{
+protected:
+    // The payment lines drawn on the screen.
+    int linhasMostradas() const
+    {
+        return int(
+            view->VertScrollBoxFormaBaixa->findChildren<TFormaBaixaFinanceiraFrameAdapter *>()
+                .size());
+    }
+};
+
+// The failure is told once; afterwards the busy sign is gone, the lines drawn are the lines the
+// settlement would send, and each offers its removal again.
+TEST_P(RecebimentoLeituraFalhaTest, IsToldOnceAndLeavesTheLinesAsTheSettlementSeesThem)
+{
+    const LeituraFalhaCase &c = GetParam();
+    create();
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    if (!c.Confirmar)
+        naView<TFormSubViewFormaBaixaFinanceira>(
+            [](TFormSubViewFormaBaixaFinanceira &ADialogo) { ADialogo.ExecuteProcCloseForm(); });
+    // The user's proposal: account 7, method "01".
+    backend.on("GET",
+               "/usuario-forma-baixa-conta/forma-baixa/7",
+               FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":50})"));
+    backend.on("GET", c.Caminho, FakeReply::text("ERROR:Falha interna do servidor.", 500));
+    dialogs.clearMessages();
+    if (c.Confirmar) {
+        TParcelaBaixaFrameAdapter *row = linha(22);
+        ASSERT_NE(row, nullptr);
+        row->EditValorDesconto->selectAll();
+        typeText(row->EditValorDesconto, QStringLiteral("10"));
+        row->SpeedButtonGravar->click();
+    } else {
+        view->SpeedButtonAddFormaBaixa->click();
+    }
+    waitIdle();
+
+    EXPECT_EQ(dialogs.messageTexts().filter(QStringLiteral("Falha interna")).size(), 1)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(view->AniIndicatorLoading->isHidden());
+    EXPECT_EQ(linhasMostradas(), formas().size()) << formas().join(u' ').toStdString();
+    for (const QPointer<TSpeedButton> &botao : remocoes())
+        EXPECT_TRUE(botao && botao->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leituras,
+    RecebimentoLeituraFalhaTest,
+    ::testing::Values(
+        LeituraFalhaCase { "ConfirmedProposal", "/usuario-forma-baixa-conta/forma-baixa/7", true },
+        LeituraFalhaCase { "ConfirmedAccount", "/conta/pesquisa/7", true },
+        LeituraFalhaCase { "AddedProposal", "/usuario-forma-baixa-conta/forma-baixa/7", false },
+        LeituraFalhaCase { "AddedAccount", "/conta/pesquisa/7", false }),
+    [](const ::testing::TestParamInfo<LeituraFalhaCase> &AInfo) { return AInfo.param.Name; });
+
 } // namespace
 } // namespace receipts_app_view_recebimentocontrato_acoes
