@@ -1190,10 +1190,15 @@ void TFrameList::putTypedTextsBack(TFrameBaseAdapter &frame)
         return;
     const TTypedTexts texts = std::move(kept->Texts);
     m_keptTexts.erase(kept);
+    bool givenBack = false;
     for (const auto &[name, text] : texts)
         // The row typed into, kept as it stands, already holds it, with the caret.
-        if (auto *edit = frame.findChild<QLineEdit *>(name); edit && edit->text() != text)
+        if (auto *edit = frame.findChild<QLineEdit *>(name); edit && edit->text() != text) {
             edit->setText(text);
+            givenBack = true;
+        }
+    if (givenBack)
+        frame.TypedTextsGivenBack();
 }
 
 void TFrameList::freeRows()
