@@ -241,21 +241,9 @@ void TFormViewAtualizacaoValores::listarPesquisaAberta()
 
 void TFormViewAtualizacaoValores::reloadFrames()
 {
-    const QHash<QString, TTextos> naoGuardados = keepTypedValues();
+    keepTypedValues();
     FFrameList->ClearList();
     FFrameList->SetDataSetToFrame(true);
-    // What the table cannot hold comes back as it was typed, for the row's save to refuse.
-    if (naoGuardados.isEmpty())
-        return;
-    for (auto *frame : framesEmEdicao()) {
-        const auto textos = naoGuardados.constFind(frame->TagString);
-        if (textos == naoGuardados.cend())
-            continue;
-        for (const auto &[nome, texto] : *textos)
-            // The row typed into, kept as it stands, already holds it, with the caret.
-            if (auto *edit = frame->findChild<QLineEdit *>(nome); edit && edit->text() != texto)
-                edit->setText(texto);
-    }
 }
 
 QList<TAtualizacaoValoresFrameAdapter *> TFormViewAtualizacaoValores::framesEmEdicao() const
@@ -269,9 +257,8 @@ QList<TAtualizacaoValoresFrameAdapter *> TFormViewAtualizacaoValores::framesEmEd
     return frames;
 }
 
-QHash<QString, TFormViewAtualizacaoValores::TTextos> TFormViewAtualizacaoValores::keepTypedValues()
+void TFormViewAtualizacaoValores::keepTypedValues()
 {
-    QHash<QString, TTextos> naoGuardados;
     const auto textoDe
         = [](QLineEdit *AEdit) { return std::pair(AEdit->objectName(), AEdit->text()); };
     for (auto *frame : framesEmEdicao()) {
@@ -279,23 +266,23 @@ QHash<QString, TFormViewAtualizacaoValores::TTextos> TFormViewAtualizacaoValores
         if (TFrameList::HoldsTyping(frame))
             continue;
         // Every value the row holds goes into its table row; a validity typed in part cannot,
-        // and is kept as typed.
+        // and the row list gives it back, as typed, to the row built for the record, now or
+        // once it comes into sight, for the row's save to refuse.
         QLineEdit *vigencia = frame->DateEditVigenciaNova;
         const bool parcial = frame->DateEditVigenciaNova->holdsInvalidDate();
         try {
             storeFrame(*frame, true, parcial);
             if (parcial)
-                naoGuardados.insert(frame->TagString, { textoDe(vigencia) });
+                FFrameList->KeepTypedTexts(*frame, { textoDe(vigencia) });
         } catch (const Exception &) {
             // A value its field cannot hold: the row's texts are all kept as typed.
-            TTextos textos;
+            TFrameList::TTypedTexts textos;
             for (QLineEdit *edit : frame->findChildren<QLineEdit *>())
                 if (!edit->isReadOnly() && edit->isEnabled())
                     textos.push_back(textoDe(edit));
-            naoGuardados.insert(frame->TagString, textos);
+            FFrameList->KeepTypedTexts(*frame, std::move(textos));
         }
     }
-    return naoGuardados;
 }
 
 bool TFormViewAtualizacaoValores::locateFrame(const TFrameBaseAdapter &AFrame)

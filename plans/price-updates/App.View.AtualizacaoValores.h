@@ -3,13 +3,10 @@
 #include "App.Base.Form.View.h"
 #include "DateTime.h"
 
-#include <QHash>
 #include <QList>
 
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class TAtualizacaoValoresDto;
 class TAtualizacaoValoresFrameAdapter;
@@ -115,11 +112,9 @@ private:
     void reloadFrames();
     // The search window a lookup opened empty lists its first page.
     void listarPesquisaAberta();
-    // Texts of a row's edits by the edit's name.
-    using TTextos = std::vector<std::pair<QString, QString>>;
     // What was typed into the rows still in edit, into their table rows; what no table row can
-    // hold (a validity typed in part), as typed, by the row's tag.
-    QHash<QString, TTextos> keepTypedValues();
+    // hold (a validity typed in part) to the row list, as typed, for the rows built again.
+    void keepTypedValues();
     QList<TAtualizacaoValoresFrameAdapter *> framesEmEdicao() const;
     // The row's controls into its table row; AEmEdicao is the row's state afterwards. With
     // AVigenciaParcial the row's validity, typed in part, is left as the table has it.

@@ -1,5 +1,6 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 
+#include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
@@ -14,6 +15,7 @@
 #include "MemTable.h"
 #include "SpeedButton.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -174,6 +176,7 @@ void TParcelaBaixaFrameAdapter::changeValor(TValorAlterado AAlterado)
         if (HoldsInvalidValue(edit))
             return;
     FValorPendente.reset();
+    FUltimaRegra = AAlterado;
     const TRegraValorParcela regra = AplicarRegraValorParcela(valores(), AAlterado);
     if (regra.Juros)
         writeAmount(EditValorJuros, *regra.Juros);
@@ -224,22 +227,78 @@ void TParcelaBaixaFrameAdapter::fillRow(const TMemTable &ADataSet)
     if (juros == 0 && multa == 0 && descontos == 0) {
         ItemControl(QStringLiteral("EditTotalBaixa"))
             ->SetValueControl(field("TOTAL_BAIXA")->DisplayText());
-        return;
+    } else {
+        ItemControl(QStringLiteral("EditValorJuros"))
+            ->SetValueControl(field("VALOR_JUROS")->DisplayText());
+        ItemControl(QStringLiteral("EditValorMulta"))
+            ->SetValueControl(field("VALOR_MULTA")->DisplayText());
+        ItemControl(QStringLiteral("EditValorDesconto"))
+            ->SetValueControl(field("VALOR_DESCONTOS")->DisplayText());
     }
-    ItemControl(QStringLiteral("EditValorJuros"))
-        ->SetValueControl(field("VALOR_JUROS")->DisplayText());
-    ItemControl(QStringLiteral("EditValorMulta"))
-        ->SetValueControl(field("VALOR_MULTA")->DisplayText());
-    ItemControl(QStringLiteral("EditValorDesconto"))
-        ->SetValueControl(field("VALOR_DESCONTOS")->DisplayText());
+    FValoresMontados.clear();
+    for (const TEdit *edit : { EditValorJuros, EditValorMulta, EditValorDesconto, EditTotalBaixa })
+        FValoresMontados << edit->text();
+}
+
+std::vector<std::pair<QString, QString>> TParcelaBaixaFrameAdapter::TypedAmounts() const
+{
+    const std::pair<TValorAlterado, TEdit *> amounts[]
+        = { { TValorAlterado::Juros, EditValorJuros },
+            { TValorAlterado::Multa, EditValorMulta },
+            { TValorAlterado::Descontos, EditValorDesconto },
+            { TValorAlterado::Total, EditTotalBaixa } };
+    if (FGravando)
+        return {};
+    QStringList shown;
+    for (const auto &[alterado, edit] : amounts)
+        shown << edit->text();
+    if (shown == FValoresMontados)
+        return {};
+    // Given back in this order, the last one is the amount the rule runs for again.
+    const std::optional<TValorAlterado> last = FValorPendente ? FValorPendente : FUltimaRegra;
+    std::vector<std::pair<QString, QString>> texts;
+    for (const auto &[alterado, edit] : amounts)
+        if (alterado != last)
+            texts.emplace_back(edit->objectName(), edit->text());
+    for (const auto &[alterado, edit] : amounts)
+        if (alterado == last)
+            texts.emplace_back(edit->objectName(), edit->text());
+    return texts;
+}
+
+void TParcelaBaixaFrameAdapter::KeepTypedAmounts(TFrameList &AList)
+{
+    if (!AList.VertScroll())
+        return;
+    for (TParcelaBaixaFrameAdapter *row :
+         AList.VertScroll()->content()->findChildren<TParcelaBaixaFrameAdapter *>(
+             QString(), Qt::FindDirectChildrenOnly))
+        if (!TFrameList::HoldsTyping(row))
+            AList.KeepTypedTexts(*row, row->TypedAmounts());
+}
+
+void TParcelaBaixaFrameAdapter::TypedTextsGivenBack()
+{
+    // Each amount given back counts as typed; the one given back last is the one that runs the
+    // rule.
+    if (FValorPendente)
+        changeValor(*FValorPendente);
 }
 
 void TParcelaBaixaFrameAdapter::SpeedButtonGravarClick()
 {
     // An amount being typed completes its change first.
     SpeedButtonGravar->setFocus();
-    if (ProcSalvar)
-        ProcSalvar(this);
+    if (!ProcSalvar)
+        return;
+    // The save takes the amounts to the table: the rows it builds again show them from there.
+    FGravando = true;
+    const QPointer<TParcelaBaixaFrameAdapter> self(this);
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->FGravando = false;
+    });
+    ProcSalvar(this);
 }
 
 void TParcelaBaixaFrameAdapter::SpeedButtonRemoverClick()

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TCheckBox;
 class TEdit;
+class TFrameList;
 class TItemControl;
 class TManagerControl;
 class TMemTable;
@@ -76,6 +79,19 @@ public:
     // Typed amounts and the selection live in the row until the host saves them.
     bool HoldsRowState() const override { return true; }
 
+    // The four amounts by their edits' names when the clerk changed them since the row was built
+    // and is not saving them (empty when not), for the row built again for the instalment to take
+    // back: the amount the row's rule last ran for, or the one still typed in, comes last.
+    std::vector<std::pair<QString, QString>> TypedAmounts() const;
+    // Before AList's rows are built again from the table: the amounts typed into each row and
+    // not yet confirmed with its ✓ are kept for the row built again for the instalment (the row
+    // the clerk is typing into stays as it stands anyway).
+    static void KeepTypedAmounts(TFrameList &AList);
+    // Amounts typed into the row built before it, given back: the rule runs again for the amount
+    // that came last, so the row stands as the clerk left it, its edits enabled as they were (an
+    // amount that makes no value stays pending for the row's reading to refuse).
+    void TypedTextsGivenBack() override;
+
     void SpeedButtonGravarClick();
     void SpeedButtonRemoverClick();
     void SpeedButtonRetirarClick();
@@ -97,4 +113,10 @@ private:
     bool FBaixaParcial = false;
     // The amount typed in since the rule last ran, if any.
     std::optional<TValorAlterado> FValorPendente;
+    // The amount the rule last ran for, if any.
+    std::optional<TValorAlterado> FUltimaRegra;
+    // The four amounts as the row was built with them.
+    QStringList FValoresMontados;
+    // The row's save is under way.
+    bool FGravando = false;
 };

@@ -811,6 +811,8 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa()
 
 void TFormViewRecebimentoContrato::redesenharParcelas()
 {
+    // The instalments are the same: what the clerk typed into a row and did not confirm stays.
+    TParcelaBaixaFrameAdapter::KeepTypedAmounts(*FParcelaBaixaFrameList);
     FParcelaBaixaFrameList->ClearList();
     FParcelaBaixaFrameList->SetDataSetToFrame(true);
     parcelasMudaram();

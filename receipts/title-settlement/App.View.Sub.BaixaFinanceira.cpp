@@ -212,6 +212,8 @@ void TFormSubViewBaixaFinanceira::PrepararBaixa()
 
 void TFormSubViewBaixaFinanceira::redesenharParcelas()
 {
+    // The instalments are the same: what the clerk typed into a row and did not confirm stays.
+    TParcelaBaixaFrameAdapter::KeepTypedAmounts(*FParcelaBaixaFrameList);
     FParcelaBaixaFrameList->ClearList();
     FParcelaBaixaFrameList->SetDataSetToFrame(true);
     totalParcelas();

@@ -93,6 +93,11 @@ public:
     // sight instead of letting it go and building it again from the table.
     virtual bool HoldsRowState() const { return false; }
 
+    // The row list has given the row back texts typed into the row built before it for the same
+    // record (TFrameList::KeepTypedTexts): a row whose edits hang together sets itself as they
+    // stood then.
+    virtual void TypedTextsGivenBack() { }
+
     // True when a row of this very class may be filled again with another record: FillRecord
     // and the window's own steps for a row then give it everything a new row of its class would
     // show (a fillRow that sets something under a condition sets it in the other case too), and

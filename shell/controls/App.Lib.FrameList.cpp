@@ -483,6 +483,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
     }
     // A fill that ends at the top builds the rows the top shows, wherever the box stood before.
     const int sight = sightSpan(AFromTop).second;
+    bool putOff = false;
     QElapsedTimer slice;
     slice.start();
     while (!table.Eof()) {
@@ -499,6 +500,7 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
             break;
         if (model && rows.Top >= sight) {
             putOffRows(table, rows, std::move(model));
+            putOff = true;
             break;
         }
 
@@ -517,6 +519,9 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
             slice.restart();
         }
     }
+    // Every row is built: texts kept for a record none of them was built for have no row left.
+    if (!putOff)
+        m_keptTexts.clear();
     return TBuildEnd::Done;
 }
 
@@ -596,6 +601,8 @@ TFrameList::buildRow(TMemTable &table, TRowState &rows, TFrameBaseAdapter *ASpar
     frame->show();
     if (FProcAfterFillFrame)
         FProcAfterFillFrame(table, frame);
+    if (!m_keptTexts.empty())
+        putTypedTextsBack(*frame);
 
     rows.RowSpace = frame->height() + 2;
     rows.Top += rows.RowSpace;
@@ -690,13 +697,41 @@ void TFrameList::putOffRows(TMemTable &table, TRowState &rows, std::unique_ptr<T
 {
     const std::size_t built = model->Count();
     model->IdsRegistro.reserve(std::size_t(table.RecordCount()));
-    for (; !table.Eof(); table.Next())
+    model->Spaces.reserve(std::size_t(table.RecordCount()));
+    model->Frames.reserve(std::size_t(table.RecordCount()));
+    // Texts kept for rows whose records lie out of sight wait for them; the others' are gone.
+    std::vector<TKeptTexts> keptTexts;
+    keptTexts.swap(m_keptTexts);
+    const auto waitsForRow = [this, &rows](const TKeptTexts &AKept) {
+        if (AKept.Tag.toLongLong() <= 0)
+            return AKept.IdRegistro == rows.FieldIdRegistro->AsLargeInt();
+        // A tag the list does not give its rows is the window's own: kept until a row takes it.
+        return !FIsFillIds
+            || (rows.FieldId && AKept.Tag == QString::number(rows.FieldId->AsLargeInt()));
+    };
+    for (; !table.Eof(); table.Next()) {
+        for (auto kept = keptTexts.begin(); kept != keptTexts.end();) {
+            if (waitsForRow(*kept)) {
+                m_keptTexts.push_back(std::move(*kept));
+                kept = keptTexts.erase(kept);
+            } else {
+                ++kept;
+            }
+        }
         model->IdsRegistro.push_back(rows.FieldIdRegistro->AsLargeInt());
+        model->Spaces.push_back(rows.RowSpace);
+        model->Frames.emplace_back();
+        if (m_typedRow && m_typedRow->IdRegistro() == model->IdsRegistro.back())
+            keepTypedRowOutOfSight(table, *model, rows);
+    }
     const std::size_t count = model->Count();
-    model->Spaces.resize(count, rows.RowSpace);
-    model->Frames.resize(count);
     model->Starts.resize(count + 1);
     model->restartFrom(built);
+    // The row typed into, kept among them, stands at its place out of the column.
+    for (std::size_t row = built; row < count; ++row)
+        if (TFrameBaseAdapter *frame = model->Frames[row])
+            frame->setGeometry(
+                0, model->Starts[row] + 2, FVertScroll->content()->width(), frame->height());
     model->First = 0;
     model->Last = built;
     m_virtual = std::move(model);
@@ -1024,10 +1059,13 @@ void TFrameList::clearForBuild(bool AKeepTypedRow)
     }
     if (!FVertScroll)
         return;
-    if (AKeepTypedRow)
+    if (AKeepTypedRow) {
         keepTypedRow();
-    else
+    } else {
         releaseTypedRow();
+        // The list is read anew: its rows are other records' now.
+        m_keptTexts.clear();
+    }
     ++m_generation;
     dropVirtualRows();
     m_rowsHeld = 0;
@@ -1100,6 +1138,69 @@ void TFrameList::releaseTypedRow()
     }
 }
 
+void TFrameList::keepTypedRowOutOfSight(TMemTable &table,
+                                        TVirtualRows &model,
+                                        const TRowState &rows)
+{
+    // Built as a row in sight would be, in its record's place: the row kept takes that place as
+    // it stands, numbered and striped as its place is.
+    const std::size_t index = model.Count() - 1;
+    TRowState place = rows;
+    place.Count = int(index);
+    place.Color = index % 2 == 0 ? stripeColor : 0;
+    const TFrameBaseAdapter *typed = m_typedRow;
+    // Texts kept for the record stay for a row built when it comes into sight, if this one is not
+    // kept.
+    std::vector<TKeptTexts> keptTexts;
+    keptTexts.swap(m_keptTexts);
+    TFrameBaseAdapter *frame = nullptr;
+    {
+        const auto restore = qScopeGuard([this, &keptTexts] { m_keptTexts.swap(keptTexts); });
+        frame = buildRow(table, place);
+    }
+    if (frame != typed) {
+        // Not its record's, or that record changed since (the row kept is then gone too): the
+        // row is built when it comes into sight.
+        frameListFree(frame);
+        return;
+    }
+    frame->setAlign(TAlignLayout::None);
+    model.Frames[index] = frame;
+    model.Spaces[index] = place.RowSpace;
+}
+
+void TFrameList::KeepTypedTexts(const TFrameBaseAdapter &ARow, TTypedTexts ATexts)
+{
+    if (ATexts.empty() || (ARow.TagString.toLongLong() <= 0 && ARow.IdRegistro() == 0))
+        return;
+    m_keptTexts.push_back({ ARow.IdRegistro(), ARow.TagString, std::move(ATexts) });
+}
+
+void TFrameList::putTypedTextsBack(TFrameBaseAdapter &frame)
+{
+    // Known as the row kept for a build is: by its record's ID where it has one, else by its
+    // ID_REGISTRO.
+    const auto kept
+        = std::find_if(m_keptTexts.begin(), m_keptTexts.end(), [&frame](const TKeptTexts &AKept) {
+              return AKept.Tag.toLongLong() > 0
+                  ? AKept.Tag == frame.TagString
+                  : AKept.IdRegistro != 0 && AKept.IdRegistro == frame.IdRegistro();
+          });
+    if (kept == m_keptTexts.end())
+        return;
+    const TTypedTexts texts = std::move(kept->Texts);
+    m_keptTexts.erase(kept);
+    bool givenBack = false;
+    for (const auto &[name, text] : texts)
+        // The row typed into, kept as it stands, already holds it, with the caret.
+        if (auto *edit = frame.findChild<QLineEdit *>(name); edit && edit->text() != text) {
+            edit->setText(text);
+            givenBack = true;
+        }
+    if (givenBack)
+        frame.TypedTextsGivenBack();
+}
+
 void TFrameList::freeRows()
 {
     // Freed once the current event has been handled: the control that asked may be one of them.
@@ -1147,6 +1248,7 @@ void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
     if (!AVertScroll) {
         // The table goes: no record is left for a row kept.
         releaseTypedRow();
+        m_keptTexts.clear();
         AVertScroll = FVertScroll;
         // The whole table, whatever its filter lets through: rows hidden by a search or a
         // parent filter would show again, as though never cleared, once the filter changes.

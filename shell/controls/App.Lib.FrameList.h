@@ -145,12 +145,21 @@ public:
     // (the clerk typing into it, while a reply rebuilds the rows) stays where it stands, as the
     // clerk left it and with the focus, for a build from the table that follows in the same step
     // (SetDataSetToFrame, fillDadosSubCadastro without a read): that build puts it in the place of
-    // its record's row instead of a new one. Its record gone from the table or changed since the
-    // row was built, or no such build following, it goes with the others.
+    // its record's row instead of a new one, in sight or, in a long list, out of it, where it
+    // waits as it stands, with the focus, until it comes into sight. Its record gone from the
+    // table or changed since the row was built, or no such build following, it goes with the
+    // others.
     void ClearList();
     // The rows the list holds now, with frames or put off until they come into sight: what its
     // counters show.
     int RowsHeld() const { return m_rowsHeld; }
+    // Texts of a row's edits, by the edit's name.
+    using TTypedTexts = std::vector<std::pair<QString, QString>>;
+    // What the clerk typed into the row that its record cannot hold (a date typed in part), kept
+    // for the builds from the table that follow: the row built for that record takes the texts
+    // back, whether it is built at once or later, as it comes into sight. Kept until a row takes
+    // them, the record is gone from the table, or the list is read anew.
+    void KeepTypedTexts(const TFrameBaseAdapter &ARow, TTypedTexts ATexts);
 
     // The mode of the rows of every list standing in AContainer: whoever shows the rows there
     // (a registration window, for its record tab and for its lists of a parent's rows) marks it,
@@ -211,6 +220,12 @@ private:
     takeTypedRow(const QString &ATag, std::int64_t AIdRegistro, const QString &ARecordState);
     // A row kept that no build took goes.
     void releaseTypedRow();
+    // The row kept for the build, when the record of the row last put off (the table's current
+    // one) is its own, keeps that row's place out of sight: it is shown there as it stands when
+    // it comes into sight.
+    void keepTypedRowOutOfSight(TMemTable &table, TVirtualRows &model, const TRowState &rows);
+    // The texts kept for the row go back into it.
+    void putTypedTextsBack(TFrameBaseAdapter &frame);
     // Frees the rows of the list's scroll box but the one kept.
     void freeRows();
     void scheduleSight();
@@ -257,4 +272,12 @@ private:
     QPointer<TFrameBaseAdapter> m_typedRow;
     // Builds from the table under way (the event loop runs between their slices).
     int m_building = 0;
+    struct TKeptTexts
+    {
+        std::int64_t IdRegistro = 0;
+        QString Tag;
+        TTypedTexts Texts;
+    };
+    // Texts typed into rows, kept for the rows built for their records.
+    std::vector<TKeptTexts> m_keptTexts;
 };

@@ -6,6 +6,7 @@
 #include "App.Presenter.AtualizacaoValores.h"
 #include "App.View.OrdemContratoCarteira.h"
 #include "App.View.RecebimentoContrato.h"
+#include "Common.Dto.AtualizacaoValores.h"
 
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
@@ -14,6 +15,7 @@
 
 #include "CheckBox.h"
 #include "Edit.h"
+#include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
@@ -33,6 +35,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,6 +60,8 @@ struct TLinha
     std::function<void(TFormBaseView &)> Passo;
     std::function<QLineEdit *(TFormBaseView &)> Edit;
     std::function<QString(TFormBaseView &, FakeBackend &)> Salvar;
+    // What the clerk does after the first key, before the reply comes (none: nothing).
+    std::function<void(TFormBaseView &)> Desviar = {};
 };
 
 void PrintTo(const TLinha &ACaso, std::ostream *AOut)
@@ -85,6 +90,34 @@ void adicionarTodos(TFormBaseView &AView)
     atualizacao(AView).SpeedButtonNovo->click();
 }
 
+// A long list: 80 services saved already, then the record picked last, at the list's end.
+std::function<void(TFormBaseView &)> escolherAoFimDeMuitos(std::int64_t AId)
+{
+    return [AId](TFormBaseView &AView) {
+        TAtualizacaoValoresPresenter &presenter = atualizacao(AView).Presenter();
+        for (int index = 1; index <= 80; ++index) {
+            auto registro = presenter.NovoRegistro();
+            registro->Id = 5000 + index;
+            registro->Descricao = QStringLiteral("SERVIÇO %1").arg(index);
+            registro->ValorAtual = 10;
+            registro->NovoValor = 10;
+            presenter.addRegistro(*registro);
+        }
+        TMemTable &table = presenter.DataSetInfo();
+        for (table.First(); !table.Eof(); table.Next()) {
+            table.Edit();
+            table.FieldByName(QStringLiteral("EM_EDICAO"))->SetAsBoolean(false);
+            table.Post();
+        }
+        escolher(AId)(AView);
+    };
+}
+
+void rolarAoTopo(TFormBaseView &AView)
+{
+    atualizacao(AView).VertScrollBoxDados->verticalScrollBar()->setValue(0);
+}
+
 TAtualizacaoValoresFrameAdapter *linhaDe(TFormBaseView &AView, std::int64_t AId)
 {
     for (auto *row :
@@ -102,14 +135,26 @@ std::function<QLineEdit *(TFormBaseView &)> novoValorDe(std::int64_t AId)
     };
 }
 
+// The row of AId, the last of a long list, scrolled into sight.
+std::function<QLineEdit *(TFormBaseView &)> novoValorAoFimDe(std::int64_t AId)
+{
+    return [AId](TFormBaseView &AView) -> QLineEdit * {
+        QScrollBar *bar = atualizacao(AView).VertScrollBoxDados->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        waitFor([&] { return linhaDe(AView, AId) != nullptr; });
+        return novoValorDe(AId)(AView);
+    };
+}
+
 // Every row saved and the update run: the row of AId goes with the new value typed, 85.
 std::function<QString(TFormBaseView &, FakeBackend &)> atualizar(std::int64_t AId,
                                                                  const char *APost)
 {
     return [AId, APost](TFormBaseView &AView, FakeBackend &ABackend) {
-        for (auto *row : atualizacao(AView)
-                             .VertScrollBoxDados->findChildren<TAtualizacaoValoresFrameAdapter *>())
-            if (!row->isHidden() && row->EmEdicao)
+        // Every row, those of a long list out of sight too (asked for, they are built).
+        for (QWidget *control : atualizacao(AView).VertScrollBoxDados->controls())
+            if (auto *row = qobject_cast<TAtualizacaoValoresFrameAdapter *>(control);
+                row && !row->isHidden() && row->EmEdicao)
                 row->SpeedButtonGravar->click();
         waitIdle();
         atualizacao(AView).RectangleAtualizar->click();
@@ -163,6 +208,17 @@ const TLinha kLinhas[] = {
       adicionarTodos,
       novoValorDe(910),
       atualizar(910, "/atualizacao-valores/servicos") },
+    // The row typed into, the last of a long list, scrolled out of sight before the reply: the
+    // rows in sight are built again, and the row typed into stays as it stands.
+    { "ServicePricesLongListRowTypedIntoScrolledAway",
+      "TFormViewAtualizacaoValoresServicos",
+      escolherAoFimDeMuitos(910),
+      "GET",
+      "/atualizacao-valores/servicos/911",
+      escolher(911),
+      novoValorAoFimDe(910),
+      atualizar(910, "/atualizacao-valores/servicos"),
+      rolarAoTopo },
 };
 
 // A view opened from the menu, against the stand-in back end, with a reply it asks for held while
@@ -258,6 +314,8 @@ TEST_P(RowsTypedIntoThroughALateReplyTest, BothKeysLandInTheRowTypedIntoAndItsSa
         [&] {
             if (edit)
                 digitarNa(edit, QStringLiteral("8"));
+            if (c.Desviar)
+                c.Desviar(*view);
         }))
         << "the reply was never asked for";
     waitIdle();

@@ -890,13 +890,10 @@ protected:
 } // namespace
 
 // The last row of a long list, in edit: its new validity begun ("05/10") at the bottom of the
-// list, the clerk scrolls back up and picks another service. keepTypedValues leaves the part-typed
-// validity out of the table and puts it back only into the rows the rebuild built at once
-// (framesEmEdicao); the rebuild builds the rows in sight, at the top, so the last row, scrolled
-// into sight again, is built from the table: it shows the stored validity, what was typed is gone
-// without a word, and the row's save stores the stored validity instead of refusing the part-typed
-// one.
-TEST_F(AtualizacaoValoresListaLongaTest, DISABLED_AValidityTypedInPartOutOfSightOutlivesARebuild)
+// list, the clerk scrolls back up and picks another service, then one more. The rows are built
+// again at the top, the last one only once it is scrolled into sight again: it shows the validity
+// as typed, not the stored one, and the row's save refuses it.
+TEST_F(AtualizacaoValoresListaLongaTest, AValidityTypedInPartOutOfSightOutlivesARebuild)
 {
     listarMuitos();
     QPointer<TServicosAtualizacaoValoresFrameAdapter> ultima = ultimaNaVista();
@@ -916,7 +913,8 @@ TEST_F(AtualizacaoValoresListaLongaTest, DISABLED_AValidityTypedInPartOutOfSight
     ASSERT_TRUE(ultima);
     ASSERT_EQ(static_cast<QLineEdit *>(ultima->DateEditVigenciaNova)->text(), digitada);
     escolher(911);
-    ASSERT_EQ(linhas(), kOutros + 2);
+    escolher(401);
+    ASSERT_EQ(linhas(), kOutros + 3);
 
     ultima = ultimaNaVista();
     ASSERT_TRUE(ultima);
@@ -927,12 +925,10 @@ TEST_F(AtualizacaoValoresListaLongaTest, DISABLED_AValidityTypedInPartOutOfSight
 
 // The last row of a long list: the clerk clicks into its new value and types "8", turns the wheel
 // back to the top of the list (the edit keeps the focus), and another service's values come in
-// (picked, or a late reply of a pick). The rebuild keeps the row typed into only where a row built
-// at once takes its place; the top in sight, its record's row is put off, so the row kept is freed
-// at the end of the build: the focus falls out of the list, and the clerk's next key, typed after
-// scrolling back, goes nowhere.
-TEST_F(AtualizacaoValoresListaLongaTest,
-       DISABLED_TheRowTypedIntoOutOfSightKeepsTheFocusThroughARebuild)
+// (picked, or a late reply of a pick). The rows are built again at the top; the row typed into,
+// out of sight, stays as it stands with the focus, and the clerk's next key, typed after scrolling
+// back, lands in it.
+TEST_F(AtualizacaoValoresListaLongaTest, TheRowTypedIntoOutOfSightKeepsTheFocusThroughARebuild)
 {
     listarMuitos();
     TServicosAtualizacaoValoresFrameAdapter *ultima = ultimaNaVista();

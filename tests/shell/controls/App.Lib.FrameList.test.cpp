@@ -1170,6 +1170,122 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRowCase { "ChildListFromTheTable", TReconstrucao::ChildListFromTheTable, 43, false }),
     [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
+namespace {
+
+// The same rows and 300 more after them (IDs 1001 to 1300): a list longer than the rows built at
+// once.
+class FrameListTypedRowLongTest : public FrameListTypedRowTest
+{
+protected:
+    static constexpr std::int64_t kLast = 1300;
+
+    void SetUp() override
+    {
+        FrameListTypedRowTest::SetUp();
+        TMemTable &table = presenter->DataSetInfo();
+        for (std::int64_t id = 1001; id <= kLast; ++id) {
+            table.Append();
+            table.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(id);
+            table.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("1,00"));
+            table.Post();
+        }
+        rebuild(TReconstrucao::ClearAndBuild);
+    }
+    // The row of that ID among those with frames, without asking the box for all its rows
+    // (which builds every one).
+    TFrameTesteDigitavel *builtRowOf(std::int64_t AId) const
+    {
+        for (auto *row : scroll->content()->findChildren<TFrameTesteDigitavel *>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (row->TagString == QString::number(AId) && !row->isHidden())
+                return row;
+        return nullptr;
+    }
+    TFrameTesteDigitavel *scrolledToTheEnd()
+    {
+        QScrollBar *bar = scroll->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        waitFor([this] { return builtRowOf(kLast) != nullptr; });
+        return builtRowOf(kLast);
+    }
+    void scrolledToTheTop()
+    {
+        scroll->verticalScrollBar()->setValue(0);
+        ASSERT_TRUE(waitFor([this] { return builtRowOf(42) != nullptr; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+// The last row typed into ("8"), then the list scrolled back to its top, where the rows are
+// built again from the table: the row typed into, out of sight, is the same row with the focus
+// when the clerk scrolls back to it, numbered for its place, and the next key lands in it.
+TEST_P(FrameListTypedRowLongTest, TheRowTypedIntoOutOfSightStaysWithTheFocus)
+{
+    QPointer<TFrameTesteDigitavel> typed = scrolledToTheEnd();
+    ASSERT_TRUE(typed);
+    typed->Edit->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == typed->Edit; }));
+    typed->Edit->selectAll();
+    typeText(typed->Edit, QStringLiteral("8"));
+    scrolledToTheTop();
+    ASSERT_TRUE(typed);
+
+    rebuild(GetParam().Reconstrucao);
+    ASSERT_TRUE(typed) << "the row typed into was freed";
+    EXPECT_EQ(QApplication::focusWidget(), typed->Edit);
+    EXPECT_LT(scroll->content()->findChildren<TFrameTesteDigitavel *>().size(), 100);
+
+    ASSERT_EQ(scrolledToTheEnd(), typed.data());
+    EXPECT_EQ(typed->LabelRegistro->text(), QStringLiteral("0303"));
+    ASSERT_EQ(QApplication::focusWidget(), typed->Edit);
+    typeText(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(typed->Edit->text(), QStringLiteral("85"));
+}
+
+// Texts a row held that its record cannot, kept for the rebuild: the row built for that record,
+// out of sight, takes them when it comes into sight, through a second rebuild too; the record
+// removed meanwhile, they go with it.
+TEST_P(FrameListTypedRowLongTest, TextsKeptForARowOutOfSightComeBackWhenItIsBuilt)
+{
+    for (const bool removed : { false, true }) {
+        SCOPED_TRACE(removed);
+        TFrameTesteDigitavel *row = scrolledToTheEnd();
+        ASSERT_NE(row, nullptr);
+        list.KeepTypedTexts(*row, { { QStringLiteral("EditValor"), QStringLiteral("05/1") } });
+        scrolledToTheTop();
+        rebuild(GetParam().Reconstrucao);
+        rebuild(GetParam().Reconstrucao);
+        if (removed) {
+            TMemTable &table = presenter->DataSetInfo();
+            ASSERT_TRUE(table.Locate(QStringLiteral("ID"), TFieldValue(kLast)));
+            table.Delete();
+            rebuild(GetParam().Reconstrucao);
+            // Another record in its place takes nothing of it.
+            table.Append();
+            table.FieldByName(QStringLiteral("ID"))->SetAsLargeInt(kLast);
+            table.FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("2,00"));
+            table.Post();
+            rebuild(GetParam().Reconstrucao);
+        }
+        row = scrolledToTheEnd();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Edit->text(), removed ? QStringLiteral("2,00") : QStringLiteral("05/1"));
+        scrolledToTheTop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rebuilds,
+    FrameListTypedRowLongTest,
+    ::testing::Values(
+        TypedRowCase { "ClearAndBuild", TReconstrucao::ClearAndBuild, 1300, false },
+        TypedRowCase { "InitialFillAndBuild", TReconstrucao::InitialFillAndBuild, 1300, false },
+        TypedRowCase {
+            "ChildListFromTheTable", TReconstrucao::ChildListFromTheTable, 1300, false }),
+    [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
 // The rows cleared with nothing built after them: the row typed into goes with the others once
 // the step is over, and a fill that reads the list again keeps none.
 TEST_F(FrameListTest, ARowTypedIntoGoesWhenNoBuildFollowsTheClearing)

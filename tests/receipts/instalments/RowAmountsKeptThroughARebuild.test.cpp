@@ -1,0 +1,385 @@
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.View.RecebimentoContrato.h"
+#include "App.View.Sub.BaixaFinanceira.h"
+
+#include "CheckBox.h"
+#include "DateTime.h"
+#include "Edit.h"
+#include "Label.h"
+#include "ScrollBox.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include "receipts/screen/RecebimentoContrato.Teste.h"
+#include "support/MenuPrintChoice.h"
+#include "support/TestTexts.h"
+#include "support/WidgetInput.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace receipts_row_amounts_kept_through_a_rebuild {
+namespace {
+
+using namespace receipts_screen_teste;
+
+enum class TJanela { Recebimento, BaixaTitulo };
+
+// What the clerk does to instalment 22's row once 21's amount is typed: its ✓, its withdrawal,
+// or (the receipt screen) its move to the cancellations.
+enum class TPasso { GravarOutra, RetirarOutra, CancelarOutra };
+
+struct TCaso
+{
+    const char *Nome;
+    TJanela Janela;
+    TEdit *TParcelaBaixaFrameAdapter::*Campo;
+    const char *Digitado;
+    // The amount as the row shows it once the clerk has left it.
+    const char *Mostrado;
+    // Enter pressed after typing; else the amount is left typed in part, as the clerk goes to the
+    // other row.
+    bool Enter;
+    TPasso Passo;
+    // Instalment 21 (1.000,00) as the clerk left it: its total, whether the total and the other
+    // three amounts take input.
+    const char *Total;
+    bool TotalHabilitado;
+    bool AcrescimosHabilitados;
+    // What its movement settles: interest, fine, discount, and the whole in cents.
+    double Juros;
+    double Multa;
+    double Desconto;
+    std::int64_t Centavos;
+};
+
+void PrintTo(const TCaso &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+const TCaso kCasos[] = {
+    { "ReceiptScreenDiscountInPartThenAnotherRowsSave",
+      TJanela::Recebimento,
+      &TParcelaBaixaFrameAdapter::EditValorDesconto,
+      "3",
+      "3,00",
+      false,
+      TPasso::GravarOutra,
+      "997,00",
+      false,
+      true,
+      0,
+      0,
+      3,
+      99700 },
+    { "ReceiptScreenInterestThenAnotherRowWithdrawn",
+      TJanela::Recebimento,
+      &TParcelaBaixaFrameAdapter::EditValorJuros,
+      "5",
+      "5,00",
+      true,
+      TPasso::RetirarOutra,
+      "1.005,00",
+      false,
+      true,
+      5,
+      0,
+      0,
+      100500 },
+    { "ReceiptScreenFineThenAnotherRowCancelled",
+      TJanela::Recebimento,
+      &TParcelaBaixaFrameAdapter::EditValorMulta,
+      "2,5",
+      "2,50",
+      true,
+      TPasso::CancelarOutra,
+      "1.002,50",
+      false,
+      true,
+      0,
+      2.5,
+      0,
+      100250 },
+    { "ReceiptScreenPartPaymentThenAnotherRowsSave",
+      TJanela::Recebimento,
+      &TParcelaBaixaFrameAdapter::EditTotalBaixa,
+      "600",
+      "600,00",
+      true,
+      TPasso::GravarOutra,
+      nullptr,
+      true,
+      false,
+      0,
+      0,
+      0,
+      60000 },
+    { "TitleSettlementDiscountInPartThenAnotherRowsSave",
+      TJanela::BaixaTitulo,
+      &TParcelaBaixaFrameAdapter::EditValorDesconto,
+      "3",
+      "3,00",
+      false,
+      TPasso::GravarOutra,
+      "997,00",
+      false,
+      true,
+      0,
+      0,
+      3,
+      99700 },
+    { "TitleSettlementFineThenAnotherRowWithdrawn",
+      TJanela::BaixaTitulo,
+      &TParcelaBaixaFrameAdapter::EditValorMulta,
+      "2,5",
+      "2,50",
+      true,
+      TPasso::RetirarOutra,
+      "1.002,50",
+      false,
+      true,
+      0,
+      2.5,
+      0,
+      100250 },
+    { "TitleSettlementPartPaymentThenAnotherRowWithdrawn",
+      TJanela::BaixaTitulo,
+      &TParcelaBaixaFrameAdapter::EditTotalBaixa,
+      "600",
+      "600,00",
+      true,
+      TPasso::RetirarOutra,
+      nullptr,
+      true,
+      false,
+      0,
+      0,
+      0,
+      60000 },
+    { "TitleSettlementInterestThenAnotherRowsSave",
+      TJanela::BaixaTitulo,
+      &TParcelaBaixaFrameAdapter::EditValorJuros,
+      "5",
+      "5,00",
+      true,
+      TPasso::GravarOutra,
+      "1.005,00",
+      false,
+      true,
+      5,
+      0,
+      0,
+      100500 },
+};
+
+std::int64_t centavos(const QJsonValue &AValor)
+{
+    return std::llround(AValor.toDouble() * 100);
+}
+
+// Instalments 21 (1.000,00) and 22 (234,56) in the receipt screen of contract 750 or in the
+// title settlement.
+class RowAmountsKeptThroughARebuildTest : public RecebimentoContratoTest,
+                                          public ::testing::WithParamInterface<TCaso>
+{
+protected:
+    void TearDown() override
+    {
+        baixaTitulo.reset();
+        RecebimentoContratoTest::TearDown();
+    }
+
+    void abrir(TJanela AJanela)
+    {
+        backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+        if (AJanela == TJanela::Recebimento) {
+            create();
+            view->show();
+            escolher();
+            return;
+        }
+        backend.on("GET", "/parcela-titulo/parcela-baixa", FakeReply::json(kParcelasAbertas));
+        baixaTitulo.reset(TFormBase::Create<TFormSubViewBaixaFinanceira>());
+        baixaTitulo->show();
+        baixaTitulo->SetParcelasBaixa({ 21, 22 }, QStringLiteral("R"));
+        baixaTitulo->PrepararBaixa();
+        ASSERT_TRUE(waitFor([this] { return linhas().size() == 2; }));
+        waitIdle();
+    }
+    QList<TParcelaBaixaFrameAdapter *> linhas() const
+    {
+        if (view)
+            return view->ParcelaRows();
+        QList<TParcelaBaixaFrameAdapter *> rows;
+        for (QWidget *control : baixaTitulo->VertScrollBoxParcelasBaixa->controls())
+            if (auto *row = qobject_cast<TParcelaBaixaFrameAdapter *>(control))
+                rows << row;
+        return rows;
+    }
+    TParcelaBaixaFrameAdapter *linha(std::int64_t AId) const
+    {
+        for (TParcelaBaixaFrameAdapter *row : linhas())
+            if (!row->isHidden() && row->TagString == QString::number(AId))
+                return row;
+        return nullptr;
+    }
+    void passo(TPasso APasso)
+    {
+        TParcelaBaixaFrameAdapter *outra = linha(22);
+        ASSERT_NE(outra, nullptr);
+        switch (APasso) {
+        case TPasso::GravarOutra:
+            outra->SpeedButtonGravar->click();
+            break;
+        case TPasso::RetirarOutra:
+            // The clerk clicks into the other row first, then withdraws it.
+            outra->EditValorJuros->setFocus(Qt::MouseFocusReason);
+            dialogs.answerQuestion(kYes);
+            outra->SpeedButtonRetirar->click();
+            break;
+        case TPasso::CancelarOutra:
+            outra->EditValorJuros->setFocus(Qt::MouseFocusReason);
+            outra->SpeedButtonMenuLateral->click();
+            chooseInMenuPrint(QStringLiteral("Cancelamento"));
+            break;
+        }
+        waitIdle();
+    }
+    // Settled with the lines proposed (the receipt screen) or one line of the total (the title
+    // settlement); the body posted.
+    QJsonObject baixar()
+    {
+        const std::size_t antes = backend.count("POST", "/baixa-financeira");
+        if (view) {
+            dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
+            view->RectangleGerarBaixa->click();
+        } else {
+            const double total = baixaTitulo->LabelTotalParcela->text()
+                                     .remove(u'.')
+                                     .replace(u',', u'.')
+                                     .toDouble();
+            baixaTitulo->FormaBaixaPresenter().BeginSave(
+                EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", total);
+            baixaTitulo->FormaBaixaPresenter().EndSave();
+            dialogs.answerQuestion(kYes);
+            baixaTitulo->RectangleBotaoGerarBaixaClick();
+        }
+        EXPECT_TRUE(waitFor([&] {
+            return backend.count("POST", "/baixa-financeira") > antes
+                && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+        const auto post = backend.last("POST", "/baixa-financeira");
+        return post ? QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object()
+                    : QJsonObject();
+    }
+
+    std::unique_ptr<TFormSubViewBaixaFinanceira> baixaTitulo;
+};
+
+// Amounts typed into instalment 21's row and not confirmed with its ✓ stay in the row when the
+// other row's ✓, withdrawal or move builds the rows again from the table: the row shows them as
+// the clerk left them (its edits enabled as they were), its ✓ confirms them, and the settlement
+// carries them.
+TEST_P(RowAmountsKeptThroughARebuildTest, StayInTheRowAndItsSaveConfirmsThem)
+{
+    const TCaso &c = GetParam();
+    abrir(c.Janela);
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    TEdit *campo = row->*c.Campo;
+    campo->setFocus(Qt::MouseFocusReason);
+    campo->selectAll();
+    typeText(campo, QString::fromUtf8(c.Digitado));
+    if (c.Enter)
+        pressKey(campo, Qt::Key_Return);
+    const QString mostrado = QString::fromUtf8(c.Mostrado);
+    passo(c.Passo);
+
+    row = linha(21);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((row->*c.Campo)->text(), mostrado);
+    EXPECT_EQ(row->EditTotalBaixa->text(), c.Total ? QString::fromUtf8(c.Total) : mostrado);
+    EXPECT_EQ(row->EditTotalBaixa->isEnabled(), c.TotalHabilitado);
+    for (TEdit *acrescimo : { row->EditValorJuros, row->EditValorMulta, row->EditValorDesconto })
+        EXPECT_EQ(acrescimo->isEnabled(), c.AcrescimosHabilitados)
+            << acrescimo->objectName().toStdString();
+
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    row = linha(21);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((row->*c.Campo)->text(), mostrado);
+
+    const QJsonObject body = baixar();
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    bool achou = false;
+    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
+                                      .toObject()
+                                      .value(QStringLiteral("listHelper"))
+                                      .toArray()) {
+        const QJsonObject movimento = item.toObject();
+        if (movimento.value(QStringLiteral("idParcelaTitulo")).toInteger() != 21)
+            continue;
+        achou = true;
+        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorJuros")).toDouble(), c.Juros);
+        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorMulta")).toDouble(), c.Multa);
+        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorDesconto")).toDouble(), c.Desconto);
+        EXPECT_EQ(centavos(movimento.value(QStringLiteral("valor")))
+                      + centavos(movimento.value(QStringLiteral("valorJuros")))
+                      + centavos(movimento.value(QStringLiteral("valorMulta")))
+                      - centavos(movimento.value(QStringLiteral("valorDesconto"))),
+                  c.Centavos);
+    }
+    EXPECT_TRUE(achou) << "instalment 21 was not settled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         RowAmountsKeptThroughARebuildTest,
+                         ::testing::ValuesIn(kCasos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// A new read of the instalments lists them as read: what was typed into a row before it goes.
+class InstalmentsReadAgainTest : public RecebimentoContratoTest
+{
+};
+
+TEST_F(InstalmentsReadAgainTest, AmountsTypedBeforeTheSwitchGo)
+{
+    create();
+    view->show();
+    escolher();
+    TParcelaBaixaFrameAdapter *row = nullptr;
+    for (TParcelaBaixaFrameAdapter *candidata : view->ParcelaRows())
+        if (candidata->TagString == u"21")
+            row = candidata;
+    ASSERT_NE(row, nullptr);
+    row->EditValorJuros->setFocus(Qt::MouseFocusReason);
+    row->EditValorJuros->selectAll();
+    typeText(row->EditValorJuros, QStringLiteral("5"));
+    view->CheckBoxSomenteAteMesVigente->setFocus(Qt::MouseFocusReason);
+    const std::size_t antes = backend.count("GET", kParcelas);
+    view->CheckBoxSomenteAteMesVigente->click();
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelas) > antes && TUtils::RunningThreadCount() == 0
+            && view->ParcelaRows().size() == 2;
+    }));
+    waitIdle();
+    for (TParcelaBaixaFrameAdapter *lida : view->ParcelaRows())
+        if (lida->TagString == u"21") {
+            EXPECT_EQ(lida->EditValorJuros->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(lida->EditTotalBaixa->text(), QStringLiteral("1.000,00"));
+        }
+}
+
+} // namespace
+} // namespace receipts_row_amounts_kept_through_a_rebuild
