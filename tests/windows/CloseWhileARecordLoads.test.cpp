@@ -134,10 +134,11 @@ protected:
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
 };
 
-// The window's busy sign shows (one never shown stands disabled).
+// The window's busy sign shows: by its own flags, as a list's read disables the controls around
+// it (one never shown stands disabled).
 bool shown(TFormBaseView &AForm)
 {
-    return AForm.AniIndicatorLoading->isVisible() && AForm.AniIndicatorLoading->isEnabled();
+    return AForm.IsBusyIndicatorShown();
 }
 
 bool IsWrite(const RecordedRequest &ARequest)
