@@ -401,6 +401,12 @@ void TItemControl::ConnectHandlers()
             TDravikHandleException::Guard([&] { (this->*handler)(sender, key, keyChar, shift); });
         };
     };
+    // An edit or date typed into holds the clerk's value (Propose).
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        QObject::connect(line, &QLineEdit::textEdited, m_alive.get(), [this, line] {
+            if (m_control.data() == line)
+                m_typedSinceProposal = true;
+        });
     if (qobject_cast<TDateEdit *>(control)) {
         m_kept->KeyDownTaken = true;
         *events.KeyDown = keyDown(&TItemControl::ProcKeyDownDateEdit);
@@ -688,6 +694,7 @@ void TItemControl::SetValueStored(const TSerializeObject &AObject,
 {
     forgetStoredValue();
     m_proposed.reset();
+    m_typedSinceProposal = false;
     // A lookup gives the id of the record it found, whole; one it could not find is no choice.
     if (IsPesquisa()) {
         SetValueControl(AText);
@@ -842,18 +849,20 @@ bool TItemControl::Propose(const std::function<void()> &ASet, bool AFirstOnlyInt
 {
     if (!pickProposes)
         return false;
-    const bool free
-        = IsEmpty() || (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty);
+    const bool free = IsEmpty()
+        || (!m_typedSinceProposal
+            && (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty));
     if (!free)
         return false;
     ASet();
     m_proposed = proposalShown();
+    m_typedSinceProposal = false;
     return true;
 }
 
 bool TItemControl::TakeBackProposal(const std::function<void()> &AClear)
 {
-    if (!pickProposes || !m_proposed || proposalShown() != *m_proposed)
+    if (!pickProposes || !m_proposed || m_typedSinceProposal || proposalShown() != *m_proposed)
         return false;
     AClear();
     m_proposed = proposalShown();
@@ -927,6 +936,7 @@ void TItemControl::Clear(QObject *)
 {
     forgetStoredValue();
     m_proposed.reset();
+    m_typedSinceProposal = false;
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         edit->clear();

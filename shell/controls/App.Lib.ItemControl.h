@@ -295,13 +295,15 @@ public:
     // A value a pick reaction proposes into this control (ASet writes it), while the pick is the
     // clerk's own (PickProposes). It never goes over a value the clerk set since the last
     // proposal into the control: it is made while the control still shows that proposal or
-    // nothing. With none made since the control was cleared or given a stored record, it is made
-    // whatever the control shows, or, with AFirstOnlyIntoEmpty, only into an empty control. True
-    // when made.
+    // nothing, and an edit typed into since holds the clerk's value, also one that reads as the
+    // proposal. With none made since the control was cleared or given a stored record, it is
+    // made whatever the control shows and the clerk did not type, or, with AFirstOnlyIntoEmpty,
+    // only into an empty control. True when made.
     bool Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty = false);
     // A pick reaction taking its proposal back (its lookup cleared, or typed over): AClear empties
     // the control (or gives it its blank value) while the pick is the clerk's own and the control
-    // still shows what was proposed; a value the clerk set since stays. True when taken back.
+    // still shows what was proposed and was not typed into; a value the clerk set since stays.
+    // True when taken back.
     bool TakeBackProposal(const std::function<void()> &AClear);
     // The same through the control's binding; a control bound to nothing is written as asked.
     static bool
@@ -454,6 +456,9 @@ private:
     // What the control showed after the last proposal a pick made into it, or took back; none
     // before one and after a clear or a stored record copied in (Propose).
     std::optional<QString> m_proposed;
+    // The clerk typed into the edit since the last proposal or take-back: what it shows is the
+    // clerk's, also when it reads as the proposal did.
+    bool m_typedSinceProposal = false;
     // Destroyed first with the binding: what TItemControlPointer watches.
     std::unique_ptr<QObject> m_alive;
 };

@@ -820,6 +820,29 @@ public:
         EXPECT_EQ(servicos, QStringList { QStringLiteral("404") });
     }
 
+    // The seed's open order 8700 as the back end may hold it: its urn added automatically for the
+    // stored deceased. Opened and saved untouched, the order goes with the urn: nothing of the
+    // deceased was changed.
+    void ordemGuardadaComItemAutomatico()
+    {
+        QJsonArray itens = demo.store().rows(QStringLiteral("/item-ordem-servico"));
+        for (QJsonValueRef linha : itens) {
+            QJsonObject item = linha.toObject();
+            if (item.value(QStringLiteral("id")).toInteger() == 8730)
+                item.insert(QStringLiteral("isAdicionadoAutomaticamente"), true);
+            linha = item;
+        }
+        demo.store().replace(QStringLiteral("/item-ordem-servico"), itens);
+        TFormCadastroOrdemServico *ordem = abrirOrdem();
+        ASSERT_NE(ordem, nullptr);
+        ASSERT_TRUE(ordem->FormItens->existemServicosFalecido());
+        avisos();
+        dialogs.answerQuestions({ kNo, kNo });
+        clicar(ordem->SpeedButtonSalvar);
+        EXPECT_EQ(avisos().value(0), kSuccess);
+        EXPECT_TRUE(demo.backend().last("POST", "/ordem-servico/complex"));
+    }
+
 private:
     // The seed's open order 8700, opened from its list.
     TFormCadastroOrdemServico *abrirOrdem()
@@ -902,6 +925,8 @@ const TCaminho kCaminhos[] = {
       &ClerksRoadTest::entradaGuardadaComServicoSemEnter },
     { "DeceasedTypedOverWithoutEnterWhileTheFormersItemsStay",
       &ClerksRoadTest::falecidoRedigitadoSemEnter },
+    { "StoredOrderWithItsAutomaticItemSavedUntouched",
+      &ClerksRoadTest::ordemGuardadaComItemAutomatico },
 };
 
 INSTANTIATE_TEST_SUITE_P(Caminho,
@@ -915,23 +940,40 @@ INSTANTIATE_TEST_SUITE_P(Caminho,
 // stays, and goes with the save (the stock item at 10,00, the token with the clerk's limit date).
 class LookupTypedOverAfterEnterTest : public ClerksRoadTest
 {
+protected:
+    // The stock item's service 404 chosen (its price 850,00 proposed), the quantity 2 and the
+    // value typed, then the service typed over with 403: the item saved.
+    QStringList entradaComValorDigitado(const QString &AValor)
+    {
+        TFormCadastroEntradasEstoque *entrada = novaEntrada();
+        if (!entrada)
+            return { QStringLiteral("no window") };
+        TFormSubCadastroItensEntradaEstoque *itens = novoItem(entrada);
+        escolherComEnter(itens->EditServico, QStringLiteral("404"));
+        EXPECT_EQ(itens->EditValor->text(), QStringLiteral("850,00"));
+        digitar(itens->EditQuantidade, QStringLiteral("2"));
+        digitar(itens->EditValor, AValor);
+        digitarSemEnter(itens->EditServico, QStringLiteral("403"));
+        EXPECT_EQ(itens->EditValor->text(), AValor);
+        clicar(itens->SpeedButtonSalvar);
+        EXPECT_EQ(avisos(), QStringList { kSuccess });
+        return salvarEntrada(entrada);
+    }
 };
 
 TEST_F(LookupTypedOverAfterEnterTest,
        StockItemServiceChosenValueTypedThenServiceTypedOverKeepsTheValue)
 {
-    TFormCadastroEntradasEstoque *entrada = novaEntrada();
-    ASSERT_NE(entrada, nullptr);
-    TFormSubCadastroItensEntradaEstoque *itens = novoItem(entrada);
-    escolherComEnter(itens->EditServico, QStringLiteral("404"));
-    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("850,00"));
-    digitar(itens->EditQuantidade, QStringLiteral("2"));
-    digitar(itens->EditValor, QStringLiteral("10,00"));
-    digitarSemEnter(itens->EditServico, QStringLiteral("403"));
-    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("10,00"));
-    clicar(itens->SpeedButtonSalvar);
-    EXPECT_EQ(avisos(), QStringList { kSuccess });
-    EXPECT_EQ(salvarEntrada(entrada), QStringList { QStringLiteral("403 2x10=20") });
+    EXPECT_EQ(entradaComValorDigitado(QStringLiteral("10,00")),
+              QStringList { QStringLiteral("403 2x10=20") });
+}
+
+// The clerk typing the very amount that was proposed makes it the clerk's all the same.
+TEST_F(LookupTypedOverAfterEnterTest,
+       StockItemServiceChosenItsOwnPriceTypedThenServiceTypedOverKeepsTheValue)
+{
+    EXPECT_EQ(entradaComValorDigitado(QStringLiteral("850,00")),
+              QStringList { QStringLiteral("403 2x850=1700") });
 }
 
 TEST_F(LookupTypedOverAfterEnterTest, TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
