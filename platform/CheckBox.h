@@ -34,4 +34,9 @@ public:
     TAlphaColor fontColor() const { return FontColor(this); }
     void setFontColor(TAlphaColor color) { SetFontColor(this, color); }
     void setTextFont(const QFont &font) { setFont(font); }
+
+signals:
+    // The clerk clicked a button of this one's group: what each of them holds is his (never a
+    // button checked by code).
+    void edited();
 };

@@ -37,6 +37,7 @@ TDateEdit::TDateEdit(QWidget *parent, const QString &name)
     connect(this, &QLineEdit::textEdited, this, [this] {
         m_typedNow = true;
         typedChange();
+        emit edited();
     });
     connect(this, &QLineEdit::textChanged, this, &TDateEdit::textChange);
 }
@@ -117,7 +118,10 @@ void TDateEdit::setClearButtonVisible(bool visible)
         m_clearButton->setObjectName(QStringLiteral("ClearButton") + objectName());
         addAction(m_clearButton, QLineEdit::TrailingPosition);
         connect(m_clearButton, &QAction::triggered, this, [this] {
-            RunGuarded([this] { setIsEmpty(true); });
+            RunGuarded([this] {
+                setIsEmpty(true);
+                emit edited();
+            });
         });
     }
     m_clearButton->setVisible(visible);
@@ -133,7 +137,10 @@ void TDateEdit::openPicker()
         calendar->setSelectedDate(DateTimeToQDateTime(shown).date());
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate &picked) {
         calendar->close();
-        RunGuarded([&] { setDate(QDateToDateTime(picked)); });
+        RunGuarded([&] {
+            setDate(QDateToDateTime(picked));
+            emit edited();
+        });
     });
     calendar->move(mapToGlobal(QPoint(0, height())));
     calendar->show();

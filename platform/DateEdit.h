@@ -55,6 +55,11 @@ public:
     bool clearButtonVisible() const;
     void setClearButtonVisible(bool visible);
 
+signals:
+    // The clerk changed the edit: typed into it, picked a date from the calendar or emptied it
+    // with the clear button (never a date set by code).
+    void edited();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every way in but a click (the window's own focus, Tab, Backtab, a shortcut, a popup or the

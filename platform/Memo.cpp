@@ -1,8 +1,13 @@
 #include "Memo.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextCursor>
+
+#include <memory>
 
 TMemo::TMemo(QWidget *parent, const QString &name)
     : TControl<QPlainTextEdit>(parent)
@@ -10,6 +15,8 @@ TMemo::TMemo(QWidget *parent, const QString &name)
     setObjectName(name);
     resize(200, 100);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_clerksInput > 0 && !m_settingByCode)
+            emit edited();
         RunEvent(OnChangeTracking, this);
         if (m_settingByCode) {
             m_committedText = toPlainText();
@@ -73,6 +80,7 @@ QString TMemo::fitted(QString text) const
 
 void TMemo::keyPressEvent(QKeyEvent *event)
 {
+    const QScopedValueRollback<int> clerks(m_clerksInput, m_clerksInput + 1);
     int key = VirtualKeyOf(event->key());
     QChar keyChar;
     if (key == 0 && event->text().size() == 1 && event->text().at(0).isPrint())
@@ -99,8 +107,29 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     TControl<QPlainTextEdit>::keyPressEvent(event);
 }
 
+void TMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QScopedValueRollback<int> clerks(m_clerksInput, m_clerksInput + 1);
+    TControl<QPlainTextEdit>::inputMethodEvent(event);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu runs here, so that what its cut, paste, delete or undo change is the clerk's.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    const QScopedValueRollback<int> clerks(m_clerksInput, m_clerksInput + 1);
+    menu->exec(event->globalPos());
+}
+
+void TMemo::dropEvent(QDropEvent *event)
+{
+    const QScopedValueRollback<int> clerks(m_clerksInput, m_clerksInput + 1);
+    TControl<QPlainTextEdit>::dropEvent(event);
+}
+
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
+    const QScopedValueRollback<int> clerks(m_clerksInput, m_clerksInput + 1);
     if (source && source->hasText())
         insertPlainText(fitted(source->text()));
 }

@@ -43,8 +43,16 @@ public:
     int selStart() const;
     int selLength() const;
 
+signals:
+    // The clerk changed the text: typed, pasted, dropped, cut or undone by key or by the memo's
+    // menu (never a text set by code).
+    void edited();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -55,5 +63,7 @@ private:
     int m_maxLength = 0;
     bool m_upperCase = false;
     bool m_settingByCode = false;
+    // The clerk's own input is being handled: a change of the text now is his (edited).
+    int m_clerksInput = 0;
     QString m_committedText;
 };

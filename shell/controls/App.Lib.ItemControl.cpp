@@ -401,12 +401,7 @@ void TItemControl::ConnectHandlers()
             TDravikHandleException::Guard([&] { (this->*handler)(sender, key, keyChar, shift); });
         };
     };
-    // An edit or date typed into holds the clerk's value (Propose).
-    if (auto *line = qobject_cast<QLineEdit *>(control))
-        QObject::connect(line, &QLineEdit::textEdited, m_alive.get(), [this, line] {
-            if (m_control.data() == line)
-                m_typedSinceProposal = true;
-        });
+    watchClerksChanges();
     if (qobject_cast<TDateEdit *>(control)) {
         m_kept->KeyDownTaken = true;
         *events.KeyDown = keyDown(&TItemControl::ProcKeyDownDateEdit);
@@ -427,6 +422,27 @@ void TItemControl::ConnectHandlers()
             TDravikHandleException::Guard([&] { ProcTyping(sender); });
         };
     }
+}
+
+void TItemControl::watchClerksChanges()
+{
+    QWidget *control = m_control.data();
+    const auto setByClerk = [this, control] {
+        if (m_control.data() == control)
+            m_setByClerk = true;
+    };
+    // Each kind by the signal only the clerk's own input sends; what the window's code writes
+    // sends none of them.
+    if (auto *dateEdit = qobject_cast<TDateEdit *>(control))
+        QObject::connect(dateEdit, &TDateEdit::edited, m_alive.get(), setByClerk);
+    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        QObject::connect(line, &QLineEdit::textEdited, m_alive.get(), setByClerk);
+    else if (auto *memo = qobject_cast<TMemo *>(control))
+        QObject::connect(memo, &TMemo::edited, m_alive.get(), setByClerk);
+    else if (auto *radioButton = qobject_cast<TRadioButton *>(control))
+        QObject::connect(radioButton, &TRadioButton::edited, m_alive.get(), setByClerk);
+    else if (auto *checkBox = qobject_cast<TCheckBox *>(control))
+        QObject::connect(checkBox, &QCheckBox::clicked, m_alive.get(), setByClerk);
 }
 
 void TItemControl::AddClearButton()
@@ -471,7 +487,7 @@ void TItemControl::SetClassPesquisa(const QString &AClassName)
     m_kept->SearchButton = edit->addButton(TEditButtonKind::Search,
                                            QStringLiteral("SearchEditButton") + edit->objectName());
     m_kept->SearchButton->OnClick
-        = [this](QObject *) { TDravikHandleException::Guard([&] { ClickSearch(); }); };
+        = [this](QObject *) { TDravikHandleException::Guard([&] { runPesquisa(false, true); }); };
 }
 
 bool TItemControl::IsPesquisa() const
@@ -694,7 +710,7 @@ void TItemControl::SetValueStored(const TSerializeObject &AObject,
 {
     forgetStoredValue();
     m_proposed.reset();
-    m_typedSinceProposal = false;
+    m_setByClerk = false;
     // A lookup gives the id of the record it found, whole; one it could not find is no choice.
     if (IsPesquisa()) {
         SetValueControl(AText);
@@ -828,6 +844,9 @@ void TItemControl::TellPesquisa(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
     if (!ProcPesquisa)
         return;
+    // The record a lookup the clerk started lands on is his choice, also the one proposed.
+    if (AEvent == TTypeEventProc::epSearch && m_pesquisaByClerk && !m_confirming && !IsFillForm)
+        m_setByClerk = true;
     // The reactions a reaction sets off (a lookup it proposes) are told as their own.
     const QScopedValueRollback<bool> proposes(pickProposes, !m_confirming && !IsFillForm);
     ProcPesquisa(ARecord, AEvent);
@@ -850,19 +869,18 @@ bool TItemControl::Propose(const std::function<void()> &ASet, bool AFirstOnlyInt
     if (!pickProposes)
         return false;
     const bool free = IsEmpty()
-        || (!m_typedSinceProposal
-            && (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty));
+        || (!m_setByClerk && (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty));
     if (!free)
         return false;
     ASet();
     m_proposed = proposalShown();
-    m_typedSinceProposal = false;
+    m_setByClerk = false;
     return true;
 }
 
 bool TItemControl::TakeBackProposal(const std::function<void()> &AClear)
 {
-    if (!pickProposes || !m_proposed || m_typedSinceProposal || proposalShown() != *m_proposed)
+    if (!pickProposes || !m_proposed || m_setByClerk || proposalShown() != *m_proposed)
         return false;
     AClear();
     m_proposed = proposalShown();
@@ -936,7 +954,7 @@ void TItemControl::Clear(QObject *)
 {
     forgetStoredValue();
     m_proposed.reset();
-    m_typedSinceProposal = false;
+    m_setByClerk = false;
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         edit->clear();
@@ -981,10 +999,11 @@ void TItemControl::ClickSearch()
     runPesquisa(false);
 }
 
-bool TItemControl::runPesquisa(bool AWaitOutcome)
+bool TItemControl::runPesquisa(bool AWaitOutcome, bool AByClerk)
 {
     if (!IsPesquisa())
         return false;
+    m_pesquisaByClerk = AByClerk;
     if (ProcBeforeSearch)
         ProcBeforeSearch(this);
     m_pesquisaUnanswered = false;
@@ -1273,7 +1292,7 @@ void TItemControl::ProcKeyDown(QObject *Sender,
             KeyChar = QChar();
     }
     if (IsPesquisa() && Key == vkReturn) {
-        ClickSearch();
+        runPesquisa(false, true);
         Key = 0;
         KeyChar = QChar();
     }

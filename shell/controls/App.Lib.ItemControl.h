@@ -295,14 +295,17 @@ public:
     // A value a pick reaction proposes into this control (ASet writes it), while the pick is the
     // clerk's own (PickProposes). It never goes over a value the clerk set since the last
     // proposal into the control: it is made while the control still shows that proposal or
-    // nothing, and an edit typed into since holds the clerk's value, also one that reads as the
-    // proposal. With none made since the control was cleared or given a stored record, it is
-    // made whatever the control shows and the clerk did not type, or, with AFirstOnlyIntoEmpty,
+    // nothing, and a control the clerk changed since (typed or pasted into, a date picked or
+    // emptied, ticked, a radio of its group clicked, a record chosen with Enter or the search
+    // button) holds the clerk's value, also one that reads as the proposal. What the window's
+    // code writes (SetValueControl, a clear, a proposal, a stored record) is no change of the
+    // clerk's. With none made since the control was cleared or given a stored record, it is made
+    // whatever the control shows and the clerk did not change, or, with AFirstOnlyIntoEmpty,
     // only into an empty control. True when made.
     bool Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty = false);
     // A pick reaction taking its proposal back (its lookup cleared, or typed over): AClear empties
     // the control (or gives it its blank value) while the pick is the clerk's own and the control
-    // still shows what was proposed and was not typed into; a value the clerk set since stays.
+    // still shows what was proposed and the clerk did not change it; a value he set since stays.
     // True when taken back.
     bool TakeBackProposal(const std::function<void()> &AClear);
     // The same through the control's binding; a control bound to nothing is written as asked.
@@ -405,8 +408,11 @@ private:
     std::unique_ptr<TPesquisaAhead> sendPesquisaAhead(TPesquisaRequest ARequest);
     void changed(QObject *Sender);
     void resetPesquisa();
-    // Runs the lookup; false when it failed (the person was told).
-    bool runPesquisa(bool AWaitOutcome);
+    // Runs the lookup; false when it failed (the person was told). AByClerk: the clerk started
+    // it (the search button, Enter), and the record it lands on is his choice.
+    bool runPesquisa(bool AWaitOutcome, bool AByClerk = false);
+    // Notes every change the clerk makes to the control (Propose).
+    void watchClerksChanges();
     void formatEdit(const QString &AMask);
     // The edit's text takes no character typed after it: it fills the edit's maximum length, or
     // is a whole value of a fixed-length format.
@@ -456,9 +462,12 @@ private:
     // What the control showed after the last proposal a pick made into it, or took back; none
     // before one and after a clear or a stored record copied in (Propose).
     std::optional<QString> m_proposed;
-    // The clerk typed into the edit since the last proposal or take-back: what it shows is the
-    // clerk's, also when it reads as the proposal did.
-    bool m_typedSinceProposal = false;
+    // The clerk changed the control since the last proposal or take-back (typed or pasted into
+    // it, picked a date, ticked it, chose a record): what it shows is the clerk's, also when it
+    // reads as the proposal did.
+    bool m_setByClerk = false;
+    // The lookup running last was started by the clerk (runPesquisa).
+    bool m_pesquisaByClerk = false;
     // Destroyed first with the binding: what TItemControlPointer watches.
     std::unique_ptr<QObject> m_alive;
 };

@@ -13,14 +13,17 @@
 #include "WaitFor.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QtNumeric>
 
 #include "WidgetInput.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -1054,3 +1057,214 @@ TEST_F(ItemControlTest, AWholeTimeEnteredByTabIsReplacedAndByAClickKeepsTheCaret
     EXPECT_FALSE(edit->hasSelectedText()) << "a click places the caret, it selects nothing";
     EXPECT_LT(edit->cursorPosition(), 2);
 }
+
+// --- Proposals: what the clerk set ----------------------------------------------------------
+
+// A control a pick proposes into, set by the clerk to the proposal's own value by that control's
+// own input, or by the window's code.
+struct ClerksRoadRow
+{
+    const char *Name;
+    // Makes the bound control on the window (its siblings too) and returns it.
+    std::function<QWidget *(QWidget &AWindow)> Make;
+    std::function<void(TItemControl &AItem)> Proposal;
+    std::function<void(TItemControl &AItem)> Other;
+    // Ends with the control showing the proposal again.
+    std::function<void(TItemControl &AItem)> Road;
+    // The road is the clerk's own input (else the window's code).
+    bool ByClerk;
+};
+
+void PrintTo(const ClerksRoadRow &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+class ClerksRoadToTheProposalTest : public ::testing::TestWithParam<ClerksRoadRow>
+{
+protected:
+    QWidget window;
+};
+
+// The date clicked in the calendar the edit's button opens (on the date it shows).
+void pickShownDate(TDateEdit *dateEdit)
+{
+    dateEdit->openPicker();
+    auto *calendar = dateEdit->findChild<QCalendarWidget *>();
+    ASSERT_NE(calendar, nullptr);
+    auto *view = calendar->findChild<QTableView *>();
+    ASSERT_NE(view, nullptr);
+    clickAt(view->viewport(), view->visualRect(view->currentIndex()).center());
+}
+
+void typeOver(QWidget *control, const QString &text)
+{
+    control->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->selectAll();
+    else if (auto *memo = qobject_cast<TMemo *>(control))
+        memo->selectAll();
+    typeText(control, text);
+}
+
+TRadioButton *radio(QWidget &window, const char *name)
+{
+    return window.findChild<TRadioButton *>(QLatin1String(name));
+}
+
+QWidget *makeRadios(QWidget &window)
+{
+    for (const char *name : { "RadioButtonB", "RadioButtonC" })
+        new TRadioButton(&window, QLatin1String(name));
+    radio(window, "RadioButtonB")->setChecked(true);
+    return new TRadioButton(&window, QStringLiteral("RadioButtonA"));
+}
+
+const auto makeEdit
+    = [](QWidget &window) -> QWidget * { return new TEdit(&window, QStringLiteral("EditNome")); };
+const auto makeDate = [](QWidget &window) -> QWidget * {
+    return new TDateEdit(&window, QStringLiteral("DateEditDataFinal"));
+};
+const auto makeCheck = [](QWidget &window) -> QWidget * {
+    return new TCheckBox(&window, QStringLiteral("CheckBoxIsAtivo"));
+};
+const auto makeMemo = [](QWidget &window) -> QWidget * {
+    return new TMemo(&window, QStringLiteral("MemoObservacao"));
+};
+const auto setTo = [](const char *value) {
+    return [value](TItemControl &item) { item.SetValueControl(QLatin1String(value)); };
+};
+
+const ClerksRoadRow clerksRoadRows[] = {
+    { "EditTyped",
+      makeEdit,
+      setTo("ANA"),
+      setTo("BIA"),
+      [](TItemControl &item) { typeOver(item.Control(), QStringLiteral("ANA")); },
+      true },
+    { "EditPasted",
+      makeEdit,
+      setTo("ANA"),
+      setTo("BIA"),
+      [](TItemControl &item) {
+          qobject_cast<TEdit *>(item.Control())->selectAll();
+          pasteText(item.Control(), QStringLiteral("ANA"));
+      },
+      true },
+    { "EditSetByTheWindow", makeEdit, setTo("ANA"), setTo("BIA"), setTo("ANA"), false },
+    { "DatePickedInTheCalendar",
+      makeDate,
+      setTo("07/07/2031"),
+      setTo("08/08/2032"),
+      [](TItemControl &item) { pickShownDate(qobject_cast<TDateEdit *>(item.Control())); },
+      true },
+    { "DateTyped",
+      makeDate,
+      setTo("07/07/2031"),
+      setTo("08/08/2032"),
+      [](TItemControl &item) { typeOver(item.Control(), QStringLiteral("07072031")); },
+      true },
+    { "DateSetByTheWindow",
+      makeDate,
+      setTo("07/07/2031"),
+      setTo("08/08/2032"),
+      [](TItemControl &item) {
+          qobject_cast<TDateEdit *>(item.Control())->setIsEmpty(true);
+          item.SetValueControl(QStringLiteral("07/07/2031"));
+      },
+      false },
+    { "CheckBoxTickedTwice",
+      makeCheck,
+      setTo("-1"),
+      setTo("0"),
+      [](TItemControl &item) {
+          qobject_cast<TCheckBox *>(item.Control())->click();
+          qobject_cast<TCheckBox *>(item.Control())->click();
+      },
+      true },
+    { "CheckBoxSetByTheWindow",
+      makeCheck,
+      setTo("-1"),
+      setTo("0"),
+      [](TItemControl &item) {
+          item.SetValueControl(QStringLiteral("0"));
+          item.SetValueControl(QStringLiteral("-1"));
+      },
+      false },
+    // The clerk's choice of another button of the group leaves the proposed one unchecked, as
+    // proposed: a proposal to check it would take his choice away.
+    { "RadioOfItsGroupClicked",
+      makeRadios,
+      setTo("0"),
+      setTo("-1"),
+      [](TItemControl &item) { radio(*item.Control()->parentWidget(), "RadioButtonC")->click(); },
+      true },
+    { "RadioClickedAway",
+      makeRadios,
+      setTo("-1"),
+      setTo("0"),
+      [](TItemControl &item) {
+          radio(*item.Control()->parentWidget(), "RadioButtonC")->click();
+          qobject_cast<TRadioButton *>(item.Control())->click();
+      },
+      true },
+    { "RadioSetByTheWindow",
+      makeRadios,
+      setTo("0"),
+      setTo("-1"),
+      [](TItemControl &item) {
+          radio(*item.Control()->parentWidget(), "RadioButtonC")->setChecked(true);
+      },
+      false },
+    { "MemoTyped",
+      makeMemo,
+      setTo("ANA"),
+      setTo("BIA"),
+      [](TItemControl &item) { typeOver(item.Control(), QStringLiteral("ANA")); },
+      true },
+    { "MemoPasted",
+      makeMemo,
+      setTo("ANA"),
+      setTo("BIA"),
+      [](TItemControl &item) {
+          qobject_cast<TMemo *>(item.Control())->selectAll();
+          pasteText(item.Control(), QStringLiteral("ANA"));
+      },
+      true },
+    { "MemoSetByTheWindow",
+      makeMemo,
+      setTo("ANA"),
+      setTo("BIA"),
+      [](TItemControl &item) {
+          qobject_cast<TMemo *>(item.Control())->clear();
+          item.SetValueControl(QStringLiteral("ANA"));
+      },
+      false },
+};
+
+// A proposal, then the control brought back to it: by the clerk's own input it holds his value,
+// which neither another proposal nor a take-back goes over; by the window's code it still holds
+// the proposal, which the next one replaces and a take-back clears.
+TEST_P(ClerksRoadToTheProposalTest, TheClerksOwnInputMakesTheValueHis)
+{
+    const ClerksRoadRow &row = GetParam();
+    QWidget *control = row.Make(window);
+    window.show();
+    TItemControl item;
+    item.SetControl(control);
+    item.ConnectHandlers();
+    ASSERT_TRUE(item.Propose([&] { row.Proposal(item); }));
+    const QString proposed = item.ShownValue();
+    row.Road(item);
+    ASSERT_EQ(item.ShownValue(), proposed) << "the road ends on the proposal";
+
+    EXPECT_EQ(item.Propose([&] { row.Other(item); }), !row.ByClerk);
+    EXPECT_EQ(item.TakeBackProposal([&] { item.Clear(); }), !row.ByClerk);
+    if (row.ByClerk)
+        EXPECT_EQ(item.ShownValue(), proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls,
+                         ClerksRoadToTheProposalTest,
+                         ::testing::ValuesIn(clerksRoadRows),
+                         [](const auto &info) { return std::string(info.param.Name); });
