@@ -842,11 +842,11 @@ bool pickProposes = true;
 
 void TItemControl::TellPesquisa(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
-    if (!ProcPesquisa)
-        return;
     // The record a lookup the clerk started lands on is his choice, also the one proposed.
     if (AEvent == TTypeEventProc::epSearch && m_pesquisaByClerk && !m_confirming && !IsFillForm)
         m_setByClerk = true;
+    if (!ProcPesquisa)
+        return;
     // The reactions a reaction sets off (a lookup it proposes) are told as their own.
     const QScopedValueRollback<bool> proposes(pickProposes, !m_confirming && !IsFillForm);
     ProcPesquisa(ARecord, AEvent);

@@ -2,7 +2,9 @@
 #include "App.Form.Cadastro.Conta.h"
 #include "App.Form.Cadastro.EntradasEstoque.h"
 #include "App.Form.Cadastro.OrdemServico.h"
+#include "App.Form.Cadastro.Plano.h"
 #include "App.Form.Cadastro.TokenAcesso.h"
+#include "App.Form.SubCadastro.AdicionalContratoPlano.h"
 #include "App.Form.SubCadastro.ItemOrdemServico.h"
 #include "App.Form.SubCadastro.ItensEntradaEstoque.h"
 #include "App.Form.SubCadastro.ObitoOrdemServico.h"
@@ -29,11 +31,13 @@
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QCalendarWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -843,6 +847,137 @@ public:
         EXPECT_TRUE(demo.backend().last("POST", "/ordem-servico/complex"));
     }
 
+    // --- A proposal set by the clerk to its own value, by the control's own input ---------------
+    // The term "04" chosen (60 days proposed), that very date picked in the calendar, then the term
+    // typed over with "03" and Enter, and again with "04" and Tab: the date is the clerk's, and the
+    // token goes with it.
+    void tokenDataPropostaEscolhidaNoCalendario()
+    {
+        auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
+        ASSERT_NE(token, nullptr);
+        clicar(token->SpeedButtonNovo);
+        escolherComEnter(token->EditUsuario, QStringLiteral("1"));
+        escolherComEnter(token->EditEmpresa, QStringLiteral("1"));
+        escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+        const QString proposta = token->DateEditDataLimite->text();
+        ASSERT_EQ(proposta, FormatDateTime(QStringLiteral("dd/mm/yyyy"), Date() + 60));
+        escolherDataMostrada(token->DateEditDataLimite);
+        escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("03"));
+        EXPECT_EQ(token->DateEditDataLimite->text(), proposta) << "another term chosen";
+        digitarSemEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+        EXPECT_EQ(token->DateEditDataLimite->text(), proposta) << "the term typed over";
+        avisos();
+        clicar(token->SpeedButtonSalvar);
+        EXPECT_EQ(avisos(), QStringList { kSuccess });
+        EXPECT_EQ(
+            ultimoPost("/token-acesso").value(QStringLiteral("dataLimite")).toString().left(10),
+            FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 60));
+    }
+
+    // The seed's plan 700, a new contract add-on: service 405 chosen (12 uses, "POR EVENTO",
+    // 29,90 proposed), "POR EVENTO" chosen by the clerk in its own list, then ADesvio, then service
+    // 1000 ("POR ANO", 39,90) chosen with Enter: the usage kind stays the clerk's, the price he
+    // left alone follows the new service, and the plan's save carries the clerk's kind.
+    void adicionalComTipoEscolhidoNaLista(const std::function<void(TFormCadastroPlano *)> &ADesvio)
+    {
+        auto *plano = abrir<TFormCadastroPlano>("TFormCadastroPlano");
+        ASSERT_NE(plano, nullptr);
+        SearchUntilEditableRow(plano);
+        TFrameBaseAdapterCadastro *linha = nullptr;
+        for (TFrameBaseAdapterCadastro *row : RowsWith(plano->VertScrollBoxDados))
+            if (row->TagString == QStringLiteral("700"))
+                linha = row;
+        ASSERT_NE(linha, nullptr);
+        clicar(linha->SpeedButtonEdit);
+        ShowGroup(plano, QStringLiteral("Adicionais de Contrato"));
+        TFormSubCadastroAdicionalContratoPlano *adicionais = plano->FormAdicionalContratoPlano;
+        clicar(adicionais->SpeedButtonNovo);
+        escolherComEnter(adicionais->EditServico, QStringLiteral("405"));
+        ASSERT_EQ(adicionais->EditListaTipoUtilizacao->text(), QStringLiteral("POR EVENTO"));
+        ASSERT_EQ(adicionais->EditValor->text(), QStringLiteral("29,90"));
+        adicionais->EditListaTipoUtilizacao->setFocus();
+        SearchButtonOf(adicionais->EditListaTipoUtilizacao)->click();
+        // The search by the text shown finds the one row, or the clerk picks it in the window.
+        ChooseInSearchWindow({ QStringLiteral("POR EVENTO") });
+        CloseSearchWindow();
+        ASSERT_EQ(adicionais->EditListaTipoUtilizacao->text(), QStringLiteral("POR EVENTO"));
+        avisos();
+        ADesvio(plano);
+        avisos();
+        escolherComEnter(adicionais->EditServico, QStringLiteral("1000"));
+        EXPECT_EQ(adicionais->EditListaTipoUtilizacao->text(), QStringLiteral("POR EVENTO"));
+        EXPECT_EQ(adicionais->EditValor->text(), QStringLiteral("39,90"));
+        escolherComEnter(adicionais->EditListaCobrancaServico, QStringLiteral("01"));
+        escolherComEnter(adicionais->EditListaTipoCobranca, QStringLiteral("01"));
+        avisos();
+        clicar(adicionais->SpeedButtonSalvar);
+        ASSERT_EQ(avisos(), QStringList { kSuccess });
+        clicar(plano->SpeedButtonSalvar);
+        EXPECT_EQ(avisos().value(0), kSuccess);
+        QStringList enviados;
+        for (const QJsonValue &item :
+             listOf(ultimoPost("/plano/complex"), "adicionalContratoPlanos")) {
+            const QJsonObject o = item.toObject();
+            if (o.value(QStringLiteral("id")).toInteger() == 0)
+                enviados << QStringLiteral("%1 %2")
+                                .arg(o.value(QStringLiteral("idServico")).toInteger())
+                                .arg(o.value(QStringLiteral("listaTipoUtilizacao")).toInteger());
+        }
+        EXPECT_EQ(enviados, QStringList { QStringLiteral("1000 405") });
+    }
+    void adicionalTipoEscolhido()
+    {
+        adicionalComTipoEscolhidoNaLista([](TFormCadastroPlano *) {});
+    }
+    // The plan's groups switched away and back.
+    void adicionalTipoEscolhidoEGruposTrocados()
+    {
+        adicionalComTipoEscolhidoNaLista([](TFormCadastroPlano *APlano) {
+            ShowGroup(APlano, QStringLiteral("Serviços"));
+            ShowGroup(APlano, QStringLiteral("Adicionais de Contrato"));
+        });
+    }
+    // The add-on's save refused (its charging left empty).
+    void adicionalTipoEscolhidoESalvarRecusado()
+    {
+        adicionalComTipoEscolhidoNaLista([this](TFormCadastroPlano *APlano) {
+            clicar(APlano->FormAdicionalContratoPlano->SpeedButtonSalvar);
+            EXPECT_FALSE(avisos().isEmpty()) << "the add-on's save is refused";
+        });
+    }
+    // A service typed over that names no record: nothing found.
+    void adicionalTipoEscolhidoEServicoNaoEncontrado()
+    {
+        adicionalComTipoEscolhidoNaLista([this](TFormCadastroPlano *APlano) {
+            escolherComEnter(APlano->FormAdicionalContratoPlano->EditServico,
+                             QStringLiteral("99999"));
+            CloseSearchWindow();
+            EXPECT_FALSE(avisos().isEmpty()) << "nothing found is told";
+        });
+    }
+    // A service whose read fails.
+    void adicionalTipoEscolhidoELeituraFalha()
+    {
+        adicionalComTipoEscolhidoNaLista([this](TFormCadastroPlano *APlano) {
+            demo.backend().on("GET", "/servico/pesquisa/1001", FakeReply::empty(500));
+            escolherComEnter(APlano->FormAdicionalContratoPlano->EditServico,
+                             QStringLiteral("1001"));
+            EXPECT_FALSE(avisos().isEmpty()) << "the failed read is told";
+        });
+    }
+
+    // The date the edit shows clicked in the calendar its button opens, as the clerk picks it.
+    static void escolherDataMostrada(TDateEdit *ADateEdit)
+    {
+        ADateEdit->openPicker();
+        auto *calendario = ADateEdit->findChild<QCalendarWidget *>();
+        ASSERT_NE(calendario, nullptr);
+        auto *dias = calendario->findChild<QTableView *>();
+        ASSERT_NE(dias, nullptr);
+        clickAt(dias->viewport(), dias->visualRect(dias->currentIndex()).center());
+        waitIdle();
+    }
+
 private:
     // The seed's open order 8700, opened from its list.
     TFormCadastroOrdemServico *abrirOrdem()
@@ -932,6 +1067,37 @@ const TCaminho kCaminhos[] = {
 INSTANTIATE_TEST_SUITE_P(Caminho,
                          ClerksRoadTest,
                          ::testing::ValuesIn(kCaminhos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// A proposal the clerk set to its own value by the control's own input (a date picked in the
+// calendar, a kind chosen in its list), then the lookup that proposed it chosen again: the value
+// stays the clerk's all the way to the save, also around a group switched and back, a refused
+// save, a text that names nothing and a read that fails; what he left alone follows the choice.
+class ProposalSetByTheClerkTest : public ClerksRoadTest
+{
+};
+
+TEST_P(ProposalSetByTheClerkTest, StaysHisThroughTheLookupChosenAgain)
+{
+    (this->*GetParam().Percorrer)();
+}
+
+const TCaminho kPropostasDoEscriturario[] = {
+    { "TokenLimitPickedInTheCalendar", &ClerksRoadTest::tokenDataPropostaEscolhidaNoCalendario },
+    { "AddOnUsageKindChosenInItsList", &ClerksRoadTest::adicionalTipoEscolhido },
+    { "AddOnUsageKindChosenThenGroupsSwitched",
+      &ClerksRoadTest::adicionalTipoEscolhidoEGruposTrocados },
+    { "AddOnUsageKindChosenThenItsSaveRefused",
+      &ClerksRoadTest::adicionalTipoEscolhidoESalvarRecusado },
+    { "AddOnUsageKindChosenThenServiceNotFound",
+      &ClerksRoadTest::adicionalTipoEscolhidoEServicoNaoEncontrado },
+    { "AddOnUsageKindChosenThenServiceReadFails",
+      &ClerksRoadTest::adicionalTipoEscolhidoELeituraFalha },
+};
+
+INSTANTIATE_TEST_SUITE_P(Caminho,
+                         ProposalSetByTheClerkTest,
+                         ::testing::ValuesIn(kPropostasDoEscriturario),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
