@@ -7,8 +7,6 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 
-#include <memory>
-
 TMemo::TMemo(QWidget *parent, const QString &name)
     : TControl<QPlainTextEdit>(parent)
 {
@@ -115,10 +113,16 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
 
 void TMemo::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The menu runs here, so that what its cut, paste, delete or undo change is the clerk's.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    const QScopedValueRollback<int> clerks(m_clerksInput, m_clerksInput + 1);
-    menu->exec(event->globalPos());
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu hides before it runs the action chosen, which runs at once: what its cut, paste,
+    // delete or undo change is the clerk's, up to the next turn of the event loop.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        ++m_clerksInput;
+        QMetaObject::invokeMethod(
+            this, [this] { --m_clerksInput; }, Qt::QueuedConnection);
+    });
+    menu->popup(event->globalPos());
 }
 
 void TMemo::dropEvent(QDropEvent *event)

@@ -716,15 +716,23 @@ public:
     }
 
     // --- Access tokens: the term and the limit date -------------------------------------------
+    // A new token with the seed's user and company chosen.
+    TFormCadastroTokenAcesso *novoToken()
+    {
+        auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
+        if (!token)
+            return nullptr;
+        clicar(token->SpeedButtonNovo);
+        escolherComEnter(token->EditUsuario, QStringLiteral("1"));
+        escolherComEnter(token->EditEmpresa, QStringLiteral("1"));
+        return token;
+    }
     // A new token: its user and company chosen, the term "04" typed and left with Tab, then a
     // limit date of the clerk's own: the token is saved with that date.
     void tokenComPrazoSemEnter()
     {
-        auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
+        TFormCadastroTokenAcesso *token = novoToken();
         ASSERT_NE(token, nullptr);
-        clicar(token->SpeedButtonNovo);
-        escolherComEnter(token->EditUsuario, QStringLiteral("1"));
-        escolherComEnter(token->EditEmpresa, QStringLiteral("1"));
         digitarSemEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
         const TDateTime limite = Date() + 10;
         token->DateEditDataLimite->setDate(limite);
@@ -853,11 +861,8 @@ public:
     // token goes with it.
     void tokenDataPropostaEscolhidaNoCalendario()
     {
-        auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
+        TFormCadastroTokenAcesso *token = novoToken();
         ASSERT_NE(token, nullptr);
-        clicar(token->SpeedButtonNovo);
-        escolherComEnter(token->EditUsuario, QStringLiteral("1"));
-        escolherComEnter(token->EditEmpresa, QStringLiteral("1"));
         escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
         const QString proposta = token->DateEditDataLimite->text();
         ASSERT_EQ(proposta, FormatDateTime(QStringLiteral("dd/mm/yyyy"), Date() + 60));
@@ -1144,11 +1149,8 @@ TEST_F(LookupTypedOverAfterEnterTest,
 
 TEST_F(LookupTypedOverAfterEnterTest, TokenTermChosenLimitSetThenTermTypedOverKeepsTheLimit)
 {
-    auto *token = abrir<TFormCadastroTokenAcesso>("TFormCadastroTokenAcesso");
+    TFormCadastroTokenAcesso *token = novoToken();
     ASSERT_NE(token, nullptr);
-    clicar(token->SpeedButtonNovo);
-    escolherComEnter(token->EditUsuario, QStringLiteral("1"));
-    escolherComEnter(token->EditEmpresa, QStringLiteral("1"));
     escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
     const TDateTime limite = Date() + 10;
     token->DateEditDataLimite->setDate(limite);

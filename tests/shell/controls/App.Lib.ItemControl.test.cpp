@@ -14,8 +14,12 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QtNumeric>
 
@@ -1107,6 +1111,29 @@ void typeOver(QWidget *control, const QString &text)
     typeText(control, text);
 }
 
+// The action of the memo's own menu clicked; the clipboard gets its text back.
+void chooseInMenu(TMemo *memo, const QString &action)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString before = clipboard->text();
+    QContextMenuEvent asked(
+        QContextMenuEvent::Mouse, QPoint(5, 5), memo->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(memo->viewport(), &asked);
+    QPointer<QMenu> menu;
+    ASSERT_TRUE(waitFor([&] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QAction *chosen = nullptr;
+    for (QAction *item : menu->actions())
+        if (item->text().remove(u'&').startsWith(action))
+            chosen = item;
+    ASSERT_TRUE(chosen);
+    clickAt(menu, menu->actionGeometry(chosen).center());
+    ASSERT_TRUE(waitFor([&] { return !menu || !menu->isVisible(); }));
+    clipboard->setText(before);
+}
+
 TRadioButton *radio(QWidget &window, const char *name)
 {
     return window.findChild<TRadioButton *>(QLatin1String(name));
@@ -1229,6 +1256,17 @@ const ClerksRoadRow clerksRoadRows[] = {
       [](TItemControl &item) {
           qobject_cast<TMemo *>(item.Control())->selectAll();
           pasteText(item.Control(), QStringLiteral("ANA"));
+      },
+      true },
+    { "MemoCutAndUndoneByItsMenu",
+      makeMemo,
+      setTo("ANA"),
+      setTo("BIA"),
+      [](TItemControl &item) {
+          auto *memo = qobject_cast<TMemo *>(item.Control());
+          memo->selectAll();
+          chooseInMenu(memo, QStringLiteral("Cut"));
+          chooseInMenu(memo, QStringLiteral("Undo"));
       },
       true },
     { "MemoSetByTheWindow",
