@@ -2427,10 +2427,9 @@ INSTANTIATE_TEST_SUITE_P(Listas,
 // as it is built: member 1102's plans, or the members of plan 1661 (stored without links). The
 // back end holds that reply; meanwhile the window paints its busy sign and offers no row to tick.
 // Once the rows come, the clerk ticks person 5 to plan 1661 or 1660, and the tick outlives the
-// roads around it: the groups switched and back, the other check-list of person 5 and the plan
-// saved meanwhile (its rows written into the contract's links, which this one then follows), and
-// a save the back end refuses, saved again.
-enum class TVoltaCheckList { GruposTrocados, OutraListaGravada, GravacaoRecusada };
+// roads around it: the other check-list of person 5 and the plan saved meanwhile (its rows
+// written into the contract's links, which this one then follows), the groups switched and back,
+// and a save the back end refuses, saved again.
 
 struct TCasoCheckListLida
 {
@@ -2439,7 +2438,6 @@ struct TCasoCheckListLida
     const char *Leitura;
     qint64 Marcado; // the row ticked: the plan of a period, or the person
     qint64 PlanoDaPessoa5; // the plan of a period the body then links person 5 to
-    TVoltaCheckList Volta;
 };
 
 void PrintTo(const TCasoCheckListLida &ACaso, std::ostream *AOut)
@@ -2490,7 +2488,7 @@ protected:
     }
 };
 
-TEST_P(CheckListLidaComAtrasoTest, NoRowStandsWhileTheReadIsHeldAndTheTickOutlivesTheRoads)
+TEST_P(CheckListLidaComAtrasoTest, NoRowStandsWhileTheReadIsHeldAndTheTickOutlivesTheRoadsAroundIt)
 {
     const TCasoCheckListLida &c = GetParam();
     // Plan 1661 stored without links.
@@ -2547,84 +2545,52 @@ TEST_P(CheckListLidaComAtrasoTest, NoRowStandsWhileTheReadIsHeldAndTheTickOutliv
     const QStringList escolhidos = marcados(lista);
     ASSERT_EQ(escolhidos.size(), 1);
 
-    if (c.Volta == TVoltaCheckList::GruposTrocados) {
-        showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
-        showGroup(form, QStringLiteral("Informações Iniciais"));
-        showGroup(form, QStringLiteral("Planos Vigentes"));
-        showGroup(lista.Sub, lista.Grupo);
-        EXPECT_EQ(marcados(lista), escolhidos);
-    } else if (c.Volta == TVoltaCheckList::OutraListaGravada) {
-        const bool doMembro = c.Lista == TCheckList::PlanosDoMembro;
-        const TCheckListAberta outra
-            = abrirRegistro(doMembro ? TCheckList::MembrosDoPlano : TCheckList::PlanosDoMembro);
-        ASSERT_TRUE(outra.Sub);
-        showGroup(outra.Sub, outra.Grupo);
-        outra.Sub->SpeedButtonSalvar->click();
+    // The other check-list of person 5 and the plan saved meanwhile writes its rows into the
+    // contract's links; this one, shown again, follows them.
+    const bool doMembro = c.Lista == TCheckList::PlanosDoMembro;
+    const TCheckListAberta outra
+        = abrirRegistro(doMembro ? TCheckList::MembrosDoPlano : TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(outra.Sub);
+    showGroup(outra.Sub, outra.Grupo);
+    outra.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+    showGroup(form,
+              doMembro ? QStringLiteral("Informações Iniciais")
+                       : QStringLiteral("Planos Vigentes"));
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, lista.Grupo);
+    EXPECT_EQ(marcados(lista), escolhidos);
+
+    demo.backend().on("POST",
+                      "/contrato/complex",
+                      FakeReply::text("WARNING:Contrato em uso por outro usuário.", 400));
+    for (TFormBaseMetodoCadastro *sub : lista.Salvos) {
+        sub->SpeedButtonSalvar->click();
         waitIdle();
-        showGroup(form,
-                  doMembro ? QStringLiteral("Informações Iniciais")
-                           : QStringLiteral("Planos Vigentes"));
-        showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
-        showGroup(lista.Sub, lista.Grupo);
-        EXPECT_EQ(marcados(lista), escolhidos);
-    } else {
-        demo.backend().on("POST",
-                          "/contrato/complex",
-                          FakeReply::text("WARNING:Contrato em uso por outro usuário.", 400));
-        for (TFormBaseMetodoCadastro *sub : lista.Salvos) {
-            sub->SpeedButtonSalvar->click();
-            waitIdle();
-        }
-        dialogs.clearMessages();
-        salvar();
-        ASSERT_EQ(dialogs.messageTexts().value(0),
-                  QStringLiteral("WARNING:Contrato em uso por outro usuário."));
-        EXPECT_EQ(planosDaPessoa(lastPost(), 5), QList<qint64> { c.PlanoDaPessoa5 });
-        demo.backend().on("POST", "/contrato/complex", [this](const RecordedRequest &ARequest) {
-            return demo.answer(ARequest).value_or(FakeReply::empty(500));
-        });
     }
+    dialogs.clearMessages();
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral("WARNING:Contrato em uso por outro usuário."));
+    EXPECT_EQ(planosDaPessoa(lastPost(), 5), QList<qint64> { c.PlanoDaPessoa5 });
+    demo.backend().on("POST", "/contrato/complex", [this](const RecordedRequest &ARequest) {
+        return demo.answer(ARequest).value_or(FakeReply::empty(500));
+    });
     salvarTudo(lista.Salvos);
     EXPECT_EQ(planosDaPessoa(lastPost(), 5), QList<qint64> { c.PlanoDaPessoa5 });
 }
 
 const TCasoCheckListLida kCasosCheckListLida[] = {
-    { "MemberPlansGroupsSwitched",
+    { "PlansOfAMember",
       TCheckList::PlanosDoMembro,
       "/plano-dependente-contrato/dependente-contrato/1102",
       1660,
-      1660,
-      TVoltaCheckList::GruposTrocados },
-    { "MemberPlansAfterThePlansCheckListSaved",
-      TCheckList::PlanosDoMembro,
-      "/plano-dependente-contrato/dependente-contrato/1102",
-      1660,
-      1660,
-      TVoltaCheckList::OutraListaGravada },
-    { "MemberPlansSaveRefused",
-      TCheckList::PlanosDoMembro,
-      "/plano-dependente-contrato/dependente-contrato/1102",
-      1660,
-      1660,
-      TVoltaCheckList::GravacaoRecusada },
-    { "PlanMembersGroupsSwitched",
+      1660 },
+    { "MembersOfAPlan",
       TCheckList::MembrosDoPlano,
       "/plano-dependente-contrato/plano-periodo-contrato/1661",
       5,
-      1661,
-      TVoltaCheckList::GruposTrocados },
-    { "PlanMembersAfterTheMembersCheckListSaved",
-      TCheckList::MembrosDoPlano,
-      "/plano-dependente-contrato/plano-periodo-contrato/1661",
-      5,
-      1661,
-      TVoltaCheckList::OutraListaGravada },
-    { "PlanMembersSaveRefused",
-      TCheckList::MembrosDoPlano,
-      "/plano-dependente-contrato/plano-periodo-contrato/1661",
-      5,
-      1661,
-      TVoltaCheckList::GravacaoRecusada },
+      1661 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Listas,
