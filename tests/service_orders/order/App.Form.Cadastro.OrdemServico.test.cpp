@@ -166,6 +166,18 @@ protected:
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
+    // The death record of the order opened, its stored row opened when the group lists it.
+    void abrirObitoGuardado()
+    {
+        showGroup(form, QStringLiteral("Informações do Óbito"));
+        TFormBaseMetodoCadastro *obito = form->FormObito;
+        if (!obito->IsListTabActive())
+            return;
+        auto *row = obito->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonEdit->click();
+        waitIdle();
+    }
     // The rows of order 8700 stored under that resource, as the back end holds them now.
     QJsonArray guardados(const char *AResource)
     {
@@ -1879,15 +1891,8 @@ TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedC
         "GET",
         "/pessoa/pesquisa/778",
         FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
-    showGroup(form, QStringLiteral("Informações do Óbito"));
-    TFormBaseMetodoCadastro *obito = form->FormObito;
-    if (obito->IsListTabActive()) {
-        auto *row = obito->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
-        ASSERT_NE(row, nullptr);
-        row->SpeedButtonEdit->click();
-        waitIdle();
-    }
-    obito->Presenter()
+    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+    form->FormObito->Presenter()
         ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
         ->SetValueControl(QStringLiteral("778"));
     waitIdle();
@@ -1992,14 +1997,7 @@ TEST_P(FalecidoSemServicosTest, TheFailureIsToldAndTheSaveRefusesWithWhatIsTrueC
                           : FakeReply::json(R"({"id":1,"texto":"SEM CARÊNCIA","porcentagem":100,
                                                 "idItemCarencia":0})"));
     demo.backend().on("GET", "/servico-ordem-servico/falecido/777", c.falha());
-    showGroup(form, QStringLiteral("Informações do Óbito"));
-    TFormBaseMetodoCadastro *obito = form->FormObito;
-    if (obito->IsListTabActive()) {
-        auto *row = obito->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
-        ASSERT_NE(row, nullptr);
-        row->SpeedButtonEdit->click();
-        waitIdle();
-    }
+    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
     const QStringList guardados = itensDaOrdem();
     ASSERT_EQ(guardados, QStringList { QStringLiteral("404:8730 auto") });
 
