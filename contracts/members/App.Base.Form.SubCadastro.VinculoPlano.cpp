@@ -112,7 +112,10 @@ void TFormBaseSubCadastroVinculoPlano::lerVinculosSalvos(std::int64_t AIdPrincip
     presenter.FilterIdPlanoPeriodo = AFilterIdPlanoPeriodo;
     presenter.FilterIdContrato = false;
     try {
-        presenter.findByFilterToDataSet();
+        // Off the main thread, as a list's read: the window paints its busy sign meanwhile, and
+        // the clerk's input waits for the rows it is meant for.
+        const TBusySign busy(*this);
+        TBasePresenter::runOffMainThread([&presenter] { presenter.findByFilterToDataSet(); });
     } catch (...) {
         // Without the saved links every stored link would be offered as new, and ticked it would
         // be sent a second time: the check-list is refused until they can be read.

@@ -194,8 +194,10 @@ void TFormSubCadastroObitoOrdemServico::afterNovo()
 
 void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido)
 {
-    // The deceased's waiting-period text and services are read before the order goes on.
+    // The deceased's waiting-period text and services are read before the order goes on; a
+    // back end that is down fails both, and is told once.
     const TBusySign busy(*this);
+    const TPesquisaBatch lote;
     LabelQuantidadeParcelasAbertas->setVisible(false);
     LayoutInformacoesFalecido->setVisible(false);
     LabelInformacaoCarencia->setText(QString());
@@ -281,6 +283,7 @@ void TFormSubCadastroObitoOrdemServico::inserirServicos()
         falha = std::current_exception();
     }
     endWait(overlay);
+    // The former deceased's items stay; the order's save says why they do.
     if (falha)
-        TDravikHandleException::Handle(falha);
+        TPesquisa::TellFailure(falha);
 }

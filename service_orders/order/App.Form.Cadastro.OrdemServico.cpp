@@ -551,12 +551,19 @@ void TFormCadastroOrdemServico::checkSave()
 {
     TFormBaseCadastro::checkSave();
     const std::int64_t falecido = idPessoaFalecidoObito();
-    if (falecido != 0 && falecido != m_idFalecidoDosServicos && FormItens
-        && FormItens->existemServicosFalecido())
-        throw Exception(
-            QStringLiteral("WARNING:O falecido foi alterado sem ser escolhido: os serviços "
-                           "incluídos automaticamente ainda são do falecido anterior. Escolha o "
-                           "falecido com Enter para que os serviços o acompanhem."));
+    if (falecido == 0 || falecido == m_idFalecidoDosServicos || !FormItens
+        || !FormItens->existemServicosFalecido())
+        return;
+    // Chosen, but its services could not be read: choosing it again reads them again.
+    if (falecido == m_idFalecidoSemServicos)
+        throw Exception(QStringLiteral(
+            "WARNING:Os serviços do contrato do falecido escolhido não puderam ser lidos: os "
+            "serviços incluídos automaticamente ainda são do falecido anterior. Escolha o "
+            "falecido novamente ou remova esses serviços."));
+    throw Exception(
+        QStringLiteral("WARNING:O falecido foi alterado sem ser escolhido: os serviços "
+                       "incluídos automaticamente ainda são do falecido anterior. Escolha o "
+                       "falecido com Enter para que os serviços o acompanhem."));
 }
 
 void TFormCadastroOrdemServico::beforeSave()
@@ -594,9 +601,12 @@ void TFormCadastroOrdemServico::inserirServicosFalecido()
 {
     FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
     FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
-    const bool comCarencia = FormItens->inserirServicosPeloFalecido(FormObito->IdPessoaFalecido(),
-                                                                    DateEditData->date());
-    m_idFalecidoDosServicos = FormObito->IdPessoaFalecido();
+    const std::int64_t falecido = FormObito->IdPessoaFalecido();
+    // Until its services are in: a read that fails leaves the former deceased's items.
+    m_idFalecidoSemServicos = falecido;
+    const bool comCarencia = FormItens->inserirServicosPeloFalecido(falecido, DateEditData->date());
+    m_idFalecidoDosServicos = falecido;
+    m_idFalecidoSemServicos = 0;
     if (comCarencia) {
         FormServicos->LabelInformacoesSuperiorDireito->setText(
             QStringLiteral("Existem carências aplicadas."));
@@ -612,6 +622,7 @@ void TFormCadastroOrdemServico::removerServicosFalecido()
     FormServicos->LabelInformacoesSuperiorDireito->setText(QString());
     FormServicos->EditBaseCalculoCarencia->setText(FormatFloat(QStringLiteral(",0.00"), 0));
     m_idFalecidoDosServicos = 0;
+    m_idFalecidoSemServicos = 0;
     if (!FormItens->existemServicosFalecido())
         return;
     FormItens->removerServicosPeloFalecido();
@@ -690,6 +701,7 @@ void TFormCadastroOrdemServico::afterFillForm()
     TFormBaseCadastro::afterFillForm();
     socialAlterado();
     m_idFalecidoDosServicos = idPessoaFalecidoObito();
+    m_idFalecidoSemServicos = 0;
     MemoJustificativaCancelamento->setText(m_justificativaCancelamento);
     if (m_duplicarOrdemServico)
         prepararDuplicacao();
@@ -722,6 +734,7 @@ void TFormCadastroOrdemServico::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
     m_idFalecidoDosServicos = 0;
+    m_idFalecidoSemServicos = 0;
     m_codigoTipo.clear();
     tipoOrdemServicoAlterado();
     limparObito();

@@ -156,8 +156,9 @@ protected:
     // back.
     void afterSave() override;
     // The order's automatic items are those of the deceased the clerk chose (with Enter or in
-    // the search): a deceased typed over another and confirmed by the save itself is refused
-    // while the former one's automatic items are still in the order.
+    // the search): a deceased typed over another and confirmed by the save itself, or chosen
+    // but whose services could not be read, is refused while the former one's automatic items
+    // are still in the order.
     void checkSave() override;
     // The type the order is saved with decides whether its death record goes.
     void beforeSave() override;
@@ -216,6 +217,8 @@ private:
     // The deceased the order's automatic items were made for: the stored one, or the last one
     // the clerk chose; 0 for none.
     std::int64_t m_idFalecidoDosServicos = 0;
+    // The deceased the clerk chose last whose services could not be read; 0 for none.
+    std::int64_t m_idFalecidoSemServicos = 0;
     // Set only while the row menu's duplication opens its row.
     bool m_duplicacaoPedida = false;
 };

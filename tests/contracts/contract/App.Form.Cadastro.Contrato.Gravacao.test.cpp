@@ -517,10 +517,12 @@ protected:
     // Contract 750: period 1650 with plan APlanoPrimeiroPeriodo (row 1660, first due
     // 15/04/2024), period 1651 with plan APlanoSegundoPeriodo (row 1661, first due 15/04/2025);
     // members 1100 (person 2) and 1101 (person 4) linked to both plans, member 1102 (person 5)
-    // to neither. AServicos: the contract's additional services.
+    // to neither. AServicos: the contract's additional services. ASemVinculos: links of those
+    // ids the back end does not hold.
     void abrirComVinculos(int APlanoSegundoPeriodo = 701,
                           const QJsonArray &AServicos = {},
-                          int APlanoPrimeiroPeriodo = 700)
+                          int APlanoPrimeiroPeriodo = 700,
+                          const QList<qint64> &ASemVinculos = {})
     {
         if (!AServicos.isEmpty())
             demo.store().seed(QStringLiteral("/servico-contrato"), AServicos);
@@ -553,13 +555,15 @@ protected:
                                  { "primeiroVencimento", AVencimento },
                                  { "dataInicial", "2024-03-15T00:00:00.000Z" } };
         };
-        demo.store().seed(
-            QStringLiteral("/plano-dependente-contrato"),
-            QJsonArray {
-                link(1670, 1660, 1100, 2, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
-                link(1671, 1660, 1101, 4, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
-                link(1672, 1661, 1101, 4, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z"),
-                link(1673, 1661, 1100, 2, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z") });
+        QJsonArray links;
+        for (const QJsonObject &row :
+             { link(1670, 1660, 1100, 2, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
+               link(1671, 1660, 1101, 4, APlanoPrimeiroPeriodo, "2024-04-15T00:00:00.000Z"),
+               link(1672, 1661, 1101, 4, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z"),
+               link(1673, 1661, 1100, 2, APlanoSegundoPeriodo, "2025-04-15T00:00:00.000Z") })
+            if (!ASemVinculos.contains(row.value("id").toInteger()))
+                links << row;
+        demo.store().seed(QStringLiteral("/plano-dependente-contrato"), links);
         const auto periodo = [](int AId, const char *AData) {
             return QJsonObject {
                 { "id", AId }, { "idContrato", 750 }, { "idPessoa", 2 }, { "dataContrato", AData }
@@ -2417,6 +2421,181 @@ const TCasoVinculosProprios kCasosVinculosProprios[] = {
 INSTANTIATE_TEST_SUITE_P(Listas,
                          FormCadastroContratoVinculosPropriosTest,
                          ::testing::ValuesIn(kCasosVinculosProprios),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// A check-list of a stored record the contract holds no link of reads the record's stored links
+// as it is built: member 1102's plans, or the members of plan 1661 (stored without links). The
+// back end holds that reply; meanwhile the window paints its busy sign and offers no row to tick.
+// Once the rows come, the clerk ticks person 5 to plan 1661 or 1660, and the tick outlives the
+// roads around it: the other check-list of person 5 and the plan saved meanwhile (its rows
+// written into the contract's links, which this one then follows), the groups switched and back,
+// and a save the back end refuses, saved again.
+
+struct TCasoCheckListLida
+{
+    const char *Nome;
+    TCheckList Lista;
+    const char *Leitura;
+    qint64 Marcado; // the row ticked: the plan of a period, or the person
+    qint64 PlanoDaPessoa5; // the plan of a period the body then links person 5 to
+};
+
+void PrintTo(const TCasoCheckListLida &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class CheckListLidaComAtrasoTest : public FormCadastroContrato750Test,
+                                   public ::testing::WithParamInterface<TCasoCheckListLida>
+{
+protected:
+    // The check-list's record opened, its group not shown yet.
+    TCheckListAberta abrirRegistro(TCheckList ALista)
+    {
+        if (ALista == TCheckList::MembrosDoPlano) {
+            abrirPeriodo(QStringLiteral("1651"));
+            abrirPlano(QStringLiteral("1661"));
+            TFormSubCadastroPlanoPeriodoContrato *planos = form->FormPlanoPeriodoContrato;
+            return { planos,
+                     planos->VertScrollBoxPlanoDependenteContrato,
+                     QStringLiteral("Vincular Dependentes"),
+                     planos->ButtonMarcar,
+                     planos->ButtonDesmarcar,
+                     { planos, form->FormPeriodoContrato } };
+        }
+        showGroup(form, QStringLiteral("Informações Iniciais"));
+        TFormSubCadastroDependenteContrato *membros = form->FormDependenteContrato;
+        auto *membro = linha<TDependenteContratoFrameAdapter>(membros, "1102");
+        if (!membro)
+            return {};
+        membro->SpeedButtonEdit->click();
+        waitIdle();
+        return { membros,
+                 membros->VertScrollBoxPlanoDependenteContrato,
+                 QStringLiteral("Vincular Planos"),
+                 membros->ButtonMarcar,
+                 membros->ButtonDesmarcar,
+                 { membros } };
+    }
+    static QStringList marcados(const TCheckListAberta &ALista)
+    {
+        QStringList list;
+        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
+            if (row->CheckBoxIsAtivo->isChecked())
+                list << QStringLiteral("%1:%2").arg(row->IdPessoa).arg(row->IdPlanoPeriodoContrato);
+        list.sort();
+        return list;
+    }
+};
+
+TEST_P(CheckListLidaComAtrasoTest, NoRowStandsWhileTheReadIsHeldAndTheTickOutlivesTheRoadsAroundIt)
+{
+    const TCasoCheckListLida &c = GetParam();
+    // Plan 1661 stored without links.
+    abrirComVinculos(701, {}, 700, { 1672, 1673 });
+    const TCheckListAberta lista = abrirRegistro(c.Lista);
+    ASSERT_TRUE(lista.Sub);
+
+    const std::size_t antes = demo.backend().count("GET", c.Leitura);
+    HeldReply held(
+        demo.backend(),
+        "GET",
+        c.Leitura,
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        HeldReply::TOthers::Answered);
+    bool pedida = false;
+    bool ocupada = false;
+    bool linhaOferecida = false;
+    QElapsedTimer relogio;
+    QTimer vez;
+    QObject::connect(&vez, &QTimer::timeout, [&] {
+        if (demo.backend().count("GET", c.Leitura) == antes)
+            return;
+        if (!pedida)
+            relogio.start();
+        pedida = true;
+        // The busy sign shows once the wait outlasts its delay.
+        ocupada = lista.Sub->IsBusyIndicatorShown();
+        if (!ocupada && relogio.elapsed() < 3000)
+            return;
+        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(lista.Box))
+            linhaOferecida
+                = linhaOferecida || (row->isVisible() && row->CheckBoxIsAtivo->isEnabled());
+        vez.stop();
+        held.release();
+    });
+    vez.start(5);
+    showGroup(lista.Sub, lista.Grupo);
+    held.release();
+    waitIdle();
+    EXPECT_TRUE(pedida) << "the check-list did not read its record's links";
+    EXPECT_TRUE(ocupada) << "no busy sign while the read was held";
+    EXPECT_FALSE(linhaOferecida) << "a row stood to be ticked while the reply was held";
+    EXPECT_FALSE(lista.Sub->IsBusyIndicatorShown());
+    ASSERT_EQ(marcados(lista), QStringList());
+
+    TPlanoDependenteContratoFrameAdapter *linha = nullptr;
+    for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(lista.Box))
+        if ((c.Lista == TCheckList::MembrosDoPlano ? row->IdPessoa : row->IdPlanoPeriodoContrato)
+            == c.Marcado)
+            linha = row;
+    ASSERT_NE(linha, nullptr);
+    linha->CheckBoxIsAtivo->click();
+    waitIdle();
+    const QStringList escolhidos = marcados(lista);
+    ASSERT_EQ(escolhidos.size(), 1);
+
+    // The other check-list of person 5 and the plan saved meanwhile writes its rows into the
+    // contract's links; this one, shown again, follows them.
+    const bool doMembro = c.Lista == TCheckList::PlanosDoMembro;
+    const TCheckListAberta outra
+        = abrirRegistro(doMembro ? TCheckList::MembrosDoPlano : TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(outra.Sub);
+    showGroup(outra.Sub, outra.Grupo);
+    outra.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+    showGroup(form,
+              doMembro ? QStringLiteral("Informações Iniciais")
+                       : QStringLiteral("Planos Vigentes"));
+    showGroup(lista.Sub, QStringLiteral("Informações Iniciais"));
+    showGroup(lista.Sub, lista.Grupo);
+    EXPECT_EQ(marcados(lista), escolhidos);
+
+    demo.backend().on("POST",
+                      "/contrato/complex",
+                      FakeReply::text("WARNING:Contrato em uso por outro usuário.", 400));
+    for (TFormBaseMetodoCadastro *sub : lista.Salvos) {
+        sub->SpeedButtonSalvar->click();
+        waitIdle();
+    }
+    dialogs.clearMessages();
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral("WARNING:Contrato em uso por outro usuário."));
+    EXPECT_EQ(planosDaPessoa(lastPost(), 5), QList<qint64> { c.PlanoDaPessoa5 });
+    demo.backend().on("POST", "/contrato/complex", [this](const RecordedRequest &ARequest) {
+        return demo.answer(ARequest).value_or(FakeReply::empty(500));
+    });
+    salvarTudo(lista.Salvos);
+    EXPECT_EQ(planosDaPessoa(lastPost(), 5), QList<qint64> { c.PlanoDaPessoa5 });
+}
+
+const TCasoCheckListLida kCasosCheckListLida[] = {
+    { "PlansOfAMember",
+      TCheckList::PlanosDoMembro,
+      "/plano-dependente-contrato/dependente-contrato/1102",
+      1660,
+      1660 },
+    { "MembersOfAPlan",
+      TCheckList::MembrosDoPlano,
+      "/plano-dependente-contrato/plano-periodo-contrato/1661",
+      5,
+      1661 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas,
+                         CheckListLidaComAtrasoTest,
+                         ::testing::ValuesIn(kCasosCheckListLida),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // The contract's read brought none of member 1101's links, and the member's check-list wrote

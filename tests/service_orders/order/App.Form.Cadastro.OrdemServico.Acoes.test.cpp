@@ -1035,5 +1035,109 @@ TEST_F(OrdemServicoAcoesTest, ACancellationWhoseCurrentHolderCannotBeReadSendsNo
     EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
 }
 
+// Closing, cancelling and printing order 43, each answered by a back end that fails: the request
+// goes once, the clerk is told in the system's own Portuguese (never an HTML page, a JSON body or
+// a library's English), and nothing reads as a success.
+struct AcaoFalhaCase
+{
+    const char *name;
+    const char *metodo;
+    const char *caminho;
+    const char *entrada;
+    std::vector<int> respostas;
+    FakeReply (*resposta)();
+    const char *told; // the start of what the clerk is told of the failure
+};
+
+void PrintTo(const AcaoFalhaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+FakeReply paginaDeErro()
+{
+    FakeReply reply = FakeReply::text("<html><body><h1>502 Bad Gateway</h1></body></html>", 502);
+    reply.contentType = "text/html";
+    return reply;
+}
+
+FakeReply conexaoCaida()
+{
+    FakeReply reply;
+    reply.dropConnection = true;
+    return reply;
+}
+
+const AcaoFalhaCase kAcaoFalhaCases[] = {
+    { "ClosingAnsweredByAnHtmlPage",
+      "POST",
+      kFechamento,
+      "Fechar O.S",
+      { kYes, kNo },
+      &paginaDeErro,
+      "ERROR:" },
+    { "ClosingWhoseConnectionDropped",
+      "POST",
+      kFechamento,
+      "Fechar O.S",
+      { kYes, kNo },
+      &conexaoCaida,
+      "WARNING:O servidor não respondeu a tempo" },
+    { "CancellingAnsweredByAnHtmlPage",
+      "POST",
+      kCancelamento,
+      "Cancelar O.S",
+      { kYes },
+      &paginaDeErro,
+      "ERROR:" },
+    { "CancellingWhoseConnectionDropped",
+      "POST",
+      kCancelamento,
+      "Cancelar O.S",
+      { kYes },
+      &conexaoCaida,
+      "WARNING:O servidor não respondeu a tempo" },
+    { "PrintAnsweredByAnHtmlPage",
+      "GET",
+      "/ordem-servico/autorizacao-servico-clinico",
+      "Autorização de Serviço Clínico",
+      {},
+      &paginaDeErro,
+      "ERROR:" },
+};
+
+class OrdemServicoAcaoFalhaTest : public OrdemServicoAcoesTest,
+                                  public ::testing::WithParamInterface<AcaoFalhaCase>
+{
+};
+
+TEST_P(OrdemServicoAcaoFalhaTest, IsSentOnceAndToldInTheSystemsOwnTextNeverAsASuccess)
+{
+    const AcaoFalhaCase &c = GetParam();
+    demo.backend().on(c.metodo, c.caminho, c.resposta());
+    justificarCom(QStringLiteral("LANÇADA EM DUPLICIDADE"));
+    for (const int resposta : c.respostas)
+        dialogs.answerQuestion(resposta);
+
+    escolher(43, QString::fromUtf8(c.entrada));
+
+    EXPECT_EQ(demo.backend().count(c.metodo, c.caminho), 1u);
+    QStringList contados;
+    for (const QString &texto : dialogs.messageTexts())
+        if (!texto.startsWith(QStringLiteral("QUESTION:")))
+            contados << texto.left(texto.indexOf(QStringLiteral("IDU:")));
+    ASSERT_EQ(contados.size(), 1) << contados.join(u'|').toStdString();
+    const QString dito = contados.first();
+    EXPECT_TRUE(dito.startsWith(QString::fromUtf8(c.told))) << dito.toStdString();
+    for (const char *estranho : { "<", "{", "Internal Server Error", "Bad Gateway", "SUCCESS" })
+        EXPECT_FALSE(dito.contains(QLatin1String(estranho))) << dito.toStdString();
+    EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Falhas,
+                         OrdemServicoAcaoFalhaTest,
+                         ::testing::ValuesIn(kAcaoFalhaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace ordem_servico_acoes

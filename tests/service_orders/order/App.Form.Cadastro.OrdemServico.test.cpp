@@ -166,6 +166,18 @@ protected:
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
+    // The death record of the order opened, its stored row opened when the group lists it.
+    void abrirObitoGuardado()
+    {
+        showGroup(form, QStringLiteral("Informações do Óbito"));
+        TFormBaseMetodoCadastro *obito = form->FormObito;
+        if (!obito->IsListTabActive())
+            return;
+        auto *row = obito->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+        ASSERT_NE(row, nullptr);
+        row->SpeedButtonEdit->click();
+        waitIdle();
+    }
     // The rows of order 8700 stored under that resource, as the back end holds them now.
     QJsonArray guardados(const char *AResource)
     {
@@ -1879,15 +1891,8 @@ TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedC
         "GET",
         "/pessoa/pesquisa/778",
         FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
-    showGroup(form, QStringLiteral("Informações do Óbito"));
-    TFormBaseMetodoCadastro *obito = form->FormObito;
-    if (obito->IsListTabActive()) {
-        auto *row = obito->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
-        ASSERT_NE(row, nullptr);
-        row->SpeedButtonEdit->click();
-        waitIdle();
-    }
-    obito->Presenter()
+    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+    form->FormObito->Presenter()
         ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
         ->SetValueControl(QStringLiteral("778"));
     waitIdle();
@@ -1900,5 +1905,164 @@ TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedC
     EXPECT_TRUE(ids.contains(QStringLiteral("removed:8730"))) << ids.join(u',').toStdString();
     EXPECT_FALSE(ids.contains(QStringLiteral("kept:8730"))) << ids.join(u',').toStdString();
 }
+
+// The deceased chosen with Enter whose contract services cannot be read: the failure is told as
+// it happens, the stored order's automatic urn (made for its stored deceased) stays, and the save
+// refuses, saying that the services of the deceased chosen could not be read, without changing
+// the order. Chosen again once the read works, or with the urn removed by hand, the order saves.
+struct FalecidoSemServicosCase
+{
+    const char *name;
+    FakeReply (*falha)();
+    const char *told; // the start of the failure told when the deceased is chosen
+    bool escolherDeNovo; // otherwise the automatic urn is removed by hand
+    // The waiting-period read beside it fails alike (a back end that is down): told once.
+    bool carenciaTambem;
+};
+
+void PrintTo(const FalecidoSemServicosCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+FakeReply erroDoServidor()
+{
+    return FakeReply::json(R"({"message":"ERROR:Serviços do contrato indisponíveis."})", 500);
+}
+
+FakeReply conexaoCaida()
+{
+    FakeReply caida;
+    caida.dropConnection = true;
+    return caida;
+}
+
+const QString kServicosNaoLidos = QStringLiteral(
+    "WARNING:Os serviços do contrato do falecido escolhido não puderam ser lidos: os serviços "
+    "incluídos automaticamente ainda são do falecido anterior. Escolha o falecido novamente ou "
+    "remova esses serviços.");
+
+class FalecidoSemServicosTest : public FormCadastroOrdemServicoTest,
+                                public ::testing::WithParamInterface<FalecidoSemServicosCase>
+{
+protected:
+    // The order's items as "service:id", the automatic ones marked.
+    QStringList itensDaOrdem() const
+    {
+        QStringList itens;
+        TMemTable &table = form->FormItens->DataSetSubCadastro();
+        if (!table.Active())
+            return itens;
+        ForEachWholeRow(table, [&] {
+            itens << QStringLiteral("%1:%2%3")
+                         .arg(table.FieldByName(QStringLiteral("ID_SERVICO"))->AsLargeInt())
+                         .arg(table.FieldByName(QStringLiteral("ID"))->AsLargeInt())
+                         .arg(table.FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))
+                                      ->AsBoolean()
+                                  ? QStringLiteral(" auto")
+                                  : QString());
+        });
+        itens.sort();
+        return itens;
+    }
+    // Typed into "Falecido" and chosen with Enter, as the clerk chooses.
+    void escolherFalecido()
+    {
+        TEdit *edit = form->FormObito->EditPessoaFalecido;
+        edit->setFocus();
+        edit->selectAll();
+        edit->clear();
+        typeText(edit, QStringLiteral("777"));
+        pressKey(edit, Qt::Key_Return);
+        waitIdle();
+    }
+};
+
+TEST_P(FalecidoSemServicosTest, TheFailureIsToldAndTheSaveRefusesWithWhatIsTrueChangingNothing)
+{
+    const FalecidoSemServicosCase &c = GetParam();
+    storeMember(QStringLiteral("/item-ordem-servico"),
+                8730,
+                QStringLiteral("isAdicionadoAutomaticamente"),
+                true);
+    reabrirOrdemSemeada();
+    demo.backend().on("GET",
+                      "/pessoa/pesquisa/777",
+                      FakeReply::json(R"({"id":777,"nome":"JOÃO FALECIDO","numeroContrato":1234,
+                                          "plano":"PLANO OURO","parentesco":"TITULAR"})"));
+    demo.backend().on("GET",
+                      "/carencia/texto-carencia/777",
+                      c.carenciaTambem
+                          ? c.falha()
+                          : FakeReply::json(R"({"id":1,"texto":"SEM CARÊNCIA","porcentagem":100,
+                                                "idItemCarencia":0})"));
+    demo.backend().on("GET", "/servico-ordem-servico/falecido/777", c.falha());
+    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+    const QStringList guardados = itensDaOrdem();
+    ASSERT_EQ(guardados, QStringList { QStringLiteral("404:8730 auto") });
+
+    dialogs.clearMessages();
+    escolherFalecido();
+    // The warning before the search, then the failure, told once.
+    QStringList avisos = dialogs.messageTexts();
+    ASSERT_EQ(avisos.size(), 2) << avisos.join(u'|').toStdString();
+    EXPECT_TRUE(avisos.last().startsWith(QString::fromUtf8(c.told))) << avisos.last().toStdString();
+    EXPECT_EQ(itensDaOrdem(), guardados);
+    const QString total = form->LabelTotalizador->text();
+
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kServicosNaoLidos });
+    EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
+    EXPECT_EQ(itensDaOrdem(), guardados);
+    EXPECT_EQ(form->LabelTotalizador->text(), total);
+    EXPECT_EQ(form->FormObito->EditPessoaFalecido->text(), QStringLiteral("JOÃO FALECIDO"));
+    EXPECT_TRUE(recordTabActive());
+
+    if (c.escolherDeNovo) {
+        demo.backend().on("GET",
+                          "/servico-ordem-servico/falecido/777",
+                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[
+                              {"idServico":402,"nomeServico":"TRANSLADO","valorAplicado":150,
+                               "porcentagemAplicada":100,"idItemCarencia":0}]})"));
+        escolherFalecido();
+        EXPECT_EQ(itensDaOrdem(), QStringList { QStringLiteral("402:0 auto") });
+    } else {
+        showGroup(form, QStringLiteral("Serviços"));
+        showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
+        const auto linhas = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+        ASSERT_EQ(linhas.size(), 1);
+        dialogs.answerAllQuestions(kYes);
+        linhas.first()->SpeedButtonRemove->click();
+        waitIdle();
+        EXPECT_EQ(itensDaOrdem(), QStringList());
+    }
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts().first(), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    QStringList ids;
+    idsDoCorpo(lastPost(), QString(), ids);
+    EXPECT_TRUE(ids.contains(QStringLiteral("removed:8730"))) << ids.join(u',').toStdString();
+}
+
+const FalecidoSemServicosCase kFalecidoSemServicosCases[] = {
+    { "ServerErrorThenChosenAgain",
+      &erroDoServidor,
+      "ERROR:Serviços do contrato indisponíveis.",
+      true,
+      false },
+    { "ConnectionLostThenItsItemsRemoved",
+      &conexaoCaida,
+      "ERROR:Servidor indisponível no momento.",
+      false,
+      true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leitura,
+                         FalecidoSemServicosTest,
+                         ::testing::ValuesIn(kFalecidoSemServicosCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
