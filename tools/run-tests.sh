@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-# Every C++ file as the project's .clang-format has it.
-bash tools/check-format.sh
+# Every C++ file as the project's .clang-format has it: checked while CMake configures the build,
+# each on a core of its own (both take some 10 s), and waited for before the build starts.
+bash tools/check-format.sh &
+format=$!
 # A new build folder is built with clang, which compiles the sanitizer build in less than half
 # the processor time g++ takes; a folder configured before keeps its compiler (CC and CXX count
 # only when the folder is made).
@@ -14,6 +16,7 @@ if [ ! -f build/test/CMakeCache.txt ] && command -v clang++-14 >/dev/null; then
     export CC=clang-14 CXX=clang++-14
 fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUNTA_SANITIZE=ON -DZUNTA_TESTS=ON >/dev/null
+wait "$format"
 # As many compiles at once as there are cores: ninja's default of two more only time-slices
 # compiles of a few hundred megabytes each (a clean build on 2 cores took 389 s so, 374 s so).
 cmake --build build/test -j "$(nproc)"
