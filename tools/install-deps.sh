@@ -4,15 +4,28 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends \
-    g++ cmake ninja-build pkg-config git \
-    qt6-base-dev libgl-dev libpcre2-dev libcurl4-openssl-dev zlib1g-dev libsimdjson-dev \
-    libssh2-1-dev libxlsxwriter-dev libzxing-dev libboost1.81-dev \
-    libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 clang-format-14 \
-    locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl \
-    poppler-utils \
-    >/dev/null
+packages=(
+    g++ cmake ninja-build pkg-config git
+    qt6-base-dev libgl-dev libpcre2-dev libcurl4-openssl-dev zlib1g-dev libsimdjson-dev
+    libssh2-1-dev libxlsxwriter-dev libzxing-dev libboost1.81-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 clang-format-14
+    locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl
+    poppler-utils
+    # The linker the build prefers (CMakeLists.txt, ZUNTA_LINKER).
+    mold
+)
+# True when every package named is installed.
+installed() {
+    local status
+    status="$(dpkg-query -W -f='${db:Status-Status}\n' "$@" 2>/dev/null)" || return 1
+    [ "$(grep -c '^installed$' <<<"$status")" -eq "$#" ]
+}
+# A machine that has them all asks the package servers nothing: the index update and the install
+# took some 15 s of each test run.
+if ! installed "${packages[@]}"; then
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
+fi
 # The tests compare the output under C and pt_BR locales.
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
     $SUDO sed -i 's/^# *pt_BR.UTF-8 UTF-8/pt_BR.UTF-8 UTF-8/' /etc/locale.gen
@@ -40,6 +53,3 @@ if [ -d /etc/ssh/sshd_config.d ]; then
         fi
     fi
 fi
-
-# The linker the build prefers (CMakeLists.txt, ZUNTA_LINKER).
-$SUDO apt-get install -y -qq --no-install-recommends mold >/dev/null

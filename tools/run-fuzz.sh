@@ -9,8 +9,9 @@
 #   tools/run-fuzz.sh -runs=1000000 -jobs=4   any other libFuzzer options
 #
 # The targets are built in build/fuzz, where every library is optimised and instrumented for
-# coverage (for long runs), or, with ZUNTA_FUZZ_BUILD naming a clang sanitizer test build (what the
-# test command does), in that build, where each target instruments only the readers it explores.
+# coverage (for long runs), or, with ZUNTA_FUZZ_BUILD naming a clang sanitizer test build, in that
+# build, where each target instruments only the readers it explores (the test command runs them
+# there as CTest entries of their own, 20000 inputs each).
 # New inputs the fuzzer keeps go to <build>/corpus and <build>/corpus-tit, never into the
 # repository; a crashing input is written to <build>/artifacts and the script fails.
 set -euo pipefail

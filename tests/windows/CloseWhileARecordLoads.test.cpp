@@ -130,6 +130,21 @@ protected:
         AStep();
         return waitFor([this] { return !demo.backend().requests().empty(); }, ABoundMs);
     }
+    // As holdTheReadOf, for a step that may read nothing (a list that asks for a text first):
+    // false as soon as the step has ended with no worker left and no read made. A read waits on
+    // its worker for the held reply, so a worker runs until the back end has recorded it.
+    bool holdTheReadIfAnyOf(const std::function<void()> &AStep)
+    {
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        holding->store(true);
+        AStep();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(waitFor([this] {
+            return !demo.backend().requests().empty() || TUtils::RunningThreadCount() == 0;
+        })) << "the step's worker did not end";
+        return !demo.backend().requests().empty();
+    }
 
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
 };
@@ -362,7 +377,7 @@ TEST_F(CloseWhileARecordLoadsTest, AListOrLookupReadShowsTheBusySignAndACloseClo
             // For no text, or for the seed's holder where the list asks for a text.
             for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
                 lista->EditPesquisar->setText(texto);
-                read = holdTheReadOf([lista] { lista->SearchEditButtonPesquisar->click(); }, 2000);
+                read = holdTheReadIfAnyOf([lista] { lista->SearchEditButtonPesquisar->click(); });
                 if (read)
                     break;
                 holding->store(false);

@@ -13,6 +13,7 @@
 #include "support/RegisteredWindows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitFor.h"
+#include "support/WaitIdle.h"
 
 #include <gtest/gtest.h>
 
@@ -302,8 +303,10 @@ protected:
         if (edit) {
             edit->clear();
             SearchButtonOf(edit)->click();
+            // A lookup whose button opens no search window has opened none once its work ended.
+            waitIdle();
         }
-        if (!edit
+        if (!edit || !OpenSearchWindow()
             || !waitFor(
                 [] {
                     return OpenSearchWindow()
