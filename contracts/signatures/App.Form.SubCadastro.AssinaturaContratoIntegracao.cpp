@@ -1,6 +1,7 @@
 #include "App.Form.SubCadastro.AssinaturaContratoIntegracao.h"
 
 #include "App.Lib.Exception.h"
+#include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
@@ -94,6 +95,11 @@ void TFormSubCadastroAssinaturaContratoIntegracao::fillListControl()
 void TFormSubCadastroAssinaturaContratoIntegracao::ProcPesquisaStatusGeral(TBaseDto *ARecord,
                                                                            TTypeEventProc AEvent)
 {
+    // Only a status the clerk sets warns: a stored subscription read into the form keeps its
+    // status, whatever it is.
+    const TItemControl *item = FPresenter->FindItemControl(EditListaStatusGeral->objectName());
+    if (item && item->IsFillForm)
+        return;
     TDravikHandleException::Guard([ARecord, AEvent] {
         const auto *status = dynamic_cast<const TListaSistemaDto *>(ARecord);
         if (AEvent != TTypeEventProc::epSearch || !status || status->Codigo.isEmpty())

@@ -70,8 +70,9 @@ void TFormCadastroLogradouro::buscarCep()
     const QScopedValueRollback<bool> running(m_buscandoCep, true);
     TManagerControl &manager = FPresenter->ManagerControls();
     TItemControl &bairro = *manager.ItemControl(EditBairro->objectName());
-    bairro.Clear();
 
+    // A code the service does not know, or a service that does not answer, leaves the window as
+    // it was.
     std::unique_ptr<TCEP> cep;
     try {
         cep = TCEP::Search(RemoveMaskByType(EditCep->text(), TFormatterEdit::CEP));
@@ -79,20 +80,26 @@ void TFormCadastroLogradouro::buscarCep()
         TDravikHandleException::Handle(std::current_exception());
         return;
     }
-    manager.ItemControl(EditDescricao->objectName())->SetValueControl(cep->Logradouro);
+    // The reply's street and neighbourhood are proposals: a name or a neighbourhood the clerk
+    // set since stays his.
+    TItemControl &descricao = *manager.ItemControl(EditDescricao->objectName());
+    descricao.Propose([&] { descricao.SetValueControl(cep->Logradouro); });
     m_cepCascata = EditCep->text();
-    // The reply goes with this step: every window of the cascade keeps its own copy.
-    cascataCEP(
-        bairro,
-        *cep,
-        [](const TCEP &ACep) {
-            return TPesquisa::Create<TPesquisaBairro>()->FindByBairroMunicipioUF(
-                ACep.Bairro, ACep.Localidade, ACep.Uf);
-        },
-        [](QWidget *AForm, const TCEP &ACep) {
-            if (auto *form = dynamic_cast<TFormCadastroBairro *>(AForm))
-                form->findMunicipio(ACep);
-        });
+    bairro.Propose([&] {
+        bairro.Clear();
+        // The reply goes with this step: every window of the cascade keeps its own copy.
+        cascataCEP(
+            bairro,
+            *cep,
+            [](const TCEP &ACep) {
+                return TPesquisa::Create<TPesquisaBairro>()->FindByBairroMunicipioUF(
+                    ACep.Bairro, ACep.Localidade, ACep.Uf);
+            },
+            [](QWidget *AForm, const TCEP &ACep) {
+                if (auto *form = dynamic_cast<TFormCadastroBairro *>(AForm))
+                    form->findMunicipio(ACep);
+            });
+    });
 }
 
 void TFormCadastroLogradouro::fillListControl()

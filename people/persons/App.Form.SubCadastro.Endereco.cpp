@@ -171,7 +171,6 @@ void TFormSubCadastroEndereco::buscarCEP()
     const QScopedValueRollback<bool> running(m_buscandoCEP, true);
     TDravikHandleException::Guard([this] {
         TItemControl &rua = *FPresenter->ItemControl(EditLogradouro->objectName());
-        rua.Clear();
         const QString cep = RemoveMaskByType(EditCep->text(), TFormatterEdit::CEP);
         std::int64_t id = 0;
         bool desconhecido = false;
@@ -179,9 +178,11 @@ void TFormSubCadastroEndereco::buscarCEP()
             id = TPesquisa::Create<TPesquisaLogradouro>()->FindByCEP(cep);
         } catch (const EEnderecoNaoCadastrado &) {
             // The back end answered that it knows no street of that code; any other failure of
-            // the read is shown as it is, and nothing is registered on its word.
+            // the read is shown as it is, and nothing is registered on its word. A read that
+            // failed leaves the street as the clerk left it.
             desconhecido = true;
         }
+        rua.Clear();
         if (desconhecido) {
             m_cepCadastro = EditCep->text();
             rua.ClickButtonCadastro([this](QWidget *AForm) {

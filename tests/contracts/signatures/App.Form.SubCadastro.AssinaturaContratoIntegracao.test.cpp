@@ -249,6 +249,18 @@ TEST_F(AssinaturaContratoIntegracaoTest, OnlyAnInactiveStatusWarns)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
+// The warning is for the clerk choosing a status that ends the subscription: opening one that
+// is inactive already, or saving it untouched, warns of nothing.
+TEST_F(AssinaturaContratoIntegracaoTest, AnInactiveSubscriptionOpenedAndSavedWarnsOfNothing)
+{
+    edit(QStringLiteral("SUB-2"));
+    EXPECT_EQ(form->EditListaStatusGeral->text(), QStringLiteral("INATIVO"));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+}
+
 TEST_F(AssinaturaContratoIntegracaoTest, RemovalAsksTwiceAndStopsAtTheFirstNo)
 {
     dialogs.answerQuestion(kNo);

@@ -207,6 +207,57 @@ TEST_F(FormCadastroLogradouroTest, UnreachablePublicServiceIsShownAndFillsNothin
     EXPECT_EQ(opened<TFormBaseView>("TFormCadastroBairro"), nullptr);
 }
 
+// The street's name and neighbourhood follow each code the clerk leaves while he leaves them
+// alone; a name he typed outlives the code left again, and a code the service does not know, or
+// a service that does not answer, leaves the window as it was.
+TEST_F(FormCadastroLogradouroTest, TheClerksStreetOutlivesTheCodeLeftAgainOrNotFound)
+{
+    publico->on("GET",
+                "/ws/01310100/json/",
+                FakeReply::json(R"({"cep":"01310-100","logradouro":"Avenida Paulista",)"
+                                R"("bairro":"Bela Vista","localidade":"São Paulo","uf":"SP"})"));
+    publico->on("GET", "/ws/01399999/json/", FakeReply::json(R"({"erro":true})"));
+    const auto retypeCep = [this](const QString &ACep) {
+        form->EditCep->selectAll();
+        leaveCep(ACep);
+    };
+    const auto leaveCepUntouched = [this] {
+        principal->activateWindow();
+        form->EditCep->setFocus();
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == form->EditCep; }));
+        form->EditDescricao->setFocus();
+    };
+    form->SpeedButtonNovo->click();
+    leaveCep(QStringLiteral("01327000"));
+    EXPECT_EQ(form->EditDescricao->text(), QStringLiteral("RUA TREZE DE MAIO"));
+    retypeCep(QStringLiteral("01310100"));
+    EXPECT_EQ(form->EditDescricao->text(), QStringLiteral("AVENIDA PAULISTA"));
+    EXPECT_EQ(form->EditBairro->text(), QStringLiteral("BELA VISTA"));
+
+    form->EditDescricao->end(false);
+    typeText(form->EditDescricao, QStringLiteral(" lado par"));
+    leaveCepUntouched();
+    retypeCep(QStringLiteral("01399999"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:A informação de CEP não foi localizada.") });
+    publico.reset(); // nobody listens on its port any more
+    leaveCepUntouched();
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_EQ(form->EditDescricao->text(), QStringLiteral("AVENIDA PAULISTA LADO PAR"));
+    EXPECT_EQ(form->EditBairro->text(), QStringLiteral("BELA VISTA"));
+    EXPECT_EQ(form->EditMunicipio->text(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(form->EditUf->text(), QStringLiteral("SP"));
+
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    const QJsonObject rua = lastPost();
+    EXPECT_EQ(rua.value(QStringLiteral("descricao")).toString(),
+              QStringLiteral("AVENIDA PAULISTA LADO PAR"));
+    EXPECT_EQ(rua.value(QStringLiteral("idBairro")).toInteger(), 1);
+}
+
 // Every window of the cascade works from its own copy of the public reply: the street window
 // lets its reply go as soon as its lookup ends, and may itself be gone before the others.
 TEST_F(FormCadastroLogradouroTest, EachCascadeWindowKeepsItsOwnCopyOfTheReply)

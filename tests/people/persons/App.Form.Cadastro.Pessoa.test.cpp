@@ -557,6 +557,8 @@ TEST_P(PessoaCepFalhaTest, AFailedGeographyReadIsToldAndRegistersNothing)
     open(QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
     group(1);
     enderecos->SpeedButtonNovo->click();
+    // A street typed in part, to be looked up by its code.
+    typeText(enderecos->EditLogradouro, QStringLiteral("AV PAUL"));
     demo.backend().clearRequests();
     // Typed and left with Tab, as the clerk does; the focus the new record hands to the code's
     // edit comes after the lookup, and leaves the edit once more when the windows the lookup
@@ -589,7 +591,10 @@ TEST_P(PessoaCepFalhaTest, AFailedGeographyReadIsToldAndRegistersNothing)
         EXPECT_TRUE(dialogs.messageTexts().first().startsWith(ENetHTTPClientException::UserText()))
             << dialogs.messageTexts().first().toStdString();
     EXPECT_EQ(enderecos->EditCep->text(), QStringLiteral("01.327-000"));
-    EXPECT_TRUE(enderecos->EditLogradouro->text().isEmpty());
+    // A read that failed leaves what the clerk typed; a street the back end does not know is
+    // registered in the window the cascade opened.
+    EXPECT_EQ(enderecos->EditLogradouro->text(),
+              caso.aberta ? QString() : QStringLiteral("AV PAUL"));
     if (!caso.aberta)
         EXPECT_EQ(publico.count("GET", "/ws/01327000/json/"), 0u);
 }
