@@ -68,10 +68,48 @@ void BindCobrancaServico(TManagerControl &AManager,
         .Caption(ALabelListaTipoCobranca);
 }
 
+void SeguirServicoEscolhido(bool APropoe,
+                            QWidget *AValor,
+                            bool AValorDigitado,
+                            const std::function<void()> &APropor,
+                            const std::function<void()> &AValorSegue,
+                            const std::function<void()> &AIndiceSegue)
+{
+    if (APropoe && TItemControl::Propose(AValor, APropor))
+        return;
+    if (AValorDigitado)
+        AIndiceSegue();
+    else if (APropoe && AValorSegue)
+        AValorSegue();
+}
+
+void TrackValorIndice(TEdit *AIndice,
+                      TEdit *AValor,
+                      bool &AValorDigitado,
+                      std::function<void()> AValorSegue,
+                      std::function<void()> AIndiceSegue)
+{
+    AIndice->OnTyping = [&AValorDigitado, segue = std::move(AValorSegue)](QObject *) {
+        AValorDigitado = false;
+        segue();
+    };
+    AValor->OnTyping = [&AValorDigitado, segue = std::move(AIndiceSegue)](QObject *) {
+        AValorDigitado = true;
+        segue();
+    };
+}
+
 void TFormBaseSubCadastroServicoPlano::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();
+    FValorDigitado = false;
     calcularValorServico();
+}
+
+void TFormBaseSubCadastroServicoPlano::afterClearForm()
+{
+    TFormBaseSubCadastro::afterClearForm();
+    FValorDigitado = false;
 }
 
 void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TTypeEventProc AEvent)
@@ -79,18 +117,27 @@ void TFormBaseSubCadastroServicoPlano::ProcPesquisaServico(TBaseDto *ARecord, TT
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
     if (AEvent == TTypeEventProc::epSearch && servico) {
         FValorServico = servico->Valor;
-        if (!proposesForNewRecord())
+        if (TUtils::StrEmptyToInt64(EditID->text()) != 0)
             return;
+        const bool propoe = proposesForNewRecord();
         // What the clerk set since the last choice stays his.
-        TItemControl::Propose(EditUtilizacao, [&] {
-            EditUtilizacao->setText(QString::number(servico->BaseUtilizacao));
-        });
-        TItemControl *tipo = FPresenter->ItemControl(QStringLiteral("EditListaTipoUtilizacao"));
-        tipo->Propose(
-            [&] { tipo->SetValueControl(QString::number(servico->ListaTipoUtilizacao)); });
+        if (propoe) {
+            TItemControl::Propose(EditUtilizacao, [&] {
+                EditUtilizacao->setText(QString::number(servico->BaseUtilizacao));
+            });
+            TItemControl *tipo = FPresenter->ItemControl(QStringLiteral("EditListaTipoUtilizacao"));
+            tipo->Propose(
+                [&] { tipo->SetValueControl(QString::number(servico->ListaTipoUtilizacao)); });
+        }
         TItemControl *valor = FPresenter->ItemControl(QStringLiteral("EditValor"));
-        valor->Propose(
-            [&] { valor->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor)); });
+        SeguirServicoEscolhido(
+            propoe,
+            EditValor,
+            FValorDigitado,
+            [&] { valor->SetValueControl(FormatFloat(QStringLiteral(",0.00"), servico->Valor)); },
+            FSegueValorIndice ? std::function<void()>([this] { calcularValorServico(); })
+                              : std::function<void()>(),
+            [this] { EditValorChangeTracking(); });
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
         if (!proposesForNewRecord())
@@ -178,7 +225,11 @@ void TFormBaseSubCadastroServicoPlano::bindUtilizacao(TManagerControl &AManager,
 
 void TFormBaseSubCadastroServicoPlano::trackValorIndice()
 {
-    // The edits' own handlers: the bindings keep them and run them after their own.
-    EditIndice->OnTyping = [this](QObject *) { EditIndiceChangeTracking(); };
-    EditValor->OnTyping = [this](QObject *) { EditValorChangeTracking(); };
+    FSegueValorIndice = true;
+    TrackValorIndice(
+        EditIndice,
+        EditValor,
+        FValorDigitado,
+        [this] { EditIndiceChangeTracking(); },
+        [this] { EditValorChangeTracking(); });
 }

@@ -3,6 +3,8 @@
 #include "App.Base.Form.SubCadastro.h"
 #include "App.Lib.ItemControl.h"
 
+#include <functional>
+
 class TEdit;
 class TLabel;
 class TManagerControl;
@@ -28,6 +30,28 @@ void BindCobrancaServico(TManagerControl &AManager,
                          TLabel *ALabelListaTipoCobranca,
                          const QString &ADefault = {});
 
+// A service chosen for a new row, its price in place; the row stores the index, and the value
+// shows the index times the price. Chosen by the clerk (APropoe), the value takes the proposal
+// APropor while it still shows the former one. A value the clerk typed last (AValorDigitado)
+// stays his, also through a save's confirmation of the lookup, and the index follows it to the
+// new price (AIndiceSegue); a value the clerk's index gave follows the index (AValorSegue, where
+// the two follow each other).
+void SeguirServicoEscolhido(bool APropoe,
+                            QWidget *AValor,
+                            bool AValorDigitado,
+                            const std::function<void()> &APropor,
+                            const std::function<void()> &AValorSegue,
+                            const std::function<void()> &AIndiceSegue);
+
+// The index and the value follow each other while the clerk types in either (AValorSegue after a
+// key in the index, AIndiceSegue after one in the value); AValorDigitado tells which he typed
+// last. The edits' own handlers: the bindings keep them and run them after their own.
+void TrackValorIndice(TEdit *AIndice,
+                      TEdit *AValor,
+                      bool &AValorDigitado,
+                      std::function<void()> AValorSegue,
+                      std::function<void()> AIndiceSegue);
+
 // What the plan's three service sub-forms (included services, dependents' extra services and
 // contract add-ons) share: a service lookup whose price is kept in FValorServico, the
 // "Valor do Serviço" edit that shows price × index and is never saved, and the index that is.
@@ -52,6 +76,7 @@ public:
 
     // The base step, then the value of the row just opened is recomputed.
     void afterFillForm() override;
+    void afterClearForm() override;
 
     // The service lookup found a service (also when a row is opened) or was cleared. Only a new
     // row takes the service's uses, usage kind and price into its edits.
@@ -80,4 +105,8 @@ protected:
     void trackValorIndice();
 
     double FValorServico = 0;
+    // The clerk typed the value since the index (the value is his, the index follows it).
+    bool FValorDigitado = false;
+    // The index and the value follow each other (trackValorIndice).
+    bool FSegueValorIndice = false;
 };

@@ -23,9 +23,12 @@ TFormSubCadastroItemKitServico::TFormSubCadastroItemKitServico(QWidget *AParent)
     place.Field(LabelIndice, EditIndice, u"Indice", 200, 66, 150);
     place.Field(LabelListaReligiao, EditListaReligiao, u"ListaReligiao", 8, 124, 280);
     place.Field(LabelListaStatus, EditListaStatus, u"ListaStatus", 297, 124, 280);
-    // The edits' own handlers: the bindings keep them and run them after their own.
-    EditIndice->OnTyping = [this](QObject *) { EditIndiceChangeTracking(); };
-    EditValor->OnTyping = [this](QObject *) { EditValorChangeTracking(); };
+    TrackValorIndice(
+        EditIndice,
+        EditValor,
+        FValorDigitado,
+        [this] { EditIndiceChangeTracking(); },
+        [this] { EditValorChangeTracking(); });
     SetControlFocus(EditServicoKit);
 }
 
@@ -60,9 +63,16 @@ void TFormSubCadastroItemKitServico::fillListControl()
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("STATUS_GERAL"));
 }
 
+void TFormSubCadastroItemKitServico::afterClearForm()
+{
+    TFormBaseSubCadastro::afterClearForm();
+    FValorDigitado = false;
+}
+
 void TFormSubCadastroItemKitServico::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();
+    FValorDigitado = false;
     TMemTable &table = FPresenter->DataSetInfo();
     if (table.Active()
         && table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(FPresenter->IdRegistro))) {
@@ -83,9 +93,14 @@ void TFormSubCadastroItemKitServico::ProcPesquisaServico(TBaseDto *ARecord, TTyp
     const auto *servico = dynamic_cast<const TServicoDto *>(ARecord);
     if (AEvent == TTypeEventProc::epSearch && servico) {
         FValorServico = servico->Valor;
-        if (proposesForNewRecord())
-            TItemControl::Propose(EditValor,
-                                  [&] { setValueOf(QStringLiteral("EditValor"), servico->Valor); });
+        if (TUtils::StrEmptyToInt64(EditID->text()) == 0)
+            SeguirServicoEscolhido(
+                proposesForNewRecord(),
+                EditValor,
+                FValorDigitado,
+                [&] { setValueOf(QStringLiteral("EditValor"), servico->Valor); },
+                [this] { EditIndiceChangeTracking(); },
+                [this] { EditValorChangeTracking(); });
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;
         if (proposesForNewRecord())

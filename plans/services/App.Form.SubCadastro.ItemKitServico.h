@@ -35,6 +35,7 @@ public:
     // A stored row opens with "Valor do Serviço" at its base value × index, so it can be saved
     // again as it is.
     void afterFillForm() override;
+    void afterClearForm() override;
 
 protected:
     void fillListControl() override;
@@ -49,4 +50,6 @@ private:
     void setValueOf(const QString &AControl, double AValue);
 
     double FValorServico = 0;
+    // The clerk typed the value since the index (the value is his, the index follows it).
+    bool FValorDigitado = false;
 };

@@ -472,6 +472,37 @@ TEST_F(FormCadastroPlanoTest, ServiceChosenOnANewRowFillsItAndIndexAndValueFollo
     EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,2500"));
 }
 
+// A value the clerk typed outlives the service typed over and chosen again with Enter, and the
+// row stores the index that makes it of the new service's price.
+TEST_F(FormCadastroPlanoTest, AValueTypedThenTheServiceTypedOverIsTheValueTheRowStores)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoPlano *sub = form->FormServicoPlano;
+    sub->SpeedButtonNovo->click();
+    waitIdle();
+    choose(sub->Presenter(), "EditServico", "402");
+    sub->EditValor->setFocus();
+    sub->EditValor->clear();
+    typeText(sub->EditValor, QStringLiteral("75"));
+    EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,2500"));
+
+    sub->EditServico->setFocus();
+    sub->EditServico->selectAll();
+    typeText(sub->EditServico, QStringLiteral("403"));
+    pressKey(sub->EditServico, Qt::Key_Return);
+    waitIdle();
+    ASSERT_EQ(sub->EditServico->text(), QStringLiteral("ORNAMENTAÇÃO DE URNA"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,7500"));
+    sub->SpeedButtonSalvar->click();
+    waitIdle();
+    QStringList valores;
+    for (auto *row : rowsOf<TServicoPlanoFrameAdapter>(sub))
+        valores << row->LabelValorServico->text();
+    EXPECT_TRUE(valores.contains(QStringLiteral("75,00"))) << valores.join(u'|').toStdString();
+}
+
 // On a stored row a new service changes only the price the next index change uses.
 TEST_F(FormCadastroPlanoTest, ServiceChosenOnAStoredRowOnlyChangesThePriceUsed)
 {

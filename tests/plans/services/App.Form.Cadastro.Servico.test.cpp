@@ -258,6 +258,31 @@ INSTANTIATE_TEST_SUITE_P(
             "ValueWithoutMemberChangesNoIndex", nullptr, nullptr, "valor", "50", "50", "1,0000" }),
     [](const ::testing::TestParamInfo<KitValueCase> &info) { return info.param.name; });
 
+// A value the clerk typed on a new kit row, then the member typed over and left without Enter:
+// the save confirms the member, and the row stores the index that keeps the clerk's value at the
+// new member's price.
+TEST_F(FormCadastroServicoTest, AValueTypedThenTheMemberTypedOverIsTheValueTheRowStores)
+{
+    openKit();
+    showGroup(QStringLiteral("Serviços do Kit"));
+    kit->SpeedButtonNovo->click();
+    kit->Presenter()->FindItemControl(QStringLiteral("EditServicoKit"))->SetValueControl("910");
+    waitIdle();
+    retype(kit->EditValor, QStringLiteral("90"));
+    EXPECT_EQ(kit->EditIndice->text(), QStringLiteral("0,5000"));
+    kit->EditServicoKit->setFocus();
+    kit->EditServicoKit->selectAll();
+    typeText(kit->EditServicoKit, QStringLiteral("911"));
+
+    dialogs.clearMessages();
+    kit->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    TItemKitServicoFrameAdapter *row = kitRow(QStringLiteral("COROA DE FLORES NATURAIS"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->LabelValorServico->text(), QStringLiteral("90,00"));
+}
+
 TEST_F(FormCadastroServicoTest, StoredKitRowOpensWithBaseTimesIndexAndSavesAgainAsItIs)
 {
     openKit();
