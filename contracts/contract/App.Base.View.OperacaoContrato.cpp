@@ -43,7 +43,8 @@ void TFormBaseViewOperacaoContrato::FormCreate()
     TFormBaseView::FormCreate();
     FPresenter = createPresenter();
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
-    FPresenter->ManagerControls().Clear();
+    TManagerControl &manager = FPresenter->ManagerControls();
+    ClearOnOpening(manager, [&manager] { manager.Clear(); });
 }
 
 void TFormBaseViewOperacaoContrato::conferir()

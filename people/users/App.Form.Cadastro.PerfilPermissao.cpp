@@ -19,6 +19,9 @@
 
 #include <QScrollBar>
 
+#include <memory>
+#include <optional>
+
 ZUNTA_REGISTER_FORM(TFormCadastroPerfilPermissao)
 
 namespace {
@@ -102,21 +105,30 @@ void TFormCadastroPerfilPermissao::FormCreate()
     ComboBoxMenuSuperior->clear();
     FMenus.clear();
     ComboBoxMenuSuperior->addItem(QStringLiteral("SELECIONE"));
-    try {
-        auto menus = TBasePresenter::Create<TMenuSistemaPresenter>()->getMenuSuperior();
-        if (menus) {
-            for (auto &menu : *menus) {
-                ComboBoxMenuSuperior->addItem(menu->MenuSuperior, QVariant::fromValue(menu->Id));
-                FMenus.push_back(std::move(menu));
-            }
-        }
-    } catch (...) {
-        // Told, and the choice is left off: offering "SELECIONE" alone would pass for a system
-        // without top menus. The windows are still listed and searched by name.
-        ComboBoxMenuSuperior->setEnabled(false);
-        TDravikHandleException::Handle(std::current_exception());
-    }
     ComboBoxMenuSuperior->setItemIndex(0);
+    // The top menus are read once the window shows.
+    std::shared_ptr<TMenuSistemaPresenter> presenter
+        = TBasePresenter::Create<TMenuSistemaPresenter>();
+    auto menus = std::make_shared<std::optional<TObjectList<TMenuSistemaDto>>>();
+    TOpeningStep leitura;
+    leitura.Read = [presenter, menus] { *menus = presenter->getMenuSuperior(); };
+    leitura.Apply = [this, menus](std::exception_ptr AFailure) {
+        if (AFailure) {
+            // Told, and the choice is left off: offering "SELECIONE" alone would pass for a
+            // system without top menus. The windows are still listed and searched by name.
+            ComboBoxMenuSuperior->setEnabled(false);
+            TDravikHandleException::Handle(AFailure);
+            return;
+        }
+        if (!*menus)
+            return;
+        for (auto &menu : **menus) {
+            ComboBoxMenuSuperior->addItem(menu->MenuSuperior, QVariant::fromValue(menu->Id));
+            FMenus.push_back(std::move(menu));
+        }
+        ComboBoxMenuSuperior->setItemIndex(0);
+    };
+    ReadOnOpening(std::move(leitura));
 }
 
 void TFormCadastroPerfilPermissao::SetInfoPresenter()

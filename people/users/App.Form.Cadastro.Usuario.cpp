@@ -280,16 +280,31 @@ void TFormCadastroUsuario::fillComboEmpresa()
 {
     ComboBoxEmpresa->clear();
     m_empresas.clear();
-    // The companies belong to a later subsystem: without its presenter the combo offers none.
-    if (const std::unique_ptr<TBasePresenter> empresas
-        = TBasePresenter::CreatePresenter(QStringLiteral("TEmpresaPresenter"))) {
-        if (auto rows = empresas->findAllFirstPage<TEmpresaDto>())
-            m_empresas = std::move(*rows);
-    }
     ComboBoxEmpresa->addItem(QStringLiteral("SELECIONE"));
-    for (const auto &empresa : m_empresas)
-        ComboBoxEmpresa->addItem(empresa->Empresa, QVariant::fromValue(qint64(empresa->Id)));
     ComboBoxEmpresa->setItemIndex(0);
+    // The companies belong to a later subsystem: without its presenter the combo offers none.
+    std::shared_ptr<TBasePresenter> empresas
+        = TBasePresenter::CreatePresenter(QStringLiteral("TEmpresaPresenter"));
+    if (!empresas)
+        return;
+    // Read once the window shows.
+    auto rows = std::make_shared<std::optional<TObjectList<TEmpresaDto>>>();
+    TOpeningStep leitura;
+    leitura.Read = [empresas, rows] { *rows = empresas->findAllFirstPage<TEmpresaDto>(); };
+    leitura.Apply = [this, rows](std::exception_ptr AFailure) {
+        if (AFailure) {
+            // Told, and the choice is left off: "SELECIONE" alone would pass for a system
+            // without companies.
+            ComboBoxEmpresa->setEnabled(false);
+            std::rethrow_exception(AFailure);
+        }
+        if (*rows)
+            m_empresas = std::move(**rows);
+        for (const auto &empresa : m_empresas)
+            ComboBoxEmpresa->addItem(empresa->Empresa, QVariant::fromValue(qint64(empresa->Id)));
+        ComboBoxEmpresa->setItemIndex(0);
+    };
+    ReadOnOpening(std::move(leitura));
 }
 
 void TFormCadastroUsuario::loadChildLists()

@@ -27,6 +27,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 ZUNTA_REGISTER_FORM(TFormViewBaixaSimplificada)
 
 TFormViewBaixaSimplificada::TFormViewBaixaSimplificada(QWidget *AParent)
@@ -72,15 +74,33 @@ void TFormViewBaixaSimplificada::FormCreate()
     FTipoTitulo.clear();
     FIsTituloSimplificado = false;
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
-    FPresenter->ManagerControls().Clear();
-    FPresenter->EnabledControls();
-    putContaUsuario();
-    TListaSistemaService listas;
-    const std::int64_t dinheiro = listas.GetListaSistemaByCodigoTipo(
-        QStringLiteral("01"), QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
-    if (dinheiro != 0)
-        FPresenter->ItemControl(QStringLiteral("EditListaFormaPagamento"))
-            ->SetValueControl(QString::number(dinheiro));
+    // Once the window shows, side by side: the defaults, the user's account and the cash payment
+    // method's id.
+    auto listas = std::make_shared<TListaSistemaService>();
+    auto dinheiro = std::make_shared<std::int64_t>(0);
+    TOpeningStep abertura;
+    abertura.SendAhead = [this](TDefaultPesquisas &ADefaults) {
+        FPresenter->ManagerControls().SendDefaultsAhead(ADefaults);
+        if (const std::int64_t conta = idContaUsuario())
+            ADefaults.SendAhead(*FPresenter->ItemControl(QStringLiteral("EditConta")),
+                                QString::number(conta));
+    };
+    abertura.Read = [listas, dinheiro] {
+        *dinheiro = listas->GetListaSistemaByCodigoTipo(QStringLiteral("01"),
+                                                        QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
+    };
+    abertura.Apply = [this, dinheiro](std::exception_ptr AFailure) {
+        FPresenter->ManagerControls().Clear();
+        FPresenter->EnabledControls();
+        putContaUsuario();
+        if (AFailure)
+            std::rethrow_exception(AFailure);
+        // The default has found it already: it is not read again.
+        TItemControl *forma = FPresenter->ItemControl(QStringLiteral("EditListaFormaPagamento"));
+        if (*dinheiro != 0 && forma->Id != *dinheiro)
+            forma->SetValueControl(QString::number(*dinheiro));
+    };
+    ReadOnOpening(std::move(abertura));
 }
 
 void TFormViewBaixaSimplificada::fillListControl()
@@ -138,12 +158,23 @@ void TFormViewBaixaSimplificada::fillListControl()
         .Caption(LabelValor);
 }
 
-void TFormViewBaixaSimplificada::putContaUsuario()
+std::int64_t TFormViewBaixaSimplificada::idContaUsuario()
 {
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
-    if (usuario && usuario->IdConta != 0)
-        FPresenter->ItemControl(QStringLiteral("EditConta"))
-            ->SetValueControl(QString::number(usuario->IdConta));
+    return usuario ? usuario->IdConta : 0;
+}
+
+void TFormViewBaixaSimplificada::putContaUsuario()
+{
+    const std::int64_t id = idContaUsuario();
+    if (id == 0)
+        return;
+    TItemControl *conta = FPresenter->ItemControl(QStringLiteral("EditConta"));
+    const QString texto = QString::number(id);
+    // As the window opens, its read sent ahead.
+    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
+        conta->KeepPesquisaAhead(defaults->Take(*conta, texto));
+    conta->SetValueControl(texto);
 }
 
 void TFormViewBaixaSimplificada::limparParcela(bool AComData)
@@ -158,6 +189,8 @@ void TFormViewBaixaSimplificada::limparParcela(bool AComData)
 
 void TFormViewBaixaSimplificada::SetIdTitulo(std::int64_t AIdTitulo, bool AIsTituloSimplificado)
 {
+    // The title's instalment goes over what the window shows as it opens.
+    AwaitOpening();
     LayoutLinha1->setVisible(false);
     FIsTituloSimplificado = AIsTituloSimplificado;
     putContaUsuario();

@@ -61,6 +61,8 @@ protected:
 
 private:
     void fillListControl();
+    // The logged-in user's account; 0 for none.
+    static std::int64_t idContaUsuario();
     void putContaUsuario();
     // The chosen instalment's value, document, due date and type, or none of them.
     void limparParcela(bool AComData);

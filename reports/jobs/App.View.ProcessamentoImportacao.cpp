@@ -73,7 +73,7 @@ void TFormViewProcessamentoImportacao::FormCreate()
     TFormBaseView::FormCreate();
     FPresenter = TBasePresenter::Create<TProcessamentoImportacaoPresenter>();
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
-    FPresenter->Clear(false, true);
+    ClearOnOpening(FPresenter->ManagerControls(), [this] { FPresenter->Clear(false, true); });
     // The credit side's account and payment method are not sent: their group stays hidden.
     GroupBoxParcelasEmCredito->setVisible(false);
 }
@@ -126,6 +126,8 @@ void TFormViewProcessamentoImportacao::SetFocusedPrincipalComponent()
 
 void TFormViewProcessamentoImportacao::SetIdContrato(std::int64_t AIdContrato)
 {
+    // The contract goes over what the window shows as it opens.
+    AwaitOpening();
     TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     contrato->SetValueControl(QString::number(AIdContrato));
     FIdContrato = AIdContrato;

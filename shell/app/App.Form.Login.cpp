@@ -25,7 +25,6 @@
 
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStringList>
 
 namespace {
@@ -299,34 +298,15 @@ void TFormLogin::aguardar(std::initializer_list<QWidget *> AHeld,
 {
     const int tentativa = ++m_tentativa;
     m_espera = std::make_unique<TBusySign>(*this, AHeld);
-    const QPointer<TFormLogin> self(this);
-    auto work = std::make_shared<std::function<void()>>(std::move(AWork));
-    auto done = std::make_shared<std::function<void(std::exception_ptr)>>(std::move(ADone));
-    auto falha = std::make_shared<std::exception_ptr>();
-    TUtils::CustomThread(
-        {},
-        [work, falha] {
-            try {
-                (*work)();
-            } catch (...) {
-                *falha = std::current_exception();
-            }
-        },
-        [self, tentativa, work, done, falha](bool) {
-            // What the steps hold (the presenter) goes here, on the main thread.
-            const auto release = qScopeGuard([&work, &done] {
-                *work = nullptr;
-                *done = nullptr;
-            });
-            if (!self || self->m_tentativa != tentativa)
-                return;
-            self->m_espera.reset();
-            (*done)(*falha);
-        },
-        [](const TWorkerThread &sender) {
-            TAppUtils::HandleTerminateThread(sender.FatalException());
-        },
-        {});
+    RunOnWorker(this,
+                std::move(AWork),
+                [this, tentativa, done = std::move(ADone)](std::exception_ptr AFalha) {
+                    // Only while this attempt is still the window's.
+                    if (m_tentativa != tentativa)
+                        return;
+                    m_espera.reset();
+                    done(AFalha);
+                });
 }
 
 void TFormLogin::logado(TObjectList<TEmpresaDto> AEmpresas,

@@ -297,6 +297,8 @@ void TApplicationZunta::dock(TFormBaseView *AForm)
         principal->setVisible(true);
     }
     AForm->SetFocusedPrincipalComponent();
+    // What the window reads as it opens, now that it shows.
+    AForm->StartOpening();
 }
 
 void TApplicationZunta::bringToFront(TFormBaseView *AForm)

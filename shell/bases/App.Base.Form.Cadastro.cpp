@@ -7,6 +7,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.List.FillDados.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 
 #include "AniIndicator.h"
@@ -96,7 +97,9 @@ void TFormBaseCadastro::FormCreate()
     FPresenter->ProcChangeControlsFilter
         = [this](QObject *Sender) { ClearEditButtonPesquisarClick(Sender); };
     fillListFilterControl();
-    FPresenter->ClearFilters();
+    FPresenter->PrepareFilters();
+    TManagerControl &filtros = FPresenter->ManagerFilterControls();
+    ClearOnOpening(filtros, [&filtros] { filtros.Clear(); });
 }
 
 void TFormBaseCadastro::SpeedButtonFiltroClick(QObject *Sender)

@@ -290,6 +290,7 @@ protected:
     TFormBaseMetodoCadastro &topWindow();
     // The defaults of the lookups of the window this one is part of (its topmost parent's).
     TDefaultPesquisas &defaultPesquisas();
+    TDefaultPesquisas &openingDefaults() override { return defaultPesquisas(); }
     // Sends ahead, side by side, the reads of the defaults that clearing this window and every
     // child registered with it (and theirs) looks up and that were not read for the window yet:
     // for a new record, before it is cleared.

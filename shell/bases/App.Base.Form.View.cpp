@@ -4,6 +4,8 @@
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ImageList.h"
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.ManagerControls.h"
 #include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -25,6 +27,18 @@
 
 #include <algorithm>
 #include <memory>
+
+// The reads a window makes as it opens, from their start until they are applied or the window
+// closes.
+struct TFormBaseView::TOpening
+{
+    std::vector<TOpeningStep> Steps;
+    bool Started = false;
+    bool Ended = false;
+    bool Closed = false;
+    std::unique_ptr<TFormContainer> Overlay;
+    std::unique_ptr<TBusySign> Busy;
+};
 
 TFormBaseView::TFormBaseView(const QString &AClassName, QWidget *AParent)
     : TFormBase(AClassName, AParent)
@@ -100,6 +114,11 @@ TFormBaseView::TFormBaseView(const QString &AClassName, QWidget *AParent)
 
 TFormBaseView::~TFormBaseView()
 {
+    if (m_opening) {
+        m_opening->Ended = true;
+        m_opening->Busy.reset();
+        m_opening->Overlay.reset();
+    }
     if (TApplicationZunta *application = TApplicationZunta::FindInstance())
         application->ForgetForm(this);
     // A docked RectanglePrincipal or a hosted LayoutBackground is another window's child now;
@@ -139,6 +158,18 @@ void TFormBaseView::ApplyThemeApp()
 
 void TFormBaseView::CloseForm()
 {
+    if (m_opening && m_opening->Started && !m_opening->Ended) {
+        // What the opening's reads bring afterwards reaches nothing.
+        m_opening->Closed = true;
+        m_opening->Ended = true;
+        m_opening->Busy.reset();
+        // Off the screen at once; freed once the click that closes the window, which came
+        // through it, has been handled.
+        if (TFormContainer *wait = m_opening->Overlay.release()) {
+            wait->CloseForm();
+            wait->deleteLater();
+        }
+    }
     TFormBase::CloseForm();
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     if (application.FormOpened(ClassName()) == this)
@@ -284,6 +315,109 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
             TAppUtils::HandleTerminateThread(sender.FatalException());
         },
         [](const QString &message) { TAppUtils::UtilsException(message); });
+}
+
+void TFormBaseView::ReadOnOpening(TOpeningStep AStep)
+{
+    if (!m_opening) {
+        m_opening = std::make_shared<TOpening>();
+        // A window the application object does not dock (hosted, or only created) opens at the
+        // event loop's next turn.
+        QTimer::singleShot(0, this, [this] { StartOpening(); });
+    }
+    m_opening->Steps.push_back(std::move(AStep));
+}
+
+void TFormBaseView::ClearOnOpening(TManagerControl &AManager, std::function<void()> AClear)
+{
+    if (!AManager.LooksUpDefaults()) {
+        AClear();
+        return;
+    }
+    ReadOnOpening(
+        { .SendAhead
+          = [&AManager](TDefaultPesquisas &ADefaults) { AManager.SendDefaultsAhead(ADefaults); },
+          .Apply = [clear = std::move(AClear)](std::exception_ptr) { clear(); } });
+}
+
+TDefaultPesquisas &TFormBaseView::openingDefaults()
+{
+    if (!m_openingDefaults)
+        m_openingDefaults = std::make_unique<TDefaultPesquisas>();
+    return *m_openingDefaults;
+}
+
+bool TFormBaseView::IsOpening() const
+{
+    return m_opening && !m_opening->Ended;
+}
+
+void TFormBaseView::AwaitOpening()
+{
+    StartOpening();
+    const std::shared_ptr<TOpening> opening = m_opening;
+    // The reads end on the event loop, which runs here without the clerk's input.
+    while (opening && !opening->Ended)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::WaitForMoreEvents);
+}
+
+void TFormBaseView::StartOpening()
+{
+    if (!m_opening || m_opening->Started)
+        return;
+    const std::shared_ptr<TOpening> opening = m_opening;
+    opening->Started = true;
+    // The wait laid over the main window keeps the controls from the clerk (the busy sign shows
+    // under it, as a disabled one would not); the wait is the window's own: its close is still
+    // taken.
+    opening->Overlay = TFormContainer::New();
+    opening->Overlay->Execute();
+    opening->Overlay->LetClickThrough(SpeedButtonClose);
+    opening->Busy = std::make_unique<TBusySign>(*this);
+
+    TDefaultPesquisas &defaults = openingDefaults();
+    auto reads = std::make_shared<std::vector<std::function<void()>>>();
+    for (TOpeningStep &step : opening->Steps) {
+        if (step.SendAhead)
+            step.SendAhead(defaults);
+        reads->push_back(std::move(step.Read));
+    }
+    auto failures = std::make_shared<std::vector<std::exception_ptr>>(reads->size());
+    RunOnWorker(
+        this,
+        [reads, failures, awaitDefaults = defaults.EndAwaiter()] {
+            for (std::size_t step = 0; step < reads->size(); ++step) {
+                try {
+                    if (const std::function<void()> &read = (*reads)[step])
+                        read();
+                } catch (...) {
+                    (*failures)[step] = std::current_exception();
+                }
+            }
+            awaitDefaults();
+        },
+        [this, opening, failures](std::exception_ptr) {
+            if (opening->Ended)
+                return;
+            endOpeningWait();
+            const QPointer<TFormBaseView> self(this);
+            const std::vector<TOpeningStep> steps = std::move(opening->Steps);
+            const TDefaultPesquisas::TScope scope(openingDefaults());
+            for (std::size_t step = 0; step < steps.size() && self; ++step) {
+                if (steps[step].Apply)
+                    TDravikHandleException::Guard([&] { steps[step].Apply((*failures)[step]); });
+            }
+            if (self && RectanglePrincipal && RectanglePrincipal->isVisible())
+                SetFocusedPrincipalComponent();
+        });
+}
+
+void TFormBaseView::endOpeningWait()
+{
+    m_opening->Ended = true;
+    m_opening->Busy.reset();
+    m_opening->Overlay.reset();
 }
 
 TRectangle *TFormBaseView::AddGravarButton(TLabel *&ALabel, std::function<void()> AClick)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -15,7 +16,9 @@
 #include <vector>
 
 class TAniIndicator;
+class TDefaultPesquisas;
 class TItemControl;
+class TManagerControl;
 class TLabel;
 class TSpeedButton;
 class TVertScrollBox;
@@ -74,6 +77,18 @@ public:
     void ShowBusyIndicator(bool AShown) override;
     bool IsBusyIndicatorShown() const override;
 
+    // Starts the reads the window makes as it opens (ReadOnOpening), once: the application object
+    // calls it once it has docked the window; a window shown otherwise (hosted) starts them at the
+    // event loop's turn after its creation.
+    void StartOpening();
+    // The window's opening reads are not yet in and applied (a wait lies over its controls).
+    bool IsOpening() const;
+    // Waits without the clerk's input (the window keeps painting) until the opening's reads are
+    // in and applied, starting them when they have not started: for a host that sets what the
+    // window shows, or acts in it, before it has opened. Returns at once when there are none.
+    // Main thread.
+    void AwaitOpening();
+
 protected:
     explicit TFormBaseView(const QString &AClassName, QWidget *AParent = nullptr);
 
@@ -87,6 +102,33 @@ protected:
     // The same, but ADone runs whether AWork failed or not and is told which (a failure of AWork
     // is still shown); it does not run once the window is gone.
     void RunLongActionThen(std::function<void()> AWork, std::function<void(bool AFailed)> ADone);
+
+    // A step of the window's opening that reads. Once the window is docked the steps' reads run
+    // side by side: the lookups sent ahead on the main thread and, on a worker, the window's own
+    // reads one after the other. Meanwhile the wait laid over the main window keeps the controls
+    // from the clerk and lets only the window's close through, and the busy sign shows once the
+    // wait has lasted BusySignDelayMs. Once every read is in, each step's Apply runs on the main
+    // thread, in the order the steps were given. A window closed meanwhile takes nothing: the
+    // reads still on their way reach nothing, tell nothing and send nothing more.
+    struct TOpeningStep
+    {
+        // Main thread, as the reads start: sends ahead the lookups Apply makes of the records
+        // it sets (the defaults of cleared controls, codes the window gives), into ADefaults.
+        std::function<void(TDefaultPesquisas &ADefaults)> SendAhead;
+        // On the worker: the window's own reads, kept for Apply; it touches no widget.
+        std::function<void()> Read;
+        // Main thread, every read in: what they brought applied, each lookup of a record sent
+        // ahead taking it ready (a scope of the window's defaults lives). AFailure is Read's
+        // failure (null when none); a failure Apply lets out is told.
+        std::function<void(std::exception_ptr AFailure)> Apply;
+    };
+    // Adds a step of the opening; from the window's creation (FormCreate).
+    void ReadOnOpening(TOpeningStep AStep);
+    // The clearing of AManager's controls (AClear) as the window opens: a step of the opening
+    // when a cleared lookup reads its default, at once when none does.
+    void ClearOnOpening(TManagerControl &AManager, std::function<void()> AClear);
+    // The defaults the opening's lookups take; a registration window's are the window's own.
+    virtual TDefaultPesquisas &openingDefaults();
     // The "Gravar" button at the right of a strip at the bottom of LayoutControlsForm, running
     // AClick (guarded: a failure is shown) when clicked; ALabel receives its caption.
     TRectangle *AddGravarButton(TLabel *&ALabel, std::function<void()> AClick);
@@ -114,7 +156,12 @@ protected:
     void AwaitListReads();
 
 private:
+    struct TOpening;
     void setListLoading(bool ALoading, QWidget *AFooter);
+    // The opening's wait ended: the busy sign and the overlay gone.
+    void endOpeningWait();
+    std::shared_ptr<TOpening> m_opening;
+    std::unique_ptr<TDefaultPesquisas> m_openingDefaults;
     // The list reads noted (NoteListRead); those ended are dropped as more are noted.
     std::vector<std::weak_ptr<const void>> m_listReads;
 

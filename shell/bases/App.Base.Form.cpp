@@ -14,6 +14,7 @@
 
 #include <QPalette>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVariant>
 
 namespace {
@@ -235,6 +236,38 @@ TFormBase *TFormBase::OwnerOf(QWidget *AControl)
         }
     }
     return nullptr;
+}
+
+void TFormBase::RunOnWorker(QObject *AGuard,
+                            std::function<void()> AWork,
+                            std::function<void(std::exception_ptr AFailure)> ADone)
+{
+    const QPointer<QObject> guard(AGuard);
+    auto work = std::make_shared<std::function<void()>>(std::move(AWork));
+    auto done = std::make_shared<std::function<void(std::exception_ptr)>>(std::move(ADone));
+    auto failure = std::make_shared<std::exception_ptr>();
+    TUtils::CustomThread(
+        {},
+        [work, failure] {
+            try {
+                if (*work)
+                    (*work)();
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+        },
+        [guard, work, done, failure](bool) {
+            const auto release = qScopeGuard([&work, &done] {
+                *work = nullptr;
+                *done = nullptr;
+            });
+            if (guard && *done)
+                (*done)(*failure);
+        },
+        [](const TWorkerThread &sender) {
+            TAppUtils::HandleTerminateThread(sender.FatalException());
+        },
+        {});
 }
 
 TFormBase::TBusySign::TBusySign(TFormBase &AForm, std::initializer_list<QWidget *> AHeld)

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -130,6 +131,13 @@ public:
         std::vector<std::pair<QPointer<QWidget>, bool>> m_held;
     };
     static constexpr int BusySignDelayMs = 300;
+
+    // AWork on a worker (it touches no widget); then, on the main thread and only while AGuard
+    // lives, ADone with AWork's failure (null when none). What the two hold is let go on the
+    // main thread. Returns at once.
+    static void RunOnWorker(QObject *AGuard,
+                            std::function<void()> AWork,
+                            std::function<void(std::exception_ptr AFailure)> ADone);
 
     // The window a control belongs to: its nearest window ancestor, or the window whose part
     // (MarkPartOf) it lies in while that part is docked or hosted elsewhere; null for none.

@@ -197,6 +197,12 @@ const std::vector<std::unique_ptr<TItemControl>> &TBasePresenter::ListFilterCont
 
 void TBasePresenter::ClearFilters()
 {
+    PrepareFilters();
+    m_managerFilterControls->Clear();
+}
+
+void TBasePresenter::PrepareFilters()
+{
     // The window's procedure as it stands when a filter changes (none once the window has gone).
     if (ProcChangeControlsFilter)
         m_managerFilterControls->ProcChangeControlsFilter = [this](QObject *ASender) {
@@ -204,7 +210,6 @@ void TBasePresenter::ClearFilters()
                 ProcChangeControlsFilter(ASender);
         };
     m_managerFilterControls->setPropertiesControls();
-    m_managerFilterControls->Clear();
 }
 
 void TBasePresenter::ConfirmFilters()

@@ -135,6 +135,9 @@ public:
 
     // Once, by a window with a filter panel: change handler, control set-up, empty filters.
     void ClearFilters();
+    // The first part of ClearFilters: change handler and control set-up; the filters are then
+    // emptied with ManagerFilterControls().Clear().
+    void PrepareFilters();
     // Before the filters are read (a search, an action proposing what they name): the filter
     // lookups typed without Enter are looked up as typed; those left without a record raise "O
     // campo ... não possui um valor válido.", one line each. Looked up so, a filter is the one the

@@ -157,12 +157,15 @@ TReadAhead::TReadAhead(std::function<void()> ARead,
             }
             readAheadState = nullptr;
             releaseReadAheadSlot();
-            std::lock_guard lock(state->Mutex);
-            state->Failure = failure;
-            state->Ended = true;
-            if (QEventLoop *loop = state->Waiting)
-                QMetaObject::invokeMethod(
-                    loop, [loop] { loop->quit(); }, Qt::QueuedConnection);
+            {
+                std::lock_guard lock(state->Mutex);
+                state->Failure = failure;
+                state->Ended = true;
+                if (QEventLoop *loop = state->Waiting)
+                    QMetaObject::invokeMethod(
+                        loop, [loop] { loop->quit(); }, Qt::QueuedConnection);
+            }
+            state->Changed.notify_all();
         },
         nullptr,
         nullptr,
@@ -226,6 +229,16 @@ void TReadAhead::AbandonAndWait()
     }
     m_state->Changed.notify_all();
     waitReadAheadEnded(*m_state);
+}
+
+std::function<void()> TReadAhead::EndAwaiter() const
+{
+    if (!m_onWorker)
+        return [] {};
+    return [state = m_state] {
+        std::unique_lock lock(state->Mutex);
+        state->Changed.wait(lock, [&state] { return state->Ended; });
+    };
 }
 
 void TReadAhead::WaitForDroppedReads(const void *AReader)

@@ -37,6 +37,10 @@ public:
     // Lets the read go unapplied and serves the event loop without user input until it has ended,
     // so that nothing of it runs any more; for a caller that reads again in its place.
     void AbandonAndWait();
+    // A call that waits until the read has ended, whether taken or not, for a worker that waits
+    // for it off the main thread (which takes it then without a wait); it returns at once for a
+    // read that runs at its turn. Callable on any thread but the main one, also once this is gone.
+    std::function<void()> EndAwaiter() const;
 
     // Called on the worker by the code of the read, once its reply is in and before it applies
     // it; returns at once on any other thread. Waits for the read's turn; a read abandoned leaves

@@ -246,6 +246,18 @@ std::unique_ptr<TPesquisaAhead> TDefaultPesquisas::Take(TItemControl &AItem, con
     return copy;
 }
 
+std::function<void()> TDefaultPesquisas::EndAwaiter() const
+{
+    std::vector<std::function<void()>> awaiters;
+    awaiters.reserve(m_entries.size());
+    for (const TEntry &entry : m_entries)
+        awaiters.push_back(entry.Read->EndAwaiter());
+    return [awaiters = std::move(awaiters)] {
+        for (const std::function<void()> &await : awaiters)
+            await();
+    };
+}
+
 TDefaultPesquisas::TScope::TScope(TDefaultPesquisas &ADefaults)
     : m_before(std::exchange(currentDefaultPesquisas, &ADefaults))
 { }

@@ -102,6 +102,9 @@ public:
     // What AItem's lookup of AText takes now: the read kept or sent for the window (waited for
     // here), or a new one; null when its lookup class cannot send it (it reads as ever).
     std::unique_ptr<TPesquisaAhead> Take(TItemControl &AItem, const QString &AText);
+    // A call for a worker that waits until every read sent so far has ended, so that the
+    // lookups that take them then wait for none (see TReadAhead::EndAwaiter).
+    std::function<void()> EndAwaiter() const;
 
     // While one lives, the lookups of defaults go through ADefaults (see Current), and are one
     // batch (a server that is down is told once for the window's step). Scopes nest.

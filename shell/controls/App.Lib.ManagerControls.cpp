@@ -391,6 +391,15 @@ void TManagerControl::SendDefaultsAhead(TDefaultPesquisas &ADefaults) const
             ADefaults.SendAhead(*item, item->ValueDefault);
 }
 
+bool TManagerControl::LooksUpDefaults() const
+{
+    return std::any_of(m_listControlsFill.cbegin(),
+                       m_listControlsFill.cend(),
+                       [](const std::unique_ptr<TItemControl> &AItem) {
+                           return managerControlsLooksUpDefault(*AItem);
+                       });
+}
+
 void TManagerControl::Clear()
 {
     DropPesquisaAnswers();

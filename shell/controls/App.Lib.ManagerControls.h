@@ -111,6 +111,8 @@ public:
     void Clear();
     // Sends ahead the reads of the defaults Clear would look up, those not read for the window.
     void SendDefaultsAhead(TDefaultPesquisas &ADefaults) const;
+    // Clear would look up a lookup's default.
+    bool LooksUpDefaults() const;
     // The window's record goes (see TItemControl::DropPesquisaAnswers), for every bound edit.
     void DropPesquisaAnswers();
 

@@ -96,6 +96,11 @@ std::unique_ptr<TPesquisaAhead> TPesquisaAhead::Copy()
         new TPesquisaAhead(m_idFind, m_listaCodigo, m_valueFixFilter, std::move(copy)));
 }
 
+std::function<void()> TPesquisaAhead::EndAwaiter() const
+{
+    return m_read ? m_read->EndAwaiter() : [] {};
+}
+
 bool TPesquisaAhead::Found() const
 {
     // The back end answers an unknown record with a JSON error text, which reads as a record

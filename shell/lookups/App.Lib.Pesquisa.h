@@ -58,6 +58,8 @@ public:
     std::unique_ptr<TPesquisaAhead> Copy();
     // Once the read has ended: it brought a record.
     bool Found() const;
+    // A call for a worker that waits until the read has ended (TReadAhead::EndAwaiter).
+    std::function<void()> EndAwaiter() const;
 
 private:
     // A read already in: what it brought is AResult.

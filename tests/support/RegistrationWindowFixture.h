@@ -69,6 +69,8 @@ protected:
         application.OpenForm(nullptr, m_formClass);
         form = dynamic_cast<TForm *>(application.FormOpened(m_formClass));
         ASSERT_NE(form, nullptr) << m_formClass.toStdString() << " did not open";
+        // As the clerk finds it: what it reads as it opens is in.
+        ASSERT_TRUE(waitFor([this] { return !form->IsOpening(); }));
     }
     void TearDown() override
     {

@@ -13,9 +13,12 @@
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -168,7 +171,7 @@ enum class TLeitura {
     // Its first lookup within reach: the edit emptied and its search button pressed, which opens
     // the lookup's list beside the window and reads it.
     Pesquisa,
-    // It reads as its menu item opens it.
+    // It reads as its menu item opens it, once it shows.
     Abertura,
     // Not driven, for the reason given.
     Fora,
@@ -178,8 +181,7 @@ struct TJanelaComLeitura
 {
     const char *Nome;
     TLeitura Leitura;
-    // The text searched for (Busca); why the window is not driven (Fora) or is left out of the
-    // drive for now (Abertura).
+    // The text searched for (Busca); why the window is not driven (Fora).
     const char *Nota = "";
 };
 
@@ -187,8 +189,6 @@ constexpr const char *kListaDoPai
     = "a child window: its list is its parent record's rows, read with the parent's record";
 constexpr const char *kDoHospedeiro
     = "a dialog: opened by name it reads nothing, it reads what its host hands it";
-constexpr const char *kNaAbertura
-    = "reads on the main thread as it opens: no sign and no close until the reply comes";
 
 // Every window the program registers, with the read a clerk's first step in it makes. A window
 // registered and not listed here fails the drive, so that a new window cannot go undriven.
@@ -215,7 +215,7 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormCadastroFuncao", TLeitura::Busca },
     { "TFormCadastroIntegracaoApiFinanceira", TLeitura::Busca },
     { "TFormCadastroListaSistema", TLeitura::Busca },
-    { "TFormCadastroLogProcessamento", TLeitura::Abertura, kNaAbertura },
+    { "TFormCadastroLogProcessamento", TLeitura::Abertura },
     { "TFormCadastroLogradouro", TLeitura::Busca },
     { "TFormCadastroLoteEnvioSeguradora", TLeitura::Busca },
     { "TFormCadastroMensagem", TLeitura::Busca },
@@ -224,7 +224,7 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormCadastroMunicipio", TLeitura::Busca },
     { "TFormCadastroOcorrencia", TLeitura::Busca },
     { "TFormCadastroOrdemServico", TLeitura::Busca },
-    { "TFormCadastroPerfilPermissao", TLeitura::Abertura, kNaAbertura },
+    { "TFormCadastroPerfilPermissao", TLeitura::Abertura },
     { "TFormCadastroPessoa", TLeitura::Busca, "MARIA" },
     { "TFormCadastroPlano", TLeitura::Busca },
     { "TFormCadastroPlanoContas", TLeitura::Busca },
@@ -235,7 +235,7 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormCadastroTitulo", TLeitura::Busca },
     { "TFormCadastroTokenAcesso", TLeitura::Busca },
     { "TFormCadastroUnidadeFederativa", TLeitura::Busca },
-    { "TFormCadastroUsuario", TLeitura::Abertura, kNaAbertura },
+    { "TFormCadastroUsuario", TLeitura::Abertura },
     { "TFormCadastroVeiculo", TLeitura::Busca },
     { "TFormCobrancaFilterReport", TLeitura::Pesquisa },
     { "TFormContratoFilterReport", TLeitura::Pesquisa },
@@ -272,7 +272,7 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormSubViewCobrancaSimplificada", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewContratoAlterarMotivoEncerramento", TLeitura::Pesquisa },
     { "TFormSubViewDependenteContratoContato", TLeitura::Fora, kDoHospedeiro },
-    { "TFormSubViewEmissaoCartao", TLeitura::Abertura, kNaAbertura },
+    { "TFormSubViewEmissaoCartao", TLeitura::Abertura },
     { "TFormSubViewEstornoMovimentacaoFinanceira", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewFinanceiroOrdemServicoGeradorParcela", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewFormaBaixaFinanceira", TLeitura::Fora, kDoHospedeiro },
@@ -290,13 +290,13 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormViewAtualizacaoTitular", TLeitura::Pesquisa },
     { "TFormViewAtualizacaoValoresPlanos", TLeitura::Pesquisa },
     { "TFormViewAtualizacaoValoresServicos", TLeitura::Pesquisa },
-    { "TFormViewBaixaSimplificada", TLeitura::Abertura, kNaAbertura },
+    { "TFormViewBaixaSimplificada", TLeitura::Abertura },
     { "TFormViewCancelamentoFinanceiro", TLeitura::Pesquisa },
     { "TFormViewEstornoSemFinanceiro", TLeitura::Busca },
     { "TFormViewGeradorCobranca", TLeitura::Pesquisa },
     { "TFormViewMovimentacaoFinanceira", TLeitura::Busca },
     { "TFormViewOrdemContratoCarteira", TLeitura::Pesquisa },
-    { "TFormViewProcessamentoImportacao", TLeitura::Abertura, kNaAbertura },
+    { "TFormViewProcessamentoImportacao", TLeitura::Abertura },
     { "TFormViewRecebimentoContrato", TLeitura::Pesquisa },
     { "TFormViewRenegociacaoParcela", TLeitura::Busca },
     { "TFormViewReprocessaParcelasWebhook", TLeitura::Busca },
@@ -410,34 +410,64 @@ TEST_F(CloseWhileARecordLoadsTest, AListOrLookupReadShowsTheBusySignAndACloseClo
     EXPECT_GT(driven, 0);
 }
 
-// The windows that read as they open: the read held, the busy sign is to show and a close
-// pressed meanwhile is to close the window. They read on the main thread: left open.
-TEST_F(CloseWhileARecordLoadsTest, DISABLED_AnOpeningReadShowsTheBusySignAndACloseClosesTheWindow)
+// A clerk's click on the window's close button, as the window system hands it over: posted to the
+// main window and routed there to whatever lies under the pointer (the wait laid over the window,
+// when one shows, which is to let it through). It is delivered once the main thread runs its
+// event loop: a wait that holds the main thread holds the click too.
+void PostCloseClick(TFormBaseView *AForm)
+{
+    QWidget *button = AForm->SpeedButtonClose;
+    QWidget *top = button->window();
+    QWindow *window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint global = button->mapToGlobal(button->rect().center());
+    const QPointF at = top->mapFromGlobal(global);
+    QCoreApplication::postEvent(window,
+                                new QMouseEvent(QEvent::MouseButtonPress,
+                                                at,
+                                                at,
+                                                global,
+                                                Qt::LeftButton,
+                                                Qt::LeftButton,
+                                                Qt::NoModifier));
+    QCoreApplication::postEvent(window,
+                                new QMouseEvent(QEvent::MouseButtonRelease,
+                                                at,
+                                                at,
+                                                global,
+                                                Qt::LeftButton,
+                                                Qt::NoButton,
+                                                Qt::NoModifier));
+}
+
+// The windows that read as they open, opened from their menu on a slow link: the window is docked
+// at once while the back end holds its reads, its busy sign shows, and the clerk's close closes
+// it at once; the reads let go afterwards reach nothing, say nothing and send nothing more.
+TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesTheWindow)
 {
     TApplicationZunta &application = TApplicationZunta::GetInstance();
+    int driven = 0;
     for (const TJanelaComLeitura &janela : kJanelas) {
         if (janela.Leitura != TLeitura::Abertura)
             continue;
         const QString nome = QLatin1String(janela.Nome);
         SCOPED_TRACE(janela.Nome);
-        bool busy = false;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            TFormBaseView *form = application.FormOpened(nome);
-            if (!form || demo.backend().requests().empty())
-                return;
-            busy = shown(*form);
-            if (busy) {
-                vigia.stop();
-                pressClose(form);
-            }
-        });
-        vigia.start(5);
-        holdTheReadOf([&] { application.OpenForm(nullptr, nome); });
-        EXPECT_TRUE(waitFor([&busy] { return busy; })) << "no busy sign while it reads";
-        vigia.stop();
-        expectClosedAndNothingAfter(application.FormOpened(nome), nome);
+        ++driven;
+        ASSERT_TRUE(holdTheReadOf([&] { application.OpenForm(nullptr, nome); }))
+            << "it read nothing as it opened";
+        const QPointer<TFormBaseView> form = application.FormOpened(nome);
+        ASSERT_TRUE(form) << "not docked while its reads are held";
+        EXPECT_TRUE(form->RectanglePrincipal && form->RectanglePrincipal->isVisible());
+        EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr)
+            << "usable before its reads are in";
+        EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
+            << "no busy sign while it reads";
+        const std::size_t sent = demo.backend().requests().size();
+        PostCloseClick(form);
+        expectClosedAndNothingAfter(form, nome);
+        EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
     }
+    EXPECT_GT(driven, 0);
 }
 
 // A window closed while its record is read, opened again at once from the menu and the same

@@ -288,6 +288,8 @@ TEST_F(FormCadastroPerfilPermissaoTest, ATopMenuReadThatFailedIsToldAndItsChoice
     form = dynamic_cast<TFormCadastroPerfilPermissao *>(
         application.FormOpened(QStringLiteral("TFormCadastroPerfilPermissao")));
     ASSERT_NE(form, nullptr);
+    // The menus are read once the window shows.
+    ASSERT_TRUE(waitFor([this] { return !form->IsOpening(); }));
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
     EXPECT_EQ(form->ComboBoxMenuSuperior->count(), 1);

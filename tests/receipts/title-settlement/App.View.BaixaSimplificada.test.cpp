@@ -11,6 +11,7 @@
 #include "Common.Dto.Usuario.h"
 
 #include "DateEdit.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Layouts.h"
@@ -94,6 +95,8 @@ protected:
         fake.connection().UsuarioLogado()->IdConta = 7;
         form.reset(TFormBase::Create<TFormViewBaixaSimplificada>());
         form->ProcCloseForm = [this] { ++fechou; };
+        // What it reads as it opens is in once the event loop has run.
+        ASSERT_TRUE(waitFor([this] { return !form->IsOpening(); }));
     }
     void TearDown() override { form.reset(); }
 
@@ -128,6 +131,32 @@ protected:
 QJsonValue first(const QJsonObject &ABody, const char *AList)
 {
     return ABody.value(QLatin1String(AList)).toObject().value("listHelper").toArray().at(0);
+}
+
+// As it opens, the window reads side by side the cash payment method by its code, the user's
+// account and the method's id, each once, and shows what they brought.
+TEST_F(BaixaSimplificadaTest, ItsOpeningReadsGoOnceEachAndFillTheControls)
+{
+    const auto sent = [this](const std::string &APrefix) {
+        std::size_t count = 0;
+        for (const RecordedRequest &request : backend.requests())
+            count += request.method == "GET" && request.path.starts_with(APrefix) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(sent("/lista-sistema/pesquisa/"), 1u);
+    EXPECT_EQ(backend.count("GET", "/lista-sistema/"), 1u);
+    EXPECT_EQ(sent("/conta/pesquisa/"), 1u);
+    EXPECT_EQ(backend.count("GET", "/conta/pesquisa/7"), 1u);
+
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
+    EXPECT_EQ(form->EditListaFormaPagamento->text(), QStringLiteral("FORMA 50"));
+    EXPECT_EQ(item("EditConta").Id, 7);
+    EXPECT_EQ(form->EditConta->text(), QStringLiteral("CONTA 7"));
+    EXPECT_EQ(form->DateEditData->date(), Date());
+    EXPECT_TRUE(form->LayoutControlsForm->isEnabled());
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(BaixaSimplificadaTest, ForATitleItSettlesTheFirstInstalmentAndCloses)
