@@ -623,7 +623,11 @@ void TFormViewRecebimentoContrato::RectangleHistoricoRecebimentoClick()
         QStringLiteral("TFormSubViewHistoricoRecebimento"));
     historico->SetIdContrato(*contrato);
     historico->SetNomeTitular(nomeTitular());
-    historico->Execute();
+    {
+        // The history's first page is read before it shows.
+        const TBusySign busy(*this);
+        historico->Execute();
+    }
     historico.ShowModal();
 }
 

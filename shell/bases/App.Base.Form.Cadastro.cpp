@@ -21,6 +21,7 @@
 #include "TabControl.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -155,6 +156,7 @@ std::int64_t TFormBaseCadastro::idOfSender(QObject *Sender)
 void TFormBaseCadastro::executeNovo(QObject *Sender)
 {
     (void)Sender;
+    const QScopedValueRollback<bool> replacing(FIsReplacingRecord, true);
     TDravikHandleException::Guard([this] {
         // Checked before anything changes: a refused "Novo" runs none of the window's steps.
         requirePermission(FPermissionInserir);

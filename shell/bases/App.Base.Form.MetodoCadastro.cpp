@@ -1137,8 +1137,14 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
 {
-    // A record still being read is nothing the clerk could save.
-    if (!IsListTabActive() && !IsReadingRecord() && confirmSave()) {
+    // A record still being read is nothing the clerk could save, nor is one being replaced.
+    if (!IsListTabActive() && !IsReadingRecord() && !FIsReplacingRecord && confirmSave()) {
+        // Pressed while a step of the window waits: saved once that step has ended, never
+        // inside its wait.
+        if (IsBusy()) {
+            AfterBusy([this] { SpeedButtonSalvarClick(SpeedButtonClose); });
+            return;
+        }
         SpeedButtonSalvarClick(Sender);
         return;
     }

@@ -353,6 +353,9 @@ protected:
     TItemControlPointer FItemControlPesquisa;
     bool FIsOpenedForPesquisa = false;
     bool FIsClosingForm = false;
+    // The record shown is being replaced by a blank one ("Novo" under way): its discard was
+    // settled before, so a close meanwhile asks nothing about it.
+    bool FIsReplacingRecord = false;
     bool FIsOnlyRecno = false;
     bool FIsNewRecord = false;
     bool FIsSaved = false;

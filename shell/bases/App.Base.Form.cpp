@@ -1,7 +1,9 @@
 #include "App.Base.Form.h"
 
+#include "App.Base.Form.View.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.Presenter.FormPermission.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -12,16 +14,84 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QVariant>
 
+#include <algorithm>
+#include <exception>
+
 namespace {
 
 constexpr const char *PartOfProperty = "zuntaPartOf";
 
+// The busy signs standing, the last made last. Main thread.
+std::vector<TFormBase::TBusySign *> &standingBusySigns()
+{
+    static std::vector<TFormBase::TBusySign *> signs;
+    return signs;
+}
+
+// The nested waits under way, each with the layer on top of the screen as it began (the last
+// begun last). Main thread.
+std::vector<QPointer<QWidget>> &nestedWaitLayers()
+{
+    static std::vector<QPointer<QWidget>> layers;
+    return layers;
+}
+
+bool isClick(const QEvent &AEvent)
+{
+    return AEvent.type() == QEvent::MouseButtonPress || AEvent.type() == QEvent::MouseButtonRelease;
+}
+
+bool lies(const QWidget *AWidget, const QWidget *AIn)
+{
+    return AIn && (AIn == AWidget || AIn->isAncestorOf(AWidget));
+}
+
 } // namespace
+
+// While a nested wait serves the clerk's input under a busy sign, only the close of the window
+// waiting reaches its screen, and what a layer shown since the wait began (the close's question)
+// shows; keys, the side menu and the window's own controls get nothing.
+class TBusyInputGate final : public QObject
+{
+public:
+    static void Raise()
+    {
+        if (m_users++ == 0 && QCoreApplication::instance()) {
+            m_instance = new TBusyInputGate();
+            QCoreApplication::instance()->installEventFilter(m_instance);
+        }
+    }
+    static void Lower()
+    {
+        if (--m_users == 0 && m_instance) {
+            if (QCoreApplication::instance())
+                QCoreApplication::instance()->removeEventFilter(m_instance);
+            delete m_instance;
+            m_instance = nullptr;
+        }
+    }
+    // The screen (top-level window) a sign's window lies in.
+    static QWidget *screenOf(const TFormBase::TBusySign &ASign)
+    {
+        if (ASign.m_close)
+            return ASign.m_close->window();
+        return ASign.m_form ? ASign.m_form->window() : nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+
+private:
+    static inline int m_users = 0;
+    static inline TBusyInputGate *m_instance = nullptr;
+};
 
 // The click a guarded component runs in place of its own; a type of its own, so that the guard
 // can tell its click from one given to the component later.
@@ -164,6 +234,9 @@ void TFormBase::ExecuteProcCloseForm()
     // A copy: the procedure may put another one in place (the modal container gives the view
     // its own back while closing).
     const std::function<void()> procedure = ProcCloseForm;
+    // A close taken while a step of the window waits: the step stops as its wait ends.
+    if (IsBusy())
+        m_closedWhileBusy = true;
     if (procedure)
         procedure();
 }
@@ -274,6 +347,13 @@ TFormBase::TBusySign::TBusySign(TFormBase &AForm, std::initializer_list<QWidget 
     : m_form(&AForm)
     , m_timer(new QTimer(&AForm))
 {
+    m_failuresOnTheWay = std::uncaught_exceptions();
+    ++AForm.m_busySigns;
+    standingBusySigns().push_back(this);
+    if (auto *view = dynamic_cast<TFormBaseView *>(&AForm))
+        m_close = view->SpeedButtonClose;
+    if (QWidget *screen = m_close ? m_close->window() : AForm.window())
+        m_layer = TFormContainer::TopLayerOver(screen);
     for (QWidget *control : AHeld) {
         m_held.emplace_back(control, control->testAttribute(Qt::WA_ForceDisabled));
         control->setEnabled(false);
@@ -289,7 +369,7 @@ TFormBase::TBusySign::TBusySign(TFormBase &AForm, std::initializer_list<QWidget 
     m_timer->start(BusySignDelayMs);
 }
 
-TFormBase::TBusySign::~TBusySign()
+TFormBase::TBusySign::~TBusySign() noexcept(false)
 {
     delete m_timer.data();
     for (const auto &[control, disabled] : m_held)
@@ -297,4 +377,90 @@ TFormBase::TBusySign::~TBusySign()
             control->setEnabled(!disabled);
     if (m_shown && m_form)
         m_form->ShowBusyIndicator(false);
+    auto &signs = standingBusySigns();
+    signs.erase(std::remove(signs.begin(), signs.end(), this), signs.end());
+    TFormBase *form = m_form;
+    const bool closed = !form || form->m_closedWhileBusy;
+    if (form && --form->m_busySigns == 0) {
+        form->m_closedWhileBusy = false;
+        for (std::function<void()> &step : std::exchange(form->m_afterBusy, {}))
+            QTimer::singleShot(0, form, std::move(step));
+        if (std::exchange(form->m_freeWhenIdle, false))
+            form->deleteLater();
+    }
+    if (closed && std::uncaught_exceptions() == m_failuresOnTheWay)
+        throw TStepOfClosedWindow();
+}
+
+bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    // The clerk's input only: what the program sends a control itself goes on.
+    if (!AEvent->spontaneous() || !IsUserInput(*AEvent) || !AWatched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(AWatched);
+    const QWidget *sinceWait = nestedWaitLayers().empty() ? nullptr : nestedWaitLayers().back();
+    bool blocked = false;
+    for (const TFormBase::TBusySign *sign : standingBusySigns()) {
+        QWidget *screen = screenOf(*sign);
+        if (!screen || widget->window() != screen)
+            continue;
+        TFormContainer *top = TFormContainer::TopLayerOver(screen);
+        // A layer shown since the wait began: the question of the close taken meanwhile.
+        if (top && top != sinceWait && lies(widget, top))
+            return false;
+        if (isClick(*AEvent) && lies(widget, sign->m_close) && top == sign->m_layer.data())
+            return false;
+        blocked = true;
+    }
+    // Taken as handled, so that no shortcut of the screen fires either.
+    if (blocked && AEvent->type() == QEvent::ShortcutOverride)
+        AEvent->accept();
+    return blocked;
+}
+
+TFormBase::TNestedWait::TNestedWait()
+    : m_flags(QEventLoop::ExcludeUserInputEvents)
+{
+    if (standingBusySigns().empty())
+        return;
+    m_flags = QEventLoop::AllEvents;
+    const TBusySign *sign = standingBusySigns().back();
+    QWidget *screen = TBusyInputGate::screenOf(*sign);
+    nestedWaitLayers().emplace_back(screen ? TFormContainer::TopLayerOver(screen) : nullptr);
+    TBusyInputGate::Raise();
+}
+
+TFormBase::TNestedWait::~TNestedWait()
+{
+    if (m_flags.testFlag(QEventLoop::ExcludeUserInputEvents))
+        return;
+    nestedWaitLayers().pop_back();
+    TBusyInputGate::Lower();
+}
+
+void TFormBase::TNestedWait::Stop()
+{
+    for (const TBusySign *sign : standingBusySigns())
+        if (!sign->m_form || sign->m_form->m_closedWhileBusy)
+            throw TStepOfClosedWindow();
+}
+
+void TFormBase::AfterBusy(std::function<void()> AStep)
+{
+    if (!IsBusy()) {
+        AStep();
+        return;
+    }
+    m_afterBusy.push_back(std::move(AStep));
+}
+
+bool TFormBase::event(QEvent *AEvent)
+{
+    // A step of the window waits below on the stack: it ends first.
+    if (AEvent->type() == QEvent::DeferredDelete && m_busySigns > 0
+        && !nestedWaitLayers().empty()) {
+        m_freeWhenIdle = true;
+        return true;
+    }
+    return QWidget::event(AEvent);
 }

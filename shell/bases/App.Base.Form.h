@@ -4,6 +4,7 @@
 #include "Common.Base.Serialize.h"
 #include "Events.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class TBusyInputGate;
 class TRectangle;
 class TSpeedButton;
 
@@ -115,20 +117,37 @@ public:
     // wait replaces or whose click would start it again, are disabled meanwhile (a click on them
     // is plainly not offered) and then take their own state back. Main thread; nothing once the
     // window or a control is gone.
+    //
+    // A wait of the main thread (TNestedWait) made while a sign stands takes the clerk's input,
+    // but only the window's close reaches the window and the rest of its screen (keys and the
+    // side menu included): the close is taken at once, and the step that waited stops silently
+    // as its wait ends. The window is freed only once no sign stands over it any more.
+    //
+    // A window closed while its sign stood ends the step at the sign's end too (it throws
+    // TStepOfClosedWindow there, unless a failure is already on its way): what follows the wait
+    // (a dialog to open, a message to give) never comes. A sign kept beyond a step (a member) is
+    // for a window whose close does not go through ExecuteProcCloseForm meanwhile.
     class TBusySign final
     {
     public:
         explicit TBusySign(TFormBase &AForm, std::initializer_list<QWidget *> AHeld = {});
-        ~TBusySign();
+        ~TBusySign() noexcept(false);
         TBusySign(const TBusySign &) = delete;
         TBusySign &operator=(const TBusySign &) = delete;
 
     private:
+        friend class TFormBase;
+        friend class ::TBusyInputGate;
         QPointer<TFormBase> m_form;
         QPointer<QTimer> m_timer;
         bool m_shown = false;
         // Each control held and whether it was disabled of its own before.
         std::vector<std::pair<QPointer<QWidget>, bool>> m_held;
+        // The close the clerk may press meanwhile, and the layer on top of its screen as the
+        // wait began: what a later layer shows (the close's own question) takes input.
+        QPointer<QWidget> m_close;
+        QPointer<QWidget> m_layer;
+        int m_failuresOnTheWay = 0;
     };
     static constexpr int BusySignDelayMs = 300;
 
@@ -138,6 +157,31 @@ public:
     static void RunOnWorker(QObject *AGuard,
                             std::function<void()> AWork,
                             std::function<void(std::exception_ptr AFailure)> ADone);
+
+    // A wait of the main thread for a worker or a read: it serves the event loop, with the
+    // clerk's input while a busy sign stands (and its gate), without it otherwise. Stop() ends
+    // the step when the window of a busy sign was closed: called before the wait starts anything
+    // and once it has ended. Main thread.
+    class TNestedWait final
+    {
+    public:
+        TNestedWait();
+        ~TNestedWait();
+        TNestedWait(const TNestedWait &) = delete;
+        TNestedWait &operator=(const TNestedWait &) = delete;
+        QEventLoop::ProcessEventsFlags Flags() const { return m_flags; }
+        // Throws TStepOfClosedWindow when a window a busy sign stands over has been closed.
+        static void Stop();
+
+    private:
+        QEventLoop::ProcessEventsFlags m_flags;
+    };
+
+    // A busy sign stands over the window.
+    bool IsBusy() const { return m_busySigns > 0; }
+    // Runs AStep on the event loop once no busy sign stands over the window any more (the step
+    // that waited has ended); nothing when the window is gone by then.
+    void AfterBusy(std::function<void()> AStep);
 
     // The window a control belongs to: its nearest window ancestor, or the window whose part
     // (MarkPartOf) it lies in while that part is docked or hosted elsewhere; null for none.
@@ -153,6 +197,9 @@ protected:
     // this one.
     void MarkPartOf(QWidget *APart);
 
+    // A window freed while a busy sign stands over it is freed once the last one goes.
+    bool event(QEvent *AEvent) override;
+
 private:
     void checkPermission();
     void setAllPermissions(bool AValue);
@@ -166,6 +213,10 @@ private:
     std::map<QString, std::unique_ptr<TComponentePermissaoDto>> m_mapObjectsAction;
     bool m_isFormPermission = true;
     bool m_isInitializateApp = false;
+    int m_busySigns = 0;
+    bool m_closedWhileBusy = false;
+    bool m_freeWhenIdle = false;
+    std::vector<std::function<void()>> m_afterBusy;
 };
 
 // How a window is created from its class name (the class registry holds one per window class).

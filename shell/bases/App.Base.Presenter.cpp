@@ -1,5 +1,7 @@
 #include "App.Base.Presenter.h"
 
+#include "App.Base.Form.h"
+
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.ReadAhead.h"
@@ -687,6 +689,9 @@ void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
         AStep();
         return;
     }
+    // A step whose window was closed while it waited before sends nothing more.
+    TFormBase::TNestedWait::Stop();
+    const TFormBase::TNestedWait waiting;
     std::exception_ptr failure;
     QEventLoop loop;
     const std::unique_ptr<QThread> worker(QThread::create([&AStep, &failure] {
@@ -699,9 +704,11 @@ void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
     QObject::connect(
         worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(waiting.Flags());
     // The loop also ends when the application quits: the step is still waited for.
     worker->wait();
+    // Closed meanwhile: what the step brought reaches nothing and says nothing.
+    TFormBase::TNestedWait::Stop();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -1,5 +1,6 @@
 #include "App.Lib.ReadAhead.h"
 
+#include "App.Base.Form.h"
 #include "App.Base.Presenter.h"
 #include "Common.Lib.Utils.h"
 
@@ -107,6 +108,7 @@ void waitReadAheadEnded(TReadAhead::TState &AState)
     // again at each turn of a short timer while the loop runs. The timer also ends a wait whose
     // quit went to another loop (a wait nested in this one for the same read).
     QCoreApplication::sendPostedEvents();
+    const TFormBase::TNestedWait waiting;
     QTimer turns;
     turns.setInterval(5);
     QObject::connect(&turns, &QTimer::timeout, [&loop, &AState] {
@@ -115,7 +117,7 @@ void waitReadAheadEnded(TReadAhead::TState &AState)
             loop.quit();
     });
     turns.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(waiting.Flags());
     std::lock_guard lock(AState.Mutex);
     if (AState.Waiting == &loop)
         AState.Waiting = nullptr;
@@ -195,6 +197,9 @@ TReadAhead::~TReadAhead()
 void TReadAhead::Take()
 {
     Q_ASSERT(!m_state->Taken);
+    // A step whose window was closed while it waited before applies nothing more: the read is
+    // let go.
+    TFormBase::TNestedWait::Stop();
     m_state->Taken = true;
     if (m_readLater) {
         const std::function<void()> read = std::move(m_readLater);
@@ -207,6 +212,8 @@ void TReadAhead::Take()
     }
     m_state->Changed.notify_all();
     waitReadAheadEnded(*m_state);
+    // Closed meanwhile: what the read brought says nothing.
+    TFormBase::TNestedWait::Stop();
     std::exception_ptr failure;
     {
         std::lock_guard lock(m_state->Mutex);

@@ -178,9 +178,11 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
         return pesquisa && !pesquisa->m_released && pesquisa->FFormPesquisa
             && pesquisa->FFormPesquisa->SearchingUnseen();
     };
+    const TFormBase::TNestedWait waiting;
     while (searching() || !search.expired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(waiting.Flags() | QEventLoop::WaitForMoreEvents);
+    // The window of a busy step closed meanwhile: the step goes no further.
+    TFormBase::TNestedWait::Stop();
 }
 
 void TPesquisa::Release()

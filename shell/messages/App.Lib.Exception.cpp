@@ -67,6 +67,12 @@ QString TDravikHandleException::MessageOf(std::exception_ptr failure)
 
 int TDravikHandleException::Handle(std::exception_ptr failure)
 {
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const TStepOfClosedWindow &) {
+        return mrOk;
+    } catch (...) { }
     return Handle(MessageOf(failure));
 }
 

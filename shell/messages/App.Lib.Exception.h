@@ -5,13 +5,20 @@
 #include <exception>
 #include <functional>
 
+// The end of a step whose window was closed while the step waited: no failure, nothing to show
+// (no std::exception, so no handler on the way takes it for one).
+struct TStepOfClosedWindow
+{
+};
+
 // Shows failures that reach a window: takes off the "<Form:" title tag, turns three database
 // texts of the back end into user texts, and shows the result through TAppUtils.MessageSystem.
 class TDravikHandleException
 {
 public:
     static int Handle(const QString &message);
-    // The failure's message (the system's Exception, any standard exception).
+    // The failure's message (the system's Exception, any standard exception); the end of a
+    // closed window's step shows nothing.
     static int Handle(std::exception_ptr failure);
     static QString MessageOf(std::exception_ptr failure);
 

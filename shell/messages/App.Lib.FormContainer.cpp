@@ -39,21 +39,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            break;
-        default:
-            return false;
-        }
-        if (!watched->isWidgetType())
+        if (!IsUserInput(*event) || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const TFormContainer *top = nullptr;
@@ -78,6 +64,33 @@ protected:
         return true;
     }
 };
+
+} // namespace
+
+bool IsUserInput(const QEvent &AEvent)
+{
+    switch (AEvent.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
 
 std::unique_ptr<TLayerInputBlocker> &blocker()
 {
@@ -287,6 +300,15 @@ TFormContainer *TFormContainer::ShowingWaitOverlay()
     for (qsizetype i = overlays.size() - 1; i >= 0; --i)
         if (overlays.at(i)->IsShowing())
             return overlays.at(i);
+    return nullptr;
+}
+
+TFormContainer *TFormContainer::TopLayerOver(const QWidget *AWindow)
+{
+    const auto &list = layers();
+    for (auto layer = list.crbegin(); layer != list.crend(); ++layer)
+        if (*layer && (*layer)->window() == AWindow)
+            return *layer;
     return nullptr;
 }
 

@@ -7,9 +7,13 @@
 #include <functional>
 #include <memory>
 
+class QEvent;
 class TFormBaseView;
 class TLabel;
 class TRectangle;
+
+// A key, a click, the pointer moved, the wheel, a touch: input the user gives a control.
+bool IsUserInput(const QEvent &AEvent);
 
 // The modal host of a view window and the wait overlay. It lies over the main window as a dimmed
 // layer (or, without a main window on screen, covers the work area as a window of its own), so
@@ -63,6 +67,9 @@ public:
     QString WaitText() const;
     // The wait overlay shown last and still showing; null when none shows. Main thread.
     static TFormContainer *ShowingWaitOverlay();
+    // The layer on top of AWindow's screen (the top-level window), shown last; null for none.
+    // Main thread.
+    static TFormContainer *TopLayerOver(const QWidget *AWindow);
     // A wait overlay that lets a click on AControl (the close button of the window waiting) through
     // to it, while the control shows and takes clicks: what the window waits for is left to it.
     void LetClickThrough(QWidget *AControl);

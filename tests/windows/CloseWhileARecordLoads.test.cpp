@@ -3,9 +3,19 @@
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.Titulo.h"
+#include "App.Form.Cadastro.Titulo.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
+#include "App.View.RecebimentoContrato.h"
+#include "App.View.Sub.BaixaFinanceira.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
 
+#include "CheckBox.h"
+#include "Edit.h"
+#include "Shapes.h"
+#include "Common.Lib.Utils.h"
 #include "SpeedButton.h"
 
 #include "support/MainWindowDrive.h"
@@ -27,7 +37,90 @@
 #include <functional>
 #include <memory>
 
+// The window system's own entry for the clerk's input, as the platform hands a click or a key
+// in: queued, and delivered by the event loop that serves input (a loop that excludes input
+// holds it back until it ends).
+class QWindowSystemInterface
+{
+public:
+    struct AsynchronousDelivery;
+    template<typename Delivery>
+    static bool handleMouseEvent(QWindow *AWindow,
+                                 const QPointF &ALocal,
+                                 const QPointF &AGlobal,
+                                 Qt::MouseButtons AState,
+                                 Qt::MouseButton AButton,
+                                 QEvent::Type AType,
+                                 Qt::KeyboardModifiers AModifiers,
+                                 Qt::MouseEventSource ASource);
+    template<typename Delivery>
+    static bool handleKeyEvent(QWindow *AWindow,
+                               QEvent::Type AType,
+                               int AKey,
+                               Qt::KeyboardModifiers AModifiers,
+                               const QString &AText,
+                               bool AAutorepeat,
+                               ushort ACount);
+};
+
 namespace {
+
+using TQueued = QWindowSystemInterface::AsynchronousDelivery;
+
+// The clerk's click on the middle of AControl, where it shows on its screen: whatever lies over
+// it there takes it.
+void clickAsTheClerk(QWidget *AControl)
+{
+    QWidget *screen = AControl->window();
+    QWindow *window = screen->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint middle = AControl->rect().center();
+    const QPointF local = AControl->mapTo(screen, middle);
+    const QPointF global = AControl->mapToGlobal(middle);
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
+        QWindowSystemInterface::handleMouseEvent<TQueued>(
+            window,
+            local,
+            global,
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+            Qt::LeftButton,
+            type,
+            Qt::NoModifier,
+            Qt::MouseEventNotSynthesized);
+}
+
+// The clerk's key on AScreen, to whatever holds its focus.
+void typeAsTheClerk(QWidget *AScreen, Qt::Key AKey, const QString &AText)
+{
+    QWindow *window = AScreen->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+        QWindowSystemInterface::handleKeyEvent<TQueued>(
+            window, type, AKey, Qt::NoModifier, AText, false, 1);
+}
+
+bool IsWrite(const RecordedRequest &ARequest)
+{
+    return ARequest.method != "GET";
+}
+
+// The window's busy sign shows: by its own flags, as a list's read disables the controls around
+// it (one never shown stands disabled).
+bool shown(TFormBaseView &AForm)
+{
+    return AForm.IsBusyIndicatorShown();
+}
+
+// The first edit within AIn the clerk could type into; null for none.
+TEdit *FirstOpenEdit(QWidget *AIn)
+{
+    if (!AIn)
+        return nullptr;
+    for (TEdit *edit : AIn->findChildren<TEdit *>())
+        if (IsClickable(edit) && !edit->isReadOnly())
+            return edit;
+    return nullptr;
+}
 
 // Every registration window with a stored record listed, on a slow link: the record opened for
 // editing while the back end holds its reads shows the window's busy sign, and a close pressed
@@ -60,6 +153,7 @@ protected:
     void TearDown() override
     {
         holding->store(false);
+        m_onModal = nullptr;
         MainWindowDrive::TearDown();
         demo.backend().setFallback(
             [this](const RecordedRequest &ARequest) { return demo.answer(ARequest); });
@@ -149,20 +243,177 @@ protected:
         return !demo.backend().requests().empty();
     }
 
+    void modalShown(QWidget *AForm) override
+    {
+        if (auto *container = dynamic_cast<TFormContainer *>(AForm);
+            container && container->FormView())
+            m_modais << container->FormView()->ClassName();
+        if (m_onModal)
+            m_onModal(AForm);
+    }
+    // Played at each window opened modally, before the drive's runner closes it; the classes of
+    // the views hosted so.
+    std::function<void(QWidget *)> m_onModal;
+    QStringList m_modais;
+
+public:
+    // The receipt screen from its menu item on the stand-in's contract 750, its two instalments
+    // and its payment line read, handed to ADrive and closed.
+    bool abrirTela(const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        QPointer<TFormBaseView> view = openView("TFormViewRecebimentoContrato");
+        auto *screen = dynamic_cast<TFormViewRecebimentoContrato *>(view.data());
+        if (!screen)
+            return false;
+        screen->ExecuteAndDisableControl(750);
+        if (!waitFor([screen] {
+                return TUtils::RunningThreadCount() == 0 && screen->ParcelaRows().size() == 2
+                    && screen->FormaBaixaPresenter().DataSetInfo().RecordCount() > 0;
+            }))
+            return false;
+        waitIdle();
+        m_modais.clear();
+        ADrive(*screen);
+        if (view) {
+            view->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
+        return true;
+    }
+    // The title window from its menu item, instalments 1202 and 1203 marked and settled: the
+    // settlement dialog, once it shows their rows, handed to ADrive.
+    bool abrirBaixa(const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        const QPointer<TFormCadastroTitulo> form = dynamic_cast<TFormCadastroTitulo *>(
+            openRegistration(QStringLiteral("TFormCadastroTitulo")));
+        if (!form)
+            return false;
+        const auto linha = [&form](std::int64_t AId) -> TTituloFrameAdapter * {
+            for (QWidget *widget : form->VertScrollBoxDados->findChildren<QWidget *>())
+                if (auto *frame = dynamic_cast<TTituloFrameAdapter *>(widget);
+                    frame && frame->IdParcelaTitulo == AId)
+                    return frame;
+            return nullptr;
+        };
+        SearchUntilListed(form, [&] { return linha(1202) && linha(1203); });
+        if (!linha(1202) || !linha(1203))
+            return false;
+        linha(1202)->CheckBoxMarcar->click();
+        linha(1203)->CheckBoxMarcar->click();
+        bool dirigido = false;
+        m_onModal = [&](QWidget *AForm) {
+            auto *container = dynamic_cast<TFormContainer *>(AForm);
+            auto *baixa = container
+                ? dynamic_cast<TFormSubViewBaixaFinanceira *>(container->FormView())
+                : nullptr;
+            if (!baixa || dirigido)
+                return;
+            dirigido = true;
+            if (!waitFor([baixa] {
+                    return TUtils::RunningThreadCount() == 0
+                        && baixa->VertScrollBoxParcelasBaixa->controls().size() >= 2;
+                }))
+                return;
+            waitIdle();
+            m_modais.clear();
+            ADrive(*baixa);
+        };
+        form->RectangleBaixaFinanceira->click();
+        waitIdle();
+        m_onModal = nullptr;
+        if (form)
+            closeRegistration(form);
+        return dirigido;
+    }
+
+protected:
+    // What a step showed while the back end held its reads, and how the close went.
+    struct TFechoNaEspera
+    {
+        // A read was held, and the busy sign showed past its delay.
+        bool Lida = false;
+        bool Ocupada = false;
+        // A digit the clerk typed meanwhile into an edit of the window reached it.
+        bool Digitado = false;
+        // The close the clerk pressed meanwhile was taken while the reads were still held.
+        bool Fechada = false;
+        // The requests the back end had got when the reads were let go.
+        std::size_t Pedidos = 0;
+    };
+    // Runs AStep with every read held; once a read came and the busy sign's delay passed, the
+    // clerk types a digit into the first open edit of AWindow and presses its close, and the
+    // reads are let go as soon as AClosed holds (or a few seconds later, the close held back).
+    TFechoNaEspera closeDuringTheWait(const std::function<void()> &AStep,
+                                      const QPointer<TFormBaseView> &AWindow,
+                                      const std::function<bool()> &AClosed)
+    {
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        holding->store(true);
+        TFechoNaEspera visto;
+        bool pressed = false;
+        QPointer<TEdit> sonda;
+        QString antes;
+        QElapsedTimer relogio;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!holding->load())
+                return;
+            if (!visto.Lida) {
+                if (demo.backend().requests().empty())
+                    return;
+                visto.Lida = true;
+                relogio.start();
+            }
+            if (!pressed) {
+                if (relogio.elapsed() < TFormBase::BusySignDelayMs + 200)
+                    return;
+                pressed = true;
+                relogio.restart();
+                if (!AWindow)
+                    return;
+                visto.Ocupada = shown(*AWindow);
+                sonda = FirstOpenEdit(AWindow->RectanglePrincipal);
+                if (sonda) {
+                    sonda->setFocus();
+                    antes = sonda->text();
+                    typeAsTheClerk(AWindow->SpeedButtonClose, Qt::Key_5, QStringLiteral("5"));
+                }
+                clickAsTheClerk(AWindow->SpeedButtonClose);
+                return;
+            }
+            visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
+            visto.Fechada = AClosed();
+            if (visto.Fechada || relogio.elapsed() > 3000) {
+                visto.Pedidos = demo.backend().requests().size();
+                holding->store(false);
+            }
+        });
+        watch.start(10);
+        AStep();
+        watch.stop();
+        if (holding->exchange(false))
+            visto.Pedidos = demo.backend().requests().size();
+        return visto;
+    }
+    // After the reads were let go: nothing said, nothing written, nothing more asked for.
+    void expectNothingAfter(const TFechoNaEspera &AVisto)
+    {
+        waitIdle();
+        FlushDeletes();
+        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(demo.backend().requests().size(), AVisto.Pedidos)
+            << "requests sent after the close";
+        for (const RecordedRequest &request : demo.backend().requests())
+            EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
+        dialogs.clearMessages();
+    }
+
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
 };
-
-// The window's busy sign shows: by its own flags, as a list's read disables the controls around
-// it (one never shown stands disabled).
-bool shown(TFormBaseView &AForm)
-{
-    return AForm.IsBusyIndicatorShown();
-}
-
-bool IsWrite(const RecordedRequest &ARequest)
-{
-    return ARequest.method != "GET";
-}
 
 // How the drive reaches a window's read.
 enum class TLeitura {
@@ -545,10 +796,10 @@ TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwn
 }
 
 // The "Novo" road of every registration window on the same slow link: while the back end holds the
-// reads of the new record's defaults, the window shows its busy sign; the close the clerk pressed
-// meanwhile, which the window system hands over once the wait ends, closes the window (a new
-// record asks whether to save it, answered "Não"); nothing is sent and nothing but questions is
-// shown, the replies that come in afterwards included.
+// reads of the new record's defaults, the window shows its busy sign, takes no key the clerk
+// types, and the close he presses meanwhile closes it at once, with nothing asked of a record
+// nobody typed into; the replies that come in afterwards reach nothing, say nothing, and the step
+// asks for nothing more.
 TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAndACloseClosesIt)
 {
     TApplicationZunta &application = TApplicationZunta::GetInstance();
@@ -567,54 +818,148 @@ TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAn
         }
         SCOPED_TRACE(nome.toStdString());
         ++driven;
-        dialogs.clearMessages();
-        demo.backend().clearRequests();
-        holding->store(true);
-        // Within the wait: once a read has come and the busy sign's delay has passed, the sign
-        // is looked at and the replies let go.
-        bool held = false;
-        bool busy = false;
-        QElapsedTimer sinceRead;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!held && !demo.backend().requests().empty()) {
-                held = true;
-                sinceRead.start();
-            }
-            if (held && holding->load()
-                && sinceRead.elapsed() > TFormBaseView::BusySignDelayMs + 200) {
-                busy = form && shown(*form);
-                holding->store(false);
-            }
-        });
-        watch.start(10);
-        form->SpeedButtonNovo->click();
-        watch.stop();
-        holding->store(false);
-        if (held) {
-            ++read;
-            EXPECT_TRUE(busy) << "no busy sign while the defaults were read";
-        }
-        ASSERT_TRUE(form);
-        EXPECT_FALSE(shown(*form));
-
-        clickAt(form->SpeedButtonClose, form->SpeedButtonClose->rect().center());
-        const bool closed = waitFor([&] {
+        const TFechoNaEspera visto
+            = closeDuringTheWait([&] { form->SpeedButtonNovo->click(); },
+                                 form.data(),
+                                 [&] { return !application.FormOpened(nome); });
+        if (!visto.Lida) {
+            // Defaults of its own only: the close after the step, as ever.
+            ASSERT_TRUE(form);
+            clickAt(form->SpeedButtonClose, form->SpeedButtonClose->rect().center());
+            ASSERT_TRUE(waitFor([&] {
+                FlushDeletes();
+                return !form && !application.FormOpened(nome);
+            }));
+            waitIdle();
             FlushDeletes();
-            return !form && !application.FormOpened(nome);
-        });
-        ASSERT_TRUE(closed) << "the close pressed while the defaults were read left it open";
-        waitIdle();
-        FlushDeletes();
-        // Questions answered "Não" only (the window's own "Novo" may ask before it acts).
-        for (const QString &mensagem : dialogs.messageTexts())
-            EXPECT_TRUE(mensagem.startsWith(QStringLiteral("QUESTION:"))) << mensagem.toStdString();
-        for (const RecordedRequest &request : demo.backend().requests())
-            EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
-        dialogs.clearMessages();
+            dialogs.clearMessages();
+            continue;
+        }
+        ++read;
+        EXPECT_TRUE(visto.Ocupada) << "no busy sign while the defaults were read";
+        EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
+        EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
+        expectNothingAfter(visto);
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !form;
+        }));
+        if (form) {
+            form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
     }
     EXPECT_GT(driven, 0);
     EXPECT_GT(read, 0);
+}
+
+// A dialog a host's button opens, which reads before it shows: how the host is reached, its step,
+// and the host's close and busy sign.
+struct TDialogoDoHospedeiro
+{
+    const char *Nome;
+    // Opens the host and plays the road to its button; ADrive runs the step within (it may run
+    // inside a modal window the road opens). False when the road could not be followed.
+    std::function<bool(CloseWhileARecordLoadsTest &, const std::function<void(TFormBaseView &)> &)>
+        Hospedeiro;
+    // The button pressed.
+    std::function<void(TFormBaseView &)> Passo;
+    // The dialog's class.
+    const char *Dialogo = "TFormSubViewFormaBaixaFinanceira";
+};
+
+// The receipt screen on the stand-in's contract 750, its two instalments and payment line read.
+bool recebimentoHospedeiro(CloseWhileARecordLoadsTest &ATest,
+                           const std::function<void(TFormBaseView &)> &ADrive);
+// The title window's settlement of instalments 1202 and 1203, as it shows their rows.
+bool baixaHospedeira(CloseWhileARecordLoadsTest &ATest,
+                     const std::function<void(TFormBaseView &)> &ADrive);
+
+TFormViewRecebimentoContrato &telaHospedeira(TFormBaseView &AView)
+{
+    return dynamic_cast<TFormViewRecebimentoContrato &>(AView);
+}
+
+const TDialogoDoHospedeiro kDialogos[] = {
+    { "ReceiptScreenPaymentLine",
+      recebimentoHospedeiro,
+      [](TFormBaseView &AView) { telaHospedeira(AView).SpeedButtonAddFormaBaixa->click(); } },
+    { "ReceiptScreenInstalmentConfirmed",
+      recebimentoHospedeiro,
+      [](TFormBaseView &AView) {
+          TParcelaBaixaFrameAdapter *row = telaHospedeira(AView).ParcelaRows().value(0);
+          ASSERT_NE(row, nullptr);
+          row->EditValorDesconto->selectAll();
+          typeText(row->EditValorDesconto, QStringLiteral("10"));
+          row->SpeedButtonGravar->click();
+      } },
+    { "ReceiptScreenHistory",
+      recebimentoHospedeiro,
+      [](TFormBaseView &AView) { telaHospedeira(AView).RectangleHistoricoRecebimento->click(); },
+      "TFormSubViewHistoricoRecebimento" },
+    { "TitleSettlementPaymentLine",
+      baixaHospedeira,
+      [](TFormBaseView &AView) {
+          dynamic_cast<TFormSubViewBaixaFinanceira &>(AView).SpeedButtonAddFormaBaixa->click();
+      } },
+};
+
+void PrintTo(const TDialogoDoHospedeiro &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class CloseWhileAHostsDialogReadsTest : public CloseWhileARecordLoadsTest,
+                                        public ::testing::WithParamInterface<TDialogoDoHospedeiro>
+{
+};
+
+// The host's button pressed while the back end holds the reads its dialog makes before it shows:
+// the host shows its busy sign, the close the clerk presses meanwhile closes the host at once, the
+// dialog never opens, and the replies let go afterwards say nothing and the step asks for nothing
+// more.
+TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpens)
+{
+    const TDialogoDoHospedeiro &caso = GetParam();
+    TFechoNaEspera visto;
+    bool dirigido = false;
+    bool aberto = false;
+    const bool seguido = caso.Hospedeiro(*this, [&](TFormBaseView &AHospedeiro) {
+        dirigido = true;
+        const QPointer<TFormBaseView> hospedeiro = &AHospedeiro;
+        QWidget *close = AHospedeiro.SpeedButtonClose;
+        visto = closeDuringTheWait([&] { caso.Passo(AHospedeiro); },
+                                   hospedeiro,
+                                   [&] { return !hospedeiro || !close->isVisible(); });
+        aberto = m_modais.contains(QLatin1String(caso.Dialogo));
+    });
+    ASSERT_TRUE(seguido && dirigido) << "the host's road could not be followed";
+    EXPECT_TRUE(visto.Lida) << "the dialog read nothing";
+    EXPECT_TRUE(visto.Ocupada) << "no busy sign while the dialog read";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the dialog read waited";
+    EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the host";
+    EXPECT_FALSE(aberto) << "the dialog opened after its host closed";
+    expectNothingAfter(visto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos,
+                         CloseWhileAHostsDialogReadsTest,
+                         ::testing::ValuesIn(kDialogos),
+                         [](const ::testing::TestParamInfo<TDialogoDoHospedeiro> &AInfo) {
+                             return AInfo.param.Nome;
+                         });
+
+bool recebimentoHospedeiro(CloseWhileARecordLoadsTest &ATest,
+                           const std::function<void(TFormBaseView &)> &ADrive)
+{
+    return ATest.abrirTela(ADrive);
+}
+
+bool baixaHospedeira(CloseWhileARecordLoadsTest &ATest,
+                     const std::function<void(TFormBaseView &)> &ADrive)
+{
+    return ATest.abrirBaixa(ADrive);
 }
 
 } // namespace
