@@ -297,7 +297,7 @@ void TFormLogin::aguardar(std::initializer_list<QWidget *> AHeld,
                           std::function<void(std::exception_ptr)> ADone)
 {
     const int tentativa = ++m_tentativa;
-    m_espera = std::make_unique<TBusySign>(*this, AHeld);
+    m_espera = TBusySign::Kept(*this, AHeld);
     RunOnWorker(this,
                 std::move(AWork),
                 [this, tentativa, done = std::move(ADone)](std::exception_ptr AFalha) {

@@ -374,7 +374,7 @@ void TFormBaseView::StartOpening()
     opening->Overlay = TFormContainer::New();
     opening->Overlay->Execute();
     opening->Overlay->LetClickThrough(SpeedButtonClose);
-    opening->Busy = std::make_unique<TBusySign>(*this);
+    opening->Busy = TBusySign::Kept(*this);
 
     TDefaultPesquisas &defaults = openingDefaults();
     auto reads = std::make_shared<std::vector<std::function<void()>>>();

@@ -354,12 +354,31 @@ TFormBase::TBusySign::TBusySign(TFormBase &AForm, std::initializer_list<QWidget 
         m_close = view->SpeedButtonClose;
     if (QWidget *screen = m_close ? m_close->window() : AForm.window())
         m_layer = TFormContainer::TopLayerOver(screen);
+    showAfterItsDelay(AHeld);
+}
+
+TFormBase::TBusySign::TBusySign(TKept, TFormBase &AForm, std::initializer_list<QWidget *> AHeld)
+    : m_form(&AForm)
+    , m_timer(new QTimer(&AForm))
+    , m_step(false)
+{
+    showAfterItsDelay(AHeld);
+}
+
+std::unique_ptr<TFormBase::TBusySign>
+TFormBase::TBusySign::Kept(TFormBase &AForm, std::initializer_list<QWidget *> AHeld)
+{
+    return std::unique_ptr<TBusySign>(new TBusySign(TKept {}, AForm, AHeld));
+}
+
+void TFormBase::TBusySign::showAfterItsDelay(std::initializer_list<QWidget *> AHeld)
+{
     for (QWidget *control : AHeld) {
         m_held.emplace_back(control, control->testAttribute(Qt::WA_ForceDisabled));
         control->setEnabled(false);
     }
     m_timer->setSingleShot(true);
-    QObject::connect(m_timer, &QTimer::timeout, &AForm, [this] {
+    QObject::connect(m_timer, &QTimer::timeout, m_form.data(), [this] {
         // An indicator another wait of the window shows stays that wait's.
         if (!m_form || m_form->IsBusyIndicatorShown())
             return;
@@ -377,6 +396,8 @@ TFormBase::TBusySign::~TBusySign() noexcept(false)
             control->setEnabled(!disabled);
     if (m_shown && m_form)
         m_form->ShowBusyIndicator(false);
+    if (!m_step)
+        return;
     auto &signs = standingBusySigns();
     signs.erase(std::remove(signs.begin(), signs.end(), this), signs.end());
     TFormBase *form = m_form;

@@ -125,8 +125,11 @@ public:
     //
     // A window closed while its sign stood ends the step at the sign's end too (it throws
     // TStepOfClosedWindow there, unless a failure is already on its way): what follows the wait
-    // (a dialog to open, a message to give) never comes. A sign kept beyond a step (a member) is
-    // for a window whose close does not go through ExecuteProcCloseForm meanwhile.
+    // (a dialog to open, a message to give) never comes.
+    //
+    // A sign kept beyond a step (Kept: a wait on a worker whose owner ends it, as a window's
+    // opening reads or the log-in) only shows the sign and holds its controls: no step of the
+    // window waits under it, so it neither makes the window busy nor ends anything.
     class TBusySign final
     {
     public:
@@ -135,9 +138,20 @@ public:
         TBusySign(const TBusySign &) = delete;
         TBusySign &operator=(const TBusySign &) = delete;
 
+        static std::unique_ptr<TBusySign> Kept(TFormBase &AForm,
+                                               std::initializer_list<QWidget *> AHeld = {});
+
     private:
+        struct TKept
+        {
+        };
+        TBusySign(TKept, TFormBase &AForm, std::initializer_list<QWidget *> AHeld);
+        void showAfterItsDelay(std::initializer_list<QWidget *> AHeld);
+
         friend class TFormBase;
         friend class ::TBusyInputGate;
+        // A sign of a step waiting on the main thread (not Kept).
+        bool m_step = true;
         QPointer<TFormBase> m_form;
         QPointer<QTimer> m_timer;
         bool m_shown = false;
