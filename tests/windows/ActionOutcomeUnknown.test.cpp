@@ -500,6 +500,7 @@ const TAcaoCortada kAcoes[] = {
       TReleitura::DizSeFoiFeita,
       [](AcaoSemRespostaNaJanelaTest &t) {
           auto *view = t.criar<TFormViewBaixaSimplificada>();
+          view->AwaitOpening();
           t.valor(view->Presenter(), "EditParcelaTitulo", QStringLiteral("1204"));
           t.valor(view->Presenter(), "EditConta", QStringLiteral("1050"));
           t.valor(view->Presenter(), "EditListaFormaPagamento", QStringLiteral("50"));
@@ -716,8 +717,10 @@ const TAcaoCortada kAcoes[] = {
       "o processamento dos dados selecionados",
       TReleitura::Nenhuma,
       [](AcaoSemRespostaNaJanelaTest &t) {
-          t.criar<TFormViewProcessamentoImportacao>()
-              ->CheckBoxProcessarParcelasEmDebito->setChecked(true);
+          // The clerk ticks once the window's opening reads are in.
+          auto *form = t.criar<TFormViewProcessamentoImportacao>();
+          form->AwaitOpening();
+          form->CheckBoxProcessarParcelasEmDebito->setChecked(true);
       },
       [](AcaoSemRespostaNaJanelaTest &t) {
           t.aberta<TFormViewProcessamentoImportacao>()->RectangleGerar->click();
