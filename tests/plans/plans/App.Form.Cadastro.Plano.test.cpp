@@ -503,6 +503,38 @@ TEST_F(FormCadastroPlanoTest, AValueTypedThenTheServiceTypedOverIsTheValueTheRow
     EXPECT_TRUE(valores.contains(QStringLiteral("75,00"))) << valores.join(u'|').toStdString();
 }
 
+// The index the clerk typed before choosing the service is his: the value shown is the one that
+// index makes of the price, and the row stores it.
+TEST_F(FormCadastroPlanoTest, AnIndexTypedBeforeTheServiceGivesTheValueTheRowStores)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoPlano *sub = form->FormServicoPlano;
+    sub->SpeedButtonNovo->click();
+    waitIdle();
+    sub->EditIndice->setFocus();
+    sub->EditIndice->clear();
+    typeText(sub->EditIndice, QStringLiteral("2"));
+    choose(sub->Presenter(), "EditServico", "402");
+    ASSERT_EQ(sub->EditServico->text(), QStringLiteral("TRANSLADO ATÉ 100 KM"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("600,00"));
+
+    // Typed over, the next service's value is of the same index.
+    sub->EditServico->setFocus();
+    sub->EditServico->selectAll();
+    typeText(sub->EditServico, QStringLiteral("403"));
+    pressKey(sub->EditServico, Qt::Key_Return);
+    waitIdle();
+    ASSERT_EQ(sub->EditServico->text(), QStringLiteral("ORNAMENTAÇÃO DE URNA"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("200,00"));
+    sub->SpeedButtonSalvar->click();
+    waitIdle();
+    QStringList valores;
+    for (auto *row : rowsOf<TServicoPlanoFrameAdapter>(sub))
+        valores << row->LabelValorServico->text();
+    EXPECT_TRUE(valores.contains(QStringLiteral("200,00"))) << valores.join(u'|').toStdString();
+}
+
 // On a stored row a new service changes only the price the next index change uses.
 TEST_F(FormCadastroPlanoTest, ServiceChosenOnAStoredRowOnlyChangesThePriceUsed)
 {

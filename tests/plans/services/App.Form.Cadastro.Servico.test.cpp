@@ -241,12 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
     NewKitRow,
     KitValueTest,
     ::testing::Values(
-        KitValueCase { "MemberChosenGivesItsValueWhateverTheIndex",
+        // The index typed first is the clerk's: the value is the one it makes, which the row
+        // stores.
+        KitValueCase { "MemberChosenGivesItsValueTimesTheIndexTyped",
                        "2",
                        "403",
                        nullptr,
                        nullptr,
-                       "100,00",
+                       "200,00",
                        "2" },
         KitValueCase {
             "IndexTypedGivesBaseTimesIndex", nullptr, "403", "indice", "1,5", "150,00", "1,5" },
