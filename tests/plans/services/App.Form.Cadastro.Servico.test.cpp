@@ -366,3 +366,21 @@ TEST_F(FormCadastroServicoTest, RefusedSaveKeepsTheRowsAndTheRemovedIds)
 }
 
 } // namespace
+
+// A member without a price chosen on a new kit row: its value is zero, a value the save takes.
+TEST_F(FormCadastroServicoTest, AMemberWithoutAPriceGivesAZeroValue)
+{
+    openKit();
+    showGroup(QStringLiteral("Serviços do Kit"));
+    kit->SpeedButtonNovo->click();
+    demo.backend().on(
+        "GET",
+        "/servico/pesquisa/910",
+        FakeReply::json(
+            R"({"id": 910, "listaServico": 403, "descricao": "CAFÉ E LANCHE PARA )"
+            R"(VELÓRIO", "baseUtilizacao": 1, "valor": 0.0, "listaTipoUtilizacao": 405})"));
+    kit->Presenter()->FindItemControl(QStringLiteral("EditServicoKit"))->SetValueControl("910");
+    waitIdle();
+    ASSERT_EQ(kit->EditServicoKit->text(), QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO"));
+    EXPECT_EQ(kit->EditValor->text(), QStringLiteral("0,00"));
+}
