@@ -75,7 +75,9 @@ void SeguirServicoEscolhido(bool APropoe,
                             const std::function<void()> &AValorSegue,
                             const std::function<void()> &AIndiceSegue)
 {
-    if (APropoe && TItemControl::Propose(AValor, APropor))
+    // Where the value follows the index, the value proposed is the one the index makes of the
+    // price: the row stores the index, and an index the clerk typed first stays his.
+    if (APropoe && TItemControl::Propose(AValor, AValorSegue ? AValorSegue : APropor))
         return;
     if (AValorDigitado)
         AIndiceSegue();

@@ -32,7 +32,8 @@ void BindCobrancaServico(TManagerControl &AManager,
 
 // A service chosen for a new row, its price in place; the row stores the index, and the value
 // shows the index times the price. Chosen by the clerk (APropoe), the value takes the proposal
-// APropor while it still shows the former one. A value the clerk typed last (AValorDigitado)
+// while it still shows the former one: the value the index makes (AValorSegue) where the two
+// follow each other, APropor where they do not. A value the clerk typed last (AValorDigitado)
 // stays his, also through a save's confirmation of the lookup, and the index follows it to the
 // new price (AIndiceSegue); a value the clerk's index gave follows the index (AValorSegue, where
 // the two follow each other).

@@ -99,7 +99,13 @@ void TFormSubCadastroItemKitServico::ProcPesquisaServico(TBaseDto *ARecord, TTyp
                 EditValor,
                 FValorDigitado,
                 [&] { setValueOf(QStringLiteral("EditValor"), servico->Valor); },
-                [this] { EditIndiceChangeTracking(); },
+                // A member without a price is worth nothing whatever the index.
+                [this] {
+                    if (FValorServico == 0)
+                        setValueOf(QStringLiteral("EditValor"), 0);
+                    else
+                        EditIndiceChangeTracking();
+                },
                 [this] { EditValorChangeTracking(); });
     } else if (AEvent == TTypeEventProc::epClear) {
         FValorServico = 0;

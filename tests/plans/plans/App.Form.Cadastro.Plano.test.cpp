@@ -50,6 +50,27 @@ class FormCadastroPlanoTest
     : public RegistrationWindowFixture<TFormCadastroPlano, TPlanoFrameAdapter>
 {
 public:
+    // The service lookup of a row typed over with AText and chosen with Enter.
+    static void typeServicoOverWithEnter(TFormSubCadastroServicoPlano *sub, const QString &AText)
+    {
+        sub->EditServico->setFocus();
+        sub->EditServico->selectAll();
+        typeText(sub->EditServico, AText);
+        pressKey(sub->EditServico, Qt::Key_Return);
+        waitIdle();
+    }
+
+    // The row saved, then the value of each row of the list.
+    static QStringList savedRowValues(TFormSubCadastroServicoPlano *sub)
+    {
+        sub->SpeedButtonSalvar->click();
+        waitIdle();
+        QStringList valores;
+        for (auto *row : rowsOf<TServicoPlanoFrameAdapter>(sub))
+            valores << row->LabelValorServico->text();
+        return valores;
+    }
+
     FormCadastroPlanoTest()
         : RegistrationWindowFixture("TFormCadastroPlano", "/plano")
     { }
@@ -487,20 +508,36 @@ TEST_F(FormCadastroPlanoTest, AValueTypedThenTheServiceTypedOverIsTheValueTheRow
     typeText(sub->EditValor, QStringLiteral("75"));
     EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,2500"));
 
-    sub->EditServico->setFocus();
-    sub->EditServico->selectAll();
-    typeText(sub->EditServico, QStringLiteral("403"));
-    pressKey(sub->EditServico, Qt::Key_Return);
-    waitIdle();
+    typeServicoOverWithEnter(sub, QStringLiteral("403"));
     ASSERT_EQ(sub->EditServico->text(), QStringLiteral("ORNAMENTAÇÃO DE URNA"));
     EXPECT_EQ(sub->EditValor->text(), QStringLiteral("75,00"));
     EXPECT_EQ(sub->EditIndice->text(), QStringLiteral("0,7500"));
-    sub->SpeedButtonSalvar->click();
-    waitIdle();
-    QStringList valores;
-    for (auto *row : rowsOf<TServicoPlanoFrameAdapter>(sub))
-        valores << row->LabelValorServico->text();
+    const QStringList valores = savedRowValues(sub);
     EXPECT_TRUE(valores.contains(QStringLiteral("75,00"))) << valores.join(u'|').toStdString();
+}
+
+// The index the clerk typed before choosing the service is his: the value shown is the one that
+// index makes of the price, and the row stores it.
+TEST_F(FormCadastroPlanoTest, AnIndexTypedBeforeTheServiceGivesTheValueTheRowStores)
+{
+    openPlano(700);
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoPlano *sub = form->FormServicoPlano;
+    sub->SpeedButtonNovo->click();
+    waitIdle();
+    sub->EditIndice->setFocus();
+    sub->EditIndice->clear();
+    typeText(sub->EditIndice, QStringLiteral("2"));
+    choose(sub->Presenter(), "EditServico", "402");
+    ASSERT_EQ(sub->EditServico->text(), QStringLiteral("TRANSLADO ATÉ 100 KM"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("600,00"));
+
+    // Typed over, the next service's value is of the same index.
+    typeServicoOverWithEnter(sub, QStringLiteral("403"));
+    ASSERT_EQ(sub->EditServico->text(), QStringLiteral("ORNAMENTAÇÃO DE URNA"));
+    EXPECT_EQ(sub->EditValor->text(), QStringLiteral("200,00"));
+    const QStringList valores = savedRowValues(sub);
+    EXPECT_TRUE(valores.contains(QStringLiteral("200,00"))) << valores.join(u'|').toStdString();
 }
 
 // On a stored row a new service changes only the price the next index change uses.

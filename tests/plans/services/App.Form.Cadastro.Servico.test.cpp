@@ -241,12 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
     NewKitRow,
     KitValueTest,
     ::testing::Values(
-        KitValueCase { "MemberChosenGivesItsValueWhateverTheIndex",
+        // The index typed first is the clerk's: the value is the one it makes, which the row
+        // stores.
+        KitValueCase { "MemberChosenGivesItsValueTimesTheIndexTyped",
                        "2",
                        "403",
                        nullptr,
                        nullptr,
-                       "100,00",
+                       "200,00",
                        "2" },
         KitValueCase {
             "IndexTypedGivesBaseTimesIndex", nullptr, "403", "indice", "1,5", "150,00", "1,5" },
@@ -364,3 +366,21 @@ TEST_F(FormCadastroServicoTest, RefusedSaveKeepsTheRowsAndTheRemovedIds)
 }
 
 } // namespace
+
+// A member without a price chosen on a new kit row: its value is zero, a value the save takes.
+TEST_F(FormCadastroServicoTest, AMemberWithoutAPriceGivesAZeroValue)
+{
+    openKit();
+    showGroup(QStringLiteral("Serviços do Kit"));
+    kit->SpeedButtonNovo->click();
+    demo.backend().on(
+        "GET",
+        "/servico/pesquisa/910",
+        FakeReply::json(
+            R"({"id": 910, "listaServico": 403, "descricao": "CAFÉ E LANCHE PARA )"
+            R"(VELÓRIO", "baseUtilizacao": 1, "valor": 0.0, "listaTipoUtilizacao": 405})"));
+    kit->Presenter()->FindItemControl(QStringLiteral("EditServicoKit"))->SetValueControl("910");
+    waitIdle();
+    ASSERT_EQ(kit->EditServicoKit->text(), QStringLiteral("CAFÉ E LANCHE PARA VELÓRIO"));
+    EXPECT_EQ(kit->EditValor->text(), QStringLiteral("0,00"));
+}
