@@ -40,14 +40,14 @@ TFormCadastroEmpresa::TFormCadastroEmpresa(QWidget *AParent)
     const TPlacement place(content, 18, 30);
     place.Field(LabelPessoa, EditPessoa, u"Pessoa", 8, 8, 569);
 
-    auto picture = [this, &place, content](TLabel *&ACaption,
-                                           TRectangle *&AFrame,
-                                           TImage *&AImage,
-                                           TSpeedButton *&ARemove,
-                                           QStringView AName,
-                                           QStringView ARemoveName,
-                                           const QString &AText,
-                                           int x) {
+    auto picture = [&place, content](TLabel *&ACaption,
+                                     TRectangle *&AFrame,
+                                     TImage *&AImage,
+                                     TSpeedButton *&ARemove,
+                                     QStringView AName,
+                                     QStringView ARemoveName,
+                                     const QString &AText,
+                                     int x) {
         ACaption = place.Caption(QStringLiteral("Label") + AName.toString(), x, 66, AText);
         AFrame = new TRectangle(content, QStringLiteral("Rectangle") + AName.toString());
         AFrame->setGeometry(x, 84, 240, 150);

@@ -204,10 +204,10 @@ void TFormCadastroUsuario::afterChangeTab()
 void TFormCadastroUsuario::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
-    const auto wire = [this](TFrameList &AList,
-                             TVertScrollBox *ABox,
-                             std::shared_ptr<TBasePresenter> APresenter,
-                             TProcFillFrameItem ABuild) {
+    const auto wire = [](TFrameList &AList,
+                         TVertScrollBox *ABox,
+                         std::shared_ptr<TBasePresenter> APresenter,
+                         TProcFillFrameItem ABuild) {
         AList.SetVertScroll(ABox);
         AList.SetPresenter(std::move(APresenter));
         AList.SetProcFillFrameItem(std::move(ABuild));

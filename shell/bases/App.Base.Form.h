@@ -150,8 +150,6 @@ public:
 
         friend class TFormBase;
         friend class ::TBusyInputGate;
-        // A sign of a step waiting on the main thread (not Kept).
-        bool m_step = true;
         QPointer<TFormBase> m_form;
         QPointer<QTimer> m_timer;
         bool m_shown = false;
@@ -162,6 +160,8 @@ public:
         QPointer<QWidget> m_close;
         QPointer<QWidget> m_layer;
         int m_failuresOnTheWay = 0;
+        // A sign of a step waiting on the main thread (not Kept).
+        bool m_step = true;
     };
     static constexpr int BusySignDelayMs = 300;
 
