@@ -48,6 +48,14 @@ bool isPlainMessage(const TRestResponse &response, const QString &text)
     return true;
 }
 
+// A page of markup where a text was asked for: an HTML or XML reply, or a body that opens a tag.
+bool isMarkup(const TRestResponse &response, const QString &text)
+{
+    return response.ContentType.contains(QLatin1String("html"), Qt::CaseInsensitive)
+        || response.ContentType.contains(QLatin1String("xml"), Qt::CaseInsensitive)
+        || text.startsWith(u'<');
+}
+
 // The text a reply carries for a person, its body already read as JSON (missing when it is not).
 QString messageOfReply(const TRestResponse &response, const TJsonValue &json)
 {
@@ -173,6 +181,16 @@ const TJsonValue &TBaseService::ResponseJson() const
 QString TBaseService::ResponseContent() const
 {
     return m_response ? m_response->Content() : QString();
+}
+
+QString TBaseService::readReplyText() const
+{
+    if (!m_response)
+        throw Exception(serverUnavailableText());
+    const QString text = m_response->Content().trimmed();
+    if (m_statusCode >= 400 || isMarkup(*m_response, text))
+        raiseReply();
+    return text;
 }
 
 QString TBaseService::replyMessage() const

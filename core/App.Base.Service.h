@@ -184,6 +184,11 @@ public:
     {
         return downcastList<T>(readReplyListIfAny(T::StaticClassInfo()));
     }
+    // The reply where a plain text is expected (a count, a token, a signature, a link), trimmed;
+    // empty for an empty body. A status of 400 or above, and a page of markup whatever its status
+    // (a gateway's or a proxy's page), raise replyMessage(): such a body is never taken as the
+    // text asked for.
+    QString readReplyText() const;
     // The text a reply that failed carries, to show the user: the "message" member of a JSON
     // object, the body itself when it is a short plain text (the back end's "WARNING:…" texts),
     // otherwise "ERROR:Resposta inválida do servidor (status N)." (an HTML error page, a JSON

@@ -79,7 +79,7 @@ std::int64_t TContratoService::findIdPlanoPeriodoContratoVigenteByContrato(std::
     if (StatusCode() == 304)
         return 0;
     bool ok = false;
-    const std::int64_t id = ResponseContent().trimmed().toLongLong(&ok);
+    const std::int64_t id = readReplyText().toLongLong(&ok);
     return ok ? id : 0;
 }
 

@@ -32,7 +32,7 @@ QString TPlanoPeriodoContratoService::GetBase64Assinatura(std::int64_t AIdPlanoP
                          nullptr);
     if (StatusCode() != 200)
         raiseReply();
-    return ResponseContent();
+    return readReplyText();
 }
 
 bool TPlanoPeriodoContratoService::PostAssinatura(std::int64_t AIdPlanoPeriodoContrato,

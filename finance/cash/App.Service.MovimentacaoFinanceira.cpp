@@ -35,10 +35,9 @@ bool TMovimentacaoFinanceiraService::getExistsMessageCompl(std::int64_t AId)
     // An error page must never answer the question with its first line.
     if (StatusCode() != 200 && !ResponseContent().isEmpty())
         raiseReply();
-    const QString reply = ResponseContent();
-    if (reply.isEmpty())
+    if (ResponseContent().isEmpty())
         throw Exception(TServiceResultado::ProblemaText());
-    return StrToBool(reply.section(u'\n', 0, 0).trimmed());
+    return StrToBool(readReplyText().section(u'\n', 0, 0).trimmed());
 }
 
 std::unique_ptr<TTotalizadorMovimentacaoFinanceiraDto>

@@ -48,9 +48,7 @@ int TLayoutMapfreService::findQuantidadeNumerosSorteio()
 {
     ClearRequest();
     ExecuteGetWithFilter(ResourceName() + QStringLiteral("/quantidade-numeros-sorteio"), nullptr);
-    if (StatusCode() >= 400)
-        raiseReply();
-    const QString body = ResponseContent().trimmed();
+    const QString body = readReplyText();
     bool ok = false;
     const int quantidade = body.toInt(&ok);
     if (!ok)

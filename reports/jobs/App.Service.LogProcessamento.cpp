@@ -18,5 +18,5 @@ QString TLogProcessamentoService::getMensagemStatusReprocessamento()
     ExecuteGetWithFilter(ResourceName() + QStringLiteral("/status-reprocessamento"), nullptr);
     // The back end's prefix chooses the dialog, also for a failure, whose text is the reply's
     // message (never the JSON it came in).
-    return StatusCode() >= 400 ? replyMessage() : ResponseContent();
+    return StatusCode() >= 400 ? replyMessage() : readReplyText();
 }

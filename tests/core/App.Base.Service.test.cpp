@@ -388,6 +388,47 @@ INSTANTIATE_TEST_SUITE_P(BaseService,
                          ::testing::ValuesIn(hostileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A reply where a plain text is asked for (a count, a token, a signature): the text, trimmed; an
+// error or a page of markup raises, whatever its status, so no page is ever taken for the text.
+TEST_F(BaseServiceTest, ATextReplyIsTheBodyAndAnErrorOrAPageRaises)
+{
+    const struct
+    {
+        const char *name;
+        FakeReply reply;
+        const char *text;
+        const char *message;
+    } rows[] = {
+        { "PlainText", FakeReply::text(" 42\r\n"), "42", nullptr },
+        { "Empty", FakeReply::empty(200), "", nullptr },
+        { "HtmlPageWith200",
+          html(200),
+          nullptr,
+          "ERROR:Resposta inválida do servidor (status 200)." },
+        { "MarkupAsPlainText",
+          FakeReply::text("<html><body>Bad Gateway</body></html>"),
+          nullptr,
+          "ERROR:Resposta inválida do servidor (status 200)." },
+        { "TextWith404",
+          FakeReply::text("WARNING:Nada encontrado.", 404),
+          nullptr,
+          "WARNING:Nada encontrado." },
+        { "JsonMessageWith500",
+          FakeReply::json(R"({"message":"ERROR:Falha ao consultar o banco de dados."})", 500),
+          nullptr,
+          "ERROR:Falha ao consultar o banco de dados." },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        backend.on("GET", "/api/unidade-federativa/texto", row.reply);
+        service.ExecuteGetWithFilter(service.ResourceName() + QStringLiteral("/texto"), nullptr);
+        if (row.message)
+            EXPECT_EQ(messageOf([this] { (void)service.readReplyText(); }), text(row.message));
+        else
+            EXPECT_EQ(service.readReplyText(), text(row.text));
+    }
+}
+
 // A child list read by its parent's id, both ways the services ask for one: a reply that holds
 // no list is no list, an error still raises, and a JSON reply without rows is the structure
 // error.

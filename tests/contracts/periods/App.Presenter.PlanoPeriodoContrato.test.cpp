@@ -92,6 +92,18 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureIsReadAsTheReplyHoldsItAndAnE
     } catch (const Exception &failure) {
         EXPECT_EQ(failure.Message(), QStringLiteral("WARNING:Assinatura não localizada."));
     }
+
+    // A gateway's page answered with 200 is no picture: it raises, never drawn as one.
+    FakeReply page = FakeReply::text("<html><body>Bad Gateway</body></html>");
+    page.contentType = "text/html";
+    backend.on("GET", path, page);
+    try {
+        presenter->GetBase64Assinatura(55);
+        FAIL() << "a page must raise";
+    } catch (const Exception &failure) {
+        EXPECT_EQ(failure.Message(),
+                  QStringLiteral("ERROR:Resposta inválida do servidor (status 200)."));
+    }
 }
 
 TEST_F(PlanoPeriodoContratoPresenterTest, SignatureIsSentAloneAndTheReplyChoosesTheDialog)

@@ -341,6 +341,9 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, FreeDrawNumbersAreCountedOnAWorker)
     const Case cases[] {
         { "1234", QStringLiteral("SUCCESSQuantidade de Números de Sorteio Disponíveis:\r\n1234") },
         { "abc", QStringLiteral("'abc' is not a valid integer value") },
+        // A gateway's page is told as the back end's fault, never read as a count.
+        { "<html><body>Bad Gateway</body></html>",
+          QStringLiteral("ERROR:Resposta inválida do servidor (status 200).") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Reply);
