@@ -25,7 +25,7 @@
 #include "SpeedButton.h"
 
 #include "support/AppliedLists.h"
-#include "support/HeldUntilSeenBusy.h"
+#include "support/HeldUntilLooked.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -251,7 +251,7 @@ TEST_F(FormCadastroPlanoTest, EveryAgreementIsOfferedToAPlanWithoutOne)
     showGroup(form, QStringLiteral("Valores"));
     dialogs.answerQuestion(kYes);
     {
-        const HeldUntilSeenBusy lenta(
+        const HeldUntilLooked lenta(
             demo.backend(),
             "GET",
             "/convenio",

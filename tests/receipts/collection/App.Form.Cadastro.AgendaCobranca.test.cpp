@@ -12,7 +12,7 @@
 #include "Memo.h"
 #include "SpeedButton.h"
 
-#include "support/HeldUntilSeenBusy.h"
+#include "support/HeldUntilLooked.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -89,7 +89,7 @@ protected:
 TEST_F(FormCadastroAgendaCobrancaTest, ChoosingAContractProposesItsLastCollectorAndItsTime)
 {
     novo();
-    const HeldUntilSeenBusy lenta(
+    const HeldUntilLooked lenta(
         demo.backend(),
         "GET",
         "/colaborador",
