@@ -8,7 +8,7 @@
 #include "App.Lib.Utils.h"
 #include "App.Presenter.AtualizacaoTitular.h"
 #include "App.Presenter.Contrato.h"
-#include "App.Service.ListaSistema.h"
+#include "App.Presenter.DependenteContrato.h"
 #include "Common.Dto.Contrato.h"
 #include "Common.Dto.DependenteContrato.h"
 #include "Common.Dto.FechamentoOrdemServico.h"
@@ -158,8 +158,8 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
     if (!AFechamento)
         return;
     FFechamentoOrdemServico = AFechamento;
-    const std::int64_t idFalecimento = TListaSistemaService().GetListaSistemaByCodigoTipo(
-        QStringLiteral("04"), QStringLiteral("BAIXA_CONTRATO"));
+    // Off the main thread: the screen paints while the reason is read.
+    const std::int64_t idFalecimento = TDependenteContratoPresenter::findIdBaixaFalecimento();
     FPresenter->ItemControl(QStringLiteral("DateEditDataBaixa"))->Clear();
     FPresenter->ItemControl(QStringLiteral("EditContrato"))
         ->SetValueControl(QString::number(AFechamento->IdContratoTitular));

@@ -57,9 +57,9 @@ public:
     const QString &TextSearchDependente() const { return m_textSearchDependente; }
 
     // The id of the leave reason "death" ("04") or "end of contract" ("01") of the system list
-    // BAIXA_CONTRATO; 0 when there is none.
-    std::int64_t findIdBaixaFalecimento();
-    std::int64_t findIdBaixaFinalizacaoContrato();
+    // BAIXA_CONTRATO; 0 when there is none. Read off the main thread.
+    static std::int64_t findIdBaixaFalecimento();
+    static std::int64_t findIdBaixaFinalizacaoContrato();
 
 protected:
     void loadRows() override;
@@ -70,7 +70,7 @@ protected:
     void afterUpdateInfoRegistroFK() override;
 
 private:
-    std::int64_t findIdBaixa(const QString &ACodigo);
+    static std::int64_t findIdBaixa(const QString &ACodigo);
 
     std::function<void()> m_procBeforeFillDependente;
     QString m_textSearchDependente;

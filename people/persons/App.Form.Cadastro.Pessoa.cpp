@@ -248,7 +248,8 @@ void TFormCadastroPessoa::SpeedButtonExcluirFotoClick(QObject *Sender)
     (void)Sender;
     if (IsReadOnly())
         return;
-    presenter().RemoverFoto = false;
+    // Answered "Não", nothing changes: a removal confirmed before still stands, since the photo
+    // area it emptied stays empty.
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                                         { QStringLiteral("exclusão da foto") }))
         == RespostaNao)

@@ -103,7 +103,16 @@ void TFormCadastroPlano::offerTodosConvenios()
         return;
     std::optional<TObjectList<TConvenioDto>> convenios;
     try {
-        convenios = TBasePresenter::Create<TConvenioPresenter>()->findAllFirstPage();
+        // Off the main thread, under the busy sign: the window paints meanwhile and a close is
+        // taken.
+        const TBusySign busy(*this);
+        const std::unique_ptr<TConvenioPresenter> presenter
+            = TBasePresenter::Create<TConvenioPresenter>();
+        TBasePresenter::runOffMainThread(
+            [&convenios, &presenter] { convenios = presenter->findAllFirstPage(); });
+    } catch (const TStepOfClosedWindow &) {
+        // Closed meanwhile: nothing is linked, and nothing is told.
+        return;
     } catch (...) {
         // Accepted, the offer that could not read the agreements says so; the person adds them
         // one by one.

@@ -1,5 +1,6 @@
 #include "App.Form.Cadastro.AgendaCobranca.h"
 
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.h"
@@ -120,10 +121,22 @@ void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *ACon
         [&] {
             std::int64_t idColaborador = 0;
             try {
-                const auto colaboradores = TColaboradorService().findByFilter<TColaboradorDto>(
-                    QString(), colaborador->ValueFixFilter, 1, 100);
+                // Off the main thread, under the busy sign: the window paints meanwhile and a
+                // close is taken.
+                std::optional<TObjectList<TColaboradorDto>> colaboradores;
+                const QString contrato = colaborador->ValueFixFilter;
+                {
+                    const TBusySign busy(*this);
+                    TBasePresenter::runOffMainThread([&colaboradores, &contrato] {
+                        colaboradores = TColaboradorService().findByFilter<TColaboradorDto>(
+                            QString(), contrato, 1, 100);
+                    });
+                }
                 if (colaboradores && !colaboradores->empty())
                     idColaborador = colaboradores->back()->Id;
+            } catch (const TStepOfClosedWindow &) {
+                // Closed meanwhile: nothing more is proposed, and nothing is told.
+                throw;
             } catch (...) {
                 // Only a proposal: a search that failed is told, and the clerk chooses the
                 // collector.

@@ -12,9 +12,14 @@ TBaixaSimplificadaPresenter::TBaixaSimplificadaPresenter()
 
 std::int64_t TBaixaSimplificadaPresenter::findParcelaByTitulo(std::int64_t AIdTitulo)
 {
-    TParcelaTituloService service;
-    const auto parcelas = service.fillParcelaTitulo(AIdTitulo);
-    return parcelas && !parcelas->empty() ? parcelas->front()->Id : 0;
+    // Off the main thread: the screen paints while the title's instalments are read.
+    std::int64_t id = 0;
+    runOffMainThread([&id, AIdTitulo] {
+        TParcelaTituloService service;
+        const auto parcelas = service.fillParcelaTitulo(AIdTitulo);
+        id = parcelas && !parcelas->empty() ? parcelas->front()->Id : 0;
+    });
+    return id;
 }
 
 bool TBaixaSimplificadaPresenter::IsValidate()

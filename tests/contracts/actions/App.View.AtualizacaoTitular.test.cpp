@@ -20,6 +20,7 @@
 #include "DemoBackend.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/HeldUntilLooked.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -239,7 +241,17 @@ TEST_F(AtualizacaoTitularTest, DeathOfTheHolderOnlyChoosesTheNewHolderAndSendsNo
 {
     TFechamentoOrdemServicoDto fechamento;
     fechamento.IdContratoTitular = 77;
-    view->SetFechamentoOrdemServico(&fechamento);
+    {
+        // The reason of death is read while the screen goes on painting.
+        const HeldUntilLooked lenta(
+            backend,
+            "GET",
+            "/lista-sistema/",
+            FakeReply::json(R"({"listHelper":[{"id":801,"codigo":"04","descricao":"ÓBITO"}]})"),
+            [] { return true; });
+        view->SetFechamentoOrdemServico(&fechamento);
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true));
+    }
 
     EXPECT_EQ(item("EditContrato").Id, 77);
     EXPECT_EQ(view->AtualizacaoTitular().IdPessoaAtual, 5);

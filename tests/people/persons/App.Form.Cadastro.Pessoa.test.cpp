@@ -346,14 +346,19 @@ TEST_F(FormCadastroPessoaTest, RefusedFileLeavesThePhotoAsItWas)
     EXPECT_TRUE(presenter().RemoverFoto);
 }
 
+// The removal confirmed stands when the button is pressed again and answered "Não": the photo
+// area stays empty, and the stored photo must not come back with the save.
 TEST_F(FormCadastroPessoaTest, ConfirmedRemovalSendsRemoverFotoAndNoPhoto)
 {
     open(QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
     choosePhoto(writeFile(QStringLiteral("retrato.jpeg"), pessoaPng(pessoaRuido(10))));
-    dialogs.answerQuestion(kPessoaSim);
+    dialogs.answerQuestions({ kPessoaSim, kNo });
     form->SpeedButtonExcluirFoto->click();
     EXPECT_EQ(dialogs.lastMessage().Text, QStringLiteral("Deseja realizar a exclusão da foto?"));
     EXPECT_TRUE(form->ImageFoto->bitmap().isNull());
+    form->SpeedButtonExcluirFoto->click();
+    EXPECT_TRUE(presenter().RemoverFoto) << "a removal answered \"Não\" takes nothing back";
+    dialogs.clearMessages();
     save();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kPessoaSucesso });
     EXPECT_TRUE(lastPost().value("removerFoto").toBool());

@@ -25,6 +25,7 @@
 #include "SpeedButton.h"
 
 #include "support/AppliedLists.h"
+#include "support/HeldUntilLooked.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -245,10 +246,20 @@ TEST_F(FormCadastroPlanoTest, EveryAgreementIsOfferedToAPlanWithoutOne)
     EXPECT_EQ(questionsAsked(), 1);
     EXPECT_EQ(allRows(form->FormConvenioPlano->DataSetSubCadastro()), 0);
 
-    // Asked again at the next showing; yes links every agreement of the first page.
+    // Asked again at the next showing; yes links every agreement of the first page, read under
+    // the busy sign.
     showGroup(form, QStringLiteral("Valores"));
     dialogs.answerQuestion(kYes);
-    showGroup(form, QStringLiteral("Convênios"));
+    {
+        const HeldUntilLooked lenta(
+            demo.backend(),
+            "GET",
+            "/convenio",
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            [this] { return form->IsBusy(); });
+        showGroup(form, QStringLiteral("Convênios"));
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the read showed the busy sign";
+    }
     EXPECT_EQ(questionsAsked(), 2);
     QStringList listed;
     for (auto *row : rowsOf<TConvenioPlanoFrameAdapter>(form->FormConvenioPlano))

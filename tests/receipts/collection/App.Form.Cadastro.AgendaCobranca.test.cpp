@@ -12,6 +12,7 @@
 #include "Memo.h"
 #include "SpeedButton.h"
 
+#include "support/HeldUntilLooked.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -83,10 +85,18 @@ protected:
     }
 };
 
+// The collectors' read runs under the busy sign, which the window is seen to show meanwhile.
 TEST_F(FormCadastroAgendaCobrancaTest, ChoosingAContractProposesItsLastCollectorAndItsTime)
 {
     novo();
+    const HeldUntilLooked lenta(
+        demo.backend(),
+        "GET",
+        "/colaborador",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] { return form->IsBusy(); });
     escolherContrato(750);
+    EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the read showed the busy sign";
     EXPECT_EQ(colaboradoresDoContrato("750"), 1u);
     const auto lista = demo.backend().last("GET", "/colaborador");
     ASSERT_TRUE(lista);

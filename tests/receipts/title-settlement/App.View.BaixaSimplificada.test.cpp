@@ -20,6 +20,7 @@
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/HeldUntilLooked.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace receipts_app_view_baixasimplificada {
 namespace {
@@ -163,7 +165,16 @@ TEST_F(BaixaSimplificadaTest, ForATitleItSettlesTheFirstInstalmentAndCloses)
 {
     EXPECT_EQ(item("EditListaFormaPagamento").Id, 50);
     EXPECT_EQ(item("EditConta").Id, 7);
-    form->SetTituloSimplificado(9);
+    {
+        // The title's instalments are read while the screen goes on painting.
+        const HeldUntilLooked lenta(backend,
+                                    "GET",
+                                    "/parcela-titulo/titulo/9",
+                                    FakeReply::json(R"({"listHelper":[{"id":15},{"id":16}]})"),
+                                    [] { return true; });
+        form->SetTituloSimplificado(9);
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true));
+    }
 
     EXPECT_EQ(backend.count("GET", "/parcela-titulo/titulo/9"), 1u);
     EXPECT_FALSE(form->LayoutLinha1->isVisibleTo(form->LayoutLinha1->parentWidget()));
