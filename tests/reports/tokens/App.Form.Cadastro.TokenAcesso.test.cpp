@@ -445,8 +445,9 @@ TEST_F(FormCadastroTokenAcessoTest, TheWebhookWindowReadsTheReprocessingStateWha
               QStringLiteral("ERROR:Fila de reprocessamento indisponível."));
 }
 
-// A refused token request, whatever its status and form, shows the back end's text; the text is
-// never taken as the token.
+// A refused token request, whatever its status and form, shows the back end's text, and a reply
+// that carries no token (nothing, or a gateway's page with status 200) is told as such; the text
+// is never taken as the token.
 struct RecusaTokenCase
 {
     const char *name;
@@ -487,6 +488,14 @@ const RecusaTokenCase kRecusasToken[] = {
     { "UnprocessableText",
       FakeReply::text("WARNING:Empresa sem licença de aplicativo.", 422),
       "WARNING:Empresa sem licença de aplicativo." },
+    { "EmptyOk", FakeReply::empty(200), "ERROR:Sem resposta do servidor." },
+    { "GatewayPageOk",
+      [] {
+          FakeReply page = FakeReply::text("<html><body>Proxy: aguarde</body></html>");
+          page.contentType = "text/html";
+          return page;
+      }(),
+      "ERROR:Resposta inválida do servidor (status 200)." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Recusas,
