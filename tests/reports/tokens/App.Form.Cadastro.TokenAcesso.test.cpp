@@ -443,6 +443,15 @@ TEST_F(FormCadastroTokenAcessoTest, TheWebhookWindowReadsTheReprocessingStateWha
         FakeReply::json(R"({"message":"ERROR:Fila de reprocessamento indisponível."})", 503));
     EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
               QStringLiteral("ERROR:Fila de reprocessamento indisponível."));
+    // A 200 with no words for the clerk is told as such, never as an empty box or as markup.
+    FakeReply pagina = FakeReply::text("<html><body>Proxy: aguarde</body></html>");
+    pagina.contentType = "text/html";
+    demo.backend().on("GET", "/log-processamento/status-reprocessamento", pagina);
+    EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
+              QStringLiteral("ERROR:Resposta inválida do servidor (status 200)."));
+    demo.backend().on("GET", "/log-processamento/status-reprocessamento", FakeReply::empty(200));
+    EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
+              QStringLiteral("ERROR:Sem resposta do servidor."));
 }
 
 // A refused token request, whatever its status and form, shows the back end's text, and a reply
