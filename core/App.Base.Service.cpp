@@ -56,24 +56,32 @@ bool isMarkup(const TRestResponse &response, const QString &text)
         || text.startsWith(u'<');
 }
 
+// The words a reply has for a person, its body already read as JSON (missing when it is not): a
+// JSON object's "message", or the body when it is a short plain text; empty when it has none.
+QString textOfReply(const TRestResponse &response, const TJsonValue &json)
+{
+    const TJsonValue message = json.IsObject() ? json[std::string_view("message")] : json;
+    if (message.IsString())
+        return message.AsString().trimmed();
+    if (!json) {
+        const QString text = response.Content().trimmed();
+        if (isPlainMessage(response, text))
+            return text;
+    }
+    return QString();
+}
+
 // The text a reply carries for a person, its body already read as JSON (missing when it is not).
 QString messageOfReply(const TRestResponse &response, const TJsonValue &json)
 {
     const int status = response.StatusCode;
-    const TJsonValue message = json.IsObject() ? json[std::string_view("message")] : json;
-    if (message.IsString()) {
-        const QString text = message.AsString().trimmed();
-        if (!text.isEmpty())
-            return text;
-    } else if (!json) {
-        const QString text = response.Content().trimmed();
-        // A redirect that came back as the reply (one naming no address): no "no reply".
-        const bool redirect = status >= 300 && status < 400 && status != 304;
-        if (text.isEmpty() && status < 400 && !redirect)
-            return noReplyText();
-        if (isPlainMessage(response, text))
-            return text;
-    }
+    const QString text = textOfReply(response, json);
+    if (!text.isEmpty())
+        return text;
+    // A redirect that came back as the reply (one naming no address): no "no reply".
+    const bool redirect = status >= 300 && status < 400 && status != 304;
+    if (!json && response.Content().trimmed().isEmpty() && status < 400 && !redirect)
+        return noReplyText();
     return invalidReplyText(status);
 }
 
@@ -191,6 +199,11 @@ QString TBaseService::readReplyText() const
     if (m_statusCode >= 400 || isMarkup(*m_response, text))
         raiseReply();
     return text;
+}
+
+QString TBaseService::replyText() const
+{
+    return m_response ? textOfReply(*m_response, ResponseJson()) : QString();
 }
 
 QString TBaseService::replyMessage() const

@@ -195,6 +195,10 @@ public:
     // without a message, a truncated reply, a redirect naming no address); "ERROR:Sem
     // resposta do servidor." for an empty 2xx body.
     QString replyMessage() const;
+    // The words the last reply has for a person, as replyMessage() finds them; empty when it has
+    // none (no body, a page of markup, JSON without a message), for an accepted action that then
+    // tells its outcome in the system's own words.
+    QString replyText() const;
     // The same text for any reply, for the requests that are not made by a service (the report
     // downloads, the connection's own calls); "ERROR:Servidor indisponível no momento." for none.
     static QString MessageOfReply(const TRestResponse *AResponse);

@@ -142,6 +142,10 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
     TItemControl *carteira = FPresenter->ItemControl(EditCarteira->objectName());
 
     TCancelamentoFinanceiroPresenter::ValidarComCompetencias(*FPresenter, *inicial, *final);
+    // A period that ends before it starts is refused with the other checks, before the warning
+    // and the question: the clerk never confirms a cancellation that then cannot go.
+    const QStringList periodo = TCancelamentoFinanceiroPresenter::PeriodoCompetencia(
+        inicial->ValueControl(), final->ValueControl());
     // A typed contract or portfolio the lookup did not find has no id: it must not go out as
     // id 0, nor be taken for "every contract".
     for (TItemControl *item : { contrato, carteira }) {
@@ -164,8 +168,7 @@ void TFormViewCancelamentoFinanceiro::RectangleGerarClick()
 
     // The worker gets the body, filled here from the controls; it reads no widget.
     auto body = std::make_shared<TCancelamentoFinanceiroComplexPost>();
-    *body->PeriodoCompetencia = TCancelamentoFinanceiroPresenter::PeriodoCompetencia(
-        inicial->ValueControl(), final->ValueControl());
+    *body->PeriodoCompetencia = periodo;
     if (!contrato->IsEmpty())
         body->Contratos->push_back(contrato->Id);
     if (!carteira->IsEmpty())

@@ -65,5 +65,9 @@ void TMovimentacaoFinanceiraService::postTransferenciaSaldo(const TTransferencia
     ClearRequest();
     Request().AddBody(TDravikJson::ObjectToJson(ADto), QStringLiteral("application/json"));
     ExecutePostAction(ResourceName() + QStringLiteral("/transferencia-saldo"));
-    TAppUtils::MessageSystem(ResponseContent());
+    // The back end's own words; a transfer accepted without any (nothing, a page) is told as done,
+    // never as an empty error or as the page's markup.
+    const QString mensagem = replyText();
+    TAppUtils::MessageSystem(
+        mensagem.isEmpty() ? QStringLiteral("SUCCESSOperação realizada com sucesso.") : mensagem);
 }

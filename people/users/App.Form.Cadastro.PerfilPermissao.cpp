@@ -237,7 +237,6 @@ void TFormCadastroPerfilPermissao::ButtonMarcarTodasClick(QObject *Sender)
     if (IsReadOnly())
         return;
     // Every window of the profile: those still being read are waited for.
-    // Every window of the profile: those still being read are waited for.
     AwaitListReads();
     FFormularioPresenter->MarcarTodas();
     rebuildFormularios();

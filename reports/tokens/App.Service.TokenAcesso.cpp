@@ -35,7 +35,14 @@ QString TTokenAcessoService::getTokenUser(const TTokenAcessoDto &ATokenAcesso)
         return QString();
     if (StatusCode() != 200)
         raiseReply();
-    return TokenDaResposta(ResponseContent());
+    // An empty reply, or a page of markup (a gateway's on the way), carries no token: told as
+    // what it is, never shown, handed on or saved as one.
+    const QString resposta = ResponseContent();
+    const QString tipo = Response() ? Response()->ContentType : QString();
+    if (resposta.trimmed().isEmpty() || tipo.contains(QLatin1String("html"), Qt::CaseInsensitive)
+        || resposta.trimmed().startsWith(u'<'))
+        raiseReply();
+    return TokenDaResposta(resposta);
 }
 
 QString TTokenAcessoService::TokenDaResposta(const QString &AResposta)

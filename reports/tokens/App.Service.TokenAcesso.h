@@ -23,7 +23,7 @@ public:
     std::unique_ptr<TTokenAcessoDto> getAppAssociado();
     // POST /token-acesso/token-user with the record: the token the back end issued, read by
     // TokenDaResposta; empty for 304. Any other status but 200 raises the reply's text, so an
-    // error text never becomes a token.
+    // error text never becomes a token; so does a 200 with no text or with a page of markup.
     QString getTokenUser(const TTokenAcessoDto &ATokenAcesso);
 
     // The token in a reply text: its lines joined without line breaks, a last line that begins

@@ -354,8 +354,8 @@ struct CompetenciaCase
     const char *name;
     const char *inicial;
     const char *final;
-    // The message after which nothing more happens; the question (answered "Não") when the
-    // competences pass.
+    // The refusal, shown before the warning and the question; the question (answered "Não")
+    // when the competences pass.
     QString message;
 };
 
@@ -376,14 +376,14 @@ TEST_P(CompetenciaCheckTest, RefusesBadCompetencesBeforeSendingAnything)
     form.ExecuteAndDisableControl(7);
     waitIdle();
     competencias(form, QString::fromLatin1(row.inicial), QString::fromLatin1(row.final));
-    if (row.message == kConfirma || row.message == kOrdem)
-        dialogs.answerQuestion(row.message == kOrdem ? kYes : kNo);
+    dialogs.answerAllQuestions(row.message == kConfirma ? kNo : kYes);
 
     form.RectangleGerar->click();
     waitIdle();
 
-    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
-    EXPECT_EQ(dialogs.messageTexts().last(), row.message);
+    const QStringList esperadas = row.message == kConfirma ? QStringList { kAviso, kConfirma }
+                                                           : QStringList { row.message };
+    EXPECT_EQ(dialogs.messageTexts(), esperadas);
     EXPECT_EQ(backend.count("POST", kLote), 0u);
 }
 

@@ -795,6 +795,29 @@ TEST_F(TransferenciaSaldoTest, RefusalKeepsTheDialogOpenWithItsValues)
                   QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?") }));
 }
 
+// Accepted with a reply that has no words for the clerk (nothing, or a gateway's page): the
+// transfer is told as done in the system's own words, and the dialog closes.
+TEST_F(TransferenciaSaldoTest, AnAcceptedTransferWithoutWordsIsToldAsDone)
+{
+    FakeReply pagina = FakeReply::text("<html><body>OK</body></html>");
+    pagina.contentType = "text/html";
+    for (const FakeReply &resposta : { FakeReply::empty(200), pagina }) {
+        SCOPED_TRACE(resposta.contentType + ": " + resposta.body);
+        demo.backend().on("POST", kRotaTransferencia, resposta);
+        dialogs.clearMessages();
+        dialogs.answerQuestions({ kYes });
+        bool salvo = false;
+        abrir([&](TFormSubViewTransferenciaSaldo &dialog) {
+            preencher(dialog, QStringLiteral("100,00"));
+            gravar(dialog);
+            salvo = dialog.Salvo();
+        });
+        EXPECT_TRUE(salvo);
+        EXPECT_EQ(dialogs.messageTexts().mid(0, 2),
+                  (QStringList { kConfirmaTransferencia, kSuccess }));
+    }
+}
+
 // Checked before any question; nothing is sent.
 struct ChecagemCase
 {

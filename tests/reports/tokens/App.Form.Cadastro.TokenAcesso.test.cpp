@@ -443,10 +443,20 @@ TEST_F(FormCadastroTokenAcessoTest, TheWebhookWindowReadsTheReprocessingStateWha
         FakeReply::json(R"({"message":"ERROR:Fila de reprocessamento indisponível."})", 503));
     EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
               QStringLiteral("ERROR:Fila de reprocessamento indisponível."));
+    // A 200 with no words for the clerk is told as such, never as an empty box or as markup.
+    FakeReply pagina = FakeReply::text("<html><body>Proxy: aguarde</body></html>");
+    pagina.contentType = "text/html";
+    demo.backend().on("GET", "/log-processamento/status-reprocessamento", pagina);
+    EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
+              QStringLiteral("ERROR:Resposta inválida do servidor (status 200)."));
+    demo.backend().on("GET", "/log-processamento/status-reprocessamento", FakeReply::empty(200));
+    EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
+              QStringLiteral("ERROR:Sem resposta do servidor."));
 }
 
-// A refused token request, whatever its status and form, shows the back end's text; the text is
-// never taken as the token.
+// A refused token request, whatever its status and form, shows the back end's text, and a reply
+// that carries no token (nothing, or a gateway's page with status 200) is told as such; the text
+// is never taken as the token.
 struct RecusaTokenCase
 {
     const char *name;
@@ -487,6 +497,14 @@ const RecusaTokenCase kRecusasToken[] = {
     { "UnprocessableText",
       FakeReply::text("WARNING:Empresa sem licença de aplicativo.", 422),
       "WARNING:Empresa sem licença de aplicativo." },
+    { "EmptyOk", FakeReply::empty(200), "ERROR:Sem resposta do servidor." },
+    { "GatewayPageOk",
+      [] {
+          FakeReply page = FakeReply::text("<html><body>Proxy: aguarde</body></html>");
+          page.contentType = "text/html";
+          return page;
+      }(),
+      "ERROR:Resposta inválida do servidor (status 200)." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Recusas,
