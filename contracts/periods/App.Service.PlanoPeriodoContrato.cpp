@@ -1,5 +1,6 @@
 #include "App.Service.PlanoPeriodoContrato.h"
 
+#include "App.Lib.Service.Resultado.h"
 #include "App.Lib.Utils.h"
 #include "Common.Dto.PlanoPeriodoContrato.h"
 #include "Common.Entity.PlanoPeriodoContrato.h"
@@ -60,7 +61,11 @@ bool TPlanoPeriodoContratoService::DeleteAssinatura(std::int64_t AIdPlanoPeriodo
 bool TPlanoPeriodoContratoService::showReply()
 {
     const bool saved = StatusCode() == 200;
-    // A refusal in the base service's words: its message, never the JSON it came in.
-    TAppUtils::MessageSystem(saved ? ResponseContent() : replyMessage());
+    // A refusal in the base service's words: its message, never the JSON it came in; an accepted
+    // signature without words (nothing, a page) is told as done.
+    if (saved)
+        TServiceResultado::ShowAceito(*this);
+    else
+        TAppUtils::MessageSystem(replyMessage());
     return saved;
 }

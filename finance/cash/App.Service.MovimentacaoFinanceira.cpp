@@ -67,7 +67,5 @@ void TMovimentacaoFinanceiraService::postTransferenciaSaldo(const TTransferencia
     ExecutePostAction(ResourceName() + QStringLiteral("/transferencia-saldo"));
     // The back end's own words; a transfer accepted without any (nothing, a page) is told as done,
     // never as an empty error or as the page's markup.
-    const QString mensagem = replyText();
-    TAppUtils::MessageSystem(
-        mensagem.isEmpty() ? QStringLiteral("SUCCESSOperação realizada com sucesso.") : mensagem);
+    TServiceResultado::ShowAceito(*this);
 }

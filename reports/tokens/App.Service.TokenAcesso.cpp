@@ -37,10 +37,8 @@ QString TTokenAcessoService::getTokenUser(const TTokenAcessoDto &ATokenAcesso)
         raiseReply();
     // An empty reply, or a page of markup (a gateway's on the way), carries no token: told as
     // what it is, never shown, handed on or saved as one.
-    const QString resposta = ResponseContent();
-    const QString tipo = Response() ? Response()->ContentType : QString();
-    if (resposta.trimmed().isEmpty() || tipo.contains(QLatin1String("html"), Qt::CaseInsensitive)
-        || resposta.trimmed().startsWith(u'<'))
+    const QString resposta = readReplyText();
+    if (resposta.isEmpty())
         raiseReply();
     return TokenDaResposta(resposta);
 }

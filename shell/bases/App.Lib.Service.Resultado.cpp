@@ -33,6 +33,13 @@ bool TServiceResultado::ShowResultado(const TBaseService &AService, bool AShowRe
     return false;
 }
 
+void TServiceResultado::ShowAceito(const TBaseService &AService)
+{
+    const QString mensagem = AService.replyText();
+    TAppUtils::MessageSystem(
+        mensagem.isEmpty() ? QStringLiteral("SUCCESSOperação realizada com sucesso.") : mensagem);
+}
+
 void TServiceResultado::RaiseUnless200(const TBaseService &AService)
 {
     if (AService.StatusCode() == 200)

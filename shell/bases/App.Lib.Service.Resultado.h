@@ -18,6 +18,11 @@ public:
     // the main thread.
     static bool ShowResultado(const TBaseService &AService, bool AShowReply);
 
+    // For an accepted action that tells its outcome: the back end's own words, or "SUCCESSOperação
+    // realizada com sucesso." when the reply has none (nothing, a page of markup), never an empty
+    // message or the markup.
+    static void ShowAceito(const TBaseService &AService);
+
     // For status 200 nothing; otherwise raises the reply's text, or the problem text for an
     // empty reply.
     static void RaiseUnless200(const TBaseService &AService);

@@ -145,10 +145,14 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureRemovalSendsNoBody)
     EXPECT_FALSE(presenter->DeleteAssinatura(55));
     backend.on("DELETE", path, FakeReply::json(R"({"message":"ERROR:Plano removido."})", 404));
     EXPECT_FALSE(presenter->DeleteAssinatura(55));
+    // A removal accepted without words is told as done, never as an empty message.
+    backend.on("DELETE", path, FakeReply::empty(200));
+    EXPECT_TRUE(presenter->DeleteAssinatura(55));
     EXPECT_EQ(dialogs.messageTexts(),
               (QStringList { kSuccess,
                              QStringLiteral("ERROR:Sem assinatura."),
-                             QStringLiteral("ERROR:Plano removido.") }));
+                             QStringLiteral("ERROR:Plano removido."),
+                             kSuccess }));
 }
 
 // An unrelated fixed id must never stand in for the reason: no reason found is no reason, and a
