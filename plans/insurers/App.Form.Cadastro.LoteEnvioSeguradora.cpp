@@ -232,7 +232,12 @@ void TFormCadastroLoteEnvioSeguradora::abrirLayoutMapfre(
     TDravikHandleException::Guard([this, &AConfigurar] {
         {
             auto layout = CreateViewByClassName<IFormLayoutMapfre>(LayoutMapfreFormClass);
-            AConfigurar(*layout);
+            {
+                // The batch's row is read before the file window shows: this window's busy sign
+                // meanwhile, and a close of it ends the step with nothing shown.
+                const TBusySign busy(*this);
+                AConfigurar(*layout);
+            }
             layout.ShowModal(false, true);
         }
         if (IsListTabActive()
