@@ -200,7 +200,12 @@ void TFormCadastroLoteEnvioSeguradora::beforeSave()
     TFormBaseCadastro::beforeSave();
     // The NEW file's detail holds seven digits: a wider quantity is refused here, not at the
     // generation (nor read as 0 past the integer's range).
-    const std::int64_t valor = FPresenter->ItemControl(EditQuantidade->objectName())->ValueInt64();
+    const TItemControl *quantidade = FPresenter->ItemControl(EditQuantidade->objectName());
+    const std::int64_t valor = quantidade->ValueInt64();
+    // A NEW batch is a request for draw numbers: without a quantity (emptied when the type was
+    // typed over, or never typed) it would ask the insurer for none.
+    if (m_tipoLoteEnvio == u"NEW" && valor <= 0)
+        throw Exception(quantidade->ErrorMessage());
     if (valor < 0 || valor > kQuantidadeNumeroSorteMaxima)
         throw Exception(Format(
             QStringLiteral("WARNING:A informação %s é inválida.\r\nO máximo "

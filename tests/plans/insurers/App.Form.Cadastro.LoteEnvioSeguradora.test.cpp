@@ -208,6 +208,36 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, AQuantityWiderThanTheFilesFieldIsRef
     }
 }
 
+// A NEW batch asks the insurer for draw numbers: its type typed over (which empties the quantity)
+// and chosen again, or a quantity of 0, is refused at the save with nothing posted, instead of
+// asking for none; the batch keeps its own request, saved once a quantity is typed.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest, ANewBatchWithoutAQuantityIsRefusedAtTheSave)
+{
+    const QString refused
+        = QStringLiteral("WARNING:O campo Qtde. Núm. Sorte não possui um valor válido.");
+    for (const char *quantidade : { "", "0" }) {
+        SCOPED_TRACE(quantidade);
+        openBatch(1357);
+        chooseType(1351);
+        ASSERT_TRUE(form->EditQuantidade->text().isEmpty());
+        chooseType(1350);
+        ASSERT_EQ(form->TipoLoteEnvio(), QStringLiteral("NEW"));
+        ASSERT_TRUE(form->EditQuantidade->isEnabled());
+        form->EditQuantidade->setText(QLatin1String(quantidade));
+        const std::size_t saves = demo.backend().count("POST", "/lote-envio-seguradora/complex");
+        save();
+        EXPECT_EQ(demo.backend().count("POST", "/lote-envio-seguradora/complex"), saves);
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { refused });
+        EXPECT_TRUE(recordTabActive());
+    }
+    form->EditQuantidade->setText(QStringLiteral("30"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kGerarAgora }));
+    ASSERT_EQ(requisicoes().size(), 1);
+    EXPECT_EQ(requisicoes().at(0).toObject().value("id").toInteger(), 1361);
+    EXPECT_EQ(requisicoes().at(0).toObject().value("quantidade").toInt(), 30);
+}
+
 TEST_F(FormCadastroLoteEnvioSeguradoraTest, ClearingTheTypeEmptiesTheQuantity)
 {
     form->SpeedButtonNovo->click();
