@@ -12,6 +12,7 @@
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.Service.LayoutMapfre.h"
+#include "App.Service.LoteEnvioSeguradora.h"
 #include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.LoteEnvioSeguradora.h"
 #include "Common.Lib.Utils.h"
@@ -182,10 +183,35 @@ void TFormCadastroLoteEnvioSeguradora::afterFillForm()
     if (const TItemControl *tipo
         = FPresenter->FindItemControl(EditListaTipoLoteEnvio->objectName()))
         aplicarTipoLoteEnvio(tipo->Id != 0 ? tipo->OtherInfo : QString());
-    m_loteEnvioDto = presenter().getLoteEnvioDto(TUtils::StrEmptyToInt64(EditID->text()));
+    const std::int64_t id = TUtils::StrEmptyToInt64(EditID->text());
+    const auto lido = std::move(m_loteEnvioAhead);
+    m_loteEnvioDto
+        = lido && m_loteEnvioAheadId == id ? lido->Take() : presenter().getLoteEnvioDto(id);
     EditQuantidade->setText(m_loteEnvioDto && m_loteEnvioDto->QuantidadeNumeroSorte != 0
                                 ? QString::number(m_loteEnvioDto->QuantidadeNumeroSorte)
                                 : QString());
+}
+
+void TFormCadastroLoteEnvioSeguradora::readAheadRegistro(std::int64_t AId)
+{
+    TFormBaseCadastro::readAheadRegistro(AId);
+    m_loteEnvioAhead.reset();
+    m_loteEnvioAheadId = AId;
+    if (AId <= 0)
+        return;
+    // Its own service: the record is read meanwhile through the presenter's.
+    m_loteEnvioAhead
+        = std::make_unique<TValueReadAhead<std::unique_ptr<TLoteEnvioSeguradoraDto>>>([AId] {
+              return TLoteEnvioSeguradoraService().findPesquisaById<TLoteEnvioSeguradoraDto>(
+                  AId, QString());
+          });
+}
+
+void TFormCadastroLoteEnvioSeguradora::dropReadAheadRegistro()
+{
+    TFormBaseCadastro::dropReadAheadRegistro();
+    m_loteEnvioAheadId = 0;
+    m_loteEnvioAhead.reset();
 }
 
 void TFormCadastroLoteEnvioSeguradora::afterClearForm()

@@ -11,6 +11,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -206,6 +207,34 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, AQuantityWiderThanTheFilesFieldIsRef
             EXPECT_TRUE(recordTabActive());
         }
     }
+}
+
+// A batch opened reads its list row (its request's quantity) beside its record, not once the
+// record is in: with the record's reply held the row's read has gone out already; each goes once.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest, ABatchOpenedReadsItsRowBesideItsRecordOnce)
+{
+    const std::string registro = "/lote-envio-seguradora/1357";
+    const std::string linha = "/lote-envio-seguradora/pesquisa/1357";
+    search();
+    TLoteEnvioSeguradoraFrameAdapter *row = rowOf(1357);
+    ASSERT_NE(row, nullptr);
+    demo.backend().clearRequests();
+    {
+        HeldReply held(
+            demo.backend(),
+            "GET",
+            registro,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
+        row->SpeedButtonEdit->click();
+        EXPECT_TRUE(waitFor([&] { return demo.backend().count("GET", linha) > 0; }))
+            << "the row was read only once the record was in";
+    }
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditQuantidade->text(), QStringLiteral("20"));
+    EXPECT_EQ(demo.backend().count("GET", registro), 1u);
+    EXPECT_EQ(demo.backend().count("GET", linha), 1u);
 }
 
 // A NEW batch asks the insurer for draw numbers: its type typed over (which empties the quantity)
