@@ -336,6 +336,16 @@ public:
         return dirigido;
     }
 
+    // The registration window handed to ADrive, as its road left it, and closed.
+    bool dirigir(TFormBaseMetodoCadastro *AForm, const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = AForm;
+        m_modais.clear();
+        ADrive(*form);
+        if (form)
+            closeRegistration(form);
+        return true;
+    }
     // The send-batch window from its menu item, its batches listed, handed to ADrive and closed.
     bool abrirLotes(const std::function<void(TFormBaseView &)> &ADrive)
     {
@@ -346,11 +356,7 @@ public:
         SearchUntilEditableRow(form);
         if (!FirstEditableRow(form->VertScrollBoxDados))
             return false;
-        m_modais.clear();
-        ADrive(*form);
-        if (form)
-            closeRegistration(form);
-        return true;
+        return dirigir(form.data(), ADrive);
     }
     // The contract window from its menu item showing the stand-in's contract 750 (viewed, so that
     // its close asks nothing of its own), its period 1700 viewed in "Planos Vigentes" so that its
@@ -384,11 +390,7 @@ public:
         waitIdle();
         if (!linha(form->FormPlanoPeriodoContrato->VertScrollBoxDados, "1701"))
             return false;
-        m_modais.clear();
-        ADrive(*form);
-        if (form)
-            closeRegistration(form);
-        return true;
+        return dirigir(form.data(), ADrive);
     }
 
 protected:
