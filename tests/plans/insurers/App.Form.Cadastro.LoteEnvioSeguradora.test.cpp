@@ -379,6 +379,27 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, FileWindowOpensFromTheListInItsModeA
     }
 }
 
+// The file window reads its batch's row before it shows: a failed read is told once, the window
+// never shows, no new search is offered and the list is left as it was, its busy sign gone.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest,
+       AFileWindowWhoseBatchCannotBeReadIsToldOnceAndNeverShows)
+{
+    search();
+    TLoteEnvioSeguradoraFrameAdapter *row = rowOf(1356);
+    ASSERT_NE(row, nullptr);
+    demo.backend().on("GET",
+                      "/lote-envio-seguradora/pesquisa/1356",
+                      FakeReply::text("ERROR:Falha interna.", 500));
+    const std::size_t reads = demo.backend().count("GET", "/lote-envio-seguradora/pesquisa/1356");
+    dialogs.clearMessages();
+    row->SpeedButtonGerarLayout->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("ERROR:Falha interna.") });
+    EXPECT_EQ(demo.backend().count("GET", "/lote-envio-seguradora/pesquisa/1356"), reads + 1);
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
+    EXPECT_FALSE(frames().isEmpty());
+}
+
 bool overlayShowing()
 {
     for (QWidget *widget : QApplication::allWidgets())
