@@ -30,6 +30,7 @@
 #include "SpeedButton.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -540,10 +541,16 @@ void TFormSubCadastroPlanoPeriodoContrato::abrirMenuAssinatura(TFrameBaseAdapter
             id = table.FieldByName(QStringLiteral("ID"))->AsLargeInt();
     }
     m_idPlanoPeriodoContrato = id;
-    TFormMenuPrint::New()
-        .TitleMenu(row->LabelPlano->text())
+    TFormMenuPrint &menu = TFormMenuPrint::New();
+    menu.TitleMenu(row->LabelPlano->text())
         .AddButton(QStringLiteral("Visualizar/Alterar Assinatura"),
-                   [this](QObject *) { abrirAssinatura(); })
+                   [this, &menu](QObject *) {
+                       // Once the menu has gone, with the side area it held the window under: the
+                       // contract window, usable again, takes its close while the picture is read.
+                       QObject::connect(&menu, &QObject::destroyed, this, [this] {
+                           QTimer::singleShot(0, this, [this] { abrirAssinatura(); });
+                       });
+                   })
         .SetCloseAfterClick(true)
         .Execute();
 }
@@ -555,11 +562,23 @@ void TFormSubCadastroPlanoPeriodoContrato::abrirAssinatura()
         // empty: one that shows no picture sends none, so the stored one is never wiped by it.
         QString assinatura;
         if (m_idPlanoPeriodoContrato > 0) {
-            try {
-                assinatura = PresenterPlano()->GetBase64Assinatura(m_idPlanoPeriodoContrato);
-            } catch (...) {
-                TDravikHandleException::Handle(std::current_exception());
+            TPlanoPeriodoContratoPresenter *planos = PresenterPlano();
+            const std::int64_t id = m_idPlanoPeriodoContrato;
+            std::exception_ptr falha;
+            {
+                // Read on a worker under the contract window's busy sign: a close of the window
+                // meanwhile ends the step here, and the view never opens.
+                const TBusySign busy(topWindow());
+                TBasePresenter::runOffMainThread([planos, id, &assinatura, &falha] {
+                    try {
+                        assinatura = planos->GetBase64Assinatura(id);
+                    } catch (...) {
+                        falha = std::current_exception();
+                    }
+                });
             }
+            if (falha)
+                TDravikHandleException::Handle(falha);
         }
         std::unique_ptr<TFormSubViewPlanoPeriodoContratoAssinatura> view(
             TFormBase::Create<TFormSubViewPlanoPeriodoContratoAssinatura>());

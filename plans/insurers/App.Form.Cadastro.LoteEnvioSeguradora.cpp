@@ -12,6 +12,7 @@
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "App.Service.LayoutMapfre.h"
+#include "App.Service.LoteEnvioSeguradora.h"
 #include "Common.Dto.ListaSistema.h"
 #include "Common.Dto.LoteEnvioSeguradora.h"
 #include "Common.Lib.Utils.h"
@@ -182,10 +183,35 @@ void TFormCadastroLoteEnvioSeguradora::afterFillForm()
     if (const TItemControl *tipo
         = FPresenter->FindItemControl(EditListaTipoLoteEnvio->objectName()))
         aplicarTipoLoteEnvio(tipo->Id != 0 ? tipo->OtherInfo : QString());
-    m_loteEnvioDto = presenter().getLoteEnvioDto(TUtils::StrEmptyToInt64(EditID->text()));
+    const std::int64_t id = TUtils::StrEmptyToInt64(EditID->text());
+    const auto lido = std::move(m_loteEnvioAhead);
+    m_loteEnvioDto
+        = lido && m_loteEnvioAheadId == id ? lido->Take() : presenter().getLoteEnvioDto(id);
     EditQuantidade->setText(m_loteEnvioDto && m_loteEnvioDto->QuantidadeNumeroSorte != 0
                                 ? QString::number(m_loteEnvioDto->QuantidadeNumeroSorte)
                                 : QString());
+}
+
+void TFormCadastroLoteEnvioSeguradora::readAheadRegistro(std::int64_t AId)
+{
+    TFormBaseCadastro::readAheadRegistro(AId);
+    m_loteEnvioAhead.reset();
+    m_loteEnvioAheadId = AId;
+    if (AId <= 0)
+        return;
+    // Its own service: the record is read meanwhile through the presenter's.
+    m_loteEnvioAhead
+        = std::make_unique<TValueReadAhead<std::unique_ptr<TLoteEnvioSeguradoraDto>>>([AId] {
+              return TLoteEnvioSeguradoraService().findPesquisaById<TLoteEnvioSeguradoraDto>(
+                  AId, QString());
+          });
+}
+
+void TFormCadastroLoteEnvioSeguradora::dropReadAheadRegistro()
+{
+    TFormBaseCadastro::dropReadAheadRegistro();
+    m_loteEnvioAheadId = 0;
+    m_loteEnvioAhead.reset();
 }
 
 void TFormCadastroLoteEnvioSeguradora::afterClearForm()
@@ -200,7 +226,12 @@ void TFormCadastroLoteEnvioSeguradora::beforeSave()
     TFormBaseCadastro::beforeSave();
     // The NEW file's detail holds seven digits: a wider quantity is refused here, not at the
     // generation (nor read as 0 past the integer's range).
-    const std::int64_t valor = FPresenter->ItemControl(EditQuantidade->objectName())->ValueInt64();
+    const TItemControl *quantidade = FPresenter->ItemControl(EditQuantidade->objectName());
+    const std::int64_t valor = quantidade->ValueInt64();
+    // A NEW batch is a request for draw numbers: without a quantity (emptied when the type was
+    // typed over, or never typed) it would ask the insurer for none.
+    if (m_tipoLoteEnvio == u"NEW" && valor <= 0)
+        throw Exception(quantidade->ErrorMessage());
     if (valor < 0 || valor > kQuantidadeNumeroSorteMaxima)
         throw Exception(Format(
             QStringLiteral("WARNING:A informação %s é inválida.\r\nO máximo "
@@ -232,7 +263,12 @@ void TFormCadastroLoteEnvioSeguradora::abrirLayoutMapfre(
     TDravikHandleException::Guard([this, &AConfigurar] {
         {
             auto layout = CreateViewByClassName<IFormLayoutMapfre>(LayoutMapfreFormClass);
-            AConfigurar(*layout);
+            {
+                // The batch's row is read before the file window shows: this window's busy sign
+                // meanwhile, and a close of it ends the step with nothing shown.
+                const TBusySign busy(*this);
+                AConfigurar(*layout);
+            }
             layout.ShowModal(false, true);
         }
         if (IsListTabActive()

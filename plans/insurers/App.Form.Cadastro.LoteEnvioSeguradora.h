@@ -4,6 +4,7 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.LoteEnvioSeguradora.h"
 #include "App.Adapter.Frame.LoteEnvioSeguradora.h"
+#include "App.Lib.ReadAhead.h"
 
 #include <QString>
 
@@ -67,6 +68,9 @@ public:
     void RectangleNumerosDisponiveisClick();
 
     void ApplyThemeApp() override;
+    // The batch's list row (its request's quantity) is read beside its record.
+    void readAheadRegistro(std::int64_t AId) override;
+    void dropReadAheadRegistro() override;
 
 protected:
     void SetInfoPresenter() override;
@@ -93,4 +97,7 @@ private:
     QString m_tipoLoteEnvio;
     // The list row of the batch loaded into the record tab; none for a new batch.
     std::unique_ptr<TLoteEnvioSeguradoraDto> m_loteEnvioDto;
+    // The list row of the batch whose record is being read, sent with the record's read.
+    std::unique_ptr<TValueReadAhead<std::unique_ptr<TLoteEnvioSeguradoraDto>>> m_loteEnvioAhead;
+    std::int64_t m_loteEnvioAheadId = 0;
 };

@@ -3,9 +3,15 @@
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.SubCadastro.h"
+#include "App.Adapter.Frame.LoteEnvioSeguradora.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Adapter.Frame.PeriodoContrato.h"
+#include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 #include "App.Adapter.Frame.Titulo.h"
+#include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Titulo.h"
+#include "App.Form.SubCadastro.PeriodoContrato.h"
+#include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.View.RecebimentoContrato.h"
@@ -19,6 +25,7 @@
 #include "SpeedButton.h"
 
 #include "support/MainWindowDrive.h"
+#include "support/MenuPrintChoice.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
@@ -36,6 +43,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 // The window system's own entry for the clerk's input, as the platform hands a click or a key
 // in: queued, and delivered by the event loop that serves input (a loop that excludes input
@@ -327,6 +336,63 @@ public:
         return dirigido;
     }
 
+    // The registration window handed to ADrive, as its road left it, and closed.
+    bool dirigir(TFormBaseMetodoCadastro *AForm, const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = AForm;
+        m_modais.clear();
+        ADrive(*form);
+        if (form)
+            closeRegistration(form);
+        return true;
+    }
+    // The send-batch window from its menu item, its batches listed, handed to ADrive and closed.
+    bool abrirLotes(const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openRegistration(QStringLiteral("TFormCadastroLoteEnvioSeguradora"));
+        if (!form)
+            return false;
+        SearchUntilEditableRow(form);
+        if (!FirstEditableRow(form->VertScrollBoxDados))
+            return false;
+        return dirigir(form.data(), ADrive);
+    }
+    // The contract window from its menu item showing the stand-in's contract 750 (viewed, so that
+    // its close asks nothing of its own), its period 1700 viewed in "Planos Vigentes" so that its
+    // stored plan 1701 is listed, handed to ADrive and closed.
+    bool abrirContrato(const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        const QPointer<TFormCadastroContrato> form = dynamic_cast<TFormCadastroContrato *>(
+            openRegistration(QStringLiteral("TFormCadastroContrato")));
+        if (!form)
+            return false;
+        const auto linha = [](QWidget *AIn, const QString &AId) -> TFrameBaseAdapterCadastro * {
+            for (TFrameBaseAdapterCadastro *row : RowsWith(AIn))
+                if (row->TagString == AId)
+                    return row;
+            return nullptr;
+        };
+        SearchUntilListed(form, [&] { return linha(form->VertScrollBoxDados, "750"); });
+        if (!linha(form->VertScrollBoxDados, "750"))
+            return false;
+        linha(form->VertScrollBoxDados, "750")->SpeedButtonView->click();
+        waitIdle();
+        for (const auto &group : form->ListMenuGrupo())
+            if (group->Text() == QStringLiteral("Planos Vigentes"))
+                group->Click();
+        waitIdle();
+        TFrameBaseAdapterCadastro *periodo
+            = linha(form->FormPeriodoContrato->VertScrollBoxDados, "1700");
+        if (!periodo)
+            return false;
+        periodo->SpeedButtonView->click();
+        waitIdle();
+        if (!linha(form->FormPlanoPeriodoContrato->VertScrollBoxDados, "1701"))
+            return false;
+        return dirigir(form.data(), ADrive);
+    }
+
 protected:
     // What a step showed while the back end held its reads, and how the close went.
     struct TFechoNaEspera
@@ -490,7 +556,7 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormCadastroVeiculo", TLeitura::Busca },
     { "TFormCobrancaFilterReport", TLeitura::Pesquisa },
     { "TFormContratoFilterReport", TLeitura::Pesquisa },
-    { "TFormLayoutMapfre", TLeitura::Fora, "reads only as it generates the file (its own test)" },
+    { "TFormLayoutMapfre", TLeitura::Fora, kDoHospedeiro },
     { "TFormOrdemServicoFilterReport", TLeitura::Pesquisa },
     { "TFormPessoaFilterReport", TLeitura::Pesquisa },
     { "TFormReportFilterDependenteContrato", TLeitura::Pesquisa },
@@ -875,6 +941,18 @@ bool recebimentoHospedeiro(CloseWhileARecordLoadsTest &ATest,
 // The title window's settlement of instalments 1202 and 1203, as it shows their rows.
 bool baixaHospedeira(CloseWhileARecordLoadsTest &ATest,
                      const std::function<void(TFormBaseView &)> &ADrive);
+// The send-batch window, its batches listed.
+bool lotesHospedeiro(CloseWhileARecordLoadsTest &ATest,
+                     const std::function<void(TFormBaseView &)> &ADrive)
+{
+    return ATest.abrirLotes(ADrive);
+}
+// The contract window on contract 750, its stored plan 1701 listed under its period.
+bool contratoHospedeiro(CloseWhileARecordLoadsTest &ATest,
+                        const std::function<void(TFormBaseView &)> &ADrive)
+{
+    return ATest.abrirContrato(ADrive);
+}
 
 TFormViewRecebimentoContrato &telaHospedeira(TFormBaseView &AView)
 {
@@ -903,6 +981,29 @@ const TDialogoDoHospedeiro kDialogos[] = {
       [](TFormBaseView &AView) {
           dynamic_cast<TFormSubViewBaixaFinanceira &>(AView).SpeedButtonAddFormaBaixa->click();
       } },
+    { "InsurerBatchFile",
+      lotesHospedeiro,
+      [](TFormBaseView &AView) {
+          auto &lotes = dynamic_cast<TFormBaseMetodoCadastro &>(AView);
+          auto *row = dynamic_cast<TLoteEnvioSeguradoraFrameAdapter *>(
+              FirstEditableRow(lotes.VertScrollBoxDados));
+          ASSERT_NE(row, nullptr);
+          row->SpeedButtonGerarLayout->click();
+      },
+      "TFormLayoutMapfre" },
+    { "ContractPlanSignature",
+      contratoHospedeiro,
+      [](TFormBaseView &AView) {
+          TFormSubCadastroPlanoPeriodoContrato *planos
+              = dynamic_cast<TFormCadastroContrato &>(AView).FormPlanoPeriodoContrato;
+          for (TFrameBaseAdapterCadastro *row : RowsWith(planos->VertScrollBoxDados))
+              if (row->TagString == QStringLiteral("1701"))
+                  dynamic_cast<TPlanoPeriodoContratoFrameAdapter *>(row)
+                      ->SpeedButtonMenuLateral->click();
+          waitIdle();
+          chooseInMenuPrint(QStringLiteral("Visualizar/Alterar Assinatura"));
+      },
+      "TFormSubViewPlanoPeriodoContratoAssinatura" },
 };
 
 void PrintTo(const TDialogoDoHospedeiro &ACaso, std::ostream *AOut)
@@ -940,6 +1041,11 @@ TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpen
     EXPECT_TRUE(visto.Fechada) << "the close pressed while the dialog read waited";
     EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the host";
     EXPECT_FALSE(aberto) << "the dialog opened after its host closed";
+    // Each read of the step goes once.
+    std::set<std::string> lidos;
+    for (const RecordedRequest &request : demo.backend().requests())
+        EXPECT_TRUE(lidos.insert(request.method + " " + request.path).second)
+            << "read twice: " << request.path;
     expectNothingAfter(visto);
 }
 

@@ -11,6 +11,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -208,6 +209,64 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, AQuantityWiderThanTheFilesFieldIsRef
     }
 }
 
+// A batch opened reads its list row (its request's quantity) beside its record, not once the
+// record is in: with the record's reply held the row's read has gone out already; each goes once.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest, ABatchOpenedReadsItsRowBesideItsRecordOnce)
+{
+    const std::string registro = "/lote-envio-seguradora/1357";
+    const std::string linha = "/lote-envio-seguradora/pesquisa/1357";
+    search();
+    TLoteEnvioSeguradoraFrameAdapter *row = rowOf(1357);
+    ASSERT_NE(row, nullptr);
+    demo.backend().clearRequests();
+    {
+        HeldReply held(
+            demo.backend(),
+            "GET",
+            registro,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
+        row->SpeedButtonEdit->click();
+        EXPECT_TRUE(waitFor([&] { return demo.backend().count("GET", linha) > 0; }))
+            << "the row was read only once the record was in";
+    }
+    waitIdle();
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditQuantidade->text(), QStringLiteral("20"));
+    EXPECT_EQ(demo.backend().count("GET", registro), 1u);
+    EXPECT_EQ(demo.backend().count("GET", linha), 1u);
+}
+
+// A NEW batch asks the insurer for draw numbers: its type typed over (which empties the quantity)
+// and chosen again, or a quantity of 0, is refused at the save with nothing posted, instead of
+// asking for none; the batch keeps its own request, saved once a quantity is typed.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest, ANewBatchWithoutAQuantityIsRefusedAtTheSave)
+{
+    const QString refused
+        = QStringLiteral("WARNING:O campo Qtde. Núm. Sorte não possui um valor válido.");
+    for (const char *quantidade : { "", "0" }) {
+        SCOPED_TRACE(quantidade);
+        openBatch(1357);
+        chooseType(1351);
+        ASSERT_TRUE(form->EditQuantidade->text().isEmpty());
+        chooseType(1350);
+        ASSERT_EQ(form->TipoLoteEnvio(), QStringLiteral("NEW"));
+        ASSERT_TRUE(form->EditQuantidade->isEnabled());
+        form->EditQuantidade->setText(QLatin1String(quantidade));
+        const std::size_t saves = demo.backend().count("POST", "/lote-envio-seguradora/complex");
+        save();
+        EXPECT_EQ(demo.backend().count("POST", "/lote-envio-seguradora/complex"), saves);
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { refused });
+        EXPECT_TRUE(recordTabActive());
+    }
+    form->EditQuantidade->setText(QStringLiteral("30"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kGerarAgora }));
+    ASSERT_EQ(requisicoes().size(), 1);
+    EXPECT_EQ(requisicoes().at(0).toObject().value("id").toInteger(), 1361);
+    EXPECT_EQ(requisicoes().at(0).toObject().value("quantidade").toInt(), 30);
+}
+
 TEST_F(FormCadastroLoteEnvioSeguradoraTest, ClearingTheTypeEmptiesTheQuantity)
 {
     form->SpeedButtonNovo->click();
@@ -318,6 +377,27 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, FileWindowOpensFromTheListInItsModeA
                   searches + (c.Answer == kYes ? 1 : 0));
         EXPECT_FALSE(frames().isEmpty());
     }
+}
+
+// The file window reads its batch's row before it shows: a failed read is told once, the window
+// never shows, no new search is offered and the list is left as it was, its busy sign gone.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest,
+       AFileWindowWhoseBatchCannotBeReadIsToldOnceAndNeverShows)
+{
+    search();
+    TLoteEnvioSeguradoraFrameAdapter *row = rowOf(1356);
+    ASSERT_NE(row, nullptr);
+    demo.backend().on("GET",
+                      "/lote-envio-seguradora/pesquisa/1356",
+                      FakeReply::text("ERROR:Falha interna.", 500));
+    const std::size_t reads = demo.backend().count("GET", "/lote-envio-seguradora/pesquisa/1356");
+    dialogs.clearMessages();
+    row->SpeedButtonGerarLayout->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("ERROR:Falha interna.") });
+    EXPECT_EQ(demo.backend().count("GET", "/lote-envio-seguradora/pesquisa/1356"), reads + 1);
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
+    EXPECT_FALSE(frames().isEmpty());
 }
 
 bool overlayShowing()
