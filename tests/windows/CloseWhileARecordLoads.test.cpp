@@ -5,6 +5,7 @@
 #include "App.Base.Form.SubCadastro.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Adapter.Frame.Titulo.h"
+#include "App.Form.Cadastro.Pessoa.h"
 #include "App.Form.Cadastro.Titulo.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
@@ -721,13 +722,15 @@ TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesT
     EXPECT_GT(driven, 0);
 }
 
-// A window closed while its record is read, opened again at once from the menu and the same
-// record opened while the first read is still held: the new window shows that record once the
-// reads go, and the first read reaches nothing.
+// A window closed while its record is read, opened again from the menu while that read is still
+// held, and another record opened there: the new window shows its own record, and the first read,
+// let go afterwards, reaches nothing of it.
 TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwnRecord)
 {
     const QString nome = QStringLiteral("TFormCadastroPessoa");
-    // Only the reads of the record are held: the list is read as usual.
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    // Only the reads of the first record are held, until the test lets them go (the bound is a
+    // net for a test that fails before it does).
     auto registro = std::make_shared<std::string>();
     demo.backend().setFallback([this, registro](const RecordedRequest &ARequest) {
         std::optional<FakeReply> reply = demo.answer(ARequest);
@@ -744,41 +747,60 @@ TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwn
         };
         if (reply && ARequest.method == "GET" && holding->load() && !registro->empty()
             && segmento()) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             reply->waitWhile = [held = holding, until] {
                 return held->load() && std::chrono::steady_clock::now() < until;
             };
         }
         return reply;
     });
-    const auto abrir = [this, &nome, registro](QPointer<TFormBaseMetodoCadastro> &AForm) {
-        AForm = openRegistration(nome);
-        if (!AForm)
-            return QString();
-        SearchUntilEditableRow(AForm);
-        TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados);
-        if (!row)
-            return QString();
-        const QString id = row->TagString;
-        *registro = "/" + id.toStdString();
-        holding->store(true);
-        const std::size_t antes = demo.backend().requests().size();
-        row->SpeedButtonEdit->click();
-        return waitFor([this, antes] { return demo.backend().requests().size() > antes; })
-            ? id
-            : QString();
-    };
-    QPointer<TFormBaseMetodoCadastro> primeira;
-    const QString id = abrir(primeira);
-    ASSERT_FALSE(id.isEmpty());
+    const auto editaveis
+        = [](TFormBaseMetodoCadastro *AForm) { return RowsWith(AForm->VertScrollBoxDados); };
+
+    const QPointer<TFormBaseMetodoCadastro> primeira = openRegistration(nome);
+    ASSERT_TRUE(primeira);
+    // Two people of the seed.
+    const QString texto = QStringLiteral("SANTOS");
+    primeira->EditPesquisar->setText(texto);
+    primeira->SearchEditButtonPesquisar->click();
+    waitIdle();
+    ASSERT_GE(editaveis(primeira).size(), 2);
+    const QString idPrimeiro = editaveis(primeira).first()->TagString;
+    *registro = "/" + idPrimeiro.toStdString();
+    holding->store(true);
+    demo.backend().clearRequests();
+    editaveis(primeira).first()->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }));
     primeira->SpeedButtonClose->click();
     ASSERT_TRUE(waitFor([&] {
         FlushDeletes();
         return !primeira;
     }));
 
-    QPointer<TFormBaseMetodoCadastro> segunda;
-    ASSERT_EQ(abrir(segunda), id);
+    // Opened again and listed while the first read still waits on its worker: no wait for every
+    // worker's end here.
+    application.OpenForm(nullptr, nome);
+    const QPointer<TFormBaseMetodoCadastro> segunda
+        = dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(nome));
+    ASSERT_TRUE(segunda);
+    segunda->EditPesquisar->setText(texto);
+    segunda->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([&] { return segunda && editaveis(segunda).size() >= 2; }));
+    TFrameBaseAdapterCadastro *linha = nullptr;
+    for (TFrameBaseAdapterCadastro *row : editaveis(segunda))
+        if (!linha && row->TagString != idPrimeiro)
+            linha = row;
+    ASSERT_NE(linha, nullptr);
+    const QString idSegundo = linha->TagString;
+    linha->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([&] {
+        return segunda && !segunda->IsListTabActive() && segunda->EditID->text() == idSegundo
+            && !shown(*segunda);
+    }));
+    ASSERT_GT(TUtils::RunningThreadCount(), 0) << "the first read came back before the second";
+    const QString nomeSegundo = dynamic_cast<TFormCadastroPessoa &>(*segunda).EditNome->text();
+    EXPECT_FALSE(nomeSegundo.isEmpty());
+
     dialogs.clearMessages();
     demo.backend().clearRequests();
     holding->store(false);
@@ -787,7 +809,8 @@ TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwn
 
     ASSERT_TRUE(segunda);
     EXPECT_FALSE(segunda->IsListTabActive());
-    EXPECT_EQ(segunda->EditID->text(), id);
+    EXPECT_EQ(segunda->EditID->text(), idSegundo);
+    EXPECT_EQ(dynamic_cast<TFormCadastroPessoa &>(*segunda).EditNome->text(), nomeSegundo);
     EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
