@@ -337,6 +337,18 @@ QObject *rowOf(TFormBaseCadastro &AForm, std::int64_t AId)
     return nullptr;
 }
 
+// The registration window of that class, opened as its menu item opens it; null, the benchmark
+// told, when it did not open.
+TFormBaseCadastro *openWindow(benchmark::State &AState, const QString &AFormClass)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, AFormClass);
+    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(AFormClass));
+    if (!form)
+        AState.SkipWithError("the window did not open");
+    return form;
+}
+
 // Opens record AId of the window AFormClass from its list row (the list searched for ASearch),
 // each iteration until the record and every group are filled.
 void openRecord(benchmark::State &AState,
@@ -347,14 +359,9 @@ void openRecord(benchmark::State &AState,
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    const QString formClass = QString::fromLatin1(AFormClass);
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    application.OpenForm(nullptr, formClass);
-    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
-    if (!form) {
-        AState.SkipWithError("the window did not open");
+    TFormBaseCadastro *form = openWindow(AState, QString::fromLatin1(AFormClass));
+    if (!form)
         return;
-    }
     form->EditPesquisar->setText(QString::fromUtf8(ASearch));
     form->SearchEditButtonPesquisar->click();
     serveUntilIdle();
@@ -406,14 +413,9 @@ void BM_RecordRemoved(benchmark::State &AState)
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    const QString formClass = QStringLiteral("TFormCadastroBanco");
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    application.OpenForm(nullptr, formClass);
-    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
-    if (!form) {
-        AState.SkipWithError("the window did not open");
+    TFormBaseCadastro *form = openWindow(AState, QStringLiteral("TFormCadastroBanco"));
+    if (!form)
         return;
-    }
     FakeStore &store = environment().demo.store();
     const QJsonArray banks = store.rows(QStringLiteral("/banco"));
     const QString question = QStringLiteral("QUESTION:Remover registro?");
