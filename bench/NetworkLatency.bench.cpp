@@ -21,6 +21,7 @@
 // saves a new contract (holder, period and portfolio given) until it asks "Deseja mostrar opções
 // de impressão?".
 
+#include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
 #include "App.Base.Form.Cadastro.h"
 #include "App.Form.Login.h"
@@ -336,6 +337,18 @@ QObject *rowOf(TFormBaseCadastro &AForm, std::int64_t AId)
     return nullptr;
 }
 
+// The registration window of that class, opened as its menu item opens it; null, the benchmark
+// told, when it did not open.
+TFormBaseCadastro *openWindow(benchmark::State &AState, const QString &AFormClass)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    application.OpenForm(nullptr, AFormClass);
+    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(AFormClass));
+    if (!form)
+        AState.SkipWithError("the window did not open");
+    return form;
+}
+
 // Opens record AId of the window AFormClass from its list row (the list searched for ASearch),
 // each iteration until the record and every group are filled.
 void openRecord(benchmark::State &AState,
@@ -346,14 +359,9 @@ void openRecord(benchmark::State &AState,
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
     MainWindow main;
-    const QString formClass = QString::fromLatin1(AFormClass);
-    TApplicationZunta &application = TApplicationZunta::GetInstance();
-    application.OpenForm(nullptr, formClass);
-    auto *form = dynamic_cast<TFormBaseCadastro *>(application.FormOpened(formClass));
-    if (!form) {
-        AState.SkipWithError("the window did not open");
+    TFormBaseCadastro *form = openWindow(AState, QString::fromLatin1(AFormClass));
+    if (!form)
         return;
-    }
     form->EditPesquisar->setText(QString::fromUtf8(ASearch));
     form->SearchEditButtonPesquisar->click();
     serveUntilIdle();
@@ -397,6 +405,50 @@ void BM_OpenServiceOrder(benchmark::State &AState)
     openRecord(AState, "TFormCadastroOrdemServico", "", 8700);
 }
 BENCHMARK(BM_OpenServiceOrder)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A record removed from its list (bank 1050, "Sim" to the question), until the list is read
+// again; the record is stored again between iterations, out of the measure.
+void BM_RecordRemoved(benchmark::State &AState)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    TFormBaseCadastro *form = openWindow(AState, QStringLiteral("TFormCadastroBanco"));
+    if (!form)
+        return;
+    FakeStore &store = environment().demo.store();
+    const QJsonArray banks = store.rows(QStringLiteral("/banco"));
+    const QString question = QStringLiteral("QUESTION:Remover registro?");
+    environment().messages->Yes << question;
+    environment().messages->Shown.clear();
+    backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+    TStepCounter counter;
+    for (auto _ : AState) {
+        store.replace(QStringLiteral("/banco"), banks);
+        form->SearchEditButtonPesquisar->click();
+        serveUntilIdle();
+        auto *row = dynamic_cast<TFrameBaseAdapterCadastro *>(rowOf(*form, 1050));
+        if (!row) {
+            AState.SkipWithError("the record's row is not listed");
+            break;
+        }
+        counter.start();
+        row->SpeedButtonRemoveClick();
+        const bool idle = serveUntilIdle();
+        counter.stop(AState);
+        if (!idle || store.find(QStringLiteral("/banco"), 1050))
+            AState.SkipWithError("the record was not removed");
+    }
+    backend().setLatency(std::chrono::milliseconds(0));
+    environment().messages->Yes.removeAll(question);
+    store.replace(QStringLiteral("/banco"), banks);
+    QStringList shown = environment().messages->Shown;
+    shown.removeAll(question);
+    if (!shown.isEmpty())
+        AState.SkipWithError(qPrintable(QStringLiteral("shown: ") + shown.join(" | ")));
+    counter.report(AState);
+}
+BENCHMARK(BM_RecordRemoved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The window of that class opened as its menu item opens it, once the reads of its opening have
 // ended; null when it did not open.

@@ -460,15 +460,17 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
             break;
         case TRestMethod::Post:
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            // On a connection kept from an earlier call that closes without a reply, the library
-            // sends the request again by itself: a record the server stored before it fell
-            // silent would be stored twice. A POST goes on a connection of its own, sent once.
-            curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
             break;
         case TRestMethod::Delete:
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
             break;
         }
+        // On a connection kept from an earlier call that closes without a reply, the library
+        // sends the request again by itself: a record the server stored, or removed, before it
+        // fell silent would be stored twice, or its removal answered "not found". A write goes on
+        // a connection of its own, sent once; a read goes on a kept one.
+        if (hopMethod != TRestMethod::Get)
+            curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
         if (withBody) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());

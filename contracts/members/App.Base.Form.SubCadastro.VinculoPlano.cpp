@@ -139,13 +139,24 @@ void TFormBaseSubCadastroVinculoPlano::encherVinculos(
         return;
     m_escolhasIniciais.clear();
     m_trabalhoNovo = true;
+    // A row the other check-list wrote for a member or plan it left unticked, never stored,
+    // stands for no link. Over such rows alone the record's stored links are still to be read:
+    // one of them may be a stored link the contract's read left out, which the unticked row would
+    // pass for.
+    bool algumVinculo = false;
     if (TMemTable *links = vinculosContrato())
         ForEachWholeRow(*links, [&] {
-            if (APertence(*links))
-                TUtils::CopyInfoItemDataSet(*links, trabalho);
+            if (!APertence(*links))
+                return;
+            TUtils::CopyInfoItemDataSet(*links, trabalho);
+            algumVinculo = algumVinculo
+                || links->FieldByName(QStringLiteral("ID"))->AsLargeInt() > 0
+                || !links->FieldByName(QStringLiteral("IS_DESATIVADO"))->AsBoolean();
         });
-    if (trabalho.RecordCount() == 0 && AIdPrincipal > 0)
-        lerVinculosSalvos(AIdPrincipal, AFilterIdPlanoPeriodo);
+    if (algumVinculo || AIdPrincipal <= 0)
+        return;
+    trabalho.EmptyDataSet();
+    lerVinculosSalvos(AIdPrincipal, AFilterIdPlanoPeriodo);
 }
 
 void TFormBaseSubCadastroVinculoPlano::mostrarVinculos(

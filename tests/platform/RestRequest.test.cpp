@@ -125,23 +125,32 @@ TEST_F(RestRequestTest, RefusedConnectionIsATransportErrorButNoTimeOut)
 }
 
 // A connection closed without a reply after the request was read: on a connection kept from an
-// earlier call the POST was sent a second time by the client library, and the server stored it
-// twice. It is sent once, and the failure tells that it had gone out.
-TEST_F(RestRequestTest, APostWhoseConnectionClosesWithoutReplyIsSentOnceAndToldAsSent)
+// earlier call the write was sent a second time by the client library, and the server acted on it
+// twice (a record stored twice, a removal answered "not found" after it was done). It is sent
+// once, and the failure tells that it had gone out.
+TEST_F(RestRequestTest, AWriteWhoseConnectionClosesWithoutReplyIsSentOnceAndToldAsSent)
 {
     backend.on("GET", "/api/uf", FakeReply::json("{}"));
     FakeReply dropped;
     dropped.dropConnection = true;
-    backend.on("POST", "/api/uf", dropped);
-    request.SetResource(QStringLiteral("uf")).SetTimeout(5000);
-    ASSERT_EQ(request.Get()->StatusCode, 200);
-    try {
-        request.Post();
-        ADD_FAILURE() << "no transport error";
-    } catch (const ENetHTTPClientException &e) {
-        EXPECT_TRUE(e.RequestSent());
+    for (const TRestMethod method : { TRestMethod::Post, TRestMethod::Delete }) {
+        const std::string name = method == TRestMethod::Post ? "POST" : "DELETE";
+        SCOPED_TRACE(name);
+        backend.on(name, "/api/uf", dropped);
+        backend.clearRequests();
+        request.SetResource(QStringLiteral("uf")).SetTimeout(5000);
+        // The connection the write would go on is kept from this read.
+        ASSERT_EQ(request.Get()->StatusCode, 200);
+        request.AddBody(QStringLiteral(R"({"id":7})"));
+        try {
+            request.Execute(method);
+            ADD_FAILURE() << "no transport error";
+        } catch (const ENetHTTPClientException &e) {
+            EXPECT_TRUE(e.RequestSent());
+        }
+        EXPECT_EQ(backend.count(name, "/api/uf"), 1u);
+        request.ClearBody();
     }
-    EXPECT_EQ(backend.count("POST", "/api/uf"), 1u);
 }
 
 TEST_F(RestRequestTest, BasicAuthAndLongTimeOutsAreApplied)

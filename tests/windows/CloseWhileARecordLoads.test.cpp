@@ -9,6 +9,9 @@
 #include "App.Adapter.Frame.PlanoPeriodoContrato.h"
 #include "App.Adapter.Frame.Titulo.h"
 #include "App.Form.Cadastro.Contrato.h"
+#include "App.Form.Cadastro.Pessoa.h"
+#include "App.Form.Cadastro.Plano.h"
+#include "App.Form.Cadastro.Servico.h"
 #include "App.Form.Cadastro.Titulo.h"
 #include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
@@ -32,6 +35,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -787,13 +792,15 @@ TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesT
     EXPECT_GT(driven, 0);
 }
 
-// A window closed while its record is read, opened again at once from the menu and the same
-// record opened while the first read is still held: the new window shows that record once the
-// reads go, and the first read reaches nothing.
+// A window closed while its record is read, opened again from the menu while that read is still
+// held, and another record opened there: the new window shows its own record, and the first read,
+// let go afterwards, reaches nothing of it.
 TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwnRecord)
 {
     const QString nome = QStringLiteral("TFormCadastroPessoa");
-    // Only the reads of the record are held: the list is read as usual.
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    // Only the reads of the first record are held, until the test lets them go (the bound is a
+    // net for a test that fails before it does).
     auto registro = std::make_shared<std::string>();
     demo.backend().setFallback([this, registro](const RecordedRequest &ARequest) {
         std::optional<FakeReply> reply = demo.answer(ARequest);
@@ -810,41 +817,60 @@ TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwn
         };
         if (reply && ARequest.method == "GET" && holding->load() && !registro->empty()
             && segmento()) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             reply->waitWhile = [held = holding, until] {
                 return held->load() && std::chrono::steady_clock::now() < until;
             };
         }
         return reply;
     });
-    const auto abrir = [this, &nome, registro](QPointer<TFormBaseMetodoCadastro> &AForm) {
-        AForm = openRegistration(nome);
-        if (!AForm)
-            return QString();
-        SearchUntilEditableRow(AForm);
-        TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados);
-        if (!row)
-            return QString();
-        const QString id = row->TagString;
-        *registro = "/" + id.toStdString();
-        holding->store(true);
-        const std::size_t antes = demo.backend().requests().size();
-        row->SpeedButtonEdit->click();
-        return waitFor([this, antes] { return demo.backend().requests().size() > antes; })
-            ? id
-            : QString();
-    };
-    QPointer<TFormBaseMetodoCadastro> primeira;
-    const QString id = abrir(primeira);
-    ASSERT_FALSE(id.isEmpty());
+    const auto editaveis
+        = [](TFormBaseMetodoCadastro *AForm) { return RowsWith(AForm->VertScrollBoxDados); };
+
+    const QPointer<TFormBaseMetodoCadastro> primeira = openRegistration(nome);
+    ASSERT_TRUE(primeira);
+    // Two people of the seed.
+    const QString texto = QStringLiteral("SANTOS");
+    primeira->EditPesquisar->setText(texto);
+    primeira->SearchEditButtonPesquisar->click();
+    waitIdle();
+    ASSERT_GE(editaveis(primeira).size(), 2);
+    const QString idPrimeiro = editaveis(primeira).first()->TagString;
+    *registro = "/" + idPrimeiro.toStdString();
+    holding->store(true);
+    demo.backend().clearRequests();
+    editaveis(primeira).first()->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }));
     primeira->SpeedButtonClose->click();
     ASSERT_TRUE(waitFor([&] {
         FlushDeletes();
         return !primeira;
     }));
 
-    QPointer<TFormBaseMetodoCadastro> segunda;
-    ASSERT_EQ(abrir(segunda), id);
+    // Opened again and listed while the first read still waits on its worker: no wait for every
+    // worker's end here.
+    application.OpenForm(nullptr, nome);
+    const QPointer<TFormBaseMetodoCadastro> segunda
+        = dynamic_cast<TFormBaseMetodoCadastro *>(application.FormOpened(nome));
+    ASSERT_TRUE(segunda);
+    segunda->EditPesquisar->setText(texto);
+    segunda->SearchEditButtonPesquisar->click();
+    ASSERT_TRUE(waitFor([&] { return segunda && editaveis(segunda).size() >= 2; }));
+    TFrameBaseAdapterCadastro *linha = nullptr;
+    for (TFrameBaseAdapterCadastro *row : editaveis(segunda))
+        if (!linha && row->TagString != idPrimeiro)
+            linha = row;
+    ASSERT_NE(linha, nullptr);
+    const QString idSegundo = linha->TagString;
+    linha->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([&] {
+        return segunda && !segunda->IsListTabActive() && segunda->EditID->text() == idSegundo
+            && !shown(*segunda);
+    }));
+    ASSERT_GT(TUtils::RunningThreadCount(), 0) << "the first read came back before the second";
+    const QString nomeSegundo = dynamic_cast<TFormCadastroPessoa &>(*segunda).EditNome->text();
+    EXPECT_FALSE(nomeSegundo.isEmpty());
+
     dialogs.clearMessages();
     demo.backend().clearRequests();
     holding->store(false);
@@ -853,7 +879,8 @@ TEST_F(CloseWhileARecordLoadsTest, AWindowOpenedAgainAfterAClosedLoadShowsItsOwn
 
     ASSERT_TRUE(segunda);
     EXPECT_FALSE(segunda->IsListTabActive());
-    EXPECT_EQ(segunda->EditID->text(), id);
+    EXPECT_EQ(segunda->EditID->text(), idSegundo);
+    EXPECT_EQ(dynamic_cast<TFormCadastroPessoa &>(*segunda).EditNome->text(), nomeSegundo);
     EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
@@ -1067,5 +1094,186 @@ bool baixaHospedeira(CloseWhileARecordLoadsTest &ATest,
 {
     return ATest.abrirBaixa(ADrive);
 }
+
+// A stored record the clerk changed, a child's "Novo" waiting on the back end for its defaults,
+// and the window's close pressed meanwhile: the close asks its save question, and the answer
+// is taken once the step has ended.
+struct TSalvarNaEspera
+{
+    const char *Nome;
+    const char *Janela;
+    // The back end's resource of the window's records.
+    const char *Recurso;
+    const char *Filho;
+    // The record's description.
+    TEdit *(*Descricao)(TFormBaseMetodoCadastro &);
+    int Resposta;
+    // The record's required description emptied: the save is refused.
+    bool Recusado = false;
+};
+
+template<typename TJanela>
+TEdit *DescricaoDe(TFormBaseMetodoCadastro &AForm)
+{
+    return dynamic_cast<TJanela &>(AForm).EditDescricao;
+}
+
+const TSalvarNaEspera kSalvarNaEspera[] = {
+    { "PlanSaved",
+      "TFormCadastroPlano",
+      "/plano",
+      "TFormSubCadastroDependentePlano",
+      DescricaoDe<TFormCadastroPlano>,
+      kYes },
+    { "PlanNotSaved",
+      "TFormCadastroPlano",
+      "/plano",
+      "TFormSubCadastroDependentePlano",
+      DescricaoDe<TFormCadastroPlano>,
+      kNo },
+    { "ServiceSaved",
+      "TFormCadastroServico",
+      "/servico",
+      "TFormSubCadastroItemKitServico",
+      DescricaoDe<TFormCadastroServico>,
+      kYes },
+    { "ServiceRefused",
+      "TFormCadastroServico",
+      "/servico",
+      "TFormSubCadastroItemKitServico",
+      DescricaoDe<TFormCadastroServico>,
+      kYes,
+      true },
+};
+
+void PrintTo(const TSalvarNaEspera &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class SaveAnsweredDuringAWaitTest : public CloseWhileARecordLoadsTest,
+                                    public ::testing::WithParamInterface<TSalvarNaEspera>
+{
+};
+
+// "Sim": the record goes once, with what the clerk typed and what the stored record held that no
+// control carries, and the window closes; "Não": nothing goes and the window closes; a refused
+// save: nothing goes, the window stays with the clerk's values.
+TEST_P(SaveAnsweredDuringAWaitTest, TheAnswerIsTakenOnceTheStepHasEnded)
+{
+    const TSalvarNaEspera &caso = GetParam();
+    const QString nome = QLatin1String(caso.Janela);
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    const QPointer<TFormBaseMetodoCadastro> form = openRegistration(nome);
+    ASSERT_TRUE(form);
+    SearchUntilEditableRow(form);
+    TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
+    ASSERT_NE(row, nullptr);
+    const qint64 id = row->TagString.toLongLong();
+    const std::optional<QJsonObject> guardado = demo.store().find(QLatin1String(caso.Recurso), id);
+    ASSERT_TRUE(guardado);
+    row->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(form->IsListTabActive());
+
+    TEdit *descricao = caso.Descricao(*form);
+    ASSERT_TRUE(IsClickable(descricao));
+    const QString digitado = caso.Recusado ? QString() : QStringLiteral("DESCRICAO REVISTA");
+    descricao->setFocus();
+    descricao->selectAll();
+    if (caso.Recusado)
+        pressKey(descricao, Qt::Key_Backspace);
+    else
+        typeText(descricao, digitado);
+    ASSERT_EQ(descricao->text(), digitado);
+
+    // The child's list shown, as its group shows it, and its "Novo" pressed.
+    QPointer<TFormBaseMetodoCadastro> filho;
+    for (const auto &group : form->ListMenuGrupo()) {
+        group->Click();
+        waitIdle();
+        for (const QPointer<TFormBaseMetodoCadastro> &child : form->ListSubCadastros())
+            if (child && child->ClassName() == QLatin1String(caso.Filho)
+                && IsClickable(child->SpeedButtonNovo))
+                filho = child;
+        if (filho)
+            break;
+    }
+    ASSERT_TRUE(filho) << "the child's list was not shown";
+    dialogs.answerAllQuestions(caso.Resposta);
+    const auto perguntado = [this] {
+        return dialogs.messageTexts().contains(
+            QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"));
+    };
+    const TFechoNaEspera visto = closeDuringTheWait([&] { filho->SpeedButtonNovo->click(); },
+                                                    form.data(),
+                                                    [&] { return perguntado() || !form; });
+    ASSERT_TRUE(visto.Lida) << "the child's new row read nothing";
+    EXPECT_TRUE(visto.Ocupada) << "no busy sign while the defaults were read";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
+    EXPECT_TRUE(perguntado()) << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    FlushDeletes();
+
+    // Nothing was written while the step waited: the requests up to the reads let go.
+    const std::vector<RecordedRequest> pedidos = demo.backend().requests();
+    QList<RecordedRequest> escritas;
+    for (std::size_t at = 0; at < pedidos.size(); ++at) {
+        if (!IsWrite(pedidos[at]))
+            continue;
+        EXPECT_GE(at, visto.Pedidos) << "written during the wait: " << pedidos[at].path;
+        escritas << pedidos[at];
+    }
+    if (caso.Resposta == kNo) {
+        EXPECT_TRUE(escritas.isEmpty());
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !form && !application.FormOpened(nome);
+        })) << "the window stayed open";
+        return;
+    }
+    // The save, or its refusal, leaves the window open on the record.
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->IsListTabActive());
+    EXPECT_EQ(form->EditID->text(), QString::number(id));
+    EXPECT_EQ(descricao->text(), digitado);
+    if (caso.Recusado) {
+        EXPECT_TRUE(escritas.isEmpty());
+        EXPECT_EQ(dialogs.messageTexts().value(1).startsWith(QLatin1String("WARNING:")), true)
+            << dialogs.messageTexts().join(u'|').toStdString();
+        dialogs.clearMessages();
+        closeRegistration(form);
+        return;
+    }
+    // Once, with what the clerk typed and every other member of the record as it is stored.
+    ASSERT_EQ(escritas.size(), 1) << "the record was not sent once";
+    const QJsonObject enviado
+        = QJsonDocument::fromJson(QByteArray::fromStdString(escritas.first().body)).object();
+    EXPECT_EQ(enviado.value(QStringLiteral("descricao")).toString(), digitado);
+    int comparados = 0;
+    for (auto member = guardado->begin(); member != guardado->end(); ++member)
+        if (member.key() != QLatin1String("descricao") && enviado.contains(member.key())) {
+            ++comparados;
+            EXPECT_EQ(enviado.value(member.key()).toVariant(), member.value().toVariant())
+                << member.key().toStdString();
+        }
+    EXPECT_GE(comparados, 5) << escritas.first().body;
+    // Saved, it closes with the next press and asks nothing.
+    dialogs.clearMessages();
+    clickAt(form->SpeedButtonClose, form->SpeedButtonClose->rect().center());
+    EXPECT_TRUE(waitFor([&] {
+        FlushDeletes();
+        return !form && !application.FormOpened(nome);
+    }));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Respostas,
+                         SaveAnsweredDuringAWaitTest,
+                         ::testing::ValuesIn(kSalvarNaEspera),
+                         [](const ::testing::TestParamInfo<TSalvarNaEspera> &AInfo) {
+                             return AInfo.param.Nome;
+                         });
 
 } // namespace

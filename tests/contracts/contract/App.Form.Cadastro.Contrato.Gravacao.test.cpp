@@ -724,6 +724,18 @@ protected:
                 return row;
         return nullptr;
     }
+    // The check-list's rows as "person or plan of a period:link id:ticked", sorted.
+    static QStringList linhasMarcadas(const TCheckListAberta &ALista, bool APorPessoa)
+    {
+        QStringList list;
+        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
+            list << QStringLiteral("%1:%2:%3")
+                        .arg(APorPessoa ? row->IdPessoa : row->IdPlanoPeriodoContrato)
+                        .arg(row->Tag)
+                        .arg(row->CheckBoxIsAtivo->isChecked());
+        list.sort();
+        return list;
+    }
     // Member 1101 or plan 1660 opened, its check-list's group shown.
     TCheckListAberta abrirCheckList(TCheckList ALista)
     {
@@ -2606,16 +2618,7 @@ TEST_F(FormCadastroContrato750Test, AfterAMembersCheckListWroteItsLinksAPlansSho
     leituraDosVinculosSem({ 1671, 1672 });
     abrirComVinculos();
     ASSERT_EQ(form->PlanoDependentePresenter()->DataSetInfo().RecordCount(), 2);
-    const auto linhas = [](const TCheckListAberta &ALista, bool APorPessoa) {
-        QStringList list;
-        for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(ALista.Box))
-            list << QStringLiteral("%1:%2:%3")
-                        .arg(APorPessoa ? row->IdPessoa : row->IdPlanoPeriodoContrato)
-                        .arg(row->Tag)
-                        .arg(row->CheckBoxIsAtivo->isChecked());
-        list.sort();
-        return list;
-    };
+    const auto linhas = linhasMarcadas;
 
     const TCheckListAberta membro = abrirCheckList(TCheckList::PlanosDoMembro);
     ASSERT_TRUE(membro.Sub);
@@ -2632,6 +2635,30 @@ TEST_F(FormCadastroContrato750Test, AfterAMembersCheckListWroteItsLinksAPlansSho
     EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"),
               (QList<qint64> { 0, 1670, 1671, 1672, 1673 }));
     EXPECT_EQ(planosDaPessoa(body, 5), QList<qint64> { 1660 }) << "the one new link";
+}
+
+// The other way round: plan 1660's check-list saved untouched writes its unticked rows into the
+// contract's links (member 1101, whose stored link the contract's read left out, and person 5,
+// never linked). Member 1101's check-list, finding only such a row of its own, still reads its
+// stored links, shows them as they are and, all ticked, sends them under their ids: no link goes
+// a second time as new.
+TEST_F(FormCadastroContrato750Test, AfterAPlansCheckListSavedAMembersShowsItsStoredLinks)
+{
+    leituraDosVinculosSem({ 1671, 1672 });
+    abrirComVinculos();
+    const TCheckListAberta plano = abrirCheckList(TCheckList::MembrosDoPlano);
+    ASSERT_TRUE(plano.Sub);
+    plano.Sub->SpeedButtonSalvar->click();
+    waitIdle();
+
+    const TCheckListAberta membro = abrirCheckList(TCheckList::PlanosDoMembro);
+    ASSERT_TRUE(membro.Sub);
+    EXPECT_EQ(linhasMarcadas(membro, false), (QStringList { "1660:1671:1", "1661:1672:1" }));
+    membro.Marcar->click();
+    salvarTudo(membro.Salvos);
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(ids(body.value("planoDependenteContratos"), "id"),
+              (QList<qint64> { 1670, 1671, 1672, 1673 }));
 }
 
 // The payment API's subscription code and card token go back as they were read when the clerk

@@ -530,6 +530,62 @@ TEST_F(FrameListLongTest, RowWalkGetsEveryRowAndLeavesTheCursorAlone)
     EXPECT_EQ(scroll->content()->layout()->minimumSize().height(), 0);
 }
 
+// A child list longer than its window, its parent's rows among other parents' rows: the rows put
+// off are the parent's own, each once and in its place, whether built as they come into sight or
+// all at once.
+TEST_F(FrameListTest, ALongChildListPutsOffItsParentsRowsOnlyAndEachOnce)
+{
+    constexpr int total = 60;
+    presenter->DataSetInfo().SetActive(true);
+    // The parent's rows 1, 4, 7 …, each followed by a row of two other parents.
+    for (int id = 1; id <= 3 * total; ++id)
+        addChild(id, id % 3 == 1 ? 7 : 8 + id % 3);
+    presenter->IdRegistroFK = 7;
+    list.SetIsFillIds(true);
+    int rowsBuilt = 0;
+    list.SetProcFillFrameItem([&](TMemTable &, TFrameBaseAdapter *&frame) {
+        ++rowsBuilt;
+        frame = new TFrameBaseAdapterCadastro(scroll);
+    });
+    const auto builtTags = [this] {
+        QStringList tags;
+        for (const TFrameBaseAdapter *frame : scroll->content()->findChildren<TFrameBaseAdapter *>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            tags << frame->TagString;
+        return tags;
+    };
+    const auto tagOfRow = [](int row) { return QString::number(3 * row + 1); };
+    window.show();
+    list.fillDadosSubCadastro(false, false, nullptr, {}, 0, {});
+    ASSERT_GT(rowsBuilt, 0);
+    ASSERT_LT(rowsBuilt, total) << "no row was put off";
+    ASSERT_TRUE(waitFor([this] { return scroll->content()->height() == total * 67; }));
+
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(waitFor([&] {
+        Realign(scroll->content());
+        return builtTags().contains(tagOfRow(total - 1));
+    }));
+    EXPECT_EQ(scroll->content()->height(), total * 67);
+
+    // Every row at once: the parent's rows in their order and places, none twice, none lost.
+    QList<TFrameBaseAdapter *> frames = rows();
+    Realign(scroll->content());
+    std::sort(
+        frames.begin(), frames.end(), [](const auto *a, const auto *b) { return a->y() < b->y(); });
+    ASSERT_EQ(frames.size(), total);
+    QSet<std::int64_t> registros;
+    for (int row = 0; row < total; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(frames[row]->TagString, tagOfRow(row));
+        EXPECT_EQ(frames[row]->y(), 2 + row * 67);
+        registros << frames[row]->IdRegistro();
+    }
+    EXPECT_EQ(registros.size(), total);
+    EXPECT_EQ(presenter->DataSetInfo().Filter(), QStringLiteral("ID_REGISTRO_FK = 7"));
+}
+
 // Rows take the mode of the nearest marked container around the list's scroll box as it is when
 // they are built: at once, again, and as they come into sight.
 TEST_F(FrameListLongTest, RowsTakeTheModeOfTheNearestMarkAsTheyAreBuilt)
