@@ -412,9 +412,10 @@ protected:
         // The requests the back end had got when the reads were let go.
         std::size_t Pedidos = 0;
     };
-    // Runs AStep with every read held; once a read came and the busy sign's delay passed, the
-    // clerk types a digit into the first open edit of AWindow and presses its close, and the
-    // reads are let go as soon as AClosed holds (or a few seconds later, the close held back).
+    // Runs AStep with every read held; once a read came and the busy sign shows (or its delay has
+    // passed well over, a sign that never showed), the clerk types a digit into the first open
+    // edit of AWindow and presses its close, and the reads are let go as soon as AClosed holds (or
+    // a few seconds later, the close held back).
     TFechoNaEspera closeDuringTheWait(const std::function<void()> &AStep,
                                       const QPointer<TFormBaseView> &AWindow,
                                       const std::function<bool()> &AClosed)
@@ -438,7 +439,9 @@ protected:
                 relogio.start();
             }
             if (!pressed) {
-                if (relogio.elapsed() < TFormBase::BusySignDelayMs + 200)
+                // As soon as the sign shows: waiting out its delay and more left the step idle.
+                if (!(AWindow && shown(*AWindow))
+                    && relogio.elapsed() < TFormBase::BusySignDelayMs + 200)
                     return;
                 pressed = true;
                 relogio.restart();
