@@ -834,7 +834,7 @@ TEST_F(RestRequestTest, CallsOfEveryRequestObjectAndThreadReuseOneConnection)
 {
     backend.on("GET", "/api/uf", FakeReply::json("{}"));
     backend.on("POST", "/report/uf", FakeReply::json("{}"));
-    const auto call = [this](const QString &ABase, TRestMethod AMethod) {
+    const auto call = [](const QString &ABase, TRestMethod AMethod) {
         TRestRequest other;
         other.SetBaseURL(ABase).SetResource(QStringLiteral("uf"));
         return other.Execute(AMethod)->StatusCode;

@@ -22,6 +22,14 @@
 
 namespace {
 
+// A page of markup as a gateway or a server error page sends it.
+FakeReply htmlPage(std::string ABody, int AStatus)
+{
+    FakeReply reply = FakeReply::text(std::move(ABody), AStatus);
+    reply.contentType = "text/html;charset=UTF-8";
+    return reply;
+}
+
 const QString kProblema = QStringLiteral(
     "ERROR:Houve um problema e não foi possível retornar a requisição solicitada.");
 
@@ -220,7 +228,7 @@ const ContratoActionCase contratoActionCases[] = {
       atualizarOrdem,
       "POST",
       "/contrato/atualizar-ordem-cobranca",
-      FakeReply { 500, "<html><body>Internal Server Error</body></html>", "text/html", {} },
+      htmlPage("<html><body>Internal Server Error</body></html>", 500),
       30000,
       "false",
       { "ERROR:Resposta inválida do servidor (status 500)." },
