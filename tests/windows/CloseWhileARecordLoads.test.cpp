@@ -673,6 +673,7 @@ struct TAberturaDoContrato
 };
 const TAberturaDoContrato kAberturasDoContrato[] = {
     { "Histórico de Recebimento", "TFormSubViewHistoricoRecebimento" },
+    { "Proposta de Adesão", "TFormReportFilterDependenteContrato" },
 };
 
 // A clerk's click on the window's close button, as the window system hands it over: posted to the
@@ -733,7 +734,7 @@ TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesT
         EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
     }
     // The same for the windows the contract's side menu hosts over the contract list, opened
-    // with the stand-in's contract 750.
+    // with the stand-in's contract 750 (two plans: the members' print reads only their list).
     for (const TAberturaDoContrato &abertura : kAberturasDoContrato) {
         SCOPED_TRACE(abertura.Nome);
         ++driven;
