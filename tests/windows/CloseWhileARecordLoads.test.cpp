@@ -945,10 +945,8 @@ const TDialogoDoHospedeiro kDialogos[] = {
           typeText(row->EditValorDesconto, QStringLiteral("10"));
           row->SpeedButtonGravar->click();
       } },
-    { "ReceiptScreenHistory",
-      recebimentoHospedeiro,
-      [](TFormBaseView &AView) { telaHospedeira(AView).RectangleHistoricoRecebimento->click(); },
-      "TFormSubViewHistoricoRecebimento" },
+    // The receipt screen's history reads nothing before it shows: it reads as it opens, the same
+    // window and step the contract's side menu opens in the opening drive.
     { "TitleSettlementPaymentLine",
       baixaHospedeira,
       [](TFormBaseView &AView) {
