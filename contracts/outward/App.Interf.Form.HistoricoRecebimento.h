@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // The receipt history of a contract (class TFormSubViewHistoricoRecebimento, a TFormBaseView).
-// The contract window creates it by class name, names the contract and its holder, lets it read
-// its rows and then hosts it in a TFormContainer; the caller frees it once it is closed.
+// The contract window creates it by class name, names the contract and its holder, starts it and
+// then hosts it in a TFormContainer; the caller frees it once it is closed.
 class IFormSubViewHistoricoRecebimento
 {
 public:
@@ -15,7 +15,8 @@ public:
     virtual void SetIdContrato(std::int64_t AIdContrato) = 0;
     // The holder text shown above the rows ("number - holder name").
     virtual void SetNomeTitular(const QString &ANomeTitular) = 0;
-    // Reads the rows before the caller shows the view. Failures raise.
+    // Names the first page as what the view reads once it shows (under its busy sign, its close
+    // taken); a read that fails or finds nothing is told and the view closes.
     virtual void Execute() = 0;
 };
 

@@ -228,33 +228,36 @@ void TFormBaseSubViewHistoricoRecebimento::changeHistoricoRecebimento()
     FFrameList.ClearList();
     setIdPresenter();
     FPresenter->Paginate.Page = 1;
-    carregarPagina();
+    FPresenter->Paginate.Limit = kHistoricoLimitePagina;
+    // Read once the window shows, under its busy sign and with its close taken; the read holds
+    // the presenter, never the window.
+    const std::shared_ptr<TBasePresenter> presenter = FPresenter;
+    ReadOnOpening(
+        { .Read = [presenter] { presenter->findByFilterToDataSet(); },
+          .Apply = [this](std::exception_ptr AFailure) { mostrarPrimeiraPagina(AFailure); } });
 }
 
-void TFormBaseSubViewHistoricoRecebimento::carregarPagina()
+void TFormBaseSubViewHistoricoRecebimento::mostrarPrimeiraPagina(std::exception_ptr AFailure)
 {
-    TBasePresenter &presenter = *FPresenter;
-    presenter.Paginate.Limit = kHistoricoLimitePagina;
-    AniIndicatorLoading->setEnabled(true);
-    AniIndicatorLoading->setVisible(true);
-    AniIndicatorLoading->raise();
-    const auto esconder = qScopeGuard([this] {
-        AniIndicatorLoading->setEnabled(false);
-        AniIndicatorLoading->setVisible(false);
-    });
-    TBasePresenter::runOffMainThread([&presenter] { presenter.findByFilterToDataSet(); });
-    TMemTable &table = presenter.DataSetInfo();
-    table.SetFiltered(false);
-    presenter.Paginate.CountList = table.Active() ? table.RecordCount() : 0;
-    if (presenter.Paginate.CountList == 0) {
-        FFrameList.ClearList();
+    try {
+        if (AFailure)
+            std::rethrow_exception(AFailure);
+        TBasePresenter &presenter = *FPresenter;
+        TMemTable &table = presenter.DataSetInfo();
+        table.SetFiltered(false);
+        presenter.Paginate.CountList = table.Active() ? table.RecordCount() : 0;
+        if (presenter.Paginate.CountList == 0)
+            TAppUtils::UtilsException(kHistoricoNaoLocalizadas);
+        afterFillHistorico();
         fillPaginacao();
-        showTotais(false);
-        TAppUtils::UtilsException(kHistoricoNaoLocalizadas);
+        VertScrollBoxDados->scrollToTop();
+        return;
+    } catch (...) {
+        TDravikHandleException::Handle(std::current_exception());
     }
-    afterFillHistorico();
-    fillPaginacao();
-    VertScrollBoxDados->scrollToTop();
+    // A history that could not be read, or holds nothing, leaves nothing on screen: the window
+    // goes once it has said why.
+    ExecuteProcCloseForm();
 }
 
 void TFormBaseSubViewHistoricoRecebimento::afterFillHistorico()

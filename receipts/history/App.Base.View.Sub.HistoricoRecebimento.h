@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,10 @@ class TSpeedButton;
 class TVertScrollBox;
 
 // What both receipt histories share: the holder line, the text search over the page loaded, the
-// totals strip, the rows and the paging strip. The first page is read by Execute, off the main
-// thread, before the caller shows the window, so a failed read raises there and nothing is shown.
-// The other pages are read on the list's worker while the window takes input: the paging buttons
+// totals strip, the rows and the paging strip. The first page is read on a worker once the window
+// shows (Execute names it), under the window's busy sign and with its close taken; a failed read,
+// or a history that holds nothing, is told and the window closes with nothing shown. The other
+// pages are read on the list's worker while the window takes input: the paging buttons
 // and the search line are off until the page is shown, so a click given meanwhile turns no page,
 // and a page that cannot be read leaves the page shown. The search and the filters work on the
 // page loaded and send nothing. Descendants give the presenter, the row, the totals and the
@@ -69,8 +71,8 @@ protected:
 
     void FormCreate() override;
 
-    // The first page of the history named by the descendant's setter; raises when it cannot be
-    // read or holds nothing.
+    // The first page of the history named by the descendant's setter, read once the window
+    // shows; from Execute, before the caller shows the window.
     void changeHistoricoRecebimento();
     void setNomeTitular(const QString &ANomeTitular);
 
@@ -102,7 +104,8 @@ protected:
 
 private:
     void clearHistoricoRecebimento();
-    void carregarPagina();
+    // The first page read (AFailure: why it could not be) into the rows and totals.
+    void mostrarPrimeiraPagina(std::exception_ptr AFailure);
     // Reads the presenter's page on the list's worker; APaginaMostrada comes back when it cannot
     // be read. AAvisarVazia: an empty page is told.
     void lerPagina(int APaginaMostrada, bool AAvisarVazia);

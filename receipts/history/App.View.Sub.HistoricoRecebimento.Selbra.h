@@ -26,8 +26,8 @@ public:
 
     void SetIdCliente(std::int64_t AIdCliente) override;
     void SetNomeTitular(const QString &ANomeTitular) override;
-    // Reads the first page and shows its rows; raises "WARNING:Informações não localizadas."
-    // when the client has none, or the failure of the read.
+    // The first page, read once the view shows; "WARNING:Informações não localizadas." when the
+    // client has none, or the failure of the read, told and the view closed.
     void Execute() override;
 
     THistoricoRecebimentoSelbraPresenter &Presenter() const;

@@ -43,8 +43,8 @@ public:
 
     void SetIdContrato(std::int64_t AIdContrato) override;
     void SetNomeTitular(const QString &ANomeTitular) override;
-    // Reads the first page and shows its rows; raises "WARNING:Informações não localizadas."
-    // when the contract has none, or the failure of the read.
+    // The first page, read once the view shows; "WARNING:Informações não localizadas." when the
+    // contract has none, or the failure of the read, told and the view closed.
     void Execute() override;
 
     THistoricoRecebimentoPresenter &Presenter() const;

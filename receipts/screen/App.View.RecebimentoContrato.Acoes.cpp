@@ -623,11 +623,8 @@ void TFormViewRecebimentoContrato::RectangleHistoricoRecebimentoClick()
         QStringLiteral("TFormSubViewHistoricoRecebimento"));
     historico->SetIdContrato(*contrato);
     historico->SetNomeTitular(nomeTitular());
-    {
-        // The history's first page is read before it shows.
-        const TBusySign busy(*this);
-        historico->Execute();
-    }
+    // Its first page is read once it shows, under its own busy sign.
+    historico->Execute();
     historico.ShowModal();
 }
 

@@ -210,24 +210,33 @@ TFormReportFilterDependenteContrato::SetIdContrato(std::int64_t AIdContrato)
 
 void TFormReportFilterDependenteContrato::preselecionarPlano()
 {
-    TItemControl *plano = ItemPlano();
-    if (!plano)
+    if (!ItemPlano())
         return;
-    std::optional<TObjectList<TPlanoDto>> planos;
-    try {
-        const QString contrato = QString::number(FIdContrato);
-        TBasePresenter::runOffMainThread([&planos, &contrato] {
-            TPlanoService service;
-            planos = service.findByFilter<TPlanoDto>(QString(), contrato, 1, 100);
-        });
-    } catch (...) {
-        // Only a proposal: a read that failed is told, and the clerk chooses the plan.
-        plano->Clear();
-        TDravikHandleException::Handle(std::current_exception());
-        return;
-    }
-    if (planos && planos->size() == 1)
-        plano->SetValueControl(QString::number((*planos)[0]->Id));
+    // The contract's plans are read once the window shows, under its busy sign and with its
+    // close taken; the read holds nothing of the window.
+    auto planos = std::make_shared<std::optional<TObjectList<TPlanoDto>>>();
+    TOpeningStep leitura;
+    leitura.Read = [planos, contrato = QString::number(FIdContrato)] {
+        TPlanoService service;
+        *planos = service.findByFilter<TPlanoDto>(QString(), contrato, 1, 100);
+    };
+    leitura.Apply = [this, planos](std::exception_ptr AFailure) {
+        TItemControl *plano = ItemPlano();
+        if (!plano)
+            return;
+        if (AFailure) {
+            // Only a proposal: a read that failed is told, and the clerk chooses the plan.
+            plano->Clear();
+            std::rethrow_exception(AFailure);
+        }
+        if (!*planos || (*planos)->size() != 1)
+            return;
+        // The lookup reads the one plan by its id: a wait under the busy sign, whose close is
+        // taken and ends the step.
+        const TBusySign busy(*this);
+        plano->SetValueControl(QString::number((**planos)[0]->Id));
+    };
+    ReadOnOpening(std::move(leitura));
 }
 
 void TFormReportFilterDependenteContrato::planoPesquisado(std::int64_t AIdPlano)

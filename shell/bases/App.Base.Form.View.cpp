@@ -77,7 +77,14 @@ TFormBaseView::TFormBaseView(const QString &AClassName, QWidget *AParent)
     SpeedButtonClose->setStyleLookup(QStringLiteral("stoptoolbutton"));
     SpeedButtonClose->setImages(&TDataModuleImageList::Instance().ImageListPrincipal);
     SpeedButtonClose->setImageIndex(0);
-    SpeedButtonClose->OnClick = [this](QObject *) { ExecuteProcCloseForm(); };
+    SpeedButtonClose->OnClick = [this](QObject *) {
+        const QPointer<TFormBaseView> self(this);
+        ExecuteProcCloseForm();
+        // A host closes a window it hosts without the window's CloseForm: the opening's reads
+        // reach nothing from here either.
+        if (self && !(LayoutBackground && LayoutBackground->isVisible()))
+            dropOpening();
+    };
 
     LayoutControlsForm = new TLayout(LayoutBackground, QStringLiteral("LayoutControlsForm"));
     LayoutControlsForm->setAlign(TAlignLayout::Client);
@@ -158,18 +165,7 @@ void TFormBaseView::ApplyThemeApp()
 
 void TFormBaseView::CloseForm()
 {
-    if (m_opening && m_opening->Started && !m_opening->Ended) {
-        // What the opening's reads bring afterwards reaches nothing.
-        m_opening->Closed = true;
-        m_opening->Ended = true;
-        m_opening->Busy.reset();
-        // Off the screen at once; freed once the click that closes the window, which came
-        // through it, has been handled.
-        if (TFormContainer *wait = m_opening->Overlay.release()) {
-            wait->CloseForm();
-            wait->deleteLater();
-        }
-    }
+    dropOpening();
     TFormBase::CloseForm();
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     if (application.FormOpened(ClassName()) == this)
@@ -411,6 +407,22 @@ void TFormBaseView::StartOpening()
             if (self && RectanglePrincipal && RectanglePrincipal->isVisible())
                 SetFocusedPrincipalComponent();
         });
+}
+
+void TFormBaseView::dropOpening()
+{
+    if (!m_opening || !m_opening->Started || m_opening->Ended)
+        return;
+    // What the opening's reads bring afterwards reaches nothing.
+    m_opening->Closed = true;
+    m_opening->Ended = true;
+    m_opening->Busy.reset();
+    // Off the screen at once; freed once the click that closes the window, which came through
+    // it, has been handled.
+    if (TFormContainer *wait = m_opening->Overlay.release()) {
+        wait->CloseForm();
+        wait->deleteLater();
+    }
 }
 
 void TFormBaseView::endOpeningWait()

@@ -160,6 +160,8 @@ private:
     void setListLoading(bool ALoading, QWidget *AFooter);
     // The opening's wait ended: the busy sign and the overlay gone.
     void endOpeningWait();
+    // The window closed while its opening reads: they end with nothing taken.
+    void dropOpening();
     std::shared_ptr<TOpening> m_opening;
     std::unique_ptr<TDefaultPesquisas> m_openingDefaults;
     // The list reads noted (NoteListRead); those ended are dropped as more are noted.

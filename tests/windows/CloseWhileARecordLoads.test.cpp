@@ -16,6 +16,7 @@
 #include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Contrato.Acoes.h"
 #include "App.Lib.FormContainer.h"
 #include "App.View.RecebimentoContrato.h"
 #include "App.View.Sub.BaixaFinanceira.h"
@@ -514,6 +515,8 @@ constexpr const char *kListaDoPai
     = "a child window: its list is its parent record's rows, read with the parent's record";
 constexpr const char *kDoHospedeiro
     = "a dialog: opened by name it reads nothing, it reads what its host hands it";
+constexpr const char *kDoMenuDoContrato
+    = "opened by the contract's side menu with its contract: an opening read driven from there";
 
 // Every window the program registers, with the read a clerk's first step in it makes. A window
 // registered and not listed here fails the drive, so that a new window cannot go undriven.
@@ -601,7 +604,7 @@ const TJanelaComLeitura kJanelas[] = {
     { "TFormSubViewEstornoMovimentacaoFinanceira", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewFinanceiroOrdemServicoGeradorParcela", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewFormaBaixaFinanceira", TLeitura::Fora, kDoHospedeiro },
-    { "TFormSubViewHistoricoRecebimento", TLeitura::Fora, kDoHospedeiro },
+    { "TFormSubViewHistoricoRecebimento", TLeitura::Fora, kDoMenuDoContrato },
     { "TFormSubViewHistoricoRecebimentoSelbra", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewJustificativaCancelamentoOrdemServico", TLeitura::Fora, kDoHospedeiro },
     { "TFormSubViewOcorrenciaManual", TLeitura::Fora, kDoHospedeiro },
@@ -735,6 +738,17 @@ TEST_F(CloseWhileARecordLoadsTest, AListOrLookupReadShowsTheBusySignAndACloseClo
     EXPECT_GT(driven, 0);
 }
 
+// A window the contract's side menu opens with a contract: the menu's entry and the window's class.
+struct TAberturaDoContrato
+{
+    const char *Entrada;
+    const char *Nome;
+};
+const TAberturaDoContrato kAberturasDoContrato[] = {
+    { "Histórico de Recebimento", "TFormSubViewHistoricoRecebimento" },
+    { "Proposta de Adesão", "TFormReportFilterDependenteContrato" },
+};
+
 // A clerk's click on the window's close button, as the window system hands it over: posted to the
 // main window and routed there to whatever lies under the pointer (the wait laid over the window,
 // when one shows, which is to let it through). It is delivered once the main thread runs its
@@ -790,6 +804,42 @@ TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesT
         const std::size_t sent = demo.backend().requests().size();
         PostCloseClick(form);
         expectClosedAndNothingAfter(form, nome);
+        EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
+    }
+    // The same for the windows the contract's side menu hosts over the contract list, opened
+    // with the stand-in's contract 750 (two plans: the members' print reads only their list).
+    for (const TAberturaDoContrato &abertura : kAberturasDoContrato) {
+        SCOPED_TRACE(abertura.Nome);
+        ++driven;
+        QPointer<TFormBaseView> form;
+        std::size_t sent = 0;
+        m_onModal = [&](QWidget *AForm) {
+            auto *container = dynamic_cast<TFormContainer *>(AForm);
+            if (form || !container || !container->FormView()
+                || container->FormView()->ClassName() != QLatin1String(abertura.Nome))
+                return;
+            form = container->FormView();
+            EXPECT_TRUE(demo.backend().requests().empty()) << "it read before it showed";
+            ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }))
+                << "it read nothing as it opened";
+            EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr)
+                << "usable before its reads are in";
+            EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
+                << "no busy sign while it reads";
+            sent = demo.backend().requests().size();
+            PostCloseClick(form);
+            // The reads let go while the closed window still lives reach nothing.
+            expectGoneAndNothingAfter([container] { return !container->IsShowing(); });
+        };
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        holding->store(true);
+        TContratoAcoesContexto contrato;
+        contrato.IdContrato = 750;
+        TContratoAcoes(contrato).MenuLateral();
+        chooseInMenuPrint(QString::fromUtf8(abertura.Entrada));
+        m_onModal = nullptr;
+        EXPECT_TRUE(form.isNull() && sent > 0) << "not hosted, or outlived its host";
         EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
     }
     EXPECT_GT(driven, 0);
@@ -1002,10 +1052,8 @@ const TDialogoDoHospedeiro kDialogos[] = {
           typeText(row->EditValorDesconto, QStringLiteral("10"));
           row->SpeedButtonGravar->click();
       } },
-    { "ReceiptScreenHistory",
-      recebimentoHospedeiro,
-      [](TFormBaseView &AView) { telaHospedeira(AView).RectangleHistoricoRecebimento->click(); },
-      "TFormSubViewHistoricoRecebimento" },
+    // The receipt screen's history reads nothing before it shows: it reads as it opens, the same
+    // window and step the contract's side menu opens in the opening drive.
     { "TitleSettlementPaymentLine",
       baixaHospedeira,
       [](TFormBaseView &AView) {

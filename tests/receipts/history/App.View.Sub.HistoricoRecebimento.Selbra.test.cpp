@@ -93,6 +93,7 @@ TEST_F(SubViewHistoricoRecebimentoSelbraTest, ReadsTheClientsImportedRecordsAndT
     form->SetIdCliente(31);
     form->SetNomeTitular(QStringLiteral("1001 - MARIA SOUZA"));
     form->Execute();
+    form->AwaitOpening();
 
     const auto request = backend.last("GET", "/historico-recebimento-selbra/31");
     ASSERT_TRUE(request);
@@ -137,13 +138,16 @@ TEST_F(SubViewHistoricoRecebimentoSelbraTest, ReadsTheClientsImportedRecordsAndT
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST_F(SubViewHistoricoRecebimentoSelbraTest, AnEmptyHistoryRaisesFromExecute)
+TEST_F(SubViewHistoricoRecebimentoSelbraTest, AnEmptyHistoryIsToldAndListsNothing)
 {
     backend.on("GET",
                "/historico-recebimento-selbra/31",
                FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})"));
     form->SetIdCliente(31);
-    EXPECT_THROW(form->Execute(), Exception);
+    form->Execute();
+    form->AwaitOpening();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Informações não localizadas.") });
     EXPECT_TRUE(linhas().isEmpty());
 }
 
@@ -160,6 +164,7 @@ TEST_F(SubViewHistoricoRecebimentoSelbraTest, AnImportedInstalmentAbove32BitsSho
                                    .toStdString()));
     form->SetIdCliente(5000000031);
     form->Execute();
+    form->AwaitOpening();
 
     ASSERT_EQ(linhas().size(), 1);
     EXPECT_EQ(linhas().front()->IdParcela, 5000000951);

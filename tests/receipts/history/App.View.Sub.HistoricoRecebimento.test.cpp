@@ -118,6 +118,7 @@ protected:
         form->SetIdContrato(42);
         form->SetNomeTitular(QStringLiteral("1001 - MARIA SOUZA"));
         form->Execute();
+        form->AwaitOpening();
     }
     // The rows shown, top to bottom.
     std::vector<THistoricoRecebimentoFrameAdapter *> linhas() const
@@ -176,6 +177,7 @@ TEST_F(SubViewHistoricoRecebimentoTest, PagesThroughTheContractAHundredAtATimeTo
     form->SetIdContrato(42);
     form->SetNomeTitular(QStringLiteral("1001 - MARIA SOUZA"));
     form->Execute();
+    form->AwaitOpening();
 
     const auto primeira = backend.last("GET", "/historico-recebimento/42");
     ASSERT_TRUE(primeira);
@@ -223,6 +225,7 @@ TEST_F(SubViewHistoricoRecebimentoTest, FilteringOrAFailedPageKeepsThePagingWher
     });
     form->SetIdContrato(42);
     form->Execute();
+    form->AwaitOpening();
     virar(form->SpeedButtonNext);
     ASSERT_EQ(form->LabelPaginacao->text(), QStringLiteral("0002/0003"));
 
@@ -362,29 +365,29 @@ TEST_F(SubViewHistoricoRecebimentoTest, SearchFindsAmountsAndDaysAsTheRowsShowTh
     }
 }
 
-TEST_F(SubViewHistoricoRecebimentoTest, ExecuteRaisesWhenTheHistoryCannotBeShown)
+// A history that cannot be shown, read once the window shows, is told and leaves no row.
+TEST_F(SubViewHistoricoRecebimentoTest, AHistoryThatCannotBeShownIsToldAndListsNothing)
 {
     const std::pair<const char *, FakeReply> respostas[] = {
         { "not modified", FakeReply::empty(304) },
         { "null list", FakeReply::json(R"({"listHelper":null})") },
         { "empty page", FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})") },
+        { "refused", FakeReply::text("ERROR:Contrato bloqueado para consulta.", 400) },
     };
     for (const auto &[nome, resposta] : respostas) {
         SCOPED_TRACE(nome);
+        dialogs.clearMessages();
         backend.on("GET", "/historico-recebimento/42", resposta);
+        form.reset(TFormBase::Create<TFormSubViewHistoricoRecebimento>());
         form->SetIdContrato(42);
-        try {
-            form->Execute();
-            ADD_FAILURE() << "no failure";
-        } catch (...) {
-            EXPECT_EQ(TDravikHandleException::MessageOf(std::current_exception()), kNaoLocalizadas);
-        }
+        form->Execute();
+        form->AwaitOpening();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { resposta.status == 400
+                                    ? QStringLiteral("ERROR:Contrato bloqueado para consulta.")
+                                    : kNaoLocalizadas });
         EXPECT_TRUE(linhas().empty());
     }
-    backend.on("GET",
-               "/historico-recebimento/42",
-               FakeReply::text("ERROR:Contrato bloqueado para consulta.", 400));
-    EXPECT_THROW(form->Execute(), Exception);
 }
 
 // What the row of one instalment shows: its status word, colour and plan line.
@@ -518,6 +521,7 @@ TEST_F(SubViewHistoricoRecebimentoTest, AClickGivenWhileAPageIsReadTurnsNoFurthe
     backend.on("GET", "/historico-recebimento/42", FakeReply::json(paginaDe(1)));
     form->SetIdContrato(42);
     form->Execute();
+    form->AwaitOpening();
     ASSERT_EQ(form->LabelPaginacao->text(), QStringLiteral("0001/0003"));
 
     HeldReply lenta(backend, "GET", "/historico-recebimento/42", FakeReply::json(paginaDe(2)));

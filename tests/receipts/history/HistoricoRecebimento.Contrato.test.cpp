@@ -49,8 +49,8 @@ void escolherNoMenu(const QString &ACaption)
     FAIL() << "no choice " << ACaption.toStdString();
 }
 
-// Reads what the view of that class shows once its container hosts it, then closes it: the
-// person looks and closes.
+// Reads what the view of that class shows once its container hosts it and its opening reads are
+// in, then closes it: the person looks and closes.
 template<class TView>
 class AoMostrar
 {
@@ -59,8 +59,8 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this, ler = std::move(ALer)] {
             for (QWidget *widget : QApplication::allWidgets())
-                if (auto *view = dynamic_cast<TView *>(widget);
-                    view && view->LayoutBackground && view->LayoutBackground->isVisible()) {
+                if (auto *view = dynamic_cast<TView *>(widget); view && view->LayoutBackground
+                    && view->LayoutBackground->isVisible() && !view->IsOpening()) {
                     m_timer.stop();
                     ++m_vezes;
                     ler(*view);
@@ -141,8 +141,11 @@ TEST_F(HistoricoRecebimentoContratoTest, SideMenuShowsTheContractsHistoryUnderNu
     EXPECT_EQ(referencias, QStringList { "05/2026" });
     EXPECT_EQ(pago, QStringLiteral("100,00"));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(backend.count("GET", "/historico-recebimento/750"), 1u);
 }
 
+// The view shows at once and reads once it shows: a read that fails, or finds nothing, is told
+// and closes it before a row or a total shows.
 TEST_F(HistoricoRecebimentoContratoTest, AFailedReadShowsItsTextAndNoView)
 {
     const struct

@@ -28,7 +28,10 @@
 #include "TestTexts.h"
 #include "WaitFor.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QPointer>
+#include <QTimer>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -294,6 +297,61 @@ TEST_F(FormReportFilterDependenteContratoTest, AContractOfOnePlanOpensWithItsMem
     EXPECT_EQ(form->IdPlano(), 700);
     EXPECT_EQ(checkedRows(), QStringList { "1103" });
     EXPECT_EQ(form->Selecionados(), QStringList { "1103" });
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+    // The contract's plans, the one plan and its members: each read once.
+    for (const char *path :
+         { "/plano", "/plano/pesquisa/700", "/dependente-contrato/contrato/751/plano/700" })
+        EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
+}
+
+// The one plan of the contract is read by its lookup once the window shows, under the window's
+// busy sign: a close pressed meanwhile closes the window, and the plan let go afterwards reaches
+// nothing (no member read, nothing said).
+TEST_F(FormReportFilterDependenteContratoTest, AClosePressedWhileItsOnePlanIsReadClosesIt)
+{
+    HeldReply plano(demo.backend(),
+                    "GET",
+                    "/plano/pesquisa/700",
+                    FakeBackend::Handler([this](const RecordedRequest &ARequest) {
+                        return demo.answer(ARequest).value_or(FakeReply::empty(404));
+                    }),
+                    HeldReply::TOthers::Answered);
+    QPointer<TFormReportFilterDependenteContrato> janela;
+    bool ocupada = false;
+    QElapsedTimer desde;
+    QTimer vigia;
+    // Played inside the window's wait: the plan is let go once the close is pressed, or after a
+    // bound when the window never showed.
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!demo.backend().last("GET", "/plano/pesquisa/700"))
+            return;
+        if (!desde.isValid())
+            desde.start();
+        if (!(janela && janela->IsBusyIndicatorShown()) && desde.elapsed() < 2000)
+            return;
+        vigia.stop();
+        ocupada = janela && janela->IsBusyIndicatorShown();
+        if (janela)
+            janela->SpeedButtonClose->click();
+        plano.release();
+    });
+    vigia.start(10);
+    ModalScript script;
+    script.thenView<TFormReportFilterDependenteContrato>(
+        [&](TFormReportFilterDependenteContrato &AForm, TFormContainer &AContainer) {
+            janela = &AForm;
+            EXPECT_TRUE(waitFor([&AContainer] { return !AContainer.IsShowing(); }))
+                << "the close pressed while the plan was read did not close it";
+        });
+    clickContractMenu(QStringLiteral("Proposta de Adesão"), 751);
+    vigia.stop();
+    plano.release();
+    waitIdle();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(ocupada) << "no busy sign while the plan was read, or read before it showed";
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(demo.backend().count("GET", "/plano/pesquisa/700"), 1u);
+    EXPECT_FALSE(demo.backend().last("GET", "/dependente-contrato/contrato/751/plano/700"));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
 }
 

@@ -48,6 +48,7 @@ protected:
         form.reset(TFormBase::Create<TFormSubViewHistoricoRecebimento>());
         form->SetIdContrato(750);
         form->Execute();
+        form->AwaitOpening();
         dialogs.onMessage([](const TMessageRequest &) { return 0; });
     }
     void TearDown() override
