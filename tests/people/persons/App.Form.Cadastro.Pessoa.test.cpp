@@ -552,7 +552,7 @@ TEST_P(PessoaCepFalhaTest, AFailedGeographyReadIsToldAndRegistersNothing)
 {
     const PessoaCepFalhaCase &caso = GetParam();
     const auto answer = [this](const char *APath, const FakeReply &AReply) {
-        for (const std::string path :
+        for (const std::string &path :
              { std::string(APath), std::string(APath).substr(0, std::strlen(APath) - 1) })
             demo.backend().on("GET", path, AReply);
     };
