@@ -83,6 +83,13 @@ void TFormSubViewEstornoMovimentacaoFinanceira::SetPresenter(
     FPresenter->EnabledControls();
 }
 
+void TFormSubViewEstornoMovimentacaoFinanceira::permissionsTaken()
+{
+    if (TItemControl *data
+        = FPresenter ? FPresenter->FindItemControl(DateEditData->objectName()) : nullptr)
+        data->SetDesactiveEnabled(!FPermissionPermissaoExtra1);
+}
+
 void TFormSubViewEstornoMovimentacaoFinanceira::fillListControl()
 {
     TManagerControl &manager = FPresenter->ManagerControls();

@@ -47,6 +47,9 @@ public:
     // Checks the fields, asks, then fills the presenter's entity and closes.
     void RectangleEstornarClick();
 
+protected:
+    void permissionsTaken() override;
+
 private:
     void fillListControl();
 

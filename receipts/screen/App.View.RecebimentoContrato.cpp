@@ -572,6 +572,12 @@ void TFormViewRecebimentoContrato::fillListControl()
         .OnChange([this](QObject *ASender) { regraTaxas(ASender); });
 }
 
+void TFormViewRecebimentoContrato::permissionsTaken()
+{
+    FPresenter->ItemControl(EditValor->objectName())
+        ->SetDesactiveEnabled(!FPermissionPermissaoExtra1);
+}
+
 void TFormViewRecebimentoContrato::ApplyThemeApp()
 {
     TFormBaseView::ApplyThemeApp();

@@ -185,6 +185,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void permissionsTaken() override;
 
 private:
     void fillListControl();

@@ -71,22 +71,19 @@ void TFormCadastroMensagem::fillListControl()
 void TFormCadastroMensagem::fillComboAlias()
 {
     setCamposMensagem({});
-    // The window's busy indicator only: the list is no action of the user's.
+    // Read once the window shows, as the rest of what it reads as it opens.
     auto campos = std::make_shared<std::optional<TObjectList<TCampoMensagemDto>>>();
-    const QPointer<TFormCadastroMensagem> self(this);
-    TUtils::CustomThread(
-        [] {},
-        [campos] {
-            *campos = TBasePresenter::Create<TCampoMensagemPresenter>()->listarCamposMensagem();
-        },
-        [self, campos](bool AError) {
-            if (self && !AError && *campos)
-                self->setCamposMensagem(std::move(**campos));
-        },
-        [](const TWorkerThread &sender) {
-            TAppUtils::HandleTerminateThread(sender.FatalException());
-        },
-        [](const QString &message) { TAppUtils::UtilsException(message); });
+    TOpeningStep leitura;
+    leitura.Read = [campos] {
+        *campos = TBasePresenter::Create<TCampoMensagemPresenter>()->listarCamposMensagem();
+    };
+    leitura.Apply = [this, campos](std::exception_ptr AFailure) {
+        if (AFailure)
+            std::rethrow_exception(AFailure);
+        if (*campos)
+            setCamposMensagem(std::move(**campos));
+    };
+    ReadOnOpening(std::move(leitura));
 }
 
 void TFormCadastroMensagem::setCamposMensagem(TObjectList<TCampoMensagemDto> ACampos)

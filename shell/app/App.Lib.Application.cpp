@@ -115,6 +115,10 @@ TApplicationZunta::TApplicationZunta()
             TApplicationZunta &application = GetInstance();
             if (!application.OpenForm(nullptr, AFormClassName, AItemControl))
                 return nullptr;
+            // The control's owner fills in what it has at once: into the window opened.
+            TFormBaseView *form = application.FormOpened(AFormClassName);
+            if (form)
+                form->AwaitOpening();
             return application.FormOpened(AFormClassName);
         });
     TAppUtils::SetStopInactivityTimer([] {
@@ -214,13 +218,16 @@ bool TApplicationZunta::OpenForm(QObject *Sender,
     if (className.isEmpty())
         return false;
     TFormBaseView *form = FormOpened(className);
+    bool permissionsAwaited = false;
     // A window already open for other work gives it up for the bound control only when the
     // person agrees.
     if (form && AItemControl && !form->MayReopenForLookup())
         return false;
     if (!form) {
         // Created before anything else changes, so that a window that fails to be created
-        // leaves the open ones as they were.
+        // leaves the open ones as they were. Docked at once, it reads its permissions (and its
+        // children's) once it shows.
+        TFormBase::TPermissionsOnOpening permissions;
         std::unique_ptr<TFormBase> created(TFormBase::CreateForm(className));
         form = dynamic_cast<TFormBaseView *>(created.get());
         if (!form) {
@@ -228,14 +235,27 @@ bool TApplicationZunta::OpenForm(QObject *Sender,
             return false;
         }
         created.release();
+        std::vector<QPointer<TFormBase>> awaiting = permissions.Take();
+        permissionsAwaited = !awaiting.empty();
+        form->ReadPermissionsOnOpening(std::move(awaiting));
         m_listFormOpened[className].reset(form);
     }
     hideOpenForms();
     if (MultiViewMenu)
         MultiViewMenu->hideMaster();
-    form->SetItemControlPesquisa(AItemControl);
+    if (!permissionsAwaited)
+        form->SetItemControlPesquisa(AItemControl);
     dock(form);
     bringToFront(form);
+    if (permissionsAwaited) {
+        // The bound control's record is opened, or a new one begun, once the clerk's permissions
+        // in the window are in; the control's window may have gone meanwhile.
+        const QPointer<QWidget> control = AItemControl ? AItemControl->Control() : nullptr;
+        form->AfterOpening([form, AItemControl, control] {
+            if (!AItemControl || control)
+                form->SetItemControlPesquisa(AItemControl);
+        });
+    }
     return true;
 }
 

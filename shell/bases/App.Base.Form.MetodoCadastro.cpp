@@ -30,6 +30,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -1211,14 +1212,29 @@ void TFormBaseMetodoCadastro::setModeOnlyRecno()
     TabItemPesquisa->setTabVisible(false);
     TMemTable &table = FPresenter->DataSetInfo();
     if (!table.Active() || table.RecordCount() == 0) {
-        executeNovo(nullptr);
-        // The blank record with the window's own defaults is what nobody has touched yet.
-        keepShownValues();
+        // A new record is the clerk's to make only once his permissions in it are in.
+        if (AwaitsPermissions())
+            m_novoOnPermissions = true;
+        else
+            novoOnlyRecno();
         return;
     }
     table.First();
     FIdRegistro = table.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
     fillCadastroOfBuscarRegistro(true, nullptr);
+}
+
+void TFormBaseMetodoCadastro::novoOnlyRecno()
+{
+    executeNovo(nullptr);
+    // The blank record with the window's own defaults is what nobody has touched yet.
+    keepShownValues();
+}
+
+void TFormBaseMetodoCadastro::permissionsTaken()
+{
+    if (std::exchange(m_novoOnPermissions, false))
+        novoOnlyRecno();
 }
 
 // --- Focus and theme -----------------------------------------------------------------------

@@ -239,6 +239,8 @@ public:
     virtual void fillTopText() { }
     virtual void afterFormCreate() { }
     virtual void setModeOnlyRecno();
+    // A one-record child whose blank record waited for its permissions makes it now.
+    void permissionsTaken() override;
     virtual void reloadDados() = 0;
     virtual void fillPaginate();
     virtual void changeListMenuGrupo() { }
@@ -413,6 +415,9 @@ protected:
     bool hasUnsavedInput() const;
 
 private:
+    // The blank record of a one-record child, made once its permissions are in.
+    void novoOnlyRecno();
+    bool m_novoOnPermissions = false;
     // The bound controls' values, in binding order, as the person sees them: a lookup's record and
     // text, a date edit's text also when it holds no whole date; then the window's heldValues.
     QStringList boundValues() const;

@@ -10,6 +10,7 @@
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 
+#include "Common.Dto.FormPermission.h"
 #include "Common.Lib.Utils.h"
 
 #include "Align.h"
@@ -32,7 +33,11 @@
 // closes.
 struct TFormBaseView::TOpening
 {
+    // The windows whose permissions are read first.
+    std::vector<QPointer<TFormBase>> Permissions;
     std::vector<TOpeningStep> Steps;
+    // What the creator does in the window once it has opened.
+    std::vector<std::function<void()>> After;
     bool Started = false;
     bool Ended = false;
     bool Closed = false;
@@ -313,7 +318,7 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
         [](const QString &message) { TAppUtils::UtilsException(message); });
 }
 
-void TFormBaseView::ReadOnOpening(TOpeningStep AStep)
+std::shared_ptr<TFormBaseView::TOpening> &TFormBaseView::opening()
 {
     if (!m_opening) {
         m_opening = std::make_shared<TOpening>();
@@ -321,7 +326,28 @@ void TFormBaseView::ReadOnOpening(TOpeningStep AStep)
         // event loop's next turn.
         QTimer::singleShot(0, this, [this] { StartOpening(); });
     }
-    m_opening->Steps.push_back(std::move(AStep));
+    return m_opening;
+}
+
+void TFormBaseView::ReadOnOpening(TOpeningStep AStep)
+{
+    opening()->Steps.push_back(std::move(AStep));
+}
+
+void TFormBaseView::AfterOpening(std::function<void()> AStep)
+{
+    if (IsOpening())
+        m_opening->After.push_back(std::move(AStep));
+    else
+        AStep();
+}
+
+void TFormBaseView::ReadPermissionsOnOpening(std::vector<QPointer<TFormBase>> AWindows)
+{
+    if (AWindows.empty())
+        return;
+    std::vector<QPointer<TFormBase>> &windows = opening()->Permissions;
+    windows.insert(windows.end(), AWindows.begin(), AWindows.end());
 }
 
 void TFormBaseView::ClearOnOpening(TManagerControl &AManager, std::function<void()> AClear)
@@ -372,6 +398,55 @@ void TFormBaseView::StartOpening()
     opening->Overlay->LetClickThrough(SpeedButtonClose);
     opening->Busy = TBusySign::Kept(*this);
 
+    if (opening->Permissions.empty()) {
+        readOpeningSteps();
+        return;
+    }
+    // What a user may not use is not read for him: the permissions come first.
+    auto reads = std::make_shared<std::vector<TPermissionRead>>();
+    for (const QPointer<TFormBase> &window : opening->Permissions)
+        reads->push_back(window ? PermissionRead(window->ClassName()) : TPermissionRead());
+    auto read = std::make_shared<std::vector<std::unique_ptr<TFormPermissionDto>>>(reads->size());
+    RunOnWorker(
+        this,
+        [reads, read] {
+            for (std::size_t window = 0; window < reads->size(); ++window)
+                if ((*reads)[window])
+                    (*read)[window] = (*reads)[window]();
+        },
+        [this, opening, read](std::exception_ptr AFailure) {
+            if (opening->Ended)
+                return;
+            const std::vector<QPointer<TFormBase>> windows = std::move(opening->Permissions);
+            const auto own = std::find_if(
+                windows.begin(), windows.end(), [this](const QPointer<TFormBase> &AWindow) {
+                    return AWindow.data() == this;
+                });
+            if (AFailure || (own != windows.end() && !(*read)[own - windows.begin()])) {
+                // Nothing is set: the window goes, its refusal or the failure told once.
+                endOpeningWait();
+                TakePermission(nullptr, AFailure);
+                return;
+            }
+            const QPointer<TFormBaseView> self(this);
+            for (std::size_t window = 0; window < windows.size(); ++window)
+                if (windows[window])
+                    windows[window]->TakePermission((*read)[window].get(), nullptr);
+            if (self && !opening->Ended)
+                readOpeningSteps();
+        });
+}
+
+void TFormBaseView::readOpeningSteps()
+{
+    const std::shared_ptr<TOpening> opening = m_opening;
+    if (opening->Steps.empty()) {
+        endOpeningWait();
+        if (RectanglePrincipal && RectanglePrincipal->isVisible())
+            SetFocusedPrincipalComponent();
+        runAfterOpening(*opening);
+        return;
+    }
     TDefaultPesquisas &defaults = openingDefaults();
     auto reads = std::make_shared<std::vector<std::function<void()>>>();
     for (TOpeningStep &step : opening->Steps) {
@@ -406,6 +481,8 @@ void TFormBaseView::StartOpening()
             }
             if (self && RectanglePrincipal && RectanglePrincipal->isVisible())
                 SetFocusedPrincipalComponent();
+            if (self)
+                runAfterOpening(*opening);
         });
 }
 
@@ -423,6 +500,14 @@ void TFormBaseView::dropOpening()
         wait->CloseForm();
         wait->deleteLater();
     }
+}
+
+void TFormBaseView::runAfterOpening(TOpening &AOpening)
+{
+    const QPointer<TFormBaseView> self(this);
+    const std::vector<std::function<void()>> after = std::move(AOpening.After);
+    for (std::size_t step = 0; step < after.size() && self && !AOpening.Closed; ++step)
+        TDravikHandleException::Guard(after[step]);
 }
 
 void TFormBaseView::endOpeningWait()

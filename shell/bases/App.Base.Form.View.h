@@ -77,6 +77,15 @@ public:
     void ShowBusyIndicator(bool AShown) override;
     bool IsBusyIndicatorShown() const override;
 
+    // The permissions of AWindows (this window and the windows created with it, see
+    // TPermissionsOnOpening) read as the first step of the window's opening: no other step of it
+    // is sent or read before they are in, and none is when this window is refused or the read
+    // fails (told once; the window closes). From the creator, before the opening starts.
+    void ReadPermissionsOnOpening(std::vector<QPointer<TFormBase>> AWindows);
+    // Runs AStep once the window's opening is in and applied (at once when it has none or has
+    // ended); never for a window refused or closed meanwhile. For a creator that acts in the
+    // window as the clerk would.
+    void AfterOpening(std::function<void()> AStep);
     // Starts the reads the window makes as it opens (ReadOnOpening), once: the application object
     // calls it once it has docked the window; a window shown otherwise (hosted) starts them at the
     // event loop's turn after its creation.
@@ -162,6 +171,10 @@ private:
     void endOpeningWait();
     // The window closed while its opening reads: they end with nothing taken.
     void dropOpening();
+    // The opening's steps sent and read (its permissions in).
+    void readOpeningSteps();
+    void runAfterOpening(TOpening &AOpening);
+    std::shared_ptr<TOpening> &opening();
     std::shared_ptr<TOpening> m_opening;
     std::unique_ptr<TDefaultPesquisas> m_openingDefaults;
     // The list reads noted (NoteListRead); those ended are dropped as more are noted.

@@ -1,6 +1,7 @@
 #include "App.Base.Form.h"
 
 #include "App.Base.Form.View.h"
+#include "App.Base.Presenter.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,9 @@ std::vector<QPointer<QWidget>> &nestedWaitLayers()
     static std::vector<QPointer<QWidget>> layers;
     return layers;
 }
+
+// The creation whose windows read their permissions as they open; null for none. Main thread.
+TFormBase::TPermissionsOnOpening *permissionsOnOpening = nullptr;
 
 bool isClick(const QEvent &AEvent)
 {
@@ -136,9 +141,9 @@ void TComponentePermissaoDto::KeepGuard()
 
 void TComponentePermissaoDto::blockedClick(QObject *ASender)
 {
-    if (!m_permissaoFormulario)
+    if (!m_permissaoFormulario || !*m_permissaoFormulario)
         return;
-    if (m_permissaoComponente) {
+    if (m_permissaoComponente && *m_permissaoComponente) {
         RunEvent(m_onClick, ASender);
         return;
     }
@@ -192,32 +197,80 @@ void TFormBase::setAllPermissions(bool AValue)
         = FPermissionPermissaoExtra3 = AValue;
 }
 
+TFormBase::TPermissionsOnOpening::TPermissionsOnOpening()
+    : m_outer(permissionsOnOpening)
+{
+    permissionsOnOpening = this;
+}
+
+TFormBase::TPermissionsOnOpening::~TPermissionsOnOpening()
+{
+    permissionsOnOpening = m_outer;
+}
+
+TFormBase::TPermissionRead TFormBase::PermissionRead(const QString &AClassName)
+{
+    std::shared_ptr<TFormPermissionPresenter> presenter
+        = TBasePresenter::Create<TFormPermissionPresenter>();
+    return [presenter, AClassName] { return presenter->getFormPermssion(AClassName); };
+}
+
 void TFormBase::checkPermission()
 {
-    try {
-        const bool administrador = TApplicationZunta::GetInstance().IsUserAdminstrator();
-        setAllPermissions(administrador);
-        if (administrador)
-            return;
-        auto presenter = TBasePresenter::Create<TFormPermissionPresenter>();
-        const auto permission = presenter->getFormPermssion(m_className);
-        if (!permission)
-            throw Exception(Format(QStringLiteral("WARNING:Seu usuário não possui permissão de "
-                                                  "acesso\r\nneste formulário (%s)."),
-                                   { windowTitle() }));
-        FPermissionInserir = permission->Inserir;
-        FPermissionEditar = permission->Editar;
-        FPermissionRemover = permission->Remover;
-        FPermissionMovimentar = permission->Movimentar;
-        FPermissionVisualizar = permission->Visualizar;
-        FPermissionPermissaoExtra1 = permission->PermissaoExtra1;
-        FPermissionPermissaoExtra2 = permission->PermissaoExtra2;
-        FPermissionPermissaoExtra3 = permission->PermissaoExtra3;
-    } catch (...) {
+    const bool administrador = TApplicationZunta::GetInstance().IsUserAdminstrator();
+    setAllPermissions(administrador);
+    if (administrador)
+        return;
+    if (permissionsOnOpening) {
+        // Nothing of the window is usable before its flags are in.
         m_isFormPermission = false;
-        TDravikHandleException::Handle(std::current_exception());
-        m_timerCloseForm->start();
+        m_permissionsOnOpening = true;
+        permissionsOnOpening->m_windows.emplace_back(this);
+        return;
     }
+    // A window its host creates and acts in at once: the host's step waits for the read, the
+    // screen painting meanwhile.
+    std::unique_ptr<TFormPermissionDto> permission;
+    std::exception_ptr failure;
+    try {
+        const TPermissionRead read = PermissionRead(m_className);
+        TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    TakePermission(permission.get(), failure);
+}
+
+void TFormBase::TakePermission(const TFormPermissionDto *APermission, std::exception_ptr AFailure)
+{
+    const bool afterCreation = std::exchange(m_permissionsOnOpening, false);
+    if (!AFailure && !APermission)
+        AFailure = std::make_exception_ptr(
+            Exception(Format(QStringLiteral("WARNING:Seu usuário não possui permissão de "
+                                            "acesso\r\nneste formulário (%s)."),
+                             { windowTitle() })));
+    if (AFailure) {
+        refusePermission(AFailure);
+        return;
+    }
+    FPermissionInserir = APermission->Inserir;
+    FPermissionEditar = APermission->Editar;
+    FPermissionRemover = APermission->Remover;
+    FPermissionMovimentar = APermission->Movimentar;
+    FPermissionVisualizar = APermission->Visualizar;
+    FPermissionPermissaoExtra1 = APermission->PermissaoExtra1;
+    FPermissionPermissaoExtra2 = APermission->PermissaoExtra2;
+    FPermissionPermissaoExtra3 = APermission->PermissaoExtra3;
+    m_isFormPermission = true;
+    if (afterCreation)
+        permissionsTaken();
+}
+
+void TFormBase::refusePermission(std::exception_ptr AFailure)
+{
+    m_isFormPermission = false;
+    TDravikHandleException::Handle(AFailure);
+    m_timerCloseForm->start();
 }
 
 void TFormBase::ApplyThemeApp()
@@ -248,14 +301,16 @@ void TFormBase::timerCloseFormTimer()
         ExecuteProcCloseForm();
 }
 
-void TFormBase::addPermission(QWidget *AControl, bool APermission, const QString &AIconeLabel)
+void TFormBase::addPermission(QWidget *AControl,
+                              const bool &APermission,
+                              const QString &AIconeLabel)
 {
     const QString name = AControl->objectName();
     if (m_mapObjectsAction.count(name))
         throw Exception(QStringLiteral("ERROR:Duplicates not allowed (%1).").arg(name));
     auto record = std::make_unique<TComponentePermissaoDto>();
-    record->SetPermissaoFormulario(m_isFormPermission);
-    record->SetPermissaoComponente(APermission);
+    record->SetPermissaoFormulario(&m_isFormPermission);
+    record->SetPermissaoComponente(&APermission);
     record->SetComponente(AControl);
     record->SetIconeLabel(AIconeLabel);
     m_mapObjectsAction.emplace(name, std::move(record));

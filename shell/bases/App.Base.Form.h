@@ -19,16 +19,18 @@
 #include <vector>
 
 class TBusyInputGate;
+class TFormPermissionDto;
 class TRectangle;
 class TSpeedButton;
 
 // One guarded component of a window: the click it allows, blocks with a message or ignores
-// according to the window's permissions. The window's table owns it.
+// according to the window's permissions, as they stand at the click (they may come in after the
+// component was registered). The window's table owns it; the flags it is given are the window's.
 class TComponentePermissaoDto final
 {
 public:
-    void SetPermissaoFormulario(bool AValue) { m_permissaoFormulario = AValue; }
-    void SetPermissaoComponente(bool AValue) { m_permissaoComponente = AValue; }
+    void SetPermissaoFormulario(const bool *AValue) { m_permissaoFormulario = AValue; }
+    void SetPermissaoComponente(const bool *AValue) { m_permissaoComponente = AValue; }
     void SetIconeLabel(const QString &AValue) { m_iconeLabel = AValue; }
     // Applies the look and, for a rectangle or a speed button, takes over its click.
     void SetComponente(QWidget *AComponente);
@@ -45,8 +47,8 @@ private:
     TNotifyEvent m_onClick;
     QPointer<QWidget> m_componente;
     QString m_iconeLabel;
-    bool m_permissaoComponente = false;
-    bool m_permissaoFormulario = false;
+    const bool *m_permissaoComponente = nullptr;
+    const bool *m_permissaoFormulario = nullptr;
 };
 
 // Base of every window. Forms are built in code, in the constructor of the window's own unit
@@ -89,7 +91,11 @@ public:
     // Applies the theme; descendants call it first and then register their guarded components.
     virtual void ApplyThemeApp();
 
+    // The window's permissions are in and grant it: false while they are still to be read as the
+    // window opens (see TPermissionsOnOpening), and for a window refused.
     bool IsFormPermission() const { return m_isFormPermission; }
+    // The permissions are still to be read as the window opens (TPermissionsOnOpening).
+    bool AwaitsPermissions() const { return m_permissionsOnOpening; }
     bool FPermissionInserir = false;
     bool FPermissionEditar = false;
     bool FPermissionRemover = false;
@@ -201,6 +207,34 @@ public:
     // (MarkPartOf) it lies in while that part is docked or hosted elsewhere; null for none.
     static TFormBase *OwnerOf(QWidget *AControl);
 
+    // While one lives (the application object creating a window it docks at once), the windows
+    // created for a user who is not an administrator do not read their permissions: their flags
+    // stay off and their guarded components do nothing (IsFormPermission is false) until the
+    // window docked reads them as the first step of its opening (TFormBaseView). Main thread.
+    class TPermissionsOnOpening final
+    {
+    public:
+        TPermissionsOnOpening();
+        ~TPermissionsOnOpening();
+        TPermissionsOnOpening(const TPermissionsOnOpening &) = delete;
+        TPermissionsOnOpening &operator=(const TPermissionsOnOpening &) = delete;
+        // The windows created meanwhile whose permissions are still to be read.
+        std::vector<QPointer<TFormBase>> Take() { return std::move(m_windows); }
+
+    private:
+        friend class TFormBase;
+        std::vector<QPointer<TFormBase>> m_windows;
+        TPermissionsOnOpening *m_outer;
+    };
+    // The read of the user's permission for the window class, made on the main thread and called
+    // on any (a worker's): it gives null when the back end grants none.
+    using TPermissionRead = std::function<std::unique_ptr<TFormPermissionDto>()>;
+    static TPermissionRead PermissionRead(const QString &AClassName);
+    // Main thread, the permission read as the window opened: the flags set from APermission;
+    // for none, or a read that failed (AFailure), the refusal or the failure told and the window
+    // closed, its flags left off.
+    void TakePermission(const TFormPermissionDto *APermission, std::exception_ptr AFailure);
+
 protected:
     TFormBase(const QString &AClassName, QWidget *AParent = nullptr);
 
@@ -213,11 +247,15 @@ protected:
 
     // A window freed while a busy sign stands over it is freed once the last one goes.
     bool event(QEvent *AEvent) override;
+    // The flags came in after the creation (TPermissionsOnOpening): what the creation set from
+    // them is set again.
+    virtual void permissionsTaken() { }
 
 private:
     void checkPermission();
+    void refusePermission(std::exception_ptr AFailure);
     void setAllPermissions(bool AValue);
-    void addPermission(QWidget *AControl, bool APermission, const QString &AIconeLabel);
+    void addPermission(QWidget *AControl, const bool &APermission, const QString &AIconeLabel);
     // Once the whole creation ran: every guarded component still runs its guard.
     void keepGuards();
     void timerCloseFormTimer();
@@ -226,6 +264,8 @@ private:
     QTimer *m_timerCloseForm;
     std::map<QString, std::unique_ptr<TComponentePermissaoDto>> m_mapObjectsAction;
     bool m_isFormPermission = true;
+    // The permissions are to be read as the window opens, after its creation.
+    bool m_permissionsOnOpening = false;
     bool m_isInitializateApp = false;
     int m_busySigns = 0;
     bool m_closedWhileBusy = false;

@@ -156,7 +156,8 @@ protected:
         // test instead of hanging it.
         demo.backend().setFallback([this](const RecordedRequest &ARequest) {
             std::optional<FakeReply> reply = demo.answer(ARequest);
-            if (reply && ARequest.method == "GET" && holding->load()) {
+            if (reply && ARequest.method == "GET" && holding->load()
+                && (m_holdOnly.empty() || ARequest.path == m_holdOnly)) {
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 reply->waitWhile = [held = holding, until] {
                     return held->load() && std::chrono::steady_clock::now() < until;
@@ -488,6 +489,8 @@ protected:
     }
 
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
+    // The one path held, when not every read is.
+    std::string m_holdOnly;
 };
 
 // How the drive reaches a window's read.
@@ -843,6 +846,116 @@ TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesT
         EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
     }
     EXPECT_GT(driven, 0);
+}
+
+// Every registered window, opened from its menu by a clerk who is not an administrator, on a slow
+// link: it shows at once under the wait, with its busy sign, and nothing of it is usable nor read
+// for him before his permissions in it are in (they are the only reads); a close pressed
+// meanwhile closes it, and the permissions let go afterwards reach nothing.
+TEST_F(CloseWhileARecordLoadsTest, AClerksPermissionsAreReadOnceTheWindowShows)
+{
+    fake.connection().Logar(QStringLiteral("atendente"),
+                            DigestSenha(QStringLiteral("atendente1234")));
+    // Only the permissions are held: any other read the window makes meanwhile goes through, and
+    // shows among the requests.
+    m_holdOnly = "/form-permission";
+    const auto soPermissoes = [this] {
+        for (const RecordedRequest &request : demo.backend().requests())
+            EXPECT_EQ(request.path, "/form-permission") << "read before the permissions were in";
+    };
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    int driven = 0;
+    for (const TJanelaComLeitura &janela : kJanelas) {
+        // A child window's permissions are read with its parent's, as the parent opens.
+        if (janela.Nota == kListaDoPai
+            || QLatin1String(janela.Nome) == QLatin1String("TFormSubViewTransferenciaSaldo"))
+            continue;
+        const QString nome = QLatin1String(janela.Nome);
+        SCOPED_TRACE(janela.Nome);
+        demo.backend().clearRequests();
+        holding->store(true);
+        application.OpenForm(nullptr, nome);
+        // What the window says as it is created (a warning of what it does) is its own.
+        dialogs.clearMessages();
+        const QPointer<TFormBaseView> form = application.FormOpened(nome);
+        ASSERT_TRUE(form) << "not docked while its permissions are held";
+        if (form->IsFormPermission()) {
+            // A window anyone may use (a file layout) reads none.
+            holding->store(false);
+            form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            continue;
+        }
+        ++driven;
+        EXPECT_TRUE(form->RectanglePrincipal && form->RectanglePrincipal->isVisible());
+        EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr) << "usable before they are in";
+        ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }))
+            << "its permissions were not read";
+        // The sign's delay is waited for once: the wait is the same for every window.
+        if (driven == 1)
+            EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
+                << "no busy sign while they are read";
+        soPermissoes();
+        PostCloseClick(form);
+        expectClosedAndNothingAfter(form, nome);
+        soPermissoes();
+    }
+    EXPECT_GT(driven, 0);
+}
+
+// A clerk refused a window opened from its menu, or whose permissions could not be read, is told
+// so once and the window goes; nothing else of it was read.
+TEST_F(CloseWhileARecordLoadsTest, AWindowRefusedOrWhosePermissionsFailedIsToldOnceAndGoes)
+{
+    fake.connection().Logar(QStringLiteral("atendente"),
+                            DigestSenha(QStringLiteral("atendente1234")));
+    const QString nome = QStringLiteral("TFormCadastroPessoa");
+    struct TCaso
+    {
+        const char *Nome;
+        FakeReply Resposta;
+        // How what is told begins; null: the window's refusal.
+        const char *Dito;
+    };
+    FakeReply caiu;
+    caiu.dropConnection = true;
+    const TCaso casos[] = {
+        { "Recusada", FakeReply::text("WARNING:Informações não localizadas.", 404), nullptr },
+        { "FalhaDoServidor",
+          FakeReply::text("ERROR:Falha ao consultar o banco.", 500),
+          "ERROR:Falha ao consultar o banco." },
+        { "ConexaoCaiu", caiu, "ERROR:Servidor indisponível no momento." },
+    };
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        demo.backend().on("GET", "/form-permission", caso.Resposta);
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        application.OpenForm(nullptr, nome);
+        QPointer<TFormBaseView> form = application.FormOpened(nome);
+        ASSERT_TRUE(form);
+        const QString titulo = form->windowTitle();
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !form && !application.FormOpened(nome);
+        })) << "the window stayed";
+        waitIdle();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1)
+            << dialogs.messageTexts().join(u'|').toStdString();
+        if (!caso.Dito)
+            EXPECT_EQ(dialogs.messageTexts().first(),
+                      QStringLiteral("WARNING:Seu usuário não possui permissão de acesso\r\nneste "
+                                     "formulário (%1).")
+                          .arg(titulo));
+        else
+            EXPECT_TRUE(dialogs.messageTexts().first().startsWith(QString::fromUtf8(caso.Dito)))
+                << dialogs.messageTexts().first().toStdString();
+        EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
+        for (const RecordedRequest &request : demo.backend().requests())
+            EXPECT_EQ(request.path, "/form-permission") << "read for a window refused";
+    }
 }
 
 // A window closed while its record is read, opened again from the menu while that read is still

@@ -113,6 +113,8 @@ protected:
         auto *docked = dynamic_cast<TFormViewCancelamentoFinanceiro *>(
             application.FormOpened(QStringLiteral("TFormViewCancelamentoFinanceiro")));
         EXPECT_NE(docked, nullptr);
+        // Usable once the clerk's permissions in it are in.
+        EXPECT_TRUE(waitFor([docked] { return docked && !docked->IsOpening(); }));
         return *docked;
     }
     // Types the competences as the person does ("mm/yyyy", formatted on leaving).

@@ -155,6 +155,8 @@ protected:
         auto *docked = dynamic_cast<TFormViewGeradorCobranca *>(
             application.FormOpened(QStringLiteral("TFormViewGeradorCobranca")));
         EXPECT_NE(docked, nullptr);
+        // Usable once the clerk's permissions in it are in.
+        EXPECT_TRUE(waitFor([docked] { return docked && !docked->IsOpening(); }));
         return *docked;
     }
     static void

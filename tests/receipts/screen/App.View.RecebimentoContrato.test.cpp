@@ -23,6 +23,9 @@
 
 #include "RecebimentoContrato.Teste.h"
 
+#include <atomic>
+#include <chrono>
+
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
@@ -182,6 +185,35 @@ TEST_F(RecebimentoContratoTest, WithoutTheFirstExtraPermissionTheFeeValueAndRowA
     for (TEdit *edit :
          { row->EditValorJuros, row->EditValorMulta, row->EditValorDesconto, row->EditTotalBaixa })
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+}
+
+// Opened from its menu, the screen reads the clerk's permissions once it shows: the fee value
+// stays locked until they are in, and then follows the first extra permission.
+TEST_F(RecebimentoContratoTest, OpenedFromItsMenuTheFeeValueFollowsThePermissionsOnceIn)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    const QString nome = QStringLiteral("TFormViewRecebimentoContrato");
+    for (const bool extra1 : { true, false }) {
+        SCOPED_TRACE(extra1);
+        auto solta = std::make_shared<std::atomic<bool>>(false);
+        FakeReply reply = FakeReply::json(permissao(extra1));
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        reply.waitWhile
+            = [solta, ate] { return !*solta && std::chrono::steady_clock::now() < ate; };
+        backend.on("GET", "/form-permission", reply);
+        application.OpenForm(nullptr, nome);
+        QPointer<TFormViewRecebimentoContrato> screen
+            = dynamic_cast<TFormViewRecebimentoContrato *>(application.FormOpened(nome));
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->EditValor->isEnabled());
+        *solta = true;
+        ASSERT_TRUE(waitFor([&screen] { return screen && !screen->IsOpening(); }));
+        EXPECT_EQ(screen->EditValor->isEnabled(), extra1);
+        screen->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
 TEST_F(RecebimentoContratoTest, TheContractWindowDocksTheScreenLockedOnItsContract)

@@ -342,6 +342,8 @@ TEST_F(FormPrincipalTest, MenuItemOpensItsWindowInTheDockingArea)
 
     TFormBaseView *form = application.FormOpened(QStringLiteral("TFormCadastroMenuTeste"));
     ASSERT_TRUE(form);
+    // Docked at once; the clerk's permissions in it are read as it shows.
+    ASSERT_TRUE(waitFor([form] { return !form->IsOpening(); }));
     EXPECT_EQ(form->RectanglePrincipal->parentWidget(), janela.LayoutPrincipal);
     EXPECT_FALSE(janela.MultiViewMenu->isShowed());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());

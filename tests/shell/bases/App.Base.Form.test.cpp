@@ -1,4 +1,5 @@
 #include "App.Base.Form.h"
+#include "App.Base.Form.View.h"
 
 #include "App.Lib.Application.h"
 #include "Common.Base.Serialize.h"
@@ -11,10 +12,13 @@
 
 #include "FakeConnection.h"
 #include "ScriptedDialogs.h"
+#include "TestMainWindow.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -71,9 +75,32 @@ public:
     QObject *Sender = nullptr;
 };
 
+// A view with one guarded rectangle, docked as its menu item docks it.
+class TFormVisaoTeste final : public TFormBaseView
+{
+public:
+    explicit TFormVisaoTeste(QWidget *parent = nullptr)
+        : TFormBaseView(QStringLiteral("TFormVisaoTeste"), parent)
+        , RectangleGravar(new TRectangle(LayoutControlsForm))
+    {
+        setWindowTitle(QStringLiteral("Visão Teste"));
+        RectangleGravar->setObjectName(QStringLiteral("RectangleGravar"));
+        RectangleGravar->OnClick = [this](QObject *) { ++Clicks; };
+    }
+    void ApplyThemeApp() override
+    {
+        TFormBaseView::ApplyThemeApp();
+        AddPermissionMovimentar(RectangleGravar);
+    }
+
+    TRectangle *RectangleGravar;
+    int Clicks = 0;
+};
+
 } // namespace
 
 ZUNTA_REGISTER_FORM(TFormTeste)
+ZUNTA_REGISTER_FORM(TFormVisaoTeste)
 
 namespace {
 
@@ -145,6 +172,45 @@ TEST_F(FormBaseTest, AllowedGuardedClickRunsItsHandler)
     form->RectangleGravar->click();
     EXPECT_EQ(form->Clicks, 1);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// Opened from its menu, a view reads the clerk's permissions once it shows: its guarded click
+// does nothing and says nothing before they are in, and then follows them.
+TEST_F(FormBaseTest, AViewOpenedFromItsMenuTakesItsPermissionsOnceTheyAreIn)
+{
+    login(7);
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    for (const bool movimentar : { true, false }) {
+        SCOPED_TRACE(movimentar);
+        auto solta = std::make_shared<std::atomic<bool>>(false);
+        FakeReply reply
+            = FakeReply::json(movimentar ? R"({"movimentar":true})" : R"({"inserir":true})");
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        reply.waitWhile
+            = [solta, ate] { return !*solta && std::chrono::steady_clock::now() < ate; };
+        backend.on("GET", "/form-permission", reply);
+        const std::size_t lidas = backend.count("GET", "/form-permission");
+
+        ASSERT_TRUE(application.OpenForm(nullptr, QStringLiteral("TFormVisaoTeste")));
+        QPointer<TFormVisaoTeste> form = dynamic_cast<TFormVisaoTeste *>(
+            application.FormOpened(QStringLiteral("TFormVisaoTeste")));
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->IsOpening());
+        EXPECT_FALSE(form->IsFormPermission());
+        form->RectangleGravar->click();
+        EXPECT_EQ(form->Clicks, 0);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+        *solta = true;
+        ASSERT_TRUE(waitFor([&form] { return form && !form->IsOpening(); }));
+        EXPECT_EQ(backend.count("GET", "/form-permission"), lidas + 1);
+        form->RectangleGravar->click();
+        EXPECT_EQ(form->Clicks, movimentar ? 1 : 0);
+        EXPECT_EQ(dialogs.messageTexts(), movimentar ? QStringList() : QStringList { blockedText });
+        form->ExecuteProcCloseForm();
+        FlushDeletes();
+        dialogs.clearMessages();
+    }
 }
 
 struct RefusalCase
