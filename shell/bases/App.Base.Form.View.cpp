@@ -6,6 +6,7 @@
 #include "App.Lib.ImageList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -402,27 +403,41 @@ void TFormBaseView::StartOpening()
         readOpeningSteps();
         return;
     }
-    // What a user may not use is not read for him: the permissions come first.
-    auto reads = std::make_shared<std::vector<TPermissionRead>>();
-    for (const QPointer<TFormBase> &window : opening->Permissions)
-        reads->push_back(window ? PermissionRead(window->ClassName()) : TPermissionRead());
-    auto read = std::make_shared<std::vector<std::unique_ptr<TFormPermissionDto>>>(reads->size());
+    // What a user may not use is not read for him: the permissions come first, the window's and
+    // its children's side by side.
+    using TLeituraPermissao = TValueReadAhead<std::unique_ptr<TFormPermissionDto>>;
+    auto reads = std::make_shared<std::vector<std::unique_ptr<TLeituraPermissao>>>();
+    std::vector<std::function<void()>> ends;
+    for (const QPointer<TFormBase> &window : opening->Permissions) {
+        reads->push_back(
+            window ? std::make_unique<TLeituraPermissao>(PermissionRead(window->ClassName()))
+                   : nullptr);
+        if (reads->back())
+            ends.push_back(reads->back()->EndAwaiter());
+    }
     RunOnWorker(
         this,
-        [reads, read] {
-            for (std::size_t window = 0; window < reads->size(); ++window)
-                if ((*reads)[window])
-                    (*read)[window] = (*reads)[window]();
+        [ends = std::move(ends)] {
+            for (const std::function<void()> &end : ends)
+                end();
         },
-        [this, opening, read](std::exception_ptr AFailure) {
+        [this, opening, reads](std::exception_ptr AFailure) {
             if (opening->Ended)
                 return;
+            std::vector<std::unique_ptr<TFormPermissionDto>> read(reads->size());
+            try {
+                for (std::size_t window = 0; window < reads->size(); ++window)
+                    if ((*reads)[window])
+                        read[window] = (*reads)[window]->Take();
+            } catch (...) {
+                AFailure = std::current_exception();
+            }
             const std::vector<QPointer<TFormBase>> windows = std::move(opening->Permissions);
             const auto own = std::find_if(
                 windows.begin(), windows.end(), [this](const QPointer<TFormBase> &AWindow) {
                     return AWindow.data() == this;
                 });
-            if (AFailure || (own != windows.end() && !(*read)[own - windows.begin()])) {
+            if (AFailure || (own != windows.end() && !read[own - windows.begin()])) {
                 // Nothing is set: the window goes, its refusal or the failure told once.
                 endOpeningWait();
                 TakePermission(nullptr, AFailure);
@@ -431,7 +446,7 @@ void TFormBaseView::StartOpening()
             const QPointer<TFormBaseView> self(this);
             for (std::size_t window = 0; window < windows.size(); ++window)
                 if (windows[window])
-                    windows[window]->TakePermission((*read)[window].get(), nullptr);
+                    windows[window]->TakePermission(read[window].get(), nullptr);
             if (self && !opening->Ended)
                 readOpeningSteps();
         });

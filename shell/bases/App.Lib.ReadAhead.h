@@ -79,6 +79,8 @@ public:
         m_read.Take();
         return std::move(**m_value);
     }
+    // As TReadAhead::EndAwaiter: a worker waits there for the read, which Take then gives at once.
+    std::function<void()> EndAwaiter() const { return m_read.EndAwaiter(); }
 
 private:
     std::shared_ptr<std::optional<T>> m_value;

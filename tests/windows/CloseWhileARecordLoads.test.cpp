@@ -892,6 +892,11 @@ TEST_F(CloseWhileARecordLoadsTest, AClerksPermissionsAreReadOnceTheWindowShows)
         EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr) << "usable before they are in";
         ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }))
             << "its permissions were not read";
+        // The window's and its children's permissions go out side by side, not one after another:
+        // a second is read while the first is still held (well within the hold's bound).
+        if (nome == QLatin1String("TFormCadastroContrato"))
+            EXPECT_TRUE(waitFor([this] { return demo.backend().requests().size() > 1; }, 2000))
+                << "its children's permissions waited for the window's";
         // The sign's delay is waited for once: the wait is the same for every window.
         if (driven == 1)
             EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
