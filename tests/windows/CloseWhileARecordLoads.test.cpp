@@ -36,6 +36,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 // The window system's own entry for the clerk's input, as the platform hands a click or a key
 // in: queued, and delivered by the event loop that serves input (a loop that excludes input
@@ -141,7 +142,8 @@ protected:
         // test instead of hanging it.
         demo.backend().setFallback([this](const RecordedRequest &ARequest) {
             std::optional<FakeReply> reply = demo.answer(ARequest);
-            if (reply && ARequest.method == "GET" && holding->load()) {
+            if (reply && ARequest.method == "GET" && holding->load()
+                && ARequest.path.find(*heldPath) != std::string::npos) {
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 reply->waitWhile = [held = holding, until] {
                     return held->load() && std::chrono::steady_clock::now() < until;
@@ -153,6 +155,7 @@ protected:
     void TearDown() override
     {
         holding->store(false);
+        heldPath->clear();
         m_onModal = nullptr;
         MainWindowDrive::TearDown();
         demo.backend().setFallback(
@@ -413,6 +416,9 @@ protected:
     }
 
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
+    // Only the reads whose path holds this are held (every read when empty); set while nothing
+    // is held.
+    std::shared_ptr<std::string> heldPath = std::make_shared<std::string>();
 };
 
 // How the drive reaches a window's read.
@@ -587,6 +593,77 @@ TEST_F(CloseWhileARecordLoadsTest, TheBusySignShowsAndACloseClosesTheWindow)
         expectClosedAndNothingAfter(form.data(), nome);
     }
     EXPECT_GT(driven, 0);
+}
+
+// A read the filling of a record makes once the record is in, held on a slow link: a child
+// list's, read along with the record, and a value of the window's own sent ahead with it.
+struct TLeituraAposORegistro
+{
+    const char *Nome;
+    const char *Caminho;
+    // The text the record opened is searched for; the first one listed when empty.
+    const char *Busca = "";
+};
+const TLeituraAposORegistro kLeiturasAposORegistro[] = {
+    { "TFormCadastroPessoa", "/contato/pessoa/" },
+    // A contract with a notice, which its filling shows once the read is in.
+    { "TFormCadastroContrato", "/informacoes-obito/", "JOÃO BATISTA" },
+};
+
+// The record opened while the back end holds only such a read: the window shows its busy sign,
+// takes no key the clerk types, and the close he presses meanwhile closes it at once; the read
+// let go afterwards reaches nothing, says nothing and sends nothing more.
+TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    for (const TLeituraAposORegistro &leitura : kLeiturasAposORegistro) {
+        const QString nome = QLatin1String(leitura.Nome);
+        SCOPED_TRACE(leitura.Nome);
+        QPointer<TFormBaseMetodoCadastro> form = openRegistration(nome);
+        ASSERT_TRUE(form);
+        auto *cadastro = dynamic_cast<TFormBaseCadastro *>(form.data());
+        ASSERT_NE(cadastro, nullptr);
+        if (*leitura.Busca) {
+            form->EditPesquisar->setText(QString::fromUtf8(leitura.Busca));
+            form->SearchEditButtonPesquisar->click();
+            waitIdle();
+        } else {
+            SearchUntilEditableRow(form);
+        }
+        TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
+        ASSERT_NE(row, nullptr);
+        m_modais.clear();
+        *heldPath = leitura.Caminho;
+        bool heldRead = false;
+        const TFechoNaEspera visto = closeDuringTheWait(
+            [&] {
+                row->SpeedButtonEdit->click();
+                waitFor([&] { return !form || !cadastro->IsLoadingRegistro(); });
+            },
+            form.data(),
+            [&] {
+                for (const RecordedRequest &request : demo.backend().requests())
+                    heldRead = heldRead || request.path.find(leitura.Caminho) != std::string::npos;
+                return !application.FormOpened(nome);
+            });
+        heldPath->clear();
+        EXPECT_TRUE(heldRead) << "the read after the record was not made";
+        EXPECT_TRUE(visto.Ocupada) << "no busy sign while it was read";
+        EXPECT_TRUE(visto.Fechada) << "the close pressed while it was read waited";
+        EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
+        expectNothingAfter(visto);
+        EXPECT_TRUE(m_modais.isEmpty())
+            << "shown after the close: " << m_modais.join(u' ').toStdString();
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !form;
+        }));
+        if (form) {
+            form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
+    }
 }
 
 // Every registered window, opened from its menu item, on a slow link: its list searched, or its
