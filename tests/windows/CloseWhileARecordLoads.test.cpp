@@ -415,6 +415,20 @@ protected:
         dialogs.clearMessages();
     }
 
+    // The window closed during the wait is freed; one left is closed, for the next window.
+    void expectFreed(QPointer<TFormBaseMetodoCadastro> &AForm)
+    {
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !AForm;
+        }));
+        if (AForm) {
+            AForm->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
+    }
+
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
     // Only the reads whose path holds this are held (every read when empty); set while nothing
     // is held.
@@ -654,15 +668,7 @@ TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseC
         expectNothingAfter(visto);
         EXPECT_TRUE(m_modais.isEmpty())
             << "shown after the close: " << m_modais.join(u' ').toStdString();
-        EXPECT_TRUE(waitFor([&] {
-            FlushDeletes();
-            return !form;
-        }));
-        if (form) {
-            form->ExecuteProcCloseForm();
-            waitIdle();
-            FlushDeletes();
-        }
+        expectFreed(form);
     }
 }
 
@@ -917,15 +923,7 @@ TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAn
         EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
         expectNothingAfter(visto);
-        EXPECT_TRUE(waitFor([&] {
-            FlushDeletes();
-            return !form;
-        }));
-        if (form) {
-            form->ExecuteProcCloseForm();
-            waitIdle();
-            FlushDeletes();
-        }
+        expectFreed(form);
     }
     EXPECT_GT(driven, 0);
     EXPECT_GT(read, 0);
