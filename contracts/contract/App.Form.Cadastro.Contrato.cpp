@@ -678,6 +678,9 @@ void TFormCadastroContrato::mostrarAlerta()
     try {
         obito = lido && m_readAheadId == idContrato ? lido->Take()
                                                     : contrato->findInformacoesObito(idContrato);
+    } catch (const TStepOfClosedWindow &) {
+        // Closed while it waited: the notice is not shown over a closed window.
+        throw;
     } catch (...) {
         // Told; the contract's own note is still shown.
         TPesquisa::TellFailure(std::current_exception());

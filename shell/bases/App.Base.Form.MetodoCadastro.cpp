@@ -316,7 +316,13 @@ void TFormBaseMetodoCadastro::SetInfoPresenter()
     FPresenter->SetProcAfterFillListControl([this] { afterFillListControl(); });
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
     FPresenter->ProcReloadDados = [this] { reloadDados(); };
-    FPresenter->ProcAfterFillForm = [this] { afterFillForm(); };
+    // The reads the filling makes once the record is in (the window's own, those sent ahead
+    // with the record) wait under the window's busy sign: its close is taken meanwhile, and the
+    // filling stops there.
+    FPresenter->ProcAfterFillForm = [this] {
+        const TBusySign busy(topWindow());
+        afterFillForm();
+    };
 }
 
 void TFormBaseMetodoCadastro::SetInfoFrameList()

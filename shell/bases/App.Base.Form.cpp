@@ -484,7 +484,10 @@ bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
         // A layer shown since the wait began: the question of the close taken meanwhile.
         if (top && top != sinceWait && lies(widget, top))
             return false;
-        if (isClick(*AEvent) && lies(widget, sign->m_close) && top == sign->m_layer.data())
+        // The close, or the wait laid over the window that lets a click through to it.
+        if (isClick(*AEvent) && top == sign->m_layer.data()
+            && (lies(widget, sign->m_close)
+                || (top && lies(widget, top) && top->LetsClickThroughTo(sign->m_close))))
             return false;
         blocked = true;
     }

@@ -157,7 +157,7 @@ protected:
         demo.backend().setFallback([this](const RecordedRequest &ARequest) {
             std::optional<FakeReply> reply = demo.answer(ARequest);
             if (reply && ARequest.method == "GET" && holding->load()
-                && (m_holdOnly.empty() || ARequest.path == m_holdOnly)) {
+                && ARequest.path.find(*heldPath) != std::string::npos) {
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 reply->waitWhile = [held = holding, until] {
                     return held->load() && std::chrono::steady_clock::now() < until;
@@ -169,6 +169,7 @@ protected:
     void TearDown() override
     {
         holding->store(false);
+        heldPath->clear();
         m_onModal = nullptr;
         MainWindowDrive::TearDown();
         demo.backend().setFallback(
@@ -488,9 +489,24 @@ protected:
         dialogs.clearMessages();
     }
 
+    // The window closed during the wait is freed; one left is closed, for the next window.
+    void expectFreed(QPointer<TFormBaseMetodoCadastro> &AForm)
+    {
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !AForm;
+        }));
+        if (AForm) {
+            AForm->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
+    }
+
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
-    // The one path held, when not every read is.
-    std::string m_holdOnly;
+    // Only the reads whose path holds this are held (every read when empty); set while nothing
+    // is held.
+    std::shared_ptr<std::string> heldPath = std::make_shared<std::string>();
 };
 
 // How the drive reaches a window's read.
@@ -667,6 +683,69 @@ TEST_F(CloseWhileARecordLoadsTest, TheBusySignShowsAndACloseClosesTheWindow)
         expectClosedAndNothingAfter(form.data(), nome);
     }
     EXPECT_GT(driven, 0);
+}
+
+// A read the filling of a record makes once the record is in, held on a slow link: a child
+// list's, read along with the record, and a value of the window's own sent ahead with it.
+struct TLeituraAposORegistro
+{
+    const char *Nome;
+    const char *Caminho;
+    // The text the record opened is searched for; the first one listed when empty.
+    const char *Busca = "";
+};
+const TLeituraAposORegistro kLeiturasAposORegistro[] = {
+    { "TFormCadastroPessoa", "/contato/pessoa/" },
+    // A contract with a notice, which its filling shows once the read is in.
+    { "TFormCadastroContrato", "/informacoes-obito/", "JOÃO BATISTA" },
+};
+
+// The record opened while the back end holds only such a read: the window shows its busy sign,
+// takes no key the clerk types, and the close he presses meanwhile closes it at once; the read
+// let go afterwards reaches nothing, says nothing and sends nothing more.
+TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    for (const TLeituraAposORegistro &leitura : kLeiturasAposORegistro) {
+        const QString nome = QLatin1String(leitura.Nome);
+        SCOPED_TRACE(leitura.Nome);
+        QPointer<TFormBaseMetodoCadastro> form = openRegistration(nome);
+        ASSERT_TRUE(form);
+        auto *cadastro = dynamic_cast<TFormBaseCadastro *>(form.data());
+        ASSERT_NE(cadastro, nullptr);
+        if (*leitura.Busca) {
+            form->EditPesquisar->setText(QString::fromUtf8(leitura.Busca));
+            form->SearchEditButtonPesquisar->click();
+            waitIdle();
+        } else {
+            SearchUntilEditableRow(form);
+        }
+        TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
+        ASSERT_NE(row, nullptr);
+        m_modais.clear();
+        *heldPath = leitura.Caminho;
+        bool heldRead = false;
+        const TFechoNaEspera visto = closeDuringTheWait(
+            [&] {
+                row->SpeedButtonEdit->click();
+                waitFor([&] { return !form || !cadastro->IsLoadingRegistro(); });
+            },
+            form.data(),
+            [&] {
+                for (const RecordedRequest &request : demo.backend().requests())
+                    heldRead = heldRead || request.path.find(leitura.Caminho) != std::string::npos;
+                return !application.FormOpened(nome);
+            });
+        heldPath->clear();
+        EXPECT_TRUE(heldRead) << "the read after the record was not made";
+        EXPECT_TRUE(visto.Ocupada) << "no busy sign while it was read";
+        EXPECT_TRUE(visto.Fechada) << "the close pressed while it was read waited";
+        EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
+        expectNothingAfter(visto);
+        EXPECT_TRUE(m_modais.isEmpty())
+            << "shown after the close: " << m_modais.join(u' ').toStdString();
+        expectFreed(form);
+    }
 }
 
 // Every registered window, opened from its menu item, on a slow link: its list searched, or its
@@ -858,7 +937,7 @@ TEST_F(CloseWhileARecordLoadsTest, AClerksPermissionsAreReadOnceTheWindowShows)
                             DigestSenha(QStringLiteral("atendente1234")));
     // Only the permissions are held: any other read the window makes meanwhile goes through, and
     // shows among the requests.
-    m_holdOnly = "/form-permission";
+    *heldPath = "/form-permission";
     const auto soPermissoes = [this] {
         for (const RecordedRequest &request : demo.backend().requests())
             EXPECT_EQ(request.path, "/form-permission") << "read before the permissions were in";
@@ -1104,15 +1183,7 @@ TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAn
         EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
         expectNothingAfter(visto);
-        EXPECT_TRUE(waitFor([&] {
-            FlushDeletes();
-            return !form;
-        }));
-        if (form) {
-            form->ExecuteProcCloseForm();
-            waitIdle();
-            FlushDeletes();
-        }
+        expectFreed(form);
     }
     EXPECT_GT(driven, 0);
     EXPECT_GT(read, 0);
