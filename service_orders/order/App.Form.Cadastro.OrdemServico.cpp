@@ -434,6 +434,18 @@ void TFormCadastroOrdemServico::fillListControl()
     socialAlterado();
 }
 
+void TFormCadastroOrdemServico::permissionsTaken()
+{
+    // Bound before the clerk's permissions were in: the order's date and time follow the first
+    // extra permission now.
+    TManagerControl &manager = FPresenter->ManagerControls();
+    for (const QWidget *control :
+         { static_cast<QWidget *>(DateEditData), static_cast<QWidget *>(EditHorarioAtendimento) })
+        if (TItemControl *item = manager.FindItemControl(control->objectName()))
+            item->SetDesactiveEnabled(!FPermissionPermissaoExtra1);
+    TFormBaseCadastro::permissionsTaken();
+}
+
 void TFormCadastroOrdemServico::fillListFilterControl()
 {
     TFormBaseCadastro::fillListFilterControl();

@@ -147,6 +147,7 @@ public:
 protected:
     void FormCreate() override;
     void fillListControl() override;
+    void permissionsTaken() override;
     void fillTopText() override;
     void changeListMenuGrupo() override;
     // After every successful save: the contract's print is offered, then the order's closing

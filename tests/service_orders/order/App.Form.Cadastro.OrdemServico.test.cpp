@@ -362,6 +362,50 @@ TEST_F(FormCadastroOrdemServicoAtendenteTest, ANewOrderIsAttendedNowByTheUsersSt
     EXPECT_TRUE(horario == antes || horario == depois) << horario.toStdString();
 }
 
+// A clerk who is not the administrator, opening the window from its menu: his permissions come
+// in after the controls were bound. The order's date and time are his to change only with the
+// first extra permission.
+class FormCadastroOrdemServicoPermissaoTest : public FormCadastroOrdemServicoTest
+{
+protected:
+    FormCadastroOrdemServicoPermissaoTest()
+    {
+        m_login = QStringLiteral("atendente");
+        m_senha = QStringLiteral("atendente1234");
+        demo.backend().on("GET", "/form-permission", FakeReply::json(permissao(true)));
+    }
+    static std::string permissao(bool AExtra1)
+    {
+        return std::string(R"({"id":0,"inserir":true,"editar":true,"remover":true,)"
+                           R"("movimentar":true,"visualizar":true,"permissaoExtra1":)")
+            + (AExtra1 ? "true" : "false") + R"(,"permissaoExtra2":false,"permissaoExtra3":false})";
+    }
+};
+
+TEST_F(FormCadastroOrdemServicoPermissaoTest, TheOrdersDateAndTimeFollowTheFirstExtraPermission)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    const QString nome = QStringLiteral("TFormCadastroOrdemServico");
+    for (const bool extra1 : { true, false }) {
+        SCOPED_TRACE(extra1);
+        if (!extra1) {
+            demo.backend().on("GET", "/form-permission", FakeReply::json(permissao(false)));
+            form->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+            application.OpenForm(nullptr, nome);
+            form = dynamic_cast<TFormCadastroOrdemServico *>(application.FormOpened(nome));
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(waitFor([this] { return !form->IsOpening(); }));
+        }
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        EXPECT_EQ(form->DateEditData->isEnabled(), extra1);
+        EXPECT_EQ(form->EditHorarioAtendimento->isEnabled(), extra1);
+    }
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 // The stand-in searched the stored rows before it joined their names: a name the list shows
 // found nothing. The seed's two orders (the open one and the cancelled one) share their people
 // and type.
