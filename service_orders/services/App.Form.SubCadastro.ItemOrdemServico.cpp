@@ -357,6 +357,7 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             valores.IdPessoaAuxiliarTecnico = id(QStringLiteral("EditPessoaAuxiliarTecnico"));
             valores.DescricaoInterna = MemoDescricaoInterna->text();
             valores.DescricaoExterna = MemoDescricaoExterna->text();
+            presenter().NomesDosControles(valores);
             // A stored row saved as the kit is replaced by its members.
             presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
             m_isServicoKit = false;

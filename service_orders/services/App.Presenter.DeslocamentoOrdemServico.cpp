@@ -42,4 +42,8 @@ void TDeslocamentoOrdemServicoPresenter::afterUpdateInfoRegistroFK()
     fillColumnFromControl(QStringLiteral("COLABORADOR"), QStringLiteral("EditColaborador"));
     fillColumnFromControl(QStringLiteral("LOCAL_ORIGEM"), QStringLiteral("EditPessoaOrigem"));
     fillColumnFromControl(QStringLiteral("LOCAL_DESTINO"), QStringLiteral("EditPessoaDestino"));
+    // The order's summary lists the companion and the vehicle too: a trip typed or changed here
+    // shows the ones chosen, not none or the former ones.
+    fillColumnFromControl(QStringLiteral("ACOMPANHANTE"), QStringLiteral("EditPessoaAcompanhante"));
+    fillColumnFromControl(QStringLiteral("VEICULO"), QStringLiteral("EditVeiculo"));
 }

@@ -128,6 +128,11 @@ void TItemOrdemServicoPresenter::afterUpdateInfoRegistroFK()
 {
     TMemTable &table = DataSetInfo();
     fillColumnFromControl(QStringLiteral("SERVICO"), QStringLiteral("EditServico"));
+    // The names the order's summary lists follow the lookups, as the service's does.
+    fillColumnFromControl(QStringLiteral("EMPRESA"), QStringLiteral("EditEmpresa"));
+    fillColumnFromControl(QStringLiteral("TECNICO"), QStringLiteral("EditPessoaTecnico"));
+    fillColumnFromControl(QStringLiteral("AUXILIAR_TECNICO"),
+                          QStringLiteral("EditPessoaAuxiliarTecnico"));
     table.FieldByName(QStringLiteral("NOME_CARENCIA"))->SetAsString(NomeCarencia);
     table.FieldByName(QStringLiteral("ID_ITEM_CARENCIA"))->SetAsLargeInt(IdItemCarencia);
     table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->SetAsFloat(PorcentagemCarencia);
@@ -169,9 +174,12 @@ std::int64_t TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
     field("TOTAL")->SetAsFloat(ATotal);
     field("TOTAL_SEM_CARENCIA")->SetAsFloat(ATotalSemCarencia);
     field("ID_EMPRESA")->SetAsLargeInt(AValores.IdEmpresa);
+    field("EMPRESA")->SetAsString(AValores.Empresa);
     field("DATA_SERVICO")->SetAsDateTime(AValores.DataServico);
     field("ID_PESSOA_TECNICO")->SetAsLargeInt(AValores.IdPessoaTecnico);
+    field("TECNICO")->SetAsString(AValores.Tecnico);
     field("ID_PESSOA_AUXILIAR_TECNICO")->SetAsLargeInt(AValores.IdPessoaAuxiliarTecnico);
+    field("AUXILIAR_TECNICO")->SetAsString(AValores.AuxiliarTecnico);
     field("DESCRICAO_INTERNA")->SetAsString(AValores.DescricaoInterna);
     field("DESCRICAO_EXTERNA")->SetAsString(AValores.DescricaoExterna);
     field("IS_SERVICO_BONIFICADO")->SetAsBoolean(false);
@@ -192,7 +200,9 @@ TItemOrdemServicoValores itemOrdemServicoAutomatico()
     TItemOrdemServicoValores valores;
     valores.Quantidade = 1;
     valores.DataServico = Date();
-    valores.IdEmpresa = TApplicationZunta::GetInstance().EmpresaLogado().Id;
+    const TEmpresaDto &empresa = TApplicationZunta::GetInstance().EmpresaLogado();
+    valores.IdEmpresa = empresa.Id;
+    valores.Empresa = empresa.Empresa;
     return valores;
 }
 
@@ -320,6 +330,13 @@ bool TItemOrdemServicoPresenter::salvarKit(std::int64_t AIdServico,
     return true;
 }
 
+void TItemOrdemServicoPresenter::NomesDosControles(TItemOrdemServicoValores &AValores) const
+{
+    AValores.Empresa = ControlText(QStringLiteral("EditEmpresa"));
+    AValores.Tecnico = ControlText(QStringLiteral("EditPessoaTecnico"));
+    AValores.AuxiliarTecnico = ControlText(QStringLiteral("EditPessoaAuxiliarTecnico"));
+}
+
 std::unique_ptr<TSerializeObject> TItemOrdemServicoPresenter::PostService()
 {
     if (!IsServicoKit)
@@ -333,6 +350,7 @@ std::unique_ptr<TSerializeObject> TItemOrdemServicoPresenter::PostService()
     valores.IdPessoaAuxiliarTecnico = item.IdPessoaAuxiliarTecnico;
     valores.DescricaoInterna = item.DescricaoInterna;
     valores.DescricaoExterna = item.DescricaoExterna;
+    NomesDosControles(valores);
     salvarKit(item.IdServico, valores, IdRegistro);
     return nullptr;
 }

@@ -14,7 +14,8 @@
 class TItemFalecidoServicoDto;
 class TMemTable;
 
-// What a kit member added from the item window takes from the window's controls.
+// What a kit member added from the item window takes from the window's controls: the ids, and
+// the names its lookups show, which the order's summary lists.
 struct TItemOrdemServicoValores
 {
     double Quantidade = 1;
@@ -24,6 +25,9 @@ struct TItemOrdemServicoValores
     std::int64_t IdPessoaAuxiliarTecnico = 0;
     QString DescricaoInterna;
     QString DescricaoExterna;
+    QString Empresa;
+    QString Tecnico;
+    QString AuxiliarTecnico;
 };
 
 // The service items of a service order in the order window: every item of the order read at
@@ -65,6 +69,8 @@ public:
     std::vector<std::int64_t> SetServicoKitInDataSet(std::int64_t AIdServico,
                                                      const TItemFalecidoServicoDto *AItemFalecido,
                                                      const TItemOrdemServicoValores &AValores = {});
+    // The names the window's company and staff lookups show, for the members of a kit.
+    void NomesDosControles(TItemOrdemServicoValores &AValores) const;
     // A kit saved as an item: its members appended with the window's values
     // (SetServicoKitInDataSet) and each trip typed for the kit item (a trip of no item yet) given
     // to every member, as a copy of its own; the typed trips leave the table, so no later item or

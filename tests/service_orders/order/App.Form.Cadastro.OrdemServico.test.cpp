@@ -15,6 +15,7 @@
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Presenter.ItemOrdemServico.h"
+#include "App.View.ResumoOrdemServico.h"
 #include "App.View.Sub.FinanceiroOrdemServico.GeradorParcela.h"
 #include "Common.Dto.Empresa.h"
 #include "SpeedButton.h"
@@ -1468,6 +1469,85 @@ INSTANTIATE_TEST_SUITE_P(Salvamento,
                          ViagemKitTest,
                          ::testing::ValuesIn(kViagemKitCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The summary listed the company, the staff, the companion and the vehicle as the back end last
+// sent them: none for an item or trip typed in the window, the former ones for one changed there.
+// An item of service 403, or the kit 401 whose members take the window's values, with a trip.
+class ResumoNomesTest : public OrdemServicoReabertaTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void escolher(TFormBaseMetodoCadastro *AForm, const char *AControl, int AId)
+    {
+        AForm->Presenter()
+            ->FindItemControl(QLatin1String(AControl))
+            ->SetValueControl(QString::number(AId));
+        waitIdle();
+    }
+    // The summary's services block, one map of "title: value" per item, by its service.
+    QMap<QString, QMap<QString, QString>> resumoDosServicos()
+    {
+        showGroup(form, QStringLiteral("Resumo da O.S"));
+        QMap<QString, QMap<QString, QString>> itens;
+        QString servico;
+        for (QObject *child : form->VertScrollBoxResumoOrdemServico->findChildren<QObject *>())
+            if (auto *bloco = dynamic_cast<TItemResumoOrdemServico *>(child)) {
+                servico.clear();
+                for (const QString &linha : bloco->Informacao()->lines()) {
+                    const qsizetype dois = linha.indexOf(QStringLiteral(": "));
+                    if (dois < 0)
+                        continue;
+                    const QString titulo = linha.left(dois).trimmed();
+                    const QString valor = linha.mid(dois + 2);
+                    if (titulo == QStringLiteral("Serviço"))
+                        servico = valor;
+                    itens[servico][titulo] = valor;
+                }
+            }
+        return itens;
+    }
+};
+
+TEST_P(ResumoNomesTest, ItemsAndTripsTypedShowTheNamesTheirLookupsChose)
+{
+    escolherServicoNovo(GetParam());
+    TFormSubCadastroItemOrdemServico *itens = form->FormItens;
+    escolher(itens, "EditPessoaTecnico", 2);
+    escolher(itens, "EditPessoaAuxiliarTecnico", 3);
+    digitarDeslocamento(false);
+    TFormSubCadastroDeslocamentoOrdemServico *deslocamentos = form->FormDeslocamentos;
+    escolher(deslocamentos, "EditVeiculo", 8510);
+    escolher(deslocamentos, "EditPessoaAcompanhante", 2);
+    const QMap<QString, QString> esperado {
+        { QStringLiteral("Empresa"), itens->EditEmpresa->text() },
+        { QStringLiteral("Técnico"), itens->EditPessoaTecnico->text() },
+        { QStringLiteral("Aux. Técnico"), itens->EditPessoaAuxiliarTecnico->text() },
+        { QStringLiteral("Acompanhante"), deslocamentos->EditPessoaAcompanhante->text() },
+        { QStringLiteral("Veículo"), deslocamentos->EditVeiculo->text() },
+    };
+    for (const QString &nome : esperado)
+        ASSERT_FALSE(nome.isEmpty());
+    deslocamentos->SpeedButtonSalvar->click();
+    waitIdle();
+    itens->SpeedButtonSalvar->click();
+    waitIdle();
+
+    const QMap<QString, QMap<QString, QString>> resumo = resumoDosServicos();
+    const QStringList novos = GetParam() == 401
+        ? QStringList { QStringLiteral("TRANSLADO ATÉ 100 KM"),
+                        QStringLiteral("ORNAMENTAÇÃO DE URNA") }
+        : QStringList { QStringLiteral("ORNAMENTAÇÃO DE URNA") };
+    for (const QString &servico : novos) {
+        ASSERT_TRUE(resumo.contains(servico)) << servico.toStdString();
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
+            EXPECT_EQ(resumo[servico].value(it.key()), it.value())
+                << servico.toStdString() << " " << it.key().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servico, ResumoNomesTest, ::testing::Values(403, 401), [](const auto &info) {
+        return info.param == 401 ? std::string("AKitsMembers") : std::string("AnItem");
+    });
 
 // The stored item 8730 (service 404) opened and given the kit 401, a trip typed for it: the kit is
 // never stored, so the edited item is replaced by the kit's members, each with a copy of the

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -445,12 +446,24 @@ TEST_F(ServicosOrdemServicoTest, DeceasedServicesReplaceOnlyTheAutomaticRows)
                       FakeReply::json(pagina(R"([{"id":911,"descricao":"K1","valor":100},
                                                  {"id":912,"descricao":"K2","valor":50}])")));
     addRow(1, 10);
+    // The automatic rows are the logged company's, by id and by the name the summary lists.
+    TEmpresaDto &empresa = TApplicationZunta::GetInstance().EmpresaLogado();
+    const QString nomeAntes = std::exchange(empresa.Empresa, QStringLiteral("FUNERÁRIA SÃO JOSÉ"));
     EXPECT_TRUE(form->Itens->inserirServicosPeloFalecido(3, EncodeDate(2025, 1, 10)));
+    empresa.Empresa = nomeAntes;
     EXPECT_EQ(
         rows(),
         (QStringList {
             "A|1|120|120|200|A", "K1|1|40|40|100|A", "K2|1|20|20|50|A", "MANUAL|1|10|0|0|M" }));
     EXPECT_TRUE(form->Itens->existemServicosFalecido());
+    {
+        const TDataSetFilterKeeper keeper(itens());
+        itens().SetFiltered(false);
+        for (itens().First(); !itens().Eof(); itens().Next())
+            if (itens().FieldByName(QStringLiteral("IS_ADICIONADO_AUTOMATICAMENTE"))->AsBoolean())
+                EXPECT_EQ(itens().FieldByName(QStringLiteral("EMPRESA"))->AsString(),
+                          QStringLiteral("FUNERÁRIA SÃO JOSÉ"));
+    }
 
     // A stored automatic row with a stored trip, then another deceased without services.
     const std::int64_t salvo = addRow(1, 5, true, 777);
