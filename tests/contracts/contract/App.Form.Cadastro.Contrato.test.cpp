@@ -453,6 +453,28 @@ TEST_F(FormCadastroContratoTest, NewContractTakesTheHoldersAddressesAndPortfolio
     EXPECT_EQ(form->NomeTitular(), QStringLiteral("ROBERTO ALVES MOREIRA"));
 }
 
+// A portfolio the clerk typed and has not confirmed yet is his: the holder's address lends none
+// over it.
+TEST_F(FormCadastroContratoTest, APortfolioTypedWithoutEnterIsNotReplacedByTheHolders)
+{
+    demo.store().seed(QStringLiteral("/endereco"),
+                      QJsonArray { QJsonObject { { "id", 1601 },
+                                                 { "idPessoa", 1560 },
+                                                 { "idLogradouro", 2 },
+                                                 { "numero", "77" },
+                                                 { "idCarteira", 651 } } });
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    typeText(form->EditCarteira, QStringLiteral("CARTEIRA SUL"));
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+
+    showGroup(form, QStringLiteral("Endereços"));
+
+    ASSERT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    EXPECT_EQ(form->EditCarteira->text(), QStringLiteral("CARTEIRA SUL"));
+    EXPECT_EQ(form->Presenter()->FindItemControl(QStringLiteral("EditCarteira"))->Id, 0);
+}
+
 TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)
 {
     demo.backend().on(
