@@ -882,10 +882,11 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
         if (AIsEndereco && contratoNovo && ALista->Active() && !ALista->IsEmpty()) {
             TItemControl *carteira = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
             TField *idCarteira = ALista->FindField(QStringLiteral("ID_CARTEIRA"));
-            if (carteira && carteira->Id == 0 && idCarteira && idCarteira->AsLargeInt() != 0) {
-                carteira->SetValueControl(QString::number(idCarteira->AsLargeInt()));
-                FIdCarteiraDoTitular = idCarteira->AsLargeInt();
-            }
+            const std::int64_t doTitular = idCarteira ? idCarteira->AsLargeInt() : 0;
+            // Into an empty portfolio, never over one the clerk typed and left unconfirmed.
+            const auto propor = [&] { carteira->SetValueControl(QString::number(doTitular)); };
+            if (carteira && carteira->Id == 0 && doTitular != 0 && carteira->Propose(propor))
+                FIdCarteiraDoTitular = doTitular;
         }
     }
     if (!preenchida && FormDependenteContrato->ReloadDadosSubCadastros())

@@ -348,8 +348,9 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
         if (conta->Id != proposta->IdConta)
             conta->Propose([&] { conta->SetValueControl(QString::number(proposta->IdConta)); });
     }
+    // The user's own account stands in for none, never over one the clerk typed.
     if (contaUsuario != 0 && conta->Id == 0)
-        conta->SetValueControl(QString::number(contaUsuario));
+        conta->Propose([&] { conta->SetValueControl(QString::number(contaUsuario)); });
 }
 
 void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &ACodigo,

@@ -65,6 +65,25 @@ protected:
         dependentes.Post();
     }
 
+    // A new contract, the stored addresses of person 1561 (portfolio 650) and 1560 (portfolio
+    // 651) at hand.
+    void novoComEnderecos()
+    {
+        demo.store().seed(QStringLiteral("/endereco"),
+                          QJsonArray { QJsonObject { { "id", 1600 },
+                                                     { "idPessoa", 1561 },
+                                                     { "idLogradouro", 1 },
+                                                     { "numero", "9" },
+                                                     { "idCarteira", 650 } },
+                                       QJsonObject { { "id", 1601 },
+                                                     { "idPessoa", 1560 },
+                                                     { "idLogradouro", 2 },
+                                                     { "numero", "77" },
+                                                     { "idCarteira", 651 } } });
+        form->SpeedButtonNovo->click();
+        waitIdle();
+    }
+
     // The blank member a new contract opens with is left for the members' list, as the clerk
     // does with "Retornar" once the members are in.
     void deixarMembroEmBranco()
@@ -425,19 +444,7 @@ TEST_F(FormCadastroContratoTest, OpeningWithoutNoticeOrDeathShowsNoAlert)
 // dependent was typed first; its address lends the portfolio.
 TEST_F(FormCadastroContratoTest, NewContractTakesTheHoldersAddressesAndPortfolioNeverADependents)
 {
-    demo.store().seed(QStringLiteral("/endereco"),
-                      QJsonArray { QJsonObject { { "id", 1600 },
-                                                 { "idPessoa", 1561 },
-                                                 { "idLogradouro", 1 },
-                                                 { "numero", "9" },
-                                                 { "idCarteira", 650 } },
-                                   QJsonObject { { "id", 1601 },
-                                                 { "idPessoa", 1560 },
-                                                 { "idLogradouro", 2 },
-                                                 { "numero", "77" },
-                                                 { "idCarteira", 651 } } });
-    form->SpeedButtonNovo->click();
-    waitIdle();
+    novoComEnderecos();
     membro(1561, QStringLiteral("LUCIA ALVES MOREIRA"), QStringLiteral("03"));
     membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
 
@@ -451,6 +458,21 @@ TEST_F(FormCadastroContratoTest, NewContractTakesTheHoldersAddressesAndPortfolio
     EXPECT_EQ(enderecos.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 1601);
     EXPECT_FALSE(form->EditCarteira->text().isEmpty());
     EXPECT_EQ(form->NomeTitular(), QStringLiteral("ROBERTO ALVES MOREIRA"));
+}
+
+// A portfolio the clerk typed and has not confirmed yet is his: the holder's address lends none
+// over it.
+TEST_F(FormCadastroContratoTest, APortfolioTypedWithoutEnterIsNotReplacedByTheHolders)
+{
+    novoComEnderecos();
+    typeText(form->EditCarteira, QStringLiteral("CARTEIRA SUL"));
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+
+    showGroup(form, QStringLiteral("Endereços"));
+
+    ASSERT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    EXPECT_EQ(form->EditCarteira->text(), QStringLiteral("CARTEIRA SUL"));
+    EXPECT_EQ(form->Presenter()->FindItemControl(QStringLiteral("EditCarteira"))->Id, 0);
 }
 
 TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)

@@ -158,6 +158,24 @@ TEST_F(FormaBaixaFinanceiraViewTest, ChoosingAMethodProposesItsAccount)
     EXPECT_EQ(dialog->EditConta->text(), QStringLiteral("CONTA 12"));
 }
 
+// The user's own account, proposed at the opening, typed over without Enter: a method chosen
+// afterwards, which proposes no account of its own, leaves what the clerk typed.
+TEST_F(FormaBaixaFinanceiraViewTest, AnAccountTypedOverStaysWhenAMethodIsChosen)
+{
+    backend.on("GET", "/usuario-forma-baixa-conta/forma-baixa/7", FakeReply::empty(304));
+    backend.on("GET", "/usuario-forma-baixa-conta/conta/51", FakeReply::empty(304));
+    open(QStringLiteral("R"), 7);
+    ASSERT_EQ(item("EditConta").Id, 7);
+
+    dialog->EditConta->selectAll();
+    typeText(dialog->EditConta, QStringLiteral("CAIXA"));
+    escolher("02");
+
+    EXPECT_EQ(item("EditListaFormaPagamento").Id, 51);
+    EXPECT_EQ(dialog->EditConta->text(), QStringLiteral("CAIXA"));
+    EXPECT_EQ(item("EditConta").Id, 0);
+}
+
 // Opening the dialog reads the method's default, the account it proposes and that account, each
 // once: the account is proposed once the controls are cleared, not also while they are.
 TEST_F(FormaBaixaFinanceiraViewTest, OpeningReadsTheMethodItsAccountAndTheAccountOnce)
