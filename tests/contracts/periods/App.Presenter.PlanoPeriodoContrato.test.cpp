@@ -94,9 +94,7 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureIsReadAsTheReplyHoldsItAndAnE
     }
 
     // A gateway's page answered with 200 is no picture: it raises, never drawn as one.
-    FakeReply page = FakeReply::text("<html><body>Bad Gateway</body></html>");
-    page.contentType = "text/html";
-    backend.on("GET", path, page);
+    backend.on("GET", path, FakeReply::html("<html><body>Bad Gateway</body></html>"));
     try {
         presenter->GetBase64Assinatura(55);
         FAIL() << "a page must raise";
