@@ -41,7 +41,8 @@ int main(int argc, char **argv)
     QString configFolder;
     unsigned short port = 0;
     int latencyMs = 0;
-    for (int i = 1; i < argc; ++i) {
+    // Each option is followed by its value.
+    for (int i = 1; i < argc; i += 2) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         const QString value = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         if (argument == QLatin1String("--seed") && !value.isEmpty())
@@ -60,7 +61,6 @@ int main(int argc, char **argv)
                          "[--config-folder FOLDER] [--latency-ms N]\n");
             return 2;
         }
-        ++i;
     }
 
     // Blocked before the server's thread starts, so that the thread inherits the mask and only

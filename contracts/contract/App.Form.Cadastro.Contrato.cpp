@@ -678,11 +678,9 @@ void TFormCadastroContrato::mostrarAlerta()
     try {
         obito = lido && m_readAheadId == idContrato ? lido->Take()
                                                     : contrato->findInformacoesObito(idContrato);
-    } catch (const TStepOfClosedWindow &) {
-        // Closed while it waited: the notice is not shown over a closed window.
-        throw;
     } catch (...) {
-        // Told; the contract's own note is still shown.
+        // Told; the contract's own note is still shown. Closed while it waited, the step ends
+        // here: the notice is not shown over a closed window.
         TPesquisa::TellFailure(std::current_exception());
     }
     if (!obito.isEmpty())

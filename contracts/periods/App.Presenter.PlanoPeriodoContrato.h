@@ -50,11 +50,14 @@ public:
     void esquecerDatasFinaisDadas() { m_datasFinaisDadas.clear(); }
 
     QString GetBase64Assinatura(std::int64_t AId) { return service().GetBase64Assinatura(AId); }
+    // Send or remove the signature and tell whether it was accepted, showing nothing (a worker
+    // may run them); ShowReplyAssinatura then tells the reply, on the main thread.
     bool PostAssinatura(std::int64_t AId, const QString &APictureText)
     {
         return service().PostAssinatura(AId, APictureText);
     }
     bool DeleteAssinatura(std::int64_t AId) { return service().DeleteAssinatura(AId); }
+    void ShowReplyAssinatura() { service().ShowReplyAssinatura(); }
 
 protected:
     void loadRows() override;

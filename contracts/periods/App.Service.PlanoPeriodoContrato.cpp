@@ -46,7 +46,7 @@ bool TPlanoPeriodoContratoService::PostAssinatura(std::int64_t AIdPlanoPeriodoCo
     assinatura.Assinatura = TPictureText::Encode(APictureText);
     Request().AddBody(TDravikJson::ObjectToJson(assinatura), QStringLiteral("application/json"));
     ExecutePost(ResourceName() + QStringLiteral("/assinatura"));
-    return showReply();
+    return StatusCode() == 200;
 }
 
 bool TPlanoPeriodoContratoService::DeleteAssinatura(std::int64_t AIdPlanoPeriodoContrato)
@@ -55,17 +55,15 @@ bool TPlanoPeriodoContratoService::DeleteAssinatura(std::int64_t AIdPlanoPeriodo
     SetTimeOut(AssinaturaTimeOut);
     ExecuteDelete(ResourceName() + QStringLiteral("/assinatura/")
                   + QString::number(AIdPlanoPeriodoContrato));
-    return showReply();
+    return StatusCode() == 200;
 }
 
-bool TPlanoPeriodoContratoService::showReply()
+void TPlanoPeriodoContratoService::ShowReplyAssinatura() const
 {
-    const bool saved = StatusCode() == 200;
     // A refusal in the base service's words: its message, never the JSON it came in; an accepted
     // signature without words (nothing, a page) is told as done.
-    if (saved)
+    if (StatusCode() == 200)
         TServiceResultado::ShowAceito(*this);
     else
         TAppUtils::MessageSystem(replyMessage());
-    return saved;
 }

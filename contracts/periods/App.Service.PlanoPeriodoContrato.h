@@ -25,12 +25,13 @@ public:
     // it (empty when there is none). A status other than 200 raises the reply's text.
     QString GetBase64Assinatura(std::int64_t AIdPlanoPeriodoContrato);
     // POST /plano-periodo-contrato/assinatura with a body holding only the id and the picture
-    // text in Base64 (a CR LF after every 76 characters). Shows the reply's text, whose prefix
-    // chooses the dialog, and returns whether the status was 200.
+    // text in Base64 (a CR LF after every 76 characters); returns whether the status was 200.
+    // Shows nothing: it may run on a worker, and ShowReplyAssinatura tells the reply afterwards.
     bool PostAssinatura(std::int64_t AIdPlanoPeriodoContrato, const QString &APictureText);
-    // DELETE /plano-periodo-contrato/assinatura/<id> without a body; the reply shown as above.
+    // DELETE /plano-periodo-contrato/assinatura/<id> without a body; as PostAssinatura.
     bool DeleteAssinatura(std::int64_t AIdPlanoPeriodoContrato);
-
-private:
-    bool showReply();
+    // The reply to the last signature sent or removed, in the base service's words: an accepted
+    // one's own text (or the success text when it has none), a refusal's message, whose prefix
+    // chooses the dialog. Main thread.
+    void ShowReplyAssinatura() const;
 };

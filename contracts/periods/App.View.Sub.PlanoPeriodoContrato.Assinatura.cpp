@@ -1,6 +1,7 @@
 #include "App.View.Sub.PlanoPeriodoContrato.Assinatura.h"
 
 #include "App.Lib.Utils.h"
+#include "App.Base.Presenter.h"
 #include "App.Presenter.PlanoPeriodoContrato.h"
 #include "Common.Lib.Utils.h"
 
@@ -119,17 +120,16 @@ void TFormSubViewPlanoPeriodoContratoAssinatura::RectangleGravarClick()
                                         { QStringLiteral("alteração da assinatura") }))
         != mrYes)
         return;
-    auto *planos = dynamic_cast<TPlanoPeriodoContratoPresenter *>(m_presenter);
-    if (!planos)
-        return;
-    QImage picture = ImageAssinatura->bitmap();
-    TUtils::GetImageResizeAndCompress(picture, 500);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    if (planos->PostAssinatura(m_idPlanoPeriodoContrato, FromWindows1252(bytes)))
-        SpeedButtonClose->OnClick(SpeedButtonClose);
+    const std::int64_t id = m_idPlanoPeriodoContrato;
+    enviar([id, picture = ImageAssinatura->bitmap()](TPlanoPeriodoContratoPresenter &APlanos) {
+        QImage reduzida = picture;
+        TUtils::GetImageResizeAndCompress(reduzida, 500);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        reduzida.save(&buffer, "PNG");
+        return APlanos.PostAssinatura(id, FromWindows1252(bytes));
+    });
 }
 
 void TFormSubViewPlanoPeriodoContratoAssinatura::RectangleExcluirClick()
@@ -138,7 +138,25 @@ void TFormSubViewPlanoPeriodoContratoAssinatura::RectangleExcluirClick()
                                         { QStringLiteral("exclusão da assinatura") }))
         != mrYes)
         return;
+    const std::int64_t id = m_idPlanoPeriodoContrato;
+    enviar([id](TPlanoPeriodoContratoPresenter &APlanos) { return APlanos.DeleteAssinatura(id); });
+}
+
+void TFormSubViewPlanoPeriodoContratoAssinatura::enviar(
+    const std::function<bool(TPlanoPeriodoContratoPresenter &)> &AEnvio)
+{
     auto *planos = dynamic_cast<TPlanoPeriodoContratoPresenter *>(m_presenter);
-    if (planos && planos->DeleteAssinatura(m_idPlanoPeriodoContrato))
+    if (!planos)
+        return;
+    bool aceito = false;
+    {
+        // On a worker under the view's busy sign, "Gravar" and "Excluir" held: the screen paints
+        // meanwhile. A close pressed meanwhile ends the step as the reply comes: what was sent is
+        // not sent again, and its reply reaches nothing.
+        const TBusySign busy(*this, { RectangleGravar, RectangleExcluir, RectangleAssinatura });
+        TBasePresenter::runOffMainThread([planos, &AEnvio, &aceito] { aceito = AEnvio(*planos); });
+    }
+    planos->ShowReplyAssinatura();
+    if (aceito)
         SpeedButtonClose->OnClick(SpeedButtonClose);
 }

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class TBasePresenter;
+class TPlanoPeriodoContratoPresenter;
 class TImage;
 class TLabel;
 class TRectangle;
@@ -41,6 +43,10 @@ public:
     void RectangleExcluirClick();
 
 private:
+    // AEnvio (the send or the removal) off the main thread under the view's busy sign, then its
+    // reply told; the view closes once the back end accepts.
+    void enviar(const std::function<bool(TPlanoPeriodoContratoPresenter &)> &AEnvio);
+
     TBasePresenter *m_presenter = nullptr;
     QString m_assinatura;
     std::int64_t m_idPlanoPeriodoContrato = 0;

@@ -134,12 +134,10 @@ void TFormCadastroAgendaCobranca::afterPesquisaContrato(const TContratoDto *ACon
                 }
                 if (colaboradores && !colaboradores->empty())
                     idColaborador = colaboradores->back()->Id;
-            } catch (const TStepOfClosedWindow &) {
-                // Closed meanwhile: nothing more is proposed, and nothing is told.
-                throw;
             } catch (...) {
                 // Only a proposal: a search that failed is told, and the clerk chooses the
-                // collector.
+                // collector. Closed meanwhile, the step ends here: nothing more is proposed, and
+                // nothing is told.
                 TPesquisa::TellFailure(std::current_exception());
             }
             if (idColaborador != 0)

@@ -26,7 +26,8 @@ struct TReportExtra
 {
     QString Name;
     bool Visible = true;
-    QString Value;
+    // Empty when a kind leaves it out.
+    QString Value {};
 };
 
 // One report kind of a family: its button's title, its resource (the last segment of the
@@ -37,7 +38,8 @@ struct TReportKind
     QString Title;
     QString Resource;
     std::vector<int> Lines;
-    std::vector<TReportExtra> Extras;
+    // Empty when a kind leaves it out.
+    std::vector<TReportExtra> Extras {};
 };
 
 // The presenter half of every report window: it owns the family's report service and filter

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QVariant>
 
@@ -392,14 +393,15 @@ void TPesquisa::fillItemControl()
             FItemControl->SetPesquisaUnanswered();
         const bool tell = awaited || !notFound;
         const bool onWindow = control && control->parentWidget();
+        m_failureTold = !tell || onWindow;
+        // Released once told, also when the telling lets a closed window's stop through.
+        const auto release = qScopeGuard([this] { Release(); });
         if (tell && onWindow) {
             if (notFound)
                 TDravikHandleException::Handle(pesquisaNotFoundMessage);
             else
                 TellFailure(std::current_exception());
         }
-        m_failureTold = !tell || onWindow;
-        Release();
         throw;
     }
 }
@@ -412,6 +414,15 @@ bool TPesquisa::answerAwaited() const
 
 void TPesquisa::TellFailure(std::exception_ptr AFailure)
 {
+    // A closed window's step is no failure: it goes on ending the step, and what its caller
+    // would do after a failure told (go on without the read) never reaches the closed window.
+    if (!AFailure)
+        return;
+    try {
+        std::rethrow_exception(AFailure);
+    } catch (const TStepOfClosedWindow &) {
+        throw;
+    } catch (...) { }
     const QString text = ExceptionMessage(AFailure, QString());
     // Told by its text for the person: a transport failure's detail may differ.
     if (TPesquisaBatch::ShowFailure(text.left(text.indexOf(QStringLiteral("IDU:")))))

@@ -131,7 +131,8 @@ public:
 
     // Shows a failed read as itself, once however many lookups of a batch (a form being cleared
     // or filled) fail with it: a lookup's own, or one a pick's step (ProcPesquisa) makes and then
-    // goes on without what it read.
+    // goes on without what it read. The end of a closed window's step (TStepOfClosedWindow) is
+    // let through, never told: the caller's step ends with it.
     static void TellFailure(std::exception_ptr AFailure);
 
     // The search window while it exists; null before it is needed and after the lookup ended.

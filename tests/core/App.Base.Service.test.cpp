@@ -291,12 +291,9 @@ void PrintTo(const HostileCase &row, std::ostream *os)
 
 FakeReply html(int status)
 {
-    FakeReply reply = FakeReply::text(
-        "<!DOCTYPE html><html><head><title>Erro</title></head><body><h1>Proxy Error</h1>"
-        "</body></html>",
-        status);
-    reply.contentType = "text/html;charset=UTF-8";
-    return reply;
+    return FakeReply::html("<!DOCTYPE html><html><head><title>Erro</title></head><body><h1>Proxy "
+                           "Error</h1></body></html>",
+                           status);
 }
 
 FakeReply slow()

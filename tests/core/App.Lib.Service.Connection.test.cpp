@@ -505,11 +505,9 @@ struct LongRefusal
 
 FakeReply gatewayPage()
 {
-    FakeReply page = FakeReply::text("<!DOCTYPE html><html><head><title>502 Bad Gateway</title>"
-                                     "</head><body><h1>Bad Gateway</h1></body></html>",
-                                     502);
-    page.contentType = "text/html";
-    return page;
+    return FakeReply::html("<!DOCTYPE html><html><head><title>502 Bad Gateway</title>"
+                           "</head><body><h1>Bad Gateway</h1></body></html>",
+                           502);
 }
 
 const LongRefusal kLongRefusals[] = {

@@ -117,6 +117,13 @@ FakeReply FakeReply::text(std::string body, int status)
     return reply;
 }
 
+FakeReply FakeReply::html(std::string body, int status)
+{
+    FakeReply reply = text(std::move(body), status);
+    reply.contentType = "text/html;charset=UTF-8";
+    return reply;
+}
+
 FakeReply FakeReply::empty(int status)
 {
     FakeReply reply;

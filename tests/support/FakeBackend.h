@@ -54,6 +54,8 @@ struct FakeReply
 
     static FakeReply json(std::string body, int status = 200);
     static FakeReply text(std::string body, int status = 200);
+    // A page of markup ("text/html"), as a gateway or a server's error page sends it.
+    static FakeReply html(std::string body, int status = 200);
     static FakeReply empty(int status);
 };
 

@@ -120,11 +120,7 @@ const ListReply kReplies[] = {
       FakeReply::json(R"({"message":"WARNING:Acesso negado."})", 403),
       "WARNING:Acesso negado." },
     { "GatewayPage",
-      [] {
-          FakeReply page = FakeReply::text("<html><body>502 Bad Gateway</body></html>", 502);
-          page.contentType = "text/html";
-          return page;
-      }(),
+      FakeReply::html("<html><body>502 Bad Gateway</body></html>", 502),
       "ERROR:Resposta inválida do servidor (status 502)." },
     { "EmptyPage", FakeReply::json(R"({"listHelper":[],"total":0,"pages":0})"), nullptr },
 };

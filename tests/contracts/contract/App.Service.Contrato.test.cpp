@@ -22,14 +22,6 @@
 
 namespace {
 
-// A page of markup as a gateway or a server error page sends it.
-FakeReply htmlPage(std::string ABody, int AStatus)
-{
-    FakeReply reply = FakeReply::text(std::move(ABody), AStatus);
-    reply.contentType = "text/html;charset=UTF-8";
-    return reply;
-}
-
 const QString kProblema = QStringLiteral(
     "ERROR:Houve um problema e não foi possível retornar a requisição solicitada.");
 
@@ -228,7 +220,7 @@ const ContratoActionCase contratoActionCases[] = {
       atualizarOrdem,
       "POST",
       "/contrato/atualizar-ordem-cobranca",
-      htmlPage("<html><body>Internal Server Error</body></html>", 500),
+      FakeReply::html("<html><body>Internal Server Error</body></html>", 500),
       30000,
       "false",
       { "ERROR:Resposta inválida do servidor (status 500)." },

@@ -21,11 +21,13 @@
 #include "FormatSettings.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
+#include "Shapes.h"
 #include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "FakeStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -723,6 +725,60 @@ TEST_F(AssinaturaPlanoTest, GravarSendsThePictureAndClosesOnlyWhenAccepted)
     ASSERT_TRUE(sent.loadFromData(TPictureText::ToBytes(
         TPictureText::Decode(body.value(QStringLiteral("assinatura")).toString()))));
     EXPECT_EQ(sent.size(), picture.size());
+}
+
+// "Gravar" and "Excluir" write on a worker under the view's busy sign, both held meanwhile. A close
+// pressed while the back end holds the write closes the view at once; the write, already sent, is
+// not sent again, and its reply reaches nothing: no message, no second close.
+TEST_F(AssinaturaPlanoTest, ACloseDuringTheWriteClosesOnceAndItsReplyReachesNothing)
+{
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    view->ImageAssinatura->setBitmap(picture);
+    struct Caso
+    {
+        const char *nome;
+        const char *metodo;
+        const char *caminho;
+        TRectangle *botao;
+    };
+    for (const Caso &c :
+         { Caso { "Gravar", "POST", "/plano-periodo-contrato/assinatura", view->RectangleGravar },
+           Caso { "Excluir",
+                  "DELETE",
+                  "/plano-periodo-contrato/assinatura/811",
+                  view->RectangleExcluir } }) {
+        SCOPED_TRACE(c.nome);
+        fechado = 0;
+        HeldReply held(demo.backend(),
+                       c.metodo,
+                       c.caminho,
+                       FakeReply::text("SUCCESSAssinatura gravada."),
+                       HeldReply::TOthers::Answered);
+        bool retida = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (demo.backend().count(c.metodo, c.caminho) == 0)
+                return;
+            vigia.stop();
+            retida = view->IsBusy() && !view->RectangleGravar->isEnabled()
+                && !view->RectangleExcluir->isEnabled() && !view->RectangleAssinatura->isEnabled();
+            dialogs.clearMessages();
+            view->SpeedButtonClose->OnClick(view->SpeedButtonClose);
+            held.release();
+        });
+        vigia.start(2);
+        demo.backend().clearRequests();
+        dialogs.answerQuestion(kYes);
+        c.botao->click();
+        EXPECT_TRUE(retida) << "the view was not busy with its buttons held while it wrote";
+        EXPECT_EQ(fechado, 1);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(demo.backend().count(c.metodo, c.caminho), 1u);
+        EXPECT_FALSE(view->IsBusy());
+        EXPECT_TRUE(view->RectangleGravar->isEnabled() && view->RectangleExcluir->isEnabled());
+    }
 }
 
 // A file is taken as a signature by its suffix in any case, and only when it is a picture.

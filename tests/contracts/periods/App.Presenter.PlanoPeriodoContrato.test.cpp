@@ -94,9 +94,7 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureIsReadAsTheReplyHoldsItAndAnE
     }
 
     // A gateway's page answered with 200 is no picture: it raises, never drawn as one.
-    FakeReply page = FakeReply::text("<html><body>Bad Gateway</body></html>");
-    page.contentType = "text/html";
-    backend.on("GET", path, page);
+    backend.on("GET", path, FakeReply::html("<html><body>Bad Gateway</body></html>"));
     try {
         presenter->GetBase64Assinatura(55);
         FAIL() << "a page must raise";
@@ -112,6 +110,9 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureIsSentAloneAndTheReplyChooses
     const QString picture = QString(120, u'x');
     backend.on("POST", path, FakeReply::text(kSuccess.toStdString()));
     EXPECT_TRUE(presenter->PostAssinatura(55, picture));
+    // The send may run on a worker: its reply is told afterwards, on the main thread.
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    presenter->ShowReplyAssinatura();
     EXPECT_EQ(presenter->service().Request().AppliedTimeout(), 30000);
     const QJsonObject body = lastBody("POST", path);
     EXPECT_EQ(body.value(QStringLiteral("id")).toInteger(), 55);
@@ -132,22 +133,28 @@ TEST_F(PlanoPeriodoContratoPresenterTest, SignatureIsSentAloneAndTheReplyChooses
     dialogs.clearMessages();
     backend.on("POST", path, FakeReply::text("ERROR:Plano sem período.", 400));
     EXPECT_FALSE(presenter->PostAssinatura(55, picture));
+    presenter->ShowReplyAssinatura();
     EXPECT_EQ(dialogs.messageTexts(), QStringList { QStringLiteral("ERROR:Plano sem período.") });
 }
 
 TEST_F(PlanoPeriodoContratoPresenterTest, SignatureRemovalSendsNoBody)
 {
     const char *path = "/plano-periodo-contrato/assinatura/55";
+    const auto remover = [this] {
+        const bool aceita = presenter->DeleteAssinatura(55);
+        presenter->ShowReplyAssinatura();
+        return aceita;
+    };
     backend.on("DELETE", path, FakeReply::text(kSuccess.toStdString()));
-    EXPECT_TRUE(presenter->DeleteAssinatura(55));
+    EXPECT_TRUE(remover());
     EXPECT_TRUE(backend.last("DELETE", path)->body.empty());
     backend.on("DELETE", path, FakeReply::text("ERROR:Sem assinatura.", 400));
-    EXPECT_FALSE(presenter->DeleteAssinatura(55));
+    EXPECT_FALSE(remover());
     backend.on("DELETE", path, FakeReply::json(R"({"message":"ERROR:Plano removido."})", 404));
-    EXPECT_FALSE(presenter->DeleteAssinatura(55));
+    EXPECT_FALSE(remover());
     // A removal accepted without words is told as done, never as an empty message.
     backend.on("DELETE", path, FakeReply::empty(200));
-    EXPECT_TRUE(presenter->DeleteAssinatura(55));
+    EXPECT_TRUE(remover());
     EXPECT_EQ(dialogs.messageTexts(),
               (QStringList { kSuccess,
                              QStringLiteral("ERROR:Sem assinatura."),

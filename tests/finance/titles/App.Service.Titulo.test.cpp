@@ -51,9 +51,7 @@ TEST_F(TituloServiceTest, GerarBoletoRefusedRaisesTheBankTextAndShowsNothing)
 
 FakeReply errorPage()
 {
-    FakeReply reply = FakeReply::text("<html><body>Internal Server Error</body></html>", 500);
-    reply.contentType = "text/html";
-    return reply;
+    return FakeReply::html("<html><body>Internal Server Error</body></html>", 500);
 }
 
 struct LinkBoletoCase

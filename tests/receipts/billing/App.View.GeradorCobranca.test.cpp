@@ -715,9 +715,9 @@ struct CarteirasNaoVieramCase
     TEscolha escolha;
     // Whether the generation goes, and the portfolios, contracts and plans it sends.
     bool gera;
-    QJsonArray carteiras;
-    QJsonArray contratos;
-    QJsonArray planos;
+    QJsonArray carteiras {};
+    QJsonArray contratos {};
+    QJsonArray planos {};
     // The portfolio, contract or plan typed and left with Tab, not looked up before "Gerar".
     bool semEnter = false;
 };

@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,45 @@ TEST_F(FormCadastroAgendaCobrancaTest, ChoosingAContractProposesItsLastCollector
     EXPECT_EQ(item(form->EditColaborador)->Id, 0);
     EXPECT_TRUE(form->EditColaborador->text().isEmpty());
     EXPECT_TRUE(item(form->EditColaborador)->ValueFixFilter.isEmpty());
+}
+
+// A close pressed while the chosen contract's collector is read, and the read then failing: the
+// choice ends there. Beyond the close's own question nothing is told over the closed window, and
+// nothing more (the contract's time) is proposed to it.
+TEST_F(FormCadastroAgendaCobrancaTest, ACloseWhileTheCollectorIsReadEndsTheChoice)
+{
+    novo();
+    const QPointer<TFormCadastroAgendaCobranca> janela = form;
+    bool fechada = false;
+    QStringList depois;
+    QObject::connect(form->EditHora, &QLineEdit::textChanged, [&](const QString &ATexto) {
+        if (fechada)
+            depois << ATexto;
+    });
+    const HeldUntilLooked lenta(demo.backend(),
+                                "GET",
+                                "/colaborador",
+                                FakeReply::json(R"({"message":"ERROR:Falha ao listar."})", 500),
+                                [&] {
+                                    clickAt(janela->SpeedButtonClose,
+                                            janela->SpeedButtonClose->rect().center());
+                                    fechada = true;
+                                    return janela->IsBusy();
+                                });
+    dialogs.clearMessages();
+    // The close asks for the contract typed, and leaves it unsaved.
+    dialogs.answerQuestion(kNo);
+    escolherContrato(750);
+    FlushDeletes();
+    EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the read showed the busy sign";
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(janela, nullptr) << "the close pressed meanwhile did not close the window";
+    EXPECT_TRUE(depois.isEmpty()) << "proposed after the close: "
+                                  << depois.join(u'|').toStdString();
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList { QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?") });
+    EXPECT_EQ(colaboradoresDoContrato("750"), 1u);
 }
 
 TEST_F(FormCadastroAgendaCobrancaTest, ACollectorOrTimeAlreadyChosenStays)

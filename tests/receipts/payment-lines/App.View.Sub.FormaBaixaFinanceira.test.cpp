@@ -43,7 +43,7 @@ class FormaBaixaFinanceiraViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        backend.setFallback([this](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
+        backend.setFallback([](const RecordedRequest &ARequest) -> std::optional<FakeReply> {
             static const QRegularExpression pesquisa(
                 QStringLiteral("^/(\\w[\\w-]*)/pesquisa/(\\d+)$"));
             const auto match = pesquisa.match(QString::fromStdString(ARequest.path));

@@ -444,9 +444,9 @@ TEST_F(FormCadastroTokenAcessoTest, TheWebhookWindowReadsTheReprocessingStateWha
     EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
               QStringLiteral("ERROR:Fila de reprocessamento indisponível."));
     // A 200 with no words for the clerk is told as such, never as an empty box or as markup.
-    FakeReply pagina = FakeReply::text("<html><body>Proxy: aguarde</body></html>");
-    pagina.contentType = "text/html";
-    demo.backend().on("GET", "/log-processamento/status-reprocessamento", pagina);
+    demo.backend().on("GET",
+                      "/log-processamento/status-reprocessamento",
+                      FakeReply::html("<html><body>Proxy: aguarde</body></html>"));
     EXPECT_EQ(TStatusLogWebhookPresenter::getMensagemStatusReprocessamento(),
               QStringLiteral("ERROR:Resposta inválida do servidor (status 200)."));
     demo.backend().on("GET", "/log-processamento/status-reprocessamento", FakeReply::empty(200));
@@ -499,11 +499,7 @@ const RecusaTokenCase kRecusasToken[] = {
       "WARNING:Empresa sem licença de aplicativo." },
     { "EmptyOk", FakeReply::empty(200), "ERROR:Sem resposta do servidor." },
     { "GatewayPageOk",
-      [] {
-          FakeReply page = FakeReply::text("<html><body>Proxy: aguarde</body></html>");
-          page.contentType = "text/html";
-          return page;
-      }(),
+      FakeReply::html("<html><body>Proxy: aguarde</body></html>"),
       "ERROR:Resposta inválida do servidor (status 200)." },
 };
 

@@ -487,10 +487,11 @@ TEST_F(FormPrincipalTest, ALoginWaitingForItsCompaniesShowsTheBusySignAndACancel
 TEST_F(FormPrincipalTest, LoginRefusedWithAGatewayPageShowsTheShortMessage)
 {
     serve({});
-    FakeReply page = FakeReply::text(
-        "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1><p>nginx</p></body></html>", 502);
-    page.contentType = "text/html";
-    backend().on("POST", "/auth", page);
+    backend().on(
+        "POST",
+        "/auth",
+        FakeReply::html(
+            "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1><p>nginx</p></body></html>", 502));
     script.then<TFormLogin>(QStringLiteral("TFormLogin"), [](TFormLogin &login) {
         LoginSteps::logar(login, QStringLiteral("demo"), QStringLiteral("demo1234"));
         EXPECT_TRUE(login.LayoutLogin->isEnabled());

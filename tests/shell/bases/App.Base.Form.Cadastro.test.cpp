@@ -1102,13 +1102,6 @@ std::string largePage(int ARows)
     return page + "]}";
 }
 
-FakeReply htmlReply(std::string ABody, int AStatus)
-{
-    FakeReply reply = FakeReply::text(std::move(ABody), AStatus);
-    reply.contentType = "text/html;charset=UTF-8";
-    return reply;
-}
-
 struct HostileCase
 {
     const char *name;
@@ -1208,7 +1201,7 @@ const HostileCase kHostileCases[] = {
       kInvalid.arg(200),
       kInvalid.arg(200) },
     { "Html500",
-      htmlReply("<html><body><h1>Internal Server Error</h1></body></html>", 500),
+      FakeReply::html("<html><body><h1>Internal Server Error</h1></body></html>", 500),
       kInvalid.arg(500),
       kInvalid.arg(500) },
     { "JsonMessage500",

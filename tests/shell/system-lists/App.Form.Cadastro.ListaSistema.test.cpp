@@ -27,14 +27,6 @@
 
 namespace {
 
-// A page of markup as a gateway or a server error page sends it.
-FakeReply htmlPage(std::string ABody, int AStatus)
-{
-    FakeReply reply = FakeReply::text(std::move(ABody), AStatus);
-    reply.contentType = "text/html;charset=UTF-8";
-    return reply;
-}
-
 const QString kListaSistemaSuccess = QStringLiteral("SUCCESSOperação realizada com sucesso.");
 const QString kQuestionRemove = QStringLiteral("QUESTION:Remover registro?");
 const QString kQuestionRefresh
@@ -476,7 +468,7 @@ TEST_P(UnreadableSaveReplyTest, NewItemIsLeftForTheListAndNeverPostedTwice)
 const UnreadableReplyCase kUnreadableReplies[] = {
     { "Empty", FakeReply::empty(200) },
     { "PlainOk", FakeReply::text("OK") },
-    { "HtmlPage", htmlPage("<html><body>Gravado</body></html>", 200) },
+    { "HtmlPage", FakeReply::html("<html><body>Gravado</body></html>") },
     { "TruncatedJson", FakeReply::json(R"({"id":5001,"codigo":"B)") },
     { "Null", FakeReply::json("null") },
     { "EmptyArray", FakeReply::json("[]") },
