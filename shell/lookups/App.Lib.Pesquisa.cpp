@@ -384,6 +384,11 @@ void TPesquisa::fillItemControl()
             caption->setWidth(metrics.horizontalAdvance(captionText) + 10);
         }
         item->TellPesquisa(FObjectDto.get(), TTypeEventProc::epSearch);
+    } catch (const TStepOfClosedWindow &) {
+        // Its window closed while it read: whatever the back end answered, even that it has no
+        // such record, is told to nobody.
+        Release();
+        throw;
     } catch (...) {
         // What the edit no longer awaits tells it nothing: a record not found for a choice left
         // behind is no news; a failure to read is told all the same.

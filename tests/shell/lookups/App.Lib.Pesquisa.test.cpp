@@ -1,9 +1,11 @@
 #include "App.Lib.Pesquisa.h"
 
 #include "App.Base.Adapter.Pesquisa.h"
+#include "App.Base.Form.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Presenter.Cadastro.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "Common.Base.ClassInfo.Build.h"
 #include "Common.Base.Dto.h"
@@ -23,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -284,6 +287,54 @@ TEST_F(PesquisaTest, NotFoundForAChoiceTheClerkLeftIsNotTold)
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(item.Id, 0);
     EXPECT_TRUE(found.isEmpty());
+}
+
+// The window the clerk acts in, whose step waits under its busy sign while the lookup reads.
+class TJanelaPesquisaTeste final : public TFormBase
+{
+public:
+    explicit TJanelaPesquisaTeste(QWidget *AParent = nullptr)
+        : TFormBase(QStringLiteral("TJanelaPesquisaTeste"), AParent)
+    { }
+    bool IgnorePermission() override { return true; }
+};
+
+// The window closed while an id typed in it is read, and the back end then answering it has no
+// such record: the read ends the closed window's step, and nothing is told over it.
+TEST_F(PesquisaTest, NotFoundForAWindowClosedWhileItReadIsNotTold)
+{
+    const QPointer<TFormBase> janela = TFormBase::Create<TJanelaPesquisaTeste>();
+    const auto closed = std::make_shared<std::atomic<bool>>(false);
+    FakeReply notFound
+        = FakeReply::json(R"({"message":"WARNING:Informações não localizadas."})", 404);
+    notFound.waitWhile = [closed] { return !closed->load(); };
+    backend.on("GET", listPath + "/pesquisa/99", notFound);
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        if (backend.count("GET", listPath + "/pesquisa/99") == 0)
+            return;
+        clerk.stop();
+        janela->ExecuteProcCloseForm();
+        *closed = true;
+    });
+    clerk.start(5);
+    bool stopped = false;
+    try {
+        const TFormBase::TBusySign sign(*janela);
+        search(QStringLiteral("99"));
+    } catch (const TStepOfClosedWindow &) {
+        stopped = true;
+    }
+    FlushDeletes();
+
+    EXPECT_TRUE(closed->load());
+    EXPECT_TRUE(stopped) << "the closed window's step went on";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(item.Id, 0);
+    EXPECT_TRUE(found.isEmpty());
+    EXPECT_TRUE(lookupEnded());
+    delete janela.data();
 }
 
 struct TextCase
