@@ -53,17 +53,28 @@ void executarAcaoContrato(const std::function<void()> &AAcao)
     }
 }
 
+// A view the side menu opens for the contract, created by its class name: it reads nothing as
+// it is created. A clerk's permissions in it are the first read of its opening, once it shows
+// under its busy sign with its close taken; what it reads for the contract follows.
+template<class TInterface>
+TViewOf<TInterface> criarViewDoContrato(const QString &AClassName)
+{
+    TFormBase::TPermissionsOnOpening permissoes;
+    TViewOf<TInterface> view = CreateViewByClassName<TInterface>(AClassName);
+    view.View()->ReadPermissionsOnOpening(permissoes.Take());
+    return view;
+}
+
 void gerarCobrancaContrato(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewGeradorCobranca"));
+    auto acao = criarViewDoContrato<IViewContrato>(QStringLiteral("TFormViewGeradorCobranca"));
     acao->ExecuteAndDisableControl(AContexto.IdContrato);
     acao.ShowModal();
 }
 
 void recebimentoContrato(const TContratoAcoesContexto &AContexto)
 {
-    auto acao
-        = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewRecebimentoContrato"));
+    auto acao = criarViewDoContrato<IViewContrato>(QStringLiteral("TFormViewRecebimentoContrato"));
     acao->ExecuteAndDisableControl(AContexto.IdContrato);
     // Docked into the main window, where it stays once the menu is gone.
     acao.Dock();
@@ -71,7 +82,7 @@ void recebimentoContrato(const TContratoAcoesContexto &AContexto)
 
 void historicoRecebimento(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = CreateViewByClassName<IFormSubViewHistoricoRecebimento>(
+    auto acao = criarViewDoContrato<IFormSubViewHistoricoRecebimento>(
         QStringLiteral("TFormSubViewHistoricoRecebimento"));
     acao->SetIdContrato(AContexto.IdContrato);
     acao->SetNomeTitular(textoTitularContrato(AContexto));
@@ -81,7 +92,7 @@ void historicoRecebimento(const TContratoAcoesContexto &AContexto)
 
 void historicoRecebimentoImportacao(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = CreateViewByClassName<IFormSubViewHistoricoRecebimentoSelbra>(
+    auto acao = criarViewDoContrato<IFormSubViewHistoricoRecebimentoSelbra>(
         QStringLiteral("TFormSubViewHistoricoRecebimentoSelbra"));
     acao->SetIdCliente(AContexto.IdContrato);
     acao->SetNomeTitular(textoTitularContrato(AContexto));
@@ -91,7 +102,7 @@ void historicoRecebimentoImportacao(const TContratoAcoesContexto &AContexto)
 
 void processamentoImportacao(const TContratoAcoesContexto &AContexto)
 {
-    auto acao = CreateViewByClassName<IFormViewProcessamentoImportacao>(
+    auto acao = criarViewDoContrato<IFormViewProcessamentoImportacao>(
         QStringLiteral("TFormViewProcessamentoImportacao"));
     acao->SetIdContrato(AContexto.IdContrato);
     acao.ShowModal(false, true);
@@ -120,7 +131,7 @@ void alterarMotivoEncerramento(const TContratoAcoesContexto &AContexto)
 void cancelamentoFinanceiro(const TContratoAcoesContexto &AContexto)
 {
     auto acao
-        = CreateViewByClassName<IViewContrato>(QStringLiteral("TFormViewCancelamentoFinanceiro"));
+        = criarViewDoContrato<IViewContrato>(QStringLiteral("TFormViewCancelamentoFinanceiro"));
     acao->ExecuteAndDisableControl(AContexto.IdContrato);
     acao->SetIsViewModal(true);
     acao.ShowModal();

@@ -128,8 +128,11 @@ void TFormViewCancelamentoFinanceiro::SetFocusedPrincipalComponent()
 
 void TFormViewCancelamentoFinanceiro::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
+    // The contract is looked up as the window opens, under its busy sign.
     TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
-    FContratoDaView.Fixar(*contrato, AIdContrato);
+    LookUpOnOpening(*contrato, AIdContrato, [this, contrato, AIdContrato] {
+        FContratoDaView.Fixar(*contrato, AIdContrato);
+    });
     contrato->SetDesactiveEnabled(true);
     FPresenter->ItemControl(EditCarteira->objectName())->SetDesactiveEnabled(true);
 }

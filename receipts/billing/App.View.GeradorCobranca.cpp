@@ -278,7 +278,11 @@ void TFormViewGeradorCobranca::SetFocusedPrincipalComponent()
 
 void TFormViewGeradorCobranca::ExecuteAndDisableControl(std::int64_t AIdContrato)
 {
-    FContratoDaView.Fixar(*FPresenter->FindItemControl(EditContrato->objectName()), AIdContrato);
+    // The contract is looked up as the window opens, under its busy sign.
+    TItemControl *contrato = FPresenter->FindItemControl(EditContrato->objectName());
+    LookUpOnOpening(*contrato, AIdContrato, [this, contrato, AIdContrato] {
+        FContratoDaView.Fixar(*contrato, AIdContrato);
+    });
     for (TEdit *edit : { EditContrato, EditPlano, EditCarteira, EditDiaInicial, EditDiaFinal })
         FPresenter->ItemControl(edit->objectName())->SetDesactiveEnabled(true);
     LabelCarteiras->setVisible(false);

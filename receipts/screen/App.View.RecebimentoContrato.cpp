@@ -632,7 +632,10 @@ void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdCont
 {
     TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     contrato->SetDesactiveEnabled(true);
-    contrato->SetValueControl(QString::number(AIdContrato));
+    // Looked up as the window opens, under its busy sign; its choice reads the rest.
+    LookUpOnOpening(*contrato, AIdContrato, [contrato, AIdContrato] {
+        contrato->SetValueControl(QString::number(AIdContrato));
+    });
 }
 
 void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEventProc AEvent)

@@ -126,12 +126,13 @@ void TFormViewProcessamentoImportacao::SetFocusedPrincipalComponent()
 
 void TFormViewProcessamentoImportacao::SetIdContrato(std::int64_t AIdContrato)
 {
-    // The contract goes over what the window shows as it opens.
-    AwaitOpening();
+    // Looked up as the window opens, under its busy sign, after the clearing of its opening.
     TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
-    contrato->SetValueControl(QString::number(AIdContrato));
-    FIdContrato = AIdContrato;
-    contrato->SetDesactiveEnabled(true);
+    LookUpOnOpening(*contrato, AIdContrato, [this, contrato, AIdContrato] {
+        contrato->SetValueControl(QString::number(AIdContrato));
+        FIdContrato = AIdContrato;
+        contrato->SetDesactiveEnabled(true);
+    });
 }
 
 void TFormViewProcessamentoImportacao::RectangleGerarClick()

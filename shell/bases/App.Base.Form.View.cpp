@@ -6,6 +6,7 @@
 #include "App.Lib.ImageList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.ReadAhead.h"
 #include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Theme.h"
@@ -361,6 +362,37 @@ void TFormBaseView::ClearOnOpening(TManagerControl &AManager, std::function<void
         { .SendAhead
           = [&AManager](TDefaultPesquisas &ADefaults) { AManager.SendDefaultsAhead(ADefaults); },
           .Apply = [clear = std::move(AClear)](std::exception_ptr) { clear(); } });
+}
+
+void TFormBaseView::LookUpOnOpening(TItemControl &AItem,
+                                    std::int64_t AId,
+                                    std::function<void()> ASet)
+{
+    if (m_opening && m_opening->Started) {
+        AwaitOpening();
+        ASet();
+        return;
+    }
+    // The read the lookup makes of the record, sent ahead and kept by the lookup for its turn;
+    // the opening's worker waits for it with the window's own reads.
+    auto awaitRead = std::make_shared<std::function<void()>>();
+    const TItemControlPointer item(&AItem);
+    ReadOnOpening({ .SendAhead =
+                        [item, AId, awaitRead](TDefaultPesquisas &) {
+                            if (!item)
+                                return;
+                            item->SendPesquisaAhead(AId);
+                            std::unique_ptr<TPesquisaAhead> read = item->TakePesquisaAhead();
+                            if (read)
+                                *awaitRead = read->EndAwaiter();
+                            item->KeepPesquisaAhead(std::move(read));
+                        },
+                    .Read =
+                        [awaitRead] {
+                            if (*awaitRead)
+                                (*awaitRead)();
+                        },
+                    .Apply = [set = std::move(ASet)](std::exception_ptr) { set(); } });
 }
 
 TDefaultPesquisas &TFormBaseView::openingDefaults()

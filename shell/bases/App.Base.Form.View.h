@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -136,6 +137,12 @@ protected:
     // The clearing of AManager's controls (AClear) as the window opens: a step of the opening
     // when a cleared lookup reads its default, at once when none does.
     void ClearOnOpening(TManagerControl &AManager, std::function<void()> AClear);
+    // A lookup of the window given record AId by the window's host before it shows (the contract
+    // a view is opened for): the record's read goes out with the opening's reads, under its busy
+    // sign, and ASet, which gives AItem that record as the window's own code does, takes it ready
+    // once they are in. A window closed meanwhile takes nothing. Once the window's opening has
+    // started, ASet runs at once after it.
+    void LookUpOnOpening(TItemControl &AItem, std::int64_t AId, std::function<void()> ASet);
     // The defaults the opening's lookups take; a registration window's are the window's own.
     virtual TDefaultPesquisas &openingDefaults();
     // The "Gravar" button at the right of a strip at the bottom of LayoutControlsForm, running

@@ -24,9 +24,10 @@ inline TFormMenuPrint *openMenuPrint()
     return menu;
 }
 
-// Clicks the open side menu's choice of that caption where the person clicks it, and waits for
-// what it started; fails the test when there is no menu or no such choice.
-inline void chooseInMenuPrint(const QString &ACaption)
+// Clicks the open side menu's choice of that caption where the person clicks it, and returns as
+// the click has been handled (what it started may still be reading); fails the test when there is
+// no menu or no such choice.
+inline void clickInMenuPrint(const QString &ACaption)
 {
     TFormMenuPrint *menu = openMenuPrint();
     ASSERT_NE(menu, nullptr) << "no side menu open";
@@ -34,9 +35,15 @@ inline void chooseInMenuPrint(const QString &ACaption)
         if (button->Text() == ACaption) {
             RealignAll(button->Layout()->window());
             clickAt(button->Rectangle(), button->Rectangle()->rect().center());
-            waitIdle();
-            FlushDeletes();
             return;
         }
     FAIL() << "no choice " << ACaption.toStdString();
+}
+
+// The same, then waits for what it started.
+inline void chooseInMenuPrint(const QString &ACaption)
+{
+    clickInMenuPrint(ACaption);
+    waitIdle();
+    FlushDeletes();
 }

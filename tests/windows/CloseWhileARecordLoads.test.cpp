@@ -137,6 +137,8 @@ TEdit *FirstOpenEdit(QWidget *AIn)
     return nullptr;
 }
 
+struct TAberturaDoContrato;
+
 // Every registration window with a stored record listed, on a slow link: the record opened for
 // editing while the back end holds its reads shows the window's busy sign, and a close pressed
 // meanwhile (on the wait laid over the window) closes the window at once; the reads that come in
@@ -232,6 +234,21 @@ protected:
         for (const RecordedRequest &request : demo.backend().requests())
             EXPECT_EQ(request.method, "GET") << request.path;
         dialogs.clearMessages();
+    }
+
+    void closeWhileTheSideMenusWindowReads(const TAberturaDoContrato &AAbertura,
+                                           const std::function<void()> &AReads);
+
+    // No read the back end got since its requests were cleared went twice.
+    void expectEachReadOnce()
+    {
+        std::set<std::string> reads;
+        for (const RecordedRequest &request : demo.backend().requests()) {
+            std::string read = request.method + ' ' + request.path;
+            for (const auto &[name, value] : request.query)
+                read += ' ' + name + '=' + value;
+            EXPECT_TRUE(reads.insert(read).second) << "read twice: " << read;
+        }
     }
 
     // Starts holding every read and waits for the one AStep makes; false when it made none
@@ -833,6 +850,10 @@ struct TAberturaDoContrato
 const TAberturaDoContrato kAberturasDoContrato[] = {
     { "Histórico de Recebimento", "TFormSubViewHistoricoRecebimento" },
     { "Proposta de Adesão", "TFormReportFilterDependenteContrato" },
+    { "Gerador de Cobrança", "TFormViewGeradorCobranca" },
+    { "Recebimento de Contrato", "TFormViewRecebimentoContrato" },
+    { "Cancelamento do Financeiro", "TFormViewCancelamentoFinanceiro" },
+    { "Processamento Pós-Importação", "TFormViewProcessamentoImportacao" },
 };
 
 // A clerk's click on the window's close button, as the window system hands it over: posted to the
@@ -892,43 +913,88 @@ TEST_F(CloseWhileARecordLoadsTest, AnOpeningReadShowsTheBusySignAndACloseClosesT
         expectClosedAndNothingAfter(form, nome);
         EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
     }
-    // The same for the windows the contract's side menu hosts over the contract list, opened
-    // with the stand-in's contract 750 (two plans: the members' print reads only their list).
+    // The same for the windows the contract's side menu opens with the stand-in's contract 750
+    // (two plans: the members' print reads only their list).
     for (const TAberturaDoContrato &abertura : kAberturasDoContrato) {
-        SCOPED_TRACE(abertura.Nome);
         ++driven;
-        QPointer<TFormBaseView> form;
-        std::size_t sent = 0;
-        m_onModal = [&](QWidget *AForm) {
-            auto *container = dynamic_cast<TFormContainer *>(AForm);
-            if (form || !container || !container->FormView()
-                || container->FormView()->ClassName() != QLatin1String(abertura.Nome))
-                return;
-            form = container->FormView();
-            EXPECT_TRUE(demo.backend().requests().empty()) << "it read before it showed";
-            ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }))
-                << "it read nothing as it opened";
-            EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr)
-                << "usable before its reads are in";
-            EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
-                << "no busy sign while it reads";
-            sent = demo.backend().requests().size();
-            PostCloseClick(form);
-            // The reads let go while the closed window still lives reach nothing.
-            expectGoneAndNothingAfter([container] { return !container->IsShowing(); });
-        };
-        dialogs.clearMessages();
-        demo.backend().clearRequests();
-        holding->store(true);
-        TContratoAcoesContexto contrato;
-        contrato.IdContrato = 750;
-        TContratoAcoes(contrato).MenuLateral();
-        chooseInMenuPrint(QString::fromUtf8(abertura.Entrada));
-        m_onModal = nullptr;
-        EXPECT_TRUE(form.isNull() && sent > 0) << "not hosted, or outlived its host";
-        EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
+        closeWhileTheSideMenusWindowReads(abertura, [] {});
     }
     EXPECT_GT(driven, 0);
+}
+
+// The side menu's entry chosen for the stand-in's contract 750 while the back end holds the reads:
+// the window, hosted over the contract list or docked (the receipt screen), shows at once and reads
+// nothing before, then reads under its busy sign; a close pressed meanwhile closes it, and the
+// reads let go afterwards reach nothing, send nothing more, and none went twice. AReads checks
+// the reads sent while they are held.
+void CloseWhileARecordLoadsTest::closeWhileTheSideMenusWindowReads(
+    const TAberturaDoContrato &AAbertura, const std::function<void()> &AReads)
+{
+    SCOPED_TRACE(AAbertura.Nome);
+    const QString nome = QLatin1String(AAbertura.Nome);
+    QPointer<TFormBaseView> form;
+    std::size_t sent = 0;
+    const auto drive = [&](TFormBaseView *AForm, const std::function<bool()> &AGone) {
+        form = AForm;
+        ASSERT_TRUE(waitFor([this] { return !demo.backend().requests().empty(); }))
+            << "it read nothing as it opened";
+        EXPECT_NE(TFormContainer::ShowingWaitOverlay(), nullptr)
+            << "usable before its reads are in";
+        EXPECT_TRUE(waitFor([&form] { return form && shown(*form); }))
+            << "no busy sign while it reads";
+        AReads();
+        sent = demo.backend().requests().size();
+        PostCloseClick(form);
+        expectGoneAndNothingAfter(AGone);
+    };
+    m_onModal = [&](QWidget *AForm) {
+        auto *container = dynamic_cast<TFormContainer *>(AForm);
+        if (form || !container || !container->FormView()
+            || container->FormView()->ClassName() != nome)
+            return;
+        EXPECT_TRUE(demo.backend().requests().empty()) << "it read before it showed";
+        drive(container->FormView(), [container] { return !container->IsShowing(); });
+    };
+    dialogs.clearMessages();
+    demo.backend().clearRequests();
+    holding->store(true);
+    TContratoAcoesContexto contrato;
+    contrato.IdContrato = 750;
+    TContratoAcoes(contrato).MenuLateral();
+    clickInMenuPrint(QString::fromUtf8(AAbertura.Entrada));
+    m_onModal = nullptr;
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    // Docked, it is shown as the click ends.
+    if (!form && application.FormOpened(nome)) {
+        const QPointer<TFormBaseView> docked = application.FormOpened(nome);
+        EXPECT_TRUE(docked->IsOpening()) << "it read before it showed";
+        drive(docked, [&] { return !docked && !application.FormOpened(nome); });
+    }
+    waitIdle();
+    FlushDeletes();
+    EXPECT_TRUE(form.isNull() && sent > 0) << "not shown, or outlived its close";
+    EXPECT_EQ(demo.backend().requests().size(), sent) << "a read went after the close";
+    expectEachReadOnce();
+}
+
+// A clerk who is no administrator: the side menu's windows, hosted or docked, read his permissions
+// in them once they show, before anything else.
+TEST_F(CloseWhileARecordLoadsTest, TheSideMenusWindowsReadAClerksPermissionsOnceTheyShow)
+{
+    fake.connection().Logar(QStringLiteral("atendente"),
+                            DigestSenha(QStringLiteral("atendente1234")));
+    *heldPath = "/form-permission";
+    const TAberturaDoContrato aberturas[] = {
+        { "Gerador de Cobrança", "TFormViewGeradorCobranca" },
+        { "Recebimento de Contrato", "TFormViewRecebimentoContrato" },
+    };
+    for (const TAberturaDoContrato &abertura : aberturas) {
+        closeWhileTheSideMenusWindowReads(abertura, [this] {
+            for (const RecordedRequest &request : demo.backend().requests())
+                EXPECT_EQ(request.path, "/form-permission")
+                    << "read before the permissions were in";
+        });
+    }
 }
 
 // Every registered window, opened from its menu by a clerk who is not an administrator, on a slow

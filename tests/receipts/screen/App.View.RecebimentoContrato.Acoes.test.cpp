@@ -742,6 +742,8 @@ TEST_F(RecebimentoAcoesTest, ThePeriodCancellationOpensLockedOnTheContractAndRea
     QString contrato;
     bool bloqueado = false;
     naView<TFormViewCancelamentoFinanceiro>([&](TFormViewCancelamentoFinanceiro &AView) {
+        // The contract is looked up once the window shows.
+        AView.AwaitOpening();
         contrato
             = AView.Presenter().FindItemControl(AView.EditContrato->objectName())->ValueControl();
         bloqueado = !AView.EditContrato->isEnabled();
