@@ -5,6 +5,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
+#include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.TransferenciaSaldo.h"
@@ -51,6 +52,8 @@ TFormSubViewTransferenciaSaldo::TFormSubViewTransferenciaSaldo(QWidget *AParent)
     place.Control(MemoObservacao, u"Observacao", 16, 150, 630, 120);
     AniIndicatorLoading->raise();
     AniIndicatorLoading->setVisible(false);
+    // The base's close stays the one that closes: it also ends an opening under way.
+    m_fechar = SpeedButtonClose->OnClick;
     SpeedButtonClose->OnClick = [this](QObject *) { SpeedButtonCloseClick(); };
 }
 
@@ -67,10 +70,35 @@ void TFormSubViewTransferenciaSaldo::FormCreate()
     FPresenter = TBasePresenter::Create<TTransferenciaSaldoPresenter>();
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
     FPresenter->ManagerControls().Clear();
+    // The origin proposed (the one the host suggests, else the clerk's own account) is looked up
+    // once the dialog shows, its read sent ahead.
+    TOpeningStep proposta;
+    proposta.SendAhead = [this](TDefaultPesquisas &ADefaults) {
+        if (const std::int64_t conta = contaOrigemProposta())
+            ADefaults.SendAhead(*FPresenter->ItemControl(QStringLiteral("EditContaOrigem")),
+                                QString::number(conta));
+    };
+    proposta.Apply = [this](std::exception_ptr) { proporContaOrigem(contaOrigemProposta()); };
+    ReadOnOpening(std::move(proposta));
+}
+
+std::int64_t TFormSubViewTransferenciaSaldo::contaOrigemProposta() const
+{
+    if (FContaOrigemSugerida > 0)
+        return FContaOrigemSugerida;
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
-    if (usuario && usuario->IdConta != 0)
-        FPresenter->ItemControl(QStringLiteral("EditContaOrigem"))
-            ->SetValueControl(QString::number(usuario->IdConta));
+    return usuario ? usuario->IdConta : 0;
+}
+
+void TFormSubViewTransferenciaSaldo::proporContaOrigem(std::int64_t AConta)
+{
+    if (AConta <= 0)
+        return;
+    TItemControl *origem = FPresenter->ItemControl(QStringLiteral("EditContaOrigem"));
+    const QString texto = QString::number(AConta);
+    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
+        origem->KeepPesquisaAhead(defaults->Take(*origem, texto));
+    origem->SetValueControl(texto);
 }
 
 void TFormSubViewTransferenciaSaldo::fillListControl()
@@ -123,9 +151,9 @@ void TFormSubViewTransferenciaSaldo::SetValorTransferenciaSugerida(double AValue
 void TFormSubViewTransferenciaSaldo::SetContaOrigemSugerida(std::int64_t AValue)
 {
     FContaOrigemSugerida = AValue;
-    if (AValue > 0)
-        FPresenter->ItemControl(QStringLiteral("EditContaOrigem"))
-            ->SetValueControl(QString::number(AValue));
+    // Suggested before the dialog opened, it is the one its opening proposes.
+    if (!IsOpening())
+        proporContaOrigem(AValue);
 }
 
 double TFormSubViewTransferenciaSaldo::valorInformado() const
@@ -194,7 +222,8 @@ bool TFormSubViewTransferenciaSaldo::semDados() const
 
 void TFormSubViewTransferenciaSaldo::SpeedButtonCloseClick()
 {
-    if (!FSalvo) {
+    // While the proposal is read nothing can have been typed: the dialog closes at once.
+    if (!FSalvo && !IsOpening()) {
         if (!semDados()
             && TAppUtils::MessageSystem(
                    Format(QStringLiteral("QUESTION:Você não salvou %s. Confirma sair?"),
@@ -202,5 +231,5 @@ void TFormSubViewTransferenciaSaldo::SpeedButtonCloseClick()
                 == mrNo)
             return;
     }
-    ExecuteProcCloseForm();
+    m_fechar(SpeedButtonClose);
 }

@@ -62,6 +62,10 @@ private:
     void preencherTransferencia(TTransferenciaSaldoDto &ADto) const;
     // Nothing typed: no account, no value, no date, no observation. Never raises.
     bool semDados() const;
+    // The origin the dialog proposes as it opens: the one suggested, else the clerk's account.
+    std::int64_t contaOrigemProposta() const;
+    // AConta looked up as the origin, as if the clerk had chosen it; nothing for none.
+    void proporContaOrigem(std::int64_t AConta);
 
     // Shared with a transfer still being sent when the view goes: the worker keeps it until it
     // ends.
@@ -70,4 +74,6 @@ private:
     double FSaldo = 0;
     std::int64_t FContaOrigemSugerida = 0;
     double FValorTransferenciaSugerida = 0;
+    // The base's close of the dialog.
+    TNotifyEvent m_fechar;
 };

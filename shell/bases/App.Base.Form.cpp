@@ -15,6 +15,7 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
@@ -47,6 +48,26 @@ std::vector<QPointer<QWidget>> &nestedWaitLayers()
 
 // The creation whose windows read their permissions as they open; null for none. Main thread.
 TFormBase::TPermissionsOnOpening *permissionsOnOpening = nullptr;
+
+// The window the clerk acts in: the view hosted on top of his screen, else the one docked there
+// in front; null while a wait lies on top (its own window's step) or none shows.
+TFormBase *windowActedIn()
+{
+    const TApplicationZunta &application = TApplicationZunta::GetInstance();
+    QWidget *screen = QApplication::activeWindow();
+    if (!screen && application.FormPrincipal)
+        screen = application.FormPrincipal->window();
+    if (!screen)
+        return nullptr;
+    if (TFormContainer *layer = TFormContainer::TopLayerOver(screen))
+        return layer->FormView();
+    const QList<TFormBaseView *> &docked = application.ListOrderOpenedForm();
+    for (auto view = docked.crbegin(); view != docked.crend(); ++view)
+        if ((*view)->RectanglePrincipal && (*view)->RectanglePrincipal->isVisible()
+            && (*view)->RectanglePrincipal->window() == screen)
+            return *view;
+    return nullptr;
+}
 
 bool isClick(const QEvent &AEvent)
 {
@@ -228,15 +249,28 @@ void TFormBase::checkPermission()
         permissionsOnOpening->m_windows.emplace_back(this);
         return;
     }
-    // A window its host creates and acts in at once: the host's step waits for the read, the
-    // screen painting meanwhile.
+    // A window its host creates and acts in at once: the host's step waits for the read on a
+    // worker, under the busy sign of the step (the one standing, else the host's), the screen
+    // painting meanwhile. A close of the host taken meanwhile ends the step here: the window is
+    // not made.
     std::unique_ptr<TFormPermissionDto> permission;
     std::exception_ptr failure;
-    try {
-        const TPermissionRead read = PermissionRead(m_className);
-        TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
-    } catch (...) {
-        failure = std::current_exception();
+    const auto readPermission = [this, &permission, &failure] {
+        try {
+            const TPermissionRead read = PermissionRead(m_className);
+            TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
+        } catch (const TStepOfClosedWindow &) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    TFormBase *host = standingBusySigns().empty() ? windowActedIn() : nullptr;
+    if (host) {
+        const TBusySign busy(*host);
+        readPermission();
+    } else {
+        readPermission();
     }
     TakePermission(permission.get(), failure);
 }

@@ -68,10 +68,11 @@ public:
     template<class F, class... TArgs>
     static F *Create(TArgs &&...args)
     {
-        auto *form = new F(std::forward<TArgs>(args)...);
-        static_cast<TFormBase *>(form)->FormCreate();
-        static_cast<TFormBase *>(form)->keepGuards();
-        return form;
+        // A creation that ends its host's step (the host closed while it waited) leaves nothing.
+        std::unique_ptr<F> form(new F(std::forward<TArgs>(args)...));
+        static_cast<TFormBase *>(form.get())->FormCreate();
+        static_cast<TFormBase *>(form.get())->keepGuards();
+        return form.release();
     }
     // A new window of a class registered with ZUNTA_REGISTER_FORM, owned by the parent (or by
     // the caller when there is none); null when no window class bears the name.
@@ -211,6 +212,12 @@ public:
     // created for a user who is not an administrator do not read their permissions: their flags
     // stay off and their guarded components do nothing (IsFormPermission is false) until the
     // window docked reads them as the first step of its opening (TFormBaseView). Main thread.
+    //
+    // Without one (a window its host creates and acts in at once: a dialog, a side view), the
+    // window reads them as it is created, on a worker, under the busy sign of the step creating
+    // it: the one standing, else one over the window the clerk acts in (the view hosted on top
+    // of his screen, or the one docked in front). That window's close is taken meanwhile; it
+    // ends the step, and the window is not made.
     class TPermissionsOnOpening final
     {
     public:

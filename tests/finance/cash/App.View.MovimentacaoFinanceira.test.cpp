@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <ostream>
 
@@ -656,9 +657,14 @@ protected:
     {
         ADialog.SpeedButtonClose->OnClick(ADialog.SpeedButtonClose);
     }
+    // The dialog, once its proposal is in, handed to AStep.
     void abrir(std::function<void(TFormSubViewTransferenciaSaldo &)> AStep)
     {
-        whenShown<TFormSubViewTransferenciaSaldo>(std::move(AStep));
+        whenShown<TFormSubViewTransferenciaSaldo>(
+            [AStep = std::move(AStep)](TFormSubViewTransferenciaSaldo &ADialog) {
+                ADialog.AwaitOpening();
+                AStep(ADialog);
+            });
         form->RectangleTransferencia->OnClick(form->RectangleTransferencia);
         waitThreads();
     }
@@ -888,6 +894,62 @@ TEST_F(TransferenciaSaldoTest, UntouchedDialogAsksBeforeClosing)
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList(2, QStringLiteral("QUESTION:Você não salvou a transferência. Confirma sair?")));
+}
+
+// The account proposed is looked up once the dialog shows, under its busy sign: a close pressed
+// while that read is held closes the dialog at once with no question, and the reply let go
+// afterwards reaches nothing. The account is read once.
+TEST_F(TransferenciaSaldoTest, ACloseWhileTheProposedAccountIsReadClosesWithoutAsking)
+{
+    form->Presenter()
+        ->FindItemFilterControl(QStringLiteral("EditFilterConta"))
+        ->SetValueControl(QStringLiteral("12"));
+    waitThreads();
+    auto segura = std::make_shared<std::atomic<bool>>(true);
+    demo.backend().setFallback([this, segura](const RecordedRequest &ARequest) {
+        std::optional<FakeReply> reply = demo.answer(ARequest);
+        if (reply && ARequest.method == "GET" && ARequest.path.rfind("/conta", 0) == 0) {
+            const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            reply->waitWhile = [segura, ate] {
+                return segura->load() && std::chrono::steady_clock::now() < ate;
+            };
+        }
+        return reply;
+    });
+    const auto contas = [this] {
+        std::size_t lidas = 0;
+        for (const RecordedRequest &request : demo.backend().requests())
+            lidas += request.method == "GET" && request.path.rfind("/conta", 0) == 0;
+        return lidas;
+    };
+    demo.backend().clearRequests();
+    dialogs.clearMessages();
+    bool lida = false;
+    bool ocupada = false;
+    QPointer<TFormSubViewTransferenciaSaldo> aberto;
+    whenShown<TFormSubViewTransferenciaSaldo>([&](TFormSubViewTransferenciaSaldo &ADialog) {
+        aberto = &ADialog;
+        lida = waitFor([&] { return contas() > 0; });
+        ocupada = waitFor([&] { return ADialog.IsBusyIndicatorShown(); });
+        fechar(ADialog);
+        segura->store(false);
+        if (ADialog.LayoutBackground && ADialog.LayoutBackground->isVisible()) {
+            ADD_FAILURE() << "the close was not taken";
+            ADialog.ExecuteProcCloseForm();
+        }
+    });
+    form->RectangleTransferencia->OnClick(form->RectangleTransferencia);
+    segura->store(false);
+    waitThreads();
+    demo.backend().setFallback(
+        [this](const RecordedRequest &ARequest) { return demo.answer(ARequest); });
+
+    EXPECT_TRUE(lida) << "the proposed account was not read once the dialog showed";
+    EXPECT_TRUE(ocupada) << "no busy sign while the proposal was read";
+    EXPECT_TRUE(aberto.isNull()) << "the dialog outlived its close";
+    for (const QString &texto : dialogs.messageTexts())
+        EXPECT_FALSE(texto.startsWith(QStringLiteral("QUESTION:"))) << texto.toStdString();
+    EXPECT_EQ(contas(), 1u);
 }
 
 // A value Gravar refuses, left alone in the dialog, is typed work all the same: closing asks, "Não"
