@@ -365,7 +365,17 @@ void TFormViewMovimentacaoFinanceira::ProcEstornar(TFrameBaseAdapter *AFrame)
     TDravikHandleException::Guard([this, AFrame] {
         requireMovimentar();
         const std::int64_t id = idMovimentacaoOf(AFrame);
-        const bool outras = MovimentacaoPresenter().getExistsMessageCompl(id);
+        // Whether other settlements share its payment lines is read on a worker, through a
+        // presenter of its own, under the window's busy sign: the screen stays drawn and a close
+        // pressed meanwhile is taken.
+        bool outras = false;
+        {
+            const TBusySign busy(*this);
+            TBasePresenter::runOffMainThread([&outras, id] {
+                outras = TBasePresenter::Create<TMovimentacaoFinanceiraPresenter>()
+                             ->getExistsMessageCompl(id);
+            });
+        }
         const QString pergunta = Format(
             QStringLiteral("QUESTION:Ao estornar o lançamento, sua(s) forma(s) de baixa também "
                            "será(ão) removidas.\r\nDeseja estornar o lançamento?\r\n%s"),

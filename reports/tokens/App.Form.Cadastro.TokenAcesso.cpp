@@ -238,10 +238,15 @@ bool TFormCadastroTokenAcesso::gerarToken()
         pedido.DataLimite = DateEditDataLimite->date();
         pedido.IdEmpresa = empresa ? empresa->Id : 0;
         QString token;
-        // A presenter of the worker's own: the list may be reading through the window's.
-        TBasePresenter::runOffMainThread([&pedido, &token] {
-            token = TBasePresenter::Create<TTokenAcessoPresenter>()->getTokenUser(pedido);
-        });
+        {
+            // Asked for under the busy sign, "Gerar Token" not offered meanwhile; a close
+            // pressed meanwhile ends the step here.
+            const TBusySign busy(*this, { SpeedButtonGerarToken });
+            // A presenter of the worker's own: the list may be reading through the window's.
+            TBasePresenter::runOffMainThread([&pedido, &token] {
+                token = TBasePresenter::Create<TTokenAcessoPresenter>()->getTokenUser(pedido);
+            });
+        }
         MemoToken->setText(token);
         gerado = true;
     });

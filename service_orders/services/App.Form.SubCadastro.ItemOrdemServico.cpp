@@ -358,8 +358,11 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             valores.DescricaoInterna = MemoDescricaoInterna->text();
             valores.DescricaoExterna = MemoDescricaoExterna->text();
             presenter().NomesDosControles(valores);
-            // A stored row saved as the kit is replaced by its members.
-            presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
+            // A stored row saved as the kit is replaced by its members, read under the busy sign.
+            {
+                const TBusySign busy(*this, { SpeedButtonSalvar });
+                presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
+            }
             m_isServicoKit = false;
             reloadDados();
             changeTab(0);

@@ -567,6 +567,50 @@ TEST_F(FormViewMovimentacaoEstornoTest, AnsweringNoOpensNoDialog)
     EXPECT_FALSE(demo.backend().last("POST", kEstorno));
 }
 
+// On a slow link the row's shared payment lines are read under the window's busy sign, the screen
+// drawn meanwhile: a close pressed during the read closes the window, and the reply let go
+// afterwards asks nothing and sends nothing.
+TEST_F(FormViewMovimentacaoEstornoTest, ACloseWhileItsSharedLinesAreReadClosesTheWindow)
+{
+    search();
+    const std::string caminho = "/movimentacao-financeira/movimentacao-forma-baixa/3000000000";
+    // Held until the close is pressed; a read that froze the screen gets it after a bound.
+    auto solto = std::make_shared<std::atomic<bool>>(false);
+    demo.backend().on("GET", caminho, [solto](const RecordedRequest &) {
+        FakeReply reply = FakeReply::text("1");
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        reply.waitWhile
+            = [solto, ate] { return !solto->load() && std::chrono::steady_clock::now() < ate; };
+        return reply;
+    });
+    const QPointer<TFormViewMovimentacaoFinanceira> janela = form;
+    bool ocupada = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!janela || !janela->IsBusyIndicatorShown())
+            return;
+        vigia.stop();
+        ocupada = true;
+        janela->SpeedButtonClose->click();
+        solto->store(true);
+    });
+    vigia.start(10);
+    // A question asked all the same is answered "Não": no dialog opens.
+    dialogs.answerQuestion(kNo);
+
+    frames().first()->SpeedButtonEstornar->click();
+    vigia.stop();
+    solto->store(true);
+    waitThreads();
+    FlushDeletes();
+
+    EXPECT_TRUE(ocupada) << "no busy sign while the shared payment lines were read";
+    EXPECT_TRUE(janela.isNull()) << "the close pressed during the read did not close the window";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+    EXPECT_EQ(demo.backend().count("GET", caminho), 1u);
+    EXPECT_FALSE(demo.backend().last("POST", kEstorno));
+}
+
 // A clerk without the first extra permission reverses with today's date, which he cannot change;
 // without Movimentar there is no reversal at all.
 class FormViewMovimentacaoSemPermissaoTest : public FormViewMovimentacaoEstornoTest

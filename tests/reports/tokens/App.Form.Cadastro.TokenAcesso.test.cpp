@@ -18,14 +18,17 @@
 #include "Memo.h"
 #include "SpeedButton.h"
 
+#include "support/HeldReply.h"
 #include "support/PresenterContract.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <ZXing/DecodeHints.h>
 #include <ZXing/ReadBarcode.h>
@@ -156,6 +159,48 @@ TEST_F(FormCadastroTokenAcessoTest, ALimitOfTodayIsRefusedAndTomorrowIssuesTheTo
     EXPECT_FALSE(pedido.value("usuario").toString().isEmpty());
     // "Gerar Token" hands the token on at once.
     EXPECT_EQ(dialogs.clipboardText(), QStringLiteral("ABC"));
+}
+
+// On a slow link the token is asked for under the window's busy sign, "Gerar Token" not offered
+// meanwhile, and shows once the reply is in.
+TEST_F(FormCadastroTokenAcessoTest, ATokenAskedOnASlowLinkShowsTheBusySignUntilItIsIn)
+{
+    novoToken(Date() + 1);
+    HeldReply resposta(demo.backend(),
+                       "POST",
+                       kTokenUser,
+                       FakeReply::text("ABC\r\nFile Log: x"),
+                       HeldReply::TOthers::Answered);
+    bool ocupada = false;
+    bool oferecido = true;
+    QElapsedTimer desde;
+    QTimer vigia;
+    // Played inside the step's wait: the reply is let go once the sign shows, or after a bound.
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!demo.backend().last("POST", kTokenUser))
+            return;
+        if (!desde.isValid())
+            desde.start();
+        if (!form->IsBusyIndicatorShown() && desde.elapsed() < 2000)
+            return;
+        vigia.stop();
+        ocupada = form->IsBusyIndicatorShown();
+        oferecido = form->SpeedButtonGerarToken->isEnabled();
+        resposta.release();
+    });
+    vigia.start(10);
+    form->SpeedButtonGerarToken->click();
+    vigia.stop();
+    resposta.release();
+    waitIdle();
+
+    EXPECT_TRUE(ocupada) << "no busy sign while the token was asked for";
+    EXPECT_FALSE(oferecido) << "\"Gerar Token\" was offered while the token was asked for";
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
+    EXPECT_TRUE(form->SpeedButtonGerarToken->isEnabled());
+    EXPECT_EQ(form->MemoToken->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(pedidos(), 1u);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
 }
 
 TEST_F(FormCadastroTokenAcessoTest, MissingUserOrDateIsNamedAndNothingIsAsked)

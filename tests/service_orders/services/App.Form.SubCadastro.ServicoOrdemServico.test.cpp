@@ -22,13 +22,16 @@
 #include "OrdemServicoTeste.h"
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/PresenterContract.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -334,12 +337,15 @@ TEST_F(ServicosOrdemServicoTest, EditedCarenciaItemShowsItsCarenciaAndKeepsItWhe
     EXPECT_EQ(table.FieldByName(QStringLiteral("PORCENTAGEM_CARENCIA"))->AsFloat(), 50.0);
 }
 
+// On a slow link the kit's members are read under the items form's busy sign.
 TEST_F(ServicosOrdemServicoTest, KitChosenInTheFormAddsItsMembersWithoutTrips)
 {
-    demo.backend().on("GET",
-                      "/servico/servico-kit/401",
-                      FakeReply::json(pagina(R"([{"id":402,"descricao":"TRANSLADO","valor":300},
-                                                 {"id":403,"descricao":"ORNAMENTAÇÃO","valor":100}])")));
+    HeldReply kit(demo.backend(),
+                  "GET",
+                  "/servico/servico-kit/401",
+                  FakeReply::json(pagina(R"([{"id":402,"descricao":"TRANSLADO","valor":300},
+                                             {"id":403,"descricao":"ORNAMENTAÇÃO","valor":100}])")),
+                  HeldReply::TOthers::Answered);
     const std::int64_t outro = addRow(1, 10);
     addTrip(outro, 55);
     showGroup(form->Servicos, QStringLiteral("Itens do Serviço"));
@@ -349,8 +355,27 @@ TEST_F(ServicosOrdemServicoTest, KitChosenInTheFormAddsItsMembersWithoutTrips)
     choose(form->Itens, "EditServico", 401);
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
     form->Itens->EditQuantidade->setText(QStringLiteral("2"));
+    bool ocupada = false;
+    QElapsedTimer desde;
+    QTimer vigia;
+    // Played inside the save's wait: the kit is let go once the sign shows, or after a bound.
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!demo.backend().last("GET", "/servico/servico-kit/401"))
+            return;
+        if (!desde.isValid())
+            desde.start();
+        if (!form->Itens->IsBusyIndicatorShown() && desde.elapsed() < 2000)
+            return;
+        vigia.stop();
+        ocupada = form->Itens->IsBusyIndicatorShown();
+        kit.release();
+    });
+    vigia.start(10);
     form->Itens->SpeedButtonSalvar->click();
+    vigia.stop();
+    kit.release();
     waitIdle();
+    EXPECT_TRUE(ocupada) << "no busy sign while the kit's members were read";
     EXPECT_EQ(demo.backend().count("GET", "/servico/servico-kit/401"), 1u);
     EXPECT_EQ(rows(),
               (QStringList {
