@@ -367,6 +367,10 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
     QStringList compared;
     forEachRecordWithChildren(
         [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
+            // The record saved with no child row left open and no road taken sends the same body
+            // for every child of the same parent row: saved once for each.
+            std::map<std::pair<TFormBaseMetodoCadastro *, QString>, std::optional<QJsonValue>>
+                untouched;
             for (const TTarget &target : targetsOf(form)) {
                 QStringList opened;
                 for (const TRoad road : { TRoad::None, TRoad::Changed, TRoad::Removed }) {
@@ -376,14 +380,26 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
                                 road == TRoad::Changed       ? QStringLiteral(" changed")
                                     : road == TRoad::Removed ? QStringLiteral(" removed")
                                                              : QStringLiteral(" left as it was"));
-                    const std::optional<QJsonValue> closed = pass(form,
-                                                                  id,
-                                                                  target.Parent,
-                                                                  target.ParentTag,
-                                                                  target.Child,
-                                                                  target.Tag,
-                                                                  road,
-                                                                  false);
+                    const auto closedPass = [&] {
+                        return pass(form,
+                                    id,
+                                    target.Parent,
+                                    target.ParentTag,
+                                    target.Child,
+                                    target.Tag,
+                                    road,
+                                    false);
+                    };
+                    std::optional<QJsonValue> closed;
+                    if (road == TRoad::None) {
+                        std::optional<QJsonValue> &body
+                            = untouched[{ target.Parent.data(), target.ParentTag }];
+                        if (!body)
+                            body = closedPass();
+                        closed = body;
+                    } else {
+                        closed = closedPass();
+                    }
                     const std::optional<QJsonValue> open = pass(form,
                                                                 id,
                                                                 target.Parent,
