@@ -6,7 +6,6 @@
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.CreateView.h"
-#include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Interf.Form.BaixaSimplificada.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
@@ -25,6 +24,7 @@
 #include "support/FakeConnection.h"
 #include "support/HeldReply.h"
 #include "support/HeldUntilLooked.h"
+#include "support/HostedView.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
@@ -32,13 +32,11 @@
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -459,23 +457,17 @@ protected:
     {
         backend.clearRequests();
         dialogs.clearMessages();
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&AVigia] {
-            TFormViewBaixaSimplificada *hospedada = nullptr;
-            for (QWidget *widget : QApplication::allWidgets())
-                if (auto *container = dynamic_cast<TFormContainer *>(widget);
-                    container && container->IsShowing() && !hospedada)
-                    hospedada = dynamic_cast<TFormViewBaixaSimplificada *>(container->FormView());
-            AVigia(hospedada);
-        });
-        vigia.start(5);
-        TDravikHandleException::Guard([] {
-            auto baixa = CreateViewByClassName<IFormViewBaixaSimplificada>(
-                QStringLiteral("TFormViewBaixaSimplificada"));
-            baixa->SetTituloSimplificado(9);
-            baixa.ShowModal(false, true);
-        });
-        vigia.stop();
+        WatchHostedView<TFormViewBaixaSimplificada>(
+            [] {
+                // As the title window does.
+                TDravikHandleException::Guard([] {
+                    auto baixa = CreateViewByClassName<IFormViewBaixaSimplificada>(
+                        QStringLiteral("TFormViewBaixaSimplificada"));
+                    baixa->SetTituloSimplificado(9);
+                    baixa.ShowModal(false, true);
+                });
+            },
+            AVigia);
         // The reads let go have ended.
         waitIdle();
     }

@@ -24,6 +24,7 @@
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
 #include "support/HeldReply.h"
+#include "support/HostedView.h"
 #include "support/PresenterContract.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -495,18 +496,8 @@ protected:
     // window while a container hosts it, with null before and after.
     bool fecharCom(const std::function<void(TFormViewAtualizacaoTitular *)> &AVigia)
     {
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&AVigia] {
-            TFormViewAtualizacaoTitular *hospedada = nullptr;
-            for (QWidget *widget : QApplication::allWidgets())
-                if (auto *container = dynamic_cast<TFormContainer *>(widget);
-                    container && container->IsShowing() && !hospedada)
-                    hospedada = dynamic_cast<TFormViewAtualizacaoTitular *>(container->FormView());
-            AVigia(hospedada);
-        });
-        vigia.start(5);
-        const bool fechada = fechar(9);
-        vigia.stop();
+        bool fechada = false;
+        WatchHostedView<TFormViewAtualizacaoTitular>([&] { fechada = fechar(9); }, AVigia);
         // The reads let go have ended.
         waitIdle();
         return fechada;
