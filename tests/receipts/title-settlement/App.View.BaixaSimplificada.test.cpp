@@ -490,33 +490,20 @@ TEST_F(BaixaSimplificadaDoTituloTest, ItShowsAtOnceReadsUnderItsSignAndACloseClo
                      "/parcela-titulo/titulo/9",
                      FakeReply::json(R"({"listHelper":[{"id":15},{"id":16}]})"),
                      HeldReply::TOthers::Answered);
-    bool lidaAberta = false;
-    bool ocupada = false;
-    bool fechada = false;
+    THeldOpening visto;
     QElapsedTimer relogio;
     relogio.start();
     abrir([&](TFormViewBaixaSimplificada *ABaixa) {
-        if (!ABaixa) {
+        if (ABaixa)
+            visto.Watch(*ABaixa, lidas("/parcela-titulo/titulo/9") == 1, [&] { titulo.release(); });
+        else if (relogio.elapsed() > 3000)
             // Not shown while its title is read: the read is let go, so the step goes on.
-            if (relogio.elapsed() > 3000)
-                titulo.release();
-            return;
-        }
-        if (fechada)
-            return;
-        lidaAberta = lidaAberta || (lidas("/parcela-titulo/titulo/9") == 1 && ABaixa->IsOpening());
-        ocupada = ABaixa->IsBusyIndicatorShown();
-        // A window that never shows its sign is closed too, once it has opened, so the step ends.
-        if (!ocupada && ABaixa->IsOpening())
-            return;
-        fechada = true;
-        ABaixa->SpeedButtonClose->OnClick(ABaixa->SpeedButtonClose);
-        titulo.release();
+            titulo.release();
     });
     titulo.release();
-    EXPECT_TRUE(lidaAberta) << "the title was not read as the window's opening, once it showed";
-    EXPECT_TRUE(ocupada) << "no busy sign while the title was read";
-    EXPECT_TRUE(fechada);
+    EXPECT_TRUE(visto.ReadWhileOpening) << "the title was not read as the window opened, shown";
+    EXPECT_TRUE(visto.Busy) << "no busy sign while the title was read";
+    EXPECT_TRUE(visto.Closed);
     EXPECT_EQ(lidas("/parcela-titulo/titulo/9"), 1u);
     EXPECT_EQ(backend.count("GET", "/lista-sistema/"), 1u);
     EXPECT_EQ(lidas("/parcela-baixa-simplificada"), 0u)

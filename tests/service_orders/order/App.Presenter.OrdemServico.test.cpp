@@ -521,39 +521,28 @@ TEST_F(FechamentoComNovoTitularTest, AClosePressedWhileTheHolderWindowReadsCount
                        HeldReply::TOthers::Answered);
     HeldReply motivo(
         backend, "GET", "/lista-sistema/", FakeReply::json(kMotivos), HeldReply::TOthers::Answered);
-    bool aoLado = false;
-    bool ocupada = false;
-    bool fechada = false;
+    THeldOpening visto;
+    const auto soltar = [&] {
+        contrato.release();
+        motivo.release();
+    };
     QElapsedTimer relogio;
     relogio.start();
     EXPECT_FALSE(fecharCom([&](TFormViewAtualizacaoTitular *AView) {
-        if (!AView) {
+        if (AView)
+            visto.Watch(*AView,
+                        backend.count("GET", "/contrato/pesquisa/77") == 1
+                            && backend.count("GET", "/lista-sistema/") == 1,
+                        soltar);
+        else if (relogio.elapsed() > 3000)
             // Not shown while it reads: the reads are let go, so the closing goes on.
-            if (relogio.elapsed() > 3000) {
-                contrato.release();
-                motivo.release();
-            }
-            return;
-        }
-        if (fechada)
-            return;
-        aoLado = aoLado
-            || (backend.count("GET", "/contrato/pesquisa/77") == 1
-                && backend.count("GET", "/lista-sistema/") == 1 && AView->IsOpening());
-        ocupada = AView->IsBusyIndicatorShown();
-        // A window that never shows its sign is closed too, once it has opened.
-        if (!ocupada && AView->IsOpening())
-            return;
-        fechada = true;
-        AView->SpeedButtonClose->OnClick(AView->SpeedButtonClose);
-        contrato.release();
-        motivo.release();
+            soltar();
     }));
-    contrato.release();
-    motivo.release();
-    EXPECT_TRUE(aoLado) << "the contract and the reason were not read side by side as it opened";
-    EXPECT_TRUE(ocupada) << "no busy sign while the window read";
-    EXPECT_TRUE(fechada);
+    soltar();
+    EXPECT_TRUE(visto.ReadWhileOpening)
+        << "the contract and the reason were not read side by side as it opened, shown";
+    EXPECT_TRUE(visto.Busy) << "no busy sign while the window read";
+    EXPECT_TRUE(visto.Closed);
     EXPECT_EQ(dialogs.messageTexts().last(),
               QStringLiteral("ERROR:É necessário informar o novo titular para realizar o "
                              "fechamento da ordem de serviço."));
