@@ -1,6 +1,7 @@
 #include "App.View.AtualizacaoTitular.h"
 
 #include "App.Lib.Contrato.Lookup.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
@@ -25,6 +26,8 @@
 
 #include <QFont>
 #include <QPointer>
+
+#include <memory>
 
 ZUNTA_REGISTER_FORM(TFormViewAtualizacaoTitular)
 
@@ -158,14 +161,6 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
     if (!AFechamento)
         return;
     FFechamentoOrdemServico = AFechamento;
-    // Off the main thread: the screen paints while the reason is read.
-    const std::int64_t idFalecimento = TDependenteContratoPresenter::findIdBaixaFalecimento();
-    FPresenter->ItemControl(QStringLiteral("DateEditDataBaixa"))->Clear();
-    FPresenter->ItemControl(QStringLiteral("EditContrato"))
-        ->SetValueControl(QString::number(AFechamento->IdContratoTitular));
-    FPresenter->ItemControl(QStringLiteral("EditListaBaixaContrato"))
-        ->SetValueControl(QString::number(idFalecimento));
-    MemoJustificativa->setText(QStringLiteral("FALECIMENTO DO TITULAR"));
     for (QWidget *control : { static_cast<QWidget *>(EditContrato),
                               static_cast<QWidget *>(EditListaBaixaContrato),
                               static_cast<QWidget *>(DateEditDataBaixa),
@@ -175,6 +170,33 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
         QStringLiteral("PARA PROFESSEGUIR É NECESSÁRIO INFORMAR UM NOVO TITULAR NO LUGAR DO "
                        "FALECIDO"));
     LabelTrocaTitular->adjustSize();
+    // Once the window shows, side by side: the deceased holder's contract and the id of the
+    // reason of death; the reason is then looked up under the busy sign, the close taken. What
+    // cannot be read leaves no holder to choose: told once, the window goes, and the closing
+    // counts it as not done.
+    const std::int64_t contrato = AFechamento->IdContratoTitular;
+    auto falecimento = std::make_shared<std::int64_t>(0);
+    TOpeningStep obito;
+    obito.SendAhead = [this, contrato](TDefaultPesquisas &) {
+        FPresenter->ItemControl(QStringLiteral("EditContrato"))->SendPesquisaAhead(contrato);
+    };
+    obito.Read
+        = [falecimento] { *falecimento = TDependenteContratoPresenter::findIdBaixaFalecimento(); };
+    obito.Apply = [this, contrato, falecimento](std::exception_ptr AFailure) {
+        if (AFailure) {
+            TDravikHandleException::Handle(AFailure);
+            ExecuteProcCloseForm();
+            return;
+        }
+        const TBusySign ocupada(*this);
+        FPresenter->ItemControl(QStringLiteral("DateEditDataBaixa"))->Clear();
+        FPresenter->ItemControl(QStringLiteral("EditContrato"))
+            ->SetValueControl(QString::number(contrato));
+        MemoJustificativa->setText(QStringLiteral("FALECIMENTO DO TITULAR"));
+        FPresenter->ItemControl(QStringLiteral("EditListaBaixaContrato"))
+            ->SetValueControl(QString::number(*falecimento));
+    };
+    ReadOnOpening(std::move(obito));
 }
 
 void TFormViewAtualizacaoTitular::conferir()

@@ -35,7 +35,8 @@ public:
     TMemo *MemoJustificativa;
 
     // Switches to the death-of-holder mode for that closing record (the caller's, kept by
-    // reference while the view lives); null leaves the normal mode.
+    // reference while the view lives); null leaves the normal mode. From the host, before the
+    // window shows: its contract and reason are read once it shows.
     void SetFechamentoOrdemServico(TFechamentoOrdemServicoDto *AFechamento);
 
     // The body being filled by the lookups.

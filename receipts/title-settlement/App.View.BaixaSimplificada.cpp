@@ -1,10 +1,12 @@
 #include "App.View.BaixaSimplificada.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Message.Form.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.Utils.h"
 #include "App.Presenter.BaixaSimplificada.h"
 #include "App.Presenter.BaixaFinanceira.h"
@@ -27,7 +29,9 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 ZUNTA_REGISTER_FORM(TFormViewBaixaSimplificada)
 
@@ -90,6 +94,11 @@ void TFormViewBaixaSimplificada::FormCreate()
                                                         QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
     };
     abertura.Apply = [this, dinheiro](std::exception_ptr AFailure) {
+        // Over a title the window goes on a failure: its title's step tells it, once.
+        if (AFailure && FIsTituloSimplificado) {
+            FFalhaAbertura = AFailure;
+            return;
+        }
         FPresenter->ManagerControls().Clear();
         FPresenter->EnabledControls();
         putContaUsuario();
@@ -189,14 +198,42 @@ void TFormViewBaixaSimplificada::limparParcela(bool AComData)
 
 void TFormViewBaixaSimplificada::SetIdTitulo(std::int64_t AIdTitulo, bool AIsTituloSimplificado)
 {
-    // The title's instalment goes over what the window shows as it opens.
-    AwaitOpening();
     LayoutLinha1->setVisible(false);
     FIsTituloSimplificado = AIsTituloSimplificado;
-    putContaUsuario();
-    FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))
-        ->SetValueControl(
-            QString::number(TBaixaSimplificadaPresenter::findParcelaByTitulo(AIdTitulo)));
+    // Once the window shows, beside its defaults: the title's instalments. Its first one is then
+    // looked up under the busy sign, the close taken. A title that cannot be read leaves nothing
+    // to settle: told once, the window goes.
+    using TParcelas = TValueReadAhead<std::int64_t>;
+    auto parcelas = std::make_shared<std::unique_ptr<TParcelas>>();
+    auto fim = std::make_shared<std::function<void()>>();
+    TOpeningStep titulo;
+    titulo.SendAhead = [parcelas, fim, AIdTitulo](TDefaultPesquisas &) {
+        *parcelas = std::make_unique<TParcelas>(
+            [AIdTitulo] { return TBaixaSimplificadaPresenter::findParcelaByTitulo(AIdTitulo); });
+        *fim = (*parcelas)->EndAwaiter();
+    };
+    titulo.Read = [fim] {
+        if (*fim)
+            (*fim)();
+    };
+    titulo.Apply = [this, parcelas](std::exception_ptr AFailure) {
+        std::int64_t parcela = 0;
+        try {
+            if (FFalhaAbertura)
+                std::rethrow_exception(std::exchange(FFalhaAbertura, nullptr));
+            if (AFailure)
+                std::rethrow_exception(AFailure);
+            parcela = (*parcelas)->Take();
+        } catch (...) {
+            TDravikHandleException::Handle(std::current_exception());
+            ExecuteProcCloseForm();
+            return;
+        }
+        const TBusySign ocupada(*this);
+        FPresenter->ItemControl(QStringLiteral("EditParcelaTitulo"))
+            ->SetValueControl(QString::number(parcela));
+    };
+    ReadOnOpening(std::move(titulo));
 }
 
 void TFormViewBaixaSimplificada::ApplyThemeApp()

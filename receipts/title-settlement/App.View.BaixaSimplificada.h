@@ -4,6 +4,7 @@
 #include "App.Interf.Form.BaixaSimplificada.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 class TBaixaSimplificadaPresenter;
@@ -46,8 +47,9 @@ public:
     const QString &TipoTitulo() const { return FTipoTitulo; }
     void SetTipoTitulo(const QString &AValue) { FTipoTitulo = AValue; }
 
-    // The first instalment of the title, the first line hidden; with AIsTituloSimplificado the
-    // window closes after the settlement.
+    // The first instalment of the title, read once the window shows, the first line hidden; with
+    // AIsTituloSimplificado the window closes after the settlement. From the host, before the
+    // window shows.
     void SetIdTitulo(std::int64_t AIdTitulo, bool AIsTituloSimplificado);
     void SetTituloSimplificado(std::int64_t AIdTitulo) override { SetIdTitulo(AIdTitulo, true); }
 
@@ -70,4 +72,6 @@ private:
     std::unique_ptr<TBaixaSimplificadaPresenter> FPresenter;
     QString FTipoTitulo;
     bool FIsTituloSimplificado = false;
+    // The opening's own read failed over a title: the title's step tells it.
+    std::exception_ptr FFalhaAbertura;
 };

@@ -322,7 +322,9 @@ void TFormBaseView::RunLongActionThen(std::function<void()> AWork,
 
 std::shared_ptr<TFormBaseView::TOpening> &TFormBaseView::opening()
 {
-    if (!m_opening) {
+    // A step given once the window has opened (a host that sets what it shows) is read as a new
+    // opening of its own, under the same wait; a window closed takes none.
+    if (!m_opening || (m_opening->Ended && !m_opening->Closed)) {
         m_opening = std::make_shared<TOpening>();
         // A window the application object does not dock (hosted, or only created) opens at the
         // event loop's next turn.

@@ -132,7 +132,9 @@ protected:
         // failure (null when none); a failure Apply lets out is told.
         std::function<void(std::exception_ptr AFailure)> Apply;
     };
-    // Adds a step of the opening; from the window's creation (FormCreate).
+    // Adds a step of the opening; from the window's creation (FormCreate), or from a setter its
+    // host calls before it shows. A step added once the opening has ended opens the window's wait
+    // again for it, at the event loop's next turn.
     void ReadOnOpening(TOpeningStep AStep);
     // The clearing of AManager's controls (AClear) as the window opens: a step of the opening
     // when a cleared lookup reads its default, at once when none does.

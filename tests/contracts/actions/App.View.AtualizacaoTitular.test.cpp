@@ -250,6 +250,7 @@ TEST_F(AtualizacaoTitularTest, DeathOfTheHolderOnlyChoosesTheNewHolderAndSendsNo
             FakeReply::json(R"({"listHelper":[{"id":801,"codigo":"04","descricao":"ÓBITO"}]})"),
             [] { return true; });
         view->SetFechamentoOrdemServico(&fechamento);
+        view->AwaitOpening();
         EXPECT_EQ(lenta.Seen(), std::optional<bool>(true));
     }
 

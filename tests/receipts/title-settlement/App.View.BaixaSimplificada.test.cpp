@@ -5,7 +5,9 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.CreateView.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Interf.Form.BaixaSimplificada.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
 #include "App.Presenter.BaixaSimplificada.h"
 #include "Common.Dto.Usuario.h"
@@ -20,13 +22,17 @@
 
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/HeldUntilLooked.h"
+#include "support/HostedView.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -173,6 +180,7 @@ TEST_F(BaixaSimplificadaTest, ForATitleItSettlesTheFirstInstalmentAndCloses)
                                     FakeReply::json(R"({"listHelper":[{"id":15},{"id":16}]})"),
                                     [] { return true; });
         form->SetTituloSimplificado(9);
+        form->AwaitOpening();
         EXPECT_EQ(lenta.Seen(), std::optional<bool>(true));
     }
 
@@ -212,6 +220,7 @@ TEST_F(BaixaSimplificadaTest, AnInstalmentOfThousandsIsSettledAtItsOwnValue)
                                R"("idTitulo":11,"numeroDocumento":"DOC-11","parcela":1,)"
                                R"("nome":"JOAO DA SILVA","tipoTitulo":"R","numeroContrato":321})"));
     form->SetTituloSimplificado(11);
+    form->AwaitOpening();
     ASSERT_EQ(item("EditParcelaTitulo").Id, 17);
     ASSERT_EQ(form->EditValor->text(), QStringLiteral("1.234,50"));
     ASSERT_FALSE(form->EditValor->isEnabled());
@@ -231,6 +240,7 @@ TEST_F(BaixaSimplificadaTest, AnInstalmentOfThousandsIsSettledAtItsOwnValue)
 TEST_F(BaixaSimplificadaTest, OverATitleTheMethodsCaptionShowsWhole)
 {
     form->SetTituloSimplificado(9);
+    form->AwaitOpening();
     TLabel *caption = form->LabelListaFormaPagamento;
     ASSERT_EQ(caption->text(), QStringLiteral("Forma da Movimentação - Código: 01"));
     const int fim = caption->mapTo(form.get(), QPoint(caption->width(), 0)).x();
@@ -283,6 +293,7 @@ TEST_F(BaixaSimplificadaTest, TheClerksDateOutlivesTheInstalmentTypedOver)
 TEST_F(BaixaSimplificadaTest, ATitleWithoutInstalmentsIsRefusedAndNothingIsSent)
 {
     form->SetTituloSimplificado(10);
+    form->AwaitOpening();
     EXPECT_EQ(item("EditParcelaTitulo").Id, 0);
     // As the button runs it: a failure is shown.
     const auto click
@@ -372,6 +383,7 @@ TEST_F(BaixaSimplificadaTest, ARefusedSettlementShowsItsTextAndKeepsTheFields)
 {
     backend.on("POST", "/baixa-financeira", FakeReply::text("WARNING:Parcela já baixada.", 400));
     form->SetTituloSimplificado(9);
+    form->AwaitOpening();
     gravar();
     EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("WARNING:Parcela já baixada."));
     EXPECT_EQ(fechou, 0);
@@ -432,6 +444,92 @@ TEST_F(BaixaSimplificadaTest, TheLookupsRowsShowTheValueAsMoney)
     }));
     TApplicationZunta::ResetInstance();
     FlushDeletes();
+}
+
+// The window the title window opens over a title just saved, as it opens it: created by its class
+// name, given the title, hosted.
+class BaixaSimplificadaDoTituloTest : public BaixaSimplificadaTest
+{
+protected:
+    // Hosts it for title 9; AVigia runs every few milliseconds with it while it is hosted, with
+    // null before.
+    void abrir(const std::function<void(TFormViewBaixaSimplificada *)> &AVigia)
+    {
+        backend.clearRequests();
+        dialogs.clearMessages();
+        WatchHostedView<TFormViewBaixaSimplificada>(
+            [] {
+                // As the title window does.
+                TDravikHandleException::Guard([] {
+                    auto baixa = CreateViewByClassName<IFormViewBaixaSimplificada>(
+                        QStringLiteral("TFormViewBaixaSimplificada"));
+                    baixa->SetTituloSimplificado(9);
+                    baixa.ShowModal(false, true);
+                });
+            },
+            AVigia);
+        // The reads let go have ended.
+        waitIdle();
+    }
+    std::size_t lidas(const std::string &APrefixo) const
+    {
+        std::size_t count = 0;
+        for (const RecordedRequest &request : backend.requests())
+            count += request.method == "GET" && request.path.starts_with(APrefixo) ? 1 : 0;
+        return count;
+    }
+};
+
+// The window shows at once and reads the title's instalments as it opens, under its busy sign; a
+// close meanwhile closes it, and the instalment the read brings afterwards is never looked up
+// into it.
+TEST_F(BaixaSimplificadaDoTituloTest, ItShowsAtOnceReadsUnderItsSignAndACloseClosesIt)
+{
+    HeldReply titulo(backend,
+                     "GET",
+                     "/parcela-titulo/titulo/9",
+                     FakeReply::json(R"({"listHelper":[{"id":15},{"id":16}]})"),
+                     HeldReply::TOthers::Answered);
+    THeldOpening visto;
+    QElapsedTimer relogio;
+    relogio.start();
+    abrir([&](TFormViewBaixaSimplificada *ABaixa) {
+        if (ABaixa)
+            visto.Watch(*ABaixa, lidas("/parcela-titulo/titulo/9") == 1, [&] { titulo.release(); });
+        else if (relogio.elapsed() > 3000)
+            // Not shown while its title is read: the read is let go, so the step goes on.
+            titulo.release();
+    });
+    titulo.release();
+    EXPECT_TRUE(visto.ReadWhileOpening) << "the title was not read as the window opened, shown";
+    EXPECT_TRUE(visto.Busy) << "no busy sign while the title was read";
+    EXPECT_TRUE(visto.Closed);
+    EXPECT_EQ(lidas("/parcela-titulo/titulo/9"), 1u);
+    EXPECT_EQ(backend.count("GET", "/lista-sistema/"), 1u);
+    EXPECT_EQ(lidas("/parcela-baixa-simplificada"), 0u)
+        << "an instalment looked up after the close";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// The back end failing both the title and the window's own read: told once, and the window goes
+// with nothing to settle.
+TEST_F(BaixaSimplificadaDoTituloTest, AFailedReadIsToldOnceAndTheWindowGoes)
+{
+    const std::string falha = "ERROR:Serviço indisponível.";
+    backend.on("GET", "/parcela-titulo/titulo/9", FakeReply::text(falha, 500));
+    backend.on("GET", "/lista-sistema/", FakeReply::text(falha, 500));
+    bool aberta = false;
+    abrir([&aberta](TFormViewBaixaSimplificada *ABaixa) {
+        aberta = aberta || ABaixa;
+        // Left open once its opening is over: closed, so the step ends.
+        if (ABaixa && !ABaixa->IsOpening())
+            ABaixa->SpeedButtonClose->OnClick(ABaixa->SpeedButtonClose);
+    });
+    EXPECT_TRUE(aberta) << "the window never showed";
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { QString::fromStdString(falha) });
+    EXPECT_EQ(lidas("/parcela-baixa-simplificada"), 0u);
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
+#include "support/HostedView.h"
 #include "support/PresenterContract.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -31,6 +33,7 @@
 #include "support/WaitIdle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -461,6 +465,117 @@ TEST_F(FechamentoOrdemServicoTest, ChangeOfHolderClosedWithoutAHolderStopsWithTh
               QStringLiteral("ERROR:É necessário informar o novo titular para realizar o "
                              "fechamento da ordem de serviço."));
     EXPECT_EQ(backend.count("POST", kFechamento), 0U);
+}
+
+// The deceased (person 9) is the holder of contract 77, which has active members: the closing
+// opens the change-of-holder window, which reads the contract and the reason of death once it
+// shows.
+class FechamentoComNovoTitularTest : public FechamentoOrdemServicoTest
+{
+protected:
+    void SetUp() override
+    {
+        FechamentoOrdemServicoTest::SetUp();
+        backend.on("GET",
+                   "/dependente-contrato/is-titular/9",
+                   FakeReply::json(R"({"idContratoTitular":77,"isFalecidoTitular":true,)"
+                                   R"("quantidadeDependentesAtivos":2})"));
+        backend.on("GET", "/contrato/pesquisa/77", FakeReply::json(kContrato));
+        backend.on("GET", "/lista-sistema/", FakeReply::json(kMotivos));
+        backend.on("GET",
+                   "/lista-sistema/pesquisa/801",
+                   FakeReply::json(R"({"id":801,"codigo":"04","descricao":"ÓBITO",)"
+                                   R"("tipo":"BAIXA_CONTRATO"})"));
+        backend.on("GET",
+                   "/dependente-contrato/pesquisa/39",
+                   FakeReply::json(R"({"id":39,"idPessoa":11,"pessoa":"MARIA",)"
+                                   R"("cpfCnpj":"12345678909"})"));
+        dialogs.answerQuestions({ kYes, kNo, kYes });
+    }
+    // Closes order 42 of person 9; AVigia runs every few milliseconds with the change-of-holder
+    // window while a container hosts it, with null before and after.
+    bool fecharCom(const std::function<void(TFormViewAtualizacaoTitular *)> &AVigia)
+    {
+        bool fechada = false;
+        WatchHostedView<TFormViewAtualizacaoTitular>([&] { fechada = fechar(9); }, AVigia);
+        // The reads let go have ended.
+        waitIdle();
+        return fechada;
+    }
+
+    static constexpr const char *kContrato
+        = R"({"id":77,"codigo":1234,"titular":"JOSÉ","idTitular":9})";
+    static constexpr const char *kMotivos
+        = R"({"listHelper":[{"id":801,"codigo":"04","descricao":"ÓBITO"}]})";
+};
+
+// The window shows at once and reads the contract and the reason side by side under its busy
+// sign; a close pressed meanwhile closes it, and the closing takes it as the window's cancel:
+// its error, nothing sent, nothing the reads bring afterwards looked up.
+TEST_F(FechamentoComNovoTitularTest, AClosePressedWhileTheHolderWindowReadsCountsAsNotDone)
+{
+    HeldReply contrato(backend,
+                       "GET",
+                       "/contrato/pesquisa/77",
+                       FakeReply::json(kContrato),
+                       HeldReply::TOthers::Answered);
+    HeldReply motivo(
+        backend, "GET", "/lista-sistema/", FakeReply::json(kMotivos), HeldReply::TOthers::Answered);
+    THeldOpening visto;
+    const auto soltar = [&] {
+        contrato.release();
+        motivo.release();
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(fecharCom([&](TFormViewAtualizacaoTitular *AView) {
+        if (AView)
+            visto.Watch(*AView,
+                        backend.count("GET", "/contrato/pesquisa/77") == 1
+                            && backend.count("GET", "/lista-sistema/") == 1,
+                        soltar);
+        else if (relogio.elapsed() > 3000)
+            // Not shown while it reads: the reads are let go, so the closing goes on.
+            soltar();
+    }));
+    soltar();
+    EXPECT_TRUE(visto.ReadWhileOpening)
+        << "the contract and the reason were not read side by side as it opened, shown";
+    EXPECT_TRUE(visto.Busy) << "no busy sign while the window read";
+    EXPECT_TRUE(visto.Closed);
+    EXPECT_EQ(dialogs.messageTexts().last(),
+              QStringLiteral("ERROR:É necessário informar o novo titular para realizar o "
+                             "fechamento da ordem de serviço."));
+    EXPECT_EQ(backend.count("POST", kFechamento), 0U);
+    EXPECT_EQ(backend.count("GET", "/contrato/pesquisa/77"), 1U);
+    EXPECT_EQ(backend.count("GET", "/lista-sistema/"), 1U);
+    EXPECT_EQ(backend.count("GET", "/lista-sistema/pesquisa/801"), 0U);
+}
+
+// Once the window has read what it shows, the new holder the clerk chooses goes with the closing;
+// each read went once.
+TEST_F(FechamentoComNovoTitularTest, TheChosenNewHolderIsSentWithTheClosing)
+{
+    bool escolhido = false;
+    EXPECT_TRUE(fecharCom([&escolhido](TFormViewAtualizacaoTitular *AView) {
+        // Its opening's lookups done.
+        if (!AView || AView->IsOpening() || AView->IsBusy() || escolhido)
+            return;
+        escolhido = true;
+        TManagerControl &manager = AView->Presenter().ManagerControls();
+        EXPECT_EQ(manager.FindItemControl(QStringLiteral("EditContrato"))->Id, 77);
+        EXPECT_EQ(manager.FindItemControl(QStringLiteral("EditListaBaixaContrato"))->Id, 801);
+        manager.FindItemControl(QStringLiteral("EditNovoTitular"))
+            ->SetValueControl(QStringLiteral("39"));
+        AView->RectangleGravar->click();
+    }));
+    EXPECT_TRUE(escolhido);
+    EXPECT_EQ(dialogs.messageTexts().last(), kSucesso);
+    EXPECT_EQ(backend.count("POST", kFechamento), 1U);
+    EXPECT_EQ(enviado()["idPessoaNovoTitular"].toInteger(), 11);
+    for (const char *lido :
+         { "/contrato/pesquisa/77", "/lista-sistema/", "/lista-sistema/pesquisa/801" })
+        EXPECT_EQ(backend.count("GET", lido), 1U) << lido;
 }
 
 TEST_F(FechamentoOrdemServicoTest, AHolderCheckThatIsNoRecordReachesTheCallerAndNothingIsPosted)
