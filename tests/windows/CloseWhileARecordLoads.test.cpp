@@ -415,13 +415,14 @@ protected:
         // The requests the back end had got when the reads were let go.
         std::size_t Pedidos = 0;
     };
-    // Runs AStep with every read held; once a read came and the busy sign shows (or its delay has
-    // passed well over, a sign that never showed), the clerk types a digit into the first open
-    // edit of AWindow and presses its close, and the reads are let go as soon as AClosed holds (or
-    // a few seconds later, the close held back).
+    // Runs AStep with every read held; once AReached holds (by default: a read reached the back
+    // end) and the busy sign shows (or its delay has passed well over, a sign that never showed),
+    // the clerk types a digit into the first open edit of AWindow and presses its close, and the
+    // reads are let go as soon as AClosed holds (or a few seconds later, the close held back).
     TFechoNaEspera closeDuringTheWait(const std::function<void()> &AStep,
                                       const QPointer<TFormBaseView> &AWindow,
-                                      const std::function<bool()> &AClosed)
+                                      const std::function<bool()> &AClosed,
+                                      const std::function<bool()> &AReached = {})
     {
         dialogs.clearMessages();
         demo.backend().clearRequests();
@@ -431,12 +432,17 @@ protected:
         QPointer<TEdit> sonda;
         QString antes;
         QElapsedTimer relogio;
+        // What the clerk sees once he pressed the close, while the reads are still held.
+        const auto olhar = [&] {
+            visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
+            visto.Fechada = AClosed();
+        };
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (!holding->load())
                 return;
             if (!visto.Lida) {
-                if (demo.backend().requests().empty())
+                if (AReached ? !AReached() : demo.backend().requests().empty())
                     return;
                 visto.Lida = true;
                 relogio.start();
@@ -460,8 +466,7 @@ protected:
                 clickAsTheClerk(AWindow->SpeedButtonClose);
                 return;
             }
-            visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
-            visto.Fechada = AClosed();
+            olhar();
             if (visto.Fechada || relogio.elapsed() > 3000) {
                 visto.Pedidos = demo.backend().requests().size();
                 holding->store(false);
@@ -470,8 +475,14 @@ protected:
         watch.start(10);
         AStep();
         watch.stop();
-        if (holding->exchange(false))
+        // A step the close stops may end before the watch looks again: with the reads still held,
+        // what shows now came during the wait.
+        if (holding->load()) {
+            if (pressed)
+                olhar();
             visto.Pedidos = demo.backend().requests().size();
+            holding->store(false);
+        }
         return visto;
     }
     // After the reads were let go: nothing said, nothing written, nothing more asked for.
@@ -702,12 +713,10 @@ const TLeituraAposORegistro kLeiturasAposORegistro[] = {
 
 // The record opened while the back end holds only such a read: the window shows its busy sign,
 // takes no key the clerk types, and the close he presses meanwhile closes it at once; the read
-// let go afterwards reaches nothing, says nothing and sends nothing more.
-// Off until its close waits for the held read: pressed as soon as the busy sign shows, the close
-// can come while the record's own read stands the sign, before the held read goes out, and the
-// drive then fails on a busy machine although the window behaves.
-TEST_F(CloseWhileARecordLoadsTest,
-       DISABLED_AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
+// let go afterwards reaches nothing, says nothing and sends nothing more. The read goes out beside
+// the record's own, whose wait stands the sign first: the close is pressed once the held read has
+// reached the back end and the record is in the window, so that it comes while the filling waits.
+TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
 {
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     for (const TLeituraAposORegistro &leitura : kLeiturasAposORegistro) {
@@ -726,22 +735,25 @@ TEST_F(CloseWhileARecordLoadsTest,
         }
         TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
         ASSERT_NE(row, nullptr);
+        const QString id = row->TagString;
         m_modais.clear();
         *heldPath = leitura.Caminho;
-        bool heldRead = false;
+        const auto heldRead = [&] {
+            for (const RecordedRequest &request : demo.backend().requests())
+                if (request.path.find(leitura.Caminho) != std::string::npos)
+                    return true;
+            return false;
+        };
         const TFechoNaEspera visto = closeDuringTheWait(
             [&] {
                 row->SpeedButtonEdit->click();
                 waitFor([&] { return !form || !cadastro->IsLoadingRegistro(); });
             },
             form.data(),
-            [&] {
-                for (const RecordedRequest &request : demo.backend().requests())
-                    heldRead = heldRead || request.path.find(leitura.Caminho) != std::string::npos;
-                return !application.FormOpened(nome);
-            });
+            [&] { return !application.FormOpened(nome); },
+            [&] { return heldRead() && form && form->EditID->text() == id; });
         heldPath->clear();
-        EXPECT_TRUE(heldRead) << "the read after the record was not made";
+        EXPECT_TRUE(visto.Lida) << "the read after the record was not made while it was held";
         EXPECT_TRUE(visto.Ocupada) << "no busy sign while it was read";
         EXPECT_TRUE(visto.Fechada) << "the close pressed while it was read waited";
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
