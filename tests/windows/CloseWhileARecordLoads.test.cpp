@@ -126,6 +126,17 @@ bool shown(TFormBaseView &AForm)
     return AForm.IsBusyIndicatorShown();
 }
 
+// A step of AForm, or of a window it holds, waits under its busy sign: that wait takes a close.
+bool stepWaits(TFormBaseView &AForm)
+{
+    if (AForm.IsBusy())
+        return true;
+    for (const TFormBase *held : AForm.findChildren<TFormBase *>())
+        if (held->IsBusy())
+            return true;
+    return false;
+}
+
 // The first edit within AIn the clerk could type into; null for none.
 TEdit *FirstOpenEdit(QWidget *AIn)
 {
@@ -448,8 +459,10 @@ protected:
                 relogio.start();
             }
             if (!pressed) {
-                // As soon as the sign shows: waiting out its delay and more left the step idle.
-                if (!(AWindow && shown(*AWindow))
+                // As soon as the step's own wait stands and its sign shows (a sign may stand for
+                // another wait, which would not take the close): waiting out its delay and more
+                // left the step idle.
+                if (!(AWindow && stepWaits(*AWindow) && shown(*AWindow))
                     && relogio.elapsed() < TFormBase::BusySignDelayMs + 200)
                     return;
                 pressed = true;
