@@ -131,8 +131,8 @@ bool stepWaits(TFormBaseView &AForm)
 {
     if (AForm.IsBusy())
         return true;
-    for (const TFormBase *held : AForm.findChildren<TFormBase *>())
-        if (held->IsBusy())
+    for (const QWidget *child : AForm.findChildren<QWidget *>())
+        if (const auto *held = dynamic_cast<const TFormBase *>(child); held && held->IsBusy())
             return true;
     return false;
 }
