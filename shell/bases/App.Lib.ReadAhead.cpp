@@ -151,8 +151,16 @@ TReadAhead::TReadAhead(std::function<void()> ARead,
             readAheadSlotHeld = true;
             readAheadState = state.get();
             std::exception_ptr failure;
+            // A read let go before it could start (its window closed while it waited for a
+            // slot) sends nothing.
+            bool abandoned = false;
+            {
+                std::lock_guard lock(state->Mutex);
+                abandoned = state->Turn == TReadAheadTurn::Abandoned;
+            }
             try {
-                read();
+                if (!abandoned)
+                    read();
             } catch (const TReadAheadAbandoned &) {
             } catch (...) {
                 failure = std::current_exception();

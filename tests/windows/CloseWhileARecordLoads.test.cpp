@@ -126,6 +126,17 @@ bool shown(TFormBaseView &AForm)
     return AForm.IsBusyIndicatorShown();
 }
 
+// A step of AForm, or of a window it holds, waits under its busy sign: that wait takes a close.
+bool stepWaits(TFormBaseView &AForm)
+{
+    if (AForm.IsBusy())
+        return true;
+    for (const QWidget *child : AForm.findChildren<QWidget *>())
+        if (const auto *held = dynamic_cast<const TFormBase *>(child); held && held->IsBusy())
+            return true;
+    return false;
+}
+
 // The first edit within AIn the clerk could type into; null for none.
 TEdit *FirstOpenEdit(QWidget *AIn)
 {
@@ -432,13 +443,14 @@ protected:
         // The requests the back end had got when the reads were let go.
         std::size_t Pedidos = 0;
     };
-    // Runs AStep with every read held; once a read came and the busy sign shows (or its delay has
-    // passed well over, a sign that never showed), the clerk types a digit into the first open
-    // edit of AWindow and presses its close, and the reads are let go as soon as AClosed holds (or
-    // a few seconds later, the close held back).
+    // Runs AStep with every read held; once AReached holds (by default: a read reached the back
+    // end) and the busy sign shows (or its delay has passed well over, a sign that never showed),
+    // the clerk types a digit into the first open edit of AWindow and presses its close, and the
+    // reads are let go as soon as AClosed holds (or a few seconds later, the close held back).
     TFechoNaEspera closeDuringTheWait(const std::function<void()> &AStep,
                                       const QPointer<TFormBaseView> &AWindow,
-                                      const std::function<bool()> &AClosed)
+                                      const std::function<bool()> &AClosed,
+                                      const std::function<bool()> &AReached = {})
     {
         dialogs.clearMessages();
         demo.backend().clearRequests();
@@ -448,20 +460,28 @@ protected:
         QPointer<TEdit> sonda;
         QString antes;
         QElapsedTimer relogio;
+        // What the clerk sees once he pressed the close, while the reads are still held.
+        const auto olhar = [&] {
+            visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
+            visto.Fechada = AClosed();
+        };
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (!holding->load())
                 return;
             if (!visto.Lida) {
-                if (demo.backend().requests().empty())
+                if (AReached ? !AReached() : demo.backend().requests().empty())
                     return;
                 visto.Lida = true;
                 relogio.start();
             }
             if (!pressed) {
-                // As soon as the sign shows: waiting out its delay and more left the step idle.
-                if (!(AWindow && shown(*AWindow))
-                    && relogio.elapsed() < TFormBase::BusySignDelayMs + 200)
+                // As soon as the step's own wait stands and its sign shows (a sign may stand for
+                // another wait, which would not take the close): waiting out its delay and more
+                // left the step idle. A step whose event is given waits for its own wait: pressed
+                // before it, the close would come during another.
+                if (!(AWindow && stepWaits(*AWindow) && shown(*AWindow))
+                    && (AReached || relogio.elapsed() < TFormBase::BusySignDelayMs + 200))
                     return;
                 pressed = true;
                 relogio.restart();
@@ -477,8 +497,7 @@ protected:
                 clickAsTheClerk(AWindow->SpeedButtonClose);
                 return;
             }
-            visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
-            visto.Fechada = AClosed();
+            olhar();
             if (visto.Fechada || relogio.elapsed() > 3000) {
                 visto.Pedidos = demo.backend().requests().size();
                 holding->store(false);
@@ -487,8 +506,14 @@ protected:
         watch.start(10);
         AStep();
         watch.stop();
-        if (holding->exchange(false))
+        // A step the close stops may end before the watch looks again: with the reads still held,
+        // what shows now came during the wait.
+        if (holding->load()) {
+            if (pressed)
+                olhar();
             visto.Pedidos = demo.backend().requests().size();
+            holding->store(false);
+        }
         return visto;
     }
     // After the reads were let go: nothing said, nothing written, nothing more asked for.
@@ -499,8 +524,10 @@ protected:
         EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
         EXPECT_TRUE(dialogs.messageTexts().isEmpty())
             << dialogs.messageTexts().join(u'|').toStdString();
-        EXPECT_EQ(demo.backend().requests().size(), AVisto.Pedidos)
-            << "requests sent after the close";
+        const std::vector<RecordedRequest> pedidos = demo.backend().requests();
+        for (std::size_t at = AVisto.Pedidos; at < pedidos.size(); ++at)
+            ADD_FAILURE() << "sent after the close: " << pedidos[at].method << " "
+                          << pedidos[at].path;
         for (const RecordedRequest &request : demo.backend().requests())
             EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
         dialogs.clearMessages();
@@ -719,10 +746,11 @@ const TLeituraAposORegistro kLeiturasAposORegistro[] = {
 
 // The record opened while the back end holds only such a read: the window shows its busy sign,
 // takes no key the clerk types, and the close he presses meanwhile closes it at once; the read
-// let go afterwards reaches nothing, says nothing and sends nothing more.
-// Off until its close waits for the held read: pressed as soon as the busy sign shows, the close
-// can come while the record's own read stands the sign, before the held read goes out, and the
-// drive then fails on a busy machine although the window behaves.
+// let go afterwards reaches nothing, says nothing and sends nothing more. The read goes out beside
+// the record's own, whose wait stands the sign first: the close is pressed once the held read has
+// reached the back end and the record is in the window, so that it comes while the filling waits.
+// Off until it can tell the other reads the load sent ahead: on a busy machine one of them (a
+// person's addresses) can reach the back end only after the close, although it went out before.
 TEST_F(CloseWhileARecordLoadsTest,
        DISABLED_AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
 {
@@ -743,22 +771,25 @@ TEST_F(CloseWhileARecordLoadsTest,
         }
         TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
         ASSERT_NE(row, nullptr);
+        const QString id = row->TagString;
         m_modais.clear();
         *heldPath = leitura.Caminho;
-        bool heldRead = false;
+        const auto heldRead = [&] {
+            for (const RecordedRequest &request : demo.backend().requests())
+                if (request.path.find(leitura.Caminho) != std::string::npos)
+                    return true;
+            return false;
+        };
         const TFechoNaEspera visto = closeDuringTheWait(
             [&] {
                 row->SpeedButtonEdit->click();
                 waitFor([&] { return !form || !cadastro->IsLoadingRegistro(); });
             },
             form.data(),
-            [&] {
-                for (const RecordedRequest &request : demo.backend().requests())
-                    heldRead = heldRead || request.path.find(leitura.Caminho) != std::string::npos;
-                return !application.FormOpened(nome);
-            });
+            [&] { return !application.FormOpened(nome); },
+            [&] { return heldRead() && form && form->EditID->text() == id; });
         heldPath->clear();
-        EXPECT_TRUE(heldRead) << "the read after the record was not made";
+        EXPECT_TRUE(visto.Lida) << "the read after the record was not made while it was held";
         EXPECT_TRUE(visto.Ocupada) << "no busy sign while it was read";
         EXPECT_TRUE(visto.Fechada) << "the close pressed while it was read waited";
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
