@@ -22,6 +22,7 @@
 #include "App.View.Sub.EmissaoCartao.h"
 
 #include "HeldReply.h"
+#include "HeldUntilLooked.h"
 #include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixture.h"
@@ -165,7 +166,18 @@ TEST_F(FormReportFilterDependenteContratoTest, APlanListsItsMembersTickedAndPrin
     ASSERT_TRUE(demo.backend().last("GET", "/dependente-contrato/contrato/750/plano/700"));
     EXPECT_EQ(checkedRows(), (QStringList { "1100", "1101" }));
 
-    gerar();
+    {
+        // Asked for under the busy sign, "Gerar" not offered meanwhile.
+        const HeldUntilLooked lenta(
+            demo.backend(),
+            "GET",
+            "/report/dependente-contrato/proposta-adesao-certificado",
+            propostaPdf(),
+            [this] { return form->IsBusy() && !form->RectangleGerar->isEnabled(); });
+        gerar();
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "no busy sign while it was asked";
+    }
+    EXPECT_TRUE(form->RectangleGerar->isEnabled());
     const QJsonObject body = lastBody("/report/dependente-contrato/proposta-adesao-certificado");
     EXPECT_EQ(body.value("listaIds").toObject().value("listHelper").toArray(),
               (QJsonArray { "1100", "1101" }));
