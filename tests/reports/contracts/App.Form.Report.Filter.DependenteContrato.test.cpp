@@ -187,6 +187,34 @@ TEST_F(FormReportFilterDependenteContratoTest, APlanListsItsMembersTickedAndPrin
     EXPECT_TRUE(form->isVisible()) << "the window stays open for a proposal";
 }
 
+// A close pressed while a document is asked for closes the window: the document let go
+// afterwards opens nothing and nothing is said.
+TEST_F(FormReportFilterDependenteContratoTest, AClosePressedWhileADocumentIsAskedForClosesIt)
+{
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    choosePlano(700);
+    // The host's close, as the window's container puts it.
+    bool fechada = false;
+    form->ProcCloseForm = [&fechada] { fechada = true; };
+    {
+        const HeldUntilLooked lenta(demo.backend(),
+                                    "GET",
+                                    "/report/dependente-contrato/proposta-adesao-certificado",
+                                    propostaPdf(),
+                                    [this] {
+                                        const bool ocupada = form->IsBusy();
+                                        form->SpeedButtonClose->click();
+                                        return ocupada;
+                                    });
+        gerar();
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "no busy sign while it was asked";
+    }
+    waitIdle();
+    EXPECT_TRUE(fechada) << "the close pressed meanwhile was not taken";
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+}
+
 TEST_F(FormReportFilterDependenteContratoTest, ReloadsNeverSendAMemberTwiceNorAnotherPlansMember)
 {
     open(marcarProposta, QStringLiteral("Proposta de Adesão"));
