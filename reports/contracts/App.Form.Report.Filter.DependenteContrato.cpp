@@ -520,34 +520,39 @@ void TFormReportFilterDependenteContrato::gerar()
             ExecuteProcCloseForm();
         return;
     }
+    if (cartao && !validadeCartao(ids)) {
+        ExecuteProcCloseForm();
+        return;
+    }
     TDependenteContratoPresenterReport &report = *FPresenterReport;
-    if (cartao) {
-        if (!validadeCartao(ids)) {
-            ExecuteProcCloseForm();
-            return;
+    // Each document is asked for under the busy sign, "Gerar" not offered meanwhile; a close
+    // pressed meanwhile ends the step as the sign goes, before anything opens.
+    {
+        const TBusySign busy(*this, { RectangleGerar });
+        if (cartao) {
+            report.PrintCartaoPvc(FIdPlano,
+                                  FIdContrato,
+                                  FQuantBranco,
+                                  ids,
+                                  FIsCartaoPvcModelo1,
+                                  FIsCartaoPvcModelo2,
+                                  FIsCartaoPvcModelo3,
+                                  FIsCartaoPvcModelo4);
+        } else if (FIsGuiaConvenio) {
+            report.PrintGuiaConvenio(
+                FIdPlano, FIdContrato, idConvenio, idEspecialidade, idServico, ids, true);
+        } else {
+            report.PrintPropostaAdesaoCertificado(FIdPlano,
+                                                  FIdContrato,
+                                                  ids,
+                                                  FIsContratoProprio,
+                                                  FIsContratoLGPD,
+                                                  FIsPropostaAdesao,
+                                                  FIsCertificadoSeguro,
+                                                  FIsFilterFaixaEtaria,
+                                                  FIsCertificadoMapfre,
+                                                  FIsPropostaOrCertificado);
         }
-        report.PrintCartaoPvc(FIdPlano,
-                              FIdContrato,
-                              FQuantBranco,
-                              ids,
-                              FIsCartaoPvcModelo1,
-                              FIsCartaoPvcModelo2,
-                              FIsCartaoPvcModelo3,
-                              FIsCartaoPvcModelo4);
-    } else if (FIsGuiaConvenio) {
-        report.PrintGuiaConvenio(
-            FIdPlano, FIdContrato, idConvenio, idEspecialidade, idServico, ids, true);
-    } else {
-        report.PrintPropostaAdesaoCertificado(FIdPlano,
-                                              FIdContrato,
-                                              ids,
-                                              FIsContratoProprio,
-                                              FIsContratoLGPD,
-                                              FIsPropostaAdesao,
-                                              FIsCertificadoSeguro,
-                                              FIsFilterFaixaEtaria,
-                                              FIsCertificadoMapfre,
-                                              FIsPropostaOrCertificado);
     }
     if (!report.IsError) {
         report.Preview();
@@ -556,7 +561,10 @@ void TFormReportFilterDependenteContrato::gerar()
                    Format(QStringLiteral("QUESTION:Deseja realizar a %s?"),
                           { QStringLiteral("impressão do recibo dos cartões") }))
                 == mrYes) {
-            report.PrintReciboCartao(ids);
+            {
+                const TBusySign recibo(*this, { RectangleGerar });
+                report.PrintReciboCartao(ids);
+            }
             if (!report.IsError)
                 report.Preview();
         }

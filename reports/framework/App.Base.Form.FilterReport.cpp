@@ -403,9 +403,14 @@ void TFormBaseFilterReport::generateReport()
     if (presenter.IsReportByResource) {
         // The caller waits: the filter object goes out exactly as it filled it.
         service.ProgressReceived = {};
-        TBasePresenter::runOffMainThread([download, &resource] {
-            download->ServiceReport().ChangeReport(resource, &download->FilterReport());
-        });
+        {
+            // Asked for under the busy sign, "Gerar" not offered meanwhile; a close pressed
+            // meanwhile ends the step here, before the document opens.
+            const TBusySign busy(*this, { RectangleGerar });
+            TBasePresenter::runOffMainThread([download, &resource] {
+                download->ServiceReport().ChangeReport(resource, &download->FilterReport());
+            });
+        }
         presenter.Preview();
         return;
     }

@@ -22,6 +22,7 @@
 #include "App.View.Sub.EmissaoCartao.h"
 
 #include "HeldReply.h"
+#include "HeldUntilLooked.h"
 #include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixture.h"
@@ -165,7 +166,18 @@ TEST_F(FormReportFilterDependenteContratoTest, APlanListsItsMembersTickedAndPrin
     ASSERT_TRUE(demo.backend().last("GET", "/dependente-contrato/contrato/750/plano/700"));
     EXPECT_EQ(checkedRows(), (QStringList { "1100", "1101" }));
 
-    gerar();
+    {
+        // Asked for under the busy sign, "Gerar" not offered meanwhile.
+        const HeldUntilLooked lenta(
+            demo.backend(),
+            "GET",
+            "/report/dependente-contrato/proposta-adesao-certificado",
+            propostaPdf(),
+            [this] { return form->IsBusy() && !form->RectangleGerar->isEnabled(); });
+        gerar();
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "no busy sign while it was asked";
+    }
+    EXPECT_TRUE(form->RectangleGerar->isEnabled());
     const QJsonObject body = lastBody("/report/dependente-contrato/proposta-adesao-certificado");
     EXPECT_EQ(body.value("listaIds").toObject().value("listHelper").toArray(),
               (QJsonArray { "1100", "1101" }));
@@ -173,6 +185,34 @@ TEST_F(FormReportFilterDependenteContratoTest, APlanListsItsMembersTickedAndPrin
     EXPECT_EQ(body.value("idPlano").toString(), "700#700");
     EXPECT_EQ(dialogs.openedUrls().size(), 1);
     EXPECT_TRUE(form->isVisible()) << "the window stays open for a proposal";
+}
+
+// A close pressed while a document is asked for closes the window: the document let go
+// afterwards opens nothing and nothing is said.
+TEST_F(FormReportFilterDependenteContratoTest, AClosePressedWhileADocumentIsAskedForClosesIt)
+{
+    open(marcarProposta, QStringLiteral("Proposta de Adesão"));
+    choosePlano(700);
+    // The host's close, as the window's container puts it.
+    bool fechada = false;
+    form->ProcCloseForm = [&fechada] { fechada = true; };
+    {
+        const HeldUntilLooked lenta(demo.backend(),
+                                    "GET",
+                                    "/report/dependente-contrato/proposta-adesao-certificado",
+                                    propostaPdf(),
+                                    [this] {
+                                        const bool ocupada = form->IsBusy();
+                                        form->SpeedButtonClose->click();
+                                        return ocupada;
+                                    });
+        gerar();
+        EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "no busy sign while it was asked";
+    }
+    waitIdle();
+    EXPECT_TRUE(fechada) << "the close pressed meanwhile was not taken";
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
 }
 
 TEST_F(FormReportFilterDependenteContratoTest, ReloadsNeverSendAMemberTwiceNorAnotherPlansMember)

@@ -22,6 +22,7 @@
 #include "SysUtils.h"
 
 #include "HeldReply.h"
+#include "HeldUntilLooked.h"
 #include "ReportWindowFixture.h"
 #include "WaitFor.h"
 
@@ -335,7 +336,18 @@ TEST_P(FormBaseFilterReportByResourceTest, PrintsTheFirstKindContainingTheNameWi
         filter.ClassInfo()
             .FindProperty(u"IdContrato")
             ->SetValue(filter, TValue(QStringLiteral("9#9")));
+        // Asked for under the busy sign, "Gerar" not offered meanwhile.
+        auto *janela = dynamic_cast<TFormBaseFilterReport *>(report.Form());
+        ASSERT_NE(janela, nullptr);
+        const HeldUntilLooked lenta(
+            demo.backend(),
+            "GET",
+            row.path ? row.path : "/report/agenda-teste/nenhum",
+            FakeReply::text("agenda"),
+            [janela] { return janela->IsBusy() && !janela->RectangleGerar->isEnabled(); });
         report->PrintReportByResource(QString::fromUtf8(row.resource));
+        if (row.path)
+            EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "no busy sign while it was asked";
     }
     size_t reports = 0;
     for (const RecordedRequest &request : demo.backend().requests())
