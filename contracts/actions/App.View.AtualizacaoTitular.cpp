@@ -184,6 +184,7 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
         = [falecimento] { *falecimento = TDependenteContratoPresenter::findIdBaixaFalecimento(); };
     obito.Apply = [this, contrato, falecimento](std::exception_ptr AFailure) {
         if (AFailure) {
+            FAberturaFalhou = true;
             TDravikHandleException::Handle(AFailure);
             ExecuteProcCloseForm();
             return;

@@ -39,6 +39,10 @@ public:
     // window shows: its contract and reason are read once it shows.
     void SetFechamentoOrdemServico(TFechamentoOrdemServicoDto *AFechamento);
 
+    // Its opening could not read the contract's reason of death: told already, the window went
+    // by itself, and the closing has nothing more to tell.
+    bool AberturaFalhou() const { return FAberturaFalhou; }
+
     // The body being filled by the lookups.
     const TAtualizacaoTitularContratoDto &AtualizacaoTitular() const { return FAtualizacaoTitular; }
 
@@ -58,4 +62,5 @@ private:
 
     TAtualizacaoTitularContratoDto FAtualizacaoTitular;
     TFechamentoOrdemServicoDto *FFechamentoOrdemServico = nullptr;
+    bool FAberturaFalhou = false;
 };

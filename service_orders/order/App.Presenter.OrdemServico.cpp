@@ -234,6 +234,9 @@ bool TOrdemServicoPresenter::FecharOrdemServico(TFechamentoOrdemServicoDto &AFec
             TFormBase::Create<TFormViewAtualizacaoTitular>());
         view->SetFechamentoOrdemServico(&AFechamentoDto);
         ShowViewModal(*view);
+        // What the window could not read it told as it went: the clerk chose nothing.
+        if (view->AberturaFalhou())
+            return false;
         if (AFechamentoDto.IdPessoaNovoTitular < 1) {
             TAppUtils::MessageSystem(
                 QStringLiteral("ERROR:É necessário informar o novo titular para realizar o "

@@ -578,6 +578,42 @@ TEST_F(FechamentoComNovoTitularTest, TheChosenNewHolderIsSentWithTheClosing)
         EXPECT_EQ(backend.count("GET", lido), 1U) << lido;
 }
 
+// The reason of death that cannot be read (the back end fails, or answers a page of markup): the
+// window tells it and goes by itself, and the closing stops there with nothing more to tell (the
+// clerk was never asked for a holder) and nothing sent.
+TEST_F(FechamentoComNovoTitularTest, AFailedReadOfTheHolderWindowIsToldOnceAndStopsTheClosing)
+{
+    const FakeReply falhas[] = { FakeReply::text("ERROR:Falha na leitura dos motivos.", 500),
+                                 FakeReply::text("<html><body>Bad Gateway</body></html>") };
+    for (const FakeReply &falha : falhas) {
+        SCOPED_TRACE(falha.status);
+        backend.on("GET", "/lista-sistema/", falha);
+        backend.clearRequests();
+        dialogs.clearMessages();
+        dialogs.answerQuestions({ kYes, kNo, kYes });
+        bool ficou = false;
+        EXPECT_FALSE(fecharCom([&ficou](TFormViewAtualizacaoTitular *AView) {
+            // Still there once its opening is over: closed here, so the closing goes on.
+            if (!AView || AView->IsOpening() || AView->IsBusy() || ficou)
+                return;
+            ficou = true;
+            AView->SpeedButtonClose->OnClick(AView->SpeedButtonClose);
+        }));
+        EXPECT_FALSE(ficou) << "the window stayed after its read failed";
+        QStringList mensagens = dialogs.messageTexts();
+        ASSERT_GE(mensagens.size(), 3);
+        EXPECT_EQ(mensagens.mid(0, 3), (QStringList { kFechar, kBoletos, kAlterarTitular }));
+        // Past the window's own warning about the charges: the failure, once.
+        mensagens = mensagens.mid(3);
+        mensagens.removeIf([](const QString &ATexto) {
+            return ATexto.startsWith(QStringLiteral("WARNING:Caso haja cobranças"));
+        });
+        EXPECT_EQ(mensagens.size(), 1) << mensagens.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(mensagens.join(QString()).contains(QStringLiteral("novo titular")));
+        EXPECT_EQ(backend.count("POST", kFechamento), 0U);
+    }
+}
+
 TEST_F(FechamentoOrdemServicoTest, AHolderCheckThatIsNoRecordReachesTheCallerAndNothingIsPosted)
 {
     backend.on("GET", "/dependente-contrato/is-titular/9", FakeReply::json("[1,2]"));
