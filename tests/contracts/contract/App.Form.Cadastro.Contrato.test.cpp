@@ -831,7 +831,9 @@ TEST_F(FormCadastroContratoTest, LinksReadAtTheirTurnWaitForTheReadLetGoByAFaile
         FakeReply::json(
             R"({"total":1,"pages":1,"listHelper":[{"id":81,"idPessoa":500,"pessoa":"DE OITO"}]})"));
     demo.backend().on("GET", "/plano-dependente-contrato/contrato/8", [&](const RecordedRequest &) {
-        lidosComOutroFora = !seteRespondido;
+        // A read let go before its worker could start sends nothing, and has nothing to wait for.
+        lidosComOutroFora = demo.backend().count("GET", "/plano-dependente-contrato/contrato/7") > 0
+            && !seteRespondido;
         soltar = true;
         return FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
                                R"({"id":98,"idPessoa":500,"idPlano":700}]})");

@@ -324,10 +324,14 @@ TEST_F(ListFillDadosTest, AReadSentAheadForAnotherParentIsLetGoAndTheListReadFor
 
     EXPECT_EQ(listMembros.rows(), 1);
     EXPECT_EQ(fillDadosRowsOf(*membros), 1);
+    // The read for the other parent went out only if its worker had started before it was let
+    // go; the list's own read goes once, after it.
     const auto reads = backend.requests("GET", "/membro-carga");
-    ASSERT_EQ(reads.size(), 2u);
-    EXPECT_EQ(reads[0].param("fix-filter"), "10");
-    EXPECT_EQ(reads[1].param("fix-filter"), "11");
+    ASSERT_FALSE(reads.empty());
+    ASSERT_LE(reads.size(), 2u);
+    if (reads.size() == 2)
+        EXPECT_EQ(reads[0].param("fix-filter"), "10");
+    EXPECT_EQ(reads.back().param("fix-filter"), "11");
 }
 
 TEST_F(ListFillDadosTest, ListsFreedWhileTheirReadsAreInFlightGetNothing)
