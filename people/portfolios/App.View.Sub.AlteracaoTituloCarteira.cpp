@@ -68,8 +68,12 @@ void TFormSubViewAlteracaoTituloCarteira::ApplyThemeApp()
 void TFormSubViewAlteracaoTituloCarteira::SetIdCarteira(std::int64_t AValue)
 {
     FIdCarteira = AValue;
-    if (TItemControl *item = FPresenter->FindItemControl(QStringLiteral("EditCarteira")))
-        item->SetValueControl(QString::number(AValue));
+    TItemControl *item = FPresenter->FindItemControl(QStringLiteral("EditCarteira"));
+    if (!item)
+        return;
+    // Looked up as the view opens, under its busy sign.
+    LookUpOnOpening(
+        *item, AValue, [item, AValue] { item->SetValueControl(QString::number(AValue)); });
 }
 
 void TFormSubViewAlteracaoTituloCarteira::addParcelaTitulo(std::int64_t AId)

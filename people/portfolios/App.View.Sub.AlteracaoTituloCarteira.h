@@ -26,7 +26,8 @@ public:
     TLabel *LabelGravar;
 
     std::int64_t IdCarteira() const { return FIdCarteira; }
-    // Keeps the id and looks that portfolio up in "Nova Carteira".
+    // Keeps the id and looks that portfolio up in "Nova Carteira" as the view opens; once, before
+    // the view is hosted.
     void SetIdCarteira(std::int64_t AValue);
     // Adds the instalment title unless it is already in the body.
     void addParcelaTitulo(std::int64_t AId);

@@ -367,8 +367,10 @@ void TFormViewRecebimentoContrato::alterarCarteira()
         return;
     std::unique_ptr<TFormSubViewAlteracaoTituloCarteira> view(
         TFormBase::Create<TFormSubViewAlteracaoTituloCarteira>());
-    const auto adicionar = [&view](TParcelaBaixaFrameAdapter *ARow) {
-        view->SetIdCarteira(ARow->IdCarteira);
+    // The portfolio proposed is the last selected title's, looked up once as the view opens.
+    std::int64_t idCarteira = 0;
+    const auto adicionar = [&view, &idCarteira](TParcelaBaixaFrameAdapter *ARow) {
+        idCarteira = ARow->IdCarteira;
         view->addParcelaTitulo(TUtils::StrEmptyToInt64(ARow->TagString));
     };
     if (FFrame)
@@ -377,6 +379,7 @@ void TFormViewRecebimentoContrato::alterarCarteira()
         for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
             if (row)
                 adicionar(row);
+    view->SetIdCarteira(idCarteira);
     ShowViewModal(*view, false, true);
     reloadRecebimento();
 }

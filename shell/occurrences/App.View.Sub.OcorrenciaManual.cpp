@@ -126,29 +126,24 @@ void TFormSubViewOcorrenciaManual::pesquisarOcorrencias()
         TAppUtils::MessageSystem(OcorrenciaManualNotFoundMessage);
         return;
     }
-    struct TRead
-    {
-        std::int64_t IdObjeto;
-        QString NomeClasse;
-        std::optional<QString> Texto;
-    };
-    auto read = std::make_shared<TRead>(TRead { FIdObjeto, FNomeClasse, std::nullopt });
-    const QPointer<TFormSubViewOcorrenciaManual> self(this);
-    RunLongAction(
-        [read] {
-            try {
-                read->Texto = TBasePresenter::Create<TOcorrenciaPresenter>()->pesquisarOcorrencias(
-                    read->IdObjeto, read->NomeClasse);
-            } catch (const std::exception &) {
-                TAppUtils::MessageSystem(
-                    ExceptionMessage(std::current_exception(), OcorrenciaManualNotFoundMessage));
-            }
-        },
-        [read, self] {
-            // A failed read leaves the memo as it was.
-            if (read->Texto && self)
-                self->MemoOcorrencia->setText(*read->Texto);
-        });
+    // Read once the view shows, under its busy sign and with its close taken; the worker reads
+    // only these copies, never the view.
+    auto texto = std::make_shared<QString>();
+    ReadOnOpening(
+        { .Read =
+              [texto, idObjeto = FIdObjeto, nomeClasse = FNomeClasse] {
+                  *texto = TBasePresenter::Create<TOcorrenciaPresenter>()->pesquisarOcorrencias(
+                      idObjeto, nomeClasse);
+              },
+          .Apply =
+              [this, texto](std::exception_ptr AFailure) {
+                  // A failed read leaves the memo as it was.
+                  if (AFailure)
+                      TAppUtils::MessageSystem(
+                          ExceptionMessage(AFailure, OcorrenciaManualNotFoundMessage));
+                  else
+                      MemoOcorrencia->setText(*texto);
+              } });
 }
 
 std::optional<QString> TFormSubViewOcorrenciaManual::PedirMotivo(const QString &AInstrucao)

@@ -41,8 +41,9 @@ public:
     // No success message after ProcSalvar.
     void SetNaoMostrarMensagem(bool Value) { FNaoMostrarMensagem = Value; }
 
-    // Loads the occurrences of IdObjeto under NomeClasse into the memo on a worker; without an
-    // id or a class name it only warns that nothing was found. Called before hosting the view.
+    // Names the occurrences of IdObjeto under NomeClasse as what the view reads once it shows
+    // (on a worker, under its busy sign, its close taken) into the memo; without an id or a class
+    // name it only warns that nothing was found. Called before hosting the view.
     void pesquisarOcorrencias();
     // The save button.
     void RectangleGravarClick();

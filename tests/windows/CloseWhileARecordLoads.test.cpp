@@ -885,6 +885,7 @@ const TAberturaDoContrato kAberturasDoContrato[] = {
     { "Recebimento de Contrato", "TFormViewRecebimentoContrato" },
     { "Cancelamento do Financeiro", "TFormViewCancelamentoFinanceiro" },
     { "Processamento Pós-Importação", "TFormViewProcessamentoImportacao" },
+    { "Visualizar Ocorrências", "TFormSubViewOcorrenciaManual" },
 };
 
 // A clerk's click on the window's close button, as the window system hands it over: posted to the

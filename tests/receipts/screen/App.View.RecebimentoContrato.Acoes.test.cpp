@@ -39,6 +39,7 @@
 
 #include "RecebimentoContrato.Teste.h"
 #include "support/HeldReply.h"
+#include "App.Lib.FormScreen.h"
 
 #include "support/ReportStandIn.h"
 #include "support/TestTexts.h"
@@ -54,6 +55,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -616,6 +619,73 @@ TEST_F(RecebimentoAcoesTest, ThePortfolioChangeTakesTheRowAloneAndReadsAgainWhen
     view->SpeedButtonMenuLateral->click();
     escolherNoMenu(QStringLiteral("Alterar Carteira"));
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSemPermissao });
+}
+
+// The portfolio change of the selected titles on a slow link: the view shows before anything is
+// read, looks the proposed portfolio up once under its busy sign, and a close pressed meanwhile
+// closes it; the read let go afterwards reaches nothing.
+TEST_F(RecebimentoAcoesTest, ThePortfolioChangeLooksItsPortfolioUpOnceAfterItShows)
+{
+    comParcelasVinculadas();
+    // Held until let go, or a few seconds at most: a read made before the view shows fails the
+    // test instead of hanging it.
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (const char *path : { "/carteira/pesquisa/4", "/carteira/pesquisa/5" })
+        backend.on("GET", path, [held, until](const RecordedRequest &ARequest) {
+            FakeReply reply = FakeReply::json(ARequest.path.back() == '4'
+                                                  ? R"({"id":4,"descricao":"CARTEIRA NORTE"})"
+                                                  : R"({"id":5,"descricao":"CARTEIRA SUL"})");
+            reply.waitWhile = [held, until] {
+                return held->load() && std::chrono::steady_clock::now() < until;
+            };
+            return reply;
+        });
+    create();
+    escolher();
+    const auto leiturasCarteira = [this] {
+        return backend.count("GET", "/carteira/pesquisa/4")
+            + backend.count("GET", "/carteira/pesquisa/5");
+    };
+    for (TParcelaBaixaFrameAdapter *row : view->ParcelaRows())
+        if (!row->CheckBoxSelectParcela->isChecked())
+            row->CheckBoxSelectParcela->click();
+    bool dirigida = false;
+    QPointer<TFormSubViewAlteracaoTituloCarteira> carteira;
+    const TModalRunner anterior = SetModalRunner([&](QWidget *AForm) {
+        auto *container = dynamic_cast<TFormContainer *>(AForm);
+        carteira = container
+            ? dynamic_cast<TFormSubViewAlteracaoTituloCarteira *>(container->FormView())
+            : nullptr;
+        if (!carteira)
+            return;
+        dirigida = true;
+        EXPECT_EQ(leiturasCarteira(), 0u) << "read before it showed";
+        EXPECT_TRUE(waitFor([&] {
+            return leiturasCarteira() == 1 && carteira && carteira->IsBusyIndicatorShown();
+        })) << "no busy sign while it reads";
+        EXPECT_EQ(*carteira->ComplexPost().ParcelaTitulos,
+                  (std::vector<std::int64_t> { 21, 22, 23 }));
+        carteira->SpeedButtonClose->click();
+        EXPECT_TRUE(waitFor([container] { return !container->IsShowing(); }))
+            << "the close pressed while it read did not close it";
+        held->store(false);
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        waitIdle();
+        EXPECT_TRUE(carteira && carteira->EditCarteira->text().isEmpty())
+            << "the read let go after the close reached the view";
+    });
+    view->SpeedButtonMenuLateral->click();
+    escolherNoMenu(QStringLiteral("Alterar Carteira"));
+    SetModalRunner(anterior);
+    held->store(false);
+    ASSERT_TRUE(
+        waitFor([&] { return leiturasCarteira() >= 1 && TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+    EXPECT_TRUE(dirigida);
+    EXPECT_EQ(leiturasCarteira(), 1u) << "the portfolio was read more than once";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
 }
 
 // Removal -----------------------------------------------------------------------------------------
