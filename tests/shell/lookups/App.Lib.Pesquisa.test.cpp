@@ -17,6 +17,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "HeldUntilLooked.h"
 #include "ShellWindows.h"
 #include "WaitFor.h"
 #include "WidgetInput.h"
@@ -264,24 +265,16 @@ TEST_F(PesquisaTest, UnknownIdWarnsOnceAndLeavesTheControlEmpty)
 // there is no such record is for a choice left behind, and nothing is told.
 TEST_F(PesquisaTest, NotFoundForAChoiceTheClerkLeftIsNotTold)
 {
-    const auto movedOn = std::make_shared<std::atomic<bool>>(false);
-    FakeReply notFound = FakeReply::empty(404);
-    notFound.waitWhile = [movedOn] { return !movedOn->load(); };
-    backend.on("GET", listPath + "/pesquisa/99", notFound);
-    QTimer clerk;
-    QObject::connect(&clerk, &QTimer::timeout, [&] {
-        if (backend.count("GET", listPath + "/pesquisa/99") == 0)
-            return;
-        clerk.stop();
-        item.Clear();
-        *movedOn = true;
-    });
-    clerk.start(5);
+    const HeldUntilLooked lenta(
+        backend, "GET", listPath + "/pesquisa/99", FakeReply::empty(404), [this] {
+            item.Clear();
+            return true;
+        });
     search(QStringLiteral("99"));
     FlushDeletes();
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(movedOn->load());
+    EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the clerk did not move on meanwhile";
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(edit->text().isEmpty());
@@ -304,20 +297,15 @@ public:
 TEST_F(PesquisaTest, NotFoundForAWindowClosedWhileItReadIsNotTold)
 {
     const QPointer<TFormBase> janela = TFormBase::Create<TJanelaPesquisaTeste>();
-    const auto closed = std::make_shared<std::atomic<bool>>(false);
-    FakeReply notFound
-        = FakeReply::json(R"({"message":"WARNING:Informações não localizadas."})", 404);
-    notFound.waitWhile = [closed] { return !closed->load(); };
-    backend.on("GET", listPath + "/pesquisa/99", notFound);
-    QTimer clerk;
-    QObject::connect(&clerk, &QTimer::timeout, [&] {
-        if (backend.count("GET", listPath + "/pesquisa/99") == 0)
-            return;
-        clerk.stop();
-        janela->ExecuteProcCloseForm();
-        *closed = true;
-    });
-    clerk.start(5);
+    const HeldUntilLooked lenta(
+        backend,
+        "GET",
+        listPath + "/pesquisa/99",
+        FakeReply::json(R"({"message":"WARNING:Informações não localizadas."})", 404),
+        [&janela] {
+            janela->ExecuteProcCloseForm();
+            return true;
+        });
     bool stopped = false;
     try {
         const TFormBase::TBusySign sign(*janela);
@@ -327,7 +315,7 @@ TEST_F(PesquisaTest, NotFoundForAWindowClosedWhileItReadIsNotTold)
     }
     FlushDeletes();
 
-    EXPECT_TRUE(closed->load());
+    EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the window was not closed meanwhile";
     EXPECT_TRUE(stopped) << "the closed window's step went on";
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
