@@ -380,7 +380,7 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
                                 road == TRoad::Changed       ? QStringLiteral(" changed")
                                     : road == TRoad::Removed ? QStringLiteral(" removed")
                                                              : QStringLiteral(" left as it was"));
-                    const auto closedPass = [&] {
+                    const auto passOf = [&](bool AOpen) {
                         return pass(form,
                                     id,
                                     target.Parent,
@@ -388,26 +388,19 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
                                     target.Child,
                                     target.Tag,
                                     road,
-                                    false);
+                                    AOpen);
                     };
                     std::optional<QJsonValue> closed;
                     if (road == TRoad::None) {
                         std::optional<QJsonValue> &body
                             = untouched[{ target.Parent.data(), target.ParentTag }];
                         if (!body)
-                            body = closedPass();
+                            body = passOf(false);
                         closed = body;
                     } else {
-                        closed = closedPass();
+                        closed = passOf(false);
                     }
-                    const std::optional<QJsonValue> open = pass(form,
-                                                                id,
-                                                                target.Parent,
-                                                                target.ParentTag,
-                                                                target.Child,
-                                                                target.Tag,
-                                                                road,
-                                                                true);
+                    const std::optional<QJsonValue> open = passOf(true);
                     if (!closed)
                         continue;
                     // A row this drive cannot leave open (a window that shows only its one record)
