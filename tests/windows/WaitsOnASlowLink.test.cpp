@@ -3,6 +3,7 @@
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Logradouro.h"
+#include "App.Form.SubCadastro.Endereco.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Menu.Grupo.h"
 
@@ -240,6 +241,93 @@ TEST_F(WaitsOnASlowLinkTest, AContractsOccurrencesWaitUnderTheBusySignAndTakeACl
     });
     expectClosedAndNothingAfter(seen, form.data());
 }
+
+// A window that reads as it is made ("Recibo Avulso", its company's town), opened from the menu
+// while another one shows: its creation waits under the busy sign of the window in front, whose
+// close ends it; the new window is not made.
+TEST_F(WaitsOnASlowLinkTest, AWindowsReadAsItIsMadeWaitsUnderTheBusySignOfTheOneInFront)
+{
+    QPointer<TFormBaseMetodoCadastro> frente
+        = openRegistration(QStringLiteral("TFormCadastroListaSistema"));
+    ASSERT_NE(frente, nullptr);
+    // The company the clerk logged in to, whose town the receipt proposes.
+    TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
+    const QString recibo = QStringLiteral("TFormCadastroReciboAvulso");
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait("GET", "/municipio/empresa/1", frente.data(), [&] {
+              QTimer::singleShot(0, frente, [recibo] {
+                  TApplicationZunta::GetInstance().OpenForm(nullptr, recibo);
+              });
+          });
+    expectClosedAndNothingAfter(seen, frente.data());
+    EXPECT_EQ(TApplicationZunta::GetInstance().FormOpened(recibo), nullptr);
+}
+
+// A person's new address, its postal code left: the street's read waits under the person window's
+// busy sign.
+TEST_F(WaitsOnASlowLinkTest, AnAddressesStreetLookupWaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroPessoa"));
+    ASSERT_NE(form, nullptr);
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    auto *enderecos = form->findChild<TFormSubCadastroEndereco *>();
+    ASSERT_NE(enderecos, nullptr);
+    for (const auto &button : form->ListMenuGrupo())
+        if (button->FormSubCadastro == enderecos)
+            button->Click();
+    waitIdle();
+    enderecos->SpeedButtonNovo->click();
+    waitIdle();
+    typeText(enderecos->EditCep, QStringLiteral("01424000"));
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait("GET", "/logradouro/pesquisa-logradouro/", form.data(), [&] {
+              enderecos->EditCepExit(enderecos->EditCep);
+          });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+// A contract whose record comes back as another one than the row asked (a back end answering
+// another id): the reads its filling makes for that record then wait under the window's busy sign.
+struct TLeituraDoContrato
+{
+    const char *Caminho; // followed by the id of the record that came back
+};
+
+class ContractsReadsAfterItsRecordTest : public WaitsOnASlowLinkTest,
+                                         public ::testing::WithParamInterface<TLeituraDoContrato>
+{
+};
+
+TEST_P(ContractsReadsAfterItsRecordTest, WaitUnderTheBusySignAndTakeAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroContrato"));
+    ASSERT_NE(form, nullptr);
+    TFrameBaseAdapterCadastro *row = listedRow(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit);
+    ASSERT_NE(row, nullptr);
+    // Two contracts of the seed: the one listed, and another that comes back in its place.
+    const std::string pedido = row->TagString.toStdString();
+    const std::string veio = pedido == "751" ? "750" : "751";
+    demo.backend().on("GET", "/contrato/" + pedido, [this, veio](const RecordedRequest &ARequest) {
+        RecordedRequest outro = ARequest;
+        outro.path = "/contrato/" + veio;
+        return *demo.answer(outro);
+    });
+    const TSeenDuringTheWait seen = closeDuringTheWait(
+        "GET", GetParam().Caminho + veio, form.data(), [&] { row->SpeedButtonEdit->click(); });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+const TLeituraDoContrato leiturasDoContrato[] = {
+    { "/carencia/texto-carencia/" },
+    { "/plano-dependente-contrato/contrato/" },
+};
+
+INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
+                         ContractsReadsAfterItsRecordTest,
+                         ::testing::ValuesIn(leiturasDoContrato));
 
 // The street window's postal code left, and the neighbourhood its reply names looked up: each
 // read waits under the window's busy sign, and a close ends the cascade.
