@@ -26,6 +26,7 @@
 #include "Edit.h"
 #include "Shapes.h"
 #include "Common.Lib.Utils.h"
+#include "RestRequest.h"
 #include "SpeedButton.h"
 
 #include "support/MainWindowDrive.h"
@@ -49,6 +50,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <string>
@@ -179,9 +181,14 @@ protected:
             }
             return reply;
         });
+        TRestRequest::SetCallObserver([calls = m_chamadas](TRestMethod, const QString &AUrl) {
+            const std::lock_guard lock(calls->Mutex);
+            calls->Urls << AUrl;
+        });
     }
     void TearDown() override
     {
+        TRestRequest::SetCallObserver({});
         holding->store(false);
         heldPath->clear();
         m_onModal = nullptr;
@@ -443,6 +450,9 @@ protected:
         bool Fechada = false;
         // The requests the back end had got when the reads were let go.
         std::size_t Pedidos = 0;
+        // The calls the client had started by then: a read it sent before may reach the back
+        // end only later, on a busy machine.
+        qsizetype Chamadas = 0;
     };
     // Runs AStep with every read held; once AReached holds (by default: a read reached the back
     // end) and the busy sign shows (or its delay has passed well over, a sign that never showed),
@@ -455,6 +465,10 @@ protected:
     {
         dialogs.clearMessages();
         demo.backend().clearRequests();
+        {
+            const std::lock_guard lock(m_chamadas->Mutex);
+            m_chamadas->Urls.clear();
+        }
         holding->store(true);
         TFechoNaEspera visto;
         bool pressed = false;
@@ -501,6 +515,7 @@ protected:
             olhar();
             if (visto.Fechada || relogio.elapsed() > 3000) {
                 visto.Pedidos = demo.backend().requests().size();
+                visto.Chamadas = chamadasFeitas();
                 holding->store(false);
             }
         });
@@ -513,6 +528,7 @@ protected:
             if (pressed)
                 olhar();
             visto.Pedidos = demo.backend().requests().size();
+            visto.Chamadas = chamadasFeitas();
             holding->store(false);
         }
         return visto;
@@ -525,10 +541,9 @@ protected:
         EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
         EXPECT_TRUE(dialogs.messageTexts().isEmpty())
             << dialogs.messageTexts().join(u'|').toStdString();
-        const std::vector<RecordedRequest> pedidos = demo.backend().requests();
-        for (std::size_t at = AVisto.Pedidos; at < pedidos.size(); ++at)
-            ADD_FAILURE() << "sent after the close: " << pedidos[at].method << " "
-                          << pedidos[at].path;
+        const QStringList depois = chamadas(AVisto.Chamadas);
+        for (const QString &url : depois)
+            ADD_FAILURE() << "sent after the close: " << url.toStdString();
         for (const RecordedRequest &request : demo.backend().requests())
             EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
         dialogs.clearMessages();
@@ -546,6 +561,25 @@ protected:
             waitIdle();
             FlushDeletes();
         }
+    }
+
+    // The calls the client starts, in the order it starts them, from any thread.
+    struct TChamadas
+    {
+        std::mutex Mutex;
+        QStringList Urls;
+    };
+    std::shared_ptr<TChamadas> m_chamadas = std::make_shared<TChamadas>();
+    // The calls started since the AFrom-th.
+    QStringList chamadas(qsizetype AFrom = 0) const
+    {
+        const std::lock_guard lock(m_chamadas->Mutex);
+        return m_chamadas->Urls.mid(AFrom);
+    }
+    qsizetype chamadasFeitas() const
+    {
+        const std::lock_guard lock(m_chamadas->Mutex);
+        return m_chamadas->Urls.size();
     }
 
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
@@ -750,10 +784,10 @@ const TLeituraAposORegistro kLeiturasAposORegistro[] = {
 // let go afterwards reaches nothing, says nothing and sends nothing more. The read goes out beside
 // the record's own, whose wait stands the sign first: the close is pressed once the held read has
 // reached the back end and the record is in the window, so that it comes while the filling waits.
-// Off until it can tell the other reads the load sent ahead: on a busy machine one of them (a
-// person's addresses) can reach the back end only after the close, although it went out before.
-TEST_F(CloseWhileARecordLoadsTest,
-       DISABLED_AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
+// What is sent after the close is told by the calls the client starts, not by what reaches the
+// back end: on a busy machine another read the load sent ahead (a person's addresses) can reach
+// it only after the close, although it went out before.
+TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
 {
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     for (const TLeituraAposORegistro &leitura : kLeiturasAposORegistro) {
