@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char Alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
@@ -61,6 +63,11 @@ QString EncodeText(const QString &text)
     if (pending > 0)
         out += QLatin1Char(Alphabet[(accumulator << (6 - pending)) & 0x3F]);
     return out;
+}
+
+bool CanEncodeText(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
 QString DecodeText(const QString &text)

@@ -9,6 +9,8 @@
 // code 255 is refused (a WARNING naming the character): the encoding carries one byte a
 // character, and nothing is encoded that would decode to another text.
 QString EncodeText(const QString &text);
+// Whether EncodeText takes the text: every character within one byte.
+bool CanEncodeText(const QString &text);
 // Decodes up to the first symbol outside the alphabet; leftover bits are dropped.
 QString DecodeText(const QString &text);
 // The lower-case hexadecimal SHA-256 of the UTF-8 bytes of the fixed salt and the password.

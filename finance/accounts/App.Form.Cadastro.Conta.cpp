@@ -91,6 +91,10 @@ void TFormCadastroConta::ApplyTipoConta(const std::optional<QString> &ACodigo)
 {
     const bool caixa = ACodigo && *ACodigo == u"X";
     m_caixa = caixa;
+    // A type being typed over keeps the bank data typed for the type chosen next; the cash type,
+    // or the type emptied, takes it away.
+    const TItemControl *tipo = FPresenter->FindItemControl(EditListaTipoConta->objectName());
+    const bool digitado = !ACodigo && tipo && tipo->IsTypedOver();
     const std::initializer_list<TEdit *> bancarios {
         EditAgencia, EditNumero, EditDigito, EditOperacao
     };
@@ -103,7 +107,7 @@ void TFormCadastroConta::ApplyTipoConta(const std::optional<QString> &ACodigo)
             = std::find(bancarios.begin(), bancarios.end(), edit) != bancarios.end();
         if (ACodigo && bancario)
             item->IsRequired = !caixa;
-        if (caixa || !ACodigo)
+        if (caixa || (!ACodigo && !digitado))
             item->Clear();
     }
     afterEnabledControls();

@@ -10,7 +10,6 @@
 #include "App.Lib.Utils.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 #include "Common.Entity.IntegracaoApiFinanceira.h"
-#include "Common.Lib.Crypt.h"
 #include "Common.Lib.Utils.h"
 
 #include "Edit.h"
@@ -21,7 +20,6 @@
 #include <QGroupBox>
 #include <QPointer>
 
-#include <algorithm>
 #include <memory>
 
 ZUNTA_REGISTER_FORM(TFormCadastroIntegracaoApiFinanceira)
@@ -181,50 +179,34 @@ void TFormCadastroIntegracaoApiFinanceira::connectRow(TIntegracaoApiFinanceiraFr
 
 // --- Credentials -------------------------------------------------------------------------
 
-TFormCadastroIntegracaoApiFinanceira::TCredencial
-TFormCadastroIntegracaoApiFinanceira::carregar(TEdit *AEdit, const QString &AGuardado)
+int TFormCadastroIntegracaoApiFinanceira::maxLengthOf(const TEdit *AEdit)
 {
-    // The record's text, whole: the edit took the encoded text cut to what may be typed.
-    TCredencial credencial { AGuardado, DecodeText(AGuardado) };
     const TItemControl *item = TItemControl::Of(AEdit);
-    const int limite = item ? item->MaxLength : 0;
-    AEdit->setMaxLength(0);
-    AEdit->setText(credencial.Decodificado);
-    // A stored text longer than what may be typed is still shown whole.
-    if (limite > 0)
-        AEdit->setMaxLength(std::max<int>(limite, credencial.Decodificado.size()));
-    return credencial;
-}
-
-QString TFormCadastroIntegracaoApiFinanceira::paraEnviar(const TCredencial &ACarregada,
-                                                         const QString &ATexto)
-{
-    if (!ACarregada.Codificado.isEmpty() && ATexto == ACarregada.Decodificado)
-        return ACarregada.Codificado;
-    return EncodeText(ATexto);
+    return item ? item->MaxLength : 0;
 }
 
 void TFormCadastroIntegracaoApiFinanceira::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
     const auto *entity = FPresenter->EntityAs<TIntegracaoApiFinanceiraEntity>();
-    m_senha = carregar(EditSenha, entity->Senha);
-    m_token = carregar(EditToken, entity->Token);
+    // The record's text, whole: the edits took the encoded text cut to what may be typed.
+    m_senha.Show(*EditSenha, entity->Senha, maxLengthOf(EditSenha));
+    m_token.Show(*EditToken, entity->Token, maxLengthOf(EditToken));
 }
 
 void TFormCadastroIntegracaoApiFinanceira::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
     // A fresh record has nothing stored: whatever is typed into it goes encoded.
-    m_senha = carregar(EditSenha, QString());
-    m_token = carregar(EditToken, QString());
+    m_senha.Show(*EditSenha, QString(), maxLengthOf(EditSenha));
+    m_token.Show(*EditToken, QString(), maxLengthOf(EditToken));
 }
 
 void TFormCadastroIntegracaoApiFinanceira::encodeCredenciais()
 {
     auto *entity = FPresenter->EntityAs<TIntegracaoApiFinanceiraEntity>();
-    entity->Senha = paraEnviar(m_senha, EditSenha->text());
-    entity->Token = paraEnviar(m_token, EditToken->text());
+    entity->Senha = m_senha.ToSend(EditSenha->text());
+    entity->Token = m_token.ToSend(EditToken->text());
 }
 
 // --- Row actions ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.IntegracaoApiFinanceira.h"
 #include "App.Adapter.Frame.IntegracaoApiFinanceira.h"
+#include "App.Lib.StoredCredential.h"
 
 #include <cstdint>
 
@@ -82,21 +83,11 @@ protected:
     void afterClearForm() override;
 
 private:
-    // A stored credential as loaded: its encoded text and the decoded text the edit shows.
-    struct TCredencial
-    {
-        QString Codificado;
-        QString Decodificado;
-    };
-    // The record's encoded text AGuardado, shown decoded in AEdit.
-    static TCredencial carregar(TEdit *AEdit, const QString &AGuardado);
-    // The text to send for an edit: the loaded encoded text while the edit still shows what was
-    // loaded (a stored text the decoder cannot round-trip stays as it was), else the encoding
-    // of what is there.
-    static QString paraEnviar(const TCredencial &ACarregada, const QString &ATexto);
+    // The most the bound edit takes typed; 0 when unbound.
+    static int maxLengthOf(const TEdit *AEdit);
     void encodeCredenciais();
 
     std::int64_t FIdFrame = 0;
-    TCredencial m_senha;
-    TCredencial m_token;
+    TStoredCredential m_senha;
+    TStoredCredential m_token;
 };

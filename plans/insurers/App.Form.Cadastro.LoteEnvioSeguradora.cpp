@@ -153,7 +153,11 @@ void TFormCadastroLoteEnvioSeguradora::aplicarTipoLoteEnvio(const QString &ACodi
     TItemControl *quantidade = FPresenter->FindItemControl(EditQuantidade->objectName());
     if (!quantidade)
         return;
-    if (ACodigo != u"NEW")
+    // Another type, or the type emptied, takes the quantity away; a type being typed over keeps
+    // the quantity typed for the type chosen next (the NEW chosen again finds it as it was).
+    const TItemControl *tipo = FPresenter->FindItemControl(EditListaTipoLoteEnvio->objectName());
+    const bool digitado = ACodigo.isEmpty() && tipo && tipo->IsTypedOver();
+    if (ACodigo != u"NEW" && !digitado)
         quantidade->Clear();
     afterEnabledControls();
 }

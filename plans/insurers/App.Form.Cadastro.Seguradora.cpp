@@ -53,7 +53,10 @@ TFormCadastroSeguradora::TFormCadastroSeguradora(QWidget *AParent)
         if (!m_isInPasswordFtp)
             return;
         m_isInPasswordFtp = false;
-        encodePasswordFtp();
+        // A character the encoding cannot carry stays as typed: the save refuses it, leaving the
+        // edit (for another control, "Retornar" or the close) never does.
+        if (CanEncodeText(EditPasswordFtp->text()))
+            encodePasswordFtp();
     };
     SetControlFocus(EditPessoa);
 }
@@ -80,14 +83,21 @@ void TFormCadastroSeguradora::showPlainPasswordFtp(const QString &APlain)
     IsCryptPasswordFtp = false;
 }
 
+QString TFormCadastroSeguradora::passwordFtpToSend() const
+{
+    // The password as read goes back as the back end keeps it; a typed one is encoded without the
+    // blanks around it.
+    const QString text = EditPasswordFtp->text();
+    return m_passwordFtp.ToSend(text == m_passwordFtp.Plain() ? text : text.trimmed());
+}
+
 void TFormCadastroSeguradora::encodePasswordFtp()
 {
     // Only plain text is encoded, so leaving the edit twice never encodes it twice.
     if (IsCryptPasswordFtp)
         return;
-    const QString text = EditPasswordFtp->text().trimmed();
-    if (!text.isEmpty()) {
-        const QString encoded = EncodeText(text);
+    if (!EditPasswordFtp->text().trimmed().isEmpty()) {
+        const QString encoded = passwordFtpToSend();
         EditPasswordFtp->setMaxLength(0);
         EditPasswordFtp->setText(encoded);
     }
@@ -159,6 +169,8 @@ void TFormCadastroSeguradora::changeListMenuGrupo()
 void TFormCadastroSeguradora::afterClearForm()
 {
     TFormBaseCadastro::afterClearForm();
+    // A new record has no password stored: whatever is typed goes encoded.
+    m_passwordFtp.Show(*EditPasswordFtp, QString(), seguradoraPasswordFtpMaxLength);
     IsCryptPasswordFtp = false;
 }
 
@@ -166,9 +178,19 @@ void TFormCadastroSeguradora::afterFillForm()
 {
     TFormBaseCadastro::afterFillForm();
     // The record holds the encoded password, whole (the edit may have cut it to the typed
-    // limit): shown plain.
-    showPlainPasswordFtp(
-        DecodeText(FPresenter->EntityAs<TSeguradoraEntity>()->PasswordFtp.trimmed()));
+    // limit): shown plain, and kept as stored to go back so while nobody changes it.
+    m_passwordFtp.Show(*EditPasswordFtp,
+                       FPresenter->EntityAs<TSeguradoraEntity>()->PasswordFtp,
+                       seguradoraPasswordFtpMaxLength);
+    IsCryptPasswordFtp = false;
+}
+
+void TFormCadastroSeguradora::checkSave()
+{
+    TFormBaseCadastro::checkSave();
+    // A character the encoding cannot carry refuses the save before anything of it changes.
+    if (!IsCryptPasswordFtp)
+        (void)passwordFtpToSend();
 }
 
 void TFormCadastroSeguradora::beforeSave()

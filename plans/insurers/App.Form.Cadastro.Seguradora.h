@@ -4,6 +4,7 @@
 #include "App.Base.Form.Of.h"
 #include "App.Presenter.Seguradora.h"
 #include "App.Adapter.Frame.Seguradora.h"
+#include "App.Lib.StoredCredential.h"
 
 class TDateEdit;
 class TEdit;
@@ -58,13 +59,19 @@ protected:
     void changeListMenuGrupo() override;
     void afterClearForm() override;
     void afterFillForm() override;
+    void checkSave() override;
     void beforeSave() override;
 
 private:
     void decodePasswordFtp();
     void encodePasswordFtp();
     void showPlainPasswordFtp(const QString &APlain);
+    // What the save sends for the plain password the edit shows (raises for a character the
+    // encoding cannot carry).
+    QString passwordFtpToSend() const;
 
+    // The password as the record holds it, beside the plain text shown.
+    TStoredCredential m_passwordFtp;
     // The focus entered EditPasswordFtp and has not left it yet.
     bool m_isInPasswordFtp = false;
     // A child of this window, created in FormCreate.

@@ -864,6 +864,12 @@ void TItemControl::TellPesquisa(TBaseDto *ARecord, TTypeEventProc AEvent)
     ProcPesquisa(ARecord, AEvent);
 }
 
+bool TItemControl::IsTypedOver() const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(m_control.data());
+    return IsPesquisa() && Id == 0 && edit && !edit->text().trimmed().isEmpty();
+}
+
 bool TItemControl::PickProposes()
 {
     return pickProposes;

@@ -286,6 +286,11 @@ public:
     bool ConfirmPesquisa();
     // Tells ProcPesquisa the lookup's outcome: the record found (epSearch) or none (epClear).
     void TellPesquisa(TBaseDto *ARecord, TTypeEventProc AEvent);
+    // Asked by a pick reaction told of no record (epClear): the lookup lost its record to a text
+    // that stands in its edit (the clerk typing another over it, another record being chosen), not
+    // to an emptied edit. What the reaction empties with the lookup, the clerk's own values among
+    // it, waits for the record chosen next.
+    bool IsTypedOver() const;
     // Asked by a pick reaction (ProcPesquisa) while it runs: whether the outcome is the clerk's
     // own act on the lookup (a record chosen with Enter, the search button or a row of the
     // search window; the lookup cleared or typed into), so that the reaction may propose values

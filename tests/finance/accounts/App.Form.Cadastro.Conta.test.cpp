@@ -106,6 +106,33 @@ TEST_F(FormCadastroContaTest, BankTypeAfterCashRequiresTheFourBankFieldsAndClear
     }
 }
 
+// The clerk corrects the type's text (its first key takes the type away) and chooses the same
+// bank type again: the bank data typed is still there and goes with the save.
+TEST_F(FormCadastroContaTest, TheTypeTypedOverKeepsTheBankDataForTheTypeChosenNext)
+{
+    form->SpeedButtonNovo->click();
+    choose(form->EditListaTipoConta, QStringLiteral("1051"));
+    choose(form->EditAgencia, QStringLiteral("1050"));
+    typeText(form->EditNumero, QStringLiteral("77"));
+    typeText(form->EditDigito, QStringLiteral("1"));
+    typeText(form->EditOperacao, QStringLiteral("13"));
+    form->EditListaTipoConta->setFocus();
+    form->EditListaTipoConta->selectAll();
+    choose(form->EditListaTipoConta, QStringLiteral("1051"));
+    EXPECT_EQ(form->EditAgencia->text(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(form->EditNumero->text(), QStringLiteral("77"));
+    EXPECT_EQ(form->EditOperacao->text(), QStringLiteral("13"));
+    typeText(form->EditDescricao, QStringLiteral("movimento"));
+    choose(form->EditPessoa, QStringLiteral("1"));
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    const QJsonObject body = lastPost();
+    EXPECT_EQ(body.value(QStringLiteral("idAgencia")).toInteger(), 1050);
+    EXPECT_EQ(body.value(QStringLiteral("numero")).toInteger(), 77);
+    EXPECT_EQ(body.value(QStringLiteral("listaTipoConta")).toInteger(), 1051);
+}
+
 // An account number typed with its check digit or past a 32-bit number is no number: refused
 // naming the field, never sent as 0.
 TEST_F(FormCadastroContaTest, AnAccountNumberThatIsNoNumberIsRefusedAndNothingSent)

@@ -15,6 +15,7 @@
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -265,6 +266,35 @@ TEST_F(FormCadastroLoteEnvioSeguradoraTest, ANewBatchWithoutAQuantityIsRefusedAt
     ASSERT_EQ(requisicoes().size(), 1);
     EXPECT_EQ(requisicoes().at(0).toObject().value("id").toInteger(), 1361);
     EXPECT_EQ(requisicoes().at(0).toObject().value("quantidade").toInt(), 30);
+}
+
+// The clerk corrects the type's text (its first key takes the type away) and chooses NEW again:
+// the quantity typed is still there and goes with the save. Another type chosen takes it away.
+TEST_F(FormCadastroLoteEnvioSeguradoraTest, TheTypeTypedOverKeepsTheQuantityForTheTypeChosenNext)
+{
+    openBatch(1357);
+    form->EditQuantidade->setText(QStringLiteral("50"));
+    const auto typeOver = [this](const QString &AId) {
+        form->EditListaTipoLoteEnvio->setFocus();
+        form->EditListaTipoLoteEnvio->selectAll();
+        typeText(form->EditListaTipoLoteEnvio, AId);
+        pressKey(form->EditListaTipoLoteEnvio, Qt::Key_Return);
+        waitIdle();
+    };
+    typeOver(QStringLiteral("1350"));
+    ASSERT_EQ(form->TipoLoteEnvio(), QStringLiteral("NEW"));
+    EXPECT_EQ(form->EditQuantidade->text(), QStringLiteral("50"));
+    EXPECT_TRUE(form->EditQuantidade->isEnabled());
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList { kSuccess, kGerarAgora }));
+    ASSERT_EQ(requisicoes().size(), 1);
+    EXPECT_EQ(requisicoes().at(0).toObject().value("id").toInteger(), 1361);
+    EXPECT_EQ(requisicoes().at(0).toObject().value("quantidade").toInt(), 50);
+
+    typeOver(QStringLiteral("1351"));
+    ASSERT_EQ(form->TipoLoteEnvio(), QStringLiteral("PAG"));
+    EXPECT_TRUE(form->EditQuantidade->text().isEmpty());
+    EXPECT_FALSE(form->EditQuantidade->isEnabled());
 }
 
 TEST_F(FormCadastroLoteEnvioSeguradoraTest, ClearingTheTypeEmptiesTheQuantity)

@@ -3,12 +3,14 @@
 #include "App.Adapter.Frame.PlanoSeguradora.h"
 #include "App.Adapter.Frame.Seguradora.h"
 #include "App.Form.SubCadastro.PlanoSeguradora.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Presenter.PlanoSeguradora.h"
 #include "App.Presenter.Seguradora.h"
 #include "Common.Lib.Crypt.h"
 #include "DateEdit.h"
 #include "Edit.h"
+#include "Events.h"
 #include "Label.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
@@ -151,6 +153,82 @@ TEST_F(FormCadastroSeguradoraTest, ALongPasswordIsStoredWholeAndAForeignCharacte
                   "WARNING:O caractere \"€\" não é aceito em senhas e credenciais.") });
     EXPECT_EQ(demo.backend().count("POST", "/seguradora/complex"), posts);
 }
+
+// The clerk types a character the encoding cannot carry and leaves the edit (Tab, or a click on
+// "Retornar", the window's close or another group): nothing is said, and the edit keeps what was
+// typed. Only the save refuses it, and sends nothing.
+TEST_F(FormCadastroSeguradoraTest, ACharacterTheEncodingRefusesIsRefusedOnlyByTheSave)
+{
+    // As the program runs: a failure of an event handler is shown to the clerk.
+    struct THandlerShown
+    {
+        TApplicationExceptionHandler Previous = SetApplicationExceptionHandler(
+            [](std::exception_ptr AFailure) { TDravikHandleException::Handle(AFailure); });
+        ~THandlerShown() { SetApplicationExceptionHandler(Previous); }
+    } shown;
+    openInsurer();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(form->EditPasswordFtp, &in);
+    form->EditPasswordFtp->selectAll();
+    typeText(form->EditPasswordFtp, QStringLiteral("Senha€1"));
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(form->EditPasswordFtp, &out);
+    passThroughPassword();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(form->EditPasswordFtp->text(), QStringLiteral("Senha€1"));
+
+    save();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:O caractere \"€\" não é aceito em senhas e credenciais.") });
+    EXPECT_EQ(demo.backend().count("POST", "/seguradora/complex"), 0u);
+    EXPECT_EQ(form->EditPasswordFtp->text(), QStringLiteral("Senha€1"));
+}
+
+// A password the back end holds in a form the window's encoding would not give (bits the decoder
+// drops, a padding it stops at, blanks around the password): the insurer opened and saved
+// untouched, also after the focus went through the password edit, sends it back as stored.
+struct SenhaGuardadaCase
+{
+    const char *name;
+    const char *guardada;
+};
+void PrintTo(const SenhaGuardadaCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class FormCadastroSeguradoraSenhaTest : public FormCadastroSeguradoraTest,
+                                        public ::testing::WithParamInterface<SenhaGuardadaCase>
+{
+};
+
+TEST_P(FormCadastroSeguradoraSenhaTest, GoesBackAsStoredWhileUntouched)
+{
+    const QString stored = QString::fromLatin1(GetParam().guardada);
+    storeMember(QStringLiteral("/seguradora"), 950, QStringLiteral("passwordFtp"), stored);
+    openInsurer();
+    EXPECT_EQ(form->EditPasswordFtp->text().trimmed(), QStringLiteral("Senha@2025"));
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(lastPost().value("passwordFtp").toString(), stored);
+
+    passThroughPassword();
+    save();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(lastPost().value("passwordFtp").toString(), stored);
+}
+
+const SenhaGuardadaCase kSenhasGuardadas[] = {
+    { "BitsTheDecoderDrops", "KsLkQ650CZ0oDH" },
+    { "Padding", "KsLkQ650CZ0oDG==" },
+    { "BlanksAround", "85DbRcXXG38mCZKW" }, // " Senha@2025 "
+};
+
+INSTANTIATE_TEST_SUITE_P(Senhas,
+                         FormCadastroSeguradoraSenhaTest,
+                         ::testing::ValuesIn(kSenhasGuardadas),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // What a clerk leaves in a date edit of the stored insurer (its contract date is required, its
 // password change date is not) before "Salvar". Digits that make no whole valid date are no
