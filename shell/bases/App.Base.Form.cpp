@@ -265,14 +265,19 @@ void TFormBase::checkPermission()
             failure = std::current_exception();
         }
     };
-    TFormBase *host = standingBusySigns().empty() ? windowActedIn() : nullptr;
-    if (host) {
-        const TBusySign busy(*host);
-        readPermission();
-    } else {
-        readPermission();
-    }
+    WaitForWindowActedIn(readPermission);
     TakePermission(permission.get(), failure);
+}
+
+void TFormBase::WaitForWindowActedIn(const std::function<void()> &AWait)
+{
+    TFormBase *host = standingBusySigns().empty() ? windowActedIn() : nullptr;
+    if (!host) {
+        AWait();
+        return;
+    }
+    const TBusySign busy(*host);
+    AWait();
 }
 
 void TFormBase::TakePermission(const TFormPermissionDto *APermission, std::exception_ptr AFailure)

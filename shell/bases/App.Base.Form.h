@@ -198,6 +198,14 @@ public:
         QEventLoop::ProcessEventsFlags m_flags;
     };
 
+    // Runs AWait (a wait of the main thread) for a window the clerk does not see, on behalf of
+    // the one he acts in (a window being created by its host, a report printed for another window
+    // without showing its own): under the busy sign standing, when one does (the step's own);
+    // else under a new one over the window the clerk acts in (the view hosted on top of his
+    // screen, or the one docked in front); plainly when none shows. A close of that window taken
+    // meanwhile ends the step as the sign goes.
+    static void WaitForWindowActedIn(const std::function<void()> &AWait);
+
     // A busy sign stands over the window.
     bool IsBusy() const { return m_busySigns > 0; }
     // Runs AStep on the event loop once no busy sign stands over the window any more (the step
