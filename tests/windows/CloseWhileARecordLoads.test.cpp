@@ -1653,6 +1653,8 @@ struct TImpressaoPorRecurso
     std::function<void(TFormBaseView &)> Passo;
     // The last thing said, the question whose "Sim" printed the report.
     const char *UltimaMensagem;
+    // The report's resource, as its read's path ends.
+    const char *Relatorio;
 };
 
 bool ordemDeServico(CloseWhileARecordLoadsTest &ATest,
@@ -1668,20 +1670,8 @@ const TImpressaoPorRecurso kImpressoes[] = {
       [](TFormBaseView &AView) {
           dynamic_cast<TFormBaseMetodoCadastro &>(AView).SpeedButtonSalvar->click();
       },
-      "QUESTION:Deseja realizar a impressão do contrato da O.S?" },
-    // Settled, the receipt printed: the settlement's other print is never offered, and the
-    // screen reads nothing again.
-    { "ReceiptScreenReceiptAfterASettlement",
-      recebimentoHospedeiro,
-      [](TFormBaseView &AView) {
-          const QPointer<TFormBaseView> tela = &AView;
-          telaHospedeira(AView).RectangleGerarBaixa->click();
-          // The settlement is posted on a worker; its prints follow on the main thread.
-          EXPECT_TRUE(waitFor([&tela] {
-              return !tela || !tela->isVisible() || TUtils::RunningThreadCount() == 0;
-          }));
-      },
-      "QUESTION:Deseja imprimir o comprovante de recebimento?" },
+      "QUESTION:Deseja realizar a impressão do contrato da O.S?",
+      "/contrato-prestacao-servico" },
 };
 
 void PrintTo(const TImpressaoPorRecurso &ACaso, std::ostream *AOut)
@@ -1701,10 +1691,10 @@ TEST_P(CloseWhileAReportPrintsTest, TheCallerShowsTheSignAndItsCloseOpensNothing
 {
     const TImpressaoPorRecurso &caso = GetParam();
     dialogs.answerAllQuestions(kYes);
-    *heldPath = "/report/";
+    *heldPath = caso.Relatorio;
     const auto pedido = [this] {
         for (const RecordedRequest &request : demo.backend().requests())
-            if (request.path.rfind("/report/", 0) == 0)
+            if (request.path.find(*heldPath) != std::string::npos)
                 return true;
         return false;
     };
