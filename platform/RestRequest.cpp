@@ -414,9 +414,33 @@ std::shared_ptr<TRestResponse> TRestRequest::Delete()
     return Execute(TRestMethod::Delete);
 }
 
+namespace {
+
+std::mutex g_callObserverMutex;
+std::shared_ptr<const TRestRequest::TCallObserver> g_callObserver;
+
+} // namespace
+
+void TRestRequest::SetCallObserver(TCallObserver AObserver)
+{
+    std::shared_ptr<const TCallObserver> observer;
+    if (AObserver)
+        observer = std::make_shared<const TCallObserver>(std::move(AObserver));
+    const std::lock_guard lock(g_callObserverMutex);
+    g_callObserver = std::move(observer);
+}
+
 std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
 {
-    const QByteArray firstUrl = FullURL().toUtf8();
+    const QString fullUrl = FullURL();
+    std::shared_ptr<const TCallObserver> observer;
+    {
+        const std::lock_guard lock(g_callObserverMutex);
+        observer = g_callObserver;
+    }
+    if (observer)
+        (*observer)(method, fullUrl);
+    const QByteArray firstUrl = fullUrl.toUtf8();
     const TRestPooledHandle handle(restOriginOf(firstUrl));
     CURL *curl = handle.get();
     const QByteArray body = m_body.toUtf8();

@@ -138,6 +138,10 @@ public:
     // The pool's idle handles closed with their connections: the next call of any request opens
     // a new connection. For tests.
     static void CloseIdleConnections();
+    // Told of each call as it starts, on the thread that makes it, before anything is sent: its
+    // method and address. One observer at a time, for tests; an empty one removes it.
+    using TCallObserver = std::function<void(TRestMethod AMethod, const QString &AUrl)>;
+    static void SetCallObserver(TCallObserver AObserver);
 
     TRestRequest &SetBaseURL(const QString &url);
     TRestRequest &SetResource(const QString &resource);

@@ -409,10 +409,8 @@ void TFormBaseFilterReport::generateReport()
         // acts in, whose close is taken meanwhile and ends the step here, before the document
         // opens.
         service.ProgressReceived = {};
-        WaitForWindowActedIn([&download, &resource] {
-            TBasePresenter::runOffMainThread([download, &resource] {
-                download->ServiceReport().ChangeReport(resource, &download->FilterReport());
-            });
+        WaitOnWorker([download, &resource] {
+            download->ServiceReport().ChangeReport(resource, &download->FilterReport());
         });
         presenter.Preview();
         return;

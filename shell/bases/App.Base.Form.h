@@ -198,13 +198,12 @@ public:
         QEventLoop::ProcessEventsFlags m_flags;
     };
 
-    // Runs AWait (a wait of the main thread) for a window the clerk does not see, on behalf of
-    // the one he acts in (a window being created by its host, a report printed for another window
-    // without showing its own): under the busy sign standing, when one does (the step's own);
-    // else under a new one over the window the clerk acts in (the view hosted on top of his
-    // screen, or the one docked in front); plainly when none shows. A close of that window taken
-    // meanwhile ends the step as the sign goes.
-    static void WaitForWindowActedIn(const std::function<void()> &AWait);
+    // AWork (a read the step cannot go on without, such as one a window makes as it is created)
+    // on a worker while the main thread waits, under the busy sign of the step standing, else
+    // one over the window the clerk acts in: a close of that window taken meanwhile ends the
+    // step (TStepOfClosedWindow). AWork's failure reaches the caller. On any other thread than
+    // the main one AWork runs at once.
+    static void WaitOnWorker(const std::function<void()> &AWork);
 
     // A busy sign stands over the window.
     bool IsBusy() const { return m_busySigns > 0; }

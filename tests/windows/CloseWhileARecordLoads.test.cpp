@@ -26,6 +26,7 @@
 #include "Edit.h"
 #include "Shapes.h"
 #include "Common.Lib.Utils.h"
+#include "RestRequest.h"
 #include "SpeedButton.h"
 
 #include "support/MainWindowDrive.h"
@@ -49,6 +50,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <string>
@@ -179,9 +181,14 @@ protected:
             }
             return reply;
         });
+        TRestRequest::SetCallObserver([calls = m_chamadas](TRestMethod, const QString &AUrl) {
+            const std::lock_guard lock(calls->Mutex);
+            calls->Urls << AUrl;
+        });
     }
     void TearDown() override
     {
+        TRestRequest::SetCallObserver({});
         holding->store(false);
         heldPath->clear();
         m_onModal = nullptr;
@@ -462,6 +469,19 @@ protected:
         bool Fechada = false;
         // The requests the back end had got when the reads were let go.
         std::size_t Pedidos = 0;
+        // The calls the client had started by then: a read it sent before may reach the back
+        // end only later, on a busy machine.
+        qsizetype Chamadas = 0;
+        // When the close was pressed, after the read reached the back end, and when it was
+        // taken, after it was pressed (-1: not pressed, not taken while the reads were held).
+        qint64 PressionadaMs = -1;
+        qint64 TomadaMs = -1;
+        // What a close not taken tells of its timing.
+        std::string Tempos() const
+        {
+            return " (pressed " + std::to_string(PressionadaMs) + " ms after the read, taken "
+                + std::to_string(TomadaMs) + " ms after the press)";
+        }
     };
     // Runs AStep with every read held; once AReached holds (by default: a read reached the back
     // end) and the busy sign shows (or its delay has passed well over, a sign that never showed),
@@ -474,6 +494,10 @@ protected:
     {
         dialogs.clearMessages();
         demo.backend().clearRequests();
+        {
+            const std::lock_guard lock(m_chamadas->Mutex);
+            m_chamadas->Urls.clear();
+        }
         holding->store(true);
         TFechoNaEspera visto;
         bool pressed = false;
@@ -484,6 +508,8 @@ protected:
         const auto olhar = [&] {
             visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
             visto.Fechada = AClosed();
+            if (visto.Fechada && visto.TomadaMs < 0)
+                visto.TomadaMs = relogio.elapsed();
         };
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -504,7 +530,7 @@ protected:
                     && (AReached || relogio.elapsed() < TFormBase::BusySignDelayMs + 200))
                     return;
                 pressed = true;
-                relogio.restart();
+                visto.PressionadaMs = relogio.restart();
                 if (!AWindow)
                     return;
                 visto.Ocupada = shown(*AWindow);
@@ -520,6 +546,7 @@ protected:
             olhar();
             if (visto.Fechada || relogio.elapsed() > 3000) {
                 visto.Pedidos = demo.backend().requests().size();
+                visto.Chamadas = chamadasFeitas();
                 holding->store(false);
             }
         });
@@ -532,6 +559,7 @@ protected:
             if (pressed)
                 olhar();
             visto.Pedidos = demo.backend().requests().size();
+            visto.Chamadas = chamadasFeitas();
             holding->store(false);
         }
         return visto;
@@ -544,10 +572,9 @@ protected:
         EXPECT_EQ(TFormContainer::ShowingWaitOverlay(), nullptr);
         EXPECT_TRUE(dialogs.messageTexts().isEmpty())
             << dialogs.messageTexts().join(u'|').toStdString();
-        const std::vector<RecordedRequest> pedidos = demo.backend().requests();
-        for (std::size_t at = AVisto.Pedidos; at < pedidos.size(); ++at)
-            ADD_FAILURE() << "sent after the close: " << pedidos[at].method << " "
-                          << pedidos[at].path;
+        const QStringList depois = chamadas(AVisto.Chamadas);
+        for (const QString &url : depois)
+            ADD_FAILURE() << "sent after the close: " << url.toStdString();
         for (const RecordedRequest &request : demo.backend().requests())
             EXPECT_FALSE(IsWrite(request)) << request.method << " " << request.path;
         dialogs.clearMessages();
@@ -565,6 +592,25 @@ protected:
             waitIdle();
             FlushDeletes();
         }
+    }
+
+    // The calls the client starts, in the order it starts them, from any thread.
+    struct TChamadas
+    {
+        std::mutex Mutex;
+        QStringList Urls;
+    };
+    std::shared_ptr<TChamadas> m_chamadas = std::make_shared<TChamadas>();
+    // The calls started since the AFrom-th.
+    QStringList chamadas(qsizetype AFrom = 0) const
+    {
+        const std::lock_guard lock(m_chamadas->Mutex);
+        return m_chamadas->Urls.mid(AFrom);
+    }
+    qsizetype chamadasFeitas() const
+    {
+        const std::lock_guard lock(m_chamadas->Mutex);
+        return m_chamadas->Urls.size();
     }
 
     std::shared_ptr<std::atomic<bool>> holding = std::make_shared<std::atomic<bool>>(false);
@@ -769,10 +815,10 @@ const TLeituraAposORegistro kLeiturasAposORegistro[] = {
 // let go afterwards reaches nothing, says nothing and sends nothing more. The read goes out beside
 // the record's own, whose wait stands the sign first: the close is pressed once the held read has
 // reached the back end and the record is in the window, so that it comes while the filling waits.
-// Off until it can tell the other reads the load sent ahead: on a busy machine one of them (a
-// person's addresses) can reach the back end only after the close, although it went out before.
-TEST_F(CloseWhileARecordLoadsTest,
-       DISABLED_AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
+// What is sent after the close is told by the calls the client starts, not by what reaches the
+// back end: on a busy machine another read the load sent ahead (a person's addresses) can reach
+// it only after the close, although it went out before.
+TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseClosesTheWindow)
 {
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     for (const TLeituraAposORegistro &leitura : kLeiturasAposORegistro) {
@@ -811,7 +857,8 @@ TEST_F(CloseWhileARecordLoadsTest,
         heldPath->clear();
         EXPECT_TRUE(visto.Lida) << "the read after the record was not made while it was held";
         EXPECT_TRUE(visto.Ocupada) << "no busy sign while it was read";
-        EXPECT_TRUE(visto.Fechada) << "the close pressed while it was read waited";
+        EXPECT_TRUE(visto.Fechada)
+            << "the close pressed while it was read waited" << visto.Tempos();
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
         expectNothingAfter(visto);
         EXPECT_TRUE(m_modais.isEmpty())
@@ -1302,7 +1349,8 @@ TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAn
         }
         ++read;
         EXPECT_TRUE(visto.Ocupada) << "no busy sign while the defaults were read";
-        EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
+        EXPECT_TRUE(visto.Fechada)
+            << "the close pressed while the defaults were read waited" << visto.Tempos();
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
         expectNothingAfter(visto);
         expectFreed(form);
@@ -1413,7 +1461,8 @@ TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpen
 {
     const TDialogoDoHospedeiro &caso = GetParam();
     // Off until its cause is found: on 2 busy cores the close now and then comes after the file
-    // window's read, which it never did on a free machine (some 500 runs).
+    // window's read, which it never did on a free machine (some 500 runs) nor on loaded pinned
+    // cores (some 800 runs); a failure's message tells when the close was pressed and taken.
     if (std::string_view(caso.Nome) == "InsurerBatchFile")
         GTEST_SKIP()
             << "the insurer batch's file window: its close lands after the read on busy cores";
@@ -1432,7 +1481,8 @@ TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpen
     ASSERT_TRUE(seguido && dirigido) << "the host's road could not be followed";
     EXPECT_TRUE(visto.Lida) << "the dialog read nothing";
     EXPECT_TRUE(visto.Ocupada) << "no busy sign while the dialog read";
-    EXPECT_TRUE(visto.Fechada) << "the close pressed while the dialog read waited";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the dialog read waited"
+                               << visto.Tempos();
     EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the host";
     EXPECT_FALSE(aberto) << "the dialog opened after its host closed";
     // Each read of the step goes once.
@@ -1577,7 +1627,8 @@ TEST_P(SaveAnsweredDuringAWaitTest, TheAnswerIsTakenOnceTheStepHasEnded)
                                                     [&] { return perguntado() || !form; });
     ASSERT_TRUE(visto.Lida) << "the child's new row read nothing";
     EXPECT_TRUE(visto.Ocupada) << "no busy sign while the defaults were read";
-    EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited"
+                               << visto.Tempos();
     EXPECT_TRUE(perguntado()) << dialogs.messageTexts().join(u'|').toStdString();
     waitIdle();
     FlushDeletes();
