@@ -27,5 +27,7 @@ public:
     // for the filter as the caller filled it and presents it with the print settings the window
     // applies to that kind; returns once the person has read the "opened" message. A failed
     // download is shown to the person and the call returns; a name no kind contains does nothing.
+    // The download waits under the busy sign of the window the person acts in: a close of it
+    // taken meanwhile ends the caller's step (TStepOfClosedWindow), with nothing opened or told.
     virtual void PrintReportByResource(const QString &AResource) = 0;
 };

@@ -94,11 +94,8 @@ void TFormSubViewTransferenciaSaldo::proporContaOrigem(std::int64_t AConta)
 {
     if (AConta <= 0)
         return;
-    TItemControl *origem = FPresenter->ItemControl(QStringLiteral("EditContaOrigem"));
-    const QString texto = QString::number(AConta);
-    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
-        origem->KeepPesquisaAhead(defaults->Take(*origem, texto));
-    origem->SetValueControl(texto);
+    FPresenter->ItemControl(QStringLiteral("EditContaOrigem"))
+        ->SetValueSentAhead(QString::number(AConta));
 }
 
 void TFormSubViewTransferenciaSaldo::fillListControl()

@@ -181,20 +181,25 @@ void TFormViewRecebimentoContrato::aposBaixa()
 {
     TAppUtils::MessageSystem(kRecebimentoSucesso);
     // The settlement is done whatever the prints do: the instalments are read again in any case,
-    // so that nothing settled stays on the screen to be settled twice.
-    TDravikHandleException::Guard([this] {
-        if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja imprimir o %s?"),
-                                            { QStringLiteral("comprovante de recebimento") }))
-            == mrYes)
-            FBaixaFinanceiraPresenter->PrintReportComprovanteRecebimento(true);
-    });
-    TDravikHandleException::Guard([this] {
-        if (!LabelInformacaoCarencia->text().isEmpty()
-            && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja imprimir o %s?"),
-                                               { QStringLiteral("termo de carência") }))
+    // so that nothing settled stays on the screen to be settled twice. A close taken while a
+    // print was asked for ends the step: the screen goes, and nothing more is asked.
+    try {
+        TDravikHandleException::GuardPart([this] {
+            if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja imprimir o %s?"),
+                                                { QStringLiteral("comprovante de recebimento") }))
                 == mrYes)
-            imprimirTermoCarencia();
-    });
+                FBaixaFinanceiraPresenter->PrintReportComprovanteRecebimento(true);
+        });
+        TDravikHandleException::GuardPart([this] {
+            if (!LabelInformacaoCarencia->text().isEmpty()
+                && TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Deseja imprimir o %s?"),
+                                                   { QStringLiteral("termo de carência") }))
+                    == mrYes)
+                imprimirTermoCarencia();
+        });
+    } catch (const TStepOfClosedWindow &) {
+        return;
+    }
     baixaConcluida();
 }
 

@@ -178,12 +178,8 @@ void TFormViewBaixaSimplificada::putContaUsuario()
     const std::int64_t id = idContaUsuario();
     if (id == 0)
         return;
-    TItemControl *conta = FPresenter->ItemControl(QStringLiteral("EditConta"));
-    const QString texto = QString::number(id);
     // As the window opens, its read sent ahead.
-    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
-        conta->KeepPesquisaAhead(defaults->Take(*conta, texto));
-    conta->SetValueControl(texto);
+    FPresenter->ItemControl(QStringLiteral("EditConta"))->SetValueSentAhead(QString::number(id));
 }
 
 void TFormViewBaixaSimplificada::limparParcela(bool AComData)

@@ -368,12 +368,15 @@ void TFormBaseFilterReport::ApplyKindLayout(const TReportKind &AKind)
 
 void TFormBaseFilterReport::RectangleGerarClick()
 {
-    TDravikHandleException::Guard([this] {
-        PresenterReport().ValidControls();
-        BeforeGenerateReport();
-        // "Visualizar" and "Imprimir" ask for the same: the document opened.
-        generateReport();
-    });
+    TDravikHandleException::Guard([this] { gerar(); });
+}
+
+void TFormBaseFilterReport::gerar()
+{
+    PresenterReport().ValidControls();
+    BeforeGenerateReport();
+    // "Visualizar" and "Imprimir" ask for the same: the document opened.
+    generateReport();
 }
 
 void TFormBaseFilterReport::RectangleLimparClick()
@@ -401,16 +404,14 @@ void TFormBaseFilterReport::generateReport()
     // the window goes meanwhile; only the window that asked opens the file.
     const std::shared_ptr<TBasePresenterReport> download = m_presenterReport;
     if (presenter.IsReportByResource) {
-        // The caller waits: the filter object goes out exactly as it filled it.
+        // The caller waits: the filter object goes out exactly as it filled it. This window is
+        // never shown: the document is asked for under the busy sign of the window the clerk
+        // acts in, whose close is taken meanwhile and ends the step here, before the document
+        // opens.
         service.ProgressReceived = {};
-        {
-            // Asked for under the busy sign, "Gerar" not offered meanwhile; a close pressed
-            // meanwhile ends the step here, before the document opens.
-            const TBusySign busy(*this, { RectangleGerar });
-            TBasePresenter::runOffMainThread([download, &resource] {
-                download->ServiceReport().ChangeReport(resource, &download->FilterReport());
-            });
-        }
+        WaitOnWorker([download, &resource] {
+            download->ServiceReport().ChangeReport(resource, &download->FilterReport());
+        });
         presenter.Preview();
         return;
     }
@@ -464,5 +465,7 @@ void TFormBaseFilterReport::PrintReportByResource(const QString &AResource)
     if (const TNotifyEvent click = button->OnClick())
         click(button);
     PresenterReport().IsReportByResource = true;
-    RectangleGerarClick();
+    // A failure is told here; the close of the window the clerk acts in, taken while the
+    // document was asked for, ends the caller's step too.
+    TDravikHandleException::GuardPart([this] { gerar(); });
 }

@@ -70,8 +70,11 @@ public:
 
     TBaseFilterClass &ReportFilter() override;
     // The first kind whose resource contains the name is chosen (its layout applied) and printed
-    // on the calling thread with the filter object as the caller filled it; a failure is shown
-    // and the call returns. A name no kind contains does nothing.
+    // with the filter object as the caller filled it, the calling step waiting under the busy
+    // sign of the window the clerk acts in (TFormBase::WaitOnWorker); a failure is shown
+    // and the call returns. A close of that window taken meanwhile opens nothing and tells
+    // nothing: the call throws TStepOfClosedWindow, ending the caller's step. A name no kind
+    // contains does nothing.
     void PrintReportByResource(const QString &AResource) override;
 
     void ApplyThemeApp() override;
@@ -144,6 +147,9 @@ private:
     void recordWholeLayout();
     void restoreWholeLayout();
     void kindClicked(QObject *AButton);
+    // The validation, BeforeGenerateReport, then the download and its preview; its failure
+    // passes on.
+    void gerar();
     void generateReport();
     void showProgress(qint64 AReceived);
 

@@ -768,7 +768,9 @@ void TFormCadastroOrdemServico::afterSave()
 {
     TFormBaseCadastro::afterSave();
     const std::int64_t idOrdemServico = TUtils::StrEmptyToInt64(EditID->text());
-    TDravikHandleException::Guard([idOrdemServico] {
+    // The order is saved whatever the print gives; a close taken while it was asked for ends the
+    // step, and nothing more is asked.
+    TDravikHandleException::GuardPart([idOrdemServico] {
         if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja realizar a %1?")
                                          .arg(QStringLiteral("impressão do contrato da O.S")))
             == mrYes)

@@ -784,10 +784,21 @@ void TItemControl::SetValueTyped(const QString &AValue)
     // An unchanged text sends no change: the earlier choice is dropped here instead.
     resetPesquisa();
     // A code the window's own step gives while it clears is a default of the window.
-    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
-        KeepPesquisaAhead(defaults->Take(*this, AValue));
+    KeepDefaultAhead(AValue);
     ClickSearch();
     ProcExit(edit);
+}
+
+void TItemControl::SetValueSentAhead(const QString &AValue)
+{
+    KeepDefaultAhead(AValue);
+    SetValueControl(AValue);
+}
+
+void TItemControl::KeepDefaultAhead(const QString &AText)
+{
+    if (TDefaultPesquisas *defaults = TDefaultPesquisas::Current())
+        KeepPesquisaAhead(defaults->Take(*this, AText));
 }
 
 QString TItemControl::GetRttiPropName(bool AContainFilter) const

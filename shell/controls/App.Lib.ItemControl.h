@@ -259,6 +259,13 @@ public:
     // system list reads a short text as a row's code, never as an id), then it is left as on
     // exit. Any other control takes the value as SetValueControl does.
     void SetValueTyped(const QString &AValue);
+    // A value the window's own step proposes as it opens, as SetValueControl takes it: a lookup
+    // takes the read of it sent ahead for the window (TDefaultPesquisas), when one was.
+    void SetValueSentAhead(const QString &AValue);
+    // Within a scope of the window's defaults (TDefaultPesquisas::Current), the read of AText
+    // sent ahead for this edit's lookup, or a new one, kept for the lookup that comes next;
+    // nothing outside one.
+    void KeepDefaultAhead(const QString &AText);
 
     // The property name: the control's object name without its class name less the "T"
     // (EditNome gives Nome), without "Filter" for a filter control, with "Id" in front for a

@@ -406,7 +406,6 @@ void TManagerControl::Clear()
     // The defaults are looked up in the order of the controls, each read once for the window
     // when a window's scope lives (TDefaultPesquisas): a server that is down is told once.
     const TPesquisaBatch batch;
-    TDefaultPesquisas *defaults = TDefaultPesquisas::Current();
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         if (item->NotClear)
             continue;
@@ -418,8 +417,7 @@ void TManagerControl::Clear()
         item->Clear(item->Control());
         if (item->HasExitHandler() && !item->ValueDefault.isEmpty()) {
             if (item->IsPesquisa()) {
-                if (defaults)
-                    item->KeepPesquisaAhead(defaults->Take(*item, item->ValueDefault));
+                item->KeepDefaultAhead(item->ValueDefault);
                 item->ClickSearch();
             }
             item->ProcExit(item->Control());

@@ -91,6 +91,20 @@ void TDravikHandleException::Guard(const std::function<void()> &action)
     }
 }
 
+void TDravikHandleException::GuardPart(const std::function<void()> &action)
+{
+    bool closed = false;
+    Guard([&action, &closed] {
+        try {
+            action();
+        } catch (const TStepOfClosedWindow &) {
+            closed = true;
+        }
+    });
+    if (closed)
+        throw TStepOfClosedWindow();
+}
+
 void TDravikHandleException::InstallApplicationHandler()
 {
     SetApplicationExceptionHandler([](std::exception_ptr failure) { Handle(failure); });

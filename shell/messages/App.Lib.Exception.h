@@ -24,6 +24,10 @@ public:
 
     // Runs a handler and shows its failure here: no failure crosses a Qt event handler.
     static void Guard(const std::function<void()> &action);
+    // The same for a part of a step that goes on whatever the part gives (a print after a save):
+    // its failure is shown here, but the end of a closed window's step passes on and ends the
+    // whole step.
+    static void GuardPart(const std::function<void()> &action);
     // Makes this the application's net for failures caught in the controls' events.
     static void InstallApplicationHandler();
 

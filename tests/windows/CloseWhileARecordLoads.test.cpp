@@ -437,6 +437,25 @@ public:
         return dirigir(form.data(), ADrive);
     }
 
+    // The service order window from its menu item, its first stored order opened for editing,
+    // handed to ADrive and closed.
+    bool abrirOrdemDeServico(const std::function<void(TFormBaseView &)> &ADrive)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openRegistration(QStringLiteral("TFormCadastroOrdemServico"));
+        if (!form)
+            return false;
+        SearchUntilEditableRow(form);
+        TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
+        if (!row)
+            return false;
+        row->SpeedButtonEdit->click();
+        waitIdle();
+        if (form->IsListTabActive())
+            return false;
+        return dirigir(form.data(), ADrive);
+    }
+
 protected:
     // What a step showed while the back end held its reads, and how the close went.
     struct TFechoNaEspera
@@ -1598,7 +1617,7 @@ TEST_P(SaveAnsweredDuringAWaitTest, TheAnswerIsTakenOnceTheStepHasEnded)
             break;
     }
     ASSERT_TRUE(filho) << "the child's list was not shown";
-    dialogs.answerAllQuestions(caso.Resposta);
+    dialogs.answerAllQuestions(kYes);
     const auto perguntado = [this] {
         return dialogs.messageTexts().contains(
             QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"));
@@ -1672,6 +1691,98 @@ INSTANTIATE_TEST_SUITE_P(Respostas,
                          SaveAnsweredDuringAWaitTest,
                          ::testing::ValuesIn(kSalvarNaEspera),
                          [](const ::testing::TestParamInfo<TSalvarNaEspera> &AInfo) {
+                             return AInfo.param.Nome;
+                         });
+
+// A report a window prints without showing its report window: how the clerk reaches the window
+// he acts in, and the step there that prints.
+struct TImpressaoPorRecurso
+{
+    const char *Nome;
+    std::function<bool(CloseWhileARecordLoadsTest &, const std::function<void(TFormBaseView &)> &)>
+        Chamador;
+    std::function<void(TFormBaseView &)> Passo;
+    // The last thing said, the question whose "Sim" printed the report.
+    const char *UltimaMensagem;
+    // The report's resource, as its read's path ends.
+    const char *Relatorio;
+};
+
+bool ordemDeServico(CloseWhileARecordLoadsTest &ATest,
+                    const std::function<void(TFormBaseView &)> &ADrive)
+{
+    return ATest.abrirOrdemDeServico(ADrive);
+}
+
+const TImpressaoPorRecurso kImpressoes[] = {
+    // Saved, its contract printed: the order's closing is never asked.
+    { "ServiceOrderContractAfterItsSave",
+      ordemDeServico,
+      [](TFormBaseView &AView) {
+          dynamic_cast<TFormBaseMetodoCadastro &>(AView).SpeedButtonSalvar->click();
+      },
+      "QUESTION:Deseja realizar a impressão do contrato da O.S?",
+      "/contrato-prestacao-servico" },
+};
+
+void PrintTo(const TImpressaoPorRecurso &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class CloseWhileAReportPrintsTest : public CloseWhileARecordLoadsTest,
+                                    public ::testing::WithParamInterface<TImpressaoPorRecurso>
+{
+};
+
+// The report asked for while the back end holds it: the window the clerk acts in shows its busy
+// sign and takes no key, the close he presses meanwhile closes it at once, and the report let go
+// afterwards opens for nobody; nothing is said or asked for after it.
+TEST_P(CloseWhileAReportPrintsTest, TheCallerShowsTheSignAndItsCloseOpensNothing)
+{
+    const TImpressaoPorRecurso &caso = GetParam();
+    dialogs.answerAllQuestions(kYes);
+    *heldPath = caso.Relatorio;
+    const auto pedido = [this] {
+        for (const RecordedRequest &request : demo.backend().requests())
+            if (request.path.find(*heldPath) != std::string::npos)
+                return true;
+        return false;
+    };
+    TFechoNaEspera visto;
+    bool dirigido = false;
+    bool fechado = false;
+    const bool seguido = caso.Chamador(*this, [&](TFormBaseView &AChamador) {
+        dirigido = true;
+        const QPointer<TFormBaseView> chamador = &AChamador;
+        QWidget *close = AChamador.SpeedButtonClose;
+        visto = closeDuringTheWait([&] { caso.Passo(AChamador); },
+                                   chamador,
+                                   [&] { return !chamador || !close->isVisible(); },
+                                   pedido);
+        waitIdle();
+        FlushDeletes();
+        fechado = !chamador || !close->isVisible();
+    });
+    ASSERT_TRUE(seguido && dirigido) << "the caller's road could not be followed";
+    EXPECT_TRUE(visto.Lida) << "no report was asked for";
+    EXPECT_TRUE(visto.Ocupada) << "no busy sign on the caller while the report was asked for";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the report was asked for waited";
+    EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the caller";
+    EXPECT_TRUE(fechado) << "the caller stayed open";
+    EXPECT_TRUE(dialogs.openedUrls().isEmpty()) << "the report opened after its caller closed";
+    const QStringList ditos = dialogs.messageTexts();
+    EXPECT_EQ(ditos.value(ditos.size() - 1), QString::fromUtf8(caso.UltimaMensagem))
+        << ditos.join(u'|').toStdString();
+    const std::vector<RecordedRequest> pedidos = demo.backend().requests();
+    for (std::size_t at = visto.Pedidos; at < pedidos.size(); ++at)
+        ADD_FAILURE() << "sent after the close: " << pedidos[at].method << " " << pedidos[at].path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chamadores,
+                         CloseWhileAReportPrintsTest,
+                         ::testing::ValuesIn(kImpressoes),
+                         [](const ::testing::TestParamInfo<TImpressaoPorRecurso> &AInfo) {
                              return AInfo.param.Nome;
                          });
 

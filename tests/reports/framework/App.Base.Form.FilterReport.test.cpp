@@ -336,15 +336,15 @@ TEST_P(FormBaseFilterReportByResourceTest, PrintsTheFirstKindContainingTheNameWi
         filter.ClassInfo()
             .FindProperty(u"IdContrato")
             ->SetValue(filter, TValue(QStringLiteral("9#9")));
-        // Asked for under the busy sign, "Gerar" not offered meanwhile.
+        // Asked for under the busy sign of the window the clerk acts in (the one docked), not
+        // of the report window, which never shows.
         auto *janela = dynamic_cast<TFormBaseFilterReport *>(report.Form());
         ASSERT_NE(janela, nullptr);
-        const HeldUntilLooked lenta(
-            demo.backend(),
-            "GET",
-            row.path ? row.path : "/report/agenda-teste/nenhum",
-            FakeReply::text("agenda"),
-            [janela] { return janela->IsBusy() && !janela->RectangleGerar->isEnabled(); });
+        const HeldUntilLooked lenta(demo.backend(),
+                                    "GET",
+                                    row.path ? row.path : "/report/agenda-teste/nenhum",
+                                    FakeReply::text("agenda"),
+                                    [this, janela] { return form->IsBusy() && !janela->IsBusy(); });
         report->PrintReportByResource(QString::fromUtf8(row.resource));
         if (row.path)
             EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "no busy sign while it was asked";
