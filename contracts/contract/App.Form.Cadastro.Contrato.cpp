@@ -706,9 +706,15 @@ void TFormCadastroContrato::mostrarTextoCarencia()
                 LabelInformacaoCarencia->setText(*texto);
             return;
         }
-        TCarenciaService service;
-        if (auto texto = service.GetTextoCarencia(0, idContrato))
-            LabelInformacaoCarencia->setText(texto->Texto);
+        // Read on a worker: the filling waits under the window's busy sign, which takes a close.
+        std::optional<QString> texto;
+        TBasePresenter::runOffMainThread([&] {
+            TCarenciaService service;
+            if (auto lido = service.GetTextoCarencia(0, idContrato))
+                texto = lido->Texto;
+        });
+        if (texto)
+            LabelInformacaoCarencia->setText(*texto);
     } catch (...) {
         TPesquisa::TellFailure(std::current_exception());
     }
@@ -737,7 +743,9 @@ void TFormCadastroContrato::listarPlanosDependentes()
     FPlanoDependentePresenter->FilterIdPlanoPeriodo = false;
     FPlanoDependentePresenter->FilterIdContrato = true;
     try {
-        FPlanoDependentePresenter->findByFilterToDataSet();
+        // Read on a worker: the filling waits under the window's busy sign, which takes a close.
+        TBasePresenter::runOffMainThread(
+            [this] { FPlanoDependentePresenter->findByFilterToDataSet(); });
     } catch (...) {
         FPlanoDependentePresenter->IdPrincipal = 0;
         throw;
@@ -950,8 +958,18 @@ void TFormCadastroContrato::mostrarOcorrencias()
     MemoOcorrencias->setReadOnly(false);
     try {
         const auto ocorrencias = TBasePresenter::Create<TOcorrenciaPresenter>();
-        MemoOcorrencias->setPlainText(ocorrencias->pesquisarOcorrencias(
-            TUtils::StrEmptyToInt64(EditID->text()), QStringLiteral("TContratoComplexPost")));
+        const std::int64_t idContrato = TUtils::StrEmptyToInt64(EditID->text());
+        QString texto;
+        {
+            // Read on a worker under the window's busy sign: a close taken meanwhile closes the
+            // window, and the memo is left alone.
+            const TBusySign busy(*this);
+            TBasePresenter::runOffMainThread([&] {
+                texto = ocorrencias->pesquisarOcorrencias(idContrato,
+                                                          QStringLiteral("TContratoComplexPost"));
+            });
+        }
+        MemoOcorrencias->setPlainText(texto);
     } catch (...) {
         MemoOcorrencias->setReadOnly(true);
         throw;

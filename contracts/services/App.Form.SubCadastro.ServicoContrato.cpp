@@ -50,8 +50,13 @@ void TFormSubCadastroServicoContrato::executeRemover(QObject *Sender)
 
 void TFormSubCadastroServicoContrato::adicionarServicosContrato(std::int64_t AIdPlano)
 {
-    static_cast<TServicoContratoPresenter *>(PresenterSubCadastro())
-        ->adicionarServicosContrato(AIdPlano);
+    {
+        // The plan's add-ons are read under the busy sign of the window the clerk acts in: a
+        // close taken meanwhile closes it, and nothing is added.
+        const TBusySign busy(topWindow());
+        static_cast<TServicoContratoPresenter *>(PresenterSubCadastro())
+            ->adicionarServicosContrato(AIdPlano);
+    }
     executeFillDadosSubCadastro(false);
 }
 

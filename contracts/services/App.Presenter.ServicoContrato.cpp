@@ -39,7 +39,11 @@ void TServicoContratoPresenter::adicionarServicosContrato(std::int64_t AIdPlano)
     if (hasRow("ID_PLANO", AIdPlano))
         return;
 
-    const auto adicionais = TAdicionalContratoPlanoService().fillAdicionalContratoPlano(AIdPlano);
+    // Read on a worker: the step that adds the plan waits under its window's busy sign.
+    decltype(TAdicionalContratoPlanoService().fillAdicionalContratoPlano(AIdPlano)) adicionais;
+    runOffMainThread([&] {
+        adicionais = TAdicionalContratoPlanoService().fillAdicionalContratoPlano(AIdPlano);
+    });
     if (!adicionais)
         return;
     const TDateTime hoje = Date();

@@ -56,8 +56,13 @@ std::int64_t TReciboAvulsoPresenter::GetIdMunicipioEmpresaLogado()
         return 0;
     TMunicipioService service;
     try {
-        const std::unique_ptr<TMunicipioEntity> municipio = service.FindByIdEmpresa(idEmpresa);
+        // Read as the window is made: its creation waits under the busy sign of the window the
+        // clerk acts in, whose close ends it.
+        std::unique_ptr<TMunicipioEntity> municipio;
+        TFormBase::WaitOnWorker([&] { municipio = service.FindByIdEmpresa(idEmpresa); });
         return municipio ? municipio->Id : 0;
+    } catch (const TStepOfClosedWindow &) {
+        throw;
     } catch (...) {
         // Only a proposal: a company the back end knows no town of proposes none, and a read
         // that failed is told; the clerk chooses the town either way.

@@ -24,6 +24,9 @@ void TFormBaseCascataCEP::cascataCEP(
         std::int64_t id = 0;
         bool desconhecido = false;
         try {
+            // The read waits under the window's busy sign: a close taken meanwhile closes the
+            // window, and the cascade goes no further.
+            const TBusySign busy(*this);
             id = AFind(cep);
         } catch (const EEnderecoNaoCadastrado &) {
             // The back end answered that it knows no record of that key; any other failure of

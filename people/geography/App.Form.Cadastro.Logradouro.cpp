@@ -75,7 +75,11 @@ void TFormCadastroLogradouro::buscarCep()
     // it was.
     std::unique_ptr<TCEP> cep;
     try {
-        cep = TCEP::Search(RemoveMaskByType(EditCep->text(), TFormatterEdit::CEP));
+        // Read on a worker under the window's busy sign: a close taken meanwhile closes the
+        // window, and nothing of the reply is proposed.
+        const QString codigo = RemoveMaskByType(EditCep->text(), TFormatterEdit::CEP);
+        const TBusySign busy(*this);
+        TBasePresenter::runOffMainThread([&] { cep = TCEP::Search(codigo); });
     } catch (...) {
         TDravikHandleException::Handle(std::current_exception());
         return;

@@ -175,6 +175,9 @@ void TFormSubCadastroEndereco::buscarCEP()
         std::int64_t id = 0;
         bool desconhecido = false;
         try {
+            // The read waits under the busy sign of the window the clerk acts in: a close taken
+            // meanwhile closes it, and the street is left alone.
+            const TBusySign busy(topWindow());
             id = TPesquisa::Create<TPesquisaLogradouro>()->FindByCEP(cep);
         } catch (const EEnderecoNaoCadastrado &) {
             // The back end answered that it knows no street of that code; any other failure of

@@ -533,7 +533,12 @@ void TFormCadastroUsuario::resetSenha(TFrameBaseAdapter *AFrame)
     const std::int64_t id = StrToInt64(AFrame->TagString);
     TDravikHandleException::Guard([this, id] {
         requireRowPermission();
-        presenterUsuario().ResetPassword(id);
+        {
+            // The reset waits under the window's busy sign, its rows not offered meanwhile: a
+            // close taken then closes the window, and no success is told.
+            const TBusySign busy(*this, { VertScrollBoxDados });
+            presenterUsuario().ResetPassword(id);
+        }
         TAppUtils::MessageSystem(kSucesso);
     });
 }

@@ -38,12 +38,12 @@ TUsuarioPresenter::TUsuarioPresenter()
 
 void TUsuarioPresenter::ModifyPassword(std::int64_t AIdUsuario, const QString &ASenha)
 {
-    service().ModifyPassword(AIdUsuario, ASenha);
+    runOffMainThread([&] { service().ModifyPassword(AIdUsuario, ASenha); });
 }
 
 void TUsuarioPresenter::ResetPassword(std::int64_t AIdUsuario)
 {
-    service().ResetPassword(AIdUsuario);
+    runOffMainThread([&] { service().ResetPassword(AIdUsuario); });
 }
 
 std::unique_ptr<TSerializeObject> TUsuarioPresenter::getById(std::int64_t AId)

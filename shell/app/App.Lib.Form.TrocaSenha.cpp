@@ -158,6 +158,8 @@ void TFormTrocaSenha::SpeedButtonGravarClick()
             showMensagem(refusal);
             return;
         }
+        // Sent on a worker: "Gravar" is not offered again until the reply is in.
+        const TBusySign busy(*this, { SpeedButtonGravar });
         ModificarSenha(FIdUsuario, EditSenha->text());
     } catch (...) {
         showMensagem(TDravikHandleException::MessageOf(std::current_exception()));

@@ -200,6 +200,9 @@ void TFormBaseCadastro::executeRemover(QObject *Sender)
 {
     TDravikHandleException::Guard([this, Sender] {
         requirePermission(FPermissionRemover);
+        // The removal waits under the window's busy sign, its rows not offered meanwhile: a close
+        // taken then closes the window, and the list is not read again.
+        const TBusySign busy(*this, { VertScrollBoxDados });
         FPresenter->Delete(idOfSender(Sender));
     });
 }

@@ -21,6 +21,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -255,24 +256,30 @@ void TFormBase::checkPermission()
     // not made.
     std::unique_ptr<TFormPermissionDto> permission;
     std::exception_ptr failure;
-    const auto readPermission = [this, &permission, &failure] {
-        try {
-            const TPermissionRead read = PermissionRead(m_className);
-            TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
-        } catch (const TStepOfClosedWindow &) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    };
-    TFormBase *host = standingBusySigns().empty() ? windowActedIn() : nullptr;
-    if (host) {
-        const TBusySign busy(*host);
-        readPermission();
-    } else {
-        readPermission();
+    try {
+        const TPermissionRead read = PermissionRead(m_className);
+        WaitOnWorker([&read, &permission] { permission = read(); });
+    } catch (const TStepOfClosedWindow &) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
     }
     TakePermission(permission.get(), failure);
+}
+
+void TFormBase::WaitOnWorker(const std::function<void()> &AWork)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    TFormBase *host = application && QThread::currentThread() == application->thread()
+            && standingBusySigns().empty()
+        ? windowActedIn()
+        : nullptr;
+    if (!host) {
+        TBasePresenter::runOffMainThread(AWork);
+        return;
+    }
+    const TBusySign busy(*host);
+    TBasePresenter::runOffMainThread(AWork);
 }
 
 void TFormBase::TakePermission(const TFormPermissionDto *APermission, std::exception_ptr AFailure)

@@ -198,6 +198,13 @@ public:
         QEventLoop::ProcessEventsFlags m_flags;
     };
 
+    // AWork (a read the step cannot go on without, such as one a window makes as it is created)
+    // on a worker while the main thread waits, under the busy sign of the step standing, else
+    // one over the window the clerk acts in: a close of that window taken meanwhile ends the
+    // step (TStepOfClosedWindow). AWork's failure reaches the caller. On any other thread than
+    // the main one AWork runs at once.
+    static void WaitOnWorker(const std::function<void()> &AWork);
+
     // A busy sign stands over the window.
     bool IsBusy() const { return m_busySigns > 0; }
     // Runs AStep on the event loop once no busy sign stands over the window any more (the step

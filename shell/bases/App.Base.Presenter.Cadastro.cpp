@@ -8,8 +8,9 @@ bool TBaseCadastroPresenter::deleteItems(const TListInt64 &AListRemove)
 {
     TBasePresenter::deleteItems(AListRemove);
     try {
-        const bool removed = Service()->deleteItems(
-            AListRemove, Entity() ? Entity()->ClassInfo().Name() : QString());
+        const QString className = Entity() ? Entity()->ClassInfo().Name() : QString();
+        bool removed = false;
+        runOffMainThread([&] { removed = Service()->deleteItems(AListRemove, className); });
         if (removed && ProcReloadDados)
             ProcReloadDados();
         return removed;

@@ -879,7 +879,9 @@ TPesquisaCatalogo::findEndereco(const std::function<std::unique_ptr<TBaseDto>()>
 {
     std::unique_ptr<TBaseDto> record;
     try {
-        record = AFind();
+        // The read runs on a worker: the step that looks the address up waits under its window's
+        // busy sign, whose close it takes.
+        TBasePresenter::runOffMainThread([&] { record = AFind(); });
     } catch (const Exception &failure) {
         const TBaseService *service = Presenter() ? Presenter()->Service() : nullptr;
         const int status = service ? service->StatusCode() : 0;
@@ -929,7 +931,8 @@ TPesquisaUnidadeFederativa::TPesquisaUnidadeFederativa()
 
 std::int64_t TPesquisaUnidadeFederativa::FindBySigla(const QString &AUF)
 {
-    return findEndereco([&] { return finder<IUnidadeFederativaFinder>().FindBySigla(AUF); });
+    IUnidadeFederativaFinder &find = finder<IUnidadeFederativaFinder>();
+    return findEndereco([&] { return find.FindBySigla(AUF); });
 }
 
 TPesquisaMunicipio::TPesquisaMunicipio()
@@ -938,8 +941,8 @@ TPesquisaMunicipio::TPesquisaMunicipio()
 
 std::int64_t TPesquisaMunicipio::FindByMunicipioUF(const QString &AMunicipio, const QString &AUF)
 {
-    return findEndereco(
-        [&] { return finder<IMunicipioFinder>().FindByMunicipioUF(AMunicipio, AUF); });
+    IMunicipioFinder &find = finder<IMunicipioFinder>();
+    return findEndereco([&] { return find.FindByMunicipioUF(AMunicipio, AUF); });
 }
 
 TPesquisaBairro::TPesquisaBairro()
@@ -950,8 +953,8 @@ std::int64_t TPesquisaBairro::FindByBairroMunicipioUF(const QString &ABairro,
                                                       const QString &AMunicipio,
                                                       const QString &AUF)
 {
-    return findEndereco(
-        [&] { return finder<IBairroFinder>().FindByBairroMunicipioUF(ABairro, AMunicipio, AUF); });
+    IBairroFinder &find = finder<IBairroFinder>();
+    return findEndereco([&] { return find.FindByBairroMunicipioUF(ABairro, AMunicipio, AUF); });
 }
 
 TPesquisaLogradouro::TPesquisaLogradouro()
@@ -960,7 +963,8 @@ TPesquisaLogradouro::TPesquisaLogradouro()
 
 std::int64_t TPesquisaLogradouro::FindByCEP(const QString &ACep)
 {
-    return findEndereco([&] { return finder<ILogradouroFinder>().FindByCep(ACep); });
+    ILogradouroFinder &find = finder<ILogradouroFinder>();
+    return findEndereco([&] { return find.FindByCep(ACep); });
 }
 
 // --- System lists -----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "App.Lib.Pesquisa.h"
 
 #include "Edit.h"
+#include "RestRequest.h"
 #include "Events.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
@@ -26,6 +27,7 @@
 #include "WaitIdle.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -37,6 +39,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 
 // The search window of the lookup open now; null when none is.
 inline TFormBasePesquisa *OpenSearchWindow()
@@ -216,10 +219,31 @@ protected:
                 else
                     AForm->close();
             });
+        // Every request the windows make goes out from a worker: one made on the main thread
+        // freezes the window on a slow link, with no busy sign and no close. A drive that
+        // observes the requests itself replaces this check for its length.
+        TRestRequest::SetCallObserver(
+            [calls = m_mainThreadCalls](TRestMethod AMethod, const QString &AUrl) {
+                if (QThread::currentThread() != qApp->thread())
+                    return;
+                const std::lock_guard lock(calls->Mutex);
+                if (calls->TestsOwn == 0)
+                    calls->Made << (AMethod == TRestMethod::Get        ? QStringLiteral("GET ")
+                                        : AMethod == TRestMethod::Post ? QStringLiteral("POST ")
+                                                                       : QStringLiteral("DELETE "))
+                            + AUrl;
+            });
     }
     void TearDown() override
     {
         waitIdle();
+        TRestRequest::SetCallObserver({});
+        {
+            const std::lock_guard lock(m_mainThreadCalls->Mutex);
+            EXPECT_TRUE(m_mainThreadCalls->Made.isEmpty())
+                << "requests made on the main thread while the windows were open:\n"
+                << m_mainThreadCalls->Made.join(u'\n').toStdString();
+        }
         if (m_options.CloseModals)
             SetModalRunner(std::move(m_previousRunner));
         if (m_options.ShowFailures)
@@ -228,6 +252,36 @@ protected:
         FlushDeletes();
         principal.reset();
     }
+
+    // The requests made on the main thread since the drive began, but the test's own.
+    struct TMainThreadCalls
+    {
+        std::mutex Mutex;
+        QStringList Made;
+        int TestsOwn = 0;
+    };
+    // While one lives, the requests the test itself makes on the main thread (a record stored or
+    // read behind the windows' back) are its own, not the windows'.
+    class TTestsOwnRequests final
+    {
+    public:
+        explicit TTestsOwnRequests(MainWindowDrive &ADrive)
+            : m_calls(ADrive.m_mainThreadCalls)
+        {
+            const std::lock_guard lock(m_calls->Mutex);
+            ++m_calls->TestsOwn;
+        }
+        ~TTestsOwnRequests()
+        {
+            const std::lock_guard lock(m_calls->Mutex);
+            --m_calls->TestsOwn;
+        }
+        TTestsOwnRequests(const TTestsOwnRequests &) = delete;
+        TTestsOwnRequests &operator=(const TTestsOwnRequests &) = delete;
+
+    private:
+        std::shared_ptr<TMainThreadCalls> m_calls;
+    };
 
     // Told of each window opened modally, before it is closed.
     virtual void modalShown(QWidget *AForm) { Q_UNUSED(AForm); }
@@ -304,6 +358,7 @@ protected:
     std::unique_ptr<TFormPrincipalTeste> principal;
 
 private:
+    std::shared_ptr<TMainThreadCalls> m_mainThreadCalls = std::make_shared<TMainThreadCalls>();
     TDriveOptions m_options;
     TModalRunner m_previousRunner;
     TApplicationExceptionHandler m_previousHandler;

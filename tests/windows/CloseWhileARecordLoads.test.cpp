@@ -453,6 +453,16 @@ protected:
         // The calls the client had started by then: a read it sent before may reach the back
         // end only later, on a busy machine.
         qsizetype Chamadas = 0;
+        // When the close was pressed, after the read reached the back end, and when it was
+        // taken, after it was pressed (-1: not pressed, not taken while the reads were held).
+        qint64 PressionadaMs = -1;
+        qint64 TomadaMs = -1;
+        // What a close not taken tells of its timing.
+        std::string Tempos() const
+        {
+            return " (pressed " + std::to_string(PressionadaMs) + " ms after the read, taken "
+                + std::to_string(TomadaMs) + " ms after the press)";
+        }
     };
     // Runs AStep with every read held; once AReached holds (by default: a read reached the back
     // end) and the busy sign shows (or its delay has passed well over, a sign that never showed),
@@ -479,6 +489,8 @@ protected:
         const auto olhar = [&] {
             visto.Digitado = visto.Digitado || (sonda && sonda->text() != antes);
             visto.Fechada = AClosed();
+            if (visto.Fechada && visto.TomadaMs < 0)
+                visto.TomadaMs = relogio.elapsed();
         };
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -499,7 +511,7 @@ protected:
                     && (AReached || relogio.elapsed() < TFormBase::BusySignDelayMs + 200))
                     return;
                 pressed = true;
-                relogio.restart();
+                visto.PressionadaMs = relogio.restart();
                 if (!AWindow)
                     return;
                 visto.Ocupada = shown(*AWindow);
@@ -826,7 +838,8 @@ TEST_F(CloseWhileARecordLoadsTest, AReadAfterTheRecordShowsTheBusySignAndACloseC
         heldPath->clear();
         EXPECT_TRUE(visto.Lida) << "the read after the record was not made while it was held";
         EXPECT_TRUE(visto.Ocupada) << "no busy sign while it was read";
-        EXPECT_TRUE(visto.Fechada) << "the close pressed while it was read waited";
+        EXPECT_TRUE(visto.Fechada)
+            << "the close pressed while it was read waited" << visto.Tempos();
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
         expectNothingAfter(visto);
         EXPECT_TRUE(m_modais.isEmpty())
@@ -1317,7 +1330,8 @@ TEST_F(CloseWhileARecordLoadsTest, NovoShowsTheBusySignWhileItsDefaultsAreReadAn
         }
         ++read;
         EXPECT_TRUE(visto.Ocupada) << "no busy sign while the defaults were read";
-        EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
+        EXPECT_TRUE(visto.Fechada)
+            << "the close pressed while the defaults were read waited" << visto.Tempos();
         EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the window";
         expectNothingAfter(visto);
         expectFreed(form);
@@ -1428,7 +1442,8 @@ TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpen
 {
     const TDialogoDoHospedeiro &caso = GetParam();
     // Off until its cause is found: on 2 busy cores the close now and then comes after the file
-    // window's read, which it never did on a free machine (some 500 runs).
+    // window's read, which it never did on a free machine (some 500 runs) nor on loaded pinned
+    // cores (some 800 runs); a failure's message tells when the close was pressed and taken.
     if (std::string_view(caso.Nome) == "InsurerBatchFile")
         GTEST_SKIP()
             << "the insurer batch's file window: its close lands after the read on busy cores";
@@ -1447,7 +1462,8 @@ TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpen
     ASSERT_TRUE(seguido && dirigido) << "the host's road could not be followed";
     EXPECT_TRUE(visto.Lida) << "the dialog read nothing";
     EXPECT_TRUE(visto.Ocupada) << "no busy sign while the dialog read";
-    EXPECT_TRUE(visto.Fechada) << "the close pressed while the dialog read waited";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the dialog read waited"
+                               << visto.Tempos();
     EXPECT_FALSE(visto.Digitado) << "a key typed during the wait reached the host";
     EXPECT_FALSE(aberto) << "the dialog opened after its host closed";
     // Each read of the step goes once.
@@ -1592,7 +1608,8 @@ TEST_P(SaveAnsweredDuringAWaitTest, TheAnswerIsTakenOnceTheStepHasEnded)
                                                     [&] { return perguntado() || !form; });
     ASSERT_TRUE(visto.Lida) << "the child's new row read nothing";
     EXPECT_TRUE(visto.Ocupada) << "no busy sign while the defaults were read";
-    EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited";
+    EXPECT_TRUE(visto.Fechada) << "the close pressed while the defaults were read waited"
+                               << visto.Tempos();
     EXPECT_TRUE(perguntado()) << dialogs.messageTexts().join(u'|').toStdString();
     waitIdle();
     FlushDeletes();

@@ -112,8 +112,12 @@ protected:
     void SetUp() override
     {
         MainWindowDrive::SetUp();
-        fake.connection().Logar(QStringLiteral("atendente"),
-                                DigestSenha(QStringLiteral("atendente1234")));
+        {
+            // The clerk logs in again behind the windows' back.
+            const TTestsOwnRequests own(*this);
+            fake.connection().Logar(QStringLiteral("atendente"),
+                                    DigestSenha(QStringLiteral("atendente1234")));
+        }
         // The permissions are held while the test holds them (a few seconds at most: a read the
         // step waits for fails the test instead of hanging it).
         demo.backend().setFallback([this](const RecordedRequest &ARequest) {

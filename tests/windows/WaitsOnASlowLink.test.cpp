@@ -1,0 +1,375 @@
+#include "App.Adapter.Frame.Usuario.h"
+#include "App.Base.Adapter.Cadastro.h"
+#include "App.Base.Form.MetodoCadastro.h"
+#include "App.Form.Cadastro.Contrato.h"
+#include "App.Form.Cadastro.Logradouro.h"
+#include "App.Form.SubCadastro.Endereco.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Menu.Grupo.h"
+
+#include "Edit.h"
+#include "ScrollBox.h"
+#include "SpeedButton.h"
+
+#include "support/MainWindowDrive.h"
+#include "support/WaitFor.h"
+#include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// What the clerk saw while a request of the window waited for its held reply.
+struct TSeenDuringTheWait
+{
+    // The request reached the back end.
+    bool Reached = false;
+    // The window's busy sign showed.
+    bool BusySign = false;
+    // The close the clerk pressed then closed the window while the reply was still held.
+    bool Closed = false;
+    // The requests the back end had got when the reply was let go.
+    std::size_t Requests = 0;
+    // The messages shown before the request reached the back end (the step's own question).
+    qsizetype Messages = 0;
+};
+
+// A step of a window that asks the back end on a slow link: the request waits under the window's
+// busy sign, and a close pressed meanwhile closes the window at once; the reply that comes in
+// afterwards reaches nothing, says nothing and sends nothing.
+class WaitsOnASlowLinkTest : public MainWindowDrive
+{
+protected:
+    WaitsOnASlowLinkTest()
+        : MainWindowDrive(
+            { .Size = kOfficeScreen, .Activate = true, .ShowFailures = true, .CloseModals = true })
+    {
+        // The stand-in plays the public postal-code service too.
+        QFile file(fake.folder() + QStringLiteral("/zunta_conf.ini"));
+        if (file.open(QIODevice::Append))
+            file.write(QStringLiteral("\n[API-CEP]\nHost=http://127.0.0.1\nPort=%1\nBase_URI=/\n")
+                           .arg(demo.backend().port())
+                           .toUtf8());
+    }
+    void TearDown() override
+    {
+        m_holding->store(false);
+        MainWindowDrive::TearDown();
+    }
+
+    // Runs AStep with the replies to AMethod APath held; once the request has reached the back
+    // end and the busy sign of AWindow shows (or its delay has passed well over, a sign that
+    // never showed), the clerk presses the window's close, and the reply is let go as soon as the
+    // window has gone (or a few seconds later, the close held back). A request made while the
+    // main thread waits for it holds the reply a few seconds at most, and nothing else runs
+    // meanwhile: the test fails instead of hanging.
+    TSeenDuringTheWait closeDuringTheWait(const std::string &AMethod,
+                                          const std::string &APath,
+                                          const QPointer<TFormBaseView> &AWindow,
+                                          const std::function<void()> &AStep)
+    {
+        const QString name = AWindow ? AWindow->ClassName() : QString();
+        demo.backend().on(
+            AMethod, APath, [this, held = m_holding](const RecordedRequest &ARequest) {
+                FakeReply reply = *demo.answer(ARequest);
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                reply.waitWhile = [held, until] {
+                    return held->load() && std::chrono::steady_clock::now() < until;
+                };
+                return reply;
+            });
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        m_holding->store(true);
+        const auto closed
+            = [&] { return !AWindow || !TApplicationZunta::GetInstance().FormOpened(name); };
+        TSeenDuringTheWait seen;
+        bool pressed = false;
+        QElapsedTimer clock;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!m_holding->load())
+                return;
+            if (!seen.Reached) {
+                if (demo.backend().count(AMethod, APath) == 0)
+                    return;
+                seen.Reached = true;
+                seen.Messages = dialogs.messageTexts().size();
+                clock.start();
+            }
+            if (!pressed) {
+                if (!(AWindow && AWindow->IsBusyIndicatorShown())
+                    && clock.elapsed() < TFormBase::BusySignDelayMs + 700)
+                    return;
+                seen.BusySign = AWindow && AWindow->IsBusyIndicatorShown();
+                pressed = true;
+                clock.restart();
+                if (AWindow)
+                    clickAt(AWindow->SpeedButtonClose, AWindow->SpeedButtonClose->rect().center());
+                return;
+            }
+            if (closed() || clock.elapsed() > 3000) {
+                seen.Closed = closed();
+                seen.Requests = demo.backend().requests().size();
+                m_holding->store(false);
+            }
+        });
+        watch.start(10);
+        AStep();
+        // A step that no longer waited once the request went out: the watch goes on after it.
+        EXPECT_TRUE(waitFor([this] { return !m_holding->load(); }, 10000));
+        watch.stop();
+        m_holding->store(false);
+        waitIdle();
+        FlushDeletes();
+        return seen;
+    }
+
+    // The window closed during the wait and freed; nothing said but the close's own question on
+    // unsaved work (answered no), nothing sent after the reply was let go.
+    void expectClosedAndNothingAfter(const TSeenDuringTheWait &ASeen,
+                                     const QPointer<TFormBaseView> &AWindow)
+    {
+        EXPECT_TRUE(ASeen.Reached) << "the request never reached the back end";
+        EXPECT_TRUE(ASeen.BusySign) << "no busy sign showed while the request waited";
+        EXPECT_TRUE(ASeen.Closed) << "the close pressed during the wait did not close the window";
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !AWindow;
+        })) << "the window closed during the wait was not freed";
+        QStringList said = dialogs.messageTexts().mid(ASeen.Messages);
+        said.removeAll(kSaveQuestion);
+        EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+        const std::vector<RecordedRequest> requests = demo.backend().requests();
+        for (std::size_t at = ASeen.Requests; at < requests.size(); ++at)
+            ADD_FAILURE() << "sent after the close: " << requests[at].method << " "
+                          << requests[at].path;
+        if (AWindow) {
+            AWindow->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
+        }
+    }
+
+    // A row of the registration window's list with the button shown.
+    TFrameBaseAdapterCadastro *listedRow(TFormBaseMetodoCadastro *AForm,
+                                         TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
+    {
+        SearchUntilListed(AForm, [&] { return FirstRowWith(AForm->VertScrollBoxDados, AButton); });
+        return FirstRowWith(AForm->VertScrollBoxDados, AButton);
+    }
+
+    std::shared_ptr<std::atomic<bool>> m_holding = std::make_shared<std::atomic<bool>>(false);
+};
+
+// A listed row removed: the removal waits under the window's busy sign, its rows not offered, and
+// a close closes the window; the list is not read again.
+TEST_F(WaitsOnASlowLinkTest, ARowsRemovalWaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroListaSistema"));
+    ASSERT_NE(form, nullptr);
+    TFrameBaseAdapterCadastro *row = listedRow(form, &TFrameBaseAdapterCadastro::SpeedButtonRemove);
+    ASSERT_NE(row, nullptr);
+    bool offered = true;
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait("DELETE", "/lista-sistema", form.data(), [&] {
+              QTimer::singleShot(TFormBase::BusySignDelayMs, form, [&] {
+                  offered = form->VertScrollBoxDados->isEnabled();
+              });
+              dialogs.answerQuestion(kYes);
+              row->SpeedButtonRemove->click();
+          });
+    EXPECT_FALSE(offered) << "the rows were offered while the removal waited";
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+// A user's password reset from his row: the same.
+TEST_F(WaitsOnASlowLinkTest, APasswordResetWaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroUsuario"));
+    ASSERT_NE(form, nullptr);
+    SearchUntilAnyRow(form);
+    TUsuarioFrameAdapter *row = nullptr;
+    for (TUsuarioFrameAdapter *listed :
+         form->VertScrollBoxDados->findChildren<TUsuarioFrameAdapter *>())
+        if (listed->isVisible() && listed->TagString.toLongLong() > 1)
+            row = listed;
+    ASSERT_NE(row, nullptr);
+    const std::string path = "/usuario/reset/" + row->TagString.toStdString();
+    const TSeenDuringTheWait seen = closeDuringTheWait("POST", path, form.data(), [&] {
+        dialogs.answerQuestion(kYes);
+        row->SpeedButtonResetSenha->click();
+    });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+// A contract's "Ocorrências" shown: their read waits under the window's busy sign.
+TEST_F(WaitsOnASlowLinkTest, AContractsOccurrencesWaitUnderTheBusySignAndTakeAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroContrato"));
+    ASSERT_NE(form, nullptr);
+    TFrameBaseAdapterCadastro *row = listedRow(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit);
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    ASSERT_TRUE(
+        waitFor([&] { return form->TabControlCadastro->activeTab() == form->TabItemEdicao; }));
+    waitIdle();
+    TButtonGrupoMenu *ocorrencias = nullptr;
+    for (const auto &button : form->ListMenuGrupo())
+        if (button->Text() == QStringLiteral("Ocorrências"))
+            ocorrencias = button.get();
+    ASSERT_NE(ocorrencias, nullptr);
+    // Clicked as the clerk clicks it: from the event loop, whose net takes the end of the step.
+    const TSeenDuringTheWait seen = closeDuringTheWait("GET", "/ocorrencia", form.data(), [&] {
+        QTimer::singleShot(0, form, [ocorrencias] { ocorrencias->Click(); });
+    });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+// A window that reads as it is made ("Recibo Avulso", its company's town), opened from the menu
+// while another one shows: its creation waits under the busy sign of the window in front, whose
+// close ends it; the new window is not made.
+TEST_F(WaitsOnASlowLinkTest, AWindowsReadAsItIsMadeWaitsUnderTheBusySignOfTheOneInFront)
+{
+    QPointer<TFormBaseMetodoCadastro> frente
+        = openRegistration(QStringLiteral("TFormCadastroListaSistema"));
+    ASSERT_NE(frente, nullptr);
+    // The company the clerk logged in to, whose town the receipt proposes.
+    TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
+    const QString recibo = QStringLiteral("TFormCadastroReciboAvulso");
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait("GET", "/municipio/empresa/1", frente.data(), [&] {
+              QTimer::singleShot(0, frente, [recibo] {
+                  TApplicationZunta::GetInstance().OpenForm(nullptr, recibo);
+              });
+          });
+    expectClosedAndNothingAfter(seen, frente.data());
+    EXPECT_EQ(TApplicationZunta::GetInstance().FormOpened(recibo), nullptr);
+}
+
+// A person's new address, its postal code left: the street's read waits under the person window's
+// busy sign.
+TEST_F(WaitsOnASlowLinkTest, AnAddressesStreetLookupWaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroPessoa"));
+    ASSERT_NE(form, nullptr);
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    auto *enderecos = form->findChild<TFormSubCadastroEndereco *>();
+    ASSERT_NE(enderecos, nullptr);
+    for (const auto &button : form->ListMenuGrupo())
+        if (button->FormSubCadastro == enderecos)
+            button->Click();
+    waitIdle();
+    enderecos->SpeedButtonNovo->click();
+    waitIdle();
+    typeText(enderecos->EditCep, QStringLiteral("01424000"));
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait("GET", "/logradouro/pesquisa-logradouro/", form.data(), [&] {
+              enderecos->EditCepExit(enderecos->EditCep);
+          });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+// A contract whose record comes back as another one than the row asked (a back end answering
+// another id): the reads its filling makes for that record then wait under the window's busy sign.
+struct TLeituraDoContrato
+{
+    const char *Caminho; // followed by the id of the record that came back
+};
+
+class ContractsReadsAfterItsRecordTest : public WaitsOnASlowLinkTest,
+                                         public ::testing::WithParamInterface<TLeituraDoContrato>
+{
+};
+
+TEST_P(ContractsReadsAfterItsRecordTest, WaitUnderTheBusySignAndTakeAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroContrato"));
+    ASSERT_NE(form, nullptr);
+    TFrameBaseAdapterCadastro *row = listedRow(form, &TFrameBaseAdapterCadastro::SpeedButtonEdit);
+    ASSERT_NE(row, nullptr);
+    // Two contracts of the seed: the one listed, and another that comes back in its place.
+    const std::string pedido = row->TagString.toStdString();
+    const std::string veio = pedido == "751" ? "750" : "751";
+    demo.backend().on("GET", "/contrato/" + pedido, [this, veio](const RecordedRequest &ARequest) {
+        RecordedRequest outro = ARequest;
+        outro.path = "/contrato/" + veio;
+        return *demo.answer(outro);
+    });
+    const TSeenDuringTheWait seen = closeDuringTheWait(
+        "GET", GetParam().Caminho + veio, form.data(), [&] { row->SpeedButtonEdit->click(); });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+const TLeituraDoContrato leiturasDoContrato[] = {
+    { "/carencia/texto-carencia/" },
+    { "/plano-dependente-contrato/contrato/" },
+};
+
+INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
+                         ContractsReadsAfterItsRecordTest,
+                         ::testing::ValuesIn(leiturasDoContrato));
+
+// The street window's postal code left, and the neighbourhood its reply names looked up: each
+// read waits under the window's busy sign, and a close ends the cascade.
+struct TLeituraDoCep
+{
+    const char *Metodo;
+    const char *Caminho;
+};
+
+class CepLookupOnASlowLinkTest : public WaitsOnASlowLinkTest,
+                                 public ::testing::WithParamInterface<TLeituraDoCep>
+{
+};
+
+TEST_P(CepLookupOnASlowLinkTest, WaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroLogradouro"));
+    auto *rua = dynamic_cast<TFormCadastroLogradouro *>(form.data());
+    ASSERT_NE(rua, nullptr);
+    rua->SpeedButtonNovo->click();
+    waitIdle();
+    principal->activateWindow();
+    rua->EditCep->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == rua->EditCep; }));
+    typeText(rua->EditCep, QStringLiteral("30130010"));
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait(GetParam().Metodo, GetParam().Caminho, form.data(), [&] {
+              rua->EditDescricao->setFocus();
+          });
+    expectClosedAndNothingAfter(seen, form.data());
+    EXPECT_EQ(TApplicationZunta::GetInstance().FormOpened(QStringLiteral("TFormCadastroBairro")),
+              nullptr);
+}
+
+const TLeituraDoCep leiturasDoCep[] = {
+    { "GET", "/ws/30130010/json/" },
+    { "GET", "/bairro/pesquisa-bairro/" },
+};
+
+INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
+                         CepLookupOnASlowLinkTest,
+                         ::testing::ValuesIn(leiturasDoCep));
+
+} // namespace
