@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -117,16 +120,37 @@ protected:
         }
         return -1;
     }
+    // The lookup edit at the place in the window opened anew; a place the window once showed that
+    // it no longer shows fails the test, since the drives take the places from lugares' memo.
     TEdit *achar(QWidget *ARaiz, const TLugar &ALugar) const
     {
         int ordem = 0;
         for (TEdit *edit : pesquisas(ARaiz))
             if (edit->objectName() == ALugar.Nome && ordem++ == ALugar.Ordem)
                 return edit;
+        ADD_FAILURE() << "no lookup " << ALugar.Nome.toStdString() << " (" << ALugar.Ordem
+                      << ") in group " << ALugar.Grupo << " of the window opened anew";
         return nullptr;
     }
-    // Where each lookup edit of the window stands, each once.
+    // Where each lookup edit of the window stands, each once. A window is built the same way each
+    // time it opens, so where its lookups stand is found once in the run; each drive finds the
+    // edit again by its name in the window it opens (achar).
     std::vector<TLugar> lugares(const QString &ANome)
+    {
+        static std::map<QString, std::vector<TLugar>> vistos;
+        const auto visto = vistos.find(ANome);
+        if (visto != vistos.end())
+            return visto->second;
+        std::vector<TLugar> lugares = lerLugares(ANome);
+        vistos.emplace(ANome, lugares);
+        return lugares;
+    }
+
+    QPointer<TFormBaseView> m_docked;
+    std::unique_ptr<TFormBase> m_dialogo;
+
+private:
+    std::vector<TLugar> lerLugares(const QString &ANome)
     {
         std::vector<TLugar> lugares;
         QWidget *raiz = abrir(ANome, -1);
@@ -154,7 +178,4 @@ protected:
         fechar();
         return lugares;
     }
-
-    QPointer<TFormBaseView> m_docked;
-    std::unique_ptr<TFormBase> m_dialogo;
 };

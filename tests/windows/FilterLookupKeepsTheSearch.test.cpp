@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace windows_filter_lookup_keeps_the_search {
 namespace {
@@ -84,19 +85,23 @@ protected:
         auto *edit = item ? qobject_cast<TEdit *>(item->Control()) : nullptr;
         return edit && IsClickable(edit) && !edit->isReadOnly() ? edit : nullptr;
     }
-    // The filter-bar lookups a clerk can reach in the window.
-    std::vector<QString> filtrosPesquisa(const QString &ANome)
+    // The filter-bar lookups a clerk can reach in the window, which is left open as
+    // abrirComFiltros opens it (closed when it has none).
+    std::vector<QString> filtrosPesquisa(const QString &ANome, TFormBaseCadastro *&AJanela)
     {
         std::vector<QString> nomes;
-        TFormBaseCadastro *janela = abrirComFiltros(ANome);
-        if (!janela)
+        AJanela = abrirComFiltros(ANome);
+        if (!AJanela)
             return nomes;
         for (const std::unique_ptr<TItemControl> &item :
-             janela->Presenter()->ListFilterControlsFill())
+             AJanela->Presenter()->ListFilterControlsFill())
             if (item->IsPesquisa() && item->Control()
-                && filtro(janela, item->Control()->objectName()))
+                && filtro(AJanela, item->Control()->objectName()))
                 nomes.push_back(item->Control()->objectName());
-        closeRegistration(janela);
+        if (nomes.empty()) {
+            closeRegistration(AJanela);
+            AJanela = nullptr;
+        }
         return nomes;
     }
     // What a clerk types to name the record picked in the lookup's search window: the row's
@@ -136,10 +141,15 @@ protected:
         return false;
     }
 
-    // The drive of one lookup; false when it could not be driven (no record to type).
-    bool buscar(const QString &ANome, const QString &AFiltro, const TBuscaNomeada *ANomeada)
+    // The drive of one lookup, in the window AAberta when given (as abrirComFiltros opened it and
+    // nothing done in it since), else in the window opened anew; false when it could not be
+    // driven (no record to type).
+    bool buscar(const QString &ANome,
+                const QString &AFiltro,
+                const TBuscaNomeada *ANomeada,
+                TFormBaseCadastro *AAberta = nullptr)
     {
-        TFormBaseCadastro *janela = abrirComFiltros(ANome);
+        TFormBaseCadastro *janela = AAberta ? AAberta : abrirComFiltros(ANome);
         QPointer<TEdit> edit = janela ? filtro(janela, AFiltro) : nullptr;
         if (!edit) {
             if (janela)
@@ -206,16 +216,20 @@ protected:
 TEST_F(FilterLookupKeepsTheSearchTest, ALookupTypedInTheFilterBarKeepsTheSearchText)
 {
     QStringList alcancados;
-    for (const QString &nome : RegisteredWindowNames())
-        for (const QString &filtroNome : filtrosPesquisa(nome)) {
+    for (const QString &nome : RegisteredWindowNames()) {
+        // The window that listed the lookups drives the first of them; each other one, a window
+        // opened anew.
+        TFormBaseCadastro *aberta = nullptr;
+        for (const QString &filtroNome : filtrosPesquisa(nome, aberta)) {
             const TBuscaNomeada *nomeada = nullptr;
             for (const TBuscaNomeada &n : kNomeadas)
                 if (nome == QLatin1String(n.Janela) && filtroNome == QLatin1String(n.Filtro))
                     nomeada = &n;
-            if (buscar(nome, filtroNome, nomeada))
+            if (buscar(nome, filtroNome, nomeada, std::exchange(aberta, nullptr)))
                 alcancados << nome + QStringLiteral(" / ") + filtroNome;
             CloseSearchWindow();
         }
+    }
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     for (const TBuscaNomeada &n : kNomeadas)
         EXPECT_TRUE(alcancados.contains(QLatin1String(n.Janela) + QStringLiteral(" / ")
