@@ -76,5 +76,21 @@ bool TUtils::columnMatchesProperty(const QString &AColumn, const QString &APrope
 
 bool TUtils::propertyMatchesColumn(const QString &AProperty, const QString &AColumn)
 {
-    return convertClassPropToTableField(AProperty).compare(AColumn, Qt::CaseInsensitive) == 0;
+    // convertClassPropToTableField's name compared in any case, without writing it out: a list's
+    // presenter matches each of its columns against every property of its row class each time a
+    // window is made.
+    qsizetype column = 0;
+    for (qsizetype i = 0; i < AProperty.size(); ++i) {
+        const QChar c = AProperty.at(i);
+        if (i > 0 && isUpperAscii(c)) {
+            if (column == AColumn.size() || AColumn.at(column) != u'_')
+                return false;
+            ++column;
+        }
+        if (column == AColumn.size()
+            || lowerAscii(c).toCaseFolded() != AColumn.at(column).toCaseFolded())
+            return false;
+        ++column;
+    }
+    return column == AColumn.size();
 }

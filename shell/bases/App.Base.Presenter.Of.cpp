@@ -7,30 +7,10 @@
 
 namespace {
 
-// Whether the column is the property's (TUtils::convertClassPropToTableField's name, in any
-// case), told without writing the name out: a list's presenter matches each of its columns
-// against every property of its row class each time a window is made.
-bool isColumnOf(const QString &AProperty, const QString &AColumn)
-{
-    qsizetype coluna = 0;
-    for (qsizetype i = 0; i < AProperty.size(); ++i) {
-        const QChar c = AProperty.at(i);
-        if (i > 0 && c >= u'A' && c <= u'Z') {
-            if (coluna == AColumn.size() || AColumn.at(coluna) != u'_')
-                return false;
-            ++coluna;
-        }
-        if (coluna == AColumn.size() || c.toCaseFolded() != AColumn.at(coluna).toCaseFolded())
-            return false;
-        ++coluna;
-    }
-    return coluna == AColumn.size();
-}
-
 const TMemberInfo *propertyOfColumn(const TClassInfo &ARowClass, const QString &AColumn)
 {
     for (const TMemberInfo *property : ARowClass.Properties())
-        if (isColumnOf(property->Name(), AColumn))
+        if (TUtils::propertyMatchesColumn(property->Name(), AColumn))
             return property;
     return nullptr;
 }

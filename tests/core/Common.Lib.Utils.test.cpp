@@ -123,6 +123,24 @@ TEST(NameRulesTest, ReadingIgnoresUnderscoresQuotesAndCaseButWritingNeedsTheSnak
     EXPECT_TRUE(TUtils::propertyMatchesColumn("IdPessoa", "ID_PESSOA"));
     EXPECT_TRUE(TUtils::propertyMatchesColumn("IdPessoa", "id_pessoa"));
     EXPECT_FALSE(TUtils::propertyMatchesColumn("IdPessoa", "IDPESSOA"));
+    // The same answer as comparing the written-out name, for names that end short or run on.
+    for (const auto &[property, column] :
+         std::initializer_list<std::pair<const char *, const char *>> {
+             { "IdPessoa", "ID_PESSOA_FK" },
+             { "IdPessoa", "ID_PESSOA_" },
+             { "IdPessoa", "ID_PESS" },
+             { "ValorIOF", "VALOR_I_O_F" },
+             { "ValorIOF", "VALOR_IOF" },
+             { "Id", "ID" },
+             { "Id", "" },
+             { "", "" },
+             { "CodigoAção", "CODIGO_AÇÃO" } }) {
+        const QString p = QString::fromUtf8(property);
+        const QString c = QString::fromUtf8(column);
+        EXPECT_EQ(TUtils::propertyMatchesColumn(p, c),
+                  TUtils::convertClassPropToTableField(p).compare(c, Qt::CaseInsensitive) == 0)
+            << property << " " << column;
+    }
 }
 
 TEST(NameRulesTest, ColumnRuleIsTheInverseOfThePropertyRule)
