@@ -1617,7 +1617,7 @@ TEST_P(SaveAnsweredDuringAWaitTest, TheAnswerIsTakenOnceTheStepHasEnded)
             break;
     }
     ASSERT_TRUE(filho) << "the child's list was not shown";
-    dialogs.answerAllQuestions(kYes);
+    dialogs.answerAllQuestions(caso.Resposta);
     const auto perguntado = [this] {
         return dialogs.messageTexts().contains(
             QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?"));
