@@ -155,6 +155,19 @@ inline void SearchUntilEditableRow(TFormBaseMetodoCadastro *AForm)
     SearchUntilListed(AForm, [AForm] { return FirstEditableRow(AForm->VertScrollBoxDados); });
 }
 
+// The first row that can be opened for editing, searched for as SearchUntilEditableRow does,
+// opened with its edit button: false when none is listed or the record did not show.
+inline bool EditFirstListedRecord(TFormBaseMetodoCadastro *AForm)
+{
+    SearchUntilEditableRow(AForm);
+    TFrameBaseAdapterCadastro *row = FirstEditableRow(AForm->VertScrollBoxDados);
+    if (!row)
+        return false;
+    row->SpeedButtonEdit->click();
+    waitIdle();
+    return !AForm->IsListTabActive();
+}
+
 // As SearchUntilListed, until any row is listed.
 inline void SearchUntilAnyRow(TFormBaseMetodoCadastro *AForm)
 {

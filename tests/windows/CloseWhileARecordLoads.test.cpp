@@ -443,15 +443,7 @@ public:
     {
         const QPointer<TFormBaseMetodoCadastro> form
             = openRegistration(QStringLiteral("TFormCadastroOrdemServico"));
-        if (!form)
-            return false;
-        SearchUntilEditableRow(form);
-        TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
-        if (!row)
-            return false;
-        row->SpeedButtonEdit->click();
-        waitIdle();
-        if (form->IsListTabActive())
+        if (!form || !EditFirstListedRecord(form))
             return false;
         return dirigir(form.data(), ADrive);
     }

@@ -203,14 +203,9 @@ TEST_F(NewRecordAfterALockedOneTest, OffersEveryControlThatAFreshNewRecordOffers
         const auto open = [this, form] {
             if (!form->IsListTabActive())
                 retornar(form);
-            SearchUntilEditableRow(form);
-            TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
-            if (!row)
-                return false;
-            row->SpeedButtonEdit->click();
-            waitIdle();
+            const bool opened = EditFirstListedRecord(form);
             dialogs.clearMessages();
-            return !form->IsListTabActive();
+            return opened;
         };
         // The children's rows under a stored record, then the window's own record.
         if (open())
