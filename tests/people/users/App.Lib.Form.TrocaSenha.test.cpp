@@ -6,6 +6,7 @@
 #include "App.Lib.ForcaSenha.h"
 #include "Edit.h"
 #include "Label.h"
+#include "RestRequest.h"
 #include "SpeedButton.h"
 
 #include "DemoBackend.h"
@@ -15,9 +16,11 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -55,7 +58,21 @@ TEST(FormTrocaSenhaLoginTest, ChangedPasswordLogsIn)
         EXPECT_TRUE(troca.IsModifyPassword());
     });
 
+    // The change is sent from a worker, the dialog waiting under its busy sign: on the main
+    // thread it would freeze the dialog on a slow link.
+    std::atomic<int> changes { 0 };
+    std::atomic<int> changesOnTheMainThread { 0 };
+    TRestRequest::SetCallObserver([&](TRestMethod, const QString &AUrl) {
+        if (!AUrl.contains(QStringLiteral("/usuario/modify-password/")))
+            return;
+        ++changes;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++changesOnTheMainThread;
+    });
     std::unique_ptr<TFormPrincipal> principal(TFormBase::Create<TFormPrincipal>());
+    TRestRequest::SetCallObserver({});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changesOnTheMainThread, 0);
 
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(senhaNoLogin.isEmpty());
