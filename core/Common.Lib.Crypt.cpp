@@ -27,6 +27,13 @@ int symbolValue(QChar c)
     return -1;
 }
 
+// A character past code 255 has no place in the encoding: written as several bytes it would
+// decode as other characters, and the credential kept would not be the one typed.
+bool fitsOneByte(QChar c)
+{
+    return c.unicode() <= 0xFF;
+}
+
 } // namespace
 
 QString EncodeText(const QString &text)
@@ -37,9 +44,7 @@ QString EncodeText(const QString &text)
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        // A character past code 255 has no place in the encoding: written as several bytes it
-        // would decode as other characters, and the credential kept would not be the one typed.
-        if (c.unicode() > 0xFF) {
+        if (!fitsOneByte(c)) {
             const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
             throw Exception(QStringLiteral("WARNING:O caractere \"%1\" não é aceito em senhas e "
                                            "credenciais.")
@@ -67,7 +72,7 @@ QString EncodeText(const QString &text)
 
 bool CanEncodeText(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return std::all_of(text.cbegin(), text.cend(), fitsOneByte);
 }
 
 QString DecodeText(const QString &text)
