@@ -45,12 +45,6 @@ struct MainCall
     std::exception_ptr failure;
 };
 
-bool onMainThread()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 // The live workers and the main-thread steps they wait for. It is never destroyed, so a worker
 // still running when the process ends never touches a dead object.
 class WorkerRegistry
@@ -85,7 +79,7 @@ public:
     // never end.
     void runOnMain(const std::function<void()> &step)
     {
-        if (onMainThread()) {
+        if (TUtils::OnMainThread()) {
             step();
             return;
         }
@@ -431,4 +425,10 @@ bool TUtils::AcceptsThreads()
 void TUtils::AcceptThreads()
 {
     WorkerRegistry::instance().reopen();
+}
+
+bool TUtils::OnMainThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }

@@ -324,6 +324,9 @@ public:
     static bool AcceptsThreads();
     // Accepts new workers again after ShutdownThreads (tests).
     static void AcceptThreads();
+    // True on the thread of the running application's event loop; false on any other thread,
+    // and everywhere while no application exists.
+    static bool OnMainThread();
 };
 
 // The properties of one class paired once with the columns of one table by the writing rule (a

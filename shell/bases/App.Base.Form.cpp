@@ -21,7 +21,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -269,11 +268,8 @@ void TFormBase::checkPermission()
 
 void TFormBase::WaitOnWorker(const std::function<void()> &AWork)
 {
-    const QCoreApplication *application = QCoreApplication::instance();
-    TFormBase *host = application && QThread::currentThread() == application->thread()
-            && standingBusySigns().empty()
-        ? windowActedIn()
-        : nullptr;
+    TFormBase *host
+        = TUtils::OnMainThread() && standingBusySigns().empty() ? windowActedIn() : nullptr;
     if (!host) {
         TBasePresenter::runOffMainThread(AWork);
         return;

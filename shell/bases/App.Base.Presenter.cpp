@@ -470,7 +470,7 @@ void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeOb
     if (!AObjects && request && *request != m_loadedRequestKey)
         AObjects = &none;
     if (AObjects) {
-        if (isMainThread()) {
+        if (TUtils::OnMainThread()) {
             TAppUtils::fillObjectsToDataSet(AObjects, *m_dataSetInfo, ProcAfterFindByFilter);
             markRowsAsRead();
         } else {
@@ -677,15 +677,10 @@ void TBasePresenter::setDateDisplay()
     }
 }
 
-bool TBasePresenter::isMainThread()
-{
-    const QCoreApplication *application = QCoreApplication::instance();
-    return !application || QThread::currentThread() == application->thread();
-}
-
 void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
 {
-    if (!isMainThread()) {
+    // On a worker, or with no event loop to keep serving, the step runs where it is.
+    if (!TUtils::OnMainThread()) {
         AStep();
         return;
     }
@@ -716,7 +711,8 @@ void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
 void TBasePresenter::runOnMainThread(const std::function<void()> &AStep)
 {
     QCoreApplication *application = QCoreApplication::instance();
-    if (isMainThread()) {
+    // Without an application there is no other thread to hand the step to.
+    if (!application || TUtils::OnMainThread()) {
         AStep();
         return;
     }

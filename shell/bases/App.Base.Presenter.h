@@ -298,7 +298,6 @@ protected:
 
     // Runs the step on the main thread; a worker waits for it and gets its failure.
     static void runOnMainThread(const std::function<void()> &AStep);
-    static bool isMainThread();
 
 private:
     void setDateDisplay();

@@ -27,7 +27,6 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <QTextCursor>
-#include <QThread>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -45,12 +44,6 @@ const QString ReloginWarning = QStringLiteral("WARNING:Logue com o usuário util
 
 std::mutex stopTimerMutex;
 std::function<void()> stopInactivityTimer;
-
-bool onMainThread()
-{
-    QCoreApplication *application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 void queueOnMainThread(const std::function<void()> &procedure)
 {
@@ -229,7 +222,7 @@ TMessageRequest TAppUtils::ParseMessage(const QString &message, const QString &t
 
 int TAppUtils::MessageSystem(const QString &message, const QString &titleForm)
 {
-    if (!onMainThread()) {
+    if (!TUtils::OnMainThread()) {
         int result = mrOk;
         if (QCoreApplication *application = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
@@ -261,7 +254,7 @@ void TAppUtils::HandleTerminateThread(std::exception_ptr failure)
 {
     if (!failure)
         return;
-    if (onMainThread()) {
+    if (TUtils::OnMainThread()) {
         TDravikHandleException::Handle(failure);
         return;
     }

@@ -4,6 +4,7 @@
 #include "App.Form.Principal.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ForcaSenha.h"
+#include "Common.Lib.Utils.h"
 #include "Edit.h"
 #include "Label.h"
 #include "RestRequest.h"
@@ -16,7 +17,6 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(FormTrocaSenhaLoginTest, ChangedPasswordLogsIn)
         if (!AUrl.contains(QStringLiteral("/usuario/modify-password/")))
             return;
         ++changes;
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        if (TUtils::OnMainThread())
             ++changesOnTheMainThread;
     });
     std::unique_ptr<TFormPrincipal> principal(TFormBase::Create<TFormPrincipal>());

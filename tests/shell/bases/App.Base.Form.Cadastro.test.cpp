@@ -30,7 +30,6 @@
 #include "App.Lib.FormContainer.h"
 
 #include <QApplication>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -220,7 +219,7 @@ public:
     void afterFillForm() override
     {
         ++Fills;
-        FilledOnMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        FilledOnMainThread = TUtils::OnMainThread();
         CodigoWhenFilled = EditCodigo->text();
         TFormBaseCadastro::afterFillForm();
     }
