@@ -1715,6 +1715,18 @@ const TImpressaoPorRecurso kImpressoes[] = {
       },
       "QUESTION:Deseja realizar a impressão do contrato da O.S?",
       "/contrato-prestacao-servico" },
+    // The instalments settled, their receipt printed: the screen asks for no waiting period's
+    // term and reads nothing again.
+    { "ReceiptScreenReceiptAfterItsSettlement",
+      recebimentoHospedeiro,
+      [](TFormBaseView &AView) {
+          telaHospedeira(AView).RectangleGerarBaixa->click();
+          // The settlement goes from a worker; the print is asked for once it is in.
+          waitFor([] { return TUtils::RunningThreadCount() == 0; });
+          waitIdle();
+      },
+      "QUESTION:Deseja imprimir o comprovante de recebimento?",
+      "/recibo-cobranca" },
 };
 
 void PrintTo(const TImpressaoPorRecurso &ACaso, std::ostream *AOut)
