@@ -345,23 +345,15 @@ int servicosDoContrato(TFormCadastroContrato &AForm, std::int64_t AIdServico)
     return vezes;
 }
 
-// The plan's row saved: the read of its add-ons waits under the contract window's busy sign, and
-// a close pressed meanwhile closes the window; nothing is added, said or sent after it.
-TEST_F(WaitsOnASlowLinkTest, AContractPlansAddOnsWaitUnderTheBusySignAndTakeAClose)
+class AContractPlansAddOnsTest : public WaitsOnASlowLinkTest,
+                                 public ::testing::WithParamInterface<TOnTheSign>
 {
-    QPointer<TFormBaseMetodoCadastro> form
-        = openRegistration(QStringLiteral("TFormCadastroContrato"));
-    auto *contrato = dynamic_cast<TFormCadastroContrato *>(form.data());
-    ASSERT_NE(contrato, nullptr);
-    TFormSubCadastroPlanoPeriodoContrato *planos = novoPlanoComAdicionais(*contrato);
-    ASSERT_NE(planos, nullptr);
-    const TSeenDuringTheWait seen = closeDuringTheWait(
-        "GET", kAdicionaisDoPlano700, form.data(), [&] { planos->SpeedButtonSalvar->click(); });
-    expectClosedAndNothingAfter(seen, form.data());
-}
+};
 
-// Waited for, the add-ons come in once, under the busy sign.
-TEST_F(WaitsOnASlowLinkTest, AContractPlansAddOnsLetGoComeInOnce)
+// The plan's row saved: the read of its add-ons waits under the contract window's busy sign. A
+// close pressed meanwhile closes the window, and nothing is added, said or sent after it; waited
+// for, the add-ons come in once.
+TEST_P(AContractPlansAddOnsTest, WaitUnderTheBusySign)
 {
     QPointer<TFormBaseMetodoCadastro> form
         = openRegistration(QStringLiteral("TFormCadastroContrato"));
@@ -374,7 +366,11 @@ TEST_F(WaitsOnASlowLinkTest, AContractPlansAddOnsLetGoComeInOnce)
         kAdicionaisDoPlano700,
         form.data(),
         [&] { planos->SpeedButtonSalvar->click(); },
-        TOnTheSign::Wait);
+        GetParam());
+    if (GetParam() == TOnTheSign::Close) {
+        expectClosedAndNothingAfter(seen, form.data());
+        return;
+    }
     EXPECT_TRUE(seen.Reached) << "the add-ons were not read";
     EXPECT_TRUE(seen.BusySign) << "no busy sign showed while the add-ons were read";
     ASSERT_TRUE(form);
@@ -383,6 +379,13 @@ TEST_F(WaitsOnASlowLinkTest, AContractPlansAddOnsLetGoComeInOnce)
         << dialogs.messageTexts().join(u'|').toStdString();
     closeRegistration(form);
 }
+
+INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
+                         AContractPlansAddOnsTest,
+                         ::testing::Values(TOnTheSign::Close, TOnTheSign::Wait),
+                         [](const ::testing::TestParamInfo<TOnTheSign> &AInfo) {
+                             return AInfo.param == TOnTheSign::Close ? "Closed" : "WaitedFor";
+                         });
 
 // A contract whose record comes back as another one than the row asked (a back end answering
 // another id): the reads its filling makes for that record then wait under the window's busy sign.
