@@ -12,9 +12,11 @@ void DemoBackend::addReportsRoutes()
 {
     on("GET", "/report/**", &DemoBackend::relatorio);
     // A client whose report base address is the back end's root asks the service order's
-    // documents, printed when an order is saved and from its row, there.
+    // documents, printed when an order is saved and from its row, and the receipt printed after a
+    // settlement, there.
     for (const char *kind : { "/ordem-servico/contrato-prestacao-servico",
-                              "/ordem-servico/autorizacao-servico-clinico" })
+                              "/ordem-servico/autorizacao-servico-clinico",
+                              "/cobranca/recibo-cobranca" })
         on("GET", kind, &DemoBackend::relatorio);
     on("GET", "/dependente-contrato/contrato/*/plano/*", &DemoBackend::dependentesDoPlano);
 }

@@ -69,11 +69,6 @@ TFormBase *windowActedIn()
     return nullptr;
 }
 
-bool isClick(const QEvent &AEvent)
-{
-    return AEvent.type() == QEvent::MouseButtonPress || AEvent.type() == QEvent::MouseButtonRelease;
-}
-
 bool lies(const QWidget *AWidget, const QWidget *AIn)
 {
     return AIn && (AIn == AWidget || AIn->isAncestorOf(AWidget));
@@ -522,7 +517,7 @@ bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
         if (top && top != sinceWait && lies(widget, top))
             return false;
         // The close, or the wait laid over the window that lets a click through to it.
-        if (isClick(*AEvent) && top == sign->m_layer.data()
+        if (IsClick(*AEvent) && top == sign->m_layer.data()
             && (lies(widget, sign->m_close)
                 || (top && lies(widget, top) && top->LetsClickThroughTo(sign->m_close))))
             return false;

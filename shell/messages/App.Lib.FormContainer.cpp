@@ -54,9 +54,7 @@ protected:
             return false;
         // The click the layer passes on to the control beneath it that it lets through (the
         // close button of a window whose record is read, in the same main window).
-        if ((event->type() == QEvent::MouseButtonPress
-             || event->type() == QEvent::MouseButtonRelease)
-            && top->LetsClickThroughTo(widget))
+        if (IsClick(*event) && top->LetsClickThroughTo(widget))
             return false;
         // Taken as handled, so that no shortcut of the window beneath fires either.
         if (event->type() == QEvent::ShortcutOverride)
@@ -84,6 +82,18 @@ bool IsUserInput(const QEvent &AEvent)
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsClick(const QEvent &AEvent)
+{
+    switch (AEvent.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
         return true;
     default:
         return false;
@@ -381,7 +391,7 @@ void TFormContainer::LetClickThrough(QWidget *AControl)
 
 bool TFormContainer::passClickThrough(QWidget *AFrom, QEvent *AEvent)
 {
-    if (AEvent->type() != QEvent::MouseButtonPress && AEvent->type() != QEvent::MouseButtonRelease)
+    if (!IsClick(*AEvent))
         return false;
     QWidget *control = m_clickThrough.data();
     if (!control || !control->isEnabled() || !control->isVisibleTo(control->window()))

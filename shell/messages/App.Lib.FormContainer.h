@@ -14,6 +14,9 @@ class TRectangle;
 
 // A key, a click, the pointer moved, the wheel, a touch: input the user gives a control.
 bool IsUserInput(const QEvent &AEvent);
+// A mouse button pressed or released: the parts of a click. A press soon after a click at the same
+// place comes as a double click, which stands for that press.
+bool IsClick(const QEvent &AEvent);
 
 // The modal host of a view window and the wait overlay. It lies over the main window as a dimmed
 // layer (or, without a main window on screen, covers the work area as a window of its own), so
@@ -102,8 +105,8 @@ private:
     // No other layer lies over this one's window.
     bool isTopLayer() const;
     void forwardToView(QEvent *AEvent);
-    // A press or release over the control a click goes through to, handed to it; false for
-    // any other event.
+    // A press (a double click's included) or release over the control a click goes through to,
+    // handed to it; false for any other event.
     bool passClickThrough(QWidget *AFrom, QEvent *AEvent);
 
     bool m_modifyBackgroundApoio = true;

@@ -37,10 +37,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -52,7 +55,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <string_view>
 #include <string>
 
 // The window system's own entry for the clerk's input, as the platform hands a click or a key
@@ -150,6 +152,16 @@ TEdit *FirstOpenEdit(QWidget *AIn)
             return edit;
     return nullptr;
 }
+
+// A case of a table named in its test's name by its Nome.
+struct TNomeDoCaso
+{
+    template<class TCaso>
+    std::string operator()(const ::testing::TestParamInfo<TCaso> &AInfo) const
+    {
+        return AInfo.param.Nome;
+    }
+};
 
 struct TAberturaDoContrato;
 
@@ -1452,12 +1464,6 @@ class CloseWhileAHostsDialogReadsTest : public CloseWhileARecordLoadsTest,
 TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpens)
 {
     const TDialogoDoHospedeiro &caso = GetParam();
-    // Off until its cause is found: on 2 busy cores the close now and then comes after the file
-    // window's read, which it never did on a free machine (some 500 runs) nor on loaded pinned
-    // cores (some 800 runs); a failure's message tells when the close was pressed and taken.
-    if (std::string_view(caso.Nome) == "InsurerBatchFile")
-        GTEST_SKIP()
-            << "the insurer batch's file window: its close lands after the read on busy cores";
     TFechoNaEspera visto;
     bool dirigido = false;
     bool aberto = false;
@@ -1488,9 +1494,89 @@ TEST_P(CloseWhileAHostsDialogReadsTest, ACloseClosesTheHostAndTheDialogNeverOpen
 INSTANTIATE_TEST_SUITE_P(Dialogos,
                          CloseWhileAHostsDialogReadsTest,
                          ::testing::ValuesIn(kDialogos),
-                         [](const ::testing::TestParamInfo<TDialogoDoHospedeiro> &AInfo) {
-                             return AInfo.param.Nome;
-                         });
+                         TNomeDoCaso());
+
+// A step of the insurer batch window that waits on a read, started from a batch's row.
+struct TPassoDoLote
+{
+    const char *Nome;
+    // Starts the step and keeps the event loop until its read has ended.
+    std::function<void(TFormBaseMetodoCadastro &, TLoteEnvioSeguradoraFrameAdapter &)> Passo;
+};
+
+const TPassoDoLote kPassosDoLote[] = {
+    // Its file window's row read before the file window shows, under the batch window's busy
+    // sign.
+    { "FileWindowsRead",
+      [](TFormBaseMetodoCadastro &, TLoteEnvioSeguradoraFrameAdapter &ARow) {
+          ARow.SpeedButtonGerarLayout->click();
+      } },
+    // The batch opened for editing: its record read under the wait laid over the window.
+    { "RecordRead",
+      [](TFormBaseMetodoCadastro &AForm, TLoteEnvioSeguradoraFrameAdapter &ARow) {
+          const QPointer<TFormBaseMetodoCadastro> form = &AForm;
+          ARow.SpeedButtonEdit->click();
+          waitFor([&] { return !form || !form->IsReadingRecord(); });
+      } },
+};
+
+void PrintTo(const TPassoDoLote &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class ASecondClickOnTheCloseTest : public CloseWhileARecordLoadsTest,
+                                   public ::testing::WithParamInterface<TPassoDoLote>
+{
+};
+
+// The window in front closed with a click, and at once the insurer batch window behind it, whose
+// step waits on a read, with a second click at the same place: the window system hands that click
+// in as the second of a double click, and the wait takes it as the close it is.
+TEST_P(ASecondClickOnTheCloseTest, IsTakenDuringTheWait)
+{
+    // Two clicks at one place make a double click however long apart they come.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(600000);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    TFechoNaEspera visto;
+    bool dirigido = false;
+    const bool seguido = abrirLotes([&](TFormBaseView &AView) {
+        auto &lotes = dynamic_cast<TFormBaseMetodoCadastro &>(AView);
+        const QPointer<TFormBaseView> janela = &AView;
+        QWidget *close = lotes.SpeedButtonClose;
+        const QPointer<TFormBaseMetodoCadastro> frente
+            = openRegistration(QStringLiteral("TFormCadastroListaSistema"));
+        ASSERT_TRUE(frente);
+        const auto lugar
+            = [](QWidget *AControl) { return AControl->mapToGlobal(AControl->rect().center()); };
+        ASSERT_EQ(lugar(frente->SpeedButtonClose), lugar(close));
+        clickAsTheClerk(frente->SpeedButtonClose);
+        ASSERT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !frente && close->isVisible();
+        })) << "the window in front did not close";
+        auto *row = dynamic_cast<TLoteEnvioSeguradoraFrameAdapter *>(
+            FirstEditableRow(lotes.VertScrollBoxDados));
+        ASSERT_NE(row, nullptr);
+        dirigido = true;
+        visto = closeDuringTheWait([&] { GetParam().Passo(lotes, *row); },
+                                   janela,
+                                   [&] { return !janela || !close->isVisible(); });
+    });
+    ASSERT_TRUE(seguido && dirigido) << "the batches' road could not be followed";
+    EXPECT_TRUE(visto.Lida) << "the step read nothing";
+    EXPECT_TRUE(visto.Fechada) << "the second click on the close was not taken" << visto.Tempos();
+    EXPECT_FALSE(m_modais.contains(QStringLiteral("TFormLayoutMapfre")))
+        << "the file window opened after its host closed";
+    expectNothingAfter(visto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos,
+                         ASecondClickOnTheCloseTest,
+                         ::testing::ValuesIn(kPassosDoLote),
+                         TNomeDoCaso());
 
 bool recebimentoHospedeiro(CloseWhileARecordLoadsTest &ATest,
                            const std::function<void(TFormBaseView &)> &ADrive)
@@ -1682,9 +1768,7 @@ TEST_P(SaveAnsweredDuringAWaitTest, TheAnswerIsTakenOnceTheStepHasEnded)
 INSTANTIATE_TEST_SUITE_P(Respostas,
                          SaveAnsweredDuringAWaitTest,
                          ::testing::ValuesIn(kSalvarNaEspera),
-                         [](const ::testing::TestParamInfo<TSalvarNaEspera> &AInfo) {
-                             return AInfo.param.Nome;
-                         });
+                         TNomeDoCaso());
 
 // A report a window prints without showing its report window: how the clerk reaches the window
 // he acts in, and the step there that prints.
@@ -1715,6 +1799,18 @@ const TImpressaoPorRecurso kImpressoes[] = {
       },
       "QUESTION:Deseja realizar a impressão do contrato da O.S?",
       "/contrato-prestacao-servico" },
+    // The instalments settled, their receipt printed: the screen asks for no waiting period's
+    // term and reads nothing again.
+    { "ReceiptScreenReceiptAfterItsSettlement",
+      recebimentoHospedeiro,
+      [](TFormBaseView &AView) {
+          telaHospedeira(AView).RectangleGerarBaixa->click();
+          // The settlement goes from a worker; the print is asked for once it is in.
+          waitFor([] { return TUtils::RunningThreadCount() == 0; });
+          waitIdle();
+      },
+      "QUESTION:Deseja imprimir o comprovante de recebimento?",
+      "/recibo-cobranca" },
 };
 
 void PrintTo(const TImpressaoPorRecurso &ACaso, std::ostream *AOut)
@@ -1774,8 +1870,6 @@ TEST_P(CloseWhileAReportPrintsTest, TheCallerShowsTheSignAndItsCloseOpensNothing
 INSTANTIATE_TEST_SUITE_P(Chamadores,
                          CloseWhileAReportPrintsTest,
                          ::testing::ValuesIn(kImpressoes),
-                         [](const ::testing::TestParamInfo<TImpressaoPorRecurso> &AInfo) {
-                             return AInfo.param.Nome;
-                         });
+                         TNomeDoCaso());
 
 } // namespace

@@ -4,14 +4,21 @@
 #include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Logradouro.h"
 #include "App.Form.SubCadastro.Endereco.h"
+#include "App.Form.SubCadastro.PeriodoContrato.h"
+#include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
+#include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Menu.Grupo.h"
 
+#include "DateEdit.h"
+#include "DateTime.h"
 #include "Edit.h"
+#include "MemTable.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
 #include "support/MainWindowDrive.h"
+#include "support/RegistrationWindowFixture.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
@@ -47,6 +54,9 @@ struct TSeenDuringTheWait
     qsizetype Messages = 0;
 };
 
+// What the clerk does once the busy sign shows: presses the window's close, or waits for the reply.
+enum class TOnTheSign { Close, Wait };
+
 // A step of a window that asks the back end on a slow link: the request waits under the window's
 // busy sign, and a close pressed meanwhile closes the window at once; the reply that comes in
 // afterwards reaches nothing, says nothing and sends nothing.
@@ -73,13 +83,15 @@ protected:
     // Runs AStep with the replies to AMethod APath held; once the request has reached the back
     // end and the busy sign of AWindow shows (or its delay has passed well over, a sign that
     // never showed), the clerk presses the window's close, and the reply is let go as soon as the
-    // window has gone (or a few seconds later, the close held back). A request made while the
+    // window has gone (or a few seconds later, the close held back); told to wait, the clerk
+    // presses nothing and the reply is let go at once. A request made while the
     // main thread waits for it holds the reply a few seconds at most, and nothing else runs
     // meanwhile: the test fails instead of hanging.
     TSeenDuringTheWait closeDuringTheWait(const std::string &AMethod,
                                           const std::string &APath,
                                           const QPointer<TFormBaseView> &AWindow,
-                                          const std::function<void()> &AStep)
+                                          const std::function<void()> &AStep,
+                                          TOnTheSign AOnTheSign = TOnTheSign::Close)
     {
         const QString name = AWindow ? AWindow->ClassName() : QString();
         demo.backend().on(
@@ -117,6 +129,11 @@ protected:
                 seen.BusySign = AWindow && AWindow->IsBusyIndicatorShown();
                 pressed = true;
                 clock.restart();
+                if (AOnTheSign == TOnTheSign::Wait) {
+                    seen.Requests = demo.backend().requests().size();
+                    m_holding->store(false);
+                    return;
+                }
                 if (AWindow)
                     clickAt(AWindow->SpeedButtonClose, AWindow->SpeedButtonClose->rect().center());
                 return;
@@ -287,6 +304,88 @@ TEST_F(WaitsOnASlowLinkTest, AnAddressesStreetLookupWaitsUnderTheBusySignAndTake
           });
     expectClosedAndNothingAfter(seen, form.data());
 }
+
+// The add-ons of the seed's plan 700 ("TELEMEDICINA FAMILIAR", service 405), read as the plan
+// enters a contract.
+constexpr const char *kAdicionaisDoPlano700 = "/adicional-contrato-plano/plano/700";
+
+// A new contract in the contract window, a new period of today in "Planos Vigentes", and in it a
+// new row of plan 700 with its seller, ready to be saved; null when the road could not be
+// followed.
+TFormSubCadastroPlanoPeriodoContrato *novoPlanoComAdicionais(TFormCadastroContrato &AForm)
+{
+    AForm.SpeedButtonNovo->click();
+    waitIdle();
+    ShowGroup(&AForm, QStringLiteral("Planos Vigentes"));
+    TFormSubCadastroPeriodoContrato *periodos = AForm.FormPeriodoContrato;
+    TFormSubCadastroPlanoPeriodoContrato *planos = AForm.FormPlanoPeriodoContrato;
+    if (!periodos || !planos)
+        return nullptr;
+    periodos->SpeedButtonNovo->click();
+    waitIdle();
+    periodos->DateEditDataContrato->setDate(Date());
+    planos->SpeedButtonNovo->click();
+    waitIdle();
+    TBasePresenter *presenter = planos->PresenterSubCadastro();
+    presenter->FindItemControl(QStringLiteral("EditPlano"))->SetValueControl(QStringLiteral("700"));
+    presenter->FindItemControl(QStringLiteral("EditColaborador"))
+        ->SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    return planos->EditPlano->text() == QStringLiteral("PLANO FAMILIAR OURO") ? planos : nullptr;
+}
+
+// The contract's additional services of that service.
+int servicosDoContrato(TFormCadastroContrato &AForm, std::int64_t AIdServico)
+{
+    TMemTable &servicos = AForm.FormServicoContrato->DataSetSubCadastro();
+    int vezes = 0;
+    if (servicos.Active())
+        for (servicos.First(); !servicos.Eof(); servicos.Next())
+            vezes += servicos.FieldByName(QStringLiteral("ID_SERVICO"))->AsLargeInt() == AIdServico;
+    return vezes;
+}
+
+class AContractPlansAddOnsTest : public WaitsOnASlowLinkTest,
+                                 public ::testing::WithParamInterface<TOnTheSign>
+{
+};
+
+// The plan's row saved: the read of its add-ons waits under the contract window's busy sign. A
+// close pressed meanwhile closes the window, and nothing is added, said or sent after it; waited
+// for, the add-ons come in once.
+TEST_P(AContractPlansAddOnsTest, WaitUnderTheBusySign)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroContrato"));
+    auto *contrato = dynamic_cast<TFormCadastroContrato *>(form.data());
+    ASSERT_NE(contrato, nullptr);
+    TFormSubCadastroPlanoPeriodoContrato *planos = novoPlanoComAdicionais(*contrato);
+    ASSERT_NE(planos, nullptr);
+    const TSeenDuringTheWait seen = closeDuringTheWait(
+        "GET",
+        kAdicionaisDoPlano700,
+        form.data(),
+        [&] { planos->SpeedButtonSalvar->click(); },
+        GetParam());
+    if (GetParam() == TOnTheSign::Close) {
+        expectClosedAndNothingAfter(seen, form.data());
+        return;
+    }
+    EXPECT_TRUE(seen.Reached) << "the add-ons were not read";
+    EXPECT_TRUE(seen.BusySign) << "no busy sign showed while the add-ons were read";
+    ASSERT_TRUE(form);
+    EXPECT_EQ(demo.backend().count("GET", kAdicionaisDoPlano700), 1u);
+    EXPECT_EQ(servicosDoContrato(*contrato, 405), 1)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    closeRegistration(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
+                         AContractPlansAddOnsTest,
+                         ::testing::Values(TOnTheSign::Close, TOnTheSign::Wait),
+                         [](const ::testing::TestParamInfo<TOnTheSign> &AInfo) {
+                             return AInfo.param == TOnTheSign::Close ? "Closed" : "WaitedFor";
+                         });
 
 // A contract whose record comes back as another one than the row asked (a back end answering
 // another id): the reads its filling makes for that record then wait under the window's busy sign.
