@@ -1,4 +1,5 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.View.RecebimentoContrato.h"
 #include "App.View.Sub.BaixaFinanceira.h"
@@ -188,8 +189,7 @@ std::int64_t centavos(const QJsonValue &AValor)
 
 // Instalments 21 (1.000,00) and 22 (234,56) in the receipt screen of contract 750 or in the
 // title settlement.
-class RowAmountsKeptThroughARebuildTest : public RecebimentoContratoTest,
-                                          public ::testing::WithParamInterface<TCaso>
+class LinhasDaBaixaTest : public RecebimentoContratoTest
 {
 protected:
     void TearDown() override
@@ -254,6 +254,15 @@ protected:
         }
         waitIdle();
     }
+    // The title settlement's payment line of "Total para Baixa".
+    void linhaDoTotal()
+    {
+        const double total
+            = baixaTitulo->LabelTotalParcela->text().remove(u'.').replace(u',', u'.').toDouble();
+        baixaTitulo->FormaBaixaPresenter().BeginSave(
+            EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", total);
+        baixaTitulo->FormaBaixaPresenter().EndSave();
+    }
     // Settled with the lines proposed (the receipt screen) or one line of the total (the title
     // settlement); the body posted.
     QJsonObject baixar()
@@ -263,13 +272,7 @@ protected:
             dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
             view->RectangleGerarBaixa->click();
         } else {
-            const double total = baixaTitulo->LabelTotalParcela->text()
-                                     .remove(u'.')
-                                     .replace(u',', u'.')
-                                     .toDouble();
-            baixaTitulo->FormaBaixaPresenter().BeginSave(
-                EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", total);
-            baixaTitulo->FormaBaixaPresenter().EndSave();
+            linhaDoTotal();
             dialogs.answerQuestion(kYes);
             baixaTitulo->RectangleBotaoGerarBaixaClick();
         }
@@ -284,6 +287,11 @@ protected:
     }
 
     std::unique_ptr<TFormSubViewBaixaFinanceira> baixaTitulo;
+};
+
+class RowAmountsKeptThroughARebuildTest : public LinhasDaBaixaTest,
+                                          public ::testing::WithParamInterface<TCaso>
+{
 };
 
 // Amounts typed into instalment 21's row and not confirmed with its ✓ stay in the row when the
@@ -347,6 +355,76 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          RowAmountsKeptThroughARebuildTest,
                          ::testing::ValuesIn(kCasos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+class UnconfirmedRowAmountsTest : public LinhasDaBaixaTest,
+                                  public ::testing::WithParamInterface<TJanela>
+{
+};
+
+// A discount typed into instalment 21's row and not confirmed with its ✓ is not in the table the
+// settlement carries: the settlement, its lines paying the table's total, is refused, naming the
+// row, before anything is asked or sent, and the row keeps it. Confirmed, it is settled.
+TEST_P(UnconfirmedRowAmountsTest, RefuseTheSettlementUntilTheRowsSaveConfirmsThem)
+{
+    abrir(GetParam());
+    if (baixaTitulo)
+        linhaDoTotal();
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    row->EditValorDesconto->setFocus(Qt::MouseFocusReason);
+    row->EditValorDesconto->selectAll();
+    typeText(row->EditValorDesconto, QStringLiteral("3"));
+    dialogs.clearMessages();
+    // Asked, the settlement is declined.
+    dialogs.onMessage([](const TMessageRequest &AMessage) {
+        return AMessage.Message.startsWith(QLatin1String("QUESTION:")) ? kNo : 0;
+    });
+    TDravikHandleException::Guard([this] {
+        if (view)
+            view->RectangleGerarBaixa->click();
+        else
+            baixaTitulo->RectangleBotaoGerarBaixaClick();
+    });
+    waitIdle();
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList {
+            QStringLiteral(
+                "WARNING:Os valores digitados na parcela de vencimento %1 não foram gravados: "
+                "grave-os antes de gerar a baixa.")
+                .arg(row->LabelVencimento->text()) });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    ASSERT_EQ(linha(21), row);
+    EXPECT_EQ(row->EditValorDesconto->text(), QStringLiteral("3"));
+
+    // The receipt screen proposes its line again for the confirmed amounts.
+    if (!view)
+        return;
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    const QJsonObject body = baixar();
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    bool achou = false;
+    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
+                                      .toObject()
+                                      .value(QStringLiteral("listHelper"))
+                                      .toArray())
+        if (item.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger() == 21) {
+            achou = true;
+            EXPECT_DOUBLE_EQ(item.toObject().value(QStringLiteral("valorDesconto")).toDouble(), 3);
+        }
+    EXPECT_TRUE(achou) << "instalment 21 was not settled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         UnconfirmedRowAmountsTest,
+                         ::testing::Values(TJanela::Recebimento, TJanela::BaixaTitulo),
+                         [](const auto &AInfo) {
+                             return std::string(AInfo.param == TJanela::Recebimento
+                                                    ? "ReceiptScreen"
+                                                    : "TitleSettlement");
+                         });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.
 class InstalmentsReadAgainTest : public RecebimentoContratoTest
