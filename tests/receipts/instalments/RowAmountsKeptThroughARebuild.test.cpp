@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace receipts_row_amounts_kept_through_a_rebuild {
@@ -263,6 +264,17 @@ protected:
             EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", total);
         baixaTitulo->FormaBaixaPresenter().EndSave();
     }
+    // Instalment 21's movement in a settlement's body; none when it was not settled.
+    static std::optional<QJsonObject> movimentoDa21(const QJsonObject &ABody)
+    {
+        for (const QJsonValue &item : ABody.value(QStringLiteral("movimentacaoFinanceiras"))
+                                          .toObject()
+                                          .value(QStringLiteral("listHelper"))
+                                          .toArray())
+            if (item.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger() == 21)
+                return item.toObject();
+        return std::nullopt;
+    }
     // Settled with the lines proposed (the receipt screen) or one line of the total (the title
     // settlement); the body posted.
     QJsonObject baixar()
@@ -330,25 +342,16 @@ TEST_P(RowAmountsKeptThroughARebuildTest, StayInTheRowAndItsSaveConfirmsThem)
 
     const QJsonObject body = baixar();
     ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
-    bool achou = false;
-    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
-                                      .toObject()
-                                      .value(QStringLiteral("listHelper"))
-                                      .toArray()) {
-        const QJsonObject movimento = item.toObject();
-        if (movimento.value(QStringLiteral("idParcelaTitulo")).toInteger() != 21)
-            continue;
-        achou = true;
-        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorJuros")).toDouble(), c.Juros);
-        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorMulta")).toDouble(), c.Multa);
-        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorDesconto")).toDouble(), c.Desconto);
-        EXPECT_EQ(centavos(movimento.value(QStringLiteral("valor")))
-                      + centavos(movimento.value(QStringLiteral("valorJuros")))
-                      + centavos(movimento.value(QStringLiteral("valorMulta")))
-                      - centavos(movimento.value(QStringLiteral("valorDesconto"))),
-                  c.Centavos);
-    }
-    EXPECT_TRUE(achou) << "instalment 21 was not settled";
+    const std::optional<QJsonObject> movimento = movimentoDa21(body);
+    ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorJuros")).toDouble(), c.Juros);
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorMulta")).toDouble(), c.Multa);
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorDesconto")).toDouble(), c.Desconto);
+    EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor")))
+                  + centavos(movimento->value(QStringLiteral("valorJuros")))
+                  + centavos(movimento->value(QStringLiteral("valorMulta")))
+                  - centavos(movimento->value(QStringLiteral("valorDesconto"))),
+              c.Centavos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows,
@@ -405,16 +408,9 @@ TEST_P(UnconfirmedRowAmountsTest, RefuseTheSettlementUntilTheRowsSaveConfirmsThe
     waitIdle();
     const QJsonObject body = baixar();
     ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
-    bool achou = false;
-    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
-                                      .toObject()
-                                      .value(QStringLiteral("listHelper"))
-                                      .toArray())
-        if (item.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger() == 21) {
-            achou = true;
-            EXPECT_DOUBLE_EQ(item.toObject().value(QStringLiteral("valorDesconto")).toDouble(), 3);
-        }
-    EXPECT_TRUE(achou) << "instalment 21 was not settled";
+    const std::optional<QJsonObject> movimento = movimentoDa21(body);
+    ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorDesconto")).toDouble(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows,
