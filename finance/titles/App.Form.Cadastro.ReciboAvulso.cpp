@@ -133,8 +133,13 @@ void TFormCadastroReciboAvulso::afterClearForm()
 void TFormCadastroReciboAvulso::afterSave()
 {
     TFormBaseCadastro::afterSave();
-    if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja imprimir o %1?")
-                                     .arg(QStringLiteral("recibo avulso gerado")))
-        == mrYes)
-        presenter().PrintReportReciboAvulso(TUtils::StrEmptyToInt64(EditID->text()));
+    const std::int64_t idRecibo = TUtils::StrEmptyToInt64(EditID->text());
+    // The receipt is stored whatever the print gives: a print that fails is told, and the save
+    // goes on to the blank receipt; a close taken while it was asked for ends the step.
+    TDravikHandleException::GuardPart([this, idRecibo] {
+        if (TAppUtils::MessageSystem(QStringLiteral("QUESTION:Deseja imprimir o %1?")
+                                         .arg(QStringLiteral("recibo avulso gerado")))
+            == mrYes)
+            presenter().PrintReportReciboAvulso(idRecibo);
+    });
 }

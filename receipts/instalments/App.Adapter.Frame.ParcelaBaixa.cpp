@@ -1,5 +1,7 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 
+#include "App.Lib.Centavos.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FrameList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
@@ -236,8 +238,38 @@ void TParcelaBaixaFrameAdapter::fillRow(const TMemTable &ADataSet)
             ->SetValueControl(field("VALOR_DESCONTOS")->DisplayText());
     }
     FValoresMontados.clear();
-    for (const TEdit *edit : { EditValorJuros, EditValorMulta, EditValorDesconto, EditTotalBaixa })
+    FCentavosMontados.clear();
+    for (const TEdit *edit :
+         { EditValorJuros, EditValorMulta, EditValorDesconto, EditTotalBaixa }) {
         FValoresMontados << edit->text();
+        FCentavosMontados.push_back(HoldsInvalidValue(edit) ? -1 : Centavos(ValueFloat(edit)));
+    }
+}
+
+bool TParcelaBaixaFrameAdapter::HoldsUnsavedAmounts() const
+{
+    if (FGravando || FCentavosMontados.size() != 4)
+        return false;
+    // By value: an amount typed as it was ("0" over "0,00") changes nothing.
+    const TEdit *edits[] = { EditValorJuros, EditValorMulta, EditValorDesconto, EditTotalBaixa };
+    for (std::size_t i = 0; i < std::size(edits); ++i)
+        if (HoldsInvalidValue(edits[i]) || Centavos(ValueFloat(edits[i])) != FCentavosMontados[i])
+            return true;
+    return false;
+}
+
+void TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(TFrameList &AList)
+{
+    if (!AList.VertScroll())
+        return;
+    for (const TParcelaBaixaFrameAdapter *row :
+         AList.VertScroll()->content()->findChildren<TParcelaBaixaFrameAdapter *>(
+             QString(), Qt::FindDirectChildrenOnly))
+        if (!row->isHidden() && row->HoldsUnsavedAmounts())
+            throw Exception(Format(
+                QStringLiteral("WARNING:Os valores digitados na parcela de vencimento %s não "
+                               "foram gravados: grave-os antes de gerar a baixa."),
+                { row->LabelVencimento->text() }));
 }
 
 std::vector<std::pair<QString, QString>> TParcelaBaixaFrameAdapter::TypedAmounts() const

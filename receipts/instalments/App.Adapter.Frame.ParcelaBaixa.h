@@ -91,6 +91,12 @@ public:
     // that came last, so the row stands as the clerk left it, its edits enabled as they were (an
     // amount that makes no value stays pending for the row's reading to refuse).
     void TypedTextsGivenBack() override;
+    // The amounts the row shows are not those it was built with from the table: typed and not
+    // confirmed with its ✓ (nor being confirmed now).
+    bool HoldsUnsavedAmounts() const;
+    // Before a settlement of AList's rows, which carries the amounts of the table: a row holding
+    // amounts typed and not confirmed refuses it, naming the row, before anything is asked.
+    static void RefuseUnsavedAmounts(TFrameList &AList);
 
     void SpeedButtonGravarClick();
     void SpeedButtonRemoverClick();
@@ -115,8 +121,9 @@ private:
     std::optional<TValorAlterado> FValorPendente;
     // The amount the rule last ran for, if any.
     std::optional<TValorAlterado> FUltimaRegra;
-    // The four amounts as the row was built with them.
+    // The four amounts as the row was built with them, as shown and in cents.
     QStringList FValoresMontados;
+    std::vector<std::int64_t> FCentavosMontados;
     // The row's save is under way.
     bool FGravando = false;
 };

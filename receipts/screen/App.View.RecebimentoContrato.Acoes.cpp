@@ -147,7 +147,9 @@ void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
     baixa.TipoTitulo = QStringLiteral("R");
     baixa.IdContrato = *contrato;
     baixa.ContemIntegracao = FContemIntegracao;
-    // What cannot be settled is refused before anything is asked.
+    // What cannot be settled is refused before anything is asked: the settlement carries the
+    // amounts of the table, never those typed into a row and not confirmed.
+    TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(*FParcelaBaixaFrameList);
     baixa.Verificar();
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                                         { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))

@@ -130,8 +130,9 @@ void TFormViewBaixaSimplificada::fillListControl()
                 return;
             }
             EditValor->setText(FormatFloat(QStringLiteral(",0.00"), parcela->Valor));
-            EditCodigo->setText(parcela->NumeroDocumento);
-            DateEditVencimento->setDate(parcela->Vencimento);
+            mostrarDaParcela(EditCodigo, [&] { EditCodigo->setText(parcela->NumeroDocumento); });
+            mostrarDaParcela(DateEditVencimento,
+                             [&] { DateEditVencimento->setDate(parcela->Vencimento); });
             FTipoTitulo = parcela->TipoTitulo;
         });
     manager.Bind(DateEditVencimento, QStringLiteral("Vencimento"))
@@ -182,10 +183,27 @@ void TFormViewBaixaSimplificada::putContaUsuario()
     FPresenter->ItemControl(QStringLiteral("EditConta"))->SetValueSentAhead(QString::number(id));
 }
 
+void TFormViewBaixaSimplificada::mostrarDaParcela(QWidget *AControl,
+                                                  const std::function<void()> &AMostrar)
+{
+    // Into a control the clerk left as the instalment before gave it, or empty: one he typed into
+    // meanwhile (the lookup's answer late) keeps his text. A lookup a settlement confirms fills
+    // only what is empty.
+    if (!TItemControl::Propose(AControl, AMostrar) && TItemControl::Of(AControl)->IsEmpty())
+        AMostrar();
+}
+
 void TFormViewBaixaSimplificada::limparParcela(bool AComData)
 {
-    for (const char *name : { "EditCodigo", "EditValor", "DateEditVencimento" })
-        FPresenter->ItemControl(QLatin1String(name))->Clear();
+    FPresenter->ItemControl(QStringLiteral("EditValor"))->Clear();
+    for (const char *name : { "EditCodigo", "DateEditVencimento" }) {
+        TItemControl *item = FPresenter->ItemControl(QLatin1String(name));
+        // Another instalment takes back what the one before showed, not what the clerk typed.
+        if (AComData)
+            item->Clear();
+        else
+            item->TakeBackProposal([item] { item->Clear(); });
+    }
     // Settled, the window is ready for the next instalment, dated today again.
     if (AComData)
         FPresenter->ItemControl(QStringLiteral("DateEditData"))->Clear();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class TBaixaSimplificadaPresenter;
@@ -68,6 +69,8 @@ private:
     void putContaUsuario();
     // The chosen instalment's value, document, due date and type, or none of them.
     void limparParcela(bool AComData);
+    // Shows what the chosen instalment gives in a control (its document, its due date).
+    static void mostrarDaParcela(QWidget *AControl, const std::function<void()> &AMostrar);
 
     std::unique_ptr<TBaixaSimplificadaPresenter> FPresenter;
     QString FTipoTitulo;

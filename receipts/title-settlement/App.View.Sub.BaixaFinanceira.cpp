@@ -289,8 +289,10 @@ void TFormSubViewBaixaFinanceira::RectangleBotaoGerarBaixaClick()
     baixa->TipoTitulo = FTipoTitulo;
     // What cannot be settled (nothing to settle, lines that do not pay "Total para Baixa" to the
     // cent, a method or account the settlement cannot carry, a settlement date typed in part or
-    // left empty, which the lines no longer show) is refused before anything is asked.
+    // left empty, which the lines no longer show, amounts typed into a row and not confirmed,
+    // which the table does not carry) is refused before anything is asked.
     DateEditDataBaixa->requiredDate();
+    TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(*FParcelaBaixaFrameList);
     baixa->Verificar();
     if (TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),
                                         { QStringLiteral("a(s) baixa(s) da(s) parcela(s)") }))

@@ -177,6 +177,7 @@ TEST_F(FormCadastroReciboAvulsoTest, SavedReceiptIsPrintedWhenAskedAndListedWith
 }
 
 // The receipt is saved whatever becomes of the print: declined, or no report window to print it.
+// Either way the window goes on to a blank receipt, as after any save of a new one.
 TEST_F(FormCadastroReciboAvulsoTest, ReceiptStaysSavedWhenThePrintIsDeclinedOrUnavailable)
 {
     struct Case
@@ -206,6 +207,10 @@ TEST_F(FormCadastroReciboAvulsoTest, ReceiptStaysSavedWhenThePrintIsDeclinedOrUn
             expected << c.Message;
         EXPECT_EQ(dialogs.messageTexts(), expected);
         EXPECT_TRUE(impressoes().empty());
+        EXPECT_TRUE(recordTabActive());
+        EXPECT_TRUE(form->EditID->text().isEmpty());
+        EXPECT_TRUE(form->EditPessoa->text().isEmpty());
+        EXPECT_TRUE(form->EditValor->text().isEmpty());
     }
 }
 

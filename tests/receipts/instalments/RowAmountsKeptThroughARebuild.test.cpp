@@ -1,4 +1,5 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
+#include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.View.RecebimentoContrato.h"
 #include "App.View.Sub.BaixaFinanceira.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace receipts_row_amounts_kept_through_a_rebuild {
@@ -188,8 +190,7 @@ std::int64_t centavos(const QJsonValue &AValor)
 
 // Instalments 21 (1.000,00) and 22 (234,56) in the receipt screen of contract 750 or in the
 // title settlement.
-class RowAmountsKeptThroughARebuildTest : public RecebimentoContratoTest,
-                                          public ::testing::WithParamInterface<TCaso>
+class LinhasDaBaixaTest : public RecebimentoContratoTest
 {
 protected:
     void TearDown() override
@@ -254,6 +255,26 @@ protected:
         }
         waitIdle();
     }
+    // The title settlement's payment line of "Total para Baixa".
+    void linhaDoTotal()
+    {
+        const double total
+            = baixaTitulo->LabelTotalParcela->text().remove(u'.').replace(u',', u'.').toDouble();
+        baixaTitulo->FormaBaixaPresenter().BeginSave(
+            EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", total);
+        baixaTitulo->FormaBaixaPresenter().EndSave();
+    }
+    // Instalment 21's movement in a settlement's body; none when it was not settled.
+    static std::optional<QJsonObject> movimentoDa21(const QJsonObject &ABody)
+    {
+        for (const QJsonValue &item : ABody.value(QStringLiteral("movimentacaoFinanceiras"))
+                                          .toObject()
+                                          .value(QStringLiteral("listHelper"))
+                                          .toArray())
+            if (item.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger() == 21)
+                return item.toObject();
+        return std::nullopt;
+    }
     // Settled with the lines proposed (the receipt screen) or one line of the total (the title
     // settlement); the body posted.
     QJsonObject baixar()
@@ -263,13 +284,7 @@ protected:
             dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
             view->RectangleGerarBaixa->click();
         } else {
-            const double total = baixaTitulo->LabelTotalParcela->text()
-                                     .remove(u'.')
-                                     .replace(u',', u'.')
-                                     .toDouble();
-            baixaTitulo->FormaBaixaPresenter().BeginSave(
-                EncodeDate(2025, 3, 1), 7, 50, QStringLiteral("01"), "DINHEIRO", "CAIXA", total);
-            baixaTitulo->FormaBaixaPresenter().EndSave();
+            linhaDoTotal();
             dialogs.answerQuestion(kYes);
             baixaTitulo->RectangleBotaoGerarBaixaClick();
         }
@@ -284,6 +299,11 @@ protected:
     }
 
     std::unique_ptr<TFormSubViewBaixaFinanceira> baixaTitulo;
+};
+
+class RowAmountsKeptThroughARebuildTest : public LinhasDaBaixaTest,
+                                          public ::testing::WithParamInterface<TCaso>
+{
 };
 
 // Amounts typed into instalment 21's row and not confirmed with its ✓ stay in the row when the
@@ -322,31 +342,85 @@ TEST_P(RowAmountsKeptThroughARebuildTest, StayInTheRowAndItsSaveConfirmsThem)
 
     const QJsonObject body = baixar();
     ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
-    bool achou = false;
-    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
-                                      .toObject()
-                                      .value(QStringLiteral("listHelper"))
-                                      .toArray()) {
-        const QJsonObject movimento = item.toObject();
-        if (movimento.value(QStringLiteral("idParcelaTitulo")).toInteger() != 21)
-            continue;
-        achou = true;
-        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorJuros")).toDouble(), c.Juros);
-        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorMulta")).toDouble(), c.Multa);
-        EXPECT_DOUBLE_EQ(movimento.value(QStringLiteral("valorDesconto")).toDouble(), c.Desconto);
-        EXPECT_EQ(centavos(movimento.value(QStringLiteral("valor")))
-                      + centavos(movimento.value(QStringLiteral("valorJuros")))
-                      + centavos(movimento.value(QStringLiteral("valorMulta")))
-                      - centavos(movimento.value(QStringLiteral("valorDesconto"))),
-                  c.Centavos);
-    }
-    EXPECT_TRUE(achou) << "instalment 21 was not settled";
+    const std::optional<QJsonObject> movimento = movimentoDa21(body);
+    ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorJuros")).toDouble(), c.Juros);
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorMulta")).toDouble(), c.Multa);
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorDesconto")).toDouble(), c.Desconto);
+    EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor")))
+                  + centavos(movimento->value(QStringLiteral("valorJuros")))
+                  + centavos(movimento->value(QStringLiteral("valorMulta")))
+                  - centavos(movimento->value(QStringLiteral("valorDesconto"))),
+              c.Centavos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows,
                          RowAmountsKeptThroughARebuildTest,
                          ::testing::ValuesIn(kCasos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+class UnconfirmedRowAmountsTest : public LinhasDaBaixaTest,
+                                  public ::testing::WithParamInterface<TJanela>
+{
+};
+
+// A discount typed into instalment 21's row and not confirmed with its ✓ is not in the table the
+// settlement carries: the settlement, its lines paying the table's total, is refused, naming the
+// row, before anything is asked or sent, and the row keeps it. Confirmed, it is settled.
+TEST_P(UnconfirmedRowAmountsTest, RefuseTheSettlementUntilTheRowsSaveConfirmsThem)
+{
+    abrir(GetParam());
+    if (baixaTitulo)
+        linhaDoTotal();
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    row->EditValorDesconto->setFocus(Qt::MouseFocusReason);
+    row->EditValorDesconto->selectAll();
+    typeText(row->EditValorDesconto, QStringLiteral("3"));
+    dialogs.clearMessages();
+    // Asked, the settlement is declined.
+    dialogs.onMessage([](const TMessageRequest &AMessage) {
+        return AMessage.Message.startsWith(QLatin1String("QUESTION:")) ? kNo : 0;
+    });
+    TDravikHandleException::Guard([this] {
+        if (view)
+            view->RectangleGerarBaixa->click();
+        else
+            baixaTitulo->RectangleBotaoGerarBaixaClick();
+    });
+    waitIdle();
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList {
+            QStringLiteral(
+                "WARNING:Os valores digitados na parcela de vencimento %1 não foram gravados: "
+                "grave-os antes de gerar a baixa.")
+                .arg(row->LabelVencimento->text()) });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    ASSERT_EQ(linha(21), row);
+    EXPECT_EQ(row->EditValorDesconto->text(), QStringLiteral("3"));
+
+    // The receipt screen proposes its line again for the confirmed amounts.
+    if (!view)
+        return;
+    row->SpeedButtonGravar->click();
+    waitIdle();
+    const QJsonObject body = baixar();
+    ASSERT_FALSE(body.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    const std::optional<QJsonObject> movimento = movimentoDa21(body);
+    ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+    EXPECT_DOUBLE_EQ(movimento->value(QStringLiteral("valorDesconto")).toDouble(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         UnconfirmedRowAmountsTest,
+                         ::testing::Values(TJanela::Recebimento, TJanela::BaixaTitulo),
+                         [](const auto &AInfo) {
+                             return std::string(AInfo.param == TJanela::Recebimento
+                                                    ? "ReceiptScreen"
+                                                    : "TitleSettlement");
+                         });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.
 class InstalmentsReadAgainTest : public RecebimentoContratoTest

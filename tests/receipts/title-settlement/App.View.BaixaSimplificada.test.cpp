@@ -290,6 +290,47 @@ TEST_F(BaixaSimplificadaTest, TheClerksDateOutlivesTheInstalmentTypedOver)
     EXPECT_EQ(form->DateEditData->date(), Date());
 }
 
+// The instalment's document and due date come with its lookup's answer. What the clerk typed
+// into them while that answer was late is his: the answer fills the rest and leaves it.
+TEST_F(BaixaSimplificadaTest, ALateInstalmentKeepsWhatTheClerkTypedMeanwhile)
+{
+    HeldReply lenta(backend,
+                    "GET",
+                    "/parcela-baixa-simplificada",
+                    FakeReply::json(R"({"listHelper":[{"id":15,"valor":120.5,)"
+                                    R"("vencimento":"2025-03-05T00:00:00","idTitulo":9,)"
+                                    R"("numeroDocumento":"DOC-9","parcela":1,)"
+                                    R"("nome":"JOAO DA SILVA","tipoTitulo":"R"}],)"
+                                    R"("total":1,"pages":1})"),
+                    HeldReply::TOthers::Answered);
+    form->EditParcelaTitulo->setFocus();
+    typeText(form->EditParcelaTitulo, QStringLiteral("15"));
+    pressKey(form->EditParcelaTitulo, Qt::Key_Return);
+    ASSERT_TRUE(
+        waitFor([this] { return backend.count("GET", "/parcela-baixa-simplificada") == 1; }));
+    form->EditCodigo->setFocus();
+    typeText(form->EditCodigo, QStringLiteral("REC 77"));
+    form->DateEditVencimento->setIsEmpty(true);
+    form->DateEditVencimento->setFocus();
+    form->DateEditVencimento->setCursorPosition(0);
+    typeText(form->DateEditVencimento, QStringLiteral("10042025"));
+    lenta.release();
+    ASSERT_TRUE(waitFor([this] { return item("EditParcelaTitulo").Id == 15; }));
+    waitIdle();
+
+    EXPECT_EQ(form->EditCodigo->text(), QStringLiteral("REC 77"));
+    EXPECT_EQ(form->DateEditVencimento->date(), EncodeDate(2025, 4, 10));
+    EXPECT_EQ(form->EditValor->text(), QStringLiteral("120,50"));
+    EXPECT_EQ(form->TipoTitulo(), QStringLiteral("R"));
+
+    // Emptied, they show the next instalment's.
+    form->EditCodigo->clear();
+    form->DateEditVencimento->setIsEmpty(true);
+    item("EditParcelaTitulo").SetValueControl(QStringLiteral("16"));
+    EXPECT_EQ(form->EditCodigo->text(), QStringLiteral("DOC-9"));
+    EXPECT_EQ(form->DateEditVencimento->date(), EncodeDate(2025, 3, 5));
+}
+
 TEST_F(BaixaSimplificadaTest, ATitleWithoutInstalmentsIsRefusedAndNothingIsSent)
 {
     form->SetTituloSimplificado(10);
