@@ -120,6 +120,17 @@ protected:
         fake = std::make_unique<FakeConnection>(demo->backend());
     }
     FakeBackend &backend() { return demo->backend(); }
+    // The stand-in's own answers to GET APath, held until the test lets them go; other requests
+    // are answered meanwhile.
+    std::unique_ptr<HeldReply> holdGet(const std::string &APath)
+    {
+        return std::make_unique<HeldReply>(
+            backend(),
+            "GET",
+            APath,
+            [this](const RecordedRequest &ARequest) { return *demo->answer(ARequest); },
+            HeldReply::TOthers::Answered);
+    }
 
     // Creating the main window runs the update check and the login loop.
     TFormPrincipal &start()
@@ -646,12 +657,7 @@ TEST_F(FormPrincipalTest, AHeldMenuReadShowsTheBusySignAndBuildsTheMenusOnce)
 {
     serve({ menuRow(1, QStringLiteral("A"), QStringLiteral("Item 1")),
             menuRow(2, QStringLiteral("B"), QStringLiteral("Item 2")) });
-    HeldReply menus(
-        backend(),
-        "GET",
-        "/menu-sistema",
-        [this](const RecordedRequest &ARequest) { return *demo->answer(ARequest); },
-        HeldReply::TOthers::Answered);
+    const std::unique_ptr<HeldReply> menus = holdGet("/menu-sistema");
     loginAna();
     TFormPrincipal &janela = start();
     const MainThreadRequests requests;
@@ -671,7 +677,7 @@ TEST_F(FormPrincipalTest, AHeldMenuReadShowsTheBusySignAndBuildsTheMenusOnce)
             janela.show();
             return;
         }
-        menus.release();
+        menus->release();
         vigia.stop();
     });
     vigia.start();
@@ -697,12 +703,7 @@ TEST_F(FormPrincipalTest, AHeldMenuReadShowsTheBusySignAndBuildsTheMenusOnce)
 TEST_F(FormPrincipalTest, LoginAndCompanyChoicePressedTwiceSendOnceFromAWorker)
 {
     serve({});
-    HeldReply acesso(
-        backend(),
-        "GET",
-        "/acesso",
-        [this](const RecordedRequest &ARequest) { return *demo->answer(ARequest); },
-        HeldReply::TOthers::Answered);
+    const std::unique_ptr<HeldReply> acesso = holdGet("/acesso");
     const MainThreadRequests requests;
     script.then<TFormLogin>(QStringLiteral("TFormLogin"), [&](TFormLogin &login) {
         typeText(login.EditLogin, QStringLiteral("demo"));
@@ -712,7 +713,7 @@ TEST_F(FormPrincipalTest, LoginAndCompanyChoicePressedTwiceSendOnceFromAWorker)
         ASSERT_TRUE(waitFor([&] { return backend().count("GET", "/acesso") == 1; }));
         clickAt(login.RectangleLogar, login.RectangleLogar->rect().center());
         pressKey(login.EditSenha, Qt::Key_Return);
-        acesso.release();
+        acesso->release();
         ASSERT_TRUE(waitFor([&] { return !login.IsAguardando(); }));
         ASSERT_EQ(login.ComboBoxEmpresa->count(), 3);
 
