@@ -186,9 +186,12 @@ TFormPrincipal::TFormPrincipal(QWidget *AParent)
     LayoutPrincipal->setAlign(TAlignLayout::Client);
     MultiViewMenu = new TMultiView(RectanglePrincipal, QStringLiteral("MultiViewMenu"));
     MultiViewMenu->setVisible(false);
+    // On the light title strip, where its dark ring shows.
     AniIndicatorLoading
-        = new TAniIndicator(RectanglePrincipal, QStringLiteral("AniIndicatorLoading"));
-    AniIndicatorLoading->setAlign(TAlignLayout::Center);
+        = new TAniIndicator(RectangleSuperior, QStringLiteral("AniIndicatorLoading"));
+    AniIndicatorLoading->setAlign(TAlignLayout::Left);
+    AniIndicatorLoading->setWidth(30);
+    AniIndicatorLoading->setMargins(5, 0, 0, 0);
     AniIndicatorLoading->setEnabled(false);
     AniIndicatorLoading->setVisible(false);
 

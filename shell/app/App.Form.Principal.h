@@ -88,7 +88,7 @@ public:
     TLayout *LayoutPrincipal;
     TLayout *LayoutApoio;
     TMultiView *MultiViewMenu;
-    // Centred in the work area while the menus are read.
+    // At the left of the title strip while the menus are read.
     TAniIndicator *AniIndicatorLoading;
 
 protected:
