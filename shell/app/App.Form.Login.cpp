@@ -2,6 +2,7 @@
 
 #include "AniIndicator.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.BusyIndicator.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.Form.TrocaSenha.h"
@@ -417,15 +418,12 @@ void TFormLogin::RectangleCancelarClick()
 
 void TFormLogin::ShowBusyIndicator(bool AShown)
 {
-    if (AShown)
-        AniIndicatorLoading->raise();
-    AniIndicatorLoading->setEnabled(AShown);
-    AniIndicatorLoading->setVisible(AShown);
+    ShowBusyIndicatorOf(AniIndicatorLoading, AShown);
 }
 
 bool TFormLogin::IsBusyIndicatorShown() const
 {
-    return !AniIndicatorLoading->isHidden();
+    return IsBusyIndicatorOfShown(AniIndicatorLoading);
 }
 
 void TFormLogin::ApplyThemeApp()

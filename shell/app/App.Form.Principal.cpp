@@ -1,8 +1,10 @@
 #include "App.Form.Principal.h"
 
+#include "AniIndicator.h"
 #include "App.Base.Form.View.h"
 #include "App.Form.Login.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.BusyIndicator.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.FormScreen.h"
@@ -29,8 +31,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -182,6 +186,14 @@ TFormPrincipal::TFormPrincipal(QWidget *AParent)
     LayoutPrincipal->setAlign(TAlignLayout::Client);
     MultiViewMenu = new TMultiView(RectanglePrincipal, QStringLiteral("MultiViewMenu"));
     MultiViewMenu->setVisible(false);
+    // On the light title strip, where its dark ring shows.
+    AniIndicatorLoading
+        = new TAniIndicator(RectangleSuperior, QStringLiteral("AniIndicatorLoading"));
+    AniIndicatorLoading->setAlign(TAlignLayout::Left);
+    AniIndicatorLoading->setWidth(30);
+    AniIndicatorLoading->setMargins(5, 0, 0, 0);
+    AniIndicatorLoading->setEnabled(false);
+    AniIndicatorLoading->setVisible(false);
 
     SpeedButtonFechar->OnClick
         = [this](QObject *) { TDravikHandleException::Guard([this] { ExecuteProcCloseForm(); }); };
@@ -269,7 +281,7 @@ void TFormPrincipal::logar(std::int64_t AIdUsuarioLogado)
 
 void TFormPrincipal::loadMenu()
 {
-    if (!FIsLogado || m_menuCarregado)
+    if (!FIsLogado || m_menuCarregado || m_lendoMenu)
         return;
     // A read that failed raises (the caller tells it) and leaves the menus to be read again the
     // next time the window shows or a user logs in.
@@ -279,8 +291,17 @@ void TFormPrincipal::loadMenu()
 
 void TFormPrincipal::BuildMenuSistema()
 {
-    auto presenter = TBasePresenter::Create<TMenuSistemaPresenter>();
-    const std::optional<TObjectList<TMenuSistemaDto>> rows = presenter->getMenuSistema();
+    std::optional<TObjectList<TMenuSistemaDto>> rows;
+    {
+        // On a worker, under the window's busy sign: a slow link never freezes the window, and a
+        // show meanwhile reads nothing more.
+        m_lendoMenu = true;
+        const auto lido = qScopeGuard([this] { m_lendoMenu = false; });
+        auto presenter = TBasePresenter::Create<TMenuSistemaPresenter>();
+        const TBusySign busy(*this);
+        TBasePresenter::runOffMainThread(
+            [&presenter, &rows] { rows = presenter->getMenuSistema(); });
+    }
     if (!rows)
         return;
     TApplicationZunta &application = TApplicationZunta::GetInstance();
@@ -319,7 +340,9 @@ void TFormPrincipal::showEvent(QShowEvent *AEvent)
     TFormBase::showEvent(AEvent);
     if (isMaximized())
         return;
-    TDravikHandleException::Guard([this] { loadMenu(); });
+    // Once the window is on the screen, where the sign of the read shows: the show event comes
+    // before it gets there.
+    QTimer::singleShot(0, this, [this] { TDravikHandleException::Guard([this] { loadMenu(); }); });
 }
 
 void TFormPrincipal::SpeedButtonMenuLateralClick()
@@ -343,6 +366,16 @@ void TFormPrincipal::CloseForm()
 {
     TFormBase::CloseForm();
     close();
+}
+
+void TFormPrincipal::ShowBusyIndicator(bool AShown)
+{
+    ShowBusyIndicatorOf(AniIndicatorLoading, AShown);
+}
+
+bool TFormPrincipal::IsBusyIndicatorShown() const
+{
+    return IsBusyIndicatorOfShown(AniIndicatorLoading);
 }
 
 bool TFormPrincipal::FormCloseQuery()

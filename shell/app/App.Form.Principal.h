@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+class TAniIndicator;
 class TImage;
 class TLabel;
 class TLayout;
@@ -17,10 +18,10 @@ class TStatusBar;
 
 // The program's one main window. Its creation is the whole start-up: it covers the work area,
 // prepares the "temp" folder, runs the self-update check and the login loop, and then shows the
-// user, the company and the version and hands its areas to the application object; once shown it
-// builds the menus from the back end's menu rows. Every other window is docked into its
-// LayoutPrincipal; popups and lookups appear in its side area LayoutApoio. A failed start-up or a
-// cancelled login ends the program (Encerrar) without asking anything. Created through
+// user, the company and the version and hands its areas to the application object; once it is on
+// the screen it builds the menus from the back end's menu rows. Every other window is docked into
+// its LayoutPrincipal; popups and lookups appear in its side area LayoutApoio. A failed start-up or
+// a cancelled login ends the program (Encerrar) without asking anything. Created through
 // TFormBase::Create<TFormPrincipal>(), normally by ExecuteZunta.
 class TFormPrincipal final : public TFormBase
 {
@@ -34,8 +35,12 @@ public:
     // The login loop: 0 for a full login with the choice of company, a user id for the same-user
     // re-login after the inactivity lock. A cancel or a failure ends the program.
     void logar(std::int64_t AIdUsuarioLogado);
-    // Builds the menus once per login, when a user is logged in.
+    // Builds the menus once per login, when a user is logged in. The rows are read on a worker
+    // under the window's busy sign, the window painting meanwhile; a failed read raises and leaves
+    // the menus to be read again. Called again while the rows are read, it does nothing.
     void loadMenu();
+    // The menu rows are being read.
+    bool IsLendoMenu() const { return m_lendoMenu; }
     // Ends the program without the closing question, with the exit status given.
     void Encerrar(int AExitCode = 0);
 
@@ -52,6 +57,8 @@ public:
 
     bool IgnorePermission() override { return true; }
     void ApplyThemeApp() override;
+    void ShowBusyIndicator(bool AShown) override;
+    bool IsBusyIndicatorShown() const override;
     // The base step, then the window closes (asking the closing question).
     void CloseForm() override;
 
@@ -81,6 +88,8 @@ public:
     TLayout *LayoutPrincipal;
     TLayout *LayoutApoio;
     TMultiView *MultiViewMenu;
+    // At the left of the title strip while the menus are read.
+    TAniIndicator *AniIndicatorLoading;
 
 protected:
     void FormCreate() override;
@@ -98,6 +107,7 @@ private:
     // The menus of the current login are on the bar: a second show (a restore from minimised)
     // builds nothing.
     bool m_menuCarregado = false;
+    bool m_lendoMenu = false;
     bool m_encerrado = false;
     int m_exitCode = 0;
 };

@@ -1,5 +1,6 @@
 #include "App.Lib.UpdateApp.h"
 
+#include "App.Base.Presenter.h"
 #include "App.ServiceUpdate.Update.h"
 #include "App.View.UpdateApp.h"
 
@@ -94,12 +95,16 @@ bool TUpdateApp::VerificaAtualizacoes()
         return false;
     }
     FDateFileLocal = FileAge(local);
-    if (!FPathServer.isEmpty()) {
-        const QString published = QDir(FPathServer).filePath(ExecutableName());
-        FDateFileServer = QFile::exists(published) ? FileAge(published) : FDateFileLocal;
-    } else {
-        VerificaDataServidor();
-    }
+    // The published build is looked for on a worker (across the network, from a folder or from
+    // the server), the screen painting meanwhile.
+    TBasePresenter::runOffMainThread([this] {
+        if (!FPathServer.isEmpty()) {
+            const QString published = QDir(FPathServer).filePath(ExecutableName());
+            FDateFileServer = QFile::exists(published) ? FileAge(published) : FDateFileLocal;
+        } else {
+            VerificaDataServidor();
+        }
+    });
 
     // Any difference, older or newer: the published build is the one to run.
     if (!SameSecond(FDateFileLocal, FDateFileServer)) {
@@ -128,7 +133,11 @@ bool TUpdateApp::AtualizarExecutavel()
     if (!FPathServer.isEmpty()) {
         QDir().mkpath(temp);
         // Over any leftover of an earlier attempt: only the published build may be installed.
-        if (!CopyFileKeepingDate(QDir(FPathServer).filePath(ExecutableName()), novo))
+        bool copiado = false;
+        TBasePresenter::runOffMainThread([this, &novo, &copiado] {
+            copiado = CopyFileKeepingDate(QDir(FPathServer).filePath(ExecutableName()), novo);
+        });
+        if (!copiado)
             throw Exception(QStringLiteral("ERROR:Não foi possível copiar a atualização."));
     }
     // What is not a program this machine can run (a page, an error text, a build for another

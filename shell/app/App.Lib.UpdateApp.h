@@ -17,7 +17,9 @@ class TFormViewUpdateApp;
 // (copied from the folder, or downloaded) replaces the local file by rename(2), keeping the
 // published date, and is started again while this process ends. Only a program this machine can
 // run replaces it (IsExecutableForThisMachine): anything else leaves it as it is. The working
-// build is kept aside until the new one has started, and put back when it could not be.
+// build is kept aside until the new one has started, and put back when it could not be. The
+// published build is looked for and copied on a worker, while the "please wait" screen's events
+// go on (it paints, timers run).
 class TUpdateApp final
 {
 public:

@@ -1,6 +1,7 @@
 #include "App.Base.Form.View.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.BusyIndicator.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ImageList.h"
@@ -257,19 +258,12 @@ void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
 
 void TFormBaseView::ShowBusyIndicator(bool AShown)
 {
-    if (AShown)
-        AniIndicatorLoading->raise();
-    AniIndicatorLoading->setEnabled(AShown);
-    AniIndicatorLoading->setVisible(AShown);
-    if (!AShown)
-        AniIndicatorLoading->lower();
+    ShowBusyIndicatorOf(AniIndicatorLoading, AShown);
 }
 
 bool TFormBaseView::IsBusyIndicatorShown() const
 {
-    // One never shown stands disabled, not hidden.
-    return !AniIndicatorLoading->isHidden()
-        && !AniIndicatorLoading->testAttribute(Qt::WA_ForceDisabled);
+    return IsBusyIndicatorOfShown(AniIndicatorLoading);
 }
 
 void TFormBaseView::RunLongAction(std::function<void()> AWork, std::function<void()> ADone)

@@ -12,13 +12,13 @@
 #include "App.Lib.Pesquisa.h"
 
 #include "Edit.h"
-#include "RestRequest.h"
 #include "Events.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
 #include "DemoBackend.h"
 #include "FakeConnection.h"
+#include "MainThreadRequests.h"
 #include "RegisteredWindows.h"
 #include "ScriptedDialogs.h"
 #include "TestMainWindow.h"
@@ -27,7 +27,6 @@
 #include "WaitIdle.h"
 
 #include <QApplication>
-#include <QThread>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -39,7 +38,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
+#include <optional>
 
 // The search window of the lookup open now; null when none is.
 inline TFormBasePesquisa *OpenSearchWindow()
@@ -212,10 +211,19 @@ protected:
 
     void SetUp() override
     {
+        // Every request the program makes goes out from a worker, from the drive's start to its
+        // end: one made on the main thread freezes the screen on a slow link, with no busy sign
+        // and no close. A drive that observes the requests itself replaces this check for its
+        // length.
+        m_requests.emplace();
         if (m_options.ShowFailures)
             m_previousHandler = SetApplicationExceptionHandler(
                 [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
-        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+        {
+            const MainThreadRequests::TTestsOwn own(*m_requests);
+            fake.connection().Logar(QStringLiteral("demo"),
+                                    DigestSenha(QStringLiteral("demo1234")));
+        }
         principal.reset(TFormBase::Create<TFormPrincipalTeste>());
         principal->Install();
         if (m_options.Size.isValid())
@@ -232,31 +240,10 @@ protected:
                 else
                     AForm->close();
             });
-        // Every request the windows make goes out from a worker: one made on the main thread
-        // freezes the window on a slow link, with no busy sign and no close. A drive that
-        // observes the requests itself replaces this check for its length.
-        TRestRequest::SetCallObserver(
-            [calls = m_mainThreadCalls](TRestMethod AMethod, const QString &AUrl) {
-                if (QThread::currentThread() != qApp->thread())
-                    return;
-                const std::lock_guard lock(calls->Mutex);
-                if (calls->TestsOwn == 0)
-                    calls->Made << (AMethod == TRestMethod::Get        ? QStringLiteral("GET ")
-                                        : AMethod == TRestMethod::Post ? QStringLiteral("POST ")
-                                                                       : QStringLiteral("DELETE "))
-                            + AUrl;
-            });
     }
     void TearDown() override
     {
         waitIdle();
-        TRestRequest::SetCallObserver({});
-        {
-            const std::lock_guard lock(m_mainThreadCalls->Mutex);
-            EXPECT_TRUE(m_mainThreadCalls->Made.isEmpty())
-                << "requests made on the main thread while the windows were open:\n"
-                << m_mainThreadCalls->Made.join(u'\n').toStdString();
-        }
         if (m_options.CloseModals)
             SetModalRunner(std::move(m_previousRunner));
         if (m_options.ShowFailures)
@@ -264,36 +251,23 @@ protected:
         TApplicationZunta::ResetInstance();
         FlushDeletes();
         principal.reset();
+        const QStringList made = m_requests->Made();
+        m_requests.reset();
+        EXPECT_TRUE(made.isEmpty()) << "requests made on the main thread during the drive:\n"
+                                    << made.join(u'\n').toStdString();
     }
 
-    // The requests made on the main thread since the drive began, but the test's own.
-    struct TMainThreadCalls
-    {
-        std::mutex Mutex;
-        QStringList Made;
-        int TestsOwn = 0;
-    };
     // While one lives, the requests the test itself makes on the main thread (a record stored or
     // read behind the windows' back) are its own, not the windows'.
     class TTestsOwnRequests final
     {
     public:
         explicit TTestsOwnRequests(MainWindowDrive &ADrive)
-            : m_calls(ADrive.m_mainThreadCalls)
-        {
-            const std::lock_guard lock(m_calls->Mutex);
-            ++m_calls->TestsOwn;
-        }
-        ~TTestsOwnRequests()
-        {
-            const std::lock_guard lock(m_calls->Mutex);
-            --m_calls->TestsOwn;
-        }
-        TTestsOwnRequests(const TTestsOwnRequests &) = delete;
-        TTestsOwnRequests &operator=(const TTestsOwnRequests &) = delete;
+            : m_own(*ADrive.m_requests)
+        { }
 
     private:
-        std::shared_ptr<TMainThreadCalls> m_calls;
+        MainThreadRequests::TTestsOwn m_own;
     };
 
     // Told of each window opened modally, before it is closed.
@@ -371,7 +345,7 @@ protected:
     std::unique_ptr<TFormPrincipalTeste> principal;
 
 private:
-    std::shared_ptr<TMainThreadCalls> m_mainThreadCalls = std::make_shared<TMainThreadCalls>();
+    std::optional<MainThreadRequests> m_requests;
     TDriveOptions m_options;
     TModalRunner m_previousRunner;
     TApplicationExceptionHandler m_previousHandler;

@@ -25,11 +25,13 @@
 #include "DemoBackend.h"
 #include "FakeConnection.h"
 #include "HeldReply.h"
+#include "MainThreadRequests.h"
 #include "LoginSteps.h"
 #include "ModalScript.h"
 #include "ScriptedDialogs.h"
 #include "ShellWindows.h"
 #include "WaitFor.h"
+#include "WaitIdle.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,17 @@ protected:
         fake = std::make_unique<FakeConnection>(demo->backend());
     }
     FakeBackend &backend() { return demo->backend(); }
+    // The stand-in's own answers to GET APath, held until the test lets them go; other requests
+    // are answered meanwhile.
+    std::unique_ptr<HeldReply> holdGet(const std::string &APath)
+    {
+        return std::make_unique<HeldReply>(
+            backend(),
+            "GET",
+            APath,
+            [this](const RecordedRequest &ARequest) { return *demo->answer(ARequest); },
+            HeldReply::TOthers::Answered);
+    }
 
     // Creating the main window runs the update check and the login loop.
     TFormPrincipal &start()
@@ -124,11 +138,17 @@ protected:
         principal.reset(TFormBase::Create<TFormPrincipal>());
         return *principal;
     }
+    // Shown, once the menus it reads as it comes on the screen are in.
     TFormPrincipal &startShown()
     {
         start();
-        principal->show();
+        showAgain();
         return *principal;
+    }
+    void showAgain()
+    {
+        principal->show();
+        waitIdle();
     }
     // Logs "ana" (one company) in.
     void loginAna()
@@ -233,7 +253,7 @@ TEST_F(FormPrincipalTest, OneCompanyLogsInWithoutChoiceAndShowsUserCompanyVersio
     janela.showMinimized();
     janela.showNormal();
     janela.hide();
-    janela.show();
+    showAgain();
     EXPECT_EQ(backend().count("GET", "/menu-sistema"), 1u);
     EXPECT_EQ(barButtons(), 2);
 }
@@ -317,7 +337,7 @@ TEST_F(FormPrincipalTest, AMenuReadThatFailedIsToldAndReadAgainWhenTheWindowShow
     *falhar = false;
     dialogs.clearMessages();
     janela.hide();
-    janela.show();
+    showAgain();
     EXPECT_EQ(backend().count("GET", "/menu-sistema"), 2u);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
     using Menus = std::vector<std::pair<QString, QStringList>>;
@@ -515,6 +535,8 @@ TEST_F(FormPrincipalTest, LoggedInStartEntersTheEventLoopWithTheWindowShown)
         auto *janela
             = dynamic_cast<TFormPrincipal *>(TApplicationZunta::GetInstance().FormPrincipal.data());
         shown = janela && janela->isVisible() && janela->IsLogado();
+        // The menus are read once the loop runs.
+        waitIdle();
         menus = int(TApplicationZunta::GetInstance().ListMenu.size());
         return 7;
     });
@@ -578,6 +600,142 @@ TEST_F(FormPrincipalTest, FailedUpdateCheckEndsTheStartWithoutLogin)
     EXPECT_EQ(dialogs.messageTexts(), QStringList { AccessError });
 }
 
+// On a slow link a request made on the main thread freezes the screen, with no sign of work: from
+// the update check to the menus, and the lock's re-login afterwards, every request of the start
+// leaves from a worker, each once and in its order.
+TEST_F(FormPrincipalTest, EveryRequestOfTheStartLeavesFromAWorker)
+{
+    serve({ menuRow(1, QStringLiteral("A"), QStringLiteral("Item 1")) });
+    // An update server that has nothing newer.
+    QFile build(fake->folder() + QStringLiteral("/ZuntaApp"));
+    ASSERT_TRUE(build.open(QIODevice::WriteOnly));
+    build.write("local build");
+    build.close();
+    QFile config(fake->folder() + QStringLiteral("/zunta_conf.ini"));
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write(QStringLiteral("\n[API-UPDATE]\nHost=http://127.0.0.1\nPort=%1\nBase_URI=/api\n")
+                     .arg(backend().port())
+                     .toUtf8());
+    config.close();
+    backend().on("GET", "/api/update-app", FakeReply::empty(304));
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"), [](TFormLogin &login) {
+        LoginSteps::logar(login, QStringLiteral("demo"), QStringLiteral("demo1234"));
+        LoginSteps::acessar(login, 2);
+    });
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"), [](TFormLogin &login) {
+        LoginSteps::logar(login, QStringLiteral("demo"), QStringLiteral("demo1234"));
+    });
+    const MainThreadRequests requests;
+
+    const int status = ExecuteZunta([] {
+        EXPECT_TRUE(waitFor([] { return !TApplicationZunta::GetInstance().ListMenu.empty(); }));
+        // The lock: the same user logs in again.
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        application.IsBloqueio = true;
+        application.TimerEnable(true, false);
+        application.Logout();
+        return 0;
+    });
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(requests.Made(), QStringList());
+    EXPECT_EQ(backend().count("GET", "/api/update-app"), 1u);
+    // Each log-in's token and user, the companies once, each company's token.
+    EXPECT_EQ(backend().count("POST", "/auth"), 4u);
+    EXPECT_EQ(backend().count("GET", "/acesso"), 2u);
+    EXPECT_EQ(backend().count("GET", "/acesso/1/empresa"), 2u);
+    EXPECT_EQ(backend().count("GET", "/menu-sistema"), 1u);
+    EXPECT_EQ(backend().last("POST", "/auth")->header("id-empresa"), "2");
+}
+
+// On a slow link the menu rows are read on a worker under the window's busy sign, the window's
+// events going on meanwhile; a second show while they come reads nothing more, and the menus are
+// built once.
+TEST_F(FormPrincipalTest, AHeldMenuReadShowsTheBusySignAndBuildsTheMenusOnce)
+{
+    serve({ menuRow(1, QStringLiteral("A"), QStringLiteral("Item 1")),
+            menuRow(2, QStringLiteral("B"), QStringLiteral("Item 2")) });
+    const std::unique_ptr<HeldReply> menus = holdGet("/menu-sistema");
+    loginAna();
+    TFormPrincipal &janela = start();
+    const MainThreadRequests requests;
+    bool sinal = false;
+    bool mostradaDeNovo = false;
+    // Runs only while the window's events go on.
+    QTimer vigia;
+    vigia.setInterval(5);
+    vigia.callOnTimeout([&] {
+        if (!sinal) {
+            sinal = janela.IsLendoMenu() && janela.AniIndicatorLoading->isVisible();
+            return;
+        }
+        if (!mostradaDeNovo) {
+            mostradaDeNovo = true;
+            janela.hide();
+            janela.show();
+            return;
+        }
+        menus->release();
+        vigia.stop();
+    });
+    vigia.start();
+
+    showAgain();
+
+    EXPECT_TRUE(sinal);
+    EXPECT_TRUE(mostradaDeNovo);
+    EXPECT_FALSE(janela.AniIndicatorLoading->isVisible());
+    EXPECT_EQ(backend().count("GET", "/menu-sistema"), 1u);
+    using Menus = std::vector<std::pair<QString, QStringList>>;
+    EXPECT_EQ(topMenus(),
+              (Menus { { QStringLiteral("A"), { QStringLiteral("Item 1") } },
+                       { QStringLiteral("B"), { QStringLiteral("Item 2") } } }));
+    EXPECT_EQ(barButtons(), 2);
+    EXPECT_EQ(requests.Made(), QStringList());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+// The log-in reads on a worker: while the user's data is held, "Logar" pressed again (click or
+// Enter) sends nothing more; "Acessar" pressed twice sends one company's token. Every request of
+// the log-in and the company choice leaves from a worker.
+TEST_F(FormPrincipalTest, LoginAndCompanyChoicePressedTwiceSendOnceFromAWorker)
+{
+    serve({});
+    const std::unique_ptr<HeldReply> acesso = holdGet("/acesso");
+    const MainThreadRequests requests;
+    script.then<TFormLogin>(QStringLiteral("TFormLogin"), [&](TFormLogin &login) {
+        typeText(login.EditLogin, QStringLiteral("demo"));
+        typeText(login.EditSenha, QStringLiteral("demo1234"));
+        RealignAll(&login);
+        clickAt(login.RectangleLogar, login.RectangleLogar->rect().center());
+        ASSERT_TRUE(waitFor([&] { return backend().count("GET", "/acesso") == 1; }));
+        clickAt(login.RectangleLogar, login.RectangleLogar->rect().center());
+        pressKey(login.EditSenha, Qt::Key_Return);
+        acesso->release();
+        ASSERT_TRUE(waitFor([&] { return !login.IsAguardando(); }));
+        ASSERT_EQ(login.ComboBoxEmpresa->count(), 3);
+
+        login.ComboBoxEmpresa->setItemIndex(2);
+        RealignAll(&login);
+        clickAt(login.RectangleAcessar, login.RectangleAcessar->rect().center());
+        clickAt(login.RectangleAcessar, login.RectangleAcessar->rect().center());
+        EXPECT_TRUE(waitFor([&] { return !login.IsAguardando(); }));
+    });
+
+    TFormPrincipal &janela = start();
+
+    EXPECT_TRUE(janela.IsLogado());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    // The log-in's token and the company's, the user and the companies: each once.
+    EXPECT_EQ(backend().count("POST", "/auth"), 2u);
+    EXPECT_EQ(backend().count("GET", "/acesso"), 1u);
+    EXPECT_EQ(backend().count("GET", "/acesso/1/empresa"), 1u);
+    EXPECT_EQ(backend().last("POST", "/auth")->header("id-empresa"), "2");
+    EXPECT_EQ(requests.Made(), QStringList());
+}
+
 // Logged in as "ana"; the inactivity lock and the logout image then run the login again.
 class FormPrincipalLoggedTest : public FormPrincipalTest
 {
@@ -611,7 +769,7 @@ TEST_F(FormPrincipalLoggedTest, LockAcceptsOnlyTheSameUserAndKeepsCompanyAndMenu
     EXPECT_EQ(backend().last("POST", "/auth")->header("id-empresa"), "2");
     // A restore from minimised afterwards builds nothing again.
     principal->hide();
-    principal->show();
+    showAgain();
     EXPECT_EQ(backend().count("GET", "/menu-sistema"), 0u);
     EXPECT_EQ(barButtons(), 2);
     EXPECT_TRUE(exits.empty());

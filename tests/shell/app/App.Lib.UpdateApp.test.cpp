@@ -1,14 +1,20 @@
 #include "App.Lib.UpdateApp.h"
+#include "App.View.UpdateApp.h"
 
 #include "ApplicationGuard.h"
 #include "FakeBackend.h"
 #include "FileDate.h"
+#include "HeldReply.h"
+#include "Label.h"
+#include "MainThreadRequests.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +143,37 @@ TEST_F(UpdateAppTest, ServerWithoutNewBuildLeavesTheProgram)
     // The local clock time written as if it were UTC.
     EXPECT_EQ(request->param("date_file_local"), "2026-01-10T10:00:00.000Z");
     EXPECT_FALSE(request->hasHeader("Authorization"));
+}
+
+// A slow update server never freezes the start: the reply is awaited on a worker while the
+// "please wait" screen's events go on.
+TEST_F(UpdateAppTest, TheServerIsAskedFromAWorkerWhileThePleaseWaitScreenRuns)
+{
+    useServer();
+    HeldReply resposta(
+        server, "GET", "/api/update-app", FakeReply::empty(304), HeldReply::TOthers::Answered);
+    const MainThreadRequests requests;
+    QString aviso;
+    QTimer vigia;
+    vigia.setInterval(5);
+    vigia.callOnTimeout([&] {
+        if (server.count("GET", "/api/update-app") == 0)
+            return;
+        for (QWidget *janela : QApplication::topLevelWidgets())
+            if (auto *tela = dynamic_cast<TFormViewUpdateApp *>(janela); tela && tela->isVisible())
+                aviso = tela->LabelInformativo->text();
+        resposta.release();
+        vigia.stop();
+    });
+    vigia.start();
+
+    EXPECT_FALSE(TUpdateApp().VerificaAtualizacoes());
+
+    EXPECT_EQ(aviso,
+              QStringLiteral("Por favor, aguarde enquanto é verificado se existe alguma "
+                             "atualização do sistema."));
+    EXPECT_EQ(requests.Made(), QStringList());
+    EXPECT_EQ(server.count("GET", "/api/update-app"), 1u);
 }
 
 TEST_F(UpdateAppTest, ServerBuildReplacesTheProgramOnceAndKeepsItsDate)
