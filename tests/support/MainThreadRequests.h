@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Common.Lib.Utils.h"
 #include "RestRequest.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 #include <memory>
 #include <mutex>
@@ -27,7 +26,7 @@ public:
     MainThreadRequests()
     {
         TRestRequest::SetCallObserver([calls = m_calls](TRestMethod AMethod, const QString &AUrl) {
-            if (QThread::currentThread() != qApp->thread())
+            if (!TUtils::OnMainThread())
                 return;
             const std::lock_guard lock(calls->Mutex);
             if (calls->TestsOwn == 0)
