@@ -203,6 +203,25 @@ TEST_F(FormCadastroTokenAcessoTest, ATokenAskedOnASlowLinkShowsTheBusySignUntilI
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
 }
 
+// The company typed over without Enter (or still being looked up on a slow link) and "Gerar
+// Token": looked up then, the token asked for that company, never for none.
+TEST_F(FormCadastroTokenAcessoTest, ACompanyTypedWithoutEnterIsLookedUpBeforeTheTokenIsAsked)
+{
+    novoToken(Date() + 1);
+    demo.backend().on("POST", kTokenUser, FakeReply::text("ABC"));
+    form->EditEmpresa->setFocus();
+    form->EditEmpresa->clear();
+    typeText(form->EditEmpresa, QStringLiteral("BOA ESPERANÇA"));
+    form->SpeedButtonGerarToken->click();
+    waitIdle();
+
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+    EXPECT_EQ(pedidos(), 1u);
+    EXPECT_EQ(ultimoPedido().value("idEmpresa").toInteger(), 2);
+    EXPECT_EQ(item(form->EditEmpresa).Id, 2);
+    EXPECT_EQ(form->MemoToken->text(), QStringLiteral("ABC"));
+}
+
 TEST_F(FormCadastroTokenAcessoTest, MissingUserOrDateIsNamedAndNothingIsAsked)
 {
     form->SpeedButtonNovo->click();
