@@ -38,11 +38,13 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTimer>
 #include <QMap>
 #include <QPointer>
 #include <QScrollBar>
@@ -537,6 +539,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NaoListadosCase> &info) {
         return std::string(info.param.name);
     });
+
+// On a slow link the values read for "Adicionar todos", and for a plan picked in the lookup, are
+// waited for under the window's busy sign; the rows show once the reply is in.
+TEST_F(FormViewAtualizacaoValoresPlanosTest, ValuesReadOnASlowLinkShowTheBusySignUntilTheyAreIn)
+{
+    const auto comoODemo
+        = [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); };
+    const auto lentoComSinal = [&](const char *APath, const std::function<void()> &APasso) {
+        HeldReply resposta(demo.backend(), "GET", APath, comoODemo, HeldReply::TOthers::Answered);
+        bool ocupada = false;
+        QElapsedTimer desde;
+        QTimer vigia;
+        // Played inside the step's wait: the reply is let go once the sign shows, or after a
+        // bound.
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (demo.backend().count("GET", APath) == 0)
+                return;
+            if (!desde.isValid())
+                desde.start();
+            if (!form->IsBusyIndicatorShown() && desde.elapsed() < 2000)
+                return;
+            vigia.stop();
+            ocupada = form->IsBusyIndicatorShown();
+            resposta.release();
+        });
+        vigia.start(10);
+        APasso();
+        vigia.stop();
+        resposta.release();
+        waitIdle();
+        demo.backend().clearRequests();
+        return ocupada;
+    };
+
+    EXPECT_TRUE(lentoComSinal("/atualizacao-valores/planos/700", [this] { escolher(700); }))
+        << "no busy sign while the plan's values were read";
+    EXPECT_EQ(frames().size(), 1);
+    EXPECT_TRUE(lentoComSinal("/atualizacao-valores/planos", [this] {
+        form->SpeedButtonNovo->click();
+    })) << "no busy sign while the plans' values were read";
+    EXPECT_EQ(frames().size(), 3);
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+}
 
 // "PRATA" and Enter while the plans' search is slow, then "Atualizar" before the search answers:
 // the plan found while the update is on its way is listed, and stays listed after the update's
