@@ -350,6 +350,19 @@ protected:
     {
         return *view->Presenter().FindItemControl(QLatin1String(AControl));
     }
+    // "Gravar" with a justification and every question answered yes: the body sent, if any.
+    std::optional<QJsonObject> gravarComJustificativa()
+    {
+        view->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
+        dialogs.answerAllQuestions(kYes);
+        view->RectangleGravar->click();
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        waitIdle();
+        const auto posted = demo.backend().last("POST", kAtualizarPath);
+        if (!posted)
+            return std::nullopt;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(posted->body)).object();
+    }
     void digitar(TEdit *AEdit, const QString &AText)
     {
         AEdit->setFocus();
@@ -387,19 +400,11 @@ TEST_P(AtualizacaoTitularNovoTitularTest, OnlyAnActiveMemberOfTheContractOtherTh
         EXPECT_EQ(item("EditNovoTitular").Id, QByteArray(c.typed).toLongLong());
     }
 
-    view->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
-    dialogs.answerAllQuestions(kYes);
-    view->RectangleGravar->click();
-    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
-    waitIdle();
-
-    const auto posted = demo.backend().last("POST", kAtualizarPath);
-    ASSERT_EQ(posted.has_value(), c.taken);
-    if (posted) {
-        const QJsonObject body
-            = QJsonDocument::fromJson(QByteArray::fromStdString(posted->body)).object();
-        EXPECT_EQ(body.value("idPessoaAtual").toInteger(), 2);
-        EXPECT_EQ(body.value("idPessoaNovo").toInteger(), 4);
+    const std::optional<QJsonObject> body = gravarComJustificativa();
+    ASSERT_EQ(body.has_value(), c.taken);
+    if (body) {
+        EXPECT_EQ(body->value("idPessoaAtual").toInteger(), 2);
+        EXPECT_EQ(body->value("idPessoaNovo").toInteger(), 4);
     }
 }
 
@@ -452,17 +457,10 @@ TEST_F(AtualizacaoTitularDemoTest, AMemberTypedWhileTheContractIsLookedUpStaysTy
     EXPECT_EQ(item("EditNovoTitular").ValueFixFilter, QStringLiteral("751"));
     EXPECT_EQ(view->AtualizacaoTitular().IdPessoaAtual, 3);
 
-    view->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
-    dialogs.answerAllQuestions(kYes);
-    view->RectangleGravar->click();
-    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
-    waitIdle();
-    const auto posted = demo.backend().last("POST", kAtualizarPath);
-    ASSERT_TRUE(posted);
-    const QJsonObject body
-        = QJsonDocument::fromJson(QByteArray::fromStdString(posted->body)).object();
-    EXPECT_EQ(body.value("idPessoaAtual").toInteger(), 3);
-    EXPECT_EQ(body.value("idPessoaNovo").toInteger(), 1570);
+    const std::optional<QJsonObject> body = gravarComJustificativa();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->value("idPessoaAtual").toInteger(), 3);
+    EXPECT_EQ(body->value("idPessoaNovo").toInteger(), 1570);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/BusyWhileHeld.h"
 #include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -547,30 +548,13 @@ TEST_F(FormViewAtualizacaoValoresPlanosTest, ValuesReadOnASlowLinkShowTheBusySig
     const auto comoODemo
         = [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); };
     const auto lentoComSinal = [&](const char *APath, const std::function<void()> &APasso) {
-        HeldReply resposta(demo.backend(), "GET", APath, comoODemo, HeldReply::TOthers::Answered);
-        bool ocupada = false;
-        QElapsedTimer desde;
-        QTimer vigia;
-        // Played inside the step's wait: the reply is let go once the sign shows, or after a
-        // bound.
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            if (demo.backend().count("GET", APath) == 0)
-                return;
-            if (!desde.isValid())
-                desde.start();
-            if (!form->IsBusyIndicatorShown() && desde.elapsed() < 2000)
-                return;
-            vigia.stop();
-            ocupada = form->IsBusyIndicatorShown();
-            resposta.release();
-        });
-        vigia.start(10);
-        APasso();
-        vigia.stop();
-        resposta.release();
-        waitIdle();
-        demo.backend().clearRequests();
-        return ocupada;
+        return BusyWhileHeld(
+            demo.backend(),
+            "GET",
+            APath,
+            comoODemo,
+            [this] { return form->IsBusyIndicatorShown(); },
+            APasso);
     };
 
     EXPECT_TRUE(lentoComSinal("/atualizacao-valores/planos/700", [this] { escolher(700); }))
