@@ -150,7 +150,11 @@ void TFormViewAtualizacaoTitular::avisarCobrancas()
 void TFormViewAtualizacaoTitular::limparNovoTitular(const QString &AFixFilter)
 {
     TItemControl *novoTitular = FPresenter->ItemControl(QStringLiteral("EditNovoTitular"));
-    novoTitular->Clear();
+    // A member chosen belongs to the contract it was chosen in and goes with it; a text the
+    // clerk typed and has not confirmed (typed while the contract was still being looked up)
+    // stays his, and "Gravar" looks it up among the members of the contract now chosen.
+    if (!novoTitular->IsPesquisaPending())
+        novoTitular->Clear();
     novoTitular->ValueFixFilter = AFixFilter;
     FAtualizacaoTitular.IdPessoaNovo = 0;
     EditCpfCnpjNovo->clear();

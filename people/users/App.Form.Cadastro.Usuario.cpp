@@ -342,8 +342,11 @@ void TFormCadastroUsuario::rebuildRows(TFrameList &AList, bool AToTop)
 void TFormCadastroUsuario::SpeedButtonAddPerfilPermissaoClick()
 {
     TDravikHandleException::Guard([this] {
-        const TItemControl *perfil
-            = FPresenter->FindItemControl(QStringLiteral("EditPerfilPermissao"));
+        TItemControl *perfil = FPresenter->FindItemControl(QStringLiteral("EditPerfilPermissao"));
+        // A profile typed without Enter, or whose lookup is still on its way, is looked up now
+        // and the click taken once it is in; a lookup that settles on none has told why.
+        if (perfil && !perfil->ConfirmPesquisa())
+            return;
         const int index = ComboBoxEmpresa->itemIndex();
         // A profile typed but not chosen in the lookup has no id: its row would never be saved.
         if (index <= 0 || index > int(m_empresas.size()) || EditPerfilPermissao->text().isEmpty()
@@ -384,6 +387,10 @@ void TFormCadastroUsuario::SpeedButtonAddUsuarioContaClick()
 {
     TDravikHandleException::Guard([this] {
         TItemControl *conta = FPresenter->FindItemControl(QStringLiteral("EditConta"));
+        // As a profile: an account typed without Enter, or still being looked up, is looked up
+        // first.
+        if (conta && !conta->ConfirmPesquisa())
+            return;
         // An account typed but not chosen in the lookup has no id: its row would never be saved.
         if (EditConta->text().isEmpty() || !conta || conta->Id == 0)
             throw Exception(kPreencha);

@@ -171,7 +171,12 @@ void TFormViewAtualizacaoValores::addTodosRegistros()
     verificarGlobais();
     std::optional<TObjectList<TAtualizacaoValoresDto>> lista;
     TAtualizacaoValoresPresenter *presenter = FPresenter.get();
-    TBasePresenter::runOffMainThread([presenter, &lista] { lista = presenter->GetList(); });
+    {
+        // The read waits under the window's busy sign: a close taken meanwhile closes the window,
+        // and nothing is listed.
+        const TBusySign busy(*this);
+        TBasePresenter::runOffMainThread([presenter, &lista] { lista = presenter->GetList(); });
+    }
     if (!lista)
         return;
     for (auto &registro : *lista)
@@ -222,8 +227,12 @@ void TFormViewAtualizacaoValores::pesquisaRegistro(TBaseDto *ARecord)
     }
     std::unique_ptr<TAtualizacaoValoresDto> registro;
     TAtualizacaoValoresPresenter *presenter = FPresenter.get();
-    TBasePresenter::runOffMainThread(
-        [presenter, id, &registro] { registro = presenter->GetById(id); });
+    {
+        // As the list of them: the record's values are read under the window's busy sign.
+        const TBusySign busy(*this);
+        TBasePresenter::runOffMainThread(
+            [presenter, id, &registro] { registro = presenter->GetById(id); });
+    }
     if (!registro)
         return;
     addRegistro(*registro);

@@ -223,8 +223,14 @@ bool TFormCadastroTokenAcesso::gerarToken()
 {
     bool gerado = false;
     TDravikHandleException::Guard([this, &gerado] {
-        const TItemControl *usuario = FPresenter->FindItemControl(EditUsuario->objectName());
-        const TItemControl *empresa = FPresenter->FindItemControl(EditEmpresa->objectName());
+        TItemControl *usuario = FPresenter->FindItemControl(EditUsuario->objectName());
+        TItemControl *empresa = FPresenter->FindItemControl(EditEmpresa->objectName());
+        // A user or company typed without Enter, or still being looked up, is looked up first:
+        // never asked for as no user, nor as a token of no company. One that settles on no record
+        // has told why.
+        for (TItemControl *item : { usuario, empresa })
+            if (item && !item->ConfirmPesquisa())
+                return;
         const QString naoPreenchido = QStringLiteral("WARNING:Campo %s não preenchido.");
         if (!usuario || usuario->Id <= 0)
             throw Exception(Format(naoPreenchido, { QStringLiteral("Usuário") }));

@@ -20,6 +20,7 @@
 #include "DemoBackend.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
+#include "support/HeldReply.h"
 #include "support/HeldUntilLooked.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -30,6 +31,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -324,7 +326,8 @@ void PrintTo(const NovoTitularCase &row, std::ostream *os)
     *os << row.name;
 }
 
-class AtualizacaoTitularNovoTitularTest : public ::testing::TestWithParam<NovoTitularCase>
+// The view on the seed, shown, contract 1001 chosen.
+class AtualizacaoTitularDemoTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -347,6 +350,19 @@ protected:
     {
         return *view->Presenter().FindItemControl(QLatin1String(AControl));
     }
+    // "Gravar" with a justification and every question answered yes: the body sent, if any.
+    std::optional<QJsonObject> gravarComJustificativa()
+    {
+        view->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
+        dialogs.answerAllQuestions(kYes);
+        view->RectangleGravar->click();
+        EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        waitIdle();
+        const auto posted = demo.backend().last("POST", kAtualizarPath);
+        if (!posted)
+            return std::nullopt;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(posted->body)).object();
+    }
     void digitar(TEdit *AEdit, const QString &AText)
     {
         AEdit->setFocus();
@@ -361,6 +377,11 @@ protected:
     FakeConnection fake { demo.backend() };
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormViewAtualizacaoTitular> view;
+};
+
+class AtualizacaoTitularNovoTitularTest : public AtualizacaoTitularDemoTest,
+                                          public ::testing::WithParamInterface<NovoTitularCase>
+{
 };
 
 TEST_P(AtualizacaoTitularNovoTitularTest, OnlyAnActiveMemberOfTheContractOtherThanTheHolderIsSent)
@@ -379,19 +400,11 @@ TEST_P(AtualizacaoTitularNovoTitularTest, OnlyAnActiveMemberOfTheContractOtherTh
         EXPECT_EQ(item("EditNovoTitular").Id, QByteArray(c.typed).toLongLong());
     }
 
-    view->MemoJustificativa->setText(QStringLiteral("PEDIDO DO TITULAR"));
-    dialogs.answerAllQuestions(kYes);
-    view->RectangleGravar->click();
-    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
-    waitIdle();
-
-    const auto posted = demo.backend().last("POST", kAtualizarPath);
-    ASSERT_EQ(posted.has_value(), c.taken);
-    if (posted) {
-        const QJsonObject body
-            = QJsonDocument::fromJson(QByteArray::fromStdString(posted->body)).object();
-        EXPECT_EQ(body.value("idPessoaAtual").toInteger(), 2);
-        EXPECT_EQ(body.value("idPessoaNovo").toInteger(), 4);
+    const std::optional<QJsonObject> body = gravarComJustificativa();
+    ASSERT_EQ(body.has_value(), c.taken);
+    if (body) {
+        EXPECT_EQ(body->value("idPessoaAtual").toInteger(), 2);
+        EXPECT_EQ(body->value("idPessoaNovo").toInteger(), 4);
     }
 }
 
@@ -405,5 +418,49 @@ INSTANTIATE_TEST_SUITE_P(AtualizacaoTitular,
                          AtualizacaoTitularNovoTitularTest,
                          ::testing::ValuesIn(kNovoTitularCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Another contract (1002, id 751) typed and Enter on a slow link, and its member 1103 typed into
+// "Novo Titular" before the contract's reply: the reply leaves the member typed, and "Gravar"
+// looks it up among the members of the contract then chosen and sends it.
+TEST_F(AtualizacaoTitularDemoTest, AMemberTypedWhileTheContractIsLookedUpStaysTyped)
+{
+    const auto comoODemo
+        = [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); };
+    {
+        HeldReply contrato(demo.backend(),
+                           "GET",
+                           "/contrato/pesquisa/751",
+                           comoODemo,
+                           HeldReply::TOthers::Answered);
+        // The clerk types on while the lookup waits for the contract's record.
+        bool digitado = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (digitado || demo.backend().count("GET", "/contrato/pesquisa/751") == 0)
+                return;
+            digitado = true;
+            view->EditNovoTitular->setFocus();
+            typeText(view->EditNovoTitular, QStringLiteral("1103"));
+            contrato.release();
+        });
+        vigia.start(5);
+        view->EditContrato->setFocus();
+        view->EditContrato->clear();
+        typeText(view->EditContrato, QStringLiteral("751"));
+        pressKey(view->EditContrato, Qt::Key_Return);
+        ASSERT_TRUE(waitFor([this] { return item("EditContrato").Id == 751; }));
+        vigia.stop();
+        ASSERT_TRUE(digitado);
+        waitIdle();
+    }
+    EXPECT_EQ(view->EditNovoTitular->text(), QStringLiteral("1103"));
+    EXPECT_EQ(item("EditNovoTitular").ValueFixFilter, QStringLiteral("751"));
+    EXPECT_EQ(view->AtualizacaoTitular().IdPessoaAtual, 3);
+
+    const std::optional<QJsonObject> body = gravarComJustificativa();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->value("idPessoaAtual").toInteger(), 3);
+    EXPECT_EQ(body->value("idPessoaNovo").toInteger(), 1570);
+}
 
 } // namespace

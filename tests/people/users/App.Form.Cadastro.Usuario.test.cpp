@@ -280,6 +280,26 @@ TEST_F(FormCadastroUsuarioTest, ProfileNeedsAnActiveCompanyAndIsNotDuplicated)
     EXPECT_TRUE(form->ListEmpresaPermissaoRemove().isEmpty()) << "the row was never saved";
 }
 
+// A profile typed without Enter (or still being looked up on a slow link) and "+" clicked: looked
+// up then, the row added with the profile found, never refused as not filled.
+TEST_F(FormCadastroUsuarioTest, AProfileTypedWithoutEnterIsLookedUpByItsAdd)
+{
+    novo();
+    empresa(1)->CheckBoxAtivo->click();
+    form->ComboBoxEmpresa->setItemIndex(1);
+    dialogs.clearMessages();
+    form->EditPerfilPermissao->setFocus();
+    typeText(form->EditPerfilPermissao, QStringLiteral("ADMINISTRADOR"));
+    form->SpeedButtonAddPerfilPermissao->click();
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    EXPECT_EQ(perfis(), QStringList { QStringLiteral("ADMINISTRADOR|FUNERÁRIA SÃO JOSÉ") });
+    TMemTable &perfisTable = form->EmpresaPermissaoPresenter().DataSetInfo();
+    ASSERT_EQ(perfisTable.RecordCount(), 1);
+    perfisTable.First();
+    EXPECT_EQ(perfisTable.FieldByName(QStringLiteral("ID_PERFIL_PERMISSAO"))->AsLargeInt(), 1);
+}
+
 TEST_F(FormCadastroUsuarioTest, AccountIsNotDuplicatedAndSeveralMayBeDefault)
 {
     novo();

@@ -29,6 +29,7 @@
 
 #include "DemoBackend.h"
 #include "support/FakeConnection.h"
+#include "support/BusyWhileHeld.h"
 #include "support/HeldReply.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -38,11 +39,13 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTimer>
 #include <QMap>
 #include <QPointer>
 #include <QScrollBar>
@@ -537,6 +540,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NaoListadosCase> &info) {
         return std::string(info.param.name);
     });
+
+// On a slow link the values read for "Adicionar todos", and for a plan picked in the lookup, are
+// waited for under the window's busy sign; the rows show once the reply is in.
+TEST_F(FormViewAtualizacaoValoresPlanosTest, ValuesReadOnASlowLinkShowTheBusySignUntilTheyAreIn)
+{
+    const auto comoODemo
+        = [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); };
+    const auto lentoComSinal = [&](const char *APath, const std::function<void()> &APasso) {
+        return BusyWhileHeld(
+            demo.backend(),
+            "GET",
+            APath,
+            comoODemo,
+            [this] { return form->IsBusyIndicatorShown(); },
+            APasso);
+    };
+
+    EXPECT_TRUE(lentoComSinal("/atualizacao-valores/planos/700", [this] { escolher(700); }))
+        << "no busy sign while the plan's values were read";
+    EXPECT_EQ(frames().size(), 1);
+    EXPECT_TRUE(lentoComSinal("/atualizacao-valores/planos", [this] {
+        form->SpeedButtonNovo->click();
+    })) << "no busy sign while the plans' values were read";
+    EXPECT_EQ(frames().size(), 3);
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+}
 
 // "PRATA" and Enter while the plans' search is slow, then "Atualizar" before the search answers:
 // the plan found while the update is on its way is listed, and stays listed after the update's

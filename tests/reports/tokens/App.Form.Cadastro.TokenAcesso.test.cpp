@@ -18,6 +18,7 @@
 #include "Memo.h"
 #include "SpeedButton.h"
 
+#include "support/BusyWhileHeld.h"
 #include "support/HeldReply.h"
 #include "support/PresenterContract.h"
 #include "support/RegistrationWindowFixture.h"
@@ -166,33 +167,15 @@ TEST_F(FormCadastroTokenAcessoTest, ALimitOfTodayIsRefusedAndTomorrowIssuesTheTo
 TEST_F(FormCadastroTokenAcessoTest, ATokenAskedOnASlowLinkShowsTheBusySignUntilItIsIn)
 {
     novoToken(Date() + 1);
-    HeldReply resposta(demo.backend(),
-                       "POST",
-                       kTokenUser,
-                       FakeReply::text("ABC\r\nFile Log: x"),
-                       HeldReply::TOthers::Answered);
-    bool ocupada = false;
     bool oferecido = true;
-    QElapsedTimer desde;
-    QTimer vigia;
-    // Played inside the step's wait: the reply is let go once the sign shows, or after a bound.
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (!demo.backend().last("POST", kTokenUser))
-            return;
-        if (!desde.isValid())
-            desde.start();
-        if (!form->IsBusyIndicatorShown() && desde.elapsed() < 2000)
-            return;
-        vigia.stop();
-        ocupada = form->IsBusyIndicatorShown();
-        oferecido = form->SpeedButtonGerarToken->isEnabled();
-        resposta.release();
-    });
-    vigia.start(10);
-    form->SpeedButtonGerarToken->click();
-    vigia.stop();
-    resposta.release();
-    waitIdle();
+    const bool ocupada = BusyWhileHeld(
+        demo.backend(),
+        "POST",
+        kTokenUser,
+        [](const RecordedRequest &) { return FakeReply::text("ABC\r\nFile Log: x"); },
+        [this] { return form->IsBusyIndicatorShown(); },
+        [this] { form->SpeedButtonGerarToken->click(); },
+        [&] { oferecido = form->SpeedButtonGerarToken->isEnabled(); });
 
     EXPECT_TRUE(ocupada) << "no busy sign while the token was asked for";
     EXPECT_FALSE(oferecido) << "\"Gerar Token\" was offered while the token was asked for";
@@ -201,6 +184,25 @@ TEST_F(FormCadastroTokenAcessoTest, ATokenAskedOnASlowLinkShowsTheBusySignUntilI
     EXPECT_EQ(form->MemoToken->text(), QStringLiteral("ABC"));
     EXPECT_EQ(pedidos(), 1u);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+}
+
+// The company typed over without Enter (or still being looked up on a slow link) and "Gerar
+// Token": looked up then, the token asked for that company, never for none.
+TEST_F(FormCadastroTokenAcessoTest, ACompanyTypedWithoutEnterIsLookedUpBeforeTheTokenIsAsked)
+{
+    novoToken(Date() + 1);
+    demo.backend().on("POST", kTokenUser, FakeReply::text("ABC"));
+    form->EditEmpresa->setFocus();
+    form->EditEmpresa->clear();
+    typeText(form->EditEmpresa, QStringLiteral("BOA ESPERANÇA"));
+    form->SpeedButtonGerarToken->click();
+    waitIdle();
+
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+    EXPECT_EQ(pedidos(), 1u);
+    EXPECT_EQ(ultimoPedido().value("idEmpresa").toInteger(), 2);
+    EXPECT_EQ(item(form->EditEmpresa).Id, 2);
+    EXPECT_EQ(form->MemoToken->text(), QStringLiteral("ABC"));
 }
 
 TEST_F(FormCadastroTokenAcessoTest, MissingUserOrDateIsNamedAndNothingIsAsked)
