@@ -6,14 +6,35 @@
 void DemoBackend::addContractRoutes()
 {
     on("POST", "/contrato/complex", &DemoBackend::salvarContrato);
-    // The contract's actions (closing reason, holder, collection order, last-billing date) are
-    // accepted as they come.
+    // A portfolio's collection order is kept, so that the list read back shows it; the contract's
+    // other actions (closing reason, holder, last-billing date) are accepted as they come.
+    on("POST", "/contrato/atualizar-ordem-cobranca", &DemoBackend::atualizarOrdemCobranca);
     on("POST", "/contrato/*", FakeReply::empty(200));
     on("GET", "/dependente-contrato/ativo/*", &DemoBackend::dependentesAtivos);
     nameRows({ "/dependente-contrato/contrato/*" }, &DemoBackend::dependenteComNomes);
     nameRows({ "/plano-periodo-contrato/contrato/*" }, &DemoBackend::planoPeriodoComNomes);
     nameRows({ "/plano-dependente-contrato" }, &DemoBackend::planoDependenteComNomes);
     on("GET", "/simulador-calculo", &DemoBackend::simularCalculo);
+}
+
+FakeReply DemoBackend::atualizarOrdemCobranca(const Call &call)
+{
+    QHash<qint64, QJsonValue> ordens;
+    for (const QJsonValue &value : call.body().value(QStringLiteral("listHelper")).toArray())
+        ordens.insert(idOf(value.toObject()),
+                      value.toObject().value(QStringLiteral("ordemCobranca")));
+    if (ordens.isEmpty())
+        return FakeReply::text("WARNING:Informações não localizadas.", 400);
+    QJsonArray contratos = m_store.rows(QStringLiteral("/contrato"));
+    for (QJsonValueRef value : contratos) {
+        QJsonObject contrato = value.toObject();
+        if (const auto ordem = ordens.constFind(idOf(contrato)); ordem != ordens.cend()) {
+            contrato.insert(QStringLiteral("ordemCobranca"), *ordem);
+            value = contrato;
+        }
+    }
+    m_store.replace(QStringLiteral("/contrato"), contratos);
+    return FakeReply::empty(200);
 }
 
 FakeReply DemoBackend::salvarContrato(const Call &call)

@@ -239,6 +239,8 @@ private:
     // The aggregate save filing each child list into its resource (the card's typed fields never
     // kept) and the contract's list row named with its holder.
     FakeReply salvarContrato(const Call &call);
+    // A portfolio's contracts renumbered for collection: each listed contract's order kept.
+    FakeReply atualizarOrdemCobranca(const Call &call);
     // Fills the contract's list row with what the back end joins for it.
     void resumirContrato(QJsonObject &AContrato, qint64 AIdTitular) const;
     static QSet<qint64> idsOf(const QJsonArray &ARows);

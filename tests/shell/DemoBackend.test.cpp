@@ -412,6 +412,20 @@ const DemoRouteCase kDemoRouteCases[] = {
       "",
       200,
       "GET /atualizacao-valores/servicos/*" },
+    { "CollectionOrderKept",
+      "POST",
+      "/contrato/atualizar-ordem-cobranca",
+      "",
+      R"({"listHelper":[{"id":750,"ordemCobranca":3}]})",
+      200,
+      "POST /contrato/atualizar-ordem-cobranca" },
+    { "CollectionOrderWithoutRows",
+      "POST",
+      "/contrato/atualizar-ordem-cobranca",
+      "",
+      R"({"listHelper":[]})",
+      400,
+      "POST /contrato/atualizar-ordem-cobranca" },
     { "PlansPriceUpdate",
       "POST",
       "/atualizacao-valores/planos",
@@ -1162,6 +1176,28 @@ QList<qint64> abertasDoContrato750(TRestRequest &ARequest)
 }
 
 } // namespace
+
+// A portfolio's contracts renumbered: the list read back shows each contract's new order, and
+// the contract keeps what else it held.
+TEST_F(DemoBackendTest, ACollectionOrderIsKeptForTheListReadBack)
+{
+    logar();
+    TRestRequest request;
+    fake.connection().SetInfoRequest(request);
+    const auto contrato = [&request] {
+        request.ClearBody().SetResource(QStringLiteral("/contrato/750"));
+        return QJsonDocument::fromJson(request.Get()->RawBytes).object();
+    };
+    const QJsonObject antes = contrato();
+    request.ClearBody()
+        .SetResource(QStringLiteral("/contrato/atualizar-ordem-cobranca"))
+        .AddBody(QStringLiteral(R"({"listHelper":[{"id":750,"ordemCobranca":3}]})"));
+    ASSERT_EQ(request.Post()->StatusCode, 200);
+    QJsonObject depois = contrato();
+    EXPECT_EQ(depois.value(QStringLiteral("ordemCobranca")).toInt(), 3);
+    depois.insert(QStringLiteral("ordemCobranca"), antes.value(QStringLiteral("ordemCobranca")));
+    EXPECT_EQ(depois, antes);
+}
 
 TEST_F(DemoBackendTest, ASettlementTakesItsInstalmentsOffTheOpenListAndRecordsThem)
 {
