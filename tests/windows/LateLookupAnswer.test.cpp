@@ -208,6 +208,24 @@ protected:
         return ACadastro.IsListTabActive();
     }
 
+    // "MARIA" typed into the emptied edit and Enter, the search it sends held with a reply of
+    // ARows matches; false when the search did not go to the back end.
+    bool reter(TEdit &AEdit, int ARows)
+    {
+        AEdit.setFocus();
+        AEdit.clear();
+        m_held->Rows = ARows;
+        m_held->Arrived = false;
+        m_held->Released = false;
+        m_held->Armed = true;
+        typeText(&AEdit, QStringLiteral("MARIA"));
+        pressKey(&AEdit, Qt::Key_Return);
+        EXPECT_TRUE(
+            waitFor([this] { return m_held->Arrived || TUtils::RunningThreadCount() == 0; }));
+        m_held->Armed = false;
+        return m_held->Arrived;
+    }
+
     // The lookup's search held, its reply of ARows matches (none given: one for another value
     // chosen, else several), while the clerk takes the step; false when the search did not go to
     // the back end or the step cannot be taken in this window.
@@ -225,18 +243,7 @@ protected:
         const int rows = ARows > 0 ? ARows : APasso == TPasso::OutroValor ? 1 : 2;
         const QString passo = ANome + QStringLiteral(" / ") + ALugar.Nome + QStringLiteral(" / ")
             + QLatin1String(nomeDoPasso(APasso)) + QStringLiteral(" / %1 match(es)").arg(rows);
-        edit->setFocus();
-        edit->clear();
-        m_held->Rows = rows;
-        m_held->Arrived = false;
-        m_held->Released = false;
-        m_held->Armed = true;
-        typeText(edit, QStringLiteral("MARIA"));
-        pressKey(edit, Qt::Key_Return);
-        EXPECT_TRUE(
-            waitFor([this] { return m_held->Arrived || TUtils::RunningThreadCount() == 0; }));
-        m_held->Armed = false;
-        bool feito = m_held->Arrived;
+        bool feito = reter(*edit, rows);
         if (feito) {
             switch (APasso) {
             case TPasso::OutroValor:
@@ -305,18 +312,8 @@ protected:
             return legendas;
         }
         legendas.Titulo = item->TitleControl;
-        edit->setFocus();
-        edit->clear();
-        m_held->Rows = ARows;
-        m_held->Arrived = false;
-        m_held->Released = false;
-        m_held->Armed = true;
-        typeText(edit, QStringLiteral("MARIA"));
-        pressKey(edit, Qt::Key_Return);
-        EXPECT_TRUE(
-            waitFor([this] { return m_held->Arrived || TUtils::RunningThreadCount() == 0; }));
-        m_held->Armed = false;
-        if (m_held->Arrived && edit->hasFocus()) {
+        const bool retida = reter(*edit, ARows);
+        if (retida && edit->hasFocus()) {
             if (ASaida == TSaida::DigitaMaisETab)
                 typeText(edit, QStringLiteral("NA"));
             if (ASaida == TSaida::OutroGrupoEVolta) {
