@@ -1014,6 +1014,8 @@ void TItemControl::Clear(QObject *)
 void TItemControl::resetPesquisa()
 {
     DropPesquisaAnswers();
+    // Another text or choice: leaving the edit judges that one.
+    m_leftWhileAwaited = false;
     Id = 0;
     if (CaptionControl)
         CaptionControl->setText(TitleControl);
@@ -1124,6 +1126,34 @@ bool TItemControl::AwaitsPesquisa(const TPesquisaTicket &ATicket) const
         && (edit ? edit->text() : QString()) == ATicket.Text;
 }
 
+void TItemControl::AwaitPesquisaAnswer(const TPesquisaTicket &ATicket,
+                                       std::function<bool()> AUnderWay)
+{
+    // A judgement still waiting (the edit left, a save confirming its text with a lookup of its
+    // own) waits for this answer in its turn.
+    m_awaitedAnswer = ATicket;
+    m_answerUnderWay = std::move(AUnderWay);
+}
+
+bool TItemControl::awaitsOwnAnswer() const
+{
+    return m_awaitedAnswer && AwaitsPesquisa(*m_awaitedAnswer) && m_answerUnderWay
+        && m_answerUnderWay();
+}
+
+void TItemControl::PesquisaAnswered(const TPesquisaTicket &ATicket)
+{
+    if (!m_awaitedAnswer || m_awaitedAnswer->Generation != ATicket.Generation)
+        return;
+    m_awaitedAnswer.reset();
+    m_answerUnderWay = nullptr;
+    const bool left = std::exchange(m_leftWhileAwaited, false);
+    // Typed into or chosen since: that is judged when the edit is left again.
+    const QWidget *control = m_control.data();
+    if (left && AwaitsPesquisa(ATicket) && control && !control->hasFocus())
+        judgeLeftPesquisa();
+}
+
 void TItemControl::KeepPesquisaAhead(std::unique_ptr<TPesquisaAhead> AAhead)
 {
     m_pesquisaAhead = std::move(AAhead);
@@ -1211,6 +1241,8 @@ void TItemControl::showTypedPoint(TEdit *AEdit, qsizetype AAt)
 void TItemControl::ProcEnter(QObject *Sender)
 {
     m_commaFromPoint = false;
+    // Back in the edit: leaving it again judges it.
+    m_leftWhileAwaited = false;
     auto *edit = qobject_cast<TEdit *>(m_control.data());
     if (edit && TypeFormat == TFormatterEdit::Valor) {
         edit->setTextAlign(TTextAlign::Leading);
@@ -1258,14 +1290,23 @@ void TItemControl::ProcExit(QObject *Sender)
     const bool untouched = edit && m_stored && edit->text() == m_stored->Text;
     if (TypeFormat != TFormatterEdit::Null && !untouched)
         formatEdit(TypeFormat == TFormatterEdit::Personalizado ? MaskCustom : QString());
+    // The text of a lookup whose answer is still on its way is judged by that answer.
+    m_leftWhileAwaited = awaitsOwnAnswer();
+    if (!m_leftWhileAwaited)
+        judgeLeftPesquisa();
+    if (m_kept->Exit)
+        m_kept->Exit(Sender);
+}
+
+void TItemControl::judgeLeftPesquisa()
+{
+    const auto *edit = qobject_cast<const TEdit *>(m_control.data());
     // A lookup whose request got no answer found nothing out: its caption is left as it is.
     if (edit && IsPesquisa() && CaptionControl && !m_pesquisaUnanswered
         && ((!edit->text().isEmpty() && Id == 0) || (edit->text().isEmpty() && Id != 0))) {
         CaptionControl->setText(TitleControl + QStringLiteral(" - INFORMAÇÃO NÃO LOCALIZADA"));
         widenCaption();
     }
-    if (m_kept->Exit)
-        m_kept->Exit(Sender);
 }
 
 void TItemControl::ProcKeyDown(QObject *Sender,

@@ -369,6 +369,14 @@ public:
     // chosen for it since (no other lookup started, no clear, no value set), and its window's
     // record is the same (no record read in, no new one, no return to the list).
     bool AwaitsPesquisa(const TPesquisaTicket &ATicket) const;
+    // The lookup that took the ticket answers later: its read or its unseen search is under way
+    // while AUnderWay says so. Leaving the edit meanwhile judges nothing of its text (see
+    // ProcExit): the answer does (PesquisaAnswered).
+    void AwaitPesquisaAnswer(const TPesquisaTicket &ATicket, std::function<bool()> AUnderWay);
+    // The lookup that took the ticket has ended. When the edit was left while it still awaited
+    // that answer, and nothing was typed or chosen since, it is judged now as leaving it judges
+    // (a record found has its caption already), unless it has the focus again: leaving it will.
+    void PesquisaAnswered(const TPesquisaTicket &ATicket);
     // The record the edit's window shows goes (another read in, a new one, the list shown again):
     // a lookup's answer still on its way is for none of them.
     void DropPesquisaAnswers() { ++m_pesquisaGeneration; }
@@ -423,6 +431,12 @@ private:
     std::unique_ptr<TPesquisaAhead> sendPesquisaAhead(TPesquisaRequest ARequest);
     void changed(QObject *Sender);
     void resetPesquisa();
+    // An answer of the edit's own lookup is on its way (AwaitPesquisaAnswer), for the edit as
+    // it stands.
+    bool awaitsOwnAnswer() const;
+    // What leaving a lookup edit tells: a text with no record, or a record with no text, is
+    // marked as not found on the caption, unless the lookup got no answer.
+    void judgeLeftPesquisa();
     // Runs the lookup; false when it failed (the person was told). AByClerk: the clerk started
     // it (the search button, Enter), and the record it lands on is his choice.
     bool runPesquisa(bool AWaitOutcome, bool AByClerk = false);
@@ -464,6 +478,11 @@ private:
     bool m_confirming = false;
     // Moves on with every new lookup, choice, clear or record of the window (PesquisaTicket).
     std::uint64_t m_pesquisaGeneration = 0;
+    // The lookup whose answer is on its way (AwaitPesquisaAnswer) and whether it still is; the
+    // edit was left meanwhile, its judgement waiting for the answer.
+    std::optional<TPesquisaTicket> m_awaitedAnswer;
+    std::function<bool()> m_answerUnderWay;
+    bool m_leftWhileAwaited = false;
     // The comma of the amount being typed stands for a typed point: once the digits after it make
     // it a thousands point, it shows as one again.
     bool m_commaFromPoint = false;

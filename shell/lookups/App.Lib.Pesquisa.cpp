@@ -191,6 +191,9 @@ void TPesquisa::Release()
     if (m_released)
         return;
     m_released = true;
+    // What the edit's leaving left unjudged is judged by this lookup's outcome.
+    if (TItemControl *item = FItemControl.data())
+        item->PesquisaAnswered(m_ticket);
     deleteLater();
 }
 
@@ -199,8 +202,16 @@ void TPesquisa::Execute(TItemControl *AItemControl, const TFormPesquisaClass &AC
     try {
         const bool lista = isPesquisaLista();
         FItemControl = AItemControl;
-        if (AItemControl)
+        if (AItemControl) {
             m_ticket = AItemControl->PesquisaTicket();
+            // Until the record is read or the unseen search has answered (a window shown for
+            // a choice has answered: the clerk chooses there).
+            const QPointer<TPesquisa> self(this);
+            AItemControl->AwaitPesquisaAnswer(m_ticket, [self] {
+                return self && !self->m_released
+                    && !(self->FFormPesquisa && self->FFormPesquisa->Shown());
+            });
+        }
         // A search window left open closes with the window of the edit it serves; a find under
         // way sees the edit gone and writes nothing.
         FItemControl.OnGone(this, [this] {

@@ -8,6 +8,7 @@
 #include "Common.Lib.Utils.h"
 
 #include "Edit.h"
+#include "Label.h"
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
@@ -207,6 +208,24 @@ protected:
         return ACadastro.IsListTabActive();
     }
 
+    // "MARIA" typed into the emptied edit and Enter, the search it sends held with a reply of
+    // ARows matches; false when the search did not go to the back end.
+    bool reter(TEdit &AEdit, int ARows)
+    {
+        AEdit.setFocus();
+        AEdit.clear();
+        m_held->Rows = ARows;
+        m_held->Arrived = false;
+        m_held->Released = false;
+        m_held->Armed = true;
+        typeText(&AEdit, QStringLiteral("MARIA"));
+        pressKey(&AEdit, Qt::Key_Return);
+        EXPECT_TRUE(
+            waitFor([this] { return m_held->Arrived || TUtils::RunningThreadCount() == 0; }));
+        m_held->Armed = false;
+        return m_held->Arrived;
+    }
+
     // The lookup's search held, its reply of ARows matches (none given: one for another value
     // chosen, else several), while the clerk takes the step; false when the search did not go to
     // the back end or the step cannot be taken in this window.
@@ -224,18 +243,7 @@ protected:
         const int rows = ARows > 0 ? ARows : APasso == TPasso::OutroValor ? 1 : 2;
         const QString passo = ANome + QStringLiteral(" / ") + ALugar.Nome + QStringLiteral(" / ")
             + QLatin1String(nomeDoPasso(APasso)) + QStringLiteral(" / %1 match(es)").arg(rows);
-        edit->setFocus();
-        edit->clear();
-        m_held->Rows = rows;
-        m_held->Arrived = false;
-        m_held->Released = false;
-        m_held->Armed = true;
-        typeText(edit, QStringLiteral("MARIA"));
-        pressKey(edit, Qt::Key_Return);
-        EXPECT_TRUE(
-            waitFor([this] { return m_held->Arrived || TUtils::RunningThreadCount() == 0; }));
-        m_held->Armed = false;
-        bool feito = m_held->Arrived;
+        bool feito = reter(*edit, rows);
         if (feito) {
             switch (APasso) {
             case TPasso::OutroValor:
@@ -272,6 +280,77 @@ protected:
         CloseSearchWindow();
         fechar();
         return feito;
+    }
+
+    // What the clerk does once the search is held: leaves the edit with Tab (and comes back
+    // into it), types on in it and leaves it, or shows another group of the window and comes
+    // back to the edit's own.
+    enum class TSaida { Tab, TabEVolta, DigitaMaisETab, OutroGrupoEVolta, TabESalvar };
+
+    // The lookup's caption while its search is held and once it has answered.
+    struct TLegendas
+    {
+        bool Deixada = false; // the search reached the back end and the edit was left
+        QString Titulo; // the edit's title
+        QString Retida;
+        QString Respondida;
+        std::int64_t Id = 0; // the record the edit holds once answered
+        QString Texto; // and its text (a pick that lists the record empties the edit)
+    };
+
+    // "MARIA" typed into the lookup and Enter, its search held with a reply of ARows matches
+    // (0: none), the clerk's step taken while it is held, the reply let go.
+    TLegendas deixada(const QString &ANome, const TLugar &ALugar, int ARows, TSaida ASaida)
+    {
+        TLegendas legendas;
+        QWidget *raiz = abrir(ANome, ALugar.Grupo);
+        QPointer<TEdit> edit = raiz ? achar(raiz, ALugar) : nullptr;
+        TItemControl *item = edit ? TItemControl::Of(edit) : nullptr;
+        QPointer<TLabel> legenda = item ? item->CaptionControl : nullptr;
+        if (!legenda) {
+            fechar();
+            return legendas;
+        }
+        legendas.Titulo = item->TitleControl;
+        const bool retida = reter(*edit, ARows);
+        if (retida && edit->hasFocus()) {
+            if (ASaida == TSaida::DigitaMaisETab)
+                typeText(edit, QStringLiteral("NA"));
+            if (ASaida == TSaida::OutroGrupoEVolta) {
+                // As the clerk clicks them, the held search still on its way.
+                auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
+                const std::size_t proximo = std::size_t(ALugar.Grupo + 1);
+                if (cadastro && ALugar.Grupo >= 0 && proximo < cadastro->ListMenuGrupo().size()) {
+                    cadastro->ListMenuGrupo()[proximo]->Click();
+                    assentar();
+                    cadastro->ListMenuGrupo()[proximo - 1]->Click();
+                }
+            } else {
+                pressKey(edit, Qt::Key_Tab);
+            }
+            assentar();
+            legendas.Deixada = edit && !edit->hasFocus();
+            if (ASaida == TSaida::TabEVolta && edit)
+                edit->setFocus();
+            if (ASaida == TSaida::TabESalvar && edit) {
+                if (TFormBaseMetodoCadastro *cadastro = cadastroDe(edit))
+                    cadastro->SpeedButtonSalvar->click();
+                else
+                    legendas.Deixada = false;
+            }
+            assentar();
+        }
+        legendas.Retida = legenda ? legenda->text() : QString();
+        m_held->Released = true;
+        waitIdle();
+        FlushDeletes();
+        waitIdle();
+        legendas.Respondida = legenda ? legenda->text() : QString();
+        legendas.Id = edit && TItemControl::Of(edit) ? TItemControl::Of(edit)->Id : 0;
+        legendas.Texto = edit ? edit->text() : QString();
+        CloseSearchWindow();
+        fechar();
+        return legendas;
     }
 
     std::shared_ptr<THeldSearch> m_held = std::make_shared<THeldSearch>();
@@ -328,6 +407,113 @@ TEST_F(LateLookupAnswerTest, TheAccountsCompanyStaysAsTheClerkLeftIt)
             EXPECT_TRUE(atrasada(QStringLiteral("TFormCadastroConta"), empresa, passo, rows))
                 << nomeDoPasso(passo) << ", " << rows << " match(es)";
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
+}
+
+const QString naoLocalizada = QStringLiteral(" - INFORMAÇÃO NÃO LOCALIZADA");
+
+// Every registered window and dialog, its first lookup with a caption: a name typed and Enter,
+// the edit left with Tab while the search is on its way. Its caption calls nothing "not found"
+// meanwhile, and names the record the answer brings.
+TEST_F(LateLookupAnswerTest, AnEditLeftWhileItsSearchIsOnItsWayIsCaptionedByTheAnswer)
+{
+    QStringList alcancados;
+    for (const QString &nome : RegisteredWindowNames()) {
+        for (const TLugar &lugar : lugares(nome)) {
+            const TLegendas legendas = deixada(nome, lugar, 1, TSaida::Tab);
+            if (!legendas.Deixada)
+                continue;
+            const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
+            alcancados << onde;
+            if (legendas.Retida.contains(naoLocalizada))
+                m_faltas << onde + QStringLiteral(": held, the caption says \"") + legendas.Retida
+                        + u'"';
+            // The record's caption for a record found; for a text that found none, "not found";
+            // for an edit the pick emptied, its title.
+            const bool semRegistro = legendas.Id == 0 && !legendas.Texto.isEmpty();
+            const bool verdadeira = legendas.Id != 0
+                ? legendas.Respondida.startsWith(legendas.Titulo + QStringLiteral(" - "))
+                    && !legendas.Respondida.contains(naoLocalizada)
+                : legendas.Respondida.contains(naoLocalizada) == semRegistro;
+            if (!verdadeira)
+                m_faltas << onde + QStringLiteral(": answered, the caption says \"")
+                        + legendas.Respondida + QStringLiteral("\" (")
+                        + QString::number(legendas.Id) + QStringLiteral(", \"") + legendas.Texto
+                        + QStringLiteral("\")");
+            break;
+        }
+    }
+    EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        alcancados.contains(QStringLiteral("TFormViewBaixaSimplificada / EditParcelaTitulo")))
+        << alcancados.join(u'\n').toStdString();
+    RecordProperty("windows", int(alcancados.size()));
+}
+
+// "Baixa Simplificada", the instalment's lookup: the clerk's steps while its search is held, and
+// a search that finds nothing. Left, it is judged by the answer: "not found" only when nothing
+// was found and the clerk is no longer in the edit; typed on and left, it is judged at once as a
+// text typed without Enter is; another group shown and back is no choice of the clerk.
+TEST_F(LateLookupAnswerTest, TheInstalmentsCaptionWaitsForItsAnswerOnlyAsLongAsTheTextIsOurs)
+{
+    const QString nome = QStringLiteral("TFormViewBaixaSimplificada");
+    std::optional<TLugar> parcela;
+    for (const TLugar &lugar : lugares(nome))
+        if (lugar.Nome == QStringLiteral("EditParcelaTitulo"))
+            parcela = lugar;
+    ASSERT_TRUE(parcela);
+    struct TCaso
+    {
+        const char *Passo;
+        int Rows;
+        TSaida Saida;
+        bool NaoLocalizadaRetida;
+        bool NaoLocalizadaRespondida;
+        bool Escolhido;
+    };
+    const TCaso casos[] = {
+        { "left, nothing found", 0, TSaida::Tab, false, true, false },
+        { "left and entered again, nothing found", 0, TSaida::TabEVolta, false, false, false },
+        { "left, several found", 2, TSaida::Tab, false, false, false },
+        { "typed on and left", 1, TSaida::DigitaMaisETab, true, true, false },
+    };
+    for (const TCaso &caso : casos) {
+        const TLegendas legendas = deixada(nome, *parcela, caso.Rows, caso.Saida);
+        ASSERT_TRUE(legendas.Deixada) << caso.Passo;
+        EXPECT_EQ(legendas.Retida.contains(naoLocalizada), caso.NaoLocalizadaRetida)
+            << caso.Passo << ": " << legendas.Retida.toStdString();
+        EXPECT_EQ(legendas.Respondida.contains(naoLocalizada), caso.NaoLocalizadaRespondida)
+            << caso.Passo << ": " << legendas.Respondida.toStdString();
+        EXPECT_EQ(legendas.Id != 0, caso.Escolhido) << caso.Passo;
+    }
+}
+
+// A registration window's lookup left while its search is held, then a save refused (the new
+// account's other fields are empty) or another group of the window shown and its own again: the
+// save confirms the text with a lookup of its own, which says what it found; the groups are no
+// choice of the clerk's, and the held answer names its record.
+TEST_F(LateLookupAnswerTest, ARefusedSaveOrAGroupShownMeanwhileLeavesTheCaptionToTheAnswer)
+{
+    const TLugar empresa { -1, QStringLiteral("EditPessoa"), 0 };
+    const TLegendas salvo
+        = deixada(QStringLiteral("TFormCadastroConta"), empresa, 1, TSaida::TabESalvar);
+    ASSERT_TRUE(salvo.Deixada);
+    EXPECT_FALSE(salvo.Retida.contains(naoLocalizada)) << salvo.Retida.toStdString();
+    EXPECT_EQ(salvo.Respondida.contains(naoLocalizada), salvo.Id == 0)
+        << salvo.Respondida.toStdString() << " (" << salvo.Id << ")";
+
+    std::optional<TLegendas> grupos;
+    for (const QString &nome :
+         { QStringLiteral("TFormCadastroPessoa"), QStringLiteral("TFormCadastroContrato") })
+        for (const TLugar &lugar : lugares(nome))
+            if (!grupos && lugar.Grupo >= 0)
+                if (TLegendas legendas = deixada(nome, lugar, 1, TSaida::OutroGrupoEVolta);
+                    legendas.Deixada)
+                    grupos = legendas;
+    ASSERT_TRUE(grupos);
+    EXPECT_FALSE(grupos->Retida.contains(naoLocalizada)) << grupos->Retida.toStdString();
+    EXPECT_TRUE(grupos->Id != 0
+                && grupos->Respondida.startsWith(grupos->Titulo + QStringLiteral(" - ")))
+        << grupos->Respondida.toStdString();
 }
 
 } // namespace
