@@ -92,7 +92,9 @@ bool lies(const QWidget *AWidget, const QWidget *AIn)
 
 // While a nested wait serves the clerk's input under a busy sign, only the close of the window
 // waiting reaches its screen, and what a layer shown since the wait began (the close's question)
-// shows; keys, the side menu and the window's own controls get nothing.
+// shows; keys, the side menu and the window's own controls get nothing meanwhile. What the clerk
+// types into an edit is not lost, though: it is kept and handed to that edit once no wait is under
+// way any more (see HandBackTyped).
 class TBusyInputGate final : public QObject
 {
 public:

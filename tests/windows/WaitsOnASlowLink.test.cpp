@@ -176,6 +176,22 @@ protected:
         return FirstRowWith(AForm->VertScrollBoxDados, AButton);
     }
 
+    // The street window on a new record, its postal code ACode typed with the focus in it.
+    TFormCadastroLogradouro *newStreetWithCode(const QString &ACode)
+    {
+        auto *rua = dynamic_cast<TFormCadastroLogradouro *>(
+            openRegistration(QStringLiteral("TFormCadastroLogradouro")));
+        if (!rua)
+            return nullptr;
+        rua->SpeedButtonNovo->click();
+        waitIdle();
+        principal->activateWindow();
+        rua->EditCep->setFocus();
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == rua->EditCep; }));
+        typeText(rua->EditCep, ACode);
+        return rua;
+    }
+
     std::shared_ptr<std::atomic<bool>> m_holding = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -348,16 +364,9 @@ class CepLookupOnASlowLinkTest : public WaitsOnASlowLinkTest,
 
 TEST_P(CepLookupOnASlowLinkTest, WaitsUnderTheBusySignAndTakesAClose)
 {
-    QPointer<TFormBaseMetodoCadastro> form
-        = openRegistration(QStringLiteral("TFormCadastroLogradouro"));
-    auto *rua = dynamic_cast<TFormCadastroLogradouro *>(form.data());
+    TFormCadastroLogradouro *rua = newStreetWithCode(QStringLiteral("30130010"));
     ASSERT_NE(rua, nullptr);
-    rua->SpeedButtonNovo->click();
-    waitIdle();
-    principal->activateWindow();
-    rua->EditCep->setFocus();
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == rua->EditCep; }));
-    typeText(rua->EditCep, QStringLiteral("30130010"));
+    QPointer<TFormBaseMetodoCadastro> form = rua;
     const TSeenDuringTheWait seen
         = closeDuringTheWait(GetParam().Metodo, GetParam().Caminho, form.data(), [&] {
               rua->EditDescricao->setFocus();
@@ -397,16 +406,8 @@ class TypedWhileTheCodeIsReadTest : public WaitsOnASlowLinkTest,
 TEST_P(TypedWhileTheCodeIsReadTest, StaysTheClerks)
 {
     const TTypedWhileTheCodeIsRead &caso = GetParam();
-    QPointer<TFormBaseMetodoCadastro> form
-        = openRegistration(QStringLiteral("TFormCadastroLogradouro"));
-    QPointer<TFormCadastroLogradouro> rua = dynamic_cast<TFormCadastroLogradouro *>(form.data());
+    QPointer<TFormCadastroLogradouro> rua = newStreetWithCode(QStringLiteral("01426001"));
     ASSERT_NE(rua, nullptr);
-    rua->SpeedButtonNovo->click();
-    waitIdle();
-    principal->activateWindow();
-    rua->EditCep->setFocus();
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == rua->EditCep; }));
-    typeText(rua->EditCep, QStringLiteral("01426001"));
     QPointer<QWidget> street = rua->EditDescricao;
 
     const std::string path = "/ws/01426001/json/";
