@@ -17,8 +17,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QAbstractSpinBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QVariant>
@@ -45,6 +50,9 @@ std::vector<QPointer<QWidget>> &nestedWaitLayers()
     static std::vector<QPointer<QWidget>> layers;
     return layers;
 }
+
+// The nested waits under way, with a busy sign or without. Main thread.
+int nestedWaitsUnderWay = 0;
 
 // The creation whose windows read their permissions as they open; null for none. Main thread.
 TFormBase::TPermissionsOnOpening *permissionsOnOpening = nullptr;
@@ -78,7 +86,9 @@ bool lies(const QWidget *AWidget, const QWidget *AIn)
 
 // While a nested wait serves the clerk's input under a busy sign, only the close of the window
 // waiting reaches its screen, and what a layer shown since the wait began (the close's question)
-// shows; keys, the side menu and the window's own controls get nothing.
+// shows; keys, the side menu and the window's own controls get nothing meanwhile. What the clerk
+// types into an edit is not lost, though: it is kept and handed to that edit once no wait is under
+// way any more (see HandBackTyped).
 class TBusyInputGate final : public QObject
 {
 public:
@@ -106,12 +116,38 @@ public:
         return ASign.m_form ? ASign.m_form->window() : nullptr;
     }
 
+    // What the clerk typed during the wait is dropped: the window it went to was closed.
+    static void DropTyped()
+    {
+        m_typed.clear();
+        m_typedRestDropped = true;
+    }
+    // What the clerk typed during the waits that ended goes to where he typed it, once no wait
+    // is under way any more (the step that waited has gone on).
+    static void HandBackTyped();
+
 protected:
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
+    // A key typed into an edit while the gate stood, kept for its edit.
+    struct TTypedKey
+    {
+        QPointer<QWidget> Receiver;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+    };
+    // Keeps a key the clerk typed into an edit; one that does more than type goes, and every later
+    // one with it, until the keys are handed back.
+    static void keep(QWidget *AReceiver, const QKeyEvent &AKey);
+    static void handBack();
+
     static inline int m_users = 0;
     static inline TBusyInputGate *m_instance = nullptr;
+    static inline std::vector<TTypedKey> m_typed;
+    static inline bool m_typedRestDropped = false;
+    static inline bool m_handingBack = false;
 };
 
 // The click a guarded component runs in place of its own; a type of its own, so that the guard
@@ -526,12 +562,101 @@ bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
     // Taken as handled, so that no shortcut of the screen fires either.
     if (blocked && AEvent->type() == QEvent::ShortcutOverride)
         AEvent->accept();
+    // A key the edit takes once the wait has ended.
+    if (blocked && AEvent->type() == QEvent::KeyPress)
+        keep(widget, static_cast<const QKeyEvent &>(*AEvent));
     return blocked;
+}
+
+namespace {
+
+// A control the clerk types text into.
+bool isEdit(const QWidget &AWidget)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(&AWidget))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QAbstractSpinBox *>(&AWidget))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QTextEdit *>(&AWidget))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(&AWidget))
+        return !edit->isReadOnly();
+    return false;
+}
+
+// A key that only types into an edit: printable text, a Backspace or a Delete, with no modifier
+// that makes it a shortcut.
+bool onlyTypes(const QKeyEvent &AKey)
+{
+    if (AKey.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (AKey.key() == Qt::Key_Backspace || AKey.key() == Qt::Key_Delete)
+        return true;
+    const QString text = AKey.text();
+    return !text.isEmpty()
+        && std::all_of(text.cbegin(), text.cend(), [](QChar AChar) { return AChar.isPrint(); });
+}
+
+// Nothing lies over AWidget on its screen: no modal window, no layer shown over it.
+bool nothingOver(const QWidget &AWidget)
+{
+    if (const QWidget *modal = QApplication::activeModalWidget(); modal && !lies(&AWidget, modal))
+        return false;
+    const TFormContainer *top = TFormContainer::TopLayerOver(AWidget.window());
+    return !top || lies(&AWidget, top);
+}
+
+} // namespace
+
+void TBusyInputGate::keep(QWidget *AReceiver, const QKeyEvent &AKey)
+{
+    if (m_typedRestDropped)
+        return;
+    // A replayed Enter, Tab or shortcut would do its step twice, or in another place: it and
+    // what follows it go.
+    if (!onlyTypes(AKey) || !isEdit(*AReceiver)) {
+        m_typedRestDropped = true;
+        return;
+    }
+    m_typed.push_back({ AReceiver, AKey.key(), AKey.modifiers(), AKey.text() });
+}
+
+void TBusyInputGate::HandBackTyped()
+{
+    if ((m_typed.empty() && !m_typedRestDropped) || m_handingBack)
+        return;
+    m_handingBack = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        m_handingBack = false;
+        handBack();
+    });
+}
+
+void TBusyInputGate::handBack()
+{
+    // A wait begun since: its end hands them back.
+    if (nestedWaitsUnderWay > 0)
+        return;
+    const std::vector<TTypedKey> typed = std::exchange(m_typed, {});
+    m_typedRestDropped = false;
+    for (const TTypedKey &key : typed) {
+        // The edit as the clerk left it: still there, offered, focused, nothing opened over it.
+        QWidget *receiver = key.Receiver;
+        if (!receiver || !receiver->isEnabled() || !receiver->isVisible() || !receiver->hasFocus()
+            || !isEdit(*receiver) || !nothingOver(*receiver))
+            return;
+        QKeyEvent press(QEvent::KeyPress, key.Key, key.Modifiers, key.Text);
+        QCoreApplication::sendEvent(receiver, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.Key, key.Modifiers, key.Text);
+        if (key.Receiver)
+            QCoreApplication::sendEvent(key.Receiver, &release);
+    }
 }
 
 TFormBase::TNestedWait::TNestedWait()
     : m_flags(QEventLoop::ExcludeUserInputEvents)
 {
+    ++nestedWaitsUnderWay;
     if (standingBusySigns().empty())
         return;
     m_flags = QEventLoop::AllEvents;
@@ -543,10 +668,17 @@ TFormBase::TNestedWait::TNestedWait()
 
 TFormBase::TNestedWait::~TNestedWait()
 {
-    if (m_flags.testFlag(QEventLoop::ExcludeUserInputEvents))
-        return;
-    nestedWaitLayers().pop_back();
-    TBusyInputGate::Lower();
+    --nestedWaitsUnderWay;
+    if (!m_flags.testFlag(QEventLoop::ExcludeUserInputEvents)) {
+        nestedWaitLayers().pop_back();
+        // A window closed during the wait takes nothing that was typed into it.
+        for (const TBusySign *sign : standingBusySigns())
+            if (!sign->m_form || sign->m_form->m_closedWhileBusy)
+                TBusyInputGate::DropTyped();
+        TBusyInputGate::Lower();
+    }
+    if (nestedWaitsUnderWay == 0)
+        TBusyInputGate::HandBackTyped();
 }
 
 void TFormBase::TNestedWait::Stop()

@@ -17,6 +17,8 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "support/ClerkInput.h"
+#include "support/HeldReply.h"
 #include "support/MainWindowDrive.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/WaitFor.h"
@@ -36,6 +38,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,6 +191,22 @@ protected:
     {
         SearchUntilListed(AForm, [&] { return FirstRowWith(AForm->VertScrollBoxDados, AButton); });
         return FirstRowWith(AForm->VertScrollBoxDados, AButton);
+    }
+
+    // The street window on a new record, its postal code ACode typed with the focus in it.
+    TFormCadastroLogradouro *newStreetWithCode(const QString &ACode)
+    {
+        auto *rua = dynamic_cast<TFormCadastroLogradouro *>(
+            openRegistration(QStringLiteral("TFormCadastroLogradouro")));
+        if (!rua)
+            return nullptr;
+        rua->SpeedButtonNovo->click();
+        waitIdle();
+        principal->activateWindow();
+        rua->EditCep->setFocus();
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == rua->EditCep; }));
+        typeText(rua->EditCep, ACode);
+        return rua;
     }
 
     std::shared_ptr<std::atomic<bool>> m_holding = std::make_shared<std::atomic<bool>>(false);
@@ -443,16 +463,9 @@ class CepLookupOnASlowLinkTest : public WaitsOnASlowLinkTest,
 
 TEST_P(CepLookupOnASlowLinkTest, WaitsUnderTheBusySignAndTakesAClose)
 {
-    QPointer<TFormBaseMetodoCadastro> form
-        = openRegistration(QStringLiteral("TFormCadastroLogradouro"));
-    auto *rua = dynamic_cast<TFormCadastroLogradouro *>(form.data());
+    TFormCadastroLogradouro *rua = newStreetWithCode(QStringLiteral("30130010"));
     ASSERT_NE(rua, nullptr);
-    rua->SpeedButtonNovo->click();
-    waitIdle();
-    principal->activateWindow();
-    rua->EditCep->setFocus();
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == rua->EditCep; }));
-    typeText(rua->EditCep, QStringLiteral("30130010"));
+    QPointer<TFormBaseMetodoCadastro> form = rua;
     const TSeenDuringTheWait seen
         = closeDuringTheWait(GetParam().Metodo, GetParam().Caminho, form.data(), [&] {
               rua->EditDescricao->setFocus();
@@ -470,5 +483,115 @@ const TLeituraDoCep leiturasDoCep[] = {
 INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
                          CepLookupOnASlowLinkTest,
                          ::testing::ValuesIn(leiturasDoCep));
+
+// The street window's postal code left with Tab, and the clerk typing on at once into the street's
+// name while the code's read waits (before its busy sign shows): the keys that only type are
+// taken by the name once the wait ends, in their order; a key that does more (Enter) is not
+// handed back, nor anything after it; a close pressed in the wait leaves what was typed nowhere.
+struct TTypedWhileTheCodeIsRead
+{
+    const char *Name;
+    std::vector<std::pair<Qt::Key, QString>> Keys;
+    bool Close;
+    // The street's name after the wait; null: nothing typed shows anywhere.
+    const char *Street;
+};
+
+class TypedWhileTheCodeIsReadTest : public WaitsOnASlowLinkTest,
+                                    public ::testing::WithParamInterface<TTypedWhileTheCodeIsRead>
+{
+};
+
+TEST_P(TypedWhileTheCodeIsReadTest, StaysTheClerks)
+{
+    const TTypedWhileTheCodeIsRead &caso = GetParam();
+    QPointer<TFormCadastroLogradouro> rua = newStreetWithCode(QStringLiteral("01426001"));
+    ASSERT_NE(rua, nullptr);
+    QPointer<QWidget> street = rua->EditDescricao;
+
+    const std::string path = "/ws/01426001/json/";
+    HeldReply held(
+        demo.backend(),
+        "GET",
+        path,
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        HeldReply::TOthers::Answered);
+    demo.backend().clearRequests();
+    bool intoTheStreet = false;
+    bool typed = false;
+    bool released = false;
+    QElapsedTimer clock;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (released)
+            return;
+        if (!typed) {
+            if (demo.backend().count("GET", path) == 0)
+                return;
+            typed = true;
+            intoTheStreet = street && QApplication::focusWidget() == street;
+            for (const auto &[key, text] : caso.Keys)
+                typeAsTheClerk(principal.get(), key, text);
+            if (caso.Close)
+                clickAsTheClerk(rua->SpeedButtonClose);
+            clock.start();
+            return;
+        }
+        // The keys and the close are in; the wait goes on past its sign's delay.
+        if (clock.elapsed() < TFormBase::BusySignDelayMs + 100)
+            return;
+        released = true;
+        held.release();
+    });
+    watch.start(10);
+    typeAsTheClerk(principal.get(), Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_TRUE(waitFor([&] { return released; }, 10000));
+    watch.stop();
+    held.release();
+    waitIdle();
+    FlushDeletes();
+    EXPECT_TRUE(intoTheStreet) << "the Tab did not take the focus to the street's name";
+    EXPECT_EQ(demo.backend().count("GET", path), 1u);
+    if (caso.Street) {
+        ASSERT_NE(rua, nullptr);
+        EXPECT_EQ(rua->EditDescricao->text(), QString::fromUtf8(caso.Street));
+        EXPECT_EQ(QApplication::focusWidget(), street.data());
+    } else {
+        EXPECT_TRUE(waitFor([&] {
+            FlushDeletes();
+            return !rua;
+        })) << "the window closed during the wait was not freed";
+        for (const QWidget *widget : QApplication::allWidgets())
+            if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+                EXPECT_FALSE(edit->text().contains(u'Q')) << edit->objectName().toStdString();
+    }
+    if (rua) {
+        rua->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
+}
+
+const TTypedWhileTheCodeIsRead typedWhileTheCodeIsRead[] = {
+    { "Typed",
+      { { Qt::Key_A, "A" },
+        { Qt::Key_V, "V" },
+        { Qt::Key_X, "X" },
+        { Qt::Key_Backspace, "\b" },
+        { Qt::Key_Space, " " },
+        { Qt::Key_Q, "Q" } },
+      false,
+      "AV Q" },
+    { "EnterAndAfterDropped",
+      { { Qt::Key_A, "A" }, { Qt::Key_Return, "\r" }, { Qt::Key_Q, "Q" } },
+      false,
+      "A" },
+    { "ClosedInTheWait", { { Qt::Key_Q, "Q" }, { Qt::Key_Q, "Q" } }, true, nullptr },
+};
+
+INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
+                         TypedWhileTheCodeIsReadTest,
+                         ::testing::ValuesIn(typedWhileTheCodeIsRead),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Memo.h"
 #include "SpeedButton.h"
 
+#include "support/ClerkInput.h"
 #include "support/HeldUntilLooked.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -152,6 +153,34 @@ TEST_F(FormCadastroAgendaCobrancaTest, ACloseWhileTheCollectorIsReadEndsTheChoic
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList { QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?") });
+    EXPECT_EQ(colaboradoresDoContrato("750"), 1u);
+}
+
+// The clerk typing the time into "Hora" while the chosen contract's collector is read: once the
+// read is in, "Hora" shows what he typed.
+TEST_F(FormCadastroAgendaCobrancaTest, ATimeTypedWhileTheCollectorIsReadStays)
+{
+    novo();
+    QApplication::setActiveWindow(principal.get());
+    form->EditHora->setFocus();
+    ASSERT_TRUE(waitFor([this] { return QApplication::focusWidget() == form->EditHora; }));
+    const HeldUntilLooked lenta(
+        demo.backend(),
+        "GET",
+        "/colaborador",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] {
+            for (const char digito : { '1', '0', '3', '0' })
+                typeAsTheClerk(principal.get(),
+                               Qt::Key(Qt::Key_0 + (digito - '0')),
+                               QString(QChar::fromLatin1(digito)));
+            // The keys reach the window now, while the read waits.
+            QCoreApplication::processEvents();
+            return form->IsBusy();
+        });
+    escolherContrato(750);
+    EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the read showed the busy sign";
+    EXPECT_EQ(form->EditHora->text(), QStringLiteral("10:30"));
     EXPECT_EQ(colaboradoresDoContrato("750"), 1u);
 }
 
