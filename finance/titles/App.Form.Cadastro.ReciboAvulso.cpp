@@ -82,14 +82,14 @@ void TFormCadastroReciboAvulso::fillListControl()
         .MaxLength(100)
         .Caption(LabelEmpresa)
         .Lookup(QStringLiteral("TPesquisaEmpresa"))
-        .Default(m_empresaPadrao);
+        .DefaultId(m_empresaPadrao);
     manager.Bind(EditMunicipio, QStringLiteral("Município"))
         .Required()
         .Upper()
         .MaxLength(100)
         .Caption(LabelMunicipio)
         .Lookup(QStringLiteral("TPesquisaMunicipio"))
-        .Default(m_municipioPadrao);
+        .DefaultId(m_municipioPadrao);
     manager.Bind(MemoDescricao, QStringLiteral("Descrição"))
         .Required()
         .Upper()

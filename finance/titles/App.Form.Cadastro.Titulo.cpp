@@ -231,7 +231,7 @@ void TFormCadastroTitulo::fillListFilterControl()
     filtros.Bind(EditFilterEmpresa, QStringLiteral("Empresa"))
         .Upper()
         .Caption(LabelFilterEmpresa)
-        .Default(IdPadrao(idEmpresa))
+        .DefaultId(IdPadrao(idEmpresa))
         .Lookup(QStringLiteral("TPesquisaEmpresa"));
 }
 

@@ -5,6 +5,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.Padroes.h"
 #include "App.Lib.Placement.h"
 #include "App.Lib.Service.Connection.h"
 #include "App.View.Sub.QrCode.h"
@@ -178,7 +179,7 @@ void TFormCadastroTokenAcesso::fillListControl()
         .Upper()
         .MaxLength(100)
         .IgnoreSave()
-        .Default(idEmpresa != 0 ? QString::number(idEmpresa) : QString())
+        .DefaultId(IdPadrao(idEmpresa))
         .Caption(LabelEmpresa)
         .Lookup(QStringLiteral("TPesquisaEmpresa"));
     manager.Bind(CheckBoxIsAppAssociado, QStringLiteral("App Associado?"));

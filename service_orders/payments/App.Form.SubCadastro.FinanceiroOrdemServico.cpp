@@ -124,7 +124,7 @@ void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
         .Upper()
         .Caption(LabelContaEntrada)
         .Lookup(QStringLiteral("TPesquisaConta"))
-        .Default(IdPadrao(idConta));
+        .DefaultId(IdPadrao(idConta));
     manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
         .Upper()
         .Caption(LabelListaFormaPagamento)

@@ -151,7 +151,7 @@ void TFormSubCadastroItemOrdemServico::fillListControl()
         .MaxLength(100)
         .Caption(LabelEmpresa)
         .Lookup(QStringLiteral("TPesquisaEmpresa"))
-        .Default(IdPadrao(idEmpresa));
+        .DefaultId(IdPadrao(idEmpresa));
 }
 
 void TFormSubCadastroItemOrdemServico::connectRow(TItemOrdemServicoFrameAdapter &ARow, TMemTable &)

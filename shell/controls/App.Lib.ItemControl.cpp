@@ -464,8 +464,15 @@ void TItemControl::AddClearButton()
         return;
     m_kept->ClearButton = edit->addButton(TEditButtonKind::Clear,
                                           QStringLiteral("ClearEditButton") + edit->objectName());
-    m_kept->ClearButton->OnClick
-        = [this](QObject *sender) { TDravikHandleException::Guard([&] { Clear(sender); }); };
+    // A default id is no text to search by: the clear button leaves the lookup empty.
+    m_kept->ClearButton->OnClick = [this](QObject *sender) {
+        TDravikHandleException::Guard([&] {
+            if (IsPesquisa() && DefaultIsId)
+                clearTo(QString());
+            else
+                Clear(sender);
+        });
+    };
 }
 
 void TItemControl::ApplyUpperCase()
@@ -981,31 +988,36 @@ QString TItemControl::ValueFilterReport() const
 
 void TItemControl::Clear(QObject *)
 {
+    clearTo(IsFillForm ? QString() : ValueDefault);
+}
+
+void TItemControl::clearTo(const QString &ADefault)
+{
     forgetStoredValue();
     m_proposed.reset();
     m_setByClerk = false;
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {
         edit->clear();
-        if (!IsFillForm && !ValueDefault.isEmpty())
-            edit->setText(ValueDefault);
+        if (!ADefault.isEmpty())
+            edit->setText(ADefault);
         selectForTyping(*edit);
     } else if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
         dateEdit->setDate(Date());
         dateEdit->setIsEmpty(true);
-        if (!IsFillForm && !ValueDefault.isEmpty()) {
-            const TDateTime date = TPropertyText::TextToDateTime(ValueDefault);
+        if (!ADefault.isEmpty()) {
+            const TDateTime date = TPropertyText::TextToDateTime(ADefault);
             if (date != 0.0)
                 dateEdit->setDate(date);
         }
     } else if (isCheckable(control)) {
         setChecked(control, false);
-        if (!IsFillForm && !ValueDefault.isEmpty())
-            setChecked(control, StrToBool(ValueDefault));
+        if (!ADefault.isEmpty())
+            setChecked(control, StrToBool(ADefault));
     } else if (auto *memo = qobject_cast<TMemo *>(control)) {
         memo->clear();
-        if (!IsFillForm && !ValueDefault.isEmpty())
-            memo->setText(ValueDefault);
+        if (!ADefault.isEmpty())
+            memo->setText(ADefault);
     }
     if (IsPesquisa())
         resetPesquisa();

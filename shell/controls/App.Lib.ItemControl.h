@@ -168,6 +168,7 @@ public:
     int DecimalsPlaces = 0; // of Valor and Peso
     QString OtherInfo; // extra text a lookup leaves (a system-list code)
     QString ValueDefault; // applied when the control is cleared
+    bool DefaultIsId = false; // ValueDefault is a record's id: the clear button leaves it out
     TProcPesquisa ProcPesquisa;
     TNotifyEvent ProcChange; // the control's value changed
     TProcSearch ProcBeforeSearch;
@@ -431,6 +432,8 @@ private:
     std::unique_ptr<TPesquisaAhead> sendPesquisaAhead(TPesquisaRequest ARequest);
     void changed(QObject *Sender);
     void resetPesquisa();
+    // Empties the control and gives it ADefault when that is not empty.
+    void clearTo(const QString &ADefault);
     // An answer of the edit's own lookup is on its way (AwaitPesquisaAnswer), for the edit as
     // it stands.
     bool awaitsOwnAnswer() const;

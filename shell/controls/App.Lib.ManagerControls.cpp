@@ -182,6 +182,13 @@ TItemControlBuilder &TItemControlBuilder::Default(const QString &AValue)
     return *this;
 }
 
+TItemControlBuilder &TItemControlBuilder::DefaultId(const QString &AId)
+{
+    m_item.ValueDefault = AId;
+    m_item.DefaultIsId = true;
+    return *this;
+}
+
 TItemControlBuilder &TItemControlBuilder::Disabled(bool AValue)
 {
     m_item.SetDesactiveEnabled(AValue);

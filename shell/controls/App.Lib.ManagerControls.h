@@ -47,6 +47,9 @@ public:
     TItemControlBuilder &NotClear(bool AValue = true);
     TItemControlBuilder &IgnoreSave(bool AValue = true);
     TItemControlBuilder &Default(const QString &AValue);
+    // A lookup's default record by its id (empty for none): the clear button empties the edit
+    // and its record instead of leaving the id there as a text.
+    TItemControlBuilder &DefaultId(const QString &AId);
     // The control stays disabled.
     TItemControlBuilder &Disabled(bool AValue = true);
     // A lookup edit of that lookup class, with the fixed filter handed to the lookup.

@@ -1,7 +1,9 @@
 #include "App.Form.Cadastro.TokenAcesso.h"
 
 #include "App.Adapter.Frame.TokenAcesso.h"
+#include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
+#include "Common.Dto.Empresa.h"
 #include "App.Lib.Service.Connection.h"
 #include "App.Presenter.StatusLogWebhook.h"
 #include "App.Presenter.TokenAcesso.h"
@@ -239,6 +241,47 @@ TEST_F(FormCadastroTokenAcessoTest, ARefusedRequestKeepsTheTokenAndItsCode)
     EXPECT_EQ(form->MemoToken->text(), token);
     EXPECT_EQ(form->QRCodeBitmap(), codigo);
     EXPECT_EQ(dialogs.clipboardText(), QStringLiteral("antes"));
+}
+
+// The window as opened by a clerk logged into company 1.
+class FormCadastroTokenAcessoEmpresaTest : public FormCadastroTokenAcessoTest
+{
+protected:
+    void SetUp() override
+    {
+        // Put back with the application by the fixture's tear-down.
+        TApplicationZunta::GetInstance().EmpresaLogado().Id = 1;
+        FormCadastroTokenAcessoTest::SetUp();
+    }
+};
+
+// The company a new token proposes is emptied by the edit's clear button, its record forgotten:
+// what the clerk types next is searched as typed.
+TEST_F(FormCadastroTokenAcessoEmpresaTest, ClearingTheProposedCompanyEmptiesItForTheNextSearch)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    ASSERT_EQ(item(form->EditEmpresa).Id, 1) << "the logged company is proposed";
+    ASSERT_FALSE(form->EditEmpresa->text().isEmpty());
+
+    TEditButton *limpar = nullptr;
+    for (TEditButton *button : form->EditEmpresa->buttons())
+        if (button->kind() == TEditButtonKind::Clear)
+            limpar = button;
+    ASSERT_NE(limpar, nullptr);
+    limpar->click();
+    waitIdle();
+    EXPECT_EQ(form->EditEmpresa->text(), QString());
+    EXPECT_EQ(item(form->EditEmpresa).Id, 0);
+
+    demo.backend().clearRequests();
+    typeText(form->EditEmpresa, QStringLiteral("FUNER"));
+    pressKey(form->EditEmpresa, Qt::Key_Return);
+    waitIdle();
+    const auto procura = demo.backend().last("GET", "/empresa");
+    ASSERT_TRUE(procura);
+    EXPECT_EQ(procura->param("search"), "FUNER");
+    EXPECT_EQ(item(form->EditEmpresa).Id, 1);
 }
 
 TEST_F(FormCadastroTokenAcessoTest, TheCodeCarriesTheDeviceReleaseOfTheToken)
