@@ -294,11 +294,14 @@ void TFormPrincipal::BuildMenuSistema()
     std::optional<TObjectList<TMenuSistemaDto>> rows;
     {
         // On a worker, under the window's busy sign: a slow link never freezes the window, and a
-        // show meanwhile reads nothing more.
+        // show meanwhile reads nothing more. The window's own buttons are not offered meanwhile,
+        // so that no click on them is lost.
         m_lendoMenu = true;
         const auto lido = qScopeGuard([this] { m_lendoMenu = false; });
         auto presenter = TBasePresenter::Create<TMenuSistemaPresenter>();
-        const TBusySign busy(*this);
+        const TBusySign busy(
+            *this,
+            { ImageLogout, SpeedButtonMenuLateral, SpeedButtonFechar, SpeedButtonMinimizar });
         TBasePresenter::runOffMainThread(
             [&presenter, &rows] { rows = presenter->getMenuSistema(); });
     }

@@ -663,12 +663,24 @@ TEST_F(FormPrincipalTest, AHeldMenuReadShowsTheBusySignAndBuildsTheMenusOnce)
     const MainThreadRequests requests;
     bool sinal = false;
     bool mostradaDeNovo = false;
+    // The window's own buttons, whose clicks the wait would not take, are not offered meanwhile.
+    const QList<QWidget *> botoes { janela.ImageLogout,
+                                    janela.SpeedButtonMenuLateral,
+                                    janela.SpeedButtonFechar,
+                                    janela.SpeedButtonMinimizar };
+    const auto oferecidos = [&botoes] {
+        return std::count_if(
+            botoes.cbegin(), botoes.cend(), [](const QWidget *AB) { return AB->isEnabled(); });
+    };
+    qsizetype oferecidosNaEspera = -1;
     // Runs only while the window's events go on.
     QTimer vigia;
     vigia.setInterval(5);
     vigia.callOnTimeout([&] {
         if (!sinal) {
             sinal = janela.IsLendoMenu() && janela.AniIndicatorLoading->isVisible();
+            if (sinal)
+                oferecidosNaEspera = oferecidos();
             return;
         }
         if (!mostradaDeNovo) {
@@ -686,6 +698,8 @@ TEST_F(FormPrincipalTest, AHeldMenuReadShowsTheBusySignAndBuildsTheMenusOnce)
 
     EXPECT_TRUE(sinal);
     EXPECT_TRUE(mostradaDeNovo);
+    EXPECT_EQ(oferecidosNaEspera, 0);
+    EXPECT_EQ(oferecidos(), botoes.size());
     EXPECT_FALSE(janela.AniIndicatorLoading->isVisible());
     EXPECT_EQ(backend().count("GET", "/menu-sistema"), 1u);
     using Menus = std::vector<std::pair<QString, QStringList>>;
