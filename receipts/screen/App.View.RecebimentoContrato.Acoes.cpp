@@ -43,6 +43,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -482,13 +483,20 @@ void TFormViewRecebimentoContrato::RemoverParcela(TFrameBaseAdapter *AFrame)
                 AniIndicatorLoading->setEnabled(false);
             });
             // The user declined the linked instalments: the row alone.
-            if (ids.empty())
-                FParcelaBaixaPresenter->RemoveTitulo(id, *motivo, true);
-            else
-                FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo);
+            cancelarAntesDeReler([this, &ids, id, &motivo] {
+                return ids.empty() ? FParcelaBaixaPresenter->RemoveTitulo(id, *motivo, true)
+                                   : FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo);
+            });
         }
         reloadRecebimento();
     });
+}
+
+bool TFormViewRecebimentoContrato::cancelarAntesDeReler(const std::function<bool()> &ACancelar)
+{
+    const QScopedValueRollback<TProcBase> semDesenho(FParcelaBaixaPresenter->ProcReloadDados,
+                                                     TProcBase());
+    return ACancelar();
 }
 
 void TFormViewRecebimentoContrato::SpeedButtonRemoverClick()
@@ -549,7 +557,9 @@ void TFormViewRecebimentoContrato::removerSelecionadas()
             if (row)
                 recebimentoAdicionar(ids, TUtils::StrEmptyToInt64(row->TagString));
         // Declined, a cancellation in doubt is not sent again.
-        if (!FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo))
+        if (!cancelarAntesDeReler([this, &ids, &motivo] {
+                return FParcelaBaixaPresenter->RemoveTitulos(ids, *motivo);
+            }))
             return;
     } catch (const Exception &e) {
         TAppUtils::MessageSystem(e.Message());

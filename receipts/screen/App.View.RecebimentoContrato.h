@@ -230,6 +230,10 @@ private:
     void retirarParcela(TFrameBaseAdapter *AFrame);
     void RemoverParcela(TFrameBaseAdapter *AFrame);
     void removerSelecionadas();
+    // Cancels through ACancelar (the instalments' presenter's removal) without the presenter
+    // drawing the instalments again: the screen reads them again right after, and that drawing
+    // would propose a payment line the reading drops. Returns what ACancelar returns.
+    bool cancelarAntesDeReler(const std::function<bool()> &ACancelar);
     void aposBaixa();
     // The settled instalments leave the screen: the renegotiation's new instalments go and the
     // contract's instalments are read again.

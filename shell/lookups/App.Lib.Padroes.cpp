@@ -16,5 +16,5 @@ void AplicarPadroes(const TBasePresenter &APresenter,
     for (const auto &[control, padrao] : APadroes)
         if (!padrao.isEmpty())
             if (TItemControl *item = APresenter.FindItemControl(control->objectName()))
-                item->SetValueControl(padrao);
+                item->SetValueSentAhead(padrao);
 }

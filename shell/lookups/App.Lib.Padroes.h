@@ -13,6 +13,7 @@ class TBasePresenter;
 QString IdPadrao(std::int64_t AId);
 
 // Each control given a default (a non-empty text) takes it as the value of its binding, as if
-// typed and looked up; a control without a binding is passed over.
+// typed and looked up (a lookup takes the read of it sent ahead for the window, when one was: see
+// TItemControl::SetValueSentAhead); a control without a binding is passed over.
 void AplicarPadroes(const TBasePresenter &APresenter,
                     std::initializer_list<std::pair<QWidget *, QString>> APadroes);

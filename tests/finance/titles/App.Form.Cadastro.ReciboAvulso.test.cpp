@@ -222,13 +222,17 @@ protected:
 };
 
 // A new receipt proposes the company chosen at login and that company's town, both chosen
-// records; without a company it proposes neither and does not ask for a town.
+// records, each read once; without a company it proposes neither and does not ask for a town.
 TEST_P(ReciboAvulsoPropostaTest, NewReceiptProposesTheLoggedCompanyAndItsTown)
 {
+    const std::size_t empresas = demo.backend().count("GET", "/empresa/pesquisa/1");
+    const std::size_t municipios = demo.backend().count("GET", "/municipio/pesquisa/1");
     form->SpeedButtonNovo->click();
     waitIdle();
     const bool empresa = GetParam() != 0;
     EXPECT_EQ(demo.backend().count("GET", "/municipio/empresa/1"), empresa ? 1u : 0u);
+    EXPECT_EQ(demo.backend().count("GET", "/empresa/pesquisa/1") - empresas, empresa ? 1u : 0u);
+    EXPECT_EQ(demo.backend().count("GET", "/municipio/pesquisa/1") - municipios, empresa ? 1u : 0u);
     EXPECT_EQ(form->EditEmpresa->text(),
               empresa ? QStringLiteral("FUNERÁRIA SÃO JOSÉ") : QString());
     EXPECT_EQ(form->EditMunicipio->text(), empresa ? QStringLiteral("SÃO PAULO") : QString());

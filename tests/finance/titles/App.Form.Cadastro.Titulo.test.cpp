@@ -1034,11 +1034,11 @@ TEST_F(FormCadastroTituloTest, StoredInstalmentsGoBackAsReadUntouchedOrEdited)
     EXPECT_EQ(enviadas[1202].value("idParcelaCobrancaApi").toInteger(), cobranca);
 }
 
-// Opening a title looks the logged company up once, for the title's own company; the share
-// tab, cleared on the way, proposes it again when a share is added.
+// The logged company is looked up once for the window, as it opens: opening a title and adding
+// a share take that read, and the share tab, cleared on the way, still proposes the company.
 TEST_F(FormCadastroTituloTest, OpeningATitleLooksTheLoggedCompanyUpOnceAndANewShareStillGetsIt)
 {
-    demo.backend().clearRequests();
+    EXPECT_EQ(demo.backend().count("GET", "/empresa/pesquisa/1"), 1u);
     form->SetIdRegistro(1201);
     form->fillCadastroOfBuscarRegistro(true, nullptr);
     waitIdle();
@@ -1049,7 +1049,7 @@ TEST_F(FormCadastroTituloTest, OpeningATitleLooksTheLoggedCompanyUpOnceAndANewSh
     form->FormEmpresaTitulo->SpeedButtonNovo->click();
     waitIdle();
 
-    EXPECT_EQ(demo.backend().count("GET", "/empresa/pesquisa/1"), 2u);
+    EXPECT_EQ(demo.backend().count("GET", "/empresa/pesquisa/1"), 1u);
     EXPECT_EQ(
         form->FormEmpresaTitulo->Presenter()->FindItemControl(QStringLiteral("EditEmpresa"))->Id,
         1);

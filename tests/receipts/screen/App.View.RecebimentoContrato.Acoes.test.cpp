@@ -179,6 +179,14 @@ protected:
         return idsDe(view->ParcelaBaixaPresenter().DataSetInfo());
     }
     std::size_t leituras() const { return backend.count("GET", kParcelas); }
+    // The id the only payment line shows; empty without one line.
+    QString idDaLinhaProposta() const
+    {
+        const auto linhas = view->VertScrollBoxFormaBaixa->controls();
+        const auto *linha
+            = linhas.size() == 1 ? qobject_cast<TFrameBaseAdapter *>(linhas.at(0)) : nullptr;
+        return linha ? linha->LabelID->text() : QString();
+    }
 
     QTimer m_passos;
     std::vector<std::function<bool(QWidget *)>> m_pendentes;
@@ -733,12 +741,15 @@ TEST_F(RecebimentoAcoesTest, ASavedReasonCancelsTheSelectedInstalmentsAndReadsAg
         AView.RectangleGravarClick();
     });
     dialogs.answerQuestions({ kNo, kYes });
+    EXPECT_EQ(idDaLinhaProposta(), QStringLiteral("0000000001"));
     view->SpeedButtonRemover->click();
     ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
     waitIdle();
     ASSERT_EQ(backend.count("POST", kCancelamento), 1u);
     const QJsonObject body = corpo(*backend.last("POST", kCancelamento));
     EXPECT_EQ(idsDoCorpo(body, "parcelaTitulos"), QList<qint64> { 21 });
+    // The payment line is proposed once, after the reading: none is made and dropped before it.
+    EXPECT_EQ(idDaLinhaProposta(), QStringLiteral("0000000002"));
     EXPECT_TRUE(body.value(QStringLiteral("observacao"))
                     .toString()
                     .startsWith(QStringLiteral("PAGO EM DUPLICIDADE")));

@@ -4,6 +4,7 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.OcorrenciaManual.h"
 
 #include "App.Lib.Application.h"
 #include "App.Lib.Button.h"
@@ -14,6 +15,7 @@
 
 #include "Image.h"
 #include "Label.h"
+#include "Memo.h"
 #include "ScrollBox.h"
 #include "MemTable.h"
 #include "Shapes.h"
@@ -26,6 +28,7 @@
 #include "support/FakeConnection.h"
 #include "support/QrCodeText.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestTexts.h"
 #include "support/TestMainWindow.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace receipts_app_view_recebimentocontrato_demo {
@@ -201,6 +205,69 @@ TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAnd
                 << label->objectName().toStdString() << " overlaps "
                 << rotulos.at(j).first->objectName().toStdString();
     }
+}
+
+// An instalment removed from its row with a saved reason: the instalments are read again once,
+// and only then the screen proposes its payment line, reading what it proposes once. The line is
+// the next one made: none is made and dropped on the way.
+TEST_F(DemoTest, ARemovedInstalmentProposesThePaymentLineOnceAfterTheInstalmentsAreReadAgain)
+{
+    TFormViewRecebimentoContrato *view = abrirTela(750);
+    ASSERT_NE(view, nullptr);
+    TMemTable &formas = view->FormaBaixaPresenter().DataSetInfo();
+    ASSERT_TRUE(waitFor([&] {
+        return TUtils::RunningThreadCount() == 0 && view->ParcelaRows().size() == 2
+            && formas.RecordCount() == 1;
+    }));
+    waitIdle();
+    // The line's id as its row shows it.
+    const auto idDaLinha = [view] {
+        const auto linhas = view->VertScrollBoxFormaBaixa->controls();
+        const auto *linha
+            = linhas.size() == 1 ? qobject_cast<TFrameBaseAdapter *>(linhas.at(0)) : nullptr;
+        return linha ? linha->LabelID->text() : QString();
+    };
+    ASSERT_EQ(idDaLinha(), QStringLiteral("0000000001"));
+    // The reason is typed and saved as its window shows.
+    QTimer motivo;
+    QObject::connect(&motivo, &QTimer::timeout, [&motivo] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *ocorrencia = dynamic_cast<TFormSubViewOcorrenciaManual *>(widget); ocorrencia
+                && ocorrencia->LayoutBackground && ocorrencia->LayoutBackground->isVisible()) {
+                motivo.stop();
+                ocorrencia->MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+                ocorrencia->RectangleGravarClick();
+                return;
+            }
+    });
+    motivo.start(10);
+    demo.backend().clearRequests();
+    dialogs.answerQuestion(kYes);
+    view->ParcelaRows().front()->SpeedButtonRemover->click();
+    ASSERT_TRUE(waitFor([&] {
+        return TUtils::RunningThreadCount() == 0 && formas.Active() && formas.RecordCount() == 1
+            && demo.backend().count("POST", "/cancelamento-financeiro/complex") == 1;
+    }));
+    waitIdle();
+
+    std::vector<std::string> caminhos;
+    for (const RecordedRequest &request : demo.backend().requests())
+        caminhos.push_back(request.method + ' ' + request.path);
+    const auto ultima = [&caminhos](const std::string &ACaminho) {
+        return std::find(caminhos.rbegin(), caminhos.rend(), ACaminho).base() - caminhos.begin();
+    };
+    const auto vezes = [&caminhos](const std::string &ACaminho) {
+        return std::count(caminhos.begin(), caminhos.end(), ACaminho);
+    };
+    const std::string parcelas = "GET /parcela-titulo/parcela-baixa/750";
+    EXPECT_EQ(vezes(parcelas), 1);
+    for (const std::string &forma : { std::string("GET /lista-sistema/pesquisa/0"),
+                                      std::string("GET /usuario-forma-baixa-conta/conta/50"),
+                                      std::string("GET /conta/pesquisa/1050") }) {
+        EXPECT_EQ(vezes(forma), 1) << forma;
+        EXPECT_GT(ultima(forma), ultima(parcelas)) << forma;
+    }
+    EXPECT_EQ(idDaLinha(), QStringLiteral("0000000002"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contratos,
