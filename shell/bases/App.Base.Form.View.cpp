@@ -216,6 +216,8 @@ void TFormBaseView::AwaitListReads()
         });
     };
     // The reads end on the event loop, which runs here without the clerk's input.
+    if (reading())
+        NoteMainThreadWait("TFormBaseView::AwaitListReads");
     while (reading())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);
@@ -414,6 +416,8 @@ void TFormBaseView::AwaitOpening()
     StartOpening();
     const std::shared_ptr<TOpening> opening = m_opening;
     // The reads end on the event loop, which runs here without the clerk's input.
+    if (opening && !opening->Ended)
+        NoteMainThreadWait("TFormBaseView::AwaitOpening");
     while (opening && !opening->Ended)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);

@@ -258,7 +258,7 @@ void TFormBase::checkPermission()
     std::exception_ptr failure;
     try {
         const TPermissionRead read = PermissionRead(m_className);
-        WaitOnWorker([&read, &permission] { permission = read(); });
+        TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
     } catch (const TStepOfClosedWindow &) {
         throw;
     } catch (...) {
@@ -267,19 +267,44 @@ void TFormBase::checkPermission()
     TakePermission(permission.get(), failure);
 }
 
-void TFormBase::WaitOnWorker(const std::function<void()> &AWork)
+void TFormBase::WaitUnderBusySign(const std::function<void()> &AWait)
 {
+    // A wait inside a step's sign is that step's.
     const QCoreApplication *application = QCoreApplication::instance();
-    TFormBase *host = application && QThread::currentThread() == application->thread()
+    TFormBase *window = application && QThread::currentThread() == application->thread()
             && standingBusySigns().empty()
         ? windowActedIn()
         : nullptr;
-    if (!host) {
-        TBasePresenter::runOffMainThread(AWork);
+    if (!window) {
+        AWait();
         return;
     }
-    const TBusySign busy(*host);
-    TBasePresenter::runOffMainThread(AWork);
+    const TBusySign busy(*window);
+    AWait();
+}
+
+namespace {
+
+TFormBase::TWaitObserver &waitObserver()
+{
+    static TFormBase::TWaitObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void TFormBase::SetWaitObserver(TWaitObserver AObserver)
+{
+    waitObserver() = std::move(AObserver);
+}
+
+void TFormBase::NoteMainThreadWait(const char *AWait)
+{
+    const TWaitObserver &observer = waitObserver();
+    if (!observer)
+        return;
+    TFormBase *actedIn = windowActedIn();
+    observer(AWait, actedIn, !standingBusySigns().empty() || (actedIn && actedIn->m_keptSigns > 0));
 }
 
 void TFormBase::TakePermission(const TFormPermissionDto *APermission, std::exception_ptr AFailure)
@@ -458,6 +483,7 @@ TFormBase::TBusySign::TBusySign(TKept, TFormBase &AForm, std::initializer_list<Q
     , m_timer(new QTimer(&AForm))
     , m_step(false)
 {
+    ++AForm.m_keptSigns;
     showAfterItsDelay(AHeld);
 }
 
@@ -492,8 +518,11 @@ TFormBase::TBusySign::~TBusySign() noexcept(false)
             control->setEnabled(!disabled);
     if (m_shown && m_form)
         m_form->ShowBusyIndicator(false);
-    if (!m_step)
+    if (!m_step) {
+        if (m_form)
+            --m_form->m_keptSigns;
         return;
+    }
     auto &signs = standingBusySigns();
     signs.erase(std::remove(signs.begin(), signs.end(), this), signs.end());
     TFormBase *form = m_form;

@@ -683,14 +683,14 @@ bool TBasePresenter::isMainThread()
     return !application || QThread::currentThread() == application->thread();
 }
 
-void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
+namespace {
+
+// The main thread serves its events until the step has ended on a worker.
+void waitOnWorker(const std::function<void()> &AStep)
 {
-    if (!isMainThread()) {
-        AStep();
-        return;
-    }
     // A step whose window was closed while it waited before sends nothing more.
     TFormBase::TNestedWait::Stop();
+    TFormBase::NoteMainThreadWait("runOffMainThread");
     const TFormBase::TNestedWait waiting;
     std::exception_ptr failure;
     QEventLoop loop;
@@ -711,6 +711,17 @@ void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
     TFormBase::TNestedWait::Stop();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+} // namespace
+
+void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
+{
+    if (!isMainThread()) {
+        AStep();
+        return;
+    }
+    TFormBase::WaitUnderBusySign([&AStep] { waitOnWorker(AStep); });
 }
 
 void TBasePresenter::runOnMainThread(const std::function<void()> &AStep)

@@ -179,6 +179,7 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
         return pesquisa && !pesquisa->m_released && pesquisa->FFormPesquisa
             && pesquisa->FFormPesquisa->SearchingUnseen();
     };
+    TFormBase::NoteMainThreadWait("TPesquisa::Start");
     const TFormBase::TNestedWait waiting;
     while (searching() || !search.expired())
         QCoreApplication::processEvents(waiting.Flags() | QEventLoop::WaitForMoreEvents);

@@ -232,6 +232,13 @@ protected:
                 else
                     AForm->close();
             });
+        // Every wait of the main thread on the back end with a window acted in stands under a
+        // busy sign: one without shows the clerk nothing while his input is held.
+        TFormBase::SetWaitObserver(
+            [waits = m_unsignedWaits](const char *AWait, TFormBase *AActedIn, bool ASigned) {
+                if (AActedIn && !ASigned)
+                    *waits << AActedIn->ClassName() + QStringLiteral(": ") + QLatin1String(AWait);
+            });
         // Every request the windows make goes out from a worker: one made on the main thread
         // freezes the window on a slow link, with no busy sign and no close. A drive that
         // observes the requests itself replaces this check for its length.
@@ -251,6 +258,10 @@ protected:
     {
         waitIdle();
         TRestRequest::SetCallObserver({});
+        TFormBase::SetWaitObserver({});
+        EXPECT_TRUE(m_unsignedWaits->isEmpty())
+            << "waits on the main thread with no busy sign over the window acted in:\n"
+            << m_unsignedWaits->join(u'\n').toStdString();
         {
             const std::lock_guard lock(m_mainThreadCalls->Mutex);
             EXPECT_TRUE(m_mainThreadCalls->Made.isEmpty())
@@ -372,6 +383,8 @@ protected:
 
 private:
     std::shared_ptr<TMainThreadCalls> m_mainThreadCalls = std::make_shared<TMainThreadCalls>();
+    // The windows acted in while the main thread waited with no busy sign standing.
+    std::shared_ptr<QStringList> m_unsignedWaits = std::make_shared<QStringList>();
     TDriveOptions m_options;
     TModalRunner m_previousRunner;
     TApplicationExceptionHandler m_previousHandler;
