@@ -215,12 +215,15 @@ void TFormBaseView::AwaitListReads()
             return !read.expired();
         });
     };
-    // The reads end on the event loop, which runs here without the clerk's input.
+    // The reads end on the event loop, which runs here without the clerk's input, under a busy
+    // sign (the step's, else one over the window the clerk acts in).
     if (reading())
-        NoteMainThreadWait("TFormBaseView::AwaitListReads");
-    while (reading())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::WaitForMoreEvents);
+        WaitUnderBusySign([&reading] {
+            NoteMainThreadWait("TFormBaseView::AwaitListReads");
+            while (reading())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                                | QEventLoop::WaitForMoreEvents);
+        });
     m_listReads.clear();
 }
 
