@@ -400,6 +400,9 @@ void TContratoAcoes::MostrarAviso(TContratoPresenter &APresenter,
     QString obitos;
     try {
         obitos = APresenter.findInformacoesObito(AIdContrato);
+    } catch (const TStepOfClosedWindow &) {
+        // The list's window closed while it read: no warning opens over it.
+        throw;
     } catch (...) {
         // Told; the contract's own note is still shown.
         TDravikHandleException::Handle(std::current_exception());

@@ -59,7 +59,7 @@ std::int64_t TReciboAvulsoPresenter::GetIdMunicipioEmpresaLogado()
         // Read as the window is made: its creation waits under the busy sign of the window the
         // clerk acts in, whose close ends it.
         std::unique_ptr<TMunicipioEntity> municipio;
-        TFormBase::WaitOnWorker([&] { municipio = service.FindByIdEmpresa(idEmpresa); });
+        TBasePresenter::runOffMainThread([&] { municipio = service.FindByIdEmpresa(idEmpresa); });
         return municipio ? municipio->Id : 0;
     } catch (const TStepOfClosedWindow &) {
         throw;

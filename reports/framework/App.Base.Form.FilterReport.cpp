@@ -409,7 +409,7 @@ void TFormBaseFilterReport::generateReport()
         // acts in, whose close is taken meanwhile and ends the step here, before the document
         // opens.
         service.ProgressReceived = {};
-        WaitOnWorker([download, &resource] {
+        TBasePresenter::runOffMainThread([download, &resource] {
             download->ServiceReport().ChangeReport(resource, &download->FilterReport());
         });
         presenter.Preview();

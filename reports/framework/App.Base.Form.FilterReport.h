@@ -71,7 +71,7 @@ public:
     TBaseFilterClass &ReportFilter() override;
     // The first kind whose resource contains the name is chosen (its layout applied) and printed
     // with the filter object as the caller filled it, the calling step waiting under the busy
-    // sign of the window the clerk acts in (TFormBase::WaitOnWorker); a failure is shown
+    // sign of the window the clerk acts in (TBasePresenter::runOffMainThread); a failure is shown
     // and the call returns. A close of that window taken meanwhile opens nothing and tells
     // nothing: the call throws TStepOfClosedWindow, ending the caller's step. A name no kind
     // contains does nothing.

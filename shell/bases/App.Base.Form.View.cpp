@@ -216,10 +216,15 @@ void TFormBaseView::AwaitListReads()
             return !read.expired();
         });
     };
-    // The reads end on the event loop, which runs here without the clerk's input.
-    while (reading())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::WaitForMoreEvents);
+    // The reads end on the event loop, which runs here without the clerk's input, under a busy
+    // sign (the step's, else one over the window the clerk acts in).
+    if (reading())
+        WaitUnderBusySign([&reading] {
+            NoteMainThreadWait("TFormBaseView::AwaitListReads");
+            while (reading())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                                | QEventLoop::WaitForMoreEvents);
+        });
     m_listReads.clear();
 }
 
@@ -408,6 +413,8 @@ void TFormBaseView::AwaitOpening()
     StartOpening();
     const std::shared_ptr<TOpening> opening = m_opening;
     // The reads end on the event loop, which runs here without the clerk's input.
+    if (opening && !opening->Ended)
+        NoteMainThreadWait("TFormBaseView::AwaitOpening");
     while (opening && !opening->Ended)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);

@@ -288,7 +288,7 @@ void TFormBase::checkPermission()
     std::exception_ptr failure;
     try {
         const TPermissionRead read = PermissionRead(m_className);
-        WaitOnWorker([&read, &permission] { permission = read(); });
+        TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
     } catch (const TStepOfClosedWindow &) {
         throw;
     } catch (...) {
@@ -297,16 +297,41 @@ void TFormBase::checkPermission()
     TakePermission(permission.get(), failure);
 }
 
-void TFormBase::WaitOnWorker(const std::function<void()> &AWork)
+void TFormBase::WaitUnderBusySign(const std::function<void()> &AWait)
 {
-    TFormBase *host
+    // A wait inside a step's sign is that step's.
+    TFormBase *window
         = TUtils::OnMainThread() && standingBusySigns().empty() ? windowActedIn() : nullptr;
-    if (!host) {
-        TBasePresenter::runOffMainThread(AWork);
+    if (!window) {
+        AWait();
         return;
     }
-    const TBusySign busy(*host);
-    TBasePresenter::runOffMainThread(AWork);
+    const TBusySign busy(*window);
+    AWait();
+}
+
+namespace {
+
+TFormBase::TWaitObserver &waitObserver()
+{
+    static TFormBase::TWaitObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void TFormBase::SetWaitObserver(TWaitObserver AObserver)
+{
+    waitObserver() = std::move(AObserver);
+}
+
+void TFormBase::NoteMainThreadWait(const char *AWait)
+{
+    const TWaitObserver &observer = waitObserver();
+    if (!observer)
+        return;
+    TFormBase *actedIn = windowActedIn();
+    observer(AWait, actedIn, !standingBusySigns().empty() || (actedIn && actedIn->m_keptSigns > 0));
 }
 
 void TFormBase::TakePermission(const TFormPermissionDto *APermission, std::exception_ptr AFailure)
@@ -485,6 +510,7 @@ TFormBase::TBusySign::TBusySign(TKept, TFormBase &AForm, std::initializer_list<Q
     , m_timer(new QTimer(&AForm))
     , m_step(false)
 {
+    ++AForm.m_keptSigns;
     showAfterItsDelay(AHeld);
 }
 
@@ -519,8 +545,11 @@ TFormBase::TBusySign::~TBusySign() noexcept(false)
             control->setEnabled(!disabled);
     if (m_shown && m_form)
         m_form->ShowBusyIndicator(false);
-    if (!m_step)
+    if (!m_step) {
+        if (m_form)
+            --m_form->m_keptSigns;
         return;
+    }
     auto &signs = standingBusySigns();
     signs.erase(std::remove(signs.begin(), signs.end(), this), signs.end());
     TFormBase *form = m_form;

@@ -198,12 +198,23 @@ public:
         QEventLoop::ProcessEventsFlags m_flags;
     };
 
-    // AWork (a read the step cannot go on without, such as one a window makes as it is created)
-    // on a worker while the main thread waits, under the busy sign of the step standing, else
-    // one over the window the clerk acts in: a close of that window taken meanwhile ends the
-    // step (TStepOfClosedWindow). AWork's failure reaches the caller. On any other thread than
-    // the main one AWork runs at once.
-    static void WaitOnWorker(const std::function<void()> &AWork);
+    // Runs AWait, a wait of the main thread on the back end (TBasePresenter::runOffMainThread, a
+    // read sent ahead taken), under the busy sign of the step standing, else under one over the
+    // window the clerk acts in (the view hosted on top of his screen, else the one docked in
+    // front): he sees why his input is held, and a close of that window taken meanwhile ends the
+    // step (TStepOfClosedWindow as AWait ends). With no window acted in (start-up, the log-in) it
+    // runs as it is. Main thread.
+    static void WaitUnderBusySign(const std::function<void()> &AWait);
+
+    // What a test watches: told of each wait of the main thread on the back end as it begins,
+    // by the wait's name, with the window the clerk acts in (null for none) and whether a busy
+    // sign stands over the wait (a step's, or one kept over that window). A test that sets it
+    // removes it (an empty function).
+    using TWaitObserver
+        = std::function<void(const char *AWait, TFormBase *AActedIn, bool ASignStanding)>;
+    static void SetWaitObserver(TWaitObserver AObserver);
+    // Tells the observer of a wait beginning (main thread); nothing without one.
+    static void NoteMainThreadWait(const char *AWait);
 
     // A busy sign stands over the window.
     bool IsBusy() const { return m_busySigns > 0; }
@@ -282,6 +293,7 @@ private:
     bool m_permissionsOnOpening = false;
     bool m_isInitializateApp = false;
     int m_busySigns = 0;
+    int m_keptSigns = 0;
     bool m_closedWhileBusy = false;
     bool m_freeWhenIdle = false;
     std::vector<std::function<void()>> m_afterBusy;

@@ -677,15 +677,14 @@ void TBasePresenter::setDateDisplay()
     }
 }
 
-void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
+namespace {
+
+// The main thread serves its events until the step has ended on a worker.
+void waitOnWorker(const std::function<void()> &AStep)
 {
-    // On a worker, or with no event loop to keep serving, the step runs where it is.
-    if (!TUtils::OnMainThread()) {
-        AStep();
-        return;
-    }
     // A step whose window was closed while it waited before sends nothing more.
     TFormBase::TNestedWait::Stop();
+    TFormBase::NoteMainThreadWait("runOffMainThread");
     const TFormBase::TNestedWait waiting;
     std::exception_ptr failure;
     QEventLoop loop;
@@ -706,6 +705,18 @@ void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
     TFormBase::TNestedWait::Stop();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+} // namespace
+
+void TBasePresenter::runOffMainThread(const std::function<void()> &AStep)
+{
+    // On a worker, or with no event loop to keep serving, the step runs where it is.
+    if (!TUtils::OnMainThread()) {
+        AStep();
+        return;
+    }
+    TFormBase::WaitUnderBusySign([&AStep] { waitOnWorker(AStep); });
 }
 
 void TBasePresenter::runOnMainThread(const std::function<void()> &AStep)

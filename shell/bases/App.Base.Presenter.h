@@ -253,9 +253,12 @@ public:
     void markRowsAsRead();
 
     // Runs the step on a worker when called on the main thread, which meanwhile serves its
-    // event loop without user input (windows repaint, timers and queued steps run) until the
-    // step has ended; on any other thread the step runs at once. The step touches no widget.
-    // Its failure reaches the caller.
+    // event loop (windows repaint, timers and queued steps run) until the step has ended; on any
+    // other thread the step runs at once. The step touches no widget. Its failure reaches the
+    // caller. The wait stands under the busy sign of the step standing, else under one over the
+    // window the clerk acts in (TFormBase::WaitUnderBusySign); with neither (start-up, the log-in)
+    // it takes no input. A close of the window of that sign taken meanwhile ends the caller's step:
+    // the call throws TStepOfClosedWindow.
     static void runOffMainThread(const std::function<void()> &AStep);
 
 protected:

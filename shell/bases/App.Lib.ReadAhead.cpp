@@ -108,6 +108,7 @@ void waitReadAheadEnded(TReadAhead::TState &AState)
     // again at each turn of a short timer while the loop runs. The timer also ends a wait whose
     // quit went to another loop (a wait nested in this one for the same read).
     QCoreApplication::sendPostedEvents();
+    TFormBase::NoteMainThreadWait("TReadAhead (a read sent ahead awaited)");
     const TFormBase::TNestedWait waiting;
     QTimer turns;
     turns.setInterval(5);
@@ -219,7 +220,7 @@ void TReadAhead::Take()
         m_state->Turn = TReadAheadTurn::Go;
     }
     m_state->Changed.notify_all();
-    waitReadAheadEnded(*m_state);
+    TFormBase::WaitUnderBusySign([this] { waitReadAheadEnded(*m_state); });
     // Closed meanwhile: what the read brought says nothing.
     TFormBase::TNestedWait::Stop();
     std::exception_ptr failure;

@@ -170,18 +170,22 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
     pesquisa->Execute(&AItemControl);
     if (!ARequest.WaitOutcome || !pesquisa || pesquisa->m_released || !pesquisa->FFormPesquisa)
         return;
-    // The unseen search answers on the event loop, which runs here without the person's input
-    // until the lookup has ended (picked, found nothing) or shows its window, and the search's
-    // load has told its failure if it had one. The lookup and its window may be freed meanwhile:
+    // The unseen search answers on the event loop, which runs here under a busy sign (the step's,
+    // else one over the window the clerk acts in, whose close it takes) until the lookup has ended
+    // (picked, found nothing) or shows its window, and the search's load has told its failure if
+    // it had one. The lookup and its window may be freed meanwhile:
     // only the guarded pointer and the load's token are read.
     const std::weak_ptr<const void> search = pesquisa->FFormPesquisa->LastSearch();
     const auto searching = [&pesquisa] {
         return pesquisa && !pesquisa->m_released && pesquisa->FFormPesquisa
             && pesquisa->FFormPesquisa->SearchingUnseen();
     };
-    const TFormBase::TNestedWait waiting;
-    while (searching() || !search.expired())
-        QCoreApplication::processEvents(waiting.Flags() | QEventLoop::WaitForMoreEvents);
+    TFormBase::WaitUnderBusySign([&searching, &search] {
+        TFormBase::NoteMainThreadWait("TPesquisa::Start");
+        const TFormBase::TNestedWait waiting;
+        while (searching() || !search.expired())
+            QCoreApplication::processEvents(waiting.Flags() | QEventLoop::WaitForMoreEvents);
+    });
     // The window of a busy step closed meanwhile: the step goes no further.
     TFormBase::TNestedWait::Stop();
 }

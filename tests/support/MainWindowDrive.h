@@ -240,10 +240,21 @@ protected:
                 else
                     AForm->close();
             });
+        // Every wait of the main thread on the back end with a window acted in stands under a
+        // busy sign: one without shows the clerk nothing while his input is held.
+        TFormBase::SetWaitObserver(
+            [waits = m_unsignedWaits](const char *AWait, TFormBase *AActedIn, bool ASigned) {
+                if (AActedIn && !ASigned)
+                    *waits << AActedIn->ClassName() + QStringLiteral(": ") + QLatin1String(AWait);
+            });
     }
     void TearDown() override
     {
         waitIdle();
+        TFormBase::SetWaitObserver({});
+        EXPECT_TRUE(m_unsignedWaits->isEmpty())
+            << "waits on the main thread with no busy sign over the window acted in:\n"
+            << m_unsignedWaits->join(u'\n').toStdString();
         if (m_options.CloseModals)
             SetModalRunner(std::move(m_previousRunner));
         if (m_options.ShowFailures)
@@ -346,6 +357,8 @@ protected:
 
 private:
     std::optional<MainThreadRequests> m_requests;
+    // The windows acted in while the main thread waited with no busy sign standing.
+    std::shared_ptr<QStringList> m_unsignedWaits = std::make_shared<QStringList>();
     TDriveOptions m_options;
     TModalRunner m_previousRunner;
     TApplicationExceptionHandler m_previousHandler;

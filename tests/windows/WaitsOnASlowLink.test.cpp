@@ -1,6 +1,8 @@
 #include "App.Adapter.Frame.Usuario.h"
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Adapter.Frame.Contrato.h"
+#include "App.Form.Cadastro.Bairro.h"
 #include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Logradouro.h"
 #include "App.Form.SubCadastro.Endereco.h"
@@ -8,6 +10,7 @@
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.Menu.Grupo.h"
 
 #include "DateEdit.h"
@@ -42,6 +45,15 @@
 #include <vector>
 
 namespace {
+
+// The first listed contract whose warning button shows; null when none does.
+TContratoFrameAdapter *FirstWarningRow(TFormBaseMetodoCadastro *AForm)
+{
+    for (auto *row : AForm->VertScrollBoxDados->findChildren<TContratoFrameAdapter *>())
+        if (row->isVisible() && row->SpeedButtonAviso->isVisible())
+            return row;
+    return nullptr;
+}
 
 // What the clerk saw while a request of the window waited for its held reply.
 struct TSeenDuringTheWait
@@ -90,17 +102,19 @@ protected:
     // window has gone (or a few seconds later, the close held back); told to wait, the clerk
     // presses nothing and the reply is let go at once. A request made while the
     // main thread waits for it holds the reply a few seconds at most, and nothing else runs
-    // meanwhile: the test fails instead of hanging.
+    // meanwhile: the test fails instead of hanging. The reply is the demo back end's unless
+    // AAnswer makes it.
     TSeenDuringTheWait closeDuringTheWait(const std::string &AMethod,
                                           const std::string &APath,
                                           const QPointer<TFormBaseView> &AWindow,
                                           const std::function<void()> &AStep,
-                                          TOnTheSign AOnTheSign = TOnTheSign::Close)
+                                          TOnTheSign AOnTheSign = TOnTheSign::Close,
+                                          FakeBackend::Handler AAnswer = {})
     {
         const QString name = AWindow ? AWindow->ClassName() : QString();
         demo.backend().on(
-            AMethod, APath, [this, held = m_holding](const RecordedRequest &ARequest) {
-                FakeReply reply = *demo.answer(ARequest);
+            AMethod, APath, [this, held = m_holding, AAnswer](const RecordedRequest &ARequest) {
+                FakeReply reply = AAnswer ? AAnswer(ARequest) : *demo.answer(ARequest);
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
                 reply.waitWhile = [held, until] {
                     return held->load() && std::chrono::steady_clock::now() < until;
@@ -209,7 +223,16 @@ protected:
         return rua;
     }
 
+    void modalShown(QWidget *AForm) override
+    {
+        const auto *container = dynamic_cast<TFormContainer *>(AForm);
+        const QWidget *view = container ? container->FormView() : nullptr;
+        modals << (view ? view : AForm)->objectName();
+    }
+
     std::shared_ptr<std::atomic<bool>> m_holding = std::make_shared<std::atomic<bool>>(false);
+    // The windows opened modally, by name.
+    QStringList modals;
 };
 
 // A listed row removed: the removal waits under the window's busy sign, its rows not offered, and
@@ -406,6 +429,51 @@ INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
                          [](const ::testing::TestParamInfo<TOnTheSign> &AInfo) {
                              return AInfo.param == TOnTheSign::Close ? "Closed" : "WaitedFor";
                          });
+
+// A town's id typed into a neighbourhood's lookup and Enter: the read of the record waits under
+// the window's busy sign, and a close closes the window; nothing is written or told after.
+TEST_F(WaitsOnASlowLinkTest, ALookupsRecordReadWaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroBairro"));
+    auto *bairro = dynamic_cast<TFormCadastroBairro *>(form.data());
+    ASSERT_NE(bairro, nullptr);
+    bairro->SpeedButtonNovo->click();
+    waitIdle();
+    typeText(bairro->EditMunicipio, QStringLiteral("2"));
+    // Pressed as the clerk presses it: from the event loop, whose net takes the end of the step.
+    const TSeenDuringTheWait seen
+        = closeDuringTheWait("GET", "/municipio/pesquisa/2", form.data(), [&] {
+              QTimer::singleShot(
+                  0, form, [bairro] { pressKey(bairro->EditMunicipio, Qt::Key_Return); });
+          });
+    expectClosedAndNothingAfter(seen, form.data());
+}
+
+// A contract's warning opened from its row in the list: the read of the deaths bound to it waits
+// under the window's busy sign, and a close closes the window; no warning opens after.
+TEST_F(WaitsOnASlowLinkTest, AContractsWarningReadWaitsUnderTheBusySignAndTakesAClose)
+{
+    QPointer<TFormBaseMetodoCadastro> form
+        = openRegistration(QStringLiteral("TFormCadastroContrato"));
+    ASSERT_NE(form, nullptr);
+    // The seed's contract with a warning.
+    form->EditPesquisar->setText(QStringLiteral("BATISTA"));
+    form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    TContratoFrameAdapter *row = FirstWarningRow(form);
+    ASSERT_NE(row, nullptr);
+    const std::string path = "/contrato/informacoes-obito/" + row->TagString.toStdString();
+    const TSeenDuringTheWait seen = closeDuringTheWait(
+        "GET",
+        path,
+        form.data(),
+        [&] { QTimer::singleShot(0, row, [row] { row->SpeedButtonAviso->click(); }); },
+        TOnTheSign::Close,
+        [](const RecordedRequest &) { return FakeReply::json(R"({"listHelper":[]})"); });
+    expectClosedAndNothingAfter(seen, form.data());
+    EXPECT_TRUE(modals.isEmpty()) << modals.join(u' ').toStdString();
+}
 
 // A contract whose record comes back as another one than the row asked (a back end answering
 // another id): the reads its filling makes for that record then wait under the window's busy sign.
