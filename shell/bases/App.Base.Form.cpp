@@ -61,15 +61,18 @@ TFormBase::TPermissionsOnOpening *permissionsOnOpening = nullptr;
 // in front; null while a wait lies on top (its own window's step) or none shows.
 TFormBase *windowActedIn()
 {
-    const TApplicationZunta &application = TApplicationZunta::GetInstance();
+    // Asked on every wait: it never makes the application's instance where none is yet.
+    const TApplicationZunta *application = TApplicationZunta::FindInstance();
     QWidget *screen = QApplication::activeWindow();
-    if (!screen && application.FormPrincipal)
-        screen = application.FormPrincipal->window();
+    if (!screen && application && application->FormPrincipal)
+        screen = application->FormPrincipal->window();
     if (!screen)
         return nullptr;
     if (TFormContainer *layer = TFormContainer::TopLayerOver(screen))
         return layer->FormView();
-    const QList<TFormBaseView *> &docked = application.ListOrderOpenedForm();
+    if (!application)
+        return nullptr;
+    const QList<TFormBaseView *> &docked = application->ListOrderOpenedForm();
     for (auto view = docked.crbegin(); view != docked.crend(); ++view)
         if ((*view)->RectanglePrincipal && (*view)->RectanglePrincipal->isVisible()
             && (*view)->RectanglePrincipal->window() == screen)
