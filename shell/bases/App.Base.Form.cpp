@@ -629,6 +629,23 @@ bool onlyTypes(const QKeyEvent &AKey)
         && std::all_of(text.cbegin(), text.cend(), [](QChar AChar) { return AChar.isPrint(); });
 }
 
+// A key pressed on its own that only changes the next one (Shift for a capital, AltGr, an
+// accent's dead key): it types nothing and ends nothing; the key it changes decides.
+bool changesTheNextKey(const QKeyEvent &AKey)
+{
+    switch (AKey.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return AKey.key() >= Qt::Key_Dead_Grave && AKey.key() <= Qt::Key_Dead_Longsolidusoverlay;
+    }
+}
+
 // Nothing lies over AWidget on its screen: no modal window, no layer shown over it.
 bool nothingOver(const QWidget &AWidget)
 {
@@ -642,7 +659,7 @@ bool nothingOver(const QWidget &AWidget)
 
 void TBusyInputGate::keep(QWidget *AReceiver, const QKeyEvent &AKey)
 {
-    if (m_typedRestDropped)
+    if (m_typedRestDropped || changesTheNextKey(AKey))
         return;
     // A replayed Enter, Tab or shortcut would do its step twice, or in another place: it and
     // what follows it go.

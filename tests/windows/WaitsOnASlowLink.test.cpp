@@ -650,6 +650,11 @@ const TTypedWhileTheCodeIsRead typedWhileTheCodeIsRead[] = {
         { Qt::Key_Q, "Q" } },
       false,
       "AV Q" },
+    // Shift pressed for a capital types nothing and drops nothing after it.
+    { "CapitalAfterShift",
+      { { Qt::Key_A, "A" }, { Qt::Key_Shift, "" }, { Qt::Key_Q, "Q" } },
+      false,
+      "AQ" },
     { "EnterAndAfterDropped",
       { { Qt::Key_A, "A" }, { Qt::Key_Return, "\r" }, { Qt::Key_Q, "Q" } },
       false,
