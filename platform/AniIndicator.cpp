@@ -53,6 +53,12 @@ void TAniIndicator::paintEvent(QPaintEvent *)
     if (side <= 0)
         return;
     const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+    // A light plate under the ring: it stays readable over whatever the window shows beneath it
+    // (a dark picture, a QR code, a table's selected row).
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawEllipse(box.adjusted(-4, -4, 4, 4));
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 0, 0, 40), 4));
     painter.drawEllipse(box);
     painter.setPen(QPen(QColor(0x31, 0x38, 0x42), 4, Qt::SolidLine, Qt::RoundCap));
