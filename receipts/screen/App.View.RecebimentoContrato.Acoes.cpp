@@ -134,6 +134,17 @@ bool TFormViewRecebimentoContrato::checkParcelasSelecionadas(bool AAviso)
     return false;
 }
 
+void TFormViewRecebimentoContrato::forEachLinhaDaAcao(
+    const std::function<void(TParcelaBaixaFrameAdapter *)> &AFazer) const
+{
+    if (FFrame)
+        AFazer(FFrame);
+    else
+        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
+            if (row)
+                AFazer(row);
+}
+
 // Settlement ------------------------------------------------------------------------------------
 
 void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
@@ -268,19 +279,11 @@ void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
     }
     if (!checkParcelasSelecionadas(true))
         return;
-    const auto cadaLinha = [this](const std::function<void(TParcelaBaixaFrameAdapter *)> &AFazer) {
-        if (FFrame)
-            AFazer(FFrame);
-        else
-            for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
-                if (row)
-                    AFazer(row);
-    };
     // The list takes the instalments with the amounts of the table: amounts typed into one of
     // their rows, or into a row billed with them, and not confirmed refuse the move before
     // anything is asked or moved.
     TListInt64 levadas;
-    cadaLinha([&](TParcelaBaixaFrameAdapter *ARow) {
+    forEachLinhaDaAcao([&](TParcelaBaixaFrameAdapter *ARow) {
         recebimentoAdicionar(levadas, TUtils::StrEmptyToInt64(ARow->TagString));
         if (const std::optional<TListInt64> vinculadas = findParcelasVinculadas(
                 *FParcelaBaixaPresenter, ARow->IdParcelaCobrancaApi, QString(), false))
@@ -318,7 +321,8 @@ void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
             recebimentoAdicionar(ids, TUtils::StrEmptyToInt64(ARow->TagString));
     };
     // The row's own menu asks about the instalments billed with it; the selection takes them.
-    cadaLinha([&](TParcelaBaixaFrameAdapter *ARow) { comVinculadas(ARow, FFrame != nullptr); });
+    forEachLinhaDaAcao(
+        [&](TParcelaBaixaFrameAdapter *ARow) { comVinculadas(ARow, FFrame != nullptr); });
 
     TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
     for (std::int64_t id : ids)
@@ -403,12 +407,7 @@ void TFormViewRecebimentoContrato::alterarCarteira()
         idCarteira = ARow->IdCarteira;
         view->addParcelaTitulo(TUtils::StrEmptyToInt64(ARow->TagString));
     };
-    if (FFrame)
-        adicionar(FFrame);
-    else
-        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
-            if (row)
-                adicionar(row);
+    forEachLinhaDaAcao(adicionar);
     view->SetIdCarteira(idCarteira);
     ShowViewModal(*view, false, true);
     reloadRecebimento();

@@ -256,6 +256,15 @@ protected:
         }
         waitIdle();
     }
+    // The clerk clicks into the edit and types over what it shows, then presses Enter or not.
+    static void digitar(TEdit *ACampo, const char *ATexto, bool AEnter)
+    {
+        ACampo->setFocus(Qt::MouseFocusReason);
+        ACampo->selectAll();
+        typeText(ACampo, QString::fromUtf8(ATexto));
+        if (AEnter)
+            pressKey(ACampo, Qt::Key_Return);
+    }
     // The title settlement's payment line of "Total para Baixa".
     void linhaDoTotal()
     {
@@ -318,11 +327,7 @@ TEST_P(RowAmountsKeptThroughARebuildTest, StayInTheRowAndItsSaveConfirmsThem)
     TParcelaBaixaFrameAdapter *row = linha(21);
     ASSERT_NE(row, nullptr);
     TEdit *campo = row->*c.Campo;
-    campo->setFocus(Qt::MouseFocusReason);
-    campo->selectAll();
-    typeText(campo, QString::fromUtf8(c.Digitado));
-    if (c.Enter)
-        pressKey(campo, Qt::Key_Return);
+    digitar(campo, c.Digitado, c.Enter);
     const QString mostrado = QString::fromUtf8(c.Mostrado);
     passo(c.Passo);
 
@@ -505,11 +510,7 @@ TEST_P(RowAmountsBeforeAMoveTest, RefusedNamingTheRowUntilConfirmed)
     TParcelaBaixaFrameAdapter *row = linha(21);
     ASSERT_NE(row, nullptr);
     TEdit *campo = row->*c.Campo;
-    campo->setFocus(Qt::MouseFocusReason);
-    campo->selectAll();
-    typeText(campo, QString::fromUtf8(c.Digitado));
-    if (c.Enter)
-        pressKey(campo, Qt::Key_Return);
+    digitar(campo, c.Digitado, c.Enter);
     const QString mostrado = campo->text();
     const QString vencimento = row->LabelVencimento->text();
     dialogs.clearMessages();
