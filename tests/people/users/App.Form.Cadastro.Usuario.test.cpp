@@ -154,13 +154,18 @@ protected:
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
-    // Opens a user of the list for editing.
-    void editar(const QString &ANome)
+    // Clicks the edit button of a user of the list; its reads may still be on their way.
+    void comecarEdicao(const QString &ANome)
     {
         search();
         TUsuarioFrameAdapter *row = frameOf(&TUsuarioFrameAdapter::LabelNome, ANome);
         ASSERT_NE(row, nullptr);
         row->SpeedButtonEdit->click();
+    }
+    // Opens a user of the list for editing.
+    void editar(const QString &ANome)
+    {
+        comecarEdicao(ANome);
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
@@ -544,11 +549,7 @@ TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAnd
             path,
             [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
             HeldReply::TOthers::Answered);
-        search();
-        TUsuarioFrameAdapter *row
-            = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-        ASSERT_NE(row, nullptr);
-        row->SpeedButtonEdit->click();
+        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
         ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
         choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
         dialogs.clearMessages();
@@ -581,11 +582,7 @@ TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUser
                                        R"("idPerfilPermissao":8,)"
                                        R"("perfilPermissao":"ADMINISTRADOR"}]})"),
                        HeldReply::TOthers::Answered);
-        search();
-        TUsuarioFrameAdapter *row
-            = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-        ASSERT_NE(row, nullptr);
-        row->SpeedButtonEdit->click();
+        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
         ASSERT_TRUE(waitFor([&] {
             return demo.backend().count("GET", perfisDoUsuario) == 1
                 && demo.backend().count("GET", "/usuario-conta/usuario/1") == 1;
@@ -628,11 +625,7 @@ TEST_F(FormCadastroUsuarioTest, ClosedWhileItsCompaniesAreReadTheReadsEndAlone)
     const std::string path = "/usuario-empresa/usuario/1";
     HeldReply held(
         demo.backend(), "GET", path, FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));
-    search();
-    TUsuarioFrameAdapter *row
-        = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-    ASSERT_NE(row, nullptr);
-    row->SpeedButtonEdit->click();
+    comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
     ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
     ASSERT_GT(TUtils::RunningThreadCount(), 0);
 
