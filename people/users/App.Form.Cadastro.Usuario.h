@@ -96,7 +96,8 @@ private:
     // The default access password of a new user, decoded; empty without one in the file.
     void showSenhaDefault(bool AShow);
     void fillComboEmpresa();
-    // The three child lists of the user in the edit tab, from the back end.
+    // The three child lists of the user in the edit tab, from the back end. A new user's companies
+    // are all the back end's, none linked yet; it has no profiles or accounts to ask for.
     void loadChildLists();
     // Rebuilds a row list from its table without asking the back end.
     void rebuildRows(TFrameList &AList, bool AToTop);

@@ -13,6 +13,6 @@ public:
     TUsuarioContaService();
 
     // The rows of one user (GET /usuario-conta/usuario/<id>); no list for 304 or a reply without
-    // JSON.
+    // JSON. A user not saved yet (no id) has none: an empty list, and nothing is asked.
     std::optional<TObjectList<TUsuarioContaDto>> findAllUsuarioConta(std::int64_t AIdUsuario);
 };

@@ -7,6 +7,8 @@ TUsuarioEmpresaPerfilPermissaoService::TUsuarioEmpresaPerfilPermissaoService()
 std::optional<TObjectList<TUsuarioEmpresaPerfilPermissaoDto>>
 TUsuarioEmpresaPerfilPermissaoService::findAllUsuarioEmpresaPerfilPermissao(std::int64_t AIdUsuario)
 {
+    if (AIdUsuario <= 0)
+        return TObjectList<TUsuarioEmpresaPerfilPermissaoDto>();
     return findListByParent<TUsuarioEmpresaPerfilPermissaoDto>(QStringLiteral("usuario"),
                                                                AIdUsuario);
 }

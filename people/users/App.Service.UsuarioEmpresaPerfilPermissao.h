@@ -13,7 +13,8 @@ public:
     TUsuarioEmpresaPerfilPermissaoService();
 
     // The rows of one user (GET /usuario-empresa-perfil-permissao/usuario/<id>); no list for 304 or
-    // a reply without JSON.
+    // a reply without JSON. A user not saved yet (no id) has none: an empty list, and nothing is
+    // asked.
     std::optional<TObjectList<TUsuarioEmpresaPerfilPermissaoDto>>
     findAllUsuarioEmpresaPerfilPermissao(std::int64_t AIdUsuario);
 };

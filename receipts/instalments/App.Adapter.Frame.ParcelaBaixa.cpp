@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -258,18 +259,47 @@ bool TParcelaBaixaFrameAdapter::HoldsUnsavedAmounts() const
     return false;
 }
 
-void TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(TFrameList &AList)
+namespace {
+
+// The first of AList's rows shown that ATaken takes and that holds amounts typed and not
+// confirmed refuses, naming the row.
+void refuseUnsavedAmounts(TFrameList &AList,
+                          const std::function<bool(const TParcelaBaixaFrameAdapter &)> &ATaken,
+                          const QString &AAcao)
 {
     if (!AList.VertScroll())
         return;
     for (const TParcelaBaixaFrameAdapter *row :
          AList.VertScroll()->content()->findChildren<TParcelaBaixaFrameAdapter *>(
              QString(), Qt::FindDirectChildrenOnly))
-        if (!row->isHidden() && row->HoldsUnsavedAmounts())
-            throw Exception(Format(
-                QStringLiteral("WARNING:Os valores digitados na parcela de vencimento %s não "
-                               "foram gravados: grave-os antes de gerar a baixa."),
-                { row->LabelVencimento->text() }));
+        if (!row->isHidden() && ATaken(*row) && row->HoldsUnsavedAmounts())
+            throw Exception(Format(QStringLiteral("WARNING:Os valores digitados na parcela de "
+                                                  "vencimento %s não foram gravados: grave-os "
+                                                  "antes de %s."),
+                                   { row->LabelVencimento->text(), AAcao }));
+}
+
+} // namespace
+
+void TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(TFrameList &AList)
+{
+    refuseUnsavedAmounts(
+        AList,
+        [](const TParcelaBaixaFrameAdapter &) { return true; },
+        QStringLiteral("gerar a baixa"));
+}
+
+void TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(TFrameList &AList,
+                                                     const TListInt64 &AIds,
+                                                     const QString &AAcao)
+{
+    refuseUnsavedAmounts(
+        AList,
+        [&AIds](const TParcelaBaixaFrameAdapter &ARow) {
+            return std::find(AIds.begin(), AIds.end(), TUtils::StrEmptyToInt64(ARow.TagString))
+                != AIds.end();
+        },
+        AAcao);
 }
 
 std::vector<std::pair<QString, QString>> TParcelaBaixaFrameAdapter::TypedAmounts() const

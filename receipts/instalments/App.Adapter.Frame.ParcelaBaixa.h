@@ -2,6 +2,7 @@
 
 #include "App.Base.Adapter.h"
 #include "App.Lib.RegraValorParcela.h"
+#include "Common.Base.Types.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,10 @@ public:
     // Before a settlement of AList's rows, which carries the amounts of the table: a row holding
     // amounts typed and not confirmed refuses it, naming the row, before anything is asked.
     static void RefuseUnsavedAmounts(TFrameList &AList);
+    // The same before the instalments AIds leave AList's rows for another list, which takes them
+    // with the amounts of the table; AAcao ends the warning ("grave-os antes de <AAcao>.").
+    static void
+    RefuseUnsavedAmounts(TFrameList &AList, const TListInt64 &AIds, const QString &AAcao);
 
     void SpeedButtonGravarClick();
     void SpeedButtonRemoverClick();

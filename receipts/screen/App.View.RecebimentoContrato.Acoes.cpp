@@ -46,6 +46,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -131,6 +132,17 @@ bool TFormViewRecebimentoContrato::checkParcelasSelecionadas(bool AAviso)
         TAppUtils::MessageSystem(QStringLiteral("WARNING:Não é possível executar essa ação porque "
                                                 "não há nenhuma parcela selecionada."));
     return false;
+}
+
+void TFormViewRecebimentoContrato::forEachLinhaDaAcao(
+    const std::function<void(TParcelaBaixaFrameAdapter *)> &AFazer) const
+{
+    if (FFrame)
+        AFazer(FFrame);
+    else
+        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
+            if (row)
+                AFazer(row);
 }
 
 // Settlement ------------------------------------------------------------------------------------
@@ -267,6 +279,23 @@ void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
     }
     if (!checkParcelasSelecionadas(true))
         return;
+    // The list takes the instalments with the amounts of the table: amounts typed into one of
+    // their rows, or into a row billed with them, and not confirmed refuse the move before
+    // anything is asked or moved.
+    TListInt64 levadas;
+    forEachLinhaDaAcao([&](TParcelaBaixaFrameAdapter *ARow) {
+        recebimentoAdicionar(levadas, TUtils::StrEmptyToInt64(ARow->TagString));
+        if (const std::optional<TListInt64> vinculadas = findParcelasVinculadas(
+                *FParcelaBaixaPresenter, ARow->IdParcelaCobrancaApi, QString(), false))
+            for (std::int64_t id : *vinculadas)
+                recebimentoAdicionar(levadas, id);
+    });
+    TParcelaBaixaFrameAdapter::RefuseUnsavedAmounts(
+        *FParcelaBaixaFrameList,
+        levadas,
+        ALista == TListaLateral::Bonificacao        ? QStringLiteral("bonificá-la")
+            : ALista == TListaLateral::Cancelamento ? QStringLiteral("cancelá-la")
+                                                    : QStringLiteral("renegociá-la"));
     if (ALista == TListaLateral::Renegociacao && FSubViewRenegociacaoParcela
         && FSubViewRenegociacaoParcela->ExistsRenegociacoesGeradas()) {
         if (TAppUtils::MessageSystem(
@@ -291,12 +320,9 @@ void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
         else
             recebimentoAdicionar(ids, TUtils::StrEmptyToInt64(ARow->TagString));
     };
-    if (FFrame)
-        comVinculadas(FFrame, true);
-    else
-        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
-            if (row)
-                comVinculadas(row, false);
+    // The row's own menu asks about the instalments billed with it; the selection takes them.
+    forEachLinhaDaAcao(
+        [&](TParcelaBaixaFrameAdapter *ARow) { comVinculadas(ARow, FFrame != nullptr); });
 
     TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
     for (std::int64_t id : ids)
@@ -381,12 +407,7 @@ void TFormViewRecebimentoContrato::alterarCarteira()
         idCarteira = ARow->IdCarteira;
         view->addParcelaTitulo(TUtils::StrEmptyToInt64(ARow->TagString));
     };
-    if (FFrame)
-        adicionar(FFrame);
-    else
-        for (const QPointer<TParcelaBaixaFrameAdapter> &row : FListFrame)
-            if (row)
-                adicionar(row);
+    forEachLinhaDaAcao(adicionar);
     view->SetIdCarteira(idCarteira);
     ShowViewModal(*view, false, true);
     reloadRecebimento();

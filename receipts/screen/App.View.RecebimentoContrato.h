@@ -249,6 +249,9 @@ private:
     // Collects the checked instalment rows in screen order; false (and, with AAviso, the
     // warning) when none is selected.
     bool checkParcelasSelecionadas(bool AAviso);
+    // The rows a side-menu action takes: the row whose menu was opened, or the ones collected by
+    // checkParcelasSelecionadas (the screen's menu), each given to AFazer.
+    void forEachLinhaDaAcao(const std::function<void(TParcelaBaixaFrameAdapter *)> &AFazer) const;
     QString nomeTitular() const;
     std::int64_t idPessoaTitular() const;
 

@@ -154,13 +154,18 @@ protected:
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
-    // Opens a user of the list for editing.
-    void editar(const QString &ANome)
+    // Clicks the edit button of a user of the list; its reads may still be on their way.
+    void comecarEdicao(const QString &ANome)
     {
         search();
         TUsuarioFrameAdapter *row = frameOf(&TUsuarioFrameAdapter::LabelNome, ANome);
         ASSERT_NE(row, nullptr);
         row->SpeedButtonEdit->click();
+    }
+    // Opens a user of the list for editing.
+    void editar(const QString &ANome)
+    {
+        comecarEdicao(ANome);
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
@@ -544,11 +549,7 @@ TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAnd
             path,
             [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
             HeldReply::TOthers::Answered);
-        search();
-        TUsuarioFrameAdapter *row
-            = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-        ASSERT_NE(row, nullptr);
-        row->SpeedButtonEdit->click();
+        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
         ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
         choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
         dialogs.clearMessages();
@@ -565,6 +566,58 @@ TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAnd
     EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
 }
 
+// A new user has no profiles or accounts to read: "Novo" asks for neither, only for the
+// companies, every one offered unlinked. Taken while a stored user's profiles were still on their
+// way, it shows none of them when they come, and its save carries none; the stored user read all
+// three lists.
+TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUserBefore)
+{
+    const std::string perfisDoUsuario = "/usuario-empresa-perfil-permissao/usuario/1";
+    {
+        HeldReply held(demo.backend(),
+                       "GET",
+                       perfisDoUsuario,
+                       FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":5,)"
+                                       R"("idEmpresa":1,"empresa":"FUNERÁRIA SÃO JOSÉ",)"
+                                       R"("idPerfilPermissao":8,)"
+                                       R"("perfilPermissao":"ADMINISTRADOR"}]})"),
+                       HeldReply::TOthers::Answered);
+        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+        ASSERT_TRUE(waitFor([&] {
+            return demo.backend().count("GET", perfisDoUsuario) == 1
+                && demo.backend().count("GET", "/usuario-conta/usuario/1") == 1;
+        }));
+        // Whether the lists still landing count as changes is not this test's matter.
+        dialogs.answerAllQuestions(kYes);
+        form->SpeedButtonNovoEdicao->click();
+        QCoreApplication::processEvents();
+        held.release();
+        waitIdle();
+    }
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_TRUE(form->EditID->text().isEmpty());
+    EXPECT_EQ(demo.backend().count("GET", "/usuario-empresa/usuario/0"), 1u);
+    EXPECT_EQ(demo.backend().count("GET", "/usuario-empresa-perfil-permissao/usuario/0"), 0u);
+    EXPECT_EQ(demo.backend().count("GET", "/usuario-conta/usuario/0"), 0u);
+    ASSERT_EQ(empresas().size(), 2);
+    for (TUsuarioEmpresaFrameAdapter *empresa : empresas())
+        EXPECT_FALSE(empresa->CheckBoxAtivo->isChecked());
+    EXPECT_TRUE(perfis().isEmpty());
+    EXPECT_TRUE(contas().isEmpty());
+
+    choose(form->EditPessoa, 2, QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    form->EditLogin->setText(QStringLiteral("maria"));
+    empresa(1)->CheckBoxAtivo->click();
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+    const QJsonArray sent = listOf(lastPost(), "usuarioEmpresas");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(listOf(sent.at(0).toObject(), "usuarioEmpresaPerfilPermissaos").isEmpty());
+    EXPECT_TRUE(listOf(lastPost(), "usuarioContas").isEmpty());
+}
+
 // Closed while the user's companies are still being read: the reads end alone after the window
 // has gone, and nothing of them reaches the person.
 TEST_F(FormCadastroUsuarioTest, ClosedWhileItsCompaniesAreReadTheReadsEndAlone)
@@ -572,11 +625,7 @@ TEST_F(FormCadastroUsuarioTest, ClosedWhileItsCompaniesAreReadTheReadsEndAlone)
     const std::string path = "/usuario-empresa/usuario/1";
     HeldReply held(
         demo.backend(), "GET", path, FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));
-    search();
-    TUsuarioFrameAdapter *row
-        = frameOf(&TUsuarioFrameAdapter::LabelNome, QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-    ASSERT_NE(row, nullptr);
-    row->SpeedButtonEdit->click();
+    comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
     ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
     ASSERT_GT(TUtils::RunningThreadCount(), 0);
 

@@ -8,6 +8,7 @@
 #include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
+#include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
@@ -255,6 +256,15 @@ protected:
         }
         waitIdle();
     }
+    // The clerk clicks into the edit and types over what it shows, then presses Enter or not.
+    static void digitar(TEdit *ACampo, const char *ATexto, bool AEnter)
+    {
+        ACampo->setFocus(Qt::MouseFocusReason);
+        ACampo->selectAll();
+        typeText(ACampo, QString::fromUtf8(ATexto));
+        if (AEnter)
+            pressKey(ACampo, Qt::Key_Return);
+    }
     // The title settlement's payment line of "Total para Baixa".
     void linhaDoTotal()
     {
@@ -317,11 +327,7 @@ TEST_P(RowAmountsKeptThroughARebuildTest, StayInTheRowAndItsSaveConfirmsThem)
     TParcelaBaixaFrameAdapter *row = linha(21);
     ASSERT_NE(row, nullptr);
     TEdit *campo = row->*c.Campo;
-    campo->setFocus(Qt::MouseFocusReason);
-    campo->selectAll();
-    typeText(campo, QString::fromUtf8(c.Digitado));
-    if (c.Enter)
-        pressKey(campo, Qt::Key_Return);
+    digitar(campo, c.Digitado, c.Enter);
     const QString mostrado = QString::fromUtf8(c.Mostrado);
     passo(c.Passo);
 
@@ -421,6 +427,121 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                                                     ? "ReceiptScreen"
                                                     : "TitleSettlement");
                          });
+
+// A move of instalment 21 to a side list, from its row's menu or from the screen's (the rows
+// selected), after an amount was typed into its row.
+struct TMovimento
+{
+    const char *Nome;
+    const char *Escolha;
+    bool MenuDaLinha;
+    TEdit *TParcelaBaixaFrameAdapter::*Campo;
+    const char *Digitado;
+    bool Enter;
+    // The end of the warning that refuses it; none: the amount is the one stored, and it moves.
+    const char *Recusa;
+};
+
+void PrintTo(const TMovimento &AMovimento, std::ostream *AOut)
+{
+    *AOut << AMovimento.Nome;
+}
+
+const TMovimento kMovimentos[] = {
+    { "DiscountThenBonus",
+      "Bonificação",
+      true,
+      &TParcelaBaixaFrameAdapter::EditValorDesconto,
+      "3",
+      false,
+      "bonificá-la" },
+    { "FineThenCancellation",
+      "Cancelamento",
+      true,
+      &TParcelaBaixaFrameAdapter::EditValorMulta,
+      "2,5",
+      true,
+      "cancelá-la" },
+    { "InterestThenRenegotiation",
+      "Renegociação",
+      true,
+      &TParcelaBaixaFrameAdapter::EditValorJuros,
+      "5",
+      true,
+      "renegociá-la" },
+    { "InterestThenSelectedRowsToBonus",
+      "Bonificação",
+      false,
+      &TParcelaBaixaFrameAdapter::EditValorJuros,
+      "5",
+      false,
+      "bonificá-la" },
+    { "StoredInterestRetypedThenRenegotiation",
+      "Renegociação",
+      true,
+      &TParcelaBaixaFrameAdapter::EditValorJuros,
+      "0",
+      true,
+      nullptr },
+};
+
+class RowAmountsBeforeAMoveTest : public LinhasDaBaixaTest,
+                                  public ::testing::WithParamInterface<TMovimento>
+{
+protected:
+    TMemTable &lista(const char *AEscolha) const
+    {
+        const QString escolha = QString::fromUtf8(AEscolha);
+        if (escolha == u"Bonificação")
+            return view->BonificacaoPresenter().DataSetInfo();
+        if (escolha == u"Cancelamento")
+            return view->CancelamentoPresenter().DataSetInfo();
+        return view->RenegociacaoPresenter().DataSetInfo();
+    }
+};
+
+// A side list takes the instalment with the amounts of the table: amounts typed into its row and
+// not confirmed with its ✓ refuse the move, naming the row, before anything moves, and the row
+// keeps them. An amount typed as it is stored ("0" over "0,00") refuses nothing.
+TEST_P(RowAmountsBeforeAMoveTest, RefusedNamingTheRowUntilConfirmed)
+{
+    const TMovimento &c = GetParam();
+    abrir(TJanela::Recebimento);
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    TEdit *campo = row->*c.Campo;
+    digitar(campo, c.Digitado, c.Enter);
+    const QString mostrado = campo->text();
+    const QString vencimento = row->LabelVencimento->text();
+    dialogs.clearMessages();
+    (c.MenuDaLinha ? row->SpeedButtonMenuLateral : view->SpeedButtonMenuLateral)->click();
+    chooseInMenuPrint(QString::fromUtf8(c.Escolha));
+
+    TMemTable &destino = lista(c.Escolha);
+    const bool movida
+        = destino.Active() && destino.Locate(QStringLiteral("ID"), TFieldValue(std::int64_t(21)));
+    if (!c.Recusa) {
+        EXPECT_EQ(dialogs.messageTexts(), QStringList());
+        EXPECT_TRUE(movida);
+        EXPECT_EQ(linha(21), nullptr);
+        return;
+    }
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
+                                           "vencimento %1 não foram gravados: grave-os antes "
+                                           "de %2.")
+                                .arg(vencimento, QString::fromUtf8(c.Recusa)) });
+    EXPECT_FALSE(movida);
+    EXPECT_TRUE(!destino.Active() || destino.RecordCount() == 0);
+    ASSERT_EQ(linha(21), row);
+    EXPECT_EQ((row->*c.Campo)->text(), mostrado);
+    ASSERT_NE(linha(22), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         RowAmountsBeforeAMoveTest,
+                         ::testing::ValuesIn(kMovimentos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.
 class InstalmentsReadAgainTest : public RecebimentoContratoTest
