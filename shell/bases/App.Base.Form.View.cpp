@@ -499,10 +499,14 @@ void TFormBaseView::readOpeningSteps()
     }
     TDefaultPesquisas &defaults = openingDefaults();
     auto reads = std::make_shared<std::vector<std::function<void()>>>();
-    for (TOpeningStep &step : opening->Steps) {
-        if (step.SendAhead)
-            step.SendAhead(defaults);
-        reads->push_back(std::move(step.Read));
+    {
+        // One record two of the steps' lookups name is read once for both.
+        const TPesquisaAhead::TStep sent;
+        for (TOpeningStep &step : opening->Steps) {
+            if (step.SendAhead)
+                step.SendAhead(defaults);
+            reads->push_back(std::move(step.Read));
+        }
     }
     auto failures = std::make_shared<std::vector<std::exception_ptr>>(reads->size());
     RunOnWorker(

@@ -63,8 +63,9 @@ private:
     TItemControl &m_item;
 };
 
-// The reads of the records a copy's lookups name, sent at once before the copy; at the end of the
-// copy, those no lookup took are let go.
+// The reads of the records a copy's lookups name, sent at once before the copy, a record two
+// lookups name read once for both (TPesquisaAhead::TStep); at the end of the copy, those no lookup
+// took are let go.
 class TPesquisasAhead
 {
 public:
@@ -73,6 +74,7 @@ public:
                     bool AContainFilter)
         : m_items(AItems)
     {
+        const TPesquisaAhead::TStep sent;
         for (const std::unique_ptr<TItemControl> &item : m_items) {
             if (item->IgnoreSave || !item->IsPesquisa())
                 continue;

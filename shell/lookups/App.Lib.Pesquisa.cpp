@@ -37,12 +37,13 @@ TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
     : m_idFind(AIdFind)
     , m_listaCodigo(AListaCodigo)
     , m_valueFixFilter(AValueFixFilter)
-    , m_result(std::make_shared<TResult>())
+    , m_shared(std::make_shared<TShared>())
 {
+    m_shared->Result = std::make_shared<TResult>();
     // The presenter lives until the read has ended, and goes on the main thread.
     std::shared_ptr<TBasePresenter> presenter = std::move(APresenter);
-    m_read = std::make_unique<TReadAhead>(
-        [result = m_result, presenter = presenter.get(), read = std::move(ARead)] {
+    m_shared->Read = std::make_unique<TReadAhead>(
+        [result = m_shared->Result, presenter = presenter.get(), read = std::move(ARead)] {
             try {
                 result->Record = read(*presenter);
             } catch (...) {
@@ -57,12 +58,21 @@ TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
 TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
                                const QString &AListaCodigo,
                                const QString &AValueFixFilter,
-                               TResult AResult)
+                               std::shared_ptr<TShared> AShared)
     : m_idFind(AIdFind)
     , m_listaCodigo(AListaCodigo)
     , m_valueFixFilter(AValueFixFilter)
-    , m_result(std::make_shared<TResult>(std::move(AResult)))
+    , m_shared(std::move(AShared))
 { }
+
+TPesquisaAhead::TPesquisaAhead(std::int64_t AIdFind,
+                               const QString &AListaCodigo,
+                               const QString &AValueFixFilter,
+                               TResult AResult)
+    : TPesquisaAhead(AIdFind, AListaCodigo, AValueFixFilter, std::make_shared<TShared>())
+{
+    m_shared->Result = std::make_shared<TResult>(std::move(AResult));
+}
 
 TPesquisaAhead::~TPesquisaAhead() = default;
 
@@ -74,42 +84,97 @@ bool TPesquisaAhead::Fits(std::int64_t AIdFind,
         && AValueFixFilter == m_valueFixFilter;
 }
 
-TPesquisaAhead::TResult TPesquisaAhead::Take()
+void TPesquisaAhead::awaitRead()
 {
-    if (const std::unique_ptr<TReadAhead> read = std::move(m_read))
+    if (const std::unique_ptr<TReadAhead> read = std::move(m_shared->Read))
         read->Take();
-    return std::move(*m_result);
 }
 
-std::unique_ptr<TPesquisaAhead> TPesquisaAhead::Copy()
+TPesquisaAhead::TResult TPesquisaAhead::copyOfResult() const
 {
-    if (const std::unique_ptr<TReadAhead> read = std::move(m_read))
-        read->Take();
+    const TResult &result = *m_shared->Result;
     TResult copy;
-    copy.Failure = m_result->Failure;
-    copy.StatusCode = m_result->StatusCode;
-    if (const TSerializeObject *record = m_result->Record.get()) {
+    copy.Failure = result.Failure;
+    copy.StatusCode = result.StatusCode;
+    if (const TSerializeObject *record = result.Record.get()) {
         copy.Record = record->ClassInfo().Create();
         if (copy.Record)
             copy.Record->SetAsJson(record->AsJson());
     }
+    return copy;
+}
+
+TPesquisaAhead::TResult TPesquisaAhead::Take()
+{
+    awaitRead();
+    // Another holder of the read takes what it brought too.
+    if (m_shared.use_count() > 1)
+        return copyOfResult();
+    return std::move(*m_shared->Result);
+}
+
+std::unique_ptr<TPesquisaAhead> TPesquisaAhead::Copy()
+{
+    awaitRead();
     return std::unique_ptr<TPesquisaAhead>(
-        new TPesquisaAhead(m_idFind, m_listaCodigo, m_valueFixFilter, std::move(copy)));
+        new TPesquisaAhead(m_idFind, m_listaCodigo, m_valueFixFilter, copyOfResult()));
 }
 
 std::function<void()> TPesquisaAhead::EndAwaiter() const
 {
-    return m_read ? m_read->EndAwaiter() : [] {};
+    return m_shared->Read ? m_shared->Read->EndAwaiter() : [] {};
 }
 
 bool TPesquisaAhead::Found() const
 {
     // The back end answers an unknown record with a JSON error text, which reads as a record
     // without an id: that is no record.
-    const TSerializeObject *record = m_result->Record.get();
-    return !m_read && !m_result->Failure && record
+    const TSerializeObject *record = m_shared->Result->Record.get();
+    return !m_shared->Read && !m_shared->Result->Failure && record
         && record->ClassInfo().InheritsFrom(TBaseDto::StaticClassInfo())
         && static_cast<const TBaseDto *>(record)->Id != 0;
+}
+
+namespace {
+
+thread_local TPesquisaAhead::TStep *currentPesquisaAheadStep = nullptr;
+
+} // namespace
+
+TPesquisaAhead::TStep::TStep()
+    : m_outer(std::exchange(currentPesquisaAheadStep, this))
+{ }
+
+TPesquisaAhead::TStep::~TStep()
+{
+    currentPesquisaAheadStep = m_outer;
+}
+
+std::unique_ptr<TPesquisaAhead> TPesquisaAhead::TStep::Sent(const QString &AClassName,
+                                                            std::int64_t AIdFind,
+                                                            const QString &AListaCodigo,
+                                                            const QString &AValueFixFilter)
+{
+    const TStep *step = currentPesquisaAheadStep;
+    if (!step)
+        return nullptr;
+    for (const TSent &sent : step->m_sent)
+        if (sent.ClassName == AClassName && sent.IdFind == AIdFind
+            && sent.ListaCodigo == AListaCodigo && sent.ValueFixFilter == AValueFixFilter)
+            if (std::shared_ptr<TShared> read = sent.Read.lock())
+                return std::unique_ptr<TPesquisaAhead>(
+                    new TPesquisaAhead(AIdFind, AListaCodigo, AValueFixFilter, std::move(read)));
+    return nullptr;
+}
+
+void TPesquisaAhead::TStep::Keep(const QString &AClassName, const TPesquisaAhead &ARead)
+{
+    if (TStep *step = currentPesquisaAheadStep)
+        step->m_sent.push_back({ AClassName,
+                                 ARead.m_idFind,
+                                 ARead.m_listaCodigo,
+                                 ARead.m_valueFixFilter,
+                                 ARead.m_shared });
 }
 
 TPesquisa::TPesquisa(const QString &AClassName)
@@ -284,9 +349,17 @@ void TPesquisa::sendAhead(TItemControl &AItemControl, const QString &AText)
     TPesquisaAhead::TRead read = idReader();
     if (!read)
         return;
+    // Another control of the step names the same record: its read is taken.
+    if (std::unique_ptr<TPesquisaAhead> sent
+        = TPesquisaAhead::TStep::Sent(m_className, FIdFind, FListaCodigo, FValueFixFilter)) {
+        AItemControl.KeepPesquisaAhead(std::move(sent));
+        return;
+    }
     instancePresenter();
-    AItemControl.KeepPesquisaAhead(std::make_unique<TPesquisaAhead>(
-        FIdFind, FListaCodigo, FValueFixFilter, std::move(FPresenter), std::move(read)));
+    auto ahead = std::make_unique<TPesquisaAhead>(
+        FIdFind, FListaCodigo, FValueFixFilter, std::move(FPresenter), std::move(read));
+    TPesquisaAhead::TStep::Keep(m_className, *ahead);
+    AItemControl.KeepPesquisaAhead(std::move(ahead));
 }
 
 void TPesquisa::openFormPesquisa(const QString &AText, const TFormPesquisaClass &AClassFormPesquisa)

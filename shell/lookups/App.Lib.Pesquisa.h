@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TFormBasePesquisa;
 class TFrameBaseAdapter;
@@ -62,17 +63,75 @@ public:
     std::function<void()> EndAwaiter() const;
 
 private:
+    struct TShared;
+
+public:
+    // While one lives, the reads lookups send ahead are one step's (the lookups of a record being
+    // filled, sent side by side): a lookup that would send the read another lookup of the step
+    // sent already (the same lookup class, record, code and filter: two controls naming one
+    // record) holds that read too, so that the record goes to the back end once in the step. Each
+    // holder's Take waits for it at its own turn and applies what it brought (a copy while another
+    // holder may still take it), and one whose filter an earlier turn changed reads anew; the read
+    // is let go once every holder has gone untaken. What a later step reads, it reads anew. Main
+    // thread; one lives only while a step sends its reads, which serves no event loop, so that
+    // no other window's step meets it.
+    class TStep final
+    {
+    public:
+        TStep();
+        ~TStep();
+        TStep(const TStep &) = delete;
+        TStep &operator=(const TStep &) = delete;
+
+        // The read of the step a lookup of class AClassName would send for these, held once more;
+        // null outside a step or when none was sent.
+        static std::unique_ptr<TPesquisaAhead> Sent(const QString &AClassName,
+                                                    std::int64_t AIdFind,
+                                                    const QString &AListaCodigo,
+                                                    const QString &AValueFixFilter);
+        // A read a lookup of class AClassName sent, noted for the other lookups of the step as
+        // long as a lookup holds it; nothing outside one.
+        static void Keep(const QString &AClassName, const TPesquisaAhead &ARead);
+
+    private:
+        struct TSent
+        {
+            QString ClassName;
+            std::int64_t IdFind = 0;
+            QString ListaCodigo;
+            QString ValueFixFilter;
+            std::weak_ptr<TShared> Read;
+        };
+        TStep *m_outer;
+        std::vector<TSent> m_sent;
+    };
+
+private:
+    // The read, until a holder has waited for it, and what it brought; shared by its holders.
+    struct TShared final
+    {
+        std::shared_ptr<TResult> Result;
+        std::unique_ptr<TReadAhead> Read;
+    };
+
+    TPesquisaAhead(std::int64_t AIdFind,
+                   const QString &AListaCodigo,
+                   const QString &AValueFixFilter,
+                   std::shared_ptr<TShared> AShared);
     // A read already in: what it brought is AResult.
     TPesquisaAhead(std::int64_t AIdFind,
                    const QString &AListaCodigo,
                    const QString &AValueFixFilter,
                    TResult AResult);
+    // Waits for the read to end, when no holder has yet.
+    void awaitRead();
+    // What the read brought, the record copied.
+    TResult copyOfResult() const;
 
     std::int64_t m_idFind;
     QString m_listaCodigo;
     QString m_valueFixFilter;
-    std::shared_ptr<TResult> m_result;
-    std::unique_ptr<TReadAhead> m_read;
+    std::shared_ptr<TShared> m_shared;
 };
 
 // Creates the search window of a lookup; an empty one creates a TFormBasePesquisa.
