@@ -10,6 +10,7 @@
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Form.SubCadastro.ServicoContrato.h"
 #include "App.Lib.Application.h"
+#include "Common.Dto.Empresa.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Menu.Grupo.h"
 
