@@ -28,7 +28,10 @@
 #include "FormatSettings.h"
 #include "Label.h"
 #include "Memo.h"
+#include "ScrollBox.h"
 #include "SysUtils.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 #include <utility>
@@ -155,6 +158,25 @@ void imprimirDependentes(const TContratoAcoesContexto &AContexto,
     AImpressao.Flags(*acao);
     acao->Execute(AImpressao.Titulo);
     acao.ShowModal(false, AImpressao.MoverApoio);
+}
+
+// The choice of a menu that prints it. Its filter window may bring the side area up with the menu
+// in it: until the window closes, the menu offers no choice, so that no second filter window opens
+// over the first.
+TNotifyEvent impressaoDoMenu(const TContratoAcoesContexto &AContexto,
+                             const TFormMenuPrint &AMenu,
+                             TImpressaoDependentes AImpressao)
+{
+    const QPointer<QWidget> escolhas = AMenu.VertScrollBoxButton.data();
+    return TNotifyEvent([AContexto, AImpressao = std::move(AImpressao), escolhas](QObject *) {
+        if (escolhas)
+            escolhas->setEnabled(false);
+        const auto oferecer = qScopeGuard([escolhas] {
+            if (escolhas)
+                escolhas->setEnabled(true);
+        });
+        imprimirDependentes(AContexto, AImpressao);
+    });
 }
 
 TImpressaoDependentes contratoProprio()
@@ -291,8 +313,9 @@ TFormMenuPrint &TContratoAcoes::MenuLateral() const
     const auto acaoView = [c](void (*AAcao)(const TContratoAcoesContexto &)) {
         return TNotifyEvent([c, AAcao](QObject *) { executarAcaoContrato([&] { AAcao(c); }); });
     };
-    const auto impressao = [c](TImpressaoDependentes AImpressao) {
-        return TNotifyEvent([c, AImpressao](QObject *) { imprimirDependentes(c, AImpressao); });
+    TFormMenuPrint &menu = TFormMenuPrint::New();
+    const auto impressao = [c, &menu](TImpressaoDependentes AImpressao) {
+        return impressaoDoMenu(c, menu, std::move(AImpressao));
     };
     const auto relatorio = [c](const char *AResource) {
         return TNotifyEvent([c, AResource](QObject *) {
@@ -302,7 +325,6 @@ TFormMenuPrint &TContratoAcoes::MenuLateral() const
     const QString idContrato = QString::number(c.IdContrato);
     const QString idPessoa = QString::number(c.IdPessoaTitular);
 
-    TFormMenuPrint &menu = TFormMenuPrint::New();
     menu.TitleMenu(c.NomeTitular)
         .AddButton(QStringLiteral("Cobrança"), true)
         .AddButton(QStringLiteral("Gerador de Cobrança"), acaoView(gerarCobrancaContrato))
@@ -359,10 +381,10 @@ TFormMenuPrint &TContratoAcoes::MenuLateral() const
 TFormMenuPrint &TContratoAcoes::MenuOpcoesImpressao() const
 {
     const TContratoAcoesContexto c = m_contexto;
-    const auto impressao = [c](TImpressaoDependentes AImpressao) {
-        return TNotifyEvent([c, AImpressao](QObject *) { imprimirDependentes(c, AImpressao); });
-    };
     TFormMenuPrint &menu = TFormMenuPrint::New();
+    const auto impressao = [c, &menu](TImpressaoDependentes AImpressao) {
+        return impressaoDoMenu(c, menu, std::move(AImpressao));
+    };
     menu.TitleMenu(c.NomeTitular)
         .AddButton(QStringLiteral("Contrato Próprio"), impressao(contratoProprio()))
         .AddButton(QStringLiteral("Contrato LGPD"), impressao(contratoLgpd()));

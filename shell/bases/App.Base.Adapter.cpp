@@ -1,5 +1,6 @@
 #include "App.Base.Adapter.h"
 
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.Theme.Color.h"
 #include "App.Lib.Theme.Font.h"
 #include "App.Lib.Theme.h"
@@ -10,16 +11,12 @@
 #include "SpeedButton.h"
 #include "TextSettings.h"
 
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -115,21 +112,8 @@ TFrameBaseAdapter::~TFrameBaseAdapter() = default;
 
 bool TFrameBaseAdapter::IsInputControl(const QWidget *AControl)
 {
-    // The edit inside a list or a number box goes with it.
-    const QWidget *parent = AControl->parentWidget();
-    if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent))
-        return false;
-    if (qobject_cast<const QCheckBox *>(AControl) || qobject_cast<const QRadioButton *>(AControl)
-        || qobject_cast<const QComboBox *>(AControl)
-        || qobject_cast<const QAbstractSpinBox *>(AControl))
-        return true;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(AControl))
-        return !edit->isReadOnly();
-    if (const auto *text = qobject_cast<const QPlainTextEdit *>(AControl))
-        return !text->isReadOnly();
-    if (const auto *text = qobject_cast<const QTextEdit *>(AControl))
-        return !text->isReadOnly();
-    return false;
+    return qobject_cast<const QCheckBox *>(AControl) || qobject_cast<const QRadioButton *>(AControl)
+        || qobject_cast<const QComboBox *>(AControl) || TakesTyping(*AControl);
 }
 
 void TFrameBaseAdapter::SetReadOnly(bool AValue)

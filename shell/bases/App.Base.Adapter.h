@@ -115,8 +115,8 @@ public:
     // as the row itself lets it (SetInputEnabled).
     void SetReadOnly(bool AValue);
     bool IsReadOnly() const { return FReadOnly; }
-    // A control of a row that takes the clerk's input: a check box, a radio button, a list, or an
-    // edit or text not read-only by itself. A button is none.
+    // A control of a row that takes the clerk's input: a check box, a radio button, a list, or a
+    // control typed into (TakesTyping). A button is none.
     static bool IsInputControl(const QWidget *AControl);
 
     // Styles the labels of the frame not styled yet (theme colour and font, sizes for the

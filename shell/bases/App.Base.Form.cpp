@@ -605,15 +605,7 @@ namespace {
 // A control the clerk types text into.
 bool isEdit(const QWidget &AWidget)
 {
-    if (const auto *edit = qobject_cast<const QLineEdit *>(&AWidget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QAbstractSpinBox *>(&AWidget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QTextEdit *>(&AWidget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(&AWidget))
-        return !edit->isReadOnly();
-    return false;
+    return TakesTyping(AWidget);
 }
 
 // A key that only types into an edit: printable text, a Backspace or a Delete, with no modifier

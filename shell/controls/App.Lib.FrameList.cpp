@@ -4,6 +4,7 @@
 #include "Label.h"
 #include "App.Base.Form.View.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
@@ -16,10 +17,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -649,19 +648,11 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-// The clerk types into the control: an edit or a text that takes input. A check box or a button
-// holding the focus is none: its row is built from the table as the others.
+// The clerk types into the control, which takes input now. A check box or a button holding the
+// focus is none: its row is built from the table as the others.
 bool frameListTakesTyping(const QWidget *focus)
 {
-    if (!focus->isEnabled())
-        return false;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(focus))
-        return !edit->isReadOnly();
-    if (const auto *text = qobject_cast<const QPlainTextEdit *>(focus))
-        return !text->isReadOnly();
-    if (const auto *text = qobject_cast<const QTextEdit *>(focus))
-        return !text->isReadOnly();
-    return false;
+    return focus->isEnabled() && TakesTyping(*focus);
 }
 
 // A frame that holds what its record does not, or the focus, stays with its row.

@@ -11,13 +11,18 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include <QAbstractSpinBox>
 #include <QChildEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 namespace {
@@ -98,6 +103,22 @@ bool IsClick(const QEvent &AEvent)
     default:
         return false;
     }
+}
+
+bool TakesTyping(const QWidget &AControl)
+{
+    const QWidget *parent = AControl.parentWidget();
+    if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent))
+        return false;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(&AControl))
+        return !edit->isReadOnly();
+    if (const auto *box = qobject_cast<const QAbstractSpinBox *>(&AControl))
+        return !box->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(&AControl))
+        return !text->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(&AControl))
+        return !text->isReadOnly();
+    return false;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QEvent;
+class QWidget;
 class TFormBaseView;
 class TLabel;
 class TRectangle;
@@ -17,6 +18,9 @@ bool IsUserInput(const QEvent &AEvent);
 // A mouse button pressed or released: the parts of a click. A press soon after a click at the same
 // place comes as a double click, which stands for that press.
 bool IsClick(const QEvent &AEvent);
+// A control the clerk types text into: an edit (a date or masked one among them), a number box or
+// a text, none read-only. The edit inside a list or a number box is none: the box takes the keys.
+bool TakesTyping(const QWidget &AControl);
 
 // The modal host of a view window and the wait overlay. It lies over the main window as a dimmed
 // layer (or, without a main window on screen, covers the work area as a window of its own), so

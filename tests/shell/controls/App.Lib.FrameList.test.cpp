@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -1043,7 +1044,7 @@ TEST(FrameBaseAdapterTest, LabelsScaleByWorkArea)
 
 namespace {
 
-// A row with an edit the clerk types into.
+// A row with an edit and a number box the clerk types into.
 class TFrameTesteDigitavel final : public TFrameBaseAdapterCadastro
 {
 public:
@@ -1054,13 +1055,22 @@ public:
         Edit->setGeometry(300, 10, 120, 24);
         Marca = new TCheckBox(this, QStringLiteral("CheckBoxMarca"));
         Marca->setGeometry(440, 10, 40, 24);
+        Numero = new QSpinBox(this);
+        Numero->setObjectName(QStringLiteral("SpinBoxNumero"));
+        Numero->setRange(0, 999);
+        Numero->setGeometry(500, 10, 80, 24);
     }
     TEdit *Edit;
     TCheckBox *Marca;
+    QSpinBox *Numero;
 };
 
 // How the rows are built again from the table while the clerk types into one of them.
 enum class TReconstrucao { ClearAndBuild, InitialFillAndBuild, ChildListFromTheTable };
+
+// The control of the row that holds the focus: the edit or the number box, typed into, or the
+// check box, only ticked.
+enum class TFoco { Edit, NumberBox, CheckBox };
 
 struct TypedRowCase
 {
@@ -1071,8 +1081,7 @@ struct TypedRowCase
     std::int64_t TypedId;
     // Row 43 is removed from the table before the rows are built again.
     bool Removed;
-    // The focus is in the row's check box, not its edit: nothing is typed into the row.
-    bool CheckBox = false;
+    TFoco Foco = TFoco::Edit;
     // Row 43's record is changed before the rows are built again (the step changed it).
     bool Changed = false;
 };
@@ -1156,12 +1165,16 @@ TEST_P(FrameListTypedRowTest, TheRowTypedIntoStaysWithWhatWasTypedAndTheFocus)
         // Row 0 is the second row: the one not saved.
         typed = c.TypedId == 0 ? static_cast<TFrameTesteDigitavel *>(rows().at(1)) : rowOf(43);
         ASSERT_TRUE(typed);
-        focus = c.CheckBox ? static_cast<QWidget *>(typed->Marca) : typed->Edit;
+        focus = c.Foco == TFoco::CheckBox ? static_cast<QWidget *>(typed->Marca)
+            : c.Foco == TFoco::NumberBox  ? static_cast<QWidget *>(typed->Numero)
+                                          : typed->Edit;
     }
     focus->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(waitFor([focus] { return QApplication::focusWidget() == focus; }));
     if (auto *edit = qobject_cast<QLineEdit *>(focus))
         edit->selectAll();
+    if (auto *box = qobject_cast<QSpinBox *>(focus))
+        box->selectAll();
     typeText(QApplication::focusWidget(), QStringLiteral("8"));
     QList<QPointer<TFrameBaseAdapter>> before;
     for (TFrameBaseAdapter *row : rows())
@@ -1193,7 +1206,7 @@ TEST_P(FrameListTypedRowTest, TheRowTypedIntoStaysWithWhatWasTypedAndTheFocus)
     EXPECT_TRUE(scroll->Visible());
     if (c.Changed)
         EXPECT_EQ(rowOf(43)->Edit->text(), QStringLiteral("2,00"));
-    if (c.Removed || c.TypedId < 0 || c.CheckBox || c.Changed) {
+    if (c.Removed || c.TypedId < 0 || c.Foco == TFoco::CheckBox || c.Changed) {
         // Its record gone or changed, the row typed into goes; the focus outside the rows stays
         // there; a row only ticked or clicked is built anew.
         EXPECT_FALSE(typed);
@@ -1204,9 +1217,12 @@ TEST_P(FrameListTypedRowTest, TheRowTypedIntoStaysWithWhatWasTypedAndTheFocus)
     }
     ASSERT_TRUE(typed);
     EXPECT_EQ(after.at(c.TypedId == 0 ? 1 : 2), typed.data());
-    ASSERT_EQ(QApplication::focusWidget(), typed->Edit);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
     typeText(QApplication::focusWidget(), QStringLiteral("5"));
-    EXPECT_EQ(typed->Edit->text(), QStringLiteral("85"));
+    if (c.Foco == TFoco::NumberBox)
+        EXPECT_EQ(typed->Numero->value(), 85);
+    else
+        EXPECT_EQ(typed->Edit->text(), QStringLiteral("85"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1217,10 +1233,22 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRowCase { "ClearAndBuildRowNotSaved", TReconstrucao::ClearAndBuild, 0, false },
         TypedRowCase { "ClearAndBuildRowRemoved", TReconstrucao::ClearAndBuild, 43, true },
         TypedRowCase { "ClearAndBuildFocusOutside", TReconstrucao::ClearAndBuild, -1, false },
-        TypedRowCase {
-            "ClearAndBuildCheckBoxFocused", TReconstrucao::ClearAndBuild, 43, false, true },
-        TypedRowCase {
-            "ClearAndBuildRecordChanged", TReconstrucao::ClearAndBuild, 43, false, false, true },
+        TypedRowCase { "ClearAndBuildCheckBoxFocused",
+                       TReconstrucao::ClearAndBuild,
+                       43,
+                       false,
+                       TFoco::CheckBox },
+        TypedRowCase { "ClearAndBuildNumberBoxTypedInto",
+                       TReconstrucao::ClearAndBuild,
+                       43,
+                       false,
+                       TFoco::NumberBox },
+        TypedRowCase { "ClearAndBuildRecordChanged",
+                       TReconstrucao::ClearAndBuild,
+                       43,
+                       false,
+                       TFoco::Edit,
+                       true },
         TypedRowCase { "InitialFillAndBuild", TReconstrucao::InitialFillAndBuild, 43, false },
         TypedRowCase { "InitialFillRowRemoved", TReconstrucao::InitialFillAndBuild, 43, true },
         TypedRowCase { "ChildListFromTheTable", TReconstrucao::ChildListFromTheTable, 43, false }),
