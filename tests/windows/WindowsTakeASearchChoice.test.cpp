@@ -18,8 +18,10 @@
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
@@ -32,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace windows_take_a_search_choice {
 namespace {
@@ -44,6 +47,8 @@ struct THeldRead
     std::atomic<bool> Armed { false };
     std::atomic<bool> Arrived { false };
     std::atomic<bool> Released { true };
+    // The path held, written before Arrived.
+    std::string Path;
 };
 
 // What the clerk saw while the read of his choice was held.
@@ -85,6 +90,7 @@ protected:
                 || path.compare(path.size() - tail.size(), tail.size(), tail) != 0
                 || !held->Armed.exchange(false))
                 return reply;
+            held->Path = path;
             reply->waitWhile = [held] { return !held->Released.load(); };
             held->Arrived = true;
             return reply;
@@ -192,6 +198,74 @@ protected:
         return seen;
     }
 
+    // What a clerk types to find the record the lookup holds: a system list's code, another
+    // lookup's id; none for a lookup that reads a number as a code of its own.
+    static std::optional<QString> digitavel(const TEdit *AEdit)
+    {
+        const TItemControl *item = TItemControl::Of(AEdit);
+        if (!item || item->Id == 0 || item->CodigoPersonalizado)
+            return std::nullopt;
+        if (item->ClassPesquisa().compare(QStringLiteral("TPesquisaLista"), Qt::CaseInsensitive)
+            == 0)
+            return !item->OtherInfo.isEmpty() && item->OtherInfo.size() <= 2
+                ? std::optional<QString>(item->OtherInfo)
+                : std::nullopt;
+        return QString::number(item->Id);
+    }
+
+    // What came of text typed while a lookup's read waited.
+    struct TTyped
+    {
+        bool Reached = false; // the read was held, the text typed meanwhile
+        QString Text; // the edit's text once the wait ended
+        int Reads = 0; // the reads of the record since Enter
+    };
+
+    // The lookup's record typed (ATyped) and Enter as the clerk types them, the read of the
+    // record (by a path ending in ATyped) held; "ZQ" typed as the clerk during the wait.
+    TTyped digitarDuranteALeitura(TEdit *AEdit, const QString &ATyped)
+    {
+        TTyped typed;
+        const QPointer<TEdit> edit(AEdit);
+        edit->setFocus();
+        edit->clear();
+        typeText(edit, ATyped);
+        waitIdle();
+        demo.backend().clearRequests();
+        m_held->Id = ATyped.toStdString();
+        m_held->Arrived = false;
+        m_held->Released = false;
+        m_held->Armed = true;
+        int voltas = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!m_held->Arrived || m_held->Released)
+                return;
+            if (!typed.Reached) {
+                typed.Reached = true;
+                for (const auto &[key, text] : { std::pair { Qt::Key_Z, "Z" }, { Qt::Key_Q, "Q" } })
+                    typeAsTheClerk(edit->window(), key, QLatin1String(text));
+            }
+            // The keys are in (the wait's gate stands from its start, the sign showing or not).
+            if (++voltas > 3)
+                m_held->Released = true;
+        });
+        watch.start(10);
+        typeAsTheClerk(edit->window(), Qt::Key_Return, QStringLiteral("\r"));
+        // The Enter taken: a read held waits in it until the watch lets it go.
+        QCoreApplication::processEvents();
+        watch.stop();
+        m_held->Armed = false;
+        m_held->Released = true;
+        waitIdle();
+        FlushDeletes();
+        waitIdle();
+        typed.Text = edit ? edit->text() : QString();
+        if (typed.Reached)
+            typed.Reads = int(demo.backend().requests("GET", m_held->Path).size());
+        return typed;
+    }
+
     std::shared_ptr<THeldRead> m_held = std::make_shared<THeldRead>();
 };
 
@@ -291,7 +365,9 @@ TEST_F(WindowsTakeASearchChoiceTest,
        AChoiceInASearchWindowWaitsWhereTheClerkLooksAndLeavesHimInTheEdit)
 {
     QStringList faltas;
+    QStringList faltasDigitadas;
     QStringList lidas;
+    QStringList digitadas;
     int escolhas = 0;
     for (const QString &nome : RegisteredWindowNames()) {
         for (const TLugar &lugar : lugares(nome)) {
@@ -321,17 +397,32 @@ TEST_F(WindowsTakeASearchChoiceTest,
             if (edit && foco != edit)
                 faltas << onde + QStringLiteral(": after the choice the focus is in ")
                         + (foco ? foco->objectName() : QStringLiteral("nothing"));
+            // The record typed and Enter, and text typed while its read waits.
+            const std::optional<QString> digitado = edit ? digitavel(edit) : std::nullopt;
+            if (digitado && edit && edit->hasFocus()) {
+                const TTyped typed = digitarDuranteALeitura(edit, *digitado);
+                if (typed.Reached) {
+                    digitadas << onde;
+                    if (!typed.Text.endsWith(QStringLiteral("ZQ")) || typed.Reads != 1)
+                        faltasDigitadas << onde + QStringLiteral(": the edit holds \"") + typed.Text
+                                + QStringLiteral("\", the record read ")
+                                + QString::number(typed.Reads) + QStringLiteral(" time(s)");
+                }
+            }
             CloseSearchWindow();
             fechar();
             break;
         }
     }
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    EXPECT_TRUE(faltasDigitadas.isEmpty()) << faltasDigitadas.join(u'\n').toStdString();
+    EXPECT_GT(digitadas.size(), 10) << digitadas.join(u'\n').toStdString();
     EXPECT_TRUE(lidas.contains(QStringLiteral("TFormCadastroAgendaCobranca / EditContrato")))
         << lidas.join(u'\n').toStdString();
     EXPECT_GT(lidas.size(), 10) << lidas.join(u'\n').toStdString();
     RecordProperty("choices", escolhas);
     RecordProperty("reads", int(lidas.size()));
+    RecordProperty("typed", int(digitadas.size()));
 }
 
 } // namespace
