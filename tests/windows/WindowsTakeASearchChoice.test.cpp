@@ -167,50 +167,48 @@ protected:
         return nullptr;
     }
 
+    // AStep run with the read of the record AId names held: once the read has reached the back
+    // end, AHeld runs every 10 ms until it says the read may go.
+    void reter(const QString &AId,
+               const std::function<void()> &AStep,
+               const std::function<bool()> &AHeld)
+    {
+        m_held->Id = AId.toStdString();
+        m_held->Arrived = false;
+        m_held->Released = false;
+        m_held->Armed = true;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (m_held->Arrived && !m_held->Released && AHeld())
+                m_held->Released = true;
+        });
+        watch.start(10);
+        AStep();
+        watch.stop();
+        m_held->Armed = false;
+        m_held->Released = true;
+        waitIdle();
+        FlushDeletes();
+        waitIdle();
+    }
+
     // The row chosen as the clerk chooses it, the read of its record held until ADuring (run
-    // once it has reached the back end, with what was seen then) says it may go.
+    // with what was seen once it reached the back end) says it may go.
     TSeen escolher(TEdit *AEdit,
                    TFrameBaseAdapterPesquisa *ARow,
                    const std::function<bool(const TSeen &)> &ADuring = {})
     {
         TSeen seen;
         const QHash<const QWidget *, bool> antes = fechos();
-        m_held->Id = ARow->TagString.toStdString();
-        m_held->Arrived = false;
-        m_held->Released = false;
-        m_held->Armed = true;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!m_held->Arrived || m_held->Released)
-                return;
-            if (!seen.Reached)
-                seen = olhar(AEdit, antes);
-            if (!ADuring || ADuring(seen))
-                m_held->Released = true;
-        });
-        watch.start(10);
-        ARow->SpeedButtonSelect->click();
-        watch.stop();
-        m_held->Armed = false;
-        m_held->Released = true;
-        waitIdle();
-        FlushDeletes();
+        reter(
+            ARow->TagString,
+            [ARow] { ARow->SpeedButtonSelect->click(); },
+            [&] {
+                if (!seen.Reached)
+                    seen = olhar(AEdit, antes);
+                return !ADuring || ADuring(seen);
+            });
         return seen;
-    }
-
-    // What a clerk types to find the record the lookup holds: a system list's code, another
-    // lookup's id; none for a lookup that reads a number as a code of its own.
-    static std::optional<QString> digitavel(const TEdit *AEdit)
-    {
-        const TItemControl *item = TItemControl::Of(AEdit);
-        if (!item || item->Id == 0 || item->CodigoPersonalizado)
-            return std::nullopt;
-        if (item->ClassPesquisa().compare(QStringLiteral("TPesquisaLista"), Qt::CaseInsensitive)
-            == 0)
-            return !item->OtherInfo.isEmpty() && item->OtherInfo.size() <= 2
-                ? std::optional<QString>(item->OtherInfo)
-                : std::nullopt;
-        return QString::number(item->Id);
     }
 
     // What came of text typed while a lookup's read waited.
@@ -232,34 +230,22 @@ protected:
         typeText(edit, ATyped);
         waitIdle();
         demo.backend().clearRequests();
-        m_held->Id = ATyped.toStdString();
-        m_held->Arrived = false;
-        m_held->Released = false;
-        m_held->Armed = true;
         int voltas = 0;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!m_held->Arrived || m_held->Released)
-                return;
-            if (!typed.Reached) {
-                typed.Reached = true;
-                for (const auto &[key, text] : { std::pair { Qt::Key_Z, "Z" }, { Qt::Key_Q, "Q" } })
-                    typeAsTheClerk(edit->window(), key, QLatin1String(text));
-            }
-            // The keys are in (the wait's gate stands from its start, the sign showing or not).
-            if (++voltas > 3)
-                m_held->Released = true;
-        });
-        watch.start(10);
-        typeAsTheClerk(edit->window(), Qt::Key_Return, QStringLiteral("\r"));
-        // The Enter taken: a read held waits in it until the watch lets it go.
-        QCoreApplication::processEvents();
-        watch.stop();
-        m_held->Armed = false;
-        m_held->Released = true;
-        waitIdle();
-        FlushDeletes();
-        waitIdle();
+        reter(
+            ATyped,
+            [&] {
+                typeAsTheClerk(edit->window(), Qt::Key_Return, QStringLiteral("\r"));
+                // The Enter taken: a read held waits in it until the watch lets it go.
+                QCoreApplication::processEvents();
+            },
+            [&] {
+                if (!std::exchange(typed.Reached, true))
+                    for (const auto &[key, text] :
+                         { std::pair { Qt::Key_Z, "Z" }, { Qt::Key_Q, "Q" } })
+                        typeAsTheClerk(edit->window(), key, QLatin1String(text));
+                // The keys are in (the wait's gate stands from its start, its sign shown or not).
+                return ++voltas > 3;
+            });
         typed.Text = edit ? edit->text() : QString();
         if (typed.Reached)
             typed.Reads = int(demo.backend().requests("GET", m_held->Path).size());
@@ -361,6 +347,8 @@ TEST_F(WindowsTakeASearchChoiceTest, TheCollectionScheduleSearchClosedLeavesTheC
 // Every registered window and dialog, its first lookup whose search window shows: a row chosen
 // there, the read of its record held. The search window has stepped aside, each window busy shows
 // its sign and offers its close, and the clerk is in the lookup's edit during the read and after.
+// Then the record typed there and Enter, its read held, and text typed during the wait: once the
+// wait has ended the text is in the edit, and the record was read once.
 TEST_F(WindowsTakeASearchChoiceTest,
        AChoiceInASearchWindowWaitsWhereTheClerkLooksAndLeavesHimInTheEdit)
 {
@@ -398,7 +386,7 @@ TEST_F(WindowsTakeASearchChoiceTest,
                 faltas << onde + QStringLiteral(": after the choice the focus is in ")
                         + (foco ? foco->objectName() : QStringLiteral("nothing"));
             // The record typed and Enter, and text typed while its read waits.
-            const std::optional<QString> digitado = edit ? digitavel(edit) : std::nullopt;
+            const std::optional<QString> digitado = edit ? TypedNameOfRecord(edit) : std::nullopt;
             if (digitado && edit && edit->hasFocus()) {
                 const TTyped typed = digitarDuranteALeitura(edit, *digitado);
                 if (typed.Reached) {
