@@ -23,6 +23,8 @@
 #include <QScopedValueRollback>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 const QString pesquisaNotFoundMessage = QStringLiteral("WARNING:Informações não localizadas.");
@@ -184,9 +186,9 @@ TPesquisa::TPesquisa(const QString &AClassName)
 TPesquisa::~TPesquisa()
 {
     if (TApplicationZunta *application = TApplicationZunta::FindInstance()) {
-        // A lookup that found directly, or whose window never showed, never had the side area:
-        // another lookup's window may be showing there.
-        if (FFormPesquisa && FFormPesquisa->Shown())
+        // A lookup that found directly, or whose window never showed or already left it, has
+        // not the side area: another lookup's window may be showing there.
+        if (FFormPesquisa && FFormPesquisa->Shown() && !m_sideAreaLeft)
             application->DesableLayoutApoio();
         if (application->OpenedPesquisa == this)
             application->OpenedPesquisa = nullptr;
@@ -522,14 +524,31 @@ void TPesquisa::TellFailure(std::exception_ptr AFailure)
         TDravikHandleException::Handle(AFailure);
 }
 
+void TPesquisa::leaveSideArea()
+{
+    if (!FFormPesquisa || !FFormPesquisa->Shown() || std::exchange(m_sideAreaLeft, true))
+        return;
+    if (TApplicationZunta *application = TApplicationZunta::FindInstance())
+        application->DesableLayoutApoio();
+    // Hidden itself too: a window another lookup shows there before this one has gone shows
+    // alone.
+    FFormPesquisa->RectanglePrincipal->setVisible(false);
+    QWidget *control = FItemControl ? FItemControl->Control() : nullptr;
+    if (control && control->parentWidget() && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)
 {
     // A row the search offered, not a typed id.
     m_idTyped = false;
     // Picked by the clerk in the window shown, the row is a choice of now, for the edit as it is
-    // now; the unseen search's own pick answers the edit as it was when the search started.
-    if (FFormPesquisa && FFormPesquisa->Shown() && FItemControl)
+    // now (back in it); the unseen search's own pick answers the edit as it was when the search
+    // started.
+    if (FFormPesquisa && FFormPesquisa->Shown() && FItemControl) {
+        leaveSideArea();
         m_ticket = FItemControl->PesquisaTicket();
+    }
     FIdFind = TUtils::StrEmptyToInt64(AFrame->TagString);
     m_failureTold = false;
     try {
@@ -544,5 +563,6 @@ void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)
 
 void TPesquisa::closePesquisa()
 {
+    leaveSideArea();
     Release();
 }

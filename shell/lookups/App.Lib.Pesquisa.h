@@ -264,9 +264,15 @@ private:
     // when the clerk picked a row in the window shown): its answer is theirs.
     bool answerAwaited() const;
     void closePesquisa();
+    // The search window shown steps aside once the clerk chose in it or closed it: the form is
+    // his screen again (the read of his choice waits under its busy sign, which its close ends)
+    // and the focus is back in the edit the search served, where keys typed at once go.
+    void leaveSideArea();
 
     QString m_className;
     bool m_released = false;
+    // The search window shown has left the side area (leaveSideArea).
+    bool m_sideAreaLeft = false;
     bool m_idTyped = false;
     // Set when fillItemControl told its failure (or had nothing to tell).
     bool m_failureTold = false;

@@ -20,7 +20,22 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+// What a clerk types to find the record a lookup edit holds: a system list's code, another
+// lookup's id; none when it holds none or reads a number as a code of its own.
+inline std::optional<QString> TypedNameOfRecord(const TEdit *AEdit)
+{
+    const TItemControl *item = TItemControl::Of(AEdit);
+    if (!item || item->Id == 0 || item->CodigoPersonalizado)
+        return std::nullopt;
+    if (item->ClassPesquisa().compare(QStringLiteral("TPesquisaLista"), Qt::CaseInsensitive) == 0)
+        return !item->OtherInfo.isEmpty() && item->OtherInfo.size() <= 2
+            ? std::optional<QString>(item->OtherInfo)
+            : std::nullopt;
+    return QString::number(item->Id);
+}
 
 // Where a lookup edit stands in its window: the group shown (-1 for none), and the edit's name
 // and rank among the edits of that name shown there.

@@ -113,15 +113,7 @@ protected:
         SearchButtonOf(AEdit)->click();
         ChooseInSearchWindow({ QString(), kTextoPadrao, QStringLiteral("A") });
         CloseSearchWindow();
-        const TItemControl *item = TItemControl::Of(AEdit);
-        if (!item || item->Id == 0 || item->CodigoPersonalizado)
-            return std::nullopt;
-        if (item->ClassPesquisa().compare(QStringLiteral("TPesquisaLista"), Qt::CaseInsensitive)
-            == 0)
-            return !item->OtherInfo.isEmpty() && item->OtherInfo.size() <= 2
-                ? std::optional<QString>(item->OtherInfo)
-                : std::nullopt;
-        return QString::number(item->Id);
+        return TypedNameOfRecord(AEdit);
     }
     // The search texts of the list reads sent since the requests were cleared.
     QStringList textosBuscados()
