@@ -11,17 +11,15 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/BusyWhileHeld.h"
 #include "support/ClerkInput.h"
-#include "support/HeldReply.h"
 #include "support/MainWindowDrive.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -99,41 +97,17 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
     typedInto(edit, QString::fromUtf8(caso.Typed));
     dialogs.clearMessages();
 
-    HeldReply held(
+    demo.backend().clearRequests();
+    EXPECT_TRUE(ClerkActsWhileHeld(
         demo.backend(),
         "GET",
         caso.Read,
         [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
-        HeldReply::TOthers::Answered);
-    demo.backend().clearRequests();
-    bool clicked = false;
-    bool released = false;
-    QElapsedTimer clock;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (released)
-            return;
-        if (!clicked) {
-            if (demo.backend().count("GET", caso.Read) == 0)
-                return;
-            clicked = true;
+        [&] {
             for (int vez = 0; vez < caso.Clicks; ++vez)
                 clickAsTheClerk(botao);
-            clock.start();
-            return;
-        }
-        // The click is in; the wait goes on past its sign's delay.
-        if (clock.elapsed() < TFormBase::BusySignDelayMs + 100)
-            return;
-        released = true;
-        held.release();
-    });
-    watch.start(10);
-    typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_TRUE(waitFor([&] { return released; }, 10000));
-    watch.stop();
-    held.release();
-    waitIdle();
+        },
+        [&] { typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r")); }));
     EXPECT_EQ(demo.backend().count("GET", caso.Read), 1u);
     if (caso.Message) {
         const QStringList said = dialogs.messageTexts();
