@@ -96,7 +96,9 @@ bool lies(const QWidget *AWidget, const QWidget *AIn)
 // waiting reaches its screen, and what a layer shown since the wait began (the close's question)
 // shows; keys, the side menu and the window's own controls get nothing meanwhile. What the clerk
 // types into an edit is not lost, though: it is kept and handed to that edit once no wait is under
-// way any more (see HandBackTyped).
+// way any more (see HandBackTyped), and so is his first click on a control that takes clicks, in
+// its place among the keys. A list load's disabled controls hold what he types into the edit
+// they took the focus from the same way (HoldTyping).
 class TBusyInputGate final : public QObject
 {
 public:
