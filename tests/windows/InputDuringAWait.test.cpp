@@ -26,6 +26,7 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -67,6 +68,11 @@ struct TClickedInALookupsWait
     const char *Message;
     const char *Sent;
 };
+
+void PrintTo(const TClickedInALookupsWait &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
 
 class ClickedInALookupsWaitTest : public InputDuringAWaitTest,
                                   public ::testing::WithParamInterface<TClickedInALookupsWait>
@@ -308,6 +314,11 @@ protected:
         return faltas.join(QStringLiteral("; "));
     }
 };
+
+void PrintTo(const TTypedWhileTheListLoads &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
 
 class TypedWhileTheListLoadsTest : public ListLoadDrive,
                                    public ::testing::WithParamInterface<TTypedWhileTheListLoads>
