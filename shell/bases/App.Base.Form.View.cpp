@@ -1,5 +1,7 @@
 #include "App.Base.Form.View.h"
 
+#include "App.Base.Form.TypingHold.h"
+
 #include "App.Lib.Application.h"
 #include "App.Lib.BusyIndicator.h"
 #include "App.Lib.Exception.h"
@@ -249,6 +251,7 @@ void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
             return;
         m_controlsEnabledBeforeLoads = ownEnabled(LayoutControlsForm);
         m_footerShownBeforeLoads = AFooter && !AFooter->isHidden();
+        HoldTypingWhileLoading(*LayoutControlsForm);
         LayoutControlsForm->setEnabled(false);
         if (AFooter)
             AFooter->setVisible(false);
@@ -259,6 +262,7 @@ void TFormBaseView::setListLoading(bool ALoading, QWidget *AFooter)
     LayoutControlsForm->setEnabled(m_controlsEnabledBeforeLoads);
     if (AFooter)
         AFooter->setVisible(m_footerShownBeforeLoads);
+    EndTypingHold(*LayoutControlsForm);
 }
 
 void TFormBaseView::ShowBusyIndicator(bool AShown)

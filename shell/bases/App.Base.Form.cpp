@@ -1,5 +1,6 @@
 #include "App.Base.Form.h"
 
+#include "App.Base.Form.TypingHold.h"
 #include "App.Base.Form.View.h"
 #include "App.Base.Presenter.h"
 #include "App.Lib.Application.h"
@@ -15,21 +16,25 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QAbstractSpinBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QVariant>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -91,7 +96,9 @@ bool lies(const QWidget *AWidget, const QWidget *AIn)
 // waiting reaches its screen, and what a layer shown since the wait began (the close's question)
 // shows; keys, the side menu and the window's own controls get nothing meanwhile. What the clerk
 // types into an edit is not lost, though: it is kept and handed to that edit once no wait is under
-// way any more (see HandBackTyped).
+// way any more (see HandBackTyped), and so is his first click on a control that takes clicks, in
+// its place among the keys. A list load's disabled controls hold what he types into the edit
+// they took the focus from the same way (HoldTyping).
 class TBusyInputGate final : public QObject
 {
 public:
@@ -123,11 +130,17 @@ public:
     static void DropTyped()
     {
         m_typed.clear();
+        m_click.reset();
         m_typedRestDropped = true;
     }
     // What the clerk typed during the waits that ended goes to where he typed it, once no wait
     // is under way any more (the step that waited has gone on).
     static void HandBackTyped();
+
+    // A list load's hold on the edit that had the focus in AControls (see
+    // HoldTypingWhileLoading).
+    static void HoldTyping(QWidget &AControls);
+    static void EndHold(QWidget &AControls);
 
 protected:
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
@@ -146,11 +159,40 @@ private:
     static void keep(QWidget *AReceiver, const QKeyEvent &AKey);
     static void handBack();
 
+    // A click the clerk made while the gate stood, kept for the control that takes it; it is
+    // handed back after the keys typed before it.
+    struct TKeptClick
+    {
+        QPointer<QWidget> Receiver;
+        QPointF Position;
+        Qt::MouseButton Button;
+        Qt::KeyboardModifiers Modifiers;
+        // The keys typed before it.
+        std::size_t After;
+    };
+    // Keeps the first click on a control that takes clicks; a click that would move the focus
+    // elsewhere, a second one or a double click goes, and all that follows with it.
+    static void keepClick(QWidget *AReceiver, const QEvent &AEvent);
+    static bool handClickBack(const TKeptClick &AClick);
+
+    // The edit a list load took the focus from, kept while its controls are disabled.
+    struct THeldEdit
+    {
+        QPointer<QWidget> Controls;
+        QPointer<QWidget> Edit;
+    };
+    // A key for an edit whose list load holds it: true when the key is kept (or taken) for it.
+    static bool heldForALoad(QWidget *AWidget, QEvent *AEvent);
+    // The holds whose window is gone end.
+    static void dropGoneHolds();
+
     static inline int m_users = 0;
     static inline TBusyInputGate *m_instance = nullptr;
     static inline std::vector<TTypedKey> m_typed;
     static inline bool m_typedRestDropped = false;
     static inline bool m_handingBack = false;
+    static inline std::optional<TKeptClick> m_click;
+    static inline std::vector<THeldEdit> m_heldEdits;
 };
 
 // The click a guarded component runs in place of its own; a type of its own, so that the guard
@@ -597,6 +639,11 @@ bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
     // A key the edit takes once the wait has ended.
     if (blocked && AEvent->type() == QEvent::KeyPress)
         keep(widget, static_cast<const QKeyEvent &>(*AEvent));
+    // A click the control takes once the wait has ended.
+    if (blocked && IsClick(*AEvent))
+        keepClick(widget, *AEvent);
+    if (!blocked)
+        return heldForALoad(widget, AEvent);
     return blocked;
 }
 
@@ -638,6 +685,27 @@ bool changesTheNextKey(const QKeyEvent &AKey)
     }
 }
 
+// A control a click acts on: a button, a check box, a radio, a group's tab, a shape with a click.
+bool takesClicks(const QWidget &AWidget)
+{
+    if (qobject_cast<const QAbstractButton *>(&AWidget) || qobject_cast<const QTabBar *>(&AWidget))
+        return true;
+    const auto *shape = qobject_cast<const TShape *>(&AWidget);
+    return shape && shape->OnClick;
+}
+
+// The control a press on AWidget gives the focus to, as the press itself would; null for none.
+QWidget *focusedByAPressOn(QWidget &AWidget)
+{
+    for (QWidget *widget = &AWidget; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 // Nothing lies over AWidget on its screen: no modal window, no layer shown over it.
 bool nothingOver(const QWidget &AWidget)
 {
@@ -662,9 +730,137 @@ void TBusyInputGate::keep(QWidget *AReceiver, const QKeyEvent &AKey)
     m_typed.push_back({ AReceiver, AKey.key(), AKey.modifiers(), AKey.text() });
 }
 
+void TBusyInputGate::keepClick(QWidget *AReceiver, const QEvent &AEvent)
+{
+    // Its press decides.
+    if (m_typedRestDropped || AEvent.type() == QEvent::MouseButtonRelease)
+        return;
+    const auto &mouse = static_cast<const QMouseEvent &>(AEvent);
+    if (AEvent.type() == QEvent::MouseButtonPress && !m_click) {
+        if (mouse.button() == Qt::LeftButton && AReceiver->isEnabled() && takesClicks(*AReceiver)) {
+            m_click = TKeptClick {
+                AReceiver, mouse.position(), mouse.button(), mouse.modifiers(), m_typed.size()
+            };
+            return;
+        }
+        // A press where nothing takes it (a control not offered, the window's background) does
+        // nothing, and leaves the focus where it is.
+        if (!focusedByAPressOn(*AReceiver))
+            return;
+    }
+    // A click elsewhere would take what is typed after it somewhere else; a second click or a
+    // double click replayed could act twice.
+    m_typedRestDropped = true;
+}
+
+bool TBusyInputGate::handClickBack(const TKeptClick &AClick)
+{
+    // The control as the clerk clicked it: still there, offered, nothing opened over it.
+    QWidget *receiver = AClick.Receiver;
+    if (!receiver || !receiver->isEnabled() || !receiver->isVisible() || !nothingOver(*receiver))
+        return false;
+    if (QWidget *focused = focusedByAPressOn(*receiver))
+        focused->setFocus(Qt::MouseFocusReason);
+    if (!AClick.Receiver)
+        return false;
+    // Where the clerk clicked it, unless the control has moved from under that place since.
+    const QPointF at = receiver->rect().contains(AClick.Position.toPoint())
+        ? AClick.Position
+        : QPointF(receiver->rect().center());
+    const QPointF global = receiver->mapToGlobal(at);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, at, global, AClick.Button, AClick.Button, AClick.Modifiers);
+    QCoreApplication::sendEvent(receiver, &press);
+    if (!AClick.Receiver)
+        return false;
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, at, global, AClick.Button, Qt::NoButton, AClick.Modifiers);
+    QCoreApplication::sendEvent(AClick.Receiver, &release);
+    return true;
+}
+
+bool TBusyInputGate::heldForALoad(QWidget *AWidget, QEvent *AEvent)
+{
+    const QEvent::Type type = AEvent->type();
+    if (m_heldEdits.empty() || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(*AEvent);
+    for (const THeldEdit &held : m_heldEdits) {
+        QWidget *edit = held.Edit;
+        // Only while the focus the load took went nowhere else: the key reaches no control.
+        if (!edit || !held.Controls || AWidget->window() != edit->window()
+            || edit->window()->focusWidget())
+            continue;
+        if (changesTheNextKey(key))
+            return false;
+        // An Enter, a Tab, a shortcut: it goes on as it would, and what follows is not kept (a
+        // search started twice, or on half the text).
+        if (!onlyTypes(key)) {
+            if (type == QEvent::KeyPress)
+                m_typedRestDropped = true;
+            return false;
+        }
+        if (type == QEvent::ShortcutOverride)
+            AEvent->accept();
+        else
+            keep(edit, key);
+        return true;
+    }
+    return false;
+}
+
+void TBusyInputGate::dropGoneHolds()
+{
+    for (auto held = m_heldEdits.begin(); held != m_heldEdits.end();) {
+        if (held->Controls) {
+            ++held;
+            continue;
+        }
+        held = m_heldEdits.erase(held);
+        Lower();
+    }
+}
+
+void TBusyInputGate::HoldTyping(QWidget &AControls)
+{
+    dropGoneHolds();
+    QWidget *focused = AControls.window()->focusWidget();
+    if (!focused || !isEdit(*focused) || !lies(focused, &AControls))
+        return;
+    m_heldEdits.push_back({ &AControls, focused });
+    Raise();
+}
+
+void TBusyInputGate::EndHold(QWidget &AControls)
+{
+    const auto held = std::find_if(m_heldEdits.begin(), m_heldEdits.end(), [&](const auto &AHeld) {
+        return AHeld.Controls == &AControls;
+    });
+    if (held == m_heldEdits.end())
+        return;
+    const QPointer<QWidget> edit = held->Edit;
+    m_heldEdits.erase(held);
+    Lower();
+    // The focus the load took goes back to the edit, unless the clerk has put it elsewhere.
+    if (edit && edit->isEnabled() && edit->isVisible() && !edit->window()->focusWidget()
+        && nothingOver(*edit))
+        edit->setFocus(Qt::OtherFocusReason);
+    HandBackTyped();
+}
+
+void HoldTypingWhileLoading(QWidget &AControls)
+{
+    TBusyInputGate::HoldTyping(AControls);
+}
+
+void EndTypingHold(QWidget &AControls)
+{
+    TBusyInputGate::EndHold(AControls);
+}
+
 void TBusyInputGate::HandBackTyped()
 {
-    if ((m_typed.empty() && !m_typedRestDropped) || m_handingBack)
+    if ((m_typed.empty() && !m_click && !m_typedRestDropped) || m_handingBack)
         return;
     m_handingBack = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
@@ -678,9 +874,20 @@ void TBusyInputGate::handBack()
     // A wait begun since: its end hands them back.
     if (nestedWaitsUnderWay > 0)
         return;
+    // A list load holding an edit: its end hands them back.
+    dropGoneHolds();
+    if (!m_heldEdits.empty())
+        return;
     const std::vector<TTypedKey> typed = std::exchange(m_typed, {});
+    const std::optional<TKeptClick> click = std::exchange(m_click, std::nullopt);
     m_typedRestDropped = false;
-    for (const TTypedKey &key : typed) {
+    for (std::size_t at = 0; at <= typed.size(); ++at) {
+        // The click, in its place among the keys.
+        if (click && click->After == at && !handClickBack(*click))
+            return;
+        if (at == typed.size())
+            break;
+        const TTypedKey &key = typed[at];
         // The edit as the clerk left it: still there, offered, focused, nothing opened over it.
         QWidget *receiver = key.Receiver;
         if (!receiver || !receiver->isEnabled() || !receiver->isVisible() || !receiver->hasFocus()

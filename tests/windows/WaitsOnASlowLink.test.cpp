@@ -13,6 +13,7 @@
 #include "Common.Dto.Empresa.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "Common.Dto.Empresa.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
@@ -21,6 +22,7 @@
 #include "ScrollBox.h"
 #include "SpeedButton.h"
 
+#include "support/BusyWhileHeld.h"
 #include "support/ClerkInput.h"
 #include "support/HeldReply.h"
 #include "support/MainWindowDrive.h"
@@ -579,45 +581,21 @@ TEST_P(TypedWhileTheCodeIsReadTest, StaysTheClerks)
     QPointer<QWidget> street = rua->EditDescricao;
 
     const std::string path = "/ws/01426001/json/";
-    HeldReply held(
+    demo.backend().clearRequests();
+    bool intoTheStreet = false;
+    EXPECT_TRUE(ClerkActsWhileHeld(
         demo.backend(),
         "GET",
         path,
         [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
-        HeldReply::TOthers::Answered);
-    demo.backend().clearRequests();
-    bool intoTheStreet = false;
-    bool typed = false;
-    bool released = false;
-    QElapsedTimer clock;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (released)
-            return;
-        if (!typed) {
-            if (demo.backend().count("GET", path) == 0)
-                return;
-            typed = true;
+        [&] {
             intoTheStreet = street && QApplication::focusWidget() == street;
             for (const auto &[key, text] : caso.Keys)
                 typeAsTheClerk(principal.get(), key, text);
             if (caso.Close)
                 clickAsTheClerk(rua->SpeedButtonClose);
-            clock.start();
-            return;
-        }
-        // The keys and the close are in; the wait goes on past its sign's delay.
-        if (clock.elapsed() < TFormBase::BusySignDelayMs + 100)
-            return;
-        released = true;
-        held.release();
-    });
-    watch.start(10);
-    typeAsTheClerk(principal.get(), Qt::Key_Tab, QStringLiteral("\t"));
-    EXPECT_TRUE(waitFor([&] { return released; }, 10000));
-    watch.stop();
-    held.release();
-    waitIdle();
+        },
+        [&] { typeAsTheClerk(principal.get(), Qt::Key_Tab, QStringLiteral("\t")); }));
     FlushDeletes();
     EXPECT_TRUE(intoTheStreet) << "the Tab did not take the focus to the street's name";
     EXPECT_EQ(demo.backend().count("GET", path), 1u);

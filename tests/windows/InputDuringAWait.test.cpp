@@ -1,0 +1,389 @@
+#include "App.Base.Form.FilterReport.h"
+#include "App.Base.Form.MetodoCadastro.h"
+#include "App.Base.Presenter.Report.h"
+#include "App.Form.Cadastro.AgendaCobranca.h"
+#include "App.Form.FilterReport.Titulo.h"
+#include "App.Lib.Application.h"
+#include "App.Lib.Button.h"
+
+#include "Edit.h"
+#include "RestRequest.h"
+#include "Shapes.h"
+#include "SpeedButton.h"
+
+#include "support/BusyWhileHeld.h"
+#include "support/ClerkInput.h"
+#include "support/MainWindowDrive.h"
+#include "support/WaitFor.h"
+#include "support/WaitIdle.h"
+#include "support/WidgetInput.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+class InputDuringAWaitTest : public MainWindowDrive
+{
+protected:
+    InputDuringAWaitTest()
+        : MainWindowDrive(
+            { .Size = kOfficeScreen, .Activate = true, .ShowFailures = true, .CloseModals = true })
+    { }
+
+    // AEdit focused as the clerk leaves it, ATyped in it.
+    void typedInto(QWidget *AEdit, const QString &ATyped)
+    {
+        principal->activateWindow();
+        AEdit->setFocus();
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == AEdit; }));
+        typeText(AEdit, ATyped);
+    }
+};
+
+// A lookup's code typed with Enter, and the clerk clicking at once a button of the window while
+// the lookup's read waits (before its busy sign shows, the wait going on past it): the click is
+// taken once the wait has ended, as it would have been had the read come at once. Clicked twice,
+// it is taken once.
+struct TClickedInALookupsWait
+{
+    const char *Name;
+    const char *Window;
+    // The report kind chosen first; null for none.
+    const char *Kind;
+    const char *Typed;
+    // The lookup's read, held.
+    const char *Read;
+    int Clicks;
+    // What the click shows: its message (the start of it), or its request.
+    const char *Message;
+    const char *Sent;
+};
+
+void PrintTo(const TClickedInALookupsWait &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class ClickedInALookupsWaitTest : public InputDuringAWaitTest,
+                                  public ::testing::WithParamInterface<TClickedInALookupsWait>
+{
+};
+
+TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
+{
+    const TClickedInALookupsWait &caso = GetParam();
+    QPointer<TFormBaseView> janela = openView(caso.Window);
+    ASSERT_NE(janela, nullptr);
+    QWidget *edit = nullptr;
+    QWidget *botao = nullptr;
+    if (auto *relatorio = dynamic_cast<TFormTituloFilterReport *>(janela.data())) {
+        for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
+            if (caso.Kind && tipo && tipo->Text() == QString::fromUtf8(caso.Kind))
+                tipo->Rectangle()->click();
+        waitIdle();
+        edit = relatorio->EditConta;
+        botao = relatorio->RectangleGerar;
+    } else if (auto *agenda = dynamic_cast<TFormCadastroAgendaCobranca *>(janela.data())) {
+        agenda->SpeedButtonNovo->click();
+        waitIdle();
+        edit = agenda->EditContrato;
+        botao = agenda->SpeedButtonSalvar;
+    }
+    ASSERT_TRUE(edit && botao);
+    typedInto(edit, QString::fromUtf8(caso.Typed));
+    dialogs.clearMessages();
+
+    demo.backend().clearRequests();
+    EXPECT_TRUE(ClerkActsWhileHeld(
+        demo.backend(),
+        "GET",
+        caso.Read,
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [&] {
+            for (int vez = 0; vez < caso.Clicks; ++vez)
+                clickAsTheClerk(botao);
+        },
+        [&] { typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r")); }));
+    EXPECT_EQ(demo.backend().count("GET", caso.Read), 1u);
+    if (caso.Message) {
+        const QStringList said = dialogs.messageTexts();
+        ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.first().startsWith(QString::fromUtf8(caso.Message)))
+            << said.first().toStdString();
+    }
+    if (caso.Sent) {
+        std::string pedidos;
+        for (const RecordedRequest &pedido : demo.backend().requests())
+            pedidos += pedido.method + " " + pedido.path + "\n";
+        EXPECT_EQ(demo.backend().count("GET", caso.Sent), 1u)
+            << pedidos << dialogs.messageTexts().join(u'|').toStdString();
+    }
+    if (janela) {
+        janela->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
+}
+
+const TClickedInALookupsWait clickedInALookupsWait[] = {
+    { "ReportGenerated",
+      "TFormTituloFilterReport",
+      "Títulos Baixados",
+      "1050",
+      "/conta/pesquisa/1050",
+      1,
+      nullptr,
+      "/titulo/baixado" },
+    { "ReportGeneratedOnceForTwoClicks",
+      "TFormTituloFilterReport",
+      "Títulos Baixados",
+      "1050",
+      "/conta/pesquisa/1050",
+      2,
+      nullptr,
+      "/titulo/baixado" },
+    { "NoKindRefused",
+      "TFormTituloFilterReport",
+      nullptr,
+      "1050",
+      "/conta/pesquisa/1050",
+      1,
+      "WARNING:Selecione um relatório.",
+      nullptr },
+    { "ScheduleSaveRefused",
+      "TFormCadastroAgendaCobranca",
+      nullptr,
+      "750",
+      "/contrato/pesquisa/750",
+      1,
+      "WARNING:O campo Data de Cobrança",
+      nullptr },
+};
+
+INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
+                         ClickedInALookupsWaitTest,
+                         ::testing::ValuesIn(clickedInALookupsWait),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// Holds the first call a worker makes once armed, until the test lets it go: a list load under
+// way, whatever its address. The calls of the main thread go on.
+class WorkerCallHeld
+{
+public:
+    WorkerCallHeld()
+    {
+        TRestRequest::SetCallObserver([this](TRestMethod, const QString &AUrl) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_calls.append(AUrl);
+            }
+            if (std::this_thread::get_id() == m_main || !m_armed.exchange(false))
+                return;
+            m_held = true;
+            m_release.wait();
+        });
+    }
+    ~WorkerCallHeld()
+    {
+        release();
+        TRestRequest::SetCallObserver({});
+    }
+    WorkerCallHeld(const WorkerCallHeld &) = delete;
+    WorkerCallHeld &operator=(const WorkerCallHeld &) = delete;
+
+    void arm()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_calls.clear();
+        m_held = false;
+        m_go = std::promise<void>();
+        m_release = m_go.get_future().share();
+        m_armed = true;
+    }
+    bool held() const { return m_held; }
+    void release()
+    {
+        m_armed = false;
+        if (m_release.valid()
+            && m_release.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            m_go.set_value();
+    }
+    // An address called more than once since armed; empty for none.
+    QString calledTwice() const
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const QString &call : m_calls)
+            if (m_calls.count(call) > 1)
+                return call;
+        return {};
+    }
+
+private:
+    const std::thread::id m_main = std::this_thread::get_id();
+    mutable std::mutex m_mutex;
+    QStringList m_calls;
+    std::atomic<bool> m_armed { false };
+    std::atomic<bool> m_held { false };
+    std::promise<void> m_go;
+    std::shared_future<void> m_release;
+};
+
+// The list searched with Enter and the clerk typing on at once into the search box while the list
+// loads (its controls disabled): what only types is in the box once the list is in, the focus
+// back in it; an Enter typed meanwhile is not handed back (nor what follows it), so the search
+// is not started again. Nothing is asked twice.
+struct TTypedWhileTheListLoads
+{
+    const char *Name;
+    std::vector<std::pair<Qt::Key, QString>> Keys;
+    const char *Box;
+};
+
+class ListLoadDrive : public InputDuringAWaitTest
+{
+protected:
+    // The list of AForm searched for no text (else, refused, for the seed's holder), ACase typed
+    // during its load. Returns what failed, empty for nothing; AStarted tells whether a load
+    // started.
+    QString typedWhileTheListLoads(TFormBaseMetodoCadastro *AForm,
+                                   const TTypedWhileTheListLoads &ACase,
+                                   bool &AStarted)
+    {
+        AStarted = false;
+        QPointer<TFormBaseMetodoCadastro> janela = AForm;
+        QWidget *tela = principal.get();
+        if (!AForm->EditPesquisar->isVisible() || !AForm->EditPesquisar->isEnabled())
+            return {};
+        WorkerCallHeld worker;
+        QString antes;
+        bool loading = false;
+        for (const QString &texto : { QString(), QStringLiteral("MARIA") }) {
+            tela->activateWindow();
+            janela->EditPesquisar->setFocus();
+            if (!waitFor([&] { return QApplication::focusWidget() == janela->EditPesquisar; }))
+                return QStringLiteral("the search box took no focus");
+            janela->EditPesquisar->setText(texto);
+            dialogs.clearMessages();
+            worker.arm();
+            typeAsTheClerk(tela, Qt::Key_Return, QStringLiteral("\r"));
+            waitFor([&] { return worker.held() || !dialogs.messageTexts().isEmpty(); }, 3000);
+            if (worker.held()) {
+                antes = texto;
+                AStarted = true;
+                loading = !janela->LayoutControlsForm->isEnabled();
+                break;
+            }
+            worker.release();
+            waitIdle();
+            if (!janela)
+                return QStringLiteral("the window went");
+        }
+        if (!AStarted)
+            return {};
+        for (const auto &[key, text] : ACase.Keys)
+            typeAsTheClerk(tela, key, text);
+        // The keys delivered while the load is held.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        worker.release();
+        waitIdle();
+        const QString esperado = antes + QLatin1String(ACase.Box);
+        waitFor([&] { return !janela || janela->EditPesquisar->text() == esperado; }, 2000);
+        waitIdle();
+        if (!janela)
+            return QStringLiteral("the window went");
+        QStringList faltas;
+        if (!loading)
+            faltas << QStringLiteral("the list was not loading");
+        if (janela->EditPesquisar->text() != esperado)
+            faltas << QStringLiteral("the box shows \"%1\"").arg(janela->EditPesquisar->text());
+        if (QApplication::focusWidget() != janela->EditPesquisar)
+            faltas << QStringLiteral("the focus is not in the box");
+        if (const QString twice = worker.calledTwice(); !twice.isEmpty())
+            faltas << QStringLiteral("asked twice: ") + twice;
+        return faltas.join(QStringLiteral("; "));
+    }
+};
+
+void PrintTo(const TTypedWhileTheListLoads &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class TypedWhileTheListLoadsTest : public ListLoadDrive,
+                                   public ::testing::WithParamInterface<TTypedWhileTheListLoads>
+{
+};
+
+TEST_P(TypedWhileTheListLoadsTest, StaysTheClerks)
+{
+    auto *janela = openRegistration(QStringLiteral("TFormViewAcompanhamentoCobranca"));
+    ASSERT_NE(janela, nullptr);
+    bool started = false;
+    const QString falta = typedWhileTheListLoads(janela, GetParam(), started);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
+    closeRegistration(janela);
+}
+
+const TTypedWhileTheListLoads typedWhileTheListLoads[] = {
+    { "Typed",
+      { { Qt::Key_X, "X" }, { Qt::Key_Y, "Y" }, { Qt::Key_Z, "Z" }, { Qt::Key_Backspace, "\b" } },
+      "XY" },
+    { "EnterAndAfterDropped",
+      { { Qt::Key_X, "X" }, { Qt::Key_Return, "\r" }, { Qt::Key_Y, "Y" } },
+      "X" },
+};
+
+INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
+                         TypedWhileTheListLoadsTest,
+                         ::testing::ValuesIn(typedWhileTheListLoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// Every registered window with a list: MARIA typed into its search box during the list's load is
+// there once the list is in; nothing asked twice.
+class EveryListTest : public ListLoadDrive
+{
+};
+
+TEST_F(EveryListTest, ItsSearchBoxKeepsWhatIsTypedDuringItsLoad)
+{
+    const TTypedWhileTheListLoads maria { "Maria",
+                                          { { Qt::Key_M, "M" },
+                                            { Qt::Key_A, "A" },
+                                            { Qt::Key_R, "R" },
+                                            { Qt::Key_I, "I" },
+                                            { Qt::Key_A, "A" } },
+                                          "MARIA" };
+    QStringList faltas;
+    QStringList semCarga;
+    int listas = 0;
+    driveEveryRegisteredWindow(
+        [&](TFormBaseMetodoCadastro *AForm, const QString &ANome) {
+            bool started = false;
+            const QString falta = typedWhileTheListLoads(AForm, maria, started);
+            if (!falta.isEmpty())
+                faltas << ANome + QStringLiteral(": ") + falta;
+            if (started)
+                ++listas;
+            else
+                semCarga << ANome;
+        },
+        [](QWidget *, QWidget *, const QString &) {});
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    EXPECT_GT(listas, 20) << "not loaded: " << semCarga.join(u' ').toStdString();
+    RecordProperty("lists", listas);
+    RecordProperty("notLoaded", semCarga.join(u' ').toStdString());
+}
+
+} // namespace
