@@ -92,6 +92,31 @@ bool lies(const QWidget *AWidget, const QWidget *AIn)
 
 } // namespace
 
+// Whether the clerk's last input before a wait was a key typed into an edit (a lookup's Enter):
+// such a wait only reads, and a click he makes meanwhile is his next step, taken once the wait
+// ends. A wait a click began (a save, an action, a question's answer) takes no click meanwhile:
+// handed back afterwards, a second click on that very control would act twice.
+class TLastInput final : public QObject
+{
+public:
+    static void Watch()
+    {
+        static QPointer<TLastInput> watching;
+        if (!watching && QCoreApplication::instance()) {
+            watching = new TLastInput(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watching);
+        }
+    }
+    static bool TypedIntoAnEdit() { return m_typedIntoAnEdit; }
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+
+private:
+    using QObject::QObject;
+    static inline bool m_typedIntoAnEdit = false;
+};
+
 // While a nested wait serves the clerk's input under a busy sign, only the close of the window
 // waiting reaches its screen, and what a layer shown since the wait began (the close's question)
 // shows; keys, the side menu and the window's own controls get nothing meanwhile. What the clerk
@@ -140,6 +165,8 @@ public:
     // A list load's hold on the edit that had the focus in AControls (see
     // HoldTypingWhileLoading).
     static void HoldTyping(QWidget &AControls);
+    // The first wait of a step begins: whether it takes a click to hand back.
+    static void OutermostWaitBegins() { m_clicksKept = TLastInput::TypedIntoAnEdit(); }
     static void EndHold(QWidget &AControls);
 
 protected:
@@ -192,6 +219,8 @@ private:
     static inline bool m_typedRestDropped = false;
     static inline bool m_handingBack = false;
     static inline std::optional<TKeptClick> m_click;
+    // The waits under way take a click to hand back (TLastInput), as the outermost began.
+    static inline bool m_clicksKept = false;
     static inline std::vector<THeldEdit> m_heldEdits;
 };
 
@@ -255,6 +284,7 @@ TFormBase::TFormBase(const QString &AClassName, QWidget *AParent)
 {
     // The application object watches the windows' input for its inactivity lock.
     TApplicationZunta::GetInstance();
+    TLastInput::Watch();
     setObjectName(AClassName);
     setWindowFlag(Qt::FramelessWindowHint);
     resize(640, 480);
@@ -655,6 +685,29 @@ bool isEdit(const QWidget &AWidget)
     return TakesTyping(AWidget);
 }
 
+} // namespace
+
+bool TLastInput::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    switch (AEvent->type()) {
+    case QEvent::KeyPress:
+        if (const auto *widget = qobject_cast<const QWidget *>(AWatched))
+            m_typedIntoAnEdit = isEdit(*widget);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (AWatched->isWidgetType())
+            m_typedIntoAnEdit = false;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+namespace {
+
 // A key that only types into an edit: printable text, a Backspace or a Delete, with no modifier
 // that makes it a shortcut.
 bool onlyTypes(const QKeyEvent &AKey)
@@ -732,8 +785,8 @@ void TBusyInputGate::keep(QWidget *AReceiver, const QKeyEvent &AKey)
 
 void TBusyInputGate::keepClick(QWidget *AReceiver, const QEvent &AEvent)
 {
-    // Its press decides.
-    if (m_typedRestDropped || AEvent.type() == QEvent::MouseButtonRelease)
+    // Its press decides; in a wait a click began, it is not offered.
+    if (!m_clicksKept || m_typedRestDropped || AEvent.type() == QEvent::MouseButtonRelease)
         return;
     const auto &mouse = static_cast<const QMouseEvent &>(AEvent);
     if (AEvent.type() == QEvent::MouseButtonPress && !m_click) {
@@ -904,7 +957,8 @@ void TBusyInputGate::handBack()
 TFormBase::TNestedWait::TNestedWait()
     : m_flags(QEventLoop::ExcludeUserInputEvents)
 {
-    ++nestedWaitsUnderWay;
+    if (++nestedWaitsUnderWay == 1)
+        TBusyInputGate::OutermostWaitBegins();
     if (standingBusySigns().empty())
         return;
     m_flags = QEventLoop::AllEvents;
