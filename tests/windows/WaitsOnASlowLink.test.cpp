@@ -12,6 +12,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "Common.Dto.Empresa.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
