@@ -1357,7 +1357,9 @@ void TFormBaseMetodoCadastro::saveSubCadastros()
 bool TFormBaseMetodoCadastro::validControlsWithChildren()
 {
     for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
-        if (!child || !child->savedWithParent())
+        // A row left open follows its parent's tables first, as its save does: a row removed
+        // meanwhile goes with nothing of it checked.
+        if (!child || !child->savedWithParent() || !child->followParentTables())
             continue;
         // Refused as the child's own save refuses, titled with the child's title.
         bool valid = false;
