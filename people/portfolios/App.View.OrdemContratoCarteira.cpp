@@ -21,6 +21,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 ZUNTA_REGISTER_FORM(TFormViewOrdemContratoCarteira)
 
 TFormViewOrdemContratoCarteira::TFormViewOrdemContratoCarteira(QWidget *AParent)
@@ -188,11 +190,13 @@ void TFormViewOrdemContratoCarteira::SpeedButtonNovoClick(QObject *Sender)
     const std::shared_ptr<TOrdemContratoCarteiraPresenter> ordem = m_ordem;
     const std::shared_ptr<TBasePresenter> contratos = FPresenter;
     const QPointer<TFormViewOrdemContratoCarteira> self(this);
-    // A refusal is shown by the long action, which then leaves the list as it is.
-    RunLongAction([ordem, contratos] { ordem->AtualizarOrdemContratos(); },
-                  [self] {
-                      // The list then shows the orders as the back end stored them.
-                      if (self)
+    // A failure, raised or answered by the back end, is shown and leaves the list as the clerk
+    // ordered it, to be sent again. Only once stored does the list show the orders as the back
+    // end stored them.
+    const auto guardado = std::make_shared<bool>(false);
+    RunLongAction([ordem, contratos, guardado] { *guardado = ordem->AtualizarOrdemContratos(); },
+                  [self, guardado] {
+                      if (self && *guardado)
                           self->executePesquisa();
                   });
 }

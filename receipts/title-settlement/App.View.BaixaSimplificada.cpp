@@ -11,7 +11,6 @@
 #include "App.Presenter.BaixaSimplificada.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.ParcelaBaixaSimplificada.h"
-#include "App.Service.ListaSistema.h"
 #include "Common.Dto.ParcelaBaixaSimplificada.h"
 #include "Common.Dto.Usuario.h"
 #include "Common.Lib.Formatter.Edit.h"
@@ -78,10 +77,8 @@ void TFormViewBaixaSimplificada::FormCreate()
     FTipoTitulo.clear();
     FIsTituloSimplificado = false;
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
-    // Once the window shows, side by side: the defaults, the user's account and the cash payment
-    // method's id.
-    auto listas = std::make_shared<TListaSistemaService>();
-    auto dinheiro = std::make_shared<std::int64_t>(0);
+    // Once the window shows, side by side: the defaults (the cash payment method among them,
+    // looked up by its code) and the user's account.
     TOpeningStep abertura;
     abertura.SendAhead = [this](TDefaultPesquisas &ADefaults) {
         FPresenter->ManagerControls().SendDefaultsAhead(ADefaults);
@@ -89,25 +86,10 @@ void TFormViewBaixaSimplificada::FormCreate()
             ADefaults.SendAhead(*FPresenter->ItemControl(QStringLiteral("EditConta")),
                                 QString::number(conta));
     };
-    abertura.Read = [listas, dinheiro] {
-        *dinheiro = listas->GetListaSistemaByCodigoTipo(QStringLiteral("01"),
-                                                        QStringLiteral("FORMA_BAIXA_FINANCEIRA"));
-    };
-    abertura.Apply = [this, dinheiro](std::exception_ptr AFailure) {
-        // Over a title the window goes on a failure: its title's step tells it, once.
-        if (AFailure && FIsTituloSimplificado) {
-            FFalhaAbertura = AFailure;
-            return;
-        }
+    abertura.Apply = [this](std::exception_ptr) {
         FPresenter->ManagerControls().Clear();
         FPresenter->EnabledControls();
         putContaUsuario();
-        if (AFailure)
-            std::rethrow_exception(AFailure);
-        // The default has found it already: it is not read again.
-        TItemControl *forma = FPresenter->ItemControl(QStringLiteral("EditListaFormaPagamento"));
-        if (*dinheiro != 0 && forma->Id != *dinheiro)
-            forma->SetValueControl(QString::number(*dinheiro));
     };
     ReadOnOpening(std::move(abertura));
 }
@@ -233,8 +215,6 @@ void TFormViewBaixaSimplificada::SetIdTitulo(std::int64_t AIdTitulo, bool AIsTit
     titulo.Apply = [this, parcelas](std::exception_ptr AFailure) {
         std::int64_t parcela = 0;
         try {
-            if (FFalhaAbertura)
-                std::rethrow_exception(std::exchange(FFalhaAbertura, nullptr));
             if (AFailure)
                 std::rethrow_exception(AFailure);
             parcela = (*parcelas)->Take();

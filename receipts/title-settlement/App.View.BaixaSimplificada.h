@@ -75,6 +75,4 @@ private:
     std::unique_ptr<TBaixaSimplificadaPresenter> FPresenter;
     QString FTipoTitulo;
     bool FIsTituloSimplificado = false;
-    // The opening's own read failed over a title: the title's step tells it.
-    std::exception_ptr FFalhaAbertura;
 };

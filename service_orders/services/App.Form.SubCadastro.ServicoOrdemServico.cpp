@@ -80,19 +80,23 @@ void TFormSubCadastroServicoOrdemServico::fillListControl()
           };
     // The discount is decided on the value the clerk finished typing (leaving the edit, Enter,
     // or a save or a payment line reading the totals), never on the figures passed through while
-    // typing it: "1000" is never applied as 100 on its way.
+    // typing it: "1000" is never applied as 100 on its way. Only the clerk's typing works one
+    // edit out of the other: a value written by the window (read, worked out, or only shown
+    // again in the edit's own format, 11,76 as 11,7600) leaves its partner as it is.
     const auto desconto = [this](TEdit *AEdit, bool AIsPercentual) {
-        AEdit->OnChange = [this, AIsPercentual](QObject *) { calcularValorTotal(AIsPercentual); };
-        return [this, AIsPercentual](QObject *) {
-            if (!m_calculando)
-                m_descontoPendente = AIsPercentual;
+        QObject::connect(AEdit, &QLineEdit::textEdited, this, [this, AIsPercentual] {
+            m_descontoPendente = AIsPercentual;
+        });
+        AEdit->OnChange = [this, AIsPercentual](QObject *) {
+            if (m_descontoPendente == AIsPercentual)
+                calcularValorTotal(AIsPercentual);
         };
     };
-    valor(EditValorDesconto, QStringLiteral("Valor do Desconto"), LabelValorDesconto, 2)
-        .OnChange(desconto(EditValorDesconto, false));
+    desconto(EditValorDesconto, false);
+    desconto(EditPercentualDesconto, true);
+    valor(EditValorDesconto, QStringLiteral("Valor do Desconto"), LabelValorDesconto, 2);
     valor(EditPercentualDesconto, QStringLiteral("(%) Desconto"), LabelPercentualDescontp, 4)
-        .IgnoreSave()
-        .OnChange(desconto(EditPercentualDesconto, true));
+        .IgnoreSave();
     valor(EditValorTotalBruto, QStringLiteral("Valor Total Bruto"), LabelValorTotalBruto, 2)
         .IgnoreSave()
         .Disabled();
@@ -231,7 +235,9 @@ void TFormSubCadastroServicoOrdemServico::manterTotaisLidos()
 void TFormSubCadastroServicoOrdemServico::afterFillForm()
 {
     TFormBaseSubCadastro::afterFillForm();
+    // The block read: its stored discount value decides the percentage shown and the net total.
     esquecerUltimos();
+    calcular(false);
 }
 
 void TFormSubCadastroServicoOrdemServico::returnListSubForm()

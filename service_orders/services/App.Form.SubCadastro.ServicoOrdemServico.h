@@ -46,8 +46,8 @@ public:
     // it, and the net total; a discount above the gross is refused with a warning, the discount
     // value going back to 0,00 and the net total to the gross. The totals are always written and
     // the totalizer always runs, also after a failure (net total 0). Runs when the clerk
-    // finished typing a discount (leaving its edit, Enter), when code sets it, and when the
-    // order's items change.
+    // finished typing a discount (leaving its edit, Enter), when the block is read, and when the
+    // order's items change; a discount edit the window wrote works out nothing.
     void calcularValorTotal(bool AIsPercentual);
     // A discount typed and not finished yet (the edit still has the focus) is decided now, before
     // the net total is read.

@@ -786,6 +786,11 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
         && TAppUtils::MessageSystem(kQuestionSaveNewRecordAgain) != kAnswerYes)
         return;
 
+    // The fields of the record and of every child row that goes with it are checked before any
+    // child row is stored into its table: a refused field leaves each child showing what was
+    // typed into it. The checks of a child's rows run in its save, which checks itself first.
+    if (!FIsSavedSubForm && !validControlsWithChildren())
+        return;
     saveSubCadastros();
 
     const std::int64_t previousId = FIdRegistro;
@@ -1349,14 +1354,40 @@ void TFormBaseMetodoCadastro::saveSubCadastros()
     }
 }
 
-void TFormBaseMetodoCadastro::saveSubCadastro()
+bool TFormBaseMetodoCadastro::validControlsWithChildren()
+{
+    for (const QPointer<TFormBaseMetodoCadastro> &child : FListSubCadastros) {
+        // A row left open follows its parent's tables first, as its save does: a row removed
+        // meanwhile goes with nothing of it checked.
+        if (!child || !child->savedWithParent() || !child->followParentTables())
+            continue;
+        // Refused as the child's own save refuses, titled with the child's title.
+        bool valid = false;
+        try {
+            valid = child->validControlsWithChildren();
+        } catch (...) {
+            throw Exception(QStringLiteral("<Form:") + child->LabelTitleForm->text() + u'>'
+                            + TDravikHandleException::MessageOf(std::current_exception()));
+        }
+        if (!valid)
+            return false;
+    }
+    return FPresenter->ValidControls();
+}
+
+bool TFormBaseMetodoCadastro::savedWithParent() const
 {
     // A row only being viewed has nothing to store: saving it again would demand the edit
     // permission of a user who may only view the child records, and refuse the parent's save.
     // Nor has a blank row the window opened by itself (after storing one, or kept ready as its
     // only record) and nobody touched: stored, it would refuse the save for its empty fields, or
     // add a row of nothing but the window's defaults.
-    if (IsListTabActive() || IsReadOnly() || isUntouchedNewRecord() || !followParentTables())
+    return !IsListTabActive() && !IsReadOnly() && !isUntouchedNewRecord();
+}
+
+void TFormBaseMetodoCadastro::saveSubCadastro()
+{
+    if (!savedWithParent() || !followParentTables())
         return;
     FIsSavedSubForm = true;
     try {

@@ -176,6 +176,11 @@ public:
     // Saves this window as part of its parent's save: only when its record tab is showing a row
     // being edited or a new row somebody touched.
     void saveSubCadastro();
+    // The child window's open row goes with its parent's save.
+    bool savedWithParent() const;
+    // The fields of this window's record and of each child's row that goes with it, children
+    // first; a refusal raises (or answers false) before anything is stored.
+    bool validControlsWithChildren();
     void SetIsRegisteredSubForm(bool AValue) { FIsRegisteredSubForm = AValue; }
     // A group of this window's own controls (AForm null) or of a child window. A group of own
     // controls shown as they stand needs only its text, scroll box and first control.

@@ -435,6 +435,78 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// Every registered window with child windows and a required field of its own: a stored record
+// opened, a child's stored row opened and typed into, the required field emptied, the window
+// saved. The save is refused for the field before anything changes: nothing is sent, the child
+// still shows its row with what was typed, and its table still holds the row as it was.
+TEST_F(ChildLeftOpenTest, ARefusedFieldOfTheRecordLeavesTheChildsRowAsTyped)
+{
+    QStringList faults;
+    QStringList driven;
+    forEachRecordWithChildren([&](const QString &name,
+                                  TFormBaseMetodoCadastro *form,
+                                  const QString &id) {
+        // The first required edit of the record's own within the clerk's reach.
+        const auto required = [form]() -> TItemControl * {
+            for (const std::unique_ptr<TItemControl> &item :
+                 form->Presenter()->ListControlsFill()) {
+                auto *edit = qobject_cast<TEdit *>(item->Control());
+                if (item->IsRequired && !item->IgnoreSave && edit && edit->isEnabled()
+                    && item->WithinReach() && !item->IsEmpty())
+                    return item.get();
+            }
+            return nullptr;
+        };
+        for (const TTarget &target : targetsOf(form)) {
+            if (target.Parent)
+                continue;
+            if (!openRecord(form, id) || !openRow(target.Child, target.Tag))
+                continue;
+            auto *presenter = dynamic_cast<TBaseSubCadastroPresenter *>(target.Child->Presenter());
+            TField *column = nullptr;
+            TItemControl *typed = presenter ? typedItem(*presenter, false, &column, true) : nullptr;
+            TItemControl *field = required();
+            if (!typed || !field)
+                continue;
+            const QString what = named(name, target, QStringLiteral(", ") + field->TitleControl);
+            auto *edit = qobject_cast<TEdit *>(typed->Control());
+            edit->setText(QStringLiteral("DIGITADO"));
+            const std::int64_t idRegistro = target.Child->IdRegistro();
+            const auto stored = [&] {
+                TMemTable &table = presenter->DataSetInfo();
+                const TWholeTable whole(table);
+                return table.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(idRegistro))
+                    ? column->AsString()
+                    : QStringLiteral("<row gone>");
+            };
+            const QString before = stored();
+            if (field->IsPesquisa())
+                field->Clear();
+            else
+                qobject_cast<TEdit *>(field->Control())->clear();
+            waitIdle();
+            dialogs.clearMessages();
+            driven << what;
+            const std::optional<QJsonValue> body = save(form);
+            if (body)
+                faults << what + QStringLiteral(": saved with the field empty");
+            if (!m_said.join(u'|').contains(field->TitleControl))
+                faults << what + QStringLiteral(": refused with ") + m_said.join(u'|');
+            if (target.Child->IsListTabActive() || target.Child->IdRegistro() != idRegistro)
+                faults << what + QStringLiteral(": the child's row was closed");
+            if (edit->text() != QStringLiteral("DIGITADO"))
+                faults << what + QStringLiteral(": the child shows ") + edit->text();
+            if (stored() != before)
+                faults << what + QStringLiteral(": the child's table took ") + stored();
+            break;
+        }
+    });
+    // The service order's services block, whose discount the clerk lost this way, among them.
+    EXPECT_TRUE(reached(driven, "TFormCadastroOrdemServico")) << driven.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString()
+                                  << "\n(driven: " << driven.join(u'\n').toStdString() << ")";
+}
+
 // The roads around the rule over the same children. For each child's stored row (of the record,
 // and of a child's first row; a child showing only its one record has it open already, and a
 // window whose list duplicates records also does this for the children of a duplicated record's

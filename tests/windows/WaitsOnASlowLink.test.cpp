@@ -13,6 +13,7 @@
 #include "Common.Dto.Empresa.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "Common.Dto.Empresa.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"

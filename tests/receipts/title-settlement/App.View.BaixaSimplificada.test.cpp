@@ -58,9 +58,6 @@ protected:
     {
         backend.on("GET", "/acesso", FakeReply::json(R"({"id":41,"nome":"ANA","login":"ana"})"));
         backend.on("GET",
-                   "/lista-sistema/",
-                   FakeReply::json(R"({"listHelper":[{"id":50,"codigo":"01"}]})"));
-        backend.on("GET",
                    "/parcela-titulo/titulo/9",
                    FakeReply::json(R"({"listHelper":[{"id":15},{"id":16}]})"));
         backend.on("GET", "/parcela-titulo/titulo/10", FakeReply::json(R"({"listHelper":[]})"));
@@ -142,8 +139,8 @@ QJsonValue first(const QJsonObject &ABody, const char *AList)
     return ABody.value(QLatin1String(AList)).toObject().value("listHelper").toArray().at(0);
 }
 
-// As it opens, the window reads side by side the cash payment method by its code, the user's
-// account and the method's id, each once, and shows what they brought.
+// As it opens, the window reads side by side the cash payment method by its code and the user's
+// account, each once, and shows what they brought: the method's code is looked up once, by code.
 TEST_F(BaixaSimplificadaTest, ItsOpeningReadsGoOnceEachAndFillTheControls)
 {
     const auto sent = [this](const std::string &APrefix) {
@@ -152,8 +149,8 @@ TEST_F(BaixaSimplificadaTest, ItsOpeningReadsGoOnceEachAndFillTheControls)
             count += request.method == "GET" && request.path.starts_with(APrefix) ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(sent("/lista-sistema/pesquisa/"), 1u);
-    EXPECT_EQ(backend.count("GET", "/lista-sistema/"), 1u);
+    EXPECT_EQ(sent("/lista-sistema/"), 1u);
+    EXPECT_EQ(backend.count("GET", "/lista-sistema/pesquisa/0"), 1u);
     EXPECT_EQ(sent("/conta/pesquisa/"), 1u);
     EXPECT_EQ(backend.count("GET", "/conta/pesquisa/7"), 1u);
 
@@ -546,27 +543,35 @@ TEST_F(BaixaSimplificadaDoTituloTest, ItShowsAtOnceReadsUnderItsSignAndACloseClo
     EXPECT_TRUE(visto.Busy) << "no busy sign while the title was read";
     EXPECT_TRUE(visto.Closed);
     EXPECT_EQ(lidas("/parcela-titulo/titulo/9"), 1u);
-    EXPECT_EQ(backend.count("GET", "/lista-sistema/"), 1u);
+    EXPECT_EQ(lidas("/lista-sistema/"), 1u);
     EXPECT_EQ(lidas("/parcela-baixa-simplificada"), 0u)
         << "an instalment looked up after the close";
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }
 
-// The back end failing both the title and the window's own read: told once, and the window goes
-// with nothing to settle.
+// The back end failing the title: told once, and the window goes with nothing to settle.
 TEST_F(BaixaSimplificadaDoTituloTest, AFailedReadIsToldOnceAndTheWindowGoes)
 {
     const std::string falha = "ERROR:Serviço indisponível.";
-    backend.on("GET", "/parcela-titulo/titulo/9", FakeReply::text(falha, 500));
-    backend.on("GET", "/lista-sistema/", FakeReply::text(falha, 500));
+    // The failure comes once the window shows (or, never shown, after a while).
+    HeldReply titulo(backend,
+                     "GET",
+                     "/parcela-titulo/titulo/9",
+                     FakeReply::text(falha, 500),
+                     HeldReply::TOthers::Answered);
     bool aberta = false;
-    abrir([&aberta](TFormViewBaixaSimplificada *ABaixa) {
+    QElapsedTimer relogio;
+    relogio.start();
+    abrir([&](TFormViewBaixaSimplificada *ABaixa) {
         aberta = aberta || ABaixa;
+        if (ABaixa || relogio.elapsed() > 3000)
+            titulo.release();
         // Left open once its opening is over: closed, so the step ends.
         if (ABaixa && !ABaixa->IsOpening())
             ABaixa->SpeedButtonClose->OnClick(ABaixa->SpeedButtonClose);
     });
+    titulo.release();
     EXPECT_TRUE(aberta) << "the window never showed";
     EXPECT_EQ(dialogs.messageTexts(), QStringList { QString::fromStdString(falha) });
     EXPECT_EQ(lidas("/parcela-baixa-simplificada"), 0u);

@@ -821,6 +821,83 @@ INSTANTIATE_TEST_SUITE_P(
                       DescontoRecusadoCase { "ValueSavedWhileTyped", false, "1000", true }),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
+// block: its percentage shows rounded (11,76).
+class DescontoDigitadoTest : public FormCadastroOrdemServicoTest
+{
+protected:
+    TFormSubCadastroServicoOrdemServico *digitarDesconto()
+    {
+        showGroup(form, QStringLiteral("Serviços"));
+        TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+        EXPECT_FALSE(servicos->IsListTabActive());
+        servicos->EditValorDesconto->setFocus();
+        servicos->EditValorDesconto->selectAll();
+        typeText(servicos->EditValorDesconto, QStringLiteral("100"));
+        pressKey(servicos->EditValorDesconto, Qt::Key_Tab);
+        waitIdle();
+        EXPECT_EQ(servicos->EditPercentualDesconto->text(), QStringLiteral("11,76"));
+        return servicos;
+    }
+    // Saved without printing or closing: the discount the services block went with.
+    double descontoSalvo()
+    {
+        dialogs.answerQuestions({ kNo, kNo });
+        salvar();
+        const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+        EXPECT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+        return blocos.isEmpty() ? -1 : blocos.first().toObject().value("valorDesconto").toDouble();
+    }
+};
+
+// The attendant left empty: the save is refused for it before anything of the window changes,
+// the services block still shows the discount typed, and once the attendant is given the order
+// goes with the discount typed, not one worked back from its rounded percentage.
+TEST_F(DescontoDigitadoTest, ASaveRefusedForTheHeaderKeepsTheDiscountTypedInItsBlock)
+{
+    reabrirOrdemSemeada();
+    for (TEditButton *button : form->EditColaborador->buttons())
+        if (button->kind() == TEditButtonKind::Clear)
+            button->click();
+    waitIdle();
+    ASSERT_TRUE(form->EditColaborador->text().isEmpty());
+    TFormSubCadastroServicoOrdemServico *servicos = digitarDesconto();
+
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts().join(u'|').trimmed(),
+              QStringLiteral("WARNING:O campo Atendente não possui um valor válido."));
+    EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
+    EXPECT_FALSE(servicos->IsListTabActive());
+    EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("750,00"));
+
+    item(form->EditColaborador).SetValueControl(QStringLiteral("500"));
+    waitIdle();
+    EXPECT_DOUBLE_EQ(descontoSalvo(), 100);
+}
+
+// The block stored into its row and reopened from its list: the percentage shown again (11,7600,
+// the edit's own format) is no discount typed, and the block keeps the 100,00 it holds.
+TEST_F(DescontoDigitadoTest, APercentageOnlyShownAgainLeavesTheDiscountTyped)
+{
+    reabrirOrdemSemeada();
+    TFormSubCadastroServicoOrdemServico *servicos = digitarDesconto();
+    servicos->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(servicos->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    auto *linha = servicos->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+    ASSERT_NE(linha, nullptr);
+    linha->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_FALSE(servicos->IsListTabActive());
+    servicos->EditPercentualDesconto->setFocus();
+    servicos->EditValorDesconto->setFocus();
+    waitIdle();
+    EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("750,00"));
+    EXPECT_DOUBLE_EQ(descontoSalvo(), 100);
+}
+
 struct FechadaCase
 {
     const char *name;
@@ -1384,9 +1461,11 @@ TEST_F(OrdemServicoReabertaTest, ASearchOnTheItemsListLowersNeitherTheTotalNorTh
     ASSERT_EQ(itensListados().size(), 2);
 
     // A discount typed recomputes the totals.
-    form->FormServicos->Presenter()
-        ->FindItemControl(QStringLiteral("EditValorDesconto"))
-        ->SetValueControl(QStringLiteral("50,00"));
+    TEdit *desconto = form->FormServicos->EditValorDesconto;
+    desconto->setFocus();
+    desconto->selectAll();
+    typeText(desconto, QStringLiteral("50"));
+    pressKey(desconto, Qt::Key_Return);
     waitIdle();
     EXPECT_EQ(form->FormServicos->EditValorTotalBruto->text(), QStringLiteral("1.250,00"));
     EXPECT_EQ(form->FormServicos->EditValorTotalLiquido->text(), QStringLiteral("1.200,00"));

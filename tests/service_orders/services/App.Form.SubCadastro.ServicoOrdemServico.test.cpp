@@ -193,6 +193,15 @@ protected:
         return texts;
     }
     QString net() const { return form->Servicos->EditValorTotalLiquido->text(); }
+    // A discount typed over the edit's text and confirmed with Enter.
+    static void typeDiscount(TEdit *AEdit, const QString &AText)
+    {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        typeText(AEdit, AText);
+        pressKey(AEdit, Qt::Key_Return);
+        waitIdle();
+    }
 };
 
 struct DescontoCase
@@ -229,8 +238,7 @@ TEST_P(DescontoServicosTest, DiscountAgainstTheItemsGrossTotal)
     dialogs.clearMessages();
     TEdit *typed = c.percentual ? servicos->EditPercentualDesconto : servicos->EditValorDesconto;
     TEdit *outro = c.percentual ? servicos->EditValorDesconto : servicos->EditPercentualDesconto;
-    typed->setText(QString::fromUtf8(c.typed));
-    waitIdle();
+    typeDiscount(typed, QString::fromUtf8(c.typed));
     if (c.warning) {
         EXPECT_EQ(dialogs.messageTexts(),
                   QStringList { QStringLiteral("WARNING:Não pode ser inserido um desconto maior "
@@ -252,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Desconto,
 TEST_F(ServicosOrdemServicoTest, WithoutItemsTotalsAreZeroAndTheTotalizerStillRuns)
 {
     const int antes = form->Totalizacoes;
-    form->Servicos->EditValorDesconto->setText(QStringLiteral("10"));
-    waitIdle();
+    typeDiscount(form->Servicos->EditValorDesconto, QStringLiteral("10"));
     EXPECT_EQ(form->Servicos->EditValorTotalBruto->text(), QStringLiteral("0,00"));
     EXPECT_EQ(net(), QStringLiteral("0,00"));
     EXPECT_GT(form->Totalizacoes, antes);
