@@ -13,7 +13,6 @@
 #include "Common.Dto.Empresa.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Menu.Grupo.h"
-#include "Common.Dto.Empresa.h"
 
 #include "DateEdit.h"
 #include "DateTime.h"
