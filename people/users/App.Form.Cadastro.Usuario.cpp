@@ -355,6 +355,8 @@ void TFormCadastroUsuario::SpeedButtonAddPerfilPermissaoClick()
             throw Exception(kPreencha);
         }
         requireEmpresasLidas();
+        // The user's profiles still on their way would take the place of the one added here.
+        AwaitListReads();
         const TEmpresaDto &empresa = *m_empresas[std::size_t(index - 1)];
         TMemTable &empresas = FEmpresaPresenter->DataSetInfo();
         empresas.SetFiltered(false);
@@ -396,6 +398,8 @@ void TFormCadastroUsuario::SpeedButtonAddUsuarioContaClick()
             throw Exception(kPreencha);
         // The account travels in the same save, which the unread companies refuse.
         requireEmpresasLidas();
+        // As a profile: the user's accounts still on their way would take the place of this one.
+        AwaitListReads();
         TMemTable &contas = FUsuarioContaPresenter->DataSetInfo();
         if (!contas.Active())
             contas.Open();

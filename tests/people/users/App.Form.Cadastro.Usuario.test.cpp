@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,17 @@ protected:
         waitIdle();
         ASSERT_TRUE(recordTabActive());
     }
+    // "Novo" taken on a record holding the clerk's work: asked for, and "Não" keeps the record.
+    void novoAskedAndRefused()
+    {
+        const QString id = form->EditID->text();
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kNo);
+        form->SpeedButtonNovoEdicao->click();
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kDiscardQuestion });
+        EXPECT_EQ(form->EditID->text(), id);
+    }
     // Clicks the edit button of a user of the list; its reads may still be on their way.
     void comecarEdicao(const QString &ANome)
     {
@@ -168,6 +180,37 @@ protected:
         comecarEdicao(ANome);
         waitIdle();
         ASSERT_TRUE(recordTabActive());
+    }
+
+    // The demo user's profiles and accounts: one stored of each, their replies held until let go.
+    struct TListasRetidas
+    {
+        HeldReply Perfis;
+        HeldReply Contas;
+        void release()
+        {
+            Perfis.release();
+            Contas.release();
+        }
+    };
+    static constexpr const char *kPerfisDoUsuario = "/usuario-empresa-perfil-permissao/usuario/1";
+    static constexpr const char *kContasDoUsuario = "/usuario-conta/usuario/1";
+    std::unique_ptr<TListasRetidas> reterPerfisEContas()
+    {
+        return std::unique_ptr<TListasRetidas>(new TListasRetidas {
+            { demo.backend(),
+              "GET",
+              kPerfisDoUsuario,
+              FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":5,)"
+                              R"("idEmpresa":1,"empresa":"FUNERÁRIA SÃO JOSÉ",)"
+                              R"("idPerfilPermissao":8,"perfilPermissao":"ADMINISTRADOR"}]})"),
+              HeldReply::TOthers::Answered },
+            { demo.backend(),
+              "GET",
+              kContasDoUsuario,
+              FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":3,"idConta":7,)"
+                              R"("idUsuario":1,"conta":"CAIXA GERAL","padraoConta":true}]})"),
+              HeldReply::TOthers::Answered } });
     }
 
     const TClassRegistration empresaPresenter {
@@ -432,16 +475,10 @@ TEST_F(FormCadastroUsuarioSemPermissaoTest, RowActionsWarnAndLeaveTheTables)
 TEST_F(FormCadastroUsuarioTest, CompanyRowsChangedAreAskedForBeforeTheyAreDropped)
 {
     editar(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-    const QString id = form->EditID->text();
     ASSERT_NE(empresa(2), nullptr);
     ASSERT_TRUE(empresa(2)->CheckBoxAtivo->isChecked());
     empresa(2)->CheckBoxAtivo->click();
-    dialogs.clearMessages();
-    dialogs.answerAllQuestions(kNo);
-    form->SpeedButtonNovoEdicao->click();
-    waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList { kDiscardQuestion });
-    EXPECT_EQ(form->EditID->text(), id);
+    novoAskedAndRefused();
     ASSERT_NE(empresa(2), nullptr);
     EXPECT_FALSE(empresa(2)->CheckBoxAtivo->isChecked()) << "Não keeps the row";
 
@@ -616,6 +653,135 @@ TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUser
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(listOf(sent.at(0).toObject(), "usuarioEmpresaPerfilPermissaos").isEmpty());
     EXPECT_TRUE(listOf(lastPost(), "usuarioContas").isEmpty());
+}
+
+// A stored user's companies, profiles and accounts landing after the user shows are the user as
+// stored: "Novo" asks nothing for them and gives a blank user. A company the clerk unticks among
+// them is still asked for.
+TEST_F(FormCadastroUsuarioTest, ChildListsLandingAfterTheUserShowsAreNoChangeOfTheClerk)
+{
+    const auto stand = [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); };
+    const std::string empresasDoUsuario = "/usuario-empresa/usuario/1";
+    {
+        HeldReply empresasHeld(
+            demo.backend(), "GET", empresasDoUsuario, stand, HeldReply::TOthers::Answered);
+        const auto held = reterPerfisEContas();
+        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+        // The lists are asked for once the user shows.
+        ASSERT_TRUE(waitFor([&] {
+            return demo.backend().count("GET", empresasDoUsuario) == 1
+                && demo.backend().count("GET", kPerfisDoUsuario) == 1
+                && demo.backend().count("GET", kContasDoUsuario) == 1;
+        }));
+        ASSERT_TRUE(recordTabActive());
+        QCoreApplication::processEvents();
+    }
+    waitIdle();
+    ASSERT_FALSE(form->EditID->text().isEmpty());
+    ASSERT_NE(empresa(2), nullptr);
+    ASSERT_TRUE(empresa(2)->CheckBoxAtivo->isChecked());
+    ASSERT_EQ(perfis().size(), 1);
+    ASSERT_EQ(contas().size(), 1);
+
+    empresa(2)->CheckBoxAtivo->click();
+    novoAskedAndRefused();
+
+    // Ticked again, the user is as stored.
+    empresa(2)->CheckBoxAtivo->click();
+    dialogs.clearMessages();
+    form->SpeedButtonNovoEdicao->click();
+    waitIdle();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_TRUE(form->EditID->text().isEmpty());
+    ASSERT_EQ(empresas().size(), 2);
+    for (TUsuarioEmpresaFrameAdapter *row : empresas())
+        EXPECT_FALSE(row->CheckBoxAtivo->isChecked());
+    EXPECT_TRUE(perfis().isEmpty());
+    EXPECT_TRUE(contas().isEmpty());
+}
+
+// A profile or an account added while the user's own are still on their way waits for them
+// under the busy sign: it is added beside them, never dropped when they land, and "Novo" asks for
+// it.
+TEST_F(FormCadastroUsuarioTest, ARowAddedWhileItsListIsReadWaitsForItAndIsKept)
+{
+    const auto perfisShown = [this] {
+        QStringList texts = perfis();
+        texts.sort();
+        return texts;
+    };
+    const auto contasShown = [this] {
+        QStringList texts;
+        for (TUsuarioContaFrameAdapter *row : contas())
+            texts << row->LabelConta->text();
+        texts.sort();
+        return texts;
+    };
+    const QStringList perfisStored { QStringLiteral("ADMINISTRADOR|FUNERÁRIA SÃO JOSÉ") };
+    const QStringList contasStored { QStringLiteral("CAIXA GERAL") };
+    const struct
+    {
+        const char *Name;
+        std::function<void()> Add;
+        QStringList Perfis;
+        QStringList Contas;
+    } cases[] = {
+        { "profile",
+          [this] { addPerfil(2, 2, QStringLiteral("ATENDIMENTO")); },
+          { QStringLiteral("ADMINISTRADOR|FUNERÁRIA SÃO JOSÉ"),
+            QStringLiteral("ATENDIMENTO|PLANO FAMILIAR BOA ESPERANÇA") },
+          contasStored },
+        { "account",
+          [this] { addConta(9, QStringLiteral("BANCO")); },
+          perfisStored,
+          { QStringLiteral("BANCO"), QStringLiteral("CAIXA GERAL") } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool busy = false;
+        {
+            const auto held = reterPerfisEContas();
+            const std::size_t perfisAntes = demo.backend().count("GET", kPerfisDoUsuario);
+            const std::size_t contasAntes = demo.backend().count("GET", kContasDoUsuario);
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            // The companies are in (their rows show), the profiles and accounts on their way.
+            ASSERT_TRUE(waitFor([&] {
+                int shown = 0;
+                for (auto *row : form->VertScrollBoxUsuarioEmpresa
+                                     ->findChildren<TUsuarioEmpresaFrameAdapter *>())
+                    shown += row->isHidden() ? 0 : 1;
+                return shown == 2
+                    && demo.backend().count("GET", kPerfisDoUsuario) == perfisAntes + 1
+                    && demo.backend().count("GET", kContasDoUsuario) == contasAntes + 1;
+            }));
+            // The lists are let go once the add waits under the busy sign.
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                if (!form->IsBusyIndicatorShown())
+                    return;
+                busy = true;
+                held->release();
+            });
+            vigia.start(10);
+            dialogs.clearMessages();
+            c.Add();
+        }
+        waitIdle();
+        EXPECT_TRUE(busy) << "the add did not wait for the lists on their way";
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+        EXPECT_EQ(perfisShown(), c.Perfis);
+        EXPECT_EQ(contasShown(), c.Contas);
+        // What the save sends: the rows shown.
+        EXPECT_EQ(form->EmpresaPermissaoPresenter().DataSetInfo().RecordCount(), c.Perfis.size());
+        EXPECT_EQ(form->UsuarioContaPresenter().DataSetInfo().RecordCount(), c.Contas.size());
+
+        novoAskedAndRefused();
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+        ASSERT_FALSE(recordTabActive());
+    }
 }
 
 // Closed while the user's companies are still being read: the reads end alone after the window
