@@ -62,15 +62,46 @@ int nestedWaitsUnderWay = 0;
 // The creation whose windows read their permissions as they open; null for none. Main thread.
 TFormBase::TPermissionsOnOpening *permissionsOnOpening = nullptr;
 
-// The window the clerk acts in: the view hosted on top of his screen, else the one docked there
-// in front; null while a wait lies on top (its own window's step) or none shows.
-TFormBase *windowActedIn()
+// The nested waits under way under a wait overlay and no busy sign, each with that overlay (the
+// last begun last). Main thread.
+struct TOverlayWait
+{
+    // How many nested waits were under way as it began, itself included.
+    int Depth;
+    QPointer<TFormContainer> Overlay;
+};
+
+std::vector<TOverlayWait> &overlayWaits()
+{
+    static std::vector<TOverlayWait> overlays;
+    return overlays;
+}
+
+// The screen (top-level window) the clerk acts in; null for none.
+QWidget *screenActedIn()
 {
     // Asked on every wait: it never makes the application's instance where none is yet.
     const TApplicationZunta *application = TApplicationZunta::FindInstance();
     QWidget *screen = QApplication::activeWindow();
     if (!screen && application && application->FormPrincipal)
         screen = application->FormPrincipal->window();
+    return screen;
+}
+
+// The wait overlay on top of the screen the clerk acts in; null when none lies there.
+TFormContainer *waitOverlayActedIn()
+{
+    QWidget *screen = screenActedIn();
+    TFormContainer *layer = screen ? TFormContainer::TopLayerOver(screen) : nullptr;
+    return layer && !layer->FormView() ? layer : nullptr;
+}
+
+// The window the clerk acts in: the view hosted on top of his screen, else the one docked there
+// in front; null while a wait lies on top (its own window's step) or none shows.
+TFormBase *windowActedIn()
+{
+    const TApplicationZunta *application = TApplicationZunta::FindInstance();
+    QWidget *screen = screenActedIn();
     if (!screen)
         return nullptr;
     if (TFormContainer *layer = TFormContainer::TopLayerOver(screen))
@@ -208,6 +239,9 @@ private:
         QPointer<QWidget> Controls;
         QPointer<QWidget> Edit;
     };
+    // The clerk's input to the screen of a wait under a wait overlay: true when it is eaten.
+    static bool eatenUnderAnOverlay(QWidget *AWidget, QEvent *AEvent);
+
     // A key for an edit whose list load holds it: true when the key is kept (or taken) for it.
     static bool heldForALoad(QWidget *AWidget, QEvent *AEvent);
     // The holds whose window is gone end.
@@ -222,6 +256,9 @@ private:
     // The waits under way take a click to hand back (TLastInput), as the outermost began.
     static inline bool m_clicksKept = false;
     static inline std::vector<THeldEdit> m_heldEdits;
+    // The close an overlay let a click through to during a wait under it, clicked once no wait is
+    // under way any more.
+    static inline QPointer<QWidget> m_closeAfterWait;
 };
 
 // The click a guarded component runs in place of its own; a type of its own, so that the guard
@@ -646,6 +683,8 @@ bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
     if (!AEvent->spontaneous() || !IsUserInput(*AEvent) || !AWatched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(AWatched);
+    if (eatenUnderAnOverlay(widget, AEvent))
+        return true;
     const QWidget *sinceWait = nestedWaitLayers().empty() ? nullptr : nestedWaitLayers().back();
     bool blocked = false;
     for (const TFormBase::TBusySign *sign : standingBusySigns()) {
@@ -832,6 +871,33 @@ bool TBusyInputGate::handClickBack(const TKeptClick &AClick)
     return true;
 }
 
+bool TBusyInputGate::eatenUnderAnOverlay(QWidget *AWidget, QEvent *AEvent)
+{
+    // The overlay shows the clerk that his window is not offered: a click or a key given
+    // meanwhile goes nowhere, neither now nor once the wait has ended (a second click on a save
+    // would save again). Only the close the overlay lets a click through to is taken, once the
+    // wait has ended, as the step that waits has gone on.
+    for (const auto &[depth, overlay] : overlayWaits()) {
+        if (!overlay || AWidget->window() != overlay->window())
+            continue;
+        TFormContainer *top = TFormContainer::TopLayerOver(overlay->window());
+        // A layer shown since the wait began: a question the step asks.
+        if (top && top != overlay && lies(AWidget, top))
+            return false;
+        if (AEvent->type() == QEvent::MouseButtonPress && top == overlay && lies(AWidget, top)) {
+            const auto &mouse = static_cast<const QMouseEvent &>(*AEvent);
+            const QPointF global = AWidget->mapToGlobal(mouse.position());
+            if (QWidget *close = top->ClickThroughAt(global))
+                m_closeAfterWait = close;
+        }
+        // Taken as handled, so that no shortcut of the screen fires either.
+        if (AEvent->type() == QEvent::ShortcutOverride)
+            AEvent->accept();
+        return true;
+    }
+    return false;
+}
+
 bool TBusyInputGate::heldForALoad(QWidget *AWidget, QEvent *AEvent)
 {
     const QEvent::Type type = AEvent->type();
@@ -913,7 +979,7 @@ void EndTypingHold(QWidget &AControls)
 
 void TBusyInputGate::HandBackTyped()
 {
-    if ((m_typed.empty() && !m_click && !m_typedRestDropped) || m_handingBack)
+    if ((m_typed.empty() && !m_click && !m_typedRestDropped && !m_closeAfterWait) || m_handingBack)
         return;
     m_handingBack = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
@@ -934,6 +1000,14 @@ void TBusyInputGate::handBack()
     const std::vector<TTypedKey> typed = std::exchange(m_typed, {});
     const std::optional<TKeptClick> click = std::exchange(m_click, std::nullopt);
     m_typedRestDropped = false;
+    // The close pressed during a wait under an overlay: its window goes, and what was typed
+    // into it with it.
+    if (const QPointer<QWidget> close = std::exchange(m_closeAfterWait, nullptr)) {
+        if (close->isEnabled() && close->isVisible())
+            handClickBack(
+                { close, QPointF(close->rect().center()), Qt::LeftButton, Qt::NoModifier, 0 });
+        return;
+    }
     for (std::size_t at = 0; at <= typed.size(); ++at) {
         // The click, in its place among the keys.
         if (click && click->After == at && !handClickBack(*click))
@@ -959,8 +1033,18 @@ TFormBase::TNestedWait::TNestedWait()
 {
     if (++nestedWaitsUnderWay == 1)
         TBusyInputGate::OutermostWaitBegins();
-    if (standingBusySigns().empty())
+    if (standingBusySigns().empty()) {
+        // A wait overlay shows the clerk that his window waits: the gate eats what he gives it
+        // meanwhile, where the event loop would hand it over once the wait has ended.
+        TFormContainer *overlay = waitOverlayActedIn();
+        if (!overlay)
+            return;
+        m_flags = QEventLoop::AllEvents;
+        nestedWaitLayers().emplace_back(overlay);
+        overlayWaits().push_back({ nestedWaitsUnderWay, overlay });
+        TBusyInputGate::Raise();
         return;
+    }
     m_flags = QEventLoop::AllEvents;
     const TBusySign *sign = standingBusySigns().back();
     QWidget *screen = TBusyInputGate::screenOf(*sign);
@@ -970,6 +1054,8 @@ TFormBase::TNestedWait::TNestedWait()
 
 TFormBase::TNestedWait::~TNestedWait()
 {
+    if (!overlayWaits().empty() && overlayWaits().back().Depth == nestedWaitsUnderWay)
+        overlayWaits().pop_back();
     --nestedWaitsUnderWay;
     if (!m_flags.testFlag(QEventLoop::ExcludeUserInputEvents)) {
         nestedWaitLayers().pop_back();

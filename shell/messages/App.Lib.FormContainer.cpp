@@ -410,18 +410,24 @@ void TFormContainer::LetClickThrough(QWidget *AControl)
     RectanglePrincipal->installEventFilter(this);
 }
 
+QWidget *TFormContainer::ClickThroughAt(const QPointF &AGlobal) const
+{
+    QWidget *control = m_clickThrough.data();
+    if (!control || !control->isEnabled() || !control->isVisibleTo(control->window()))
+        return nullptr;
+    return control->rect().contains(control->mapFromGlobal(AGlobal).toPoint()) ? control : nullptr;
+}
+
 bool TFormContainer::passClickThrough(QWidget *AFrom, QEvent *AEvent)
 {
     if (!IsClick(*AEvent))
         return false;
-    QWidget *control = m_clickThrough.data();
-    if (!control || !control->isEnabled() || !control->isVisibleTo(control->window()))
-        return false;
     auto *mouse = static_cast<QMouseEvent *>(AEvent);
     const QPointF global = AFrom->mapToGlobal(mouse->position());
-    const QPointF local = control->mapFromGlobal(global);
-    if (!control->rect().contains(local.toPoint()))
+    QWidget *control = ClickThroughAt(global);
+    if (!control)
         return false;
+    const QPointF local = control->mapFromGlobal(global);
     QMouseEvent through(
         mouse->type(), local, global, mouse->button(), mouse->buttons(), mouse->modifiers());
     QCoreApplication::sendEvent(control, &through);

@@ -2,6 +2,7 @@
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Presenter.Report.h"
 #include "App.Form.Cadastro.AgendaCobranca.h"
+#include "App.Form.Cadastro.Banco.h"
 #include "App.Form.FilterReport.Titulo.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Button.h"
@@ -19,13 +20,17 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyleHints>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -173,6 +178,97 @@ const TClickedInALookupsWait clickedInALookupsWait[] = {
 INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
                          ClickedInALookupsWaitTest,
                          ::testing::ValuesIn(clickedInALookupsWait),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// A save or a report's generation clicked, and clicked again (slower than a double click) while
+// its request waits under the window's wait overlay: the overlay does not offer the window, so
+// the second click goes nowhere, neither during the wait nor after it. One request is sent, and
+// nothing follows the save's success (no second save, of the record or of the blank one after it).
+struct TClickedUnderAnOverlay
+{
+    const char *Name;
+    const char *Window;
+    const char *Method;
+    const char *Path;
+};
+
+void PrintTo(const TClickedUnderAnOverlay &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class ClickedUnderAnOverlayTest : public InputDuringAWaitTest,
+                                  public ::testing::WithParamInterface<TClickedUnderAnOverlay>
+{
+};
+
+TEST_P(ClickedUnderAnOverlayTest, IsNotTakenAgain)
+{
+    const TClickedUnderAnOverlay &caso = GetParam();
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(1);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    QPointer<TFormBaseView> janela = openView(caso.Window);
+    ASSERT_NE(janela, nullptr);
+    QWidget *botao = nullptr;
+    if (auto *relatorio = dynamic_cast<TFormTituloFilterReport *>(janela.data())) {
+        for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
+            if (tipo && tipo->Text() == QStringLiteral("Títulos Baixados"))
+                tipo->Rectangle()->click();
+        waitIdle();
+        typedInto(relatorio->EditConta, QStringLiteral("1050"));
+        typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r"));
+        waitIdle();
+        botao = relatorio->RectangleGerar;
+    } else if (auto *banco = dynamic_cast<TFormCadastroBanco *>(janela.data())) {
+        banco->SpeedButtonNovo->click();
+        waitIdle();
+        banco->EditCodigo->setText(QStringLiteral("777"));
+        banco->EditNome->setText(QStringLiteral("banco y"));
+        botao = banco->SpeedButtonSalvar;
+    }
+    ASSERT_NE(botao, nullptr);
+    dialogs.clearMessages();
+
+    // The stand-in's reply; the report it has none for.
+    const FakeBackend::Handler answer = [this](const RecordedRequest &ARequest) {
+        if (std::optional<FakeReply> reply = demo.answer(ARequest))
+            return *reply;
+        return FakeReply::json(R"({"message":"ERROR:Recurso não encontrado."})", 404);
+    };
+    demo.backend().clearRequests();
+    EXPECT_TRUE(ClerkActsWhileHeld(
+        demo.backend(),
+        caso.Method,
+        caso.Path,
+        answer,
+        [&] { clickAsTheClerk(botao); },
+        [&] { clickAsTheClerk(botao); }));
+    // A request sent after the hold is answered at once, and counted.
+    demo.backend().on(caso.Method, caso.Path, answer);
+    waitIdle();
+    EXPECT_EQ(demo.backend().count(caso.Method, caso.Path), 1u);
+    // The save's success is the last thing said.
+    const QStringList said = dialogs.messageTexts();
+    if (caso.Method == std::string("POST"))
+        EXPECT_TRUE(!said.isEmpty() && said.last().contains(QStringLiteral("sucesso")))
+            << said.join(u'|').toStdString();
+    if (janela) {
+        janela->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
+}
+
+const TClickedUnderAnOverlay clickedUnderAnOverlay[] = {
+    { "BankSaved", "TFormCadastroBanco", "POST", "/banco" },
+    { "ReportGenerated", "TFormTituloFilterReport", "GET", "/titulo/baixado" },
+};
+
+INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
+                         ClickedUnderAnOverlayTest,
+                         ::testing::ValuesIn(clickedUnderAnOverlay),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
 // Holds the first call a worker makes once armed, until the test lets it go: a list load under
