@@ -53,6 +53,15 @@ protected:
         EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == AEdit; }));
         typeText(AEdit, ATyped);
     }
+
+    // The report kind AKind chosen in AReport; null chooses none.
+    static void chooseKind(TFormTituloFilterReport &AReport, const char *AKind)
+    {
+        for (TSimpleButton *tipo : AReport.PresenterReport().ButtonsReport())
+            if (AKind && tipo && tipo->Text() == QString::fromUtf8(AKind))
+                tipo->Rectangle()->click();
+        waitIdle();
+    }
 };
 
 // A lookup's code typed with Enter, and the clerk clicking at once a button of the window while
@@ -92,10 +101,7 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
     QWidget *edit = nullptr;
     QWidget *botao = nullptr;
     if (auto *relatorio = dynamic_cast<TFormTituloFilterReport *>(janela.data())) {
-        for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
-            if (caso.Kind && tipo && tipo->Text() == QString::fromUtf8(caso.Kind))
-                tipo->Rectangle()->click();
-        waitIdle();
+        chooseKind(*relatorio, caso.Kind);
         edit = relatorio->EditConta;
         botao = relatorio->RectangleGerar;
     } else if (auto *agenda = dynamic_cast<TFormCadastroAgendaCobranca *>(janela.data())) {
@@ -213,10 +219,7 @@ TEST_P(ClickedUnderAnOverlayTest, IsNotTakenAgain)
     ASSERT_NE(janela, nullptr);
     QWidget *botao = nullptr;
     if (auto *relatorio = dynamic_cast<TFormTituloFilterReport *>(janela.data())) {
-        for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
-            if (tipo && tipo->Text() == QStringLiteral("Títulos Baixados"))
-                tipo->Rectangle()->click();
-        waitIdle();
+        chooseKind(*relatorio, "Títulos Baixados");
         typedInto(relatorio->EditConta, QStringLiteral("1050"));
         typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r"));
         waitIdle();
