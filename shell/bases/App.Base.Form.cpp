@@ -847,9 +847,15 @@ void TBusyInputGate::keepClick(QWidget *AReceiver, const QEvent &AEvent)
 
 bool TBusyInputGate::handClickBack(const TKeptClick &AClick)
 {
-    // The control as the clerk clicked it: still there, offered, nothing opened over it.
+    // The control as the clerk clicked it: still there, offered, nothing opened over it but a
+    // wait overlay that lets a click through to it (a window's opening).
     QWidget *receiver = AClick.Receiver;
-    if (!receiver || !receiver->isEnabled() || !receiver->isVisible() || !nothingOver(*receiver))
+    if (!receiver || !receiver->isEnabled() || !receiver->isVisible())
+        return false;
+    const TFormContainer *top = TFormContainer::TopLayerOver(receiver->window());
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!nothingOver(*receiver)
+        && !(top && top->LetsClickThroughTo(receiver) && (!modal || lies(receiver, modal))))
         return false;
     if (QWidget *focused = focusedByAPressOn(*receiver))
         focused->setFocus(Qt::MouseFocusReason);
@@ -1003,9 +1009,8 @@ void TBusyInputGate::handBack()
     // The close pressed during a wait under an overlay: its window goes, and what was typed
     // into it with it.
     if (const QPointer<QWidget> close = std::exchange(m_closeAfterWait, nullptr)) {
-        if (close->isEnabled() && close->isVisible())
-            handClickBack(
-                { close, QPointF(close->rect().center()), Qt::LeftButton, Qt::NoModifier, 0 });
+        handClickBack(
+            { close, QPointF(close->rect().center()), Qt::LeftButton, Qt::NoModifier, 0 });
         return;
     }
     for (std::size_t at = 0; at <= typed.size(); ++at) {

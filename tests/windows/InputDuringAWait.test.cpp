@@ -6,6 +6,8 @@
 #include "App.Form.FilterReport.Titulo.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Button.h"
+#include "App.Lib.FormContainer.h"
+#include "App.Base.Presenter.h"
 
 #include "Edit.h"
 #include "RestRequest.h"
@@ -24,11 +26,13 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyleHints>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -273,6 +277,42 @@ INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
                          ClickedUnderAnOverlayTest,
                          ::testing::ValuesIn(clickedUnderAnOverlay),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// A wait of the main thread under the wait overlay of a window's opening, which lets a click
+// through to the window's close: the close pressed meanwhile is not taken during the wait (the
+// step waiting goes on), but as it ends, the overlay still standing.
+TEST_F(InputDuringAWaitTest, ACloseLetThroughAnOverlayClosesOnceTheWaitEnds)
+{
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    QPointer<TFormBaseView> janela = openView("TFormCadastroBanco");
+    ASSERT_NE(janela, nullptr);
+    std::unique_ptr<TFormContainer> espera = TFormContainer::New();
+    espera->Execute();
+    espera->LetClickThrough(janela->SpeedButtonClose);
+    std::promise<void> fim;
+    const std::shared_future<void> liberada = fim.get_future().share();
+    bool abertaNaEspera = false;
+    int voltas = 0;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        if (++voltas == 1)
+            clickAsTheClerk(janela->SpeedButtonClose);
+        if (voltas < 5)
+            return;
+        clerk.stop();
+        abertaNaEspera = janela && application.FormOpened(QStringLiteral("TFormCadastroBanco"));
+        fim.set_value();
+    });
+    clerk.start(10);
+    TBasePresenter::runOffMainThread([liberada] { liberada.wait(); });
+    EXPECT_TRUE(abertaNaEspera);
+    EXPECT_TRUE(waitFor([&] {
+        return !application.FormOpened(QStringLiteral("TFormCadastroBanco"));
+    })) << "the close pressed during the wait was lost";
+    espera.reset();
+    waitIdle();
+    FlushDeletes();
+}
 
 // Holds the first call a worker makes once armed, until the test lets it go: a list load under
 // way, whatever its address. The calls of the main thread go on.
