@@ -306,9 +306,9 @@ TEST_F(InputDuringAWaitTest, ACloseLetThroughAnOverlayClosesOnceTheWaitEnds)
     clerk.start(10);
     TBasePresenter::runOffMainThread([liberada] { liberada.wait(); });
     EXPECT_TRUE(abertaNaEspera);
-    EXPECT_TRUE(waitFor([&] {
-        return !application.FormOpened(QStringLiteral("TFormCadastroBanco"));
-    })) << "the close pressed during the wait was lost";
+    EXPECT_TRUE(waitFor(
+        [&] { return !application.FormOpened(QStringLiteral("TFormCadastroBanco")); }, 3000))
+        << "the close pressed during the wait was lost";
     espera.reset();
     waitIdle();
     FlushDeletes();
