@@ -883,7 +883,8 @@ bool TBusyInputGate::eatenUnderAnOverlay(QWidget *AWidget, QEvent *AEvent)
     // meanwhile goes nowhere, neither now nor once the wait has ended (a second click on a save
     // would save again). Only the close the overlay lets a click through to is taken, once the
     // wait has ended, as the step that waits has gone on.
-    for (const auto &[depth, overlay] : overlayWaits()) {
+    for (const TOverlayWait &wait : overlayWaits()) {
+        const TFormContainer *overlay = wait.Overlay;
         if (!overlay || AWidget->window() != overlay->window())
             continue;
         TFormContainer *top = TFormContainer::TopLayerOver(overlay->window());

@@ -80,9 +80,9 @@ public:
     // A wait overlay that lets a click on AControl (the close button of the window waiting) through
     // to it, while the control shows and takes clicks: what the window waits for is left to it.
     void LetClickThrough(QWidget *AControl);
-    // True for the control the overlay lets a click through to.
     // The control a click at AGlobal goes through to (see LetClickThrough); null for none.
     QWidget *ClickThroughAt(const QPointF &AGlobal) const;
+    // True for the control the overlay lets a click through to.
     bool LetsClickThroughTo(const QWidget *AControl) const
     {
         return AControl && m_clickThrough.data() == AControl;
