@@ -227,6 +227,8 @@ private:
         Qt::KeyboardModifiers Modifiers;
         // The keys typed before it.
         std::size_t After;
+        // The messages shown before it (TAppUtils::MessagesShown).
+        std::uint64_t MessagesBefore = 0;
     };
     // Keeps the first click on a control that takes clicks; a click that would move the focus
     // elsewhere, a second one or a double click goes, and all that follows with it.
@@ -830,9 +832,9 @@ void TBusyInputGate::keepClick(QWidget *AReceiver, const QEvent &AEvent)
     const auto &mouse = static_cast<const QMouseEvent &>(AEvent);
     if (AEvent.type() == QEvent::MouseButtonPress && !m_click) {
         if (mouse.button() == Qt::LeftButton && AReceiver->isEnabled() && takesClicks(*AReceiver)) {
-            m_click = TKeptClick {
-                AReceiver, mouse.position(), mouse.button(), mouse.modifiers(), m_typed.size()
-            };
+            m_click
+                = TKeptClick { AReceiver,         mouse.position(), mouse.button(),
+                               mouse.modifiers(), m_typed.size(),   TAppUtils::MessagesShown() };
             return;
         }
         // A press where nothing takes it (a control not offered, the window's background) does
@@ -1015,8 +1017,11 @@ void TBusyInputGate::handBack()
         return;
     }
     for (std::size_t at = 0; at <= typed.size(); ++at) {
-        // The click, in its place among the keys.
-        if (click && click->After == at && !handClickBack(*click))
+        // The click, in its place among the keys. A message the step showed since (a lookup
+        // that found nothing, a failure) was not known to the clerk as he clicked: the click and
+        // what he typed after it go.
+        if (click && click->After == at
+            && (click->MessagesBefore != TAppUtils::MessagesShown() || !handClickBack(*click)))
             return;
         if (at == typed.size())
             break;

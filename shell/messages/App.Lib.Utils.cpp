@@ -44,6 +44,8 @@ const QString ReloginWarning = QStringLiteral("WARNING:Logue com o usuário util
 
 std::mutex stopTimerMutex;
 std::function<void()> stopInactivityTimer;
+// Main thread.
+std::uint64_t messagesShown = 0;
 
 void queueOnMainThread(const std::function<void()> &procedure)
 {
@@ -232,6 +234,7 @@ int TAppUtils::MessageSystem(const QString &message, const QString &titleForm)
         }
         return result;
     }
+    ++messagesShown;
     const TMessageRequest request = ParseMessage(message, titleForm);
     if (request.IsInitializateApp) {
         std::function<void()> stop;
@@ -243,6 +246,11 @@ int TAppUtils::MessageSystem(const QString &message, const QString &titleForm)
             stop();
     }
     return TMessageDisplay::Current().Show(request);
+}
+
+std::uint64_t TAppUtils::MessagesShown()
+{
+    return messagesShown;
 }
 
 void TAppUtils::UtilsException(const QString &text)

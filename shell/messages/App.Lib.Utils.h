@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <exception>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // Shows a prefixed message and returns the answer (1 OK, 6 yes, 7 no). Only
     // TDravikHandleException passes a title. From a worker thread it waits for the main thread.
     static int MessageSystem(const QString &message, const QString &titleForm = {});
+    // How many messages have been shown so far: what the clerk did before one showed was done
+    // without knowing it.
+    static std::uint64_t MessagesShown();
     // Takes a prefixed text apart as the message window shows it.
     static TMessageRequest ParseMessage(const QString &message, const QString &titleForm = {});
     // Fails with the text as the message of the system's exception.

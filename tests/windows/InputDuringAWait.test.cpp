@@ -183,6 +183,16 @@ const TClickedInALookupsWait clickedInALookupsWait[] = {
       1,
       "WARNING:O campo Data de Cobrança",
       nullptr },
+    // The lookup finds nothing: the clerk is told so, and the click he made before he knew it
+    // goes with the step (the save would look the text up again and refuse it).
+    { "NotFoundTakesNoClick",
+      "TFormCadastroAgendaCobranca",
+      nullptr,
+      "987654",
+      "/contrato/pesquisa/987654",
+      1,
+      "WARNING:Informações não localizadas.",
+      nullptr },
 };
 
 INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
