@@ -893,7 +893,11 @@ bool TBusyInputGate::eatenUnderAnOverlay(QWidget *AWidget, QEvent *AEvent)
         // A layer shown since the wait began: a question the step asks.
         if (top && top != overlay && lies(AWidget, top))
             return false;
-        if (AEvent->type() == QEvent::MouseButtonPress && top == overlay && lies(AWidget, top)) {
+        // A press within the double-click interval of an earlier one at the same place comes as
+        // a double click's press: it is a press of the close too.
+        const bool pressed = AEvent->type() == QEvent::MouseButtonPress
+            || AEvent->type() == QEvent::MouseButtonDblClick;
+        if (pressed && top == overlay && lies(AWidget, top)) {
             const auto &mouse = static_cast<const QMouseEvent &>(*AEvent);
             const QPointF global = AWidget->mapToGlobal(mouse.position());
             if (QWidget *close = top->ClickThroughAt(global))
