@@ -19,14 +19,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -718,22 +714,14 @@ bool TBusyInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
     return blocked;
 }
 
-namespace {
-
-// A control the clerk types text into.
-bool isEdit(const QWidget &AWidget)
-{
-    return TakesTyping(AWidget);
-}
-
-} // namespace
+namespace { } // namespace
 
 bool TLastInput::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     switch (AEvent->type()) {
     case QEvent::KeyPress:
         if (const auto *widget = qobject_cast<const QWidget *>(AWatched))
-            m_typedIntoAnEdit = isEdit(*widget);
+            m_typedIntoAnEdit = TakesTyping(*widget);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -817,7 +805,7 @@ void TBusyInputGate::keep(QWidget *AReceiver, const QKeyEvent &AKey)
         return;
     // A replayed Enter, Tab or shortcut would do its step twice, or in another place: it and
     // what follows it go.
-    if (!onlyTypes(AKey) || !isEdit(*AReceiver)) {
+    if (!onlyTypes(AKey) || !TakesTyping(*AReceiver)) {
         m_typedRestDropped = true;
         return;
     }
@@ -957,7 +945,7 @@ void TBusyInputGate::HoldTyping(QWidget &AControls)
 {
     dropGoneHolds();
     QWidget *focused = AControls.window()->focusWidget();
-    if (!focused || !isEdit(*focused) || !lies(focused, &AControls))
+    if (!focused || !TakesTyping(*focused) || !lies(focused, &AControls))
         return;
     m_heldEdits.push_back({ &AControls, focused });
     Raise();
@@ -1033,7 +1021,7 @@ void TBusyInputGate::handBack()
         // The edit as the clerk left it: still there, offered, focused, nothing opened over it.
         QWidget *receiver = key.Receiver;
         if (!receiver || !receiver->isEnabled() || !receiver->isVisible() || !receiver->hasFocus()
-            || !isEdit(*receiver) || !nothingOver(*receiver))
+            || !TakesTyping(*receiver) || !nothingOver(*receiver))
             return;
         QKeyEvent press(QEvent::KeyPress, key.Key, key.Modifiers, key.Text);
         QCoreApplication::sendEvent(receiver, &press);
