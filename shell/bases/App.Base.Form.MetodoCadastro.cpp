@@ -34,6 +34,13 @@
 
 namespace {
 
+// The failure being handled, told as a child window's: its title leads the message.
+[[noreturn]] void rethrowTitled(const QString &ATitle)
+{
+    throw Exception(QStringLiteral("<Form:") + ATitle + u'>'
+                    + TDravikHandleException::MessageOf(std::current_exception()));
+}
+
 const QString kMetodoCadastroMessagePermission
     = QStringLiteral("WARNING:Seu usuário não possui permissão neste recurso.");
 const QString kMessageNotFound = QStringLiteral("WARNING:Informações não localizadas.");
@@ -760,8 +767,7 @@ void TFormBaseMetodoCadastro::SpeedButtonSalvarClick(QObject *Sender)
             TDravikHandleException::Handle(std::current_exception());
             return;
         }
-        throw Exception(QStringLiteral("<Form:") + LabelTitleForm->text() + u'>'
-                        + TDravikHandleException::MessageOf(std::current_exception()));
+        rethrowTitled(LabelTitleForm->text());
     }
 }
 
@@ -1366,8 +1372,7 @@ bool TFormBaseMetodoCadastro::validControlsWithChildren()
         try {
             valid = child->validControlsWithChildren();
         } catch (...) {
-            throw Exception(QStringLiteral("<Form:") + child->LabelTitleForm->text() + u'>'
-                            + TDravikHandleException::MessageOf(std::current_exception()));
+            rethrowTitled(child->LabelTitleForm->text());
         }
         if (!valid)
             return false;
