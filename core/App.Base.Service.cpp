@@ -341,12 +341,17 @@ void TBaseService::ExecutePost(const QString &AResource)
             throw EPostOutcomeUnknown();
         throw;
     }
+    // Answered "see other", the back end acted on the request: a read of its result that fails
+    // (the record not found there, an error, an address that takes no credentials) is no refusal.
+    if (m_request->AnsweredSeeOther() && (m_statusCode < 200 || m_statusCode >= 300))
+        throw EPostOutcomeUnknown();
 }
 
 void TBaseService::ExecutePostAction(const QString &AResource, int AExpectedStatus)
 {
     ExecutePost(AResource);
-    if (m_statusCode != AExpectedStatus)
+    // A result read after "see other" is the action's, whatever status the action itself answers.
+    if (m_statusCode != AExpectedStatus && !m_request->AnsweredSeeOther())
         raiseReply();
 }
 
@@ -439,9 +444,21 @@ TBaseService::postObject(const TClassInfo &AClass, const TSerializeObject &AObje
 {
     ClearRequest();
     m_request->AddBody(TDravikJson::ObjectToJson(AObject), QStringLiteral("application/json"));
-    ExecutePost(AComplex ? m_resourceName + QStringLiteral("/complex") : m_resourceName);
-    if (m_statusCode != 200)
+    // Answered "see other", the back end has stored the record: when the record cannot be read
+    // there, its id is unknown, as with any reply that does not carry it.
+    try {
+        ExecutePost(AComplex ? m_resourceName + QStringLiteral("/complex") : m_resourceName);
+    } catch (const EPostOutcomeUnknown &) {
+        if (m_request->AnsweredSeeOther())
+            throw ESaveReplyUnreadable();
+        throw;
+    }
+    const bool stored = m_request->AnsweredSeeOther();
+    if (m_statusCode != 200) {
+        if (stored)
+            throw ESaveReplyUnreadable();
         raiseReply();
+    }
     const TJsonValue &reply = ResponseJson();
     bool readable = reply.IsObject();
     if (readable && AClass.FindProperty(u"Id")) {
@@ -452,7 +469,7 @@ TBaseService::postObject(const TClassInfo &AClass, const TSerializeObject &AObje
         // A refusal in the back end's own words ("ERROR:…", "WARNING:…") is shown as it stands;
         // anything else leaves the record's fate unknown.
         const QString message = replyMessage();
-        if (message != noReplyText() && message != invalidReplyText(m_statusCode)
+        if (!stored && message != noReplyText() && message != invalidReplyText(m_statusCode)
             && (message.startsWith(QLatin1String("ERROR:"))
                 || message.startsWith(QLatin1String("WARNING:"))))
             throw Exception(message);

@@ -16,8 +16,10 @@ class TRestRequest;
 class TRestResponse;
 
 // A save the back end answered 200 without giving back a record the client can read (an empty
-// body, a plain text, a page, a cut JSON, null, a list, an object without the record's id): the
-// record was sent and most likely stored, under an id the client does not know.
+// body, a plain text, a page, a cut JSON, null, a list, an object without the record's id), or
+// answered "see other" (303) where the record then cannot be read (not found, an error, an
+// address the client does not go to, a reply broken off): the record was sent and most likely
+// stored, under an id the client does not know.
 class ESaveReplyUnreadable final : public Exception
 {
 public:
@@ -26,7 +28,8 @@ public:
 
 // A POST the back end did not answer, in time or at all (the connection closed), after the
 // request had gone out, or one it sent on and the client could not follow (sent on again and
-// refused after, or answered "see other" to an address the client does not go to): the back end
+// refused after, or answered "see other" to an address the client does not go to), or answered
+// "see other" where the result then cannot be read (any status but a success): the back end
 // may have stored it, or done what it asked, or not. Repeating it blindly may store it twice.
 class EPostOutcomeUnknown final : public Exception
 {
@@ -46,10 +49,10 @@ public:
 // momento." with the client's detail after "IDU:"), and a reply longer than the client keeps
 // ENetHTTPClientReplyTooLarge ("ERROR:A resposta do servidor excede o tamanho permitido (64
 // MB)."), except a POST left without its whole reply after it was sent (timed out, connection
-// closed, reply broken off, redirects it may have been acted on at), which raises
-// EPostOutcomeUnknown; a reply that is not what the call expects raises an Exception with the
-// message the reply carries (see replyMessage), so a window shows the server's own text and never
-// a raw page.
+// closed, reply broken off, redirects it may have been acted on at, "see other" whose result
+// cannot be read), which raises EPostOutcomeUnknown; a reply that is not what the call expects
+// raises an Exception with the message the reply carries (see replyMessage), so a window shows the
+// server's own text and never a raw page.
 class TBaseService
 {
 public:
@@ -106,13 +109,15 @@ public:
     // The object's JSON; the empty text for a missing object.
     static QString GetFilterBody(const TSerializeObject *AObject);
     // POST (DELETE) of the body set so far; keeps the response and its status. A POST left
-    // without its reply once it was sent raises EPostOutcomeUnknown.
+    // without its reply once it was sent, or answered "see other" and its result then not read
+    // with a success status, raises EPostOutcomeUnknown.
     virtual void ExecutePost(const QString &AResource);
     virtual void ExecuteDelete(const QString &AResource);
     // POST of the body set so far for an action whose reply is not read as a record (a
     // reversal, a cancellation, a transfer, a settlement, an order closed): the expected status
     // is success whatever the body holds ("OK", a page, nothing); any other status raises
-    // replyMessage(). The reply stays readable for an action that shows its text.
+    // replyMessage(); a result read after "see other" is success with any 2xx status. The reply
+    // stays readable for an action that shows its text.
     void ExecutePostAction(const QString &AResource, int AExpectedStatus = 200);
     void SetStatusCode(int AValue) { m_statusCode = AValue; }
 
@@ -255,7 +260,8 @@ public:
     // POST resource (resource/complex) with the object's JSON; only 200 succeeds, giving the
     // saved record. A 200 that does not carry the saved record (a JSON object with an id above 0
     // when the class has an id) raises the back end's own "ERROR:" or "WARNING:" text when it
-    // gives one, and ESaveReplyUnreadable otherwise.
+    // gives one, and ESaveReplyUnreadable otherwise. A save answered "see other" whose record
+    // then cannot be read raises ESaveReplyUnreadable, however the read failed.
     template<class T>
     std::unique_ptr<T> post(const T &AObject)
     {

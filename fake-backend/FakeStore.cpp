@@ -3,8 +3,10 @@
 #include "DemoRows.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -204,12 +206,19 @@ FakeReply FakeStore::listWhere(const QString &resource,
 
 FakeReply FakeStore::Page(const QJsonArray &rows, const RecordedRequest &request)
 {
+    // A number past the int range is as large a page or limit as there is, never the absent
+    // one: page 2147483648 is past the end of any list, as the back end pages it.
     const auto number = [&request](const char *name, int absent) {
+        const QString text
+            = QString::fromStdString(request.param(name).value_or(std::string())).trimmed();
         bool ok = false;
-        const int value = QString::fromStdString(request.param(name).value_or(std::string()))
-                              .trimmed()
-                              .toInt(&ok);
-        return ok ? std::max(1, value) : absent;
+        const int value = text.toInt(&ok);
+        if (ok)
+            return std::max(1, value);
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (digits.match(text).hasMatch())
+            return text.startsWith(u'-') ? 1 : std::numeric_limits<int>::max();
+        return absent;
     };
     const bool whole = request.header("X-Paginate").value_or(std::string()) == "false";
     const int page = whole ? 1 : number("page", 1);

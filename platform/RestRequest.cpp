@@ -432,6 +432,7 @@ void TRestRequest::SetCallObserver(TCallObserver AObserver)
 
 std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
 {
+    m_answeredSeeOther = false;
     const QString fullUrl = FullURL();
     std::shared_ptr<const TCallObserver> observer;
     {
@@ -572,6 +573,9 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
         const bool redirect
             = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        // "See other": the request was acted on, whether or not its result can be read.
+        if (status == 303 && method != TRestMethod::Get)
+            m_answeredSeeOther = true;
         if (!redirect || !location || !*location) {
             m_response = response;
             return response;
@@ -585,9 +589,8 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
             first, current, QUrl(QString::fromUtf8(target)), int(status), hopMethod, withBody);
         // An action sent on at least once, or answered "see other", may have been done already.
         if (!next.Allowed)
-            throw ENetHTTPClientRedirectRefused(
-                QString::fromUtf8(target),
-                actedBefore || (status == 303 && method != TRestMethod::Get));
+            throw ENetHTTPClientRedirectRefused(QString::fromUtf8(target),
+                                                actedBefore || m_answeredSeeOther);
         url = target;
         hopMethod = next.Method;
         withBody = next.WithBody;

@@ -187,6 +187,10 @@ public:
 
     // The response of the last call, or null before the first.
     const std::shared_ptr<TRestResponse> &Response() const { return m_response; }
+    // Whether the last call, a POST or DELETE, was answered 303 ("see other") on its way: the
+    // server acted on it, and what came after (a reply, or a failure raised) is only the read of
+    // its result. Set however the call ended.
+    bool AnsweredSeeOther() const { return m_answeredSeeOther; }
 
 private:
     QString m_baseUrl;
@@ -201,6 +205,7 @@ private:
     QString m_password;
     bool m_basicAuth = false;
     bool m_tcpKeepAlive = false;
+    bool m_answeredSeeOther = false;
     int m_timeout = DefaultTimeout;
     int m_appliedTimeout = 0;
     std::shared_ptr<TRestResponse> m_response;

@@ -27,10 +27,18 @@ TStatusLogWebhookPresenter::TStatusLogWebhookPresenter()
                              { "POSSIVEL_SOLUCAO", 200 } })
 { }
 
+TAcaoSemResposta TStatusLogWebhookPresenter::AcaoCancelamento(std::int64_t AId)
+{
+    return TAcaoSemResposta(QStringLiteral("o cancelamento do reprocessamento selecionado"),
+                            QString::number(AId));
+}
+
 void TStatusLogWebhookPresenter::cancelamentoReprocessamento(std::int64_t AId,
                                                              const QString &AJustificativa)
 {
-    TStatusLogWebhookService().cancelamentoReprocessamento(AId, AJustificativa);
+    AcaoCancelamento(AId).Enviar([AId, &AJustificativa] {
+        TStatusLogWebhookService().cancelamentoReprocessamento(AId, AJustificativa);
+    });
 }
 
 TAcaoSemResposta TStatusLogWebhookPresenter::AcaoReprocessamento()

@@ -15,7 +15,11 @@ class TStatusLogWebhookPresenter final : public TCadastroPresenterOf<TStatusLogW
 public:
     TStatusLogWebhookPresenter();
 
-    // The service's cancellation; a refusal raises the reply's text. Any thread.
+    // One log's cancellation as an action whose reply may never come: the window asks Liberar
+    // before it sends one. The reason is no part of its identity: the log is cancelled once.
+    static TAcaoSemResposta AcaoCancelamento(std::int64_t AId);
+    // The service's cancellation; a refusal raises the reply's text, and a request that got no
+    // reply is remembered for AcaoCancelamento before it raises. Any thread.
     void cancelamentoReprocessamento(std::int64_t AId, const QString &AJustificativa);
     // The reprocessing as an action whose reply may never come: the window asks Liberar before
     // it starts one.

@@ -124,6 +124,10 @@ void TFormViewReprocessaParcelasWebhook::ExclusaoFrame(TFrameBaseAdapter *AFrame
         return;
     }
 
+    // The same cancellation whose reply never came is asked about before it goes again.
+    if (!TStatusLogWebhookPresenter::AcaoCancelamento(id).Liberar())
+        return;
+
     const QPointer<TFormViewReprocessaParcelasWebhook> self(this);
     const QString motivo = *justificativa;
     RunLongAction(

@@ -843,8 +843,9 @@ TEST_F(BaseServiceTest, ARedirectLoopEndsAReadAtOnceAndLeavesASaveOfUnknownOutco
 
 // A redirect the client refuses, met by a save or an action: sent on first within the back
 // end's origin, or answered "see other", the POST may have been acted on and its outcome is
-// unknown (a plain failure would let "Salvar" post the record again as new); refused at once, it
-// was never acted on and the refusal is told as it is.
+// unknown (a plain failure would let "Salvar" post the record again as new); a save answered "see
+// other" was stored, under an id the client cannot read; refused at once, it was never acted on
+// and the refusal is told as it is.
 struct RefusedRedirectCase
 {
     const char *name;
@@ -890,7 +891,11 @@ TEST_P(BaseServiceRefusedRedirectTest, LeavesASaveOrActionSentOnOfUnknownOutcome
         : ENetHTTPClientRedirectRefused::UserTextFor(QString::fromStdString(refusedAt))
             + QStringLiteral("IDU:") + QString::fromStdString(refusedAt);
 
-    EXPECT_EQ(messageOf([&] { service.post(entity); }), told);
+    const QString toldSave = c.status == 303
+        ? text("WARNING:O registro foi enviado, mas a resposta do servidor não pôde ser lida.")
+        : told;
+
+    EXPECT_EQ(messageOf([&] { service.post(entity); }), toldSave);
     EXPECT_EQ(messageOf([&] { service.postObjectAction(entity, QStringLiteral("/acao")); }), told);
     EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u);
     EXPECT_EQ(backend.count("POST", "/api/unidade-federativa/acao"), 1u);
@@ -911,6 +916,116 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRedirectCase { "OtherPortAtOnce", 307, false, "http://<elsewhere>/x", false },
         RefusedRedirectCase { "FtpAtOnce", 308, false, "ftp://127.0.0.1/x", false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// "See other" says the back end acted on the POST and gives the address of its result; a read
+// there that fails is not the POST refused: a save's record was stored under an id the client
+// cannot read, and an action's outcome is unknown. Told as refused, "Salvar" would post the
+// record again as new.
+struct SeeOtherReadCase
+{
+    const char *name;
+    const char *location; // "<elsewhere>" is another port of the same host; empty: none
+    FakeReply read;
+};
+
+void PrintTo(const SeeOtherReadCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+FakeReply seeOtherCut()
+{
+    FakeReply reply;
+    reply.dropConnection = true;
+    return reply;
+}
+
+class BaseServiceSeeOtherReadTest : public BaseServiceTest,
+                                    public ::testing::WithParamInterface<SeeOtherReadCase>
+{
+protected:
+    FakeBackend elsewhere;
+};
+
+TEST_P(BaseServiceSeeOtherReadTest, AFailedReadOfTheResultIsNoRefusal)
+{
+    const SeeOtherReadCase &c = GetParam();
+    std::string location = c.location;
+    const std::string marker = "<elsewhere>";
+    const bool away = location.find(marker) != std::string::npos;
+    if (away)
+        location.replace(
+            location.find(marker), marker.size(), "127.0.0.1:" + std::to_string(elsewhere.port()));
+    FakeReply seeOther = FakeReply::empty(303);
+    if (!location.empty())
+        seeOther.headers = { { "Location", location } };
+    for (const char *path : { "/api/unidade-federativa", "/api/unidade-federativa/acao" })
+        backend.on("POST", path, seeOther);
+    (away ? elsewhere : backend).on("GET", away ? "/gravado" : "/api/gravado", c.read);
+    TListaSistemaEntity entity;
+    entity.Codigo = text("01");
+
+    try {
+        service.post(entity);
+        ADD_FAILURE() << "no failure";
+    } catch (const ESaveReplyUnreadable &) {
+    } catch (const Exception &failure) {
+        ADD_FAILURE() << failure.Message().toStdString();
+    }
+    try {
+        service.postObjectAction(entity, QStringLiteral("/acao"));
+        ADD_FAILURE() << "no failure";
+    } catch (const EPostOutcomeUnknown &) {
+    } catch (const Exception &failure) {
+        ADD_FAILURE() << failure.Message().toStdString();
+    }
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa"), 1u);
+    EXPECT_EQ(backend.count("POST", "/api/unidade-federativa/acao"), 1u);
+    // Each read at least once (a read cut on a kept connection is sent again by the client).
+    const std::size_t reads = location.empty() ? 0u : 2u;
+    if (away) {
+        EXPECT_GE(elsewhere.count("GET", "/gravado"), reads);
+        // The token stays with the back end's origin.
+        for (const RecordedRequest &read : elsewhere.requests())
+            EXPECT_FALSE(read.hasHeader("Authorization"));
+    } else {
+        EXPECT_GE(backend.count("GET", "/api/gravado"), reads);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes,
+    BaseServiceSeeOtherReadTest,
+    ::testing::Values(
+        SeeOtherReadCase {
+            "NotFound",
+            "/api/gravado",
+            FakeReply::json(R"({"message":"WARNING:Informações não localizadas."})", 404) },
+        SeeOtherReadCase { "ServerError",
+                           "/api/gravado",
+                           FakeReply::text("ERROR:Falha ao ler o registro gravado.", 500) },
+        SeeOtherReadCase { "UnauthorizedElsewhere",
+                           "http://<elsewhere>/gravado",
+                           FakeReply::json(R"({"message":"Unauthorized"})", 401) },
+        SeeOtherReadCase { "CutReply", "/api/gravado", seeOtherCut() },
+        SeeOtherReadCase { "NoAddress", "", FakeReply::empty(200) }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A result read whole after "see other" is the POST's: the save gives the stored record, and an
+// action that itself answers 204 is done when its result reads with 200.
+TEST_F(BaseServiceTest, AResultReadAfterSeeOtherIsThePostsOwn)
+{
+    FakeReply seeOther = FakeReply::empty(303);
+    seeOther.headers = { { "Location", "/api/gravado" } };
+    backend.on("POST", "/api/unidade-federativa", seeOther);
+    backend.on("POST", "/api/unidade-federativa/cancelamento", seeOther);
+    backend.on("GET", "/api/gravado", FakeReply::json(R"({"id":91,"codigo":"01"})"));
+    TListaSistemaEntity entity;
+    EXPECT_EQ(service.post(entity)->Id, 91);
+    service.ClearRequest();
+    EXPECT_NO_THROW(service.ExecutePostAction(service.ResourceName() + text("/cancelamento"), 204));
+    EXPECT_EQ(backend.count("GET", "/api/gravado"), 2u);
+}
 
 TEST_F(BaseServiceTest, RegisteredServicesAreCreatedByName)
 {

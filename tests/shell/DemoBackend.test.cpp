@@ -1054,6 +1054,71 @@ INSTANTIATE_TEST_SUITE_P(Lists,
                          ::testing::ValuesIn(demoListCases()),
                          [](const auto &info) { return info.param.name; });
 
+// A page or limit past the int range is read as the number it is, never as one left out: a page
+// too far is past the end (304) as any page past the end, and a limit too large lists every row.
+struct DemoPageNumberCase
+{
+    const char *name;
+    const char *page;
+    const char *limit;
+    int status;
+    int rows; // -1: every bank
+};
+
+void PrintTo(const DemoPageNumberCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DemoPageNumberTest : public DemoBackendTest,
+                           public ::testing::WithParamInterface<DemoPageNumberCase>
+{
+};
+
+TEST_P(DemoPageNumberTest, IsReadAsTheNumberItIs)
+{
+    const DemoPageNumberCase &c = GetParam();
+    logar();
+    // More banks than the page of 100 a missing limit gives.
+    QJsonArray mais;
+    for (int i = 0; i < 100; ++i)
+        mais.append(QJsonObject { { "id", 9000000 + i },
+                                  { "codigo", QString::number(900 + i) },
+                                  { "nome", QStringLiteral("BANCO %1").arg(i) } });
+    demo.store().seed(QStringLiteral("/banco"), mais);
+    const QJsonArray bancos = demo.store().rows(QStringLiteral("/banco"));
+    ASSERT_GT(bancos.size(), 100);
+    TRestRequest request;
+    fake.connection().SetInfoRequest(request);
+    request.SetResource(QStringLiteral("/banco"))
+        .AddHeader(QStringLiteral("X-Paginate"), QStringLiteral("true"))
+        .AddParameter(QStringLiteral("page"), QLatin1String(c.page))
+        .AddParameter(QStringLiteral("limit"), QLatin1String(c.limit));
+    const auto response = request.Get();
+    EXPECT_EQ(response->StatusCode, c.status);
+    const QJsonArray listed = QJsonDocument::fromJson(response->RawBytes)
+                                  .object()
+                                  .value(QStringLiteral("listHelper"))
+                                  .toArray();
+    EXPECT_EQ(listed.size(), c.rows < 0 ? bancos.size() : qsizetype(c.rows));
+    if (c.rows == 1)
+        EXPECT_EQ(listed.first(), bancos.at(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banco,
+    DemoPageNumberTest,
+    ::testing::Values(
+        DemoPageNumberCase { "LastIntPage", "2147483647", "1", 304, 0 },
+        DemoPageNumberCase { "PagePastInt", "2147483648", "1", 304, 0 },
+        DemoPageNumberCase { "PageOfFourteenDigits", "99999999999999", "1", 304, 0 },
+        DemoPageNumberCase { "PagePastSixtyFourBits", "999999999999999999999999", "1", 304, 0 },
+        DemoPageNumberCase { "LimitPastInt", "1", "2147483648", 200, -1 },
+        DemoPageNumberCase { "LimitOfFourteenDigits", "1", "99999999999999", 200, -1 },
+        DemoPageNumberCase { "SecondPageOfAHugeLimit", "2", "99999999999999", 304, 0 },
+        DemoPageNumberCase { "SecondPageOfOne", "2", "1", 200, 1 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // A merge that drops a route fails here: each seed resource lists every seeded row, through its
 // own route where it has one.
 TEST_F(DemoBackendTest, EverySeedResourceListsItsRowsThroughItsRoute)

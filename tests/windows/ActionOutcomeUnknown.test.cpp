@@ -6,6 +6,7 @@
 #include "App.Adapter.Frame.OrdemServico.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Adapter.Frame.RenegociacaoParcela.h"
+#include "App.Adapter.Frame.StatusLogWebhook.h"
 #include "App.Adapter.Frame.Titulo.h"
 #include "App.Form.Cadastro.OrdemServico.h"
 #include "App.Form.Cadastro.RenegociacaoParcela.h"
@@ -77,9 +78,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -87,8 +94,10 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -736,6 +745,24 @@ const TAcaoCortada kAcoes[] = {
           t.docada<TFormViewReprocessaParcelasWebhook>("TFormViewReprocessaParcelasWebhook")
               ->SpeedButtonNovo->click();
       } },
+    // The clerk's reason is recorded with the cancellation: sent twice, it is recorded twice.
+    { "WebhookCancellation",
+      "/status-log-webhook/cancelamento",
+      "o cancelamento do reprocessamento selecionado",
+      TReleitura::Nenhuma,
+      [](AcaoSemRespostaNaJanelaTest &t) {
+          t.pesquisar(
+              t.doMenu<TFormViewReprocessaParcelasWebhook>("TFormViewReprocessaParcelasWebhook"));
+      },
+      [](AcaoSemRespostaNaJanelaTest &t) {
+          auto *form
+              = t.docada<TFormViewReprocessaParcelasWebhook>("TFormViewReprocessaParcelasWebhook");
+          auto *row = t.linha<TStatusLogWebhookFrameAdapter>(
+              form, [](auto *ARow) { return ARow->TagString == QLatin1String("1300"); });
+          ASSERT_NE(row, nullptr);
+          t.motivo();
+          row->SpeedButtonExclusao->click();
+      } },
     { "MissingDrawNumbers",
       "/dependente-contrato/numero-sorteio",
       "a geração de números de sorteio",
@@ -1011,5 +1038,199 @@ INSTANTIATE_TEST_SUITE_P(Contrato,
                          MotivoOutroSujeitoTest,
                          ::testing::Values(acao("ClosingReasonChange")),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --- Every action that posts ---------------------------------------------------------------------
+
+// The sources of the program, each as its lines: every .cpp but the tests', the stand-in's and
+// the benches'.
+QMap<QString, QStringList> fontesDoPrograma()
+{
+    const QDir raiz(QStringLiteral(ZUNTA_SOURCE_DIR));
+    const QSet<QString> fora { QStringLiteral("tests"),
+                               QStringLiteral("fake-backend"),
+                               QStringLiteral("bench"),
+                               QStringLiteral("tools") };
+    QMap<QString, QStringList> fontes;
+    for (const QString &pasta : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fora.contains(pasta) || pasta.startsWith(QLatin1String("build")))
+            continue;
+        QDirIterator it(raiz.filePath(pasta),
+                        { QStringLiteral("*.cpp") },
+                        QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                fontes.insert(raiz.relativeFilePath(file.fileName()),
+                              QString::fromUtf8(file.readAll()).split(u'\n'));
+        }
+    }
+    return fontes;
+}
+
+// Every road by which an action posts, as the sources send it: each function that calls the base
+// service's POST (ExecutePost, ExecutePostAction, postObjectAction; a record's save goes through
+// post and postComplex, and keeps its own doubt), followed through a service's helpers and a
+// file's free functions to the functions that call them: "TContratoService::AtualizarTitular",
+// not the "postAction" it sends through. A service function called from elsewhere is a road too.
+std::set<std::string> caminhosQuePostam()
+{
+    const QMap<QString, QStringList> fontes = fontesDoPrograma();
+    static const QRegularExpression post(
+        QStringLiteral(R"(\b(ExecutePost|ExecutePostAction|postObjectAction)\s*\()"));
+    static const QRegularExpression definicao(QStringLiteral(R"(((?:\w+::)*\w+)\s*\()"));
+    const auto codigo
+        = [](const QString &ALine) { return !ALine.trimmed().startsWith(QLatin1String("//")); };
+    std::set<std::string> caminhos;
+    for (auto fonte = fontes.begin(); fonte != fontes.end(); ++fonte) {
+        if (fonte.key() == QLatin1String("core/App.Base.Service.cpp"))
+            continue;
+        const QStringList &linhas = fonte.value();
+        // The function whose body holds line ALine: the nearest definition above it, a line at
+        // the margin that is no declaration, comment or directive.
+        const auto envolvente = [&linhas, &codigo](qsizetype ALine, qsizetype &ADefinicao) {
+            for (qsizetype i = ALine; i >= 0; --i) {
+                const QString &linha = linhas.at(i);
+                if (linha.isEmpty() || linha.front().isSpace() || !codigo(linha)
+                    || linha.startsWith(u'#') || linha.trimmed().endsWith(u';'))
+                    continue;
+                const QRegularExpressionMatch match = definicao.match(linha);
+                if (match.hasMatch()) {
+                    ADefinicao = i;
+                    return match.captured(1);
+                }
+            }
+            return QString();
+        };
+        std::function<void(qsizetype, QSet<QString>)> seguir;
+        seguir = [&](qsizetype ALine, QSet<QString> AVistos) {
+            qsizetype linhaDefinicao = -1;
+            const QString funcao = envolvente(ALine, linhaDefinicao);
+            if (funcao.isEmpty() || AVistos.contains(funcao))
+                return;
+            AVistos.insert(funcao);
+            const QString nome = funcao.section(QStringLiteral("::"), -1);
+            const QRegularExpression chamada(QStringLiteral("\\b") + nome
+                                             + QStringLiteral("\\s*\\("));
+            QList<qsizetype> internas;
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                if (i != linhaDefinicao && codigo(linhas.at(i))
+                    && chamada.match(linhas.at(i)).hasMatch())
+                    internas << i;
+            bool externa = false;
+            for (auto outra = fontes.begin(); outra != fontes.end() && !externa; ++outra) {
+                if (outra.key() == fonte.key())
+                    continue;
+                for (const QString &linha : outra.value())
+                    if (linha.contains(nome) && codigo(linha) && chamada.match(linha).hasMatch()) {
+                        externa = true;
+                        break;
+                    }
+            }
+            const bool livre = !funcao.contains(QStringLiteral("::"));
+            const bool ajudante = !internas.isEmpty()
+                && (livre
+                    || funcao.section(QStringLiteral("::"), -2, -2)
+                           .endsWith(QLatin1String("Service")));
+            if (!ajudante || (externa && !livre))
+                caminhos.insert((livre ? fonte.key() + u':' + funcao : funcao).toStdString());
+            if (ajudante)
+                for (const qsizetype linha : internas)
+                    seguir(linha, AVistos);
+        };
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            if (codigo(linhas.at(i)) && post.match(linhas.at(i)).hasMatch())
+                seguir(i, {});
+    }
+    return caminhos;
+}
+
+// What keeps the doubt of each road: the rows of kAcoes that drive it through the windows that
+// send it, or why a repeat needs no question.
+struct TCaminhoPost
+{
+    std::vector<const char *> linhas;
+    const char *semDuvida = nullptr;
+};
+
+const std::map<std::string, TCaminhoPost> kCaminhosQuePostam {
+    { "TAtualizacaoValoresService::PostAtualizacaoValores",
+      { { "PlanPriceUpdate", "ServicePriceUpdate" } } },
+    { "TBaixaFinanceiraService::baixaFinanceira",
+      { { "ReceiptScreenSettlement",
+          "TitleSettlement",
+          "TitlePartialSettlement",
+          "QuickSettlement" } } },
+    { "TCancelamentoFinanceiroService::postCancelamentoFinanceiroEmLote",
+      { { "ReceiptScreenInstalmentRemoval", "BatchCancellation", "TitleRemoval" } } },
+    { "TCarteiraService::postAlteracaoTitulo",
+      { {}, "moves the titles to one portfolio: sent again, they go to the same one" } },
+    { "TContratoService::AlterarDataUltimaCobrancaImportacao", { { "LastBillingDateChange" } } },
+    { "TContratoService::AlterarMotivoEncerramento", { { "ClosingReasonChange" } } },
+    { "TContratoService::AtualizarOrdemContratos",
+      { {}, "sets the order of a portfolio's contracts: sent again, the same order" } },
+    { "TContratoService::AtualizarTitular", { { "ChangeOfHolder" } } },
+    { "TDependenteContratoService::AtualizarNumerosSorteioFaltantes",
+      { { "MissingDrawNumbers" } } },
+    { "TDependenteContratoService::postValidadeCartao", { { "CardRenewal" } } },
+    { "TEstornoMovimentacaoFinanceiraPresenter::PostEstorno", { { "CashMovementReversal" } } },
+    { "TFormLayoutMapfre::RectangleGerarClick", { { "InsurerFileGeneratedMark" } } },
+    { "TGeradorCobrancaService::gerarCobranca", { { "ChargeGeneration" } } },
+    { "TGeradorCobrancaService::gerarCobrancaSimplificada", { { "ReceiptScreenFees" } } },
+    { "TGeradorCobrancaService::gerarCobrancasPrevisaoCalculoCarteira",
+      { {}, "no press: the back end's forecast, sent by itself after a contract is saved" } },
+    { "TIntegracaoApiFinanceiraService::PostConfiguracao",
+      { {}, "turns an integration on or off: sent again, it stays as asked" } },
+    { "TIntegracaoApiFinanceiraService::PostNotificacao", { {}, "no window sends it" } },
+    { "TLogProcessamentoService::cancelamento",
+      { {}, "stops a processing job: stopped again, it stays stopped" } },
+    { "TMovimentacaoFinanceiraService::postTransferenciaSaldo", { { "BalanceTransfer" } } },
+    { "TOcorrenciaPresenter::gravarOcorrenciaManual", { { "ManualOccurrence" } } },
+    { "TOrdemServicoService::CancelarOrdemServico", { { "ServiceOrderCancellation" } } },
+    { "TOrdemServicoService::FecharOrdemServico", { { "ServiceOrderClosing" } } },
+    { "TPessoaIntegracaoApiService::GravarVinculacaoApiFinanceira", { { "PaymentApiLinking" } } },
+    { "TPlanoPeriodoContratoService::PostAssinatura",
+      { {}, "stores the period's signature: sent again, the same picture" } },
+    { "TProcessamentoImportacaoService::executarProcessamento", { { "ImportProcessing" } } },
+    { "TRenegociacaoParcelaService::Cancelamento", { { "RenegotiationCancellation" } } },
+    { "TStatusLogWebhookService::cancelamentoReprocessamento", { { "WebhookCancellation" } } },
+    { "TStatusLogWebhookService::reprocessarParcelas", { { "WebhookReprocessing" } } },
+    { "TTitLayoutMapfre::importar",
+      { {}, "reads the numbers the back end holds first and sends only the others" } },
+    { "TTituloService::GerarBoleto", { { "TitleBoleto" } } },
+    { "TTokenAcessoService::getTokenUser",
+      { {}, "asks for a new token: without its reply the clerk holds none to use" } },
+    { "TUsuarioService::ModifyPassword",
+      { {}, "sets the password typed: sent again, the same password" } },
+    { "TUsuarioService::ResetPassword",
+      { {}, "puts the user's password back to the first: sent again, the same" } },
+};
+
+// An action added that posts, or a road that changed, fails here until it is driven above or said
+// why its repeat needs no question; every row above stands for a road that still posts.
+TEST(AcoesQuePostam, EveryRoadThatPostsIsDrivenAboveOrNeedsNoDoubt)
+{
+    const std::set<std::string> caminhos = caminhosQuePostam();
+    std::set<std::string> linhas;
+    for (const TAcaoCortada &row : kAcoes)
+        linhas.insert(row.name);
+    std::set<std::string> conduzidas;
+    for (const std::string &caminho : caminhos) {
+        const auto entrada = kCaminhosQuePostam.find(caminho);
+        if (entrada == kCaminhosQuePostam.end()) {
+            ADD_FAILURE() << caminho << " posts and is not in kCaminhosQuePostam";
+            continue;
+        }
+        EXPECT_NE(entrada->second.linhas.empty(), entrada->second.semDuvida == nullptr) << caminho;
+        for (const char *linha : entrada->second.linhas) {
+            EXPECT_TRUE(linhas.count(linha)) << caminho << ": no row " << linha;
+            conduzidas.insert(linha);
+        }
+    }
+    for (const auto &[caminho, entrada] : kCaminhosQuePostam)
+        EXPECT_TRUE(caminhos.count(caminho)) << caminho << " no longer posts";
+    for (const std::string &linha : linhas)
+        EXPECT_TRUE(conduzidas.count(linha)) << linha << " drives no road";
+}
 
 } // namespace

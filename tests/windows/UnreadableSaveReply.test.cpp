@@ -1,3 +1,4 @@
+#include "App.Form.Cadastro.Banco.h"
 #include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.OrdemServico.h"
 #include "App.Form.Cadastro.Pessoa.h"
@@ -6,6 +7,7 @@
 #include "App.Form.SubCadastro.FinanceiroOrdemServico.h"
 #include "App.Form.SubCadastro.ParcelaTitulo.h"
 
+#include "App.Adapter.Frame.Banco.h"
 #include "App.Base.Adapter.h"
 #include "App.Base.Form.Cadastro.h"
 #include "App.Lib.ItemControl.h"
@@ -296,5 +298,96 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          UnreadableSaveReplyTest,
                          ::testing::ValuesIn(kUnreadableSaveCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The back end stores a new bank and answers "see other"; the read of the stored record then
+// fails. The bank was stored: the clerk is told its answer could not be read, the form leaves the
+// record, and nothing posts it again.
+struct SeeOtherReadCase
+{
+    const char *name;
+    bool elsewhere; // the record's address is on another origin, which takes no token
+    FakeReply read;
+};
+
+void PrintTo(const SeeOtherReadCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+FakeReply cutSeeOtherRead()
+{
+    FakeReply reply;
+    reply.dropConnection = true;
+    return reply;
+}
+
+class SeeOtherUnreadTest : public RegistrationWindowFixture<TFormCadastroBanco, TBancoFrameAdapter>,
+                           public ::testing::WithParamInterface<SeeOtherReadCase>
+{
+protected:
+    SeeOtherUnreadTest()
+        : RegistrationWindowFixture("TFormCadastroBanco", "/banco")
+    { }
+    int storedBanks(const QString &ANome)
+    {
+        int count = 0;
+        for (const QJsonValue &row : demo.store().rows(QStringLiteral("/banco")))
+            count += row.toObject().value(QStringLiteral("nome")).toString() == ANome ? 1 : 0;
+        return count;
+    }
+
+    FakeBackend elsewhere;
+};
+
+TEST_P(SeeOtherUnreadTest, TheBankIsStoredOnceAndTheClerkIsToldItsAnswerWasNotRead)
+{
+    const SeeOtherReadCase &row = GetParam();
+    const std::string location
+        = row.elsewhere ? elsewhere.origin() + "/banco/gravado" : std::string("/banco/gravado");
+    demo.backend().on("POST", "/banco", [this, location](const RecordedRequest &ARequest) {
+        demo.store().answer(ARequest);
+        FakeReply seeOther = FakeReply::empty(303);
+        seeOther.headers = { { "Location", location } };
+        return seeOther;
+    });
+    (row.elsewhere ? elsewhere : demo.backend()).on("GET", "/banco/gravado", row.read);
+
+    form->SpeedButtonNovo->click();
+    typeText(form->EditCodigo, QStringLiteral("777"));
+    typeText(form->EditNome, QStringLiteral("banco redirecionado"));
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { kUnreadableSaveWarning });
+    // Read at least once: a read cut on a kept connection is sent again by the client.
+    EXPECT_GE((row.elsewhere ? elsewhere : demo.backend()).count("GET", "/banco/gravado"), 1u);
+    EXPECT_EQ(storedBanks(QStringLiteral("BANCO REDIRECIONADO")), 1);
+    EXPECT_FALSE(recordTabActive());
+
+    // Nothing of it is left to post: "Salvar" again sends no bank.
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kUnreadableSaveNo);
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    EXPECT_EQ(demo.backend().count("POST", "/banco"), 1u);
+    EXPECT_EQ(storedBanks(QStringLiteral("BANCO REDIRECIONADO")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads,
+    SeeOtherUnreadTest,
+    ::testing::Values(
+        SeeOtherReadCase {
+            "NotFound",
+            false,
+            FakeReply::json(R"({"message":"WARNING:Informações não localizadas."})", 404) },
+        SeeOtherReadCase {
+            "ServerError", false, FakeReply::text("ERROR:Falha ao ler o registro gravado.", 500) },
+        SeeOtherReadCase {
+            "UnauthorizedElsewhere", true, FakeReply::json(R"({"message":"Unauthorized"})", 401) },
+        SeeOtherReadCase { "CutReply", false, cutSeeOtherRead() }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
