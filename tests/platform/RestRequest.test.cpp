@@ -821,7 +821,9 @@ TEST_F(RestRequestTest, AReplyThatSaysItIsLongerThanTheBoundIsRefusedUnread)
     backend.on("GET", "/api/at-bound", sized(TRestRequest::MaxBodyBytes, 64));
     // Only its first mebibyte is ever sent: a client that waited for the rest would time out.
     backend.on("GET", "/api/past-bound", sized(TRestRequest::MaxBodyBytes + 1, 1));
-    request.SetTimeout(10000);
+    // 64 MiB through the instrumented stand-in takes seconds on a loaded machine; the bound only
+    // ends a client that waits for what never comes.
+    request.SetTimeout(60000);
     EXPECT_EQ(request.SetResource(QStringLiteral("at-bound")).Get()->RawBytes.size(),
               TRestRequest::MaxBodyBytes);
     EXPECT_THROW(request.SetResource(QStringLiteral("past-bound")).Get(),
