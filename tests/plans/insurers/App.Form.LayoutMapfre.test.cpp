@@ -261,32 +261,29 @@ TEST_F(LayoutMapfreWindowTest, AnUploadBrokenOffPartWayLeavesTheInsurersFileAndT
         GTEST_SKIP() << missing.toStdString();
     const QString name = QStringLiteral("MCAP_II_NEW_0012_101225_01.TXT");
     const QByteArray before("H0123 the file sent before\r\n");
-    {
-        TSftpTestServer server;
-        // The file is some hundred bytes: the server takes its first line only.
-        server.cutWritesAt(64, TSftpTestServer::TCut::WriteFails);
-        const QString failure = server.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        ASSERT_TRUE(server.writeRemote(name, before));
-        QString rows = QString::fromUtf8(kJanelaNewRows);
-        rows.replace(QStringLiteral(R"("portFtp":1,"loginFtp":"zunta","passwordFtp":"")"),
-                     QStringLiteral(R"("portFtp":%1,"loginFtp":"%2","passwordFtp":"%3")")
-                         .arg(server.Port())
-                         .arg(QLatin1String(TSftpTestServer::kUser),
-                              EncodeText(QLatin1String(TSftpTestServer::kPassword))));
-        ASSERT_NE(rows, QString::fromUtf8(kJanelaNewRows));
-        backend.on("GET", "/layout-mapfre/new/41", FakeReply::json(rows.toStdString()));
-        abrirLote("NEW", false);
-        form->RadioButtonFTP->click();
+    TSftpTestServer server;
+    // The file is some hundred bytes: the server takes its first line only.
+    server.cutWritesAt(64, TSftpTestServer::TCut::WriteFails);
+    const QString failure = server.start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(server.writeRemote(name, before));
+    QString rows = QString::fromUtf8(kJanelaNewRows);
+    rows.replace(QStringLiteral(R"("portFtp":1,"loginFtp":"zunta","passwordFtp":"")"),
+                 QStringLiteral(R"("portFtp":%1,"loginFtp":"%2","passwordFtp":"%3")")
+                     .arg(server.Port())
+                     .arg(QLatin1String(TSftpTestServer::kUser),
+                          EncodeText(QLatin1String(TSftpTestServer::kPassword))));
+    ASSERT_NE(rows, QString::fromUtf8(kJanelaNewRows));
+    backend.on("GET", "/layout-mapfre/new/41", FakeReply::json(rows.toStdString()));
+    abrirLote("NEW", false);
+    form->RadioButtonFTP->click();
 
-        const QString told = gerar();
-        EXPECT_TRUE(told.startsWith(kJanelaNaoGerou)) << told.toStdString();
-        EXPECT_EQ(dialogs.messageTexts().size(), 1);
-        EXPECT_EQ(marcacoes(), 0u);
-        EXPECT_EQ(server.readRemote(name), before);
-        EXPECT_EQ(QDir(server.Outbox()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList { name });
-    }
+    const QString told = gerar();
+    EXPECT_TRUE(told.startsWith(kJanelaNaoGerou)) << told.toStdString();
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(marcacoes(), 0u);
+    EXPECT_EQ(server.readRemote(name), before);
+    EXPECT_EQ(QDir(server.Outbox()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
 }
 
 // Nothing to send: locally no file, over SFTP no connection (its port is closed, which would
