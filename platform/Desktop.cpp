@@ -3,11 +3,17 @@
 #include "SysUtils.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QProcess>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -80,7 +86,37 @@ TDesktopServices::~TDesktopServices() = default;
 
 bool TDesktopServices::OpenUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    // QDesktopServices::openUrl only tells that the opener started, not whether anything opened.
+    struct TAnswer
+    {
+        std::mutex Mutex;
+        std::condition_variable Given;
+        std::optional<bool> Opened;
+    };
+    const auto answer = std::make_shared<TAnswer>();
+    const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    // The opener is watched by a thread of its own that ends with it: one that goes on (running
+    // the program that shows the file) is neither waited for here any longer nor ended.
+    std::thread([answer, target] {
+        QProcess opener;
+        opener.setStandardInputFile(QProcess::nullDevice());
+        opener.setStandardOutputFile(QProcess::nullDevice());
+        opener.setStandardErrorFile(QProcess::nullDevice());
+        opener.start(QStringLiteral("xdg-open"), { target });
+        const bool opened = opener.waitForStarted(-1) && opener.waitForFinished(-1)
+            && opener.exitStatus() == QProcess::NormalExit && opener.exitCode() == 0;
+        {
+            const std::lock_guard lock(answer->Mutex);
+            answer->Opened = opened;
+        }
+        answer->Given.notify_all();
+    }).detach();
+    std::unique_lock lock(answer->Mutex);
+    if (!answer->Given.wait_for(lock, std::chrono::milliseconds(AnswerMs), [&answer] {
+            return answer->Opened.has_value();
+        }))
+        return true;
+    return *answer->Opened;
 }
 
 TPrinting::~TPrinting() = default;

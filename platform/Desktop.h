@@ -11,8 +11,9 @@ class QWidget;
 
 // Everything a person answers or sees outside the program's own windows goes through one of the
 // services below: the real Qt or desktop implementation by default, a scripted one in tests
-// (Install gives back the one it replaces; Install(nullptr) puts the real one back). Main thread
-// only.
+// (Install gives back the one it replaces; Install(nullptr) puts the real one back). Installed on
+// the main thread, and used there, except the desktop's opener (TDesktopServices), which the
+// windows ask from a worker while they wait.
 template<class T>
 class TDesktopSeam
 {
@@ -61,13 +62,20 @@ public:
     virtual bool Execute(QPrinter &printer, QWidget *parent);
 };
 
-// Opening a file or a link with the program the desktop associates with it; false when the
-// desktop refused.
+// Opening a file or a link with the program the desktop associates with it. The desktop's opener
+// (xdg-open) is run and its answer read: false when it cannot be run or answers that it opened
+// nothing (no program for the kind of file, no desktop to ask). An opener still running after
+// AnswerMs is taken to show the file: where no desktop environment answers for it, it runs the
+// program itself and ends only when the program does; it is left running, never ended. The wait
+// blocks its caller, which may be a worker (the windows ask through TAppUtils::OpenWithDesktop,
+// off the main thread).
 class TDesktopServices : public TDesktopSeam<TDesktopServices>
 {
 public:
     virtual ~TDesktopServices();
     virtual bool OpenUrl(const QUrl &url);
+
+    int AnswerMs = 5000;
 };
 
 // Printing on the machine's default printer through CUPS ("lp"): a whole file in its own

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <libssh2.h>
@@ -316,6 +317,11 @@ void TSftpClient::authenticate()
 
 void TSftpClient::raiseLibraryError(const QString &what) const
 {
+    throw Exception(libraryErrorText(what));
+}
+
+QString TSftpClient::libraryErrorText(const QString &what) const
+{
     char *text = nullptr;
     int length = 0;
     const int code = m_session && m_session->Session
@@ -329,7 +335,7 @@ void TSftpClient::raiseLibraryError(const QString &what) const
             + QLatin1String(sftpClientStatusText(libssh2_sftp_last_error(m_session->Sftp)));
     if (!what.isEmpty())
         message += QStringLiteral(" (") + what + u')';
-    throw Exception(message);
+    return message;
 }
 
 QString TSftpClient::remotePath(const QString &name) const
@@ -396,13 +402,32 @@ void TSftpClient::UploadStream(const QString &fileName, const QByteArray &bytes)
     if (!Connected())
         raiseLibraryError(fileName);
     const QString path = remotePath(fileName);
-    const QByteArray utf8 = path.toUtf8();
-    // Truncated on open: a file of the same name is replaced, never appended to.
+    const qsizetype slash = path.lastIndexOf(u'/');
+    // Beside the file, so that putting it in place is a rename within one folder; a name of its
+    // own each time, so that no other transfer's part is written into or taken for this one.
+    const QString partPath = path.left(slash + 1) + u'.' + path.mid(slash + 1) + u'.'
+        + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".part");
+    const QByteArray part = partPath.toUtf8();
+    // Takes the part away and raises the failure that stopped the upload, told before the removal
+    // changes the library's last error. Where the server answers no more (the link gone, the
+    // time-out run out) the part stays: a removal would only wait out the time-out again.
+    const auto abandon = [&](LIBSSH2_SFTP_HANDLE *AHandle, const QString &AFailure) {
+        const auto answering = [this] {
+            LIBSSH2_CHANNEL *channel = libssh2_sftp_get_channel(m_session->Sftp);
+            return libssh2_session_last_errno(m_session->Session) == LIBSSH2_ERROR_SFTP_PROTOCOL
+                && !(channel && libssh2_channel_eof(channel));
+        };
+        const bool closed = AHandle && libssh2_sftp_close(AHandle) == 0;
+        if (closed || answering())
+            libssh2_sftp_unlink_ex(m_session->Sftp, part.constData(), unsigned(part.size()));
+        throw Exception(AFailure);
+    };
+
     LIBSSH2_SFTP_HANDLE *handle = libssh2_sftp_open_ex(
         m_session->Sftp,
-        utf8.constData(),
-        unsigned(utf8.size()),
-        LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC,
+        part.constData(),
+        unsigned(part.size()),
+        LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL,
         LIBSSH2_SFTP_S_IRUSR | LIBSSH2_SFTP_S_IWUSR | LIBSSH2_SFTP_S_IRGRP | LIBSSH2_SFTP_S_IROTH,
         LIBSSH2_SFTP_OPENFILE);
     if (!handle)
@@ -411,15 +436,42 @@ void TSftpClient::UploadStream(const QString &fileName, const QByteArray &bytes)
     while (sent < bytes.size()) {
         const ssize_t written
             = libssh2_sftp_write(handle, bytes.constData() + sent, size_t(bytes.size() - sent));
-        if (written < 0) {
-            libssh2_sftp_close(handle);
-            raiseLibraryError(path);
-        }
+        if (written < 0)
+            abandon(handle, libraryErrorText(path));
         sent += written;
     }
     // The server reports a failed write at the latest when the file is closed.
     if (libssh2_sftp_close(handle) != 0)
-        raiseLibraryError(path);
+        abandon(nullptr, libraryErrorText(path));
+
+    const QByteArray utf8 = path.toUtf8();
+    const auto rename = [&] {
+        return libssh2_sftp_rename_ex(m_session->Sftp,
+                                      part.constData(),
+                                      unsigned(part.size()),
+                                      utf8.constData(),
+                                      unsigned(utf8.size()),
+                                      LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC
+                                          | LIBSSH2_SFTP_RENAME_NATIVE)
+            == 0;
+    };
+    if (rename())
+        return;
+    // Servers of the protocol's version 3 (OpenSSH among them) ignore the overwrite flag and
+    // refuse to rename over a file: the one there is removed first, which leaves the name empty
+    // for the moment between the two steps, never holding part of a file.
+    const QString refused = libraryErrorText(path);
+    LIBSSH2_SFTP_ATTRIBUTES attributes {};
+    if (libssh2_sftp_stat_ex(m_session->Sftp,
+                             utf8.constData(),
+                             unsigned(utf8.size()),
+                             LIBSSH2_SFTP_LSTAT,
+                             &attributes)
+        != 0)
+        abandon(nullptr, refused);
+    if (libssh2_sftp_unlink_ex(m_session->Sftp, utf8.constData(), unsigned(utf8.size())) != 0
+        || !rename())
+        abandon(nullptr, libraryErrorText(path));
 }
 
 QByteArray TSftpClient::DownloadStream(const QString &fileName)

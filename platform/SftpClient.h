@@ -46,7 +46,11 @@ public:
 
     // The names of the regular files in the folder (empty: the current one).
     QStringList ListDir(const QString &folder = QString());
-    // Writes the file whole, replacing one of the same name.
+    // Writes the file whole, replacing one of the same name. The bytes go to a hidden name of
+    // their own in the same folder ("." + name + ".<random>.part") and take the file's name only
+    // once all of them are written: an upload broken off part-way (the link, the server's disk
+    // or quota) leaves the name as it was, and its part is removed when the link still serves.
+    // Where the server does not rename over a file, the old one is removed just before.
     void UploadStream(const QString &fileName, const QByteArray &bytes);
     // The file whole. One longer than MaxDownloadBytes (by its size, or read past the bound, as a
     // file that grows or never ends is) is refused with DownloadTooLargeText, and nothing of it
@@ -63,6 +67,8 @@ private:
     struct TSession;
     QString remotePath(const QString &name) const;
     [[noreturn]] void raiseLibraryError(const QString &what) const;
+    // The client's words with the library's account of its last failure.
+    QString libraryErrorText(const QString &what) const;
     void checkHostKey();
     void authenticate();
 

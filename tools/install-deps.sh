@@ -11,6 +11,8 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 clang-format-14
     locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl
     poppler-utils
+    # Qt's own texts (context menus, the file chooser, the calendar) in Portuguese.
+    qt6-translations-l10n
     # The linker the build prefers (CMakeLists.txt, ZUNTA_LINKER).
     mold
 )

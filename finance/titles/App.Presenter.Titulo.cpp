@@ -11,7 +11,6 @@
 #include "Common.Lib.Utils.h"
 
 #include "DateUtils.h"
-#include "Desktop.h"
 #include "MemTable.h"
 #include "SysUtils.h"
 
@@ -179,7 +178,7 @@ bool TTituloPresenter::OpenLinkBoleto(std::int64_t AIdParcelaTitulo)
     }
     // Nothing is claimed as opened when no program took the link: the clerk is told where it
     // points, to open it by hand.
-    if (!TDesktopServices::Current().OpenUrl(url)) {
+    if (!TAppUtils::OpenWithDesktop(url)) {
         TAppUtils::MessageSystem(
             QStringLiteral("WARNING:Nenhum programa externo abriu o boleto impresso.\r\nAbra "
                            "no navegador o endereço ")

@@ -144,6 +144,17 @@ void TBasePresenterReport::Preview()
 {
     if (m_serviceReport->PrintTXT)
         TAppUtils::PrintFileTXT(m_serviceReport->FilePath());
-    else if (!TAppUtils::OpenFile(m_serviceReport->FilePath()))
-        m_serviceReport->KeepFile();
+    else {
+        bool opened = false;
+        try {
+            opened = TAppUtils::OpenFile(m_serviceReport->FilePath());
+        } catch (...) {
+            // The step ended while the desktop's opener was asked (its window closed): whatever
+            // the opener started may still be reading the file.
+            m_serviceReport->KeepFile();
+            throw;
+        }
+        if (!opened)
+            m_serviceReport->KeepFile();
+    }
 }

@@ -113,6 +113,8 @@ public:
     // service. Touches no widget; runs on a worker for Gerar.
     void RequestReport(const QString &AResource);
     // Opens the downloaded file, or sends it raw to the printer when the service asked for text.
+    // A file that no program opened is kept in "temp", and so is one whose window closed while
+    // the desktop was asked to open it. Main thread.
     void Preview();
 
     // First step of every request, on the calling thread.

@@ -23,7 +23,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QTranslator>
 
 namespace {
 
@@ -421,7 +424,21 @@ void TApplicationZunta::DesableLayoutApoio()
 
 TQtApplication::TQtApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-{ }
+{
+    // Qt's own texts (the edits' context menu, the file chooser, the calendar's months and days)
+    // in Portuguese (Brazil), whatever the machine's language. Numbers and dates the client
+    // writes take their separators and names from FormatSettings, never from this locale.
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brazil);
+    auto *translator = new QTranslator(this);
+    if (translator->load(brazil,
+                         QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
+}
 
 bool TQtApplication::notify(QObject *receiver, QEvent *event)
 {

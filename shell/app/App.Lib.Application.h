@@ -145,9 +145,11 @@ private:
     std::unique_ptr<QObject> m_activityFilter;
 };
 
-// The Qt application object of the client (main and the tests create it). Its notify is the last
-// net: a failure that escapes a handler no control event guards (a queued call, a timer) is shown
-// through the application's exception handler instead of ending the process.
+// The Qt application object of the client (main and the tests create it). It speaks Portuguese
+// (Brazil) in Qt's own texts and locale from the start, whatever the machine's language. Its
+// notify is the last net: a failure that escapes a handler no control event guards (a queued
+// call, a timer) is shown through the application's exception handler instead of ending the
+// process.
 class TQtApplication final : public QApplication
 {
 public:

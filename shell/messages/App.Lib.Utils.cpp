@@ -1,4 +1,5 @@
 #include "App.Lib.Utils.h"
+#include "App.Base.Presenter.h"
 
 #include "App.Lib.TableFill.h"
 
@@ -457,9 +458,17 @@ QString TAppUtils::ReportNotOpenedMessage(const QString &fileName)
         .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
 }
 
+bool TAppUtils::OpenWithDesktop(const QUrl &url)
+{
+    bool opened = false;
+    TBasePresenter::runOffMainThread(
+        [&opened, &url] { opened = TDesktopServices::Current().OpenUrl(url); });
+    return opened;
+}
+
 bool TAppUtils::OpenFile(const QString &fileName)
 {
-    if (!TDesktopServices::Current().OpenUrl(QUrl::fromLocalFile(fileName))) {
+    if (!OpenWithDesktop(QUrl::fromLocalFile(fileName))) {
         MessageSystem(ReportNotOpenedMessage(fileName));
         return false;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QObject;
+class QUrl;
 class QWidget;
 class TEdit;
 class TImage;
@@ -108,6 +109,10 @@ public:
     static QImage ChosenPicture(const QString &fileName);
     // Shows a picture that arrives as Base64 text; raises when it is no picture.
     static void LoadQRCodeToImage(const QString &base64, TImage *image);
+    // Opens the file or link with the desktop (TDesktopServices), its opener's answer waited for
+    // off the main thread under the busy sign of the window the clerk acts in, whose close taken
+    // meanwhile ends the step (TStepOfClosedWindow); true when the opener opened it.
+    [[nodiscard]] static bool OpenWithDesktop(const QUrl &url);
     // Opens a downloaded report with the desktop, then tells the person so. When the desktop
     // opens nothing (no program for the kind of file), says where the file lies instead and
     // answers false: the caller keeps the file.

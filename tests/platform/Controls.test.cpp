@@ -342,7 +342,7 @@ TEST(DateEditTest, ADateTypedAtOnceAfterTheFocusComesInWhateverBroughtIt)
 
 // Where the clerk put the caret or what they selected in a date (a click on its year, a double
 // click) is still there when the focus comes back to the edit it never left: from another window
-// the clerk looked at, or from the edit's own menu, whose "Copy" copies what was selected.
+// the clerk looked at, or from the edit's own menu, whose "Copiar" copies what was selected.
 TEST(DateEditTest, TheCaretOrSelectionTheClerkMadeOutlivesTheFocusGoingAwayAndBack)
 {
     QWidget window;
@@ -378,7 +378,7 @@ TEST(DateEditTest, TheCaretOrSelectionTheClerkMadeOutlivesTheFocusGoingAwayAndBa
     EXPECT_EQ(edit->displayText(), QStringLiteral("05/07/2026"));
     EXPECT_EQ(told, QStringList { QStringLiteral("05/07/2026") });
 
-    // The year selected, then "Copy" from the edit's menu.
+    // The year selected, then "Copiar" from the edit's menu.
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QString clipboardBefore = clipboard->text();
     clipboard->clear();
@@ -394,7 +394,7 @@ TEST(DateEditTest, TheCaretOrSelectionTheClerkMadeOutlivesTheFocusGoingAwayAndBa
     }));
     QAction *copy = nullptr;
     for (QAction *action : menu->actions())
-        if (action->text().remove(u'&').startsWith(QStringLiteral("Copy")))
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Copiar")))
             copy = action;
     ASSERT_TRUE(copy);
     clickAt(menu, menu->actionGeometry(copy).center());

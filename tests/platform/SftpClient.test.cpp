@@ -262,4 +262,69 @@ TEST(SftpClientLoginTest, APeerThatNeverSpeaksLeavesTheClientUnconnectedAfterThe
     ::close(silent);
 }
 
+// An upload broken off part-way (the server's disk or quota full, or the link gone) leaves the
+// file's name as it was: a file there before untouched, none where there was none, never the
+// first part of the new one. Where the link still serves, nothing of the broken-off upload stays
+// in the folder and the next upload goes through.
+TEST(SftpClientCutTest, ABrokenOffUploadLeavesTheNameAsItWas)
+{
+    const QString missing = TSftpTestServer::missing();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    const QString name = QStringLiteral("REMESSA.TXT");
+    const QByteArray before("the file sent yesterday\r\n");
+    const QByteArray whole(1024 * 1024, 'D');
+    for (const auto cut :
+         { TSftpTestServer::TCut::WriteFails, TSftpTestServer::TCut::TransferEnds }) {
+        const bool linkServes = cut == TSftpTestServer::TCut::WriteFails;
+        const char *const how = linkServes ? "the disk fills" : "the link breaks off";
+        TSftpTestServer server;
+        server.cutWritesAt(64 * 1024, cut);
+        const QString failure = server.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        for (const bool existed : { true, false }) {
+            const std::string row = std::string(how) + (existed ? ", over a file" : ", a new file");
+            QDir outbox(server.Outbox());
+            for (const QString &old : outbox.entryList(QDir::Files | QDir::Hidden))
+                ASSERT_TRUE(outbox.remove(old)) << row;
+            if (existed)
+                ASSERT_TRUE(server.writeRemote(name, before)) << row;
+
+            TSftpClient client;
+            client.HostName = QStringLiteral("127.0.0.1");
+            client.Port = server.Port();
+            client.UserName = QLatin1String(TSftpTestServer::kUser);
+            client.Password = QLatin1String(TSftpTestServer::kPassword);
+            client.KnownHostsFile = server.KnownHostsFile();
+            // Where the link is gone the server answers no more: the client waits out its time-out.
+            client.TimeoutMs = linkServes ? 10000 : 2000;
+            client.Connect();
+            ASSERT_TRUE(client.Connected()) << row << server.log().toStdString();
+            client.ChangeDir(QStringLiteral("/SAÍDA"));
+            const QString refused = FailureOf([&] { client.UploadStream(name, whole); });
+            EXPECT_TRUE(refused.startsWith(
+                QStringLiteral("ERROR:Falha na comunicação com o servidor SFTP")))
+                << row << ": " << refused.toStdString();
+            EXPECT_EQ(QFile::exists(outbox.filePath(name)), existed) << row;
+            const QByteArray left = server.readRemote(name);
+            EXPECT_TRUE(left == (existed ? before : QByteArray()))
+                << row << ": " << left.size() << " bytes under the name";
+            QStringList others = outbox.entryList(QDir::Files | QDir::Hidden);
+            others.removeAll(name);
+            if (linkServes) {
+                EXPECT_EQ(others, QStringList()) << row;
+                // The link goes on serving: a file that fits goes through, over the old one.
+                client.UploadStream(name, "new\r\n");
+                EXPECT_EQ(server.readRemote(name), QByteArray("new\r\n")) << row;
+            } else {
+                // The part the server kept when its process ended lies under a hidden name.
+                for (const QString &other : std::as_const(others))
+                    EXPECT_TRUE(other.startsWith(u'.' + name + u'.')
+                                && other.endsWith(QStringLiteral(".part")))
+                        << row << ": " << other.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

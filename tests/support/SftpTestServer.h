@@ -15,6 +15,8 @@
 #include <memory>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,16 @@ public:
         : m_login(login)
     { }
     ~TSftpTestServer() { stop(); }
+
+    // How the server's writes into files are cut once a file reaches a size (set before start):
+    // a write past it fails and the server goes on, as on a full disk or quota, or the server's
+    // process that writes ends there, as when the link breaks off part-way.
+    enum class TCut { None, WriteFails, TransferEnds };
+    void cutWritesAt(rlim_t ABytes, TCut ACut)
+    {
+        m_cutAt = ABytes;
+        m_cut = ACut;
+    }
 
     // Why no server can run on this machine; empty when one can. A missing server or account is
     // a reason to skip; anything else that goes wrong later is a failure.
@@ -211,6 +223,15 @@ private:
 
         m_sshd = std::make_unique<QProcess>();
         m_sshd->setProcessChannelMode(QProcess::MergedChannels);
+        if (m_cut != TCut::None)
+            // The limit and the signal's handling pass from sshd to every process it starts.
+            m_sshd->setChildProcessModifier([cutAt = m_cutAt, cut = m_cut] {
+                const rlimit size { cutAt, cutAt };
+                ::setrlimit(RLIMIT_FSIZE, &size);
+                const rlimit noCore { 0, 0 };
+                ::setrlimit(RLIMIT_CORE, &noCore);
+                ::signal(SIGXFSZ, cut == TCut::WriteFails ? SIG_IGN : SIG_DFL);
+            });
         m_sshd->start(
             QStringLiteral("/usr/sbin/sshd"),
             { QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), configFile });
@@ -230,6 +251,8 @@ private:
     }
 
     TLogin m_login;
+    TCut m_cut = TCut::None;
+    rlim_t m_cutAt = RLIM_INFINITY;
     QTemporaryDir m_config;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<QProcess> m_sshd;

@@ -4,6 +4,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
+#include "Common.Lib.Crypt.h"
 #include "Common.Lib.Utils.h"
 
 #include "AniIndicator.h"
@@ -19,6 +20,7 @@
 #include "support/FakeConnection.h"
 #include "FakeStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SftpTestServer.h"
 #include "support/TestMainWindow.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -247,6 +249,41 @@ TEST_F(LayoutMapfreWindowTest, AMissingLocalFolderIsRefusedWhileTheSftpRouteNeed
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_EQ(marcacoes(), 0u);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// The insurer's server cuts the upload part-way (its disk full): the clerk is told the file was not
+// generated, the batch stays unmarked, and "SAÍDA" keeps the file of that name that was there,
+// whole and untouched, never the first part of the new one, and nothing else.
+TEST_F(LayoutMapfreWindowTest, AnUploadBrokenOffPartWayLeavesTheInsurersFileAndTheBatchAsTheyWere)
+{
+    const QString missing = TSftpTestServer::missing();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    const QString name = QStringLiteral("MCAP_II_NEW_0012_101225_01.TXT");
+    const QByteArray before("H0123 the file sent before\r\n");
+    TSftpTestServer server;
+    // The file is some hundred bytes: the server takes its first line only.
+    server.cutWritesAt(64, TSftpTestServer::TCut::WriteFails);
+    const QString failure = server.start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(server.writeRemote(name, before));
+    QString rows = QString::fromUtf8(kJanelaNewRows);
+    rows.replace(QStringLiteral(R"("portFtp":1,"loginFtp":"zunta","passwordFtp":"")"),
+                 QStringLiteral(R"("portFtp":%1,"loginFtp":"%2","passwordFtp":"%3")")
+                     .arg(server.Port())
+                     .arg(QLatin1String(TSftpTestServer::kUser),
+                          EncodeText(QLatin1String(TSftpTestServer::kPassword))));
+    ASSERT_NE(rows, QString::fromUtf8(kJanelaNewRows));
+    backend.on("GET", "/layout-mapfre/new/41", FakeReply::json(rows.toStdString()));
+    abrirLote("NEW", false);
+    form->RadioButtonFTP->click();
+
+    const QString told = gerar();
+    EXPECT_TRUE(told.startsWith(kJanelaNaoGerou)) << told.toStdString();
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(marcacoes(), 0u);
+    EXPECT_EQ(server.readRemote(name), before);
+    EXPECT_EQ(QDir(server.Outbox()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
 }
 
 // Nothing to send: locally no file, over SFTP no connection (its port is closed, which would

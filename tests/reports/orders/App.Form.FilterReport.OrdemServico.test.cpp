@@ -10,13 +10,26 @@
 #include "DateEdit.h"
 #include "Edit.h"
 #include "Label.h"
+#include "AppPaths.h"
+#include "Desktop.h"
 #include "SpeedButton.h"
+#include "SysUtils.h"
 
+#include "ClerkInput.h"
 #include "ReportWindowFixture.h"
+#include "WaitFor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +90,151 @@ TEST_F(FormOrdemServicoFilterReportTest, AnOrdersServiceContractPrintsByResource
     EXPECT_EQ(body.value(QStringLiteral("idOrdemServico")).toString(), QStringLiteral("42#42"));
     ASSERT_EQ(dialogs.openedUrls().size(), 1);
     EXPECT_EQ(dialogs.messageTexts(), QStringList { ReportOpenedText() });
+}
+
+// The desktop's opener as the client runs it, found on the PATH: a stand-in that notes the file it
+// was given, waits for "release" to be written to when it is a pipe, and ends with its exit code
+// (none: no opener on the machine at all). The PATH and the desktop services go back on leaving.
+class TOpenerStandIn final
+{
+public:
+    explicit TOpenerStandIn(int AExitCode, bool AHeld = false, int AAnswerMs = 5000)
+        : m_held(AHeld)
+        , m_previousPath(qgetenv("PATH"))
+    {
+        if (AExitCode >= 0) {
+            QFile script(m_folder.filePath(QStringLiteral("xdg-open")));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\n"
+                                        "printf '%s' \"$1\" > \"$0.asked\"\n"
+                                        "[ -p \"$0.release\" ] && read line < \"$0.release\"\n"
+                                        "touch \"$0.ended\"\n"
+                                        "exit %1\n")
+                             .arg(AExitCode)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+        }
+        if (AHeld)
+            EXPECT_EQ(::mkfifo(path(".release").toUtf8().constData(), 0600), 0);
+        qputenv("PATH", m_folder.path().toUtf8() + ":/usr/bin:/bin");
+        auto real = std::make_unique<TDesktopServices>();
+        real->AnswerMs = AAnswerMs;
+        m_previousDesktop = TDesktopServices::Install(std::move(real));
+    }
+    ~TOpenerStandIn()
+    {
+        release();
+        TDesktopServices::Install(std::move(m_previousDesktop));
+        qputenv("PATH", m_previousPath);
+    }
+    TOpenerStandIn(const TOpenerStandIn &) = delete;
+    TOpenerStandIn &operator=(const TOpenerStandIn &) = delete;
+
+    // The file the opener was asked to open; empty when it was not run.
+    QString Asked() const { return QString::fromUtf8(ReadReportBytes(path(".asked"))); }
+    bool Started() const { return QFileInfo::exists(path(".asked")); }
+    // Lets a held opener end, and waits for it.
+    void release()
+    {
+        if (!m_held || !Started() || QFileInfo::exists(path(".ended")))
+            return;
+        QFile pipe(path(".release"));
+        if (pipe.open(QIODevice::WriteOnly))
+            pipe.write("\n");
+        pipe.close();
+        EXPECT_TRUE(waitFor([this] { return QFileInfo::exists(path(".ended")); }));
+    }
+
+private:
+    QString path(const char *ASuffix) const
+    {
+        return m_folder.filePath(QStringLiteral("xdg-open") + QLatin1String(ASuffix));
+    }
+
+    QTemporaryDir m_folder;
+    bool m_held;
+    QByteArray m_previousPath;
+    std::unique_ptr<TDesktopServices> m_previousDesktop;
+};
+
+// A report asked from its window is told open only when the desktop's opener opened it: one that
+// answers it opened nothing (no program for PDF files), or no opener at all, leaves the file kept
+// in "temp" and named; an opener still running past its wait shows the file (the viewer it runs).
+TEST_F(FormOrdemServicoFilterReportTest, AReportIsToldOpenOnlyWhenTheDesktopsOpenerOpenedIt)
+{
+    struct Case
+    {
+        const char *name;
+        int exitCode; // -1: no opener
+        bool held;
+        bool opened;
+    } const cases[] = {
+        { "the opener opened it", 0, false, true },
+        { "no program for the file", 3, false, false },
+        { "no desktop to ask", 4, false, false },
+        { "no opener on the machine", -1, false, false },
+        { "the opener goes on running the viewer", 0, true, true },
+    };
+    for (const Case &row : cases) {
+        const TOpenerStandIn opener(row.exitCode, row.held, row.held ? 200 : 60000);
+        dialogs.clearMessages();
+        chooseKind(QStringLiteral("Listagem de Óbitos"));
+        gerar();
+        ASSERT_TRUE(demo.backend().last("GET", "/report/ordem-servico/listagem-simples-obito"))
+            << row.name;
+        const QString file
+            = QDir(TempFolder()).absoluteFilePath(QStringLiteral("OrdemServico_1.pdf"));
+        if (row.exitCode >= 0)
+            EXPECT_EQ(opener.Asked(), file) << row.name;
+        const QString kept
+            = QStringLiteral("WARNING:Nenhum programa externo abriu o relatório.\r\nO arquivo foi "
+                             "mantido na pasta \"temp\" (")
+            + QDir::toNativeSeparators(QDir(TempFolder()).absolutePath())
+            + QStringLiteral(") com o nome OrdemServico_1.pdf.");
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { row.opened ? ReportOpenedText() : kept })
+            << row.name;
+        EXPECT_FALSE(PdfText(file).isEmpty()) << row.name;
+    }
+}
+
+// The clerk closes the window while the opener is asked (it holds on, then answers it opened
+// nothing): the step ends with the close, telling nothing and asking nothing more than the report,
+// and the file stays in "temp" for whatever the opener started meanwhile.
+TEST_F(FormOrdemServicoFilterReportTest,
+       AWindowClosedWhileTheOpenerIsAskedTellsNothingAndKeepsTheFile)
+{
+    TOpenerStandIn opener(3, true);
+    chooseKind(QStringLiteral("Listagem de Óbitos"));
+    const QPointer<TFormOrdemServicoFilterReport> janela(form);
+    int turns = 0;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        if (!opener.Started())
+            return;
+        if (++turns == 1)
+            clickAsTheClerk(janela->SpeedButtonClose);
+        if (turns < 5)
+            return;
+        clerk.stop();
+        opener.release();
+    });
+    clerk.start(10);
+    form->RectangleGerar->click();
+    form = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        FlushDeletes();
+        return janela.isNull();
+    }));
+    waitIdle();
+    EXPECT_FALSE(clerk.isActive());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(demo.backend().requests("GET", "/report/ordem-servico/listagem-simples-obito").size(),
+              1u);
+    const QString file = QDir(TempFolder()).absoluteFilePath(QStringLiteral("OrdemServico_1.pdf"));
+    EXPECT_EQ(opener.Asked(), file);
+    EXPECT_FALSE(PdfText(file).isEmpty());
 }
 
 class FormPessoaFilterReportTest : public ReportWindowFixture<TFormPessoaFilterReport>

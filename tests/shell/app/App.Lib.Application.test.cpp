@@ -7,16 +7,25 @@
 #include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
+#include "Memo.h"
 #include "SpeedButton.h"
 
 #include "ShellWindows.h"
 #include "WaitFor.h"
 
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +382,78 @@ TEST(QtApplicationTest, FailureEscapingAQueuedCallOrATimerIsShownInsteadOfEnding
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList({ QStringLiteral("WARNING:Falhou na fila."),
                             QStringLiteral("Falhou no relógio.") }));
+}
+
+// The texts Qt itself gives the clerk, under the application the client runs: every word of them
+// that is one of Qt's English ones, with the shortcut marks taken out.
+QStringList englishWordsOf(const QStringList &ATexts)
+{
+    static const QRegularExpression english(QStringLiteral(
+        "\\b(Undo|Redo|Cut|Copy|Paste|Delete|Select All|Look in|File name|Files of type|Cancel|"
+        "Open|Choose|Back|Forward|Parent Directory|Create New Folder|List View|Detail View|Name|"
+        "Size|Type|Date Modified|January|February|December|Monday|Sunday)\\b"));
+    QStringList found;
+    for (QString text : ATexts) {
+        text.remove(u'&');
+        for (auto match = english.globalMatch(text); match.hasNext();)
+            found << match.next().captured() + QStringLiteral(" (in \"") + text + u'"' + u')';
+    }
+    return found;
+}
+
+QStringList textsOf(const QMenu &AMenu)
+{
+    QStringList texts;
+    for (const QAction *action : AMenu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+// Whatever the machine's language: the edit's and the memo's context menus, Qt's own file chooser
+// (its labels, buttons, tips and the columns of its list) and the date field's calendar.
+TEST(QtApplicationTest, QtsOwnTextsAreInPortuguese)
+{
+    ASSERT_NE(dynamic_cast<TQtApplication *>(QCoreApplication::instance()), nullptr);
+    TEdit edit;
+    edit.setText(QStringLiteral("MARIA"));
+    TMemo memo;
+    memo.setPlainText(QStringLiteral("OBSERVAÇÃO"));
+    const std::unique_ptr<QMenu> editMenu(edit.createStandardContextMenu());
+    const std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
+    EXPECT_EQ(englishWordsOf(textsOf(*editMenu)), QStringList())
+        << textsOf(*editMenu).join(u'|').toStdString();
+    EXPECT_EQ(englishWordsOf(textsOf(*memoMenu)), QStringList())
+        << textsOf(*memoMenu).join(u'|').toStdString();
+    EXPECT_TRUE(textsOf(*editMenu).join(u'|').remove(u'&').contains(QStringLiteral("Colar")))
+        << textsOf(*editMenu).join(u'|').toStdString();
+
+    QFileDialog chooser(nullptr, QStringLiteral("Arquivo para importar"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    QStringList texts;
+    for (const QLabel *label : chooser.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : chooser.findChildren<QAbstractButton *>())
+        texts << button->text() << button->toolTip();
+    for (const QComboBox *combo : chooser.findChildren<QComboBox *>())
+        texts << combo->toolTip();
+    for (const QAction *action : chooser.findChildren<QAction *>())
+        texts << action->text();
+    if (const auto *model = chooser.findChild<QFileSystemModel *>())
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->headerData(column, Qt::Horizontal).toString();
+    texts.removeAll(QString());
+    ASSERT_GT(texts.size(), 5) << texts.join(u'|').toStdString();
+    EXPECT_EQ(englishWordsOf(texts), QStringList()) << texts.join(u'|').toStdString();
+
+    QCalendarWidget calendar;
+    calendar.setCurrentPage(2026, 1);
+    const auto *month
+        = calendar.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("janeiro"));
+    EXPECT_EQ(calendar.locale().dayName(1, QLocale::ShortFormat), QStringLiteral("seg."));
 }
 
 } // namespace

@@ -1265,8 +1265,8 @@ const ClerksRoadRow clerksRoadRows[] = {
       [](TItemControl &item) {
           auto *memo = qobject_cast<TMemo *>(item.Control());
           memo->selectAll();
-          chooseInMenu(memo, QStringLiteral("Cut"));
-          chooseInMenu(memo, QStringLiteral("Undo"));
+          chooseInMenu(memo, QStringLiteral("Recortar"));
+          chooseInMenu(memo, QStringLiteral("Desfazer"));
       },
       true },
     { "MemoSetByTheWindow",
