@@ -3,6 +3,7 @@
 #include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Pessoa.h"
 #include "App.Form.SubCadastro.DependenteContrato.h"
+#include "App.View.AtualizacaoTitular.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
@@ -120,30 +121,31 @@ protected:
     }
 
     // A step of AForm, or of a window it holds, waits under a busy sign.
-    static bool stepWaits(const TFormBaseMetodoCadastro &AForm)
+    static bool stepWaits(const TFormBase &AForm)
     {
         if (AForm.IsBusy())
             return true;
         for (const QWidget *child : AForm.findChildren<QWidget *>())
             if (const auto *held = dynamic_cast<const TFormBase *>(child); held && held->IsBusy())
                 return true;
-        for (const QPointer<TFormBaseMetodoCadastro> &child : AForm.ListSubCadastros())
-            if (child && stepWaits(*child))
-                return true;
+        if (const auto *cadastro = dynamic_cast<const TFormBaseMetodoCadastro *>(&AForm))
+            for (const QPointer<TFormBaseMetodoCadastro> &child : cadastro->ListSubCadastros())
+                if (child && stepWaits(*child))
+                    return true;
         return false;
     }
 
     // Runs AStep of the window ANome shows with the reads ARule names held; once the step waits
     // on one, the clerk presses the window's close (answering a question AAnswer), and the reads
     // are let go as soon as the window has gone (or a few seconds later).
-    TStepClosed closeWhileItWaits(TFormBaseMetodoCadastro *AForm,
+    TStepClosed closeWhileItWaits(TFormBaseView *AForm,
                                   const QString &ANome,
                                   const THoldRule &ARule,
                                   int AAnswer,
                                   const std::function<void()> &AStep)
     {
         TApplicationZunta &application = TApplicationZunta::GetInstance();
-        const QPointer<TFormBaseMetodoCadastro> form = AForm;
+        const QPointer<TFormBaseView> form = AForm;
         dialogs.clearMessages();
         dialogs.answerAllQuestions(AAnswer);
         demo.backend().clearRequests();
@@ -201,7 +203,7 @@ protected:
 
     // What the step did after the close was pressed, as lines of faults named by AStep.
     QStringList afterTheClose(const TStepClosed &ARun,
-                              const QPointer<TFormBaseMetodoCadastro> &AForm,
+                              const QPointer<TFormBaseView> &AForm,
                               const QString &ANome,
                               const QString &AStep)
     {
@@ -225,7 +227,9 @@ protected:
             faults << AStep + QStringLiteral(": shown after the close: ") + told.join(u'|');
         if (AForm) {
             dialogs.answerAllQuestions(kNo);
-            closeRegistration(AForm);
+            AForm->ExecuteProcCloseForm();
+            waitIdle();
+            FlushDeletes();
         }
         dialogs.clearMessages();
         return faults;
@@ -316,7 +320,7 @@ TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsWhereItsCloseIsTaken)
                     if (run.Pressed) {
                         pressedAny = true;
                         closed << step;
-                        faults << afterTheClose(run, form, nome, step);
+                        faults << afterTheClose(run, form.data(), nome, step);
                         more = true;
                         break;
                     }
@@ -351,10 +355,10 @@ struct TFaultRoad
     const char *Nome;
     const char *Janela;
     // The window in the state the step starts from; null when the road is not there.
-    std::function<QPointer<TFormBaseMetodoCadastro>(class CloseEndsTheStepRoadTest &)> Abrir;
+    std::function<QPointer<TFormBaseView>(class CloseEndsTheStepRoadTest &)> Abrir;
     THoldRule Hold;
     int Answer;
-    std::function<void(TFormBaseMetodoCadastro &)> Passo;
+    std::function<void(TFormBaseView &)> Passo;
     // The wait is no save's: the close asks its own question first.
     bool Pergunta = false;
 };
@@ -369,12 +373,12 @@ class CloseEndsTheStepRoadTest : public CloseEndsTheStepTest,
 {
 public:
     // Contract 750 opened for editing from the contracts' list.
-    QPointer<TFormBaseMetodoCadastro> contrato750()
+    QPointer<TFormBaseView> contrato750()
     {
         const QPointer<TFormBaseMetodoCadastro> form
             = openOnly(QStringLiteral("TFormCadastroContrato"));
         if (!form)
-            return form;
+            return nullptr;
         SearchUntilListed(form, [&form] { return rowOf(form->VertScrollBoxDados, "750"); });
         TFrameBaseAdapterCadastro *row = rowOf(form->VertScrollBoxDados, "750");
         if (!row)
@@ -382,12 +386,12 @@ public:
         row->SpeedButtonEdit->click();
         waitIdle();
         dialogs.clearMessages();
-        return form->IsListTabActive() ? nullptr : form;
+        return form->IsListTabActive() ? nullptr : form.data();
     }
     // The same, its member 1101 opened in "Informações Iniciais".
-    QPointer<TFormBaseMetodoCadastro> membro1101()
+    QPointer<TFormBaseView> membro1101()
     {
-        const QPointer<TFormBaseMetodoCadastro> form = contrato750();
+        const QPointer<TFormBaseView> form = contrato750();
         auto *contrato = dynamic_cast<TFormCadastroContrato *>(form.data());
         if (!contrato)
             return nullptr;
@@ -402,9 +406,9 @@ public:
         return contrato->FormDependenteContrato->IsListTabActive() ? nullptr : form;
     }
     // The same, "2" typed into the member's "Nome" without Enter.
-    QPointer<TFormBaseMetodoCadastro> membroComNomeDigitado()
+    QPointer<TFormBaseView> membroComNomeDigitado()
     {
-        const QPointer<TFormBaseMetodoCadastro> form = membro1101();
+        const QPointer<TFormBaseView> form = membro1101();
         if (!form)
             return nullptr;
         TEdit *nome = membros(*form).EditPessoa;
@@ -418,7 +422,7 @@ public:
     }
     // "Cadastro de Pessoas", its first stored person opened, "02" typed into "Sexo" without
     // Enter.
-    QPointer<TFormBaseMetodoCadastro> pessoaComSexoDigitado()
+    QPointer<TFormBaseView> pessoaComSexoDigitado()
     {
         const QPointer<TFormBaseMetodoCadastro> form
             = openOnly(QStringLiteral("TFormCadastroPessoa"));
@@ -435,7 +439,38 @@ public:
         if (!waitFor([sexo] { return sexo->text() == QLatin1String("02"); }, 5000))
             return nullptr;
         dialogs.clearMessages();
-        return form;
+        return form.data();
+    }
+
+    // The window's "Salvar", as the clerk presses it.
+    static void salvar(TFormBaseView &AForm)
+    {
+        dynamic_cast<TFormBaseMetodoCadastro &>(AForm).SpeedButtonSalvar->click();
+    }
+    // "Atualização de Titular" with contract 750 chosen and "1101" typed into the new holder
+    // without Enter.
+    QPointer<TFormBaseView> titularDigitado()
+    {
+        const QPointer<TFormBaseView> view = openView("TFormViewAtualizacaoTitular");
+        auto *titular = dynamic_cast<TFormViewAtualizacaoTitular *>(view.data());
+        if (!titular)
+            return nullptr;
+        titular->Presenter()
+            .FindItemControl(QStringLiteral("EditContrato"))
+            ->SetValueControl(QStringLiteral("750"));
+        waitIdle();
+        TEdit *novo = titular->EditNovoTitular;
+        novo->setFocus();
+        novo->selectAll();
+        for (const auto &[key, text] : { std::pair { Qt::Key_1, "1" },
+                                         std::pair { Qt::Key_1, "1" },
+                                         std::pair { Qt::Key_0, "0" },
+                                         std::pair { Qt::Key_1, "1" } })
+            typeAsTheClerk(novo, key, QLatin1String(text));
+        if (!waitFor([novo] { return novo->text() == QLatin1String("1101"); }, 5000))
+            return nullptr;
+        dialogs.clearMessages();
+        return view;
     }
 
     static TFrameBaseAdapterCadastro *rowOf(QWidget *AIn, const char *AId)
@@ -445,7 +480,7 @@ public:
                 return row;
         return nullptr;
     }
-    static TFormSubCadastroDependenteContrato &membros(TFormBaseMetodoCadastro &AForm)
+    static TFormSubCadastroDependenteContrato &membros(TFormBaseView &AForm)
     {
         return *dynamic_cast<TFormCadastroContrato &>(AForm).FormDependenteContrato;
     }
@@ -455,7 +490,7 @@ TEST_P(CloseEndsTheStepRoadTest, TheWindowGoesAndNothingFollows)
 {
     const TFaultRoad &road = GetParam();
     const QString nome = QLatin1String(road.Janela);
-    const QPointer<TFormBaseMetodoCadastro> form = road.Abrir(*this);
+    const QPointer<TFormBaseView> form = road.Abrir(*this);
     ASSERT_TRUE(form) << "the road's window did not open";
     const TStepClosed run
         = closeWhileItWaits(form, nome, road.Hold, road.Answer, [&] { road.Passo(*form); });
@@ -483,7 +518,7 @@ const TFaultRoad kFaultRoads[] = {
       &CloseEndsTheStepRoadTest::membro1101,
       { .Path = "/endereco" },
       kNo,
-      [](TFormBaseMetodoCadastro &AForm) { AForm.SpeedButtonSalvar->click(); } },
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
     // "Sim" starts no second save of the record being saved (which, the first one going on, would
     // post the contract twice): nothing is posted at all.
     { "ContractSavedWhileTheHoldersListsAreRead_Sim",
@@ -491,13 +526,13 @@ const TFaultRoad kFaultRoads[] = {
       &CloseEndsTheStepRoadTest::membro1101,
       { .Path = "/endereco" },
       kYes,
-      [](TFormBaseMetodoCadastro &AForm) { AForm.SpeedButtonSalvar->click(); } },
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
     { "MembersOwnSaveWhileTheHoldersListsAreRead_Nao",
       "TFormCadastroContrato",
       &CloseEndsTheStepRoadTest::membro1101,
       { .Path = "/endereco" },
       kNo,
-      [](TFormBaseMetodoCadastro &AForm) {
+      [](TFormBaseView &AForm) {
           CloseEndsTheStepRoadTest::membros(AForm).SpeedButtonSalvar->click();
       } },
     // The save confirms the typed lookup first: no refusal of the field comes after the close.
@@ -506,7 +541,7 @@ const TFaultRoad kFaultRoads[] = {
       &CloseEndsTheStepRoadTest::pessoaComSexoDigitado,
       { .From = 0 },
       kNo,
-      [](TFormBaseMetodoCadastro &AForm) { AForm.SpeedButtonSalvar->click(); } },
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
     // The contract's save checks its open member first, confirming the member's typed lookup: no
     // refusal, titled with the member's window or not, comes after the close.
     { "MembersTypedNameConfirmedByTheContractsSave_Nao",
@@ -514,14 +549,25 @@ const TFaultRoad kFaultRoads[] = {
       &CloseEndsTheStepRoadTest::membroComNomeDigitado,
       { .From = 0 },
       kNo,
-      [](TFormBaseMetodoCadastro &AForm) { AForm.SpeedButtonSalvar->click(); } },
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
+    // An operation on the contract confirms its typed lookups first: no refusal comes after the
+    // close.
+    { "OperationConfirmsItsTypedLookup_Nao",
+      "TFormViewAtualizacaoTitular",
+      &CloseEndsTheStepRoadTest::titularDigitado,
+      { .From = 0 },
+      kNo,
+      [](TFormBaseView &AForm) {
+          TRectangle *gravar = dynamic_cast<TFormViewAtualizacaoTitular &>(AForm).RectangleGravar;
+          clickAt(gravar, gravar->rect().center());
+      } },
     // The member's check-list reads its stored links under the contract window's sign.
     { "MembersCheckListReadsItsStoredLinks",
       "TFormCadastroContrato",
       &CloseEndsTheStepRoadTest::membro1101,
       { .Path = "/plano-dependente-contrato" },
       kNo,
-      [](TFormBaseMetodoCadastro &AForm) {
+      [](TFormBaseView &AForm) {
           for (const auto &group : CloseEndsTheStepRoadTest::membros(AForm).ListMenuGrupo())
               if (group->Text() == QLatin1String("Vincular Planos"))
                   clickAt(group->Rectangle(), group->Rectangle()->rect().center());
