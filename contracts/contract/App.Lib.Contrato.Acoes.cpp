@@ -52,6 +52,7 @@ void executarAcaoContrato(const std::function<void()> &AAcao)
     try {
         AAcao();
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(std::current_exception());
     }
 }
@@ -422,10 +423,9 @@ void TContratoAcoes::MostrarAviso(TContratoPresenter &APresenter,
     QString obitos;
     try {
         obitos = APresenter.findInformacoesObito(AIdContrato);
-    } catch (const TStepOfClosedWindow &) {
-        // The list's window closed while it read: no warning opens over it.
-        throw;
     } catch (...) {
+        // The list's window closed while it read: no warning opens over it.
+        TDravikHandleException::PassStepOfClosedWindow();
         // Told; the contract's own note is still shown.
         TDravikHandleException::Handle(std::current_exception());
     }

@@ -114,7 +114,7 @@ void TFormBaseSubCadastroVinculoPlano::lerVinculosSalvos(std::int64_t AIdPrincip
     try {
         // Off the main thread, as a list's read: the window paints its busy sign meanwhile, and
         // the clerk's input waits for the rows it is meant for.
-        const TBusySign busy(*this);
+        const TBusySign busy(topWindow());
         TBasePresenter::runOffMainThread([&presenter] { presenter.findByFilterToDataSet(); });
     } catch (...) {
         // Without the saved links every stored link would be offered as new, and ticked it would

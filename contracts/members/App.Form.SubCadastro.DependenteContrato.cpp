@@ -319,6 +319,7 @@ void TFormSubCadastroDependenteContrato::afterSave()
         try {
             (*proc)();
         } catch (...) {
+            TDravikHandleException::PassStepOfClosedWindow();
             QString texto = TDravikHandleException::MessageOf(std::current_exception());
             for (const QString &prefixo : { QStringLiteral("ERROR:"), QStringLiteral("WARNING:") })
                 if (texto.startsWith(prefixo))

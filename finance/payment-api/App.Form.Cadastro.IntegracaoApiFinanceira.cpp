@@ -274,6 +274,7 @@ void TFormCadastroIntegracaoApiFinanceira::ExecutarNotificacoes(bool AHabilitar)
                 container->SetFormView(view.get(), false);
                 container->Execute();
             } catch (...) {
+                TDravikHandleException::PassStepOfClosedWindow();
                 TDravikHandleException::Handle(std::current_exception());
             }
         });

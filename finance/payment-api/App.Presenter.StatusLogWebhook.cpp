@@ -52,6 +52,7 @@ void TStatusLogWebhookPresenter::reprocessarParcelas()
         AcaoReprocessamento().EnviarAceita(
             [] { return TStatusLogWebhookService().reprocessarParcelas(); });
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         // Shown like a refusal: the caller searches again either way.
         TAppUtils::MessageSystem(TDravikHandleException::MessageOf(std::current_exception()));
     }

@@ -116,6 +116,7 @@ void TFormCadastroReciboAvulso::MenuLateralFrame(TFrameBaseAdapter *AFrame)
                        try {
                            presenter().PrintReportReciboAvulso(m_idMenuLateral);
                        } catch (...) {
+                           TDravikHandleException::PassStepOfClosedWindow();
                            TDravikHandleException::Handle(std::current_exception());
                        }
                    })

@@ -61,9 +61,8 @@ std::int64_t TReciboAvulsoPresenter::GetIdMunicipioEmpresaLogado()
         std::unique_ptr<TMunicipioEntity> municipio;
         TBasePresenter::runOffMainThread([&] { municipio = service.FindByIdEmpresa(idEmpresa); });
         return municipio ? municipio->Id : 0;
-    } catch (const TStepOfClosedWindow &) {
-        throw;
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         // Only a proposal: a company the back end knows no town of proposes none, and a read
         // that failed is told; the clerk chooses the town either way.
         if (service.StatusCode() != 404)

@@ -81,6 +81,7 @@ void TFormCadastroLogradouro::buscarCep()
         const TBusySign busy(*this);
         TBasePresenter::runOffMainThread([&] { cep = TCEP::Search(codigo); });
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(std::current_exception());
         return;
     }

@@ -110,10 +110,9 @@ void TFormCadastroPlano::offerTodosConvenios()
             = TBasePresenter::Create<TConvenioPresenter>();
         TBasePresenter::runOffMainThread(
             [&convenios, &presenter] { convenios = presenter->findAllFirstPage(); });
-    } catch (const TStepOfClosedWindow &) {
-        // Closed meanwhile: nothing is linked, and nothing is told.
-        return;
     } catch (...) {
+        // Closed meanwhile: nothing is linked, and nothing is told.
+        TDravikHandleException::PassStepOfClosedWindow();
         // Accepted, the offer that could not read the agreements says so; the person adds them
         // one by one.
         TDravikHandleException::Handle(std::current_exception());

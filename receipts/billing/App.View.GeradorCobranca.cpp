@@ -414,6 +414,7 @@ void TFormViewGeradorCobranca::concluirGeracao(const QString &AContratosNaoGerad
         try {
             imprimirCarne(APeriodoInicial, APeriodoFinal, AIdPessoa);
         } catch (...) {
+            TDravikHandleException::PassStepOfClosedWindow();
             TDravikHandleException::Handle(std::current_exception());
         }
     }

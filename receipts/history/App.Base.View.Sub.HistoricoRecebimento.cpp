@@ -253,6 +253,7 @@ void TFormBaseSubViewHistoricoRecebimento::mostrarPrimeiraPagina(std::exception_
         VertScrollBoxDados->scrollToTop();
         return;
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(std::current_exception());
     }
     // A history that could not be read, or holds nothing, leaves nothing on screen: the window

@@ -219,6 +219,7 @@ void TFormViewBaixaSimplificada::SetIdTitulo(std::int64_t AIdTitulo, bool AIsTit
                 std::rethrow_exception(AFailure);
             parcela = (*parcelas)->Take();
         } catch (...) {
+            TDravikHandleException::PassStepOfClosedWindow();
             TDravikHandleException::Handle(std::current_exception());
             ExecuteProcCloseForm();
             return;

@@ -471,6 +471,7 @@ bool TFormReportFilterDependenteContrato::validadeCartao(const QStringList &AIds
             .Execute();
         ShowViewModal(*view, false, true);
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TAppUtils::MessageSystem(QStringLiteral("WARNING:Preencha corretamente as informações.\r\n")
                                  + TDravikHandleException::MessageOf(std::current_exception()));
         passou = false;

@@ -30,10 +30,9 @@ void TDependenteContratoServiceReport::PrintReport(const TBaseFilterClass &AFilt
     try {
         TBasePresenter::runOffMainThread(
             [this, &resource, &AFilter] { ChangeReport(resource, &AFilter); });
-    } catch (const TStepOfClosedWindow &) {
-        // The window waiting closed meanwhile: no failure, and the step ends.
-        throw;
     } catch (...) {
+        // The window waiting closed meanwhile: no failure, and the step ends.
+        TDravikHandleException::PassStepOfClosedWindow();
         IsError = true;
         TDravikHandleException::Handle(std::current_exception());
     }

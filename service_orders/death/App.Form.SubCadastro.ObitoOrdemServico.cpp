@@ -196,7 +196,7 @@ void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APesso
 {
     // The deceased's waiting-period text and services are read before the order goes on; a
     // back end that is down fails both, and is told once.
-    const TBusySign busy(*this);
+    const TBusySign busy(topWindow());
     const TPesquisaBatch lote;
     LabelQuantidadeParcelasAbertas->setVisible(false);
     LayoutInformacoesFalecido->setVisible(false);

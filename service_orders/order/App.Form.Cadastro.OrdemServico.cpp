@@ -852,6 +852,7 @@ void TFormCadastroOrdemServico::executarComEspera(const std::function<void()> &A
         AWork();
     } catch (...) {
         endWait(overlay);
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(std::current_exception());
         return;
     }

@@ -360,7 +360,7 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             presenter().NomesDosControles(valores);
             // A stored row saved as the kit is replaced by its members, read under the busy sign.
             {
-                const TBusySign busy(*this, { SpeedButtonSalvar });
+                const TBusySign busy(topWindow(), { SpeedButtonSalvar });
                 presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
             }
             m_isServicoKit = false;
@@ -370,6 +370,7 @@ void TFormSubCadastroItemOrdemServico::salvarItem()
             SpeedButtonSalvarClick(nullptr);
         }
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(std::current_exception());
     }
     calcularTotal();

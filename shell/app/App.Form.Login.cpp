@@ -390,6 +390,7 @@ void TFormLogin::RectangleAcessarClick()
             idEmpresa = empresa.Id;
         }
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TAppUtils::MessageSystem(TDravikHandleException::MessageOf(std::current_exception()));
         return;
     }

@@ -238,6 +238,7 @@ void TFormPrincipal::atualizar()
         if (!FIsLogado)
             update.VerificaAtualizacoes();
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(AccessError);
         Encerrar(ExitStartupFailure);
     }
@@ -274,6 +275,7 @@ void TFormPrincipal::logar(std::int64_t AIdUsuarioLogado)
         if (AIdUsuarioLogado == 0)
             m_menuCarregado = false;
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(AccessError);
         Encerrar(ExitStartupFailure);
     }

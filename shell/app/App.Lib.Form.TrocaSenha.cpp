@@ -162,6 +162,7 @@ void TFormTrocaSenha::SpeedButtonGravarClick()
         const TBusySign busy(*this, { SpeedButtonGravar });
         ModificarSenha(FIdUsuario, EditSenha->text());
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         showMensagem(TDravikHandleException::MessageOf(std::current_exception()));
         return;
     }

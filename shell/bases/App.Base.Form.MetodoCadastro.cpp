@@ -28,6 +28,8 @@
 #include "TabControl.h"
 
 #include <QCryptographicHash>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -412,6 +414,7 @@ void TFormBaseMetodoCadastro::SpeedButtonFirstClick(QObject *Sender)
         FPaginateControl.MoveTo(TPaginateControl::TPageButton::First);
         executePesquisa();
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         const QString message = TDravikHandleException::MessageOf(std::current_exception());
         if (!(FIsSubForm && message == kMessageNotFound))
             TDravikHandleException::Handle(std::current_exception());
@@ -760,9 +763,16 @@ void TFormBaseMetodoCadastro::buscarRegistro(std::int64_t AId, bool AClearDataSe
 
 void TFormBaseMetodoCadastro::SpeedButtonSalvarClick(QObject *Sender)
 {
+    const QPointer<TFormBaseMetodoCadastro> top = &topWindow();
+    ++top->m_savesUnderWay;
+    const auto saved = qScopeGuard([&top] {
+        if (top)
+            --top->m_savesUnderWay;
+    });
     try {
         saveRecord(Sender);
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         if (!FIsSavedSubForm) {
             TDravikHandleException::Handle(std::current_exception());
             return;
@@ -1155,12 +1165,21 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
 {
+    // Pressed while the record is being saved: the close ends that save as it ends any step that
+    // waits, and asks nothing. A save started by the answer would store the record a second time
+    // while the first is still under way.
+    if (m_savesUnderWay > 0 && IsBusy()) {
+        ExecuteProcCloseForm();
+        return;
+    }
     // A record still being read is nothing the clerk could save, nor is one being replaced.
     if (!IsListTabActive() && !IsReadingRecord() && !FIsReplacingRecord && confirmSave()) {
         // Pressed while a step of the window waits: saved once that step has ended, never
         // inside its wait.
         if (IsBusy()) {
-            AfterBusy([this] { SpeedButtonSalvarClick(SpeedButtonClose); });
+            AfterBusy([this] {
+                TDravikHandleException::Guard([this] { SpeedButtonSalvarClick(SpeedButtonClose); });
+            });
             return;
         }
         SpeedButtonSalvarClick(Sender);
@@ -1372,6 +1391,7 @@ bool TFormBaseMetodoCadastro::validControlsWithChildren()
         try {
             valid = child->validControlsWithChildren();
         } catch (...) {
+            TDravikHandleException::PassStepOfClosedWindow();
             rethrowTitled(child->LabelTitleForm->text());
         }
         if (!valid)

@@ -464,6 +464,9 @@ private:
 
     QStringList m_shownValues;
     QByteArray m_shownRows;
+    // Saves of this window or of a window it holds under way (kept on the topmost window, whose
+    // close the clerk presses): a close meanwhile ends the save, and asks nothing.
+    int m_savesUnderWay = 0;
     QStringList m_shownLists;
     bool m_rowsChanged = false;
     // Only through SetIsViewForm and SetIsRegistroFechado, which tell the lists (markRowsMode).

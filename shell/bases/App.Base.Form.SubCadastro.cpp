@@ -242,6 +242,7 @@ void TFormBaseSubCadastro::fillLocal(bool AIsFillForm)
         if (!self)
             throw;
         FFrameList->CompleteFillDados(TTypePosition::tpTop, nullptr);
+        TDravikHandleException::PassStepOfClosedWindow();
         if (!AIsFillForm)
             throw;
         return;

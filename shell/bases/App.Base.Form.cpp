@@ -399,9 +399,8 @@ void TFormBase::checkPermission()
     try {
         const TPermissionRead read = PermissionRead(m_className);
         TBasePresenter::runOffMainThread([&read, &permission] { permission = read(); });
-    } catch (const TStepOfClosedWindow &) {
-        throw;
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         failure = std::current_exception();
     }
     TakePermission(permission.get(), failure);

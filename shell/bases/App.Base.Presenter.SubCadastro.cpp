@@ -1,5 +1,6 @@
 #include "App.Base.Presenter.SubCadastro.h"
 
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "Common.Lib.Utils.h"
@@ -221,6 +222,7 @@ bool TBaseSubCadastroPresenter::Delete(std::int64_t AId)
         if (ProcReloadDados)
             ProcReloadDados();
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         throw Exception(removeFailure(messageOf(std::current_exception())));
     }
     return removed;

@@ -206,6 +206,7 @@ bool TFrameList::confirmFilters()
     try {
         FPresenter->ConfirmFilters();
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         TDravikHandleException::Handle(std::current_exception());
         return false;
     }

@@ -1069,6 +1069,8 @@ bool TItemControl::runPesquisa(bool AWaitOutcome, bool AByClerk)
                 QStringLiteral("ERROR:A pesquisa %s não está disponível."), { m_classPesquisa }));
         }
     } catch (...) {
+        // Its window closed while it read: the step that waited ends, the value left unjudged.
+        TDravikHandleException::PassStepOfClosedWindow();
         // The lookup has already told the person what went wrong.
         failed = true;
     }

@@ -513,11 +513,7 @@ void TPesquisa::TellFailure(std::exception_ptr AFailure)
     // would do after a failure told (go on without the read) never reaches the closed window.
     if (!AFailure)
         return;
-    try {
-        std::rethrow_exception(AFailure);
-    } catch (const TStepOfClosedWindow &) {
-        throw;
-    } catch (...) { }
+    TDravikHandleException::PassStepOfClosedWindow(AFailure);
     const QString text = ExceptionMessage(AFailure, QString());
     // Told by its text for the person: a transport failure's detail may differ.
     if (TPesquisaBatch::ShowFailure(text.left(text.indexOf(QStringLiteral("IDU:")))))
@@ -554,6 +550,7 @@ void TPesquisa::selectFrameItem(TFrameBaseAdapter *AFrame)
     try {
         fillItemControl();
     } catch (...) {
+        TDravikHandleException::PassStepOfClosedWindow();
         // Told once, by the lookup: the row's button has no caller that would tell it again.
         if (!m_failureTold)
             throw;

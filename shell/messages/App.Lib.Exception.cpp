@@ -65,14 +65,29 @@ QString TDravikHandleException::MessageOf(std::exception_ptr failure)
     return ExceptionMessage(failure, QStringLiteral("ERROR:Falha desconhecida."));
 }
 
+bool TDravikHandleException::IsStepOfClosedWindow(std::exception_ptr failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TStepOfClosedWindow &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TDravikHandleException::PassStepOfClosedWindow(std::exception_ptr failure)
+{
+    if (IsStepOfClosedWindow(failure))
+        std::rethrow_exception(failure);
+}
+
 int TDravikHandleException::Handle(std::exception_ptr failure)
 {
-    try {
-        if (failure)
-            std::rethrow_exception(failure);
-    } catch (const TStepOfClosedWindow &) {
+    if (IsStepOfClosedWindow(failure))
         return mrOk;
-    } catch (...) { }
     return Handle(MessageOf(failure));
 }
 

@@ -22,6 +22,13 @@ public:
     static int Handle(std::exception_ptr failure);
     static QString MessageOf(std::exception_ptr failure);
 
+    // The first thing every handler of any failure does (a catch (...) that does not throw what it
+    // caught on, a failure handed on to be told): the end of a closed window's step passes on
+    // untouched to the step that waited, and anything else comes back to the handler. Called in a
+    // handler, or with the failure handed on; nothing for none.
+    static void PassStepOfClosedWindow(std::exception_ptr failure = std::current_exception());
+    static bool IsStepOfClosedWindow(std::exception_ptr failure);
+
     // Runs a handler and shows its failure here: no failure crosses a Qt event handler.
     static void Guard(const std::function<void()> &action);
     // The same for a part of a step that goes on whatever the part gives (a print after a save):

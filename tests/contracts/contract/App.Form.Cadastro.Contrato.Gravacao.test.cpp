@@ -2526,8 +2526,9 @@ TEST_P(CheckListLidaComAtrasoTest, NoRowStandsWhileTheReadIsHeldAndTheTickOutliv
         if (!pedida)
             relogio.start();
         pedida = true;
-        // The busy sign shows once the wait outlasts its delay.
-        ocupada = lista.Sub->IsBusyIndicatorShown();
+        // The busy sign shows once the wait outlasts its delay, on the contract window whose
+        // close the clerk can press.
+        ocupada = form->IsBusyIndicatorShown();
         if (!ocupada && relogio.elapsed() < 3000)
             return;
         for (TPlanoDependenteContratoFrameAdapter *row : linhasVinculo(lista.Box))
@@ -2543,7 +2544,7 @@ TEST_P(CheckListLidaComAtrasoTest, NoRowStandsWhileTheReadIsHeldAndTheTickOutliv
     EXPECT_TRUE(pedida) << "the check-list did not read its record's links";
     EXPECT_TRUE(ocupada) << "no busy sign while the read was held";
     EXPECT_FALSE(linhaOferecida) << "a row stood to be ticked while the reply was held";
-    EXPECT_FALSE(lista.Sub->IsBusyIndicatorShown());
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
     ASSERT_EQ(marcados(lista), QStringList());
 
     TPlanoDependenteContratoFrameAdapter *linha = nullptr;

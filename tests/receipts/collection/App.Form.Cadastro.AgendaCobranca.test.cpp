@@ -1,6 +1,7 @@
 #include "App.Form.Cadastro.AgendaCobranca.h"
 
 #include "App.Adapter.Frame.AgendaCobranca.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.ItemControl.h"
 #include "HistoricoAgendamento.Teste.h"
 
@@ -141,9 +142,10 @@ TEST_F(FormCadastroAgendaCobrancaTest, ACloseWhileTheCollectorIsReadEndsTheChoic
                                     return janela->IsBusy();
                                 });
     dialogs.clearMessages();
-    // The close asks for the contract typed, and leaves it unsaved.
+    // The close asks for the contract typed, and leaves it unsaved. The choice is a step of its
+    // own, as the clerk's event that makes it: the close ends it there.
     dialogs.answerQuestion(kNo);
-    escolherContrato(750);
+    TDravikHandleException::Guard([this] { escolherContrato(750); });
     FlushDeletes();
     EXPECT_EQ(lenta.Seen(), std::optional<bool>(true)) << "the read showed the busy sign";
     EXPECT_TRUE(fechada);

@@ -131,8 +131,9 @@ TEST_F(ObitoOrdemServicoTest, ChosenDeceasedShowsContractAgeChargesAndAddsItsSer
     EXPECT_EQ(itens(), 1);
 }
 
-// The chosen deceased's waiting-period text is read before the order goes on: the window's busy
-// sign shows meanwhile, and goes once it is in; each read of the choice is made once.
+// The chosen deceased's waiting-period text is read before the order goes on: the order window's
+// busy sign (whose close the clerk can press) shows meanwhile, and goes once it is in; each read of
+// the choice is made once.
 TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaitingPeriodIsRead)
 {
     const char *const texto = "/carencia/texto-carencia/777";
@@ -148,7 +149,7 @@ TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaiting
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         if (demo.backend().count("GET", texto) == 0)
             return;
-        ocupada = !obito->AniIndicatorLoading->isHidden();
+        ocupada = form->IsBusyIndicatorShown();
         if (ocupada || relogio.elapsed() > 3000) {
             vigia.stop();
             held.release();
@@ -161,7 +162,7 @@ TEST_F(ObitoOrdemServicoTest, ChoosingTheDeceasedShowsTheBusySignWhileItsWaiting
     waitIdle();
 
     EXPECT_TRUE(ocupada);
-    EXPECT_TRUE(obito->AniIndicatorLoading->isHidden());
+    EXPECT_FALSE(form->IsBusyIndicatorShown());
     EXPECT_EQ(obito->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA DE 90 DIAS"));
     // Each read of the choice once: the person, the waiting period, the automatic services.
     EXPECT_EQ(demo.backend().count("GET", "/pessoa/pesquisa/777"), 1u);

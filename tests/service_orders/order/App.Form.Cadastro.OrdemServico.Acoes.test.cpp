@@ -401,7 +401,7 @@ TEST_F(OrdemServicoAcoesTest, ChoosingTheDeceasedReadsItsServicesBesideItsWaitin
             if (demo.backend().count("GET", carencia) == 0)
                 return;
             lado = lado || demo.backend().count("GET", servicos) == 1;
-            ocupada = ocupada || !obito->AniIndicatorLoading->isHidden();
+            ocupada = ocupada || !form->AniIndicatorLoading->isHidden();
             if ((lado && ocupada) || relogio.elapsed() > 3000) {
                 vigia.stop();
                 texto.release();
@@ -417,7 +417,7 @@ TEST_F(OrdemServicoAcoesTest, ChoosingTheDeceasedReadsItsServicesBesideItsWaitin
 
     EXPECT_TRUE(lado);
     EXPECT_TRUE(ocupada);
-    EXPECT_TRUE(obito->AniIndicatorLoading->isHidden());
+    EXPECT_TRUE(form->AniIndicatorLoading->isHidden());
     EXPECT_EQ(demo.backend().count("GET", "/pessoa/pesquisa/777"), 1u);
     EXPECT_EQ(demo.backend().count("GET", carencia), 1u);
     EXPECT_EQ(demo.backend().count("GET", servicos), 1u);

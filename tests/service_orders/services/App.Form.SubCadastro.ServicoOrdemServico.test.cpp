@@ -365,16 +365,17 @@ TEST_F(ServicosOrdemServicoTest, KitChosenInTheFormAddsItsMembersWithoutTrips)
     bool ocupada = false;
     QElapsedTimer desde;
     QTimer vigia;
-    // Played inside the save's wait: the kit is let go once the sign shows, or after a bound.
+    // Played inside the save's wait: the kit is let go once the sign shows (on the order's window,
+    // whose close the clerk can press), or after a bound.
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         if (!demo.backend().last("GET", "/servico/servico-kit/401"))
             return;
         if (!desde.isValid())
             desde.start();
-        if (!form->Itens->IsBusyIndicatorShown() && desde.elapsed() < 2000)
+        if (!form->IsBusyIndicatorShown() && desde.elapsed() < 2000)
             return;
         vigia.stop();
-        ocupada = form->Itens->IsBusyIndicatorShown();
+        ocupada = form->IsBusyIndicatorShown();
         kit.release();
     });
     vigia.start(10);
