@@ -1377,6 +1377,11 @@ bool TFormBaseMetodoCadastro::validControlsWithChildren()
         if (!valid)
             return false;
     }
+    return validOwnControls();
+}
+
+bool TFormBaseMetodoCadastro::validOwnControls()
+{
     return FPresenter->ValidControls();
 }
 
