@@ -431,7 +431,13 @@ TEST_F(FormCadastroOrdemServicoTest, TheContractingPersonAuthorisesWhenNobodyEls
     EXPECT_EQ(form->EditCpfCnpjContratante->text(), QStringLiteral("529.982.247-25"));
     // The kinship follows while both are the same person, and not once they differ.
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
-    item(form->EditPessoaAutorizante).SetValueControl(QStringLiteral("3"));
+    // The clerk's own choice of the authorising person: typed and Enter.
+    form->EditPessoaAutorizante->setFocus();
+    form->EditPessoaAutorizante->selectAll();
+    typeText(form->EditPessoaAutorizante, QStringLiteral("3"));
+    pressKey(form->EditPessoaAutorizante, Qt::Key_Return);
+    waitIdle();
+    ASSERT_EQ(item(form->EditPessoaAutorizante).Id, 3);
     item(form->EditListaParentescoContratante).SetValueControl(QStringLiteral("1551"));
     waitIdle();
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
