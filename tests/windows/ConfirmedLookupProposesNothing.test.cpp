@@ -550,7 +550,8 @@ TEST_F(ConfirmedLookupTest, AWindowsOwnWriteBetweenTwoPicksStopsNoProposal)
                 renovados << nome + QStringLiteral(" / ") + lugar.Nome;
         }
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
-    for (const char *lugar : { "TFormCadastroTokenAcesso / EditListaPrazoExpiracao" })
+    for (const char *lugar : { "TFormCadastroTokenAcesso / EditListaPrazoExpiracao",
+                               "TFormSubCadastroItemOrdemServico / EditServico" })
         EXPECT_TRUE(renovados.contains(QString::fromUtf8(lugar)))
             << lugar << "\n"
             << renovados.join(u'\n').toStdString();
