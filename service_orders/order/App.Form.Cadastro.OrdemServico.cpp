@@ -660,6 +660,8 @@ void TFormCadastroOrdemServico::beforeNovo()
 {
     TFormBaseCadastro::beforeNovo();
     m_duplicarOrdemServico = false;
+    // The cancellation note of the order shown before is none of the new one's.
+    m_justificativaCancelamento.clear();
 }
 
 void TFormCadastroOrdemServico::afterNovo()
@@ -748,6 +750,7 @@ void TFormCadastroOrdemServico::afterClearForm()
     m_idFalecidoDosServicos = 0;
     m_idFalecidoSemServicos = 0;
     m_codigoTipo.clear();
+    presenter().IsSemObito = false;
     tipoOrdemServicoAlterado();
     limparObito();
     LabelTopText->setText(QString());
@@ -755,8 +758,9 @@ void TFormCadastroOrdemServico::afterClearForm()
 
 std::int64_t TFormCadastroOrdemServico::idPessoaFalecidoObito() const
 {
-    // Saved as a sales order, the order has no death record any more, whatever the table held.
-    if (presenter().IsSemObito)
+    // Saved as a sales order, the order has no death record any more, whatever the table held:
+    // decided by the type it is saved with (beforeSave), never by an order saved before.
+    if (m_codigoTipo == kTipoSemInspecao)
         return 0;
     TMemTable *obito = presenter().DataSetObitoOrdemServico();
     if (!obito || !obito->Active() || obito->IsEmpty())

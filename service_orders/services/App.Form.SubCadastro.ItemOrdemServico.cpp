@@ -60,7 +60,6 @@ TFormSubCadastroItemOrdemServico::TFormSubCadastroItemOrdemServico(QWidget *APar
     LabelDescricaoInterna = place.Caption(QStringLiteral("LabelDescricaoInterna"), 298, 240);
     place.Control(MemoDescricaoInterna, u"DescricaoInterna", 298, 258, 279, 80);
     SetControlFocus(EditServico);
-    SpeedButtonSalvar->OnClick = [this](QObject *) { salvarItem(); };
 }
 
 void TFormSubCadastroItemOrdemServico::FormCreate()
@@ -298,6 +297,13 @@ void TFormSubCadastroItemOrdemServico::afterNovo()
     atualizarEstadoItem();
 }
 
+void TFormSubCadastroItemOrdemServico::afterClearForm()
+{
+    TFormBaseSubCadastro::afterClearForm();
+    // The kit of the item shown before is none of the next one's, read or new.
+    m_isServicoKit = false;
+}
+
 void TFormSubCadastroItemOrdemServico::updateAfterSave()
 {
     TFormBaseSubCadastro::updateAfterSave();
@@ -331,49 +337,58 @@ void TFormSubCadastroItemOrdemServico::beforeSave()
     });
 }
 
-void TFormSubCadastroItemOrdemServico::salvarItem()
+void TFormSubCadastroItemOrdemServico::saveRecord(QObject *Sender)
 {
-    try {
-        // The lookups typed without Enter are looked up first, the service among them: a kit
-        // is known only then, and its members never take a typed company or staff as none.
-        FPresenter->ManagerControls().ConfirmPesquisas();
-        if (m_isServicoKit) {
-            // A row another road removed meanwhile is not written back, as its members either.
-            if (!followParentTables())
-                return;
-            // The trip typed for the kit and not saved yet goes with its members too.
-            saveSubCadastros();
-            TItemOrdemServicoValores valores;
-            valores.Quantidade = ValueFloat(EditQuantidade);
-            // Its members are stored without the form's checks: an emptied date is refused
-            // here, never stored as 30/12/1899.
-            valores.DataServico = DateEditDataServico->requiredDate();
-            const auto id = [this](const QString &AName) {
-                const TItemControl *item = FPresenter->FindItemControl(AName);
-                return item ? item->Id : 0;
-            };
-            valores.IdEmpresa = id(QStringLiteral("EditEmpresa"));
-            valores.IdPessoaTecnico = id(QStringLiteral("EditPessoaTecnico"));
-            valores.IdPessoaAuxiliarTecnico = id(QStringLiteral("EditPessoaAuxiliarTecnico"));
-            valores.DescricaoInterna = MemoDescricaoInterna->text();
-            valores.DescricaoExterna = MemoDescricaoExterna->text();
-            presenter().NomesDosControles(valores);
-            // A stored row saved as the kit is replaced by its members, read under the busy sign.
-            {
-                const TBusySign busy(topWindow(), { SpeedButtonSalvar });
-                presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
-            }
-            m_isServicoKit = false;
-            reloadDados();
-            changeTab(0);
-        } else {
-            SpeedButtonSalvarClick(nullptr);
-        }
-    } catch (...) {
-        TDravikHandleException::PassStepOfClosedWindow();
-        TDravikHandleException::Handle(std::current_exception());
-    }
+    // The lookups typed without Enter are looked up first, the service among them: a kit is
+    // known only then, and its members never take a typed company or staff as none.
+    FPresenter->ManagerControls().ConfirmPesquisas();
+    if (m_isServicoKit)
+        salvarKit();
+    else
+        TFormBaseSubCadastro::saveRecord(Sender);
     calcularTotal();
+}
+
+bool TFormSubCadastroItemOrdemServico::validOwnControls()
+{
+    FPresenter->ManagerControls().ConfirmPesquisas();
+    if (!m_isServicoKit)
+        return TFormBaseSubCadastro::validOwnControls();
+    // An emptied date is refused, never stored as 30/12/1899.
+    DateEditDataServico->requiredDate();
+    return true;
+}
+
+void TFormSubCadastroItemOrdemServico::salvarKit()
+{
+    // A row another road removed meanwhile is not written back, as its members either.
+    if (!followParentTables())
+        return;
+    // The trip typed for the kit and not saved yet goes with its members too.
+    saveSubCadastros();
+    TItemOrdemServicoValores valores;
+    valores.Quantidade = ValueFloat(EditQuantidade);
+    // Its members are stored without the form's checks: an emptied date is refused here, never
+    // stored as 30/12/1899.
+    valores.DataServico = DateEditDataServico->requiredDate();
+    const auto id = [this](const QString &AName) {
+        const TItemControl *item = FPresenter->FindItemControl(AName);
+        return item ? item->Id : 0;
+    };
+    valores.IdEmpresa = id(QStringLiteral("EditEmpresa"));
+    valores.IdPessoaTecnico = id(QStringLiteral("EditPessoaTecnico"));
+    valores.IdPessoaAuxiliarTecnico = id(QStringLiteral("EditPessoaAuxiliarTecnico"));
+    valores.DescricaoInterna = MemoDescricaoInterna->text();
+    valores.DescricaoExterna = MemoDescricaoExterna->text();
+    presenter().NomesDosControles(valores);
+    // A stored row saved as the kit is replaced by its members, read under the busy sign.
+    {
+        const TBusySign busy(topWindow(), { SpeedButtonSalvar });
+        presenter().salvarKit(id(QStringLiteral("EditServico")), valores, FIdRegistro);
+    }
+    m_isServicoKit = false;
+    reloadDados();
+    changeTab(0);
 }
 
 bool TFormSubCadastroItemOrdemServico::existemServicosFalecido()

@@ -76,6 +76,7 @@ public:
     void afterEnabledControls() override;
     void afterSave() override;
     void afterNovo() override;
+    void afterClearForm() override;
     void updateAfterSave() override;
     void beforeSave() override;
 
@@ -105,11 +106,14 @@ private:
     // Runs AProc on the edited item's row among all the rows (the list's filter set aside and
     // put back); nothing when the table is closed or holds no such row.
     void comItemEditado(const std::function<void(const TMemTable &)> &AProc);
-    // The save button: a kit adds its members without the field checks (the open trip saved
-    // first, as any save does, to go with them), any other service the row of the controls; the
-    // totals are recomputed either way. Saved with the order, a kit still goes as its members
-    // (the presenter's save).
-    void salvarItem();
+    // Every road that stores the item (its ✓, its return or close asking to save, the order's
+    // save): a kit adds its members without the field checks (the open trip saved first, as any
+    // save does, to go with them), any other service the row of the controls; the totals are
+    // recomputed either way.
+    void saveRecord(QObject *Sender) override;
+    // The item's fields as its save checks them: a kit's only its date, which its members take.
+    bool validOwnControls() override;
+    void salvarKit();
     void calcularTotal();
 
     std::optional<TCarencia> m_textoCarencia;

@@ -240,6 +240,14 @@ void TFormSubCadastroServicoOrdemServico::afterFillForm()
     calcular(false);
 }
 
+void TFormSubCadastroServicoOrdemServico::afterClearForm()
+{
+    TFormBaseSubCadastro::afterClearForm();
+    // A discount typed into the block of the order cleared is decided for no other.
+    m_descontoPendente.reset();
+    esquecerUltimos();
+}
+
 void TFormSubCadastroServicoOrdemServico::returnListSubForm()
 {
     TFormBaseSubCadastro::returnListSubForm();

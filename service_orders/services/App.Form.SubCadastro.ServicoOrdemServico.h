@@ -57,6 +57,7 @@ public:
     void manterTotaisLidos();
 
     void afterFillForm() override;
+    void afterClearForm() override;
     void returnListSubForm() override;
     void afterChangeTab() override;
 

@@ -1397,6 +1397,11 @@ bool TFormBaseMetodoCadastro::validControlsWithChildren()
         if (!valid)
             return false;
     }
+    return validOwnControls();
+}
+
+bool TFormBaseMetodoCadastro::validOwnControls()
+{
     return FPresenter->ValidControls();
 }
 

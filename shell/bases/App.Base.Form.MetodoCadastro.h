@@ -42,7 +42,8 @@ class TToolBar;
 // this one; adds its groups in changeListMenuGrupo; and creates and registers its child windows
 // in FormCreate before calling the inherited one. The event handlers are not virtual: a
 // descendant that wants another reaction rebinds the button's OnClick, so the save procedure's
-// own calls always reach these versions.
+// own calls always reach these versions. A record stored another way is stored so in saveRecord,
+// which every road that stores it reaches.
 class TFormBaseMetodoCadastro : public TFormBaseView
 {
 public:
@@ -408,6 +409,14 @@ protected:
     // there gives the record what the clerk did not type, and a row removed there closes the
     // record, nothing of it written back (false). Nothing to follow by default.
     virtual bool followParentTables() { return true; }
+    // The save procedure's steps 1 to 12; SpeedButtonSalvarClick wraps its failures. Every road
+    // that stores the record runs it (the window's ✓, a return or close that asks to save, the
+    // save of the window it is saved with): a window whose record is stored another way
+    // overrides it, and its own fields' check (validOwnControls) with it.
+    virtual void saveRecord(QObject *Sender);
+    // This window's own fields as its save checks them, after its children's
+    // (validControlsWithChildren).
+    virtual bool validOwnControls();
     // Run whenever the window takes what it shows as shown (keepShownValues): a window that
     // follows its parent's tables keeps here what it follows them from.
     virtual void keepShownRow() { }
@@ -432,8 +441,6 @@ private:
     // A child row stored or removed by the person: this window's record and every one above it
     // have changed.
     void noteRowsChanged();
-    // The save procedure's steps 1 to 12; SpeedButtonSalvarClick wraps its failures.
-    void saveRecord(QObject *Sender);
     // A save answered without a readable record: the warning; a plain record posted with its id
     // stays as it is, an aggregate posted with its id is read back (its new children have ids
     // now), one posted without an id (a new record, also one copied from a stored record) is

@@ -728,7 +728,7 @@ void TItemControl::SetValueStored(const TSerializeObject &AObject,
                                   const QString &AText)
 {
     forgetStoredValue();
-    m_proposed.reset();
+    m_proposalMade = false;
     m_setByClerk = false;
     // A lookup gives the id of the record it found, whole; one it could not find is no choice.
     if (IsPesquisa()) {
@@ -893,33 +893,27 @@ bool TItemControl::PickProposes()
     return pickProposes;
 }
 
-QString TItemControl::proposalShown() const
-{
-    // A lookup proposed is its record, whose text may come with a later answer; one without a
-    // record is told by its text.
-    return IsPesquisa() && Id != 0 ? ValueControl() : ShownValue();
-}
-
 bool TItemControl::Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty)
 {
     if (!pickProposes)
         return false;
-    const bool free = IsEmpty()
-        || (!m_setByClerk && (m_proposed ? proposalShown() == *m_proposed : !AFirstOnlyIntoEmpty));
+    // Only the clerk's own input holds the control: what the window wrote into it since the last
+    // proposal (a reaction to a tick, a clear) is no value of his, whatever it shows.
+    const bool free = IsEmpty() || (!m_setByClerk && (m_proposalMade || !AFirstOnlyIntoEmpty));
     if (!free)
         return false;
     ASet();
-    m_proposed = proposalShown();
+    m_proposalMade = true;
     m_setByClerk = false;
     return true;
 }
 
 bool TItemControl::TakeBackProposal(const std::function<void()> &AClear)
 {
-    if (!pickProposes || !m_proposed || m_setByClerk || proposalShown() != *m_proposed)
+    if (!pickProposes || !m_proposalMade || m_setByClerk)
         return false;
     AClear();
-    m_proposed = proposalShown();
+    m_proposalMade = true;
     return true;
 }
 
@@ -994,7 +988,7 @@ void TItemControl::Clear(QObject *)
 void TItemControl::clearTo(const QString &ADefault)
 {
     forgetStoredValue();
-    m_proposed.reset();
+    m_proposalMade = false;
     m_setByClerk = false;
     QWidget *control = m_control.data();
     if (auto *edit = qobject_cast<TEdit *>(control)) {

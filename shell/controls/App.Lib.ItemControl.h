@@ -310,18 +310,18 @@ public:
     static bool PickProposes();
     // A value a pick reaction proposes into this control (ASet writes it), while the pick is the
     // clerk's own (PickProposes). It never goes over a value the clerk set since the last
-    // proposal into the control: it is made while the control still shows that proposal or
-    // nothing, and a control the clerk changed since (typed or pasted into, a date picked or
-    // emptied, ticked, a radio of its group clicked, a record chosen with Enter or the search
-    // button) holds the clerk's value, also one that reads as the proposal. What the window's
-    // code writes (SetValueControl, a clear, a proposal, a stored record) is no change of the
-    // clerk's. With none made since the control was cleared or given a stored record, it is made
-    // whatever the control shows and the clerk did not change, or, with AFirstOnlyIntoEmpty,
-    // only into an empty control. True when made.
+    // proposal into the control: a control the clerk changed since (typed or pasted into, a date
+    // picked or emptied, ticked, a radio of its group clicked, a record chosen with Enter or the
+    // search button) holds the clerk's value, also one that reads as the proposal. What the
+    // window's code writes (SetValueControl, a reaction to a tick, a clear, a proposal) is no
+    // change of the clerk's and never stops the next proposal, whatever it shows. With none made
+    // since the control was cleared or given a stored record, it is made whatever the control
+    // shows and the clerk did not change, or, with AFirstOnlyIntoEmpty, only into an empty
+    // control. True when made.
     bool Propose(const std::function<void()> &ASet, bool AFirstOnlyIntoEmpty = false);
     // A pick reaction taking its proposal back (its lookup cleared, or typed over): AClear empties
-    // the control (or gives it its blank value) while the pick is the clerk's own and the control
-    // still shows what was proposed and the clerk did not change it; a value he set since stays.
+    // the control (or gives it its blank value) while the pick is the clerk's own, a proposal was
+    // made and the clerk did not change the control since; a value he set since stays.
     // True when taken back.
     bool TakeBackProposal(const std::function<void()> &AClear);
     // The same through the control's binding; a control bound to nothing is written as asked.
@@ -464,8 +464,6 @@ private:
     static void userActivity();
     // Drops what SetValueStored kept; the edit takes back its maximum length.
     void forgetStoredValue();
-    // What tells a proposal from a value set since (Propose): ShownValue, a lookup's record.
-    QString proposalShown() const;
     // IsUpper, for an edit the person can type into.
     bool upperCase() const { return IsUpper && !m_desactiveEnabled; }
 
@@ -496,12 +494,12 @@ private:
     std::unique_ptr<TPesquisaAhead> m_pesquisaAhead;
     // What SetValueStored kept; none before a record was copied in and after a clear.
     std::unique_ptr<TStoredValue> m_stored;
-    // What the control showed after the last proposal a pick made into it, or took back; none
-    // before one and after a clear or a stored record copied in (Propose).
-    std::optional<QString> m_proposed;
+    // A pick proposed into the control, or took its proposal back, since it was cleared or given
+    // a stored record (Propose).
+    bool m_proposalMade = false;
     // The clerk changed the control since the last proposal or take-back (typed or pasted into
     // it, picked a date, ticked it, chose a record): what it shows is the clerk's, also when it
-    // reads as the proposal did.
+    // reads as the proposal did. Nothing the window's code writes sets it.
     bool m_setByClerk = false;
     // The lookup running last was started by the clerk (runPesquisa).
     bool m_pesquisaByClerk = false;

@@ -912,4 +912,174 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// Every registered window with child windows, a stored record opened, and for each child's stored
+// row (of the record, and of a child's first row): the row opened, each lookup of the row that
+// holds a record typed over with the text that names that record and left with Tab, and the row
+// stored by each road a clerk can take: its own ✓ then the window's ✓, the window's ✓ alone, and
+// the window's return answered "Sim" to saving. The back end refuses each save, so every pass
+// starts from the same stored record: each road sends the same body.
+class ChildStoredByEveryRoadTest : public ChildLeftOpenTest
+{
+protected:
+    enum class TVia { OwnCheck, ParentsCheck, ParentsReturn };
+
+    // The child's lookups that hold a record, each group of the child shown in turn, typed over
+    // with the text that names the record (a system list's code, any other record's id) and left
+    // with Tab; how many were typed.
+    int typeLookupsOver(TFormBaseMetodoCadastro *AChild)
+    {
+        int typed = 0;
+        const std::size_t groups = AChild->ListMenuGrupo().size();
+        for (std::size_t group = 0; group < std::max<std::size_t>(groups, 1); ++group) {
+            if (group < groups && AChild) {
+                AChild->ListMenuGrupo()[group]->Click();
+                waitIdle();
+            }
+            if (AChild)
+                typed += typeShownLookupsOver(AChild);
+        }
+        dialogs.clearMessages();
+        return typed;
+    }
+    int typeShownLookupsOver(TFormBaseMetodoCadastro *AChild)
+    {
+        int typed = 0;
+        for (const std::unique_ptr<TItemControl> &item :
+             AChild->Presenter()->ManagerControls().ListControlsFill()) {
+            auto *edit = qobject_cast<TEdit *>(item->Control());
+            if (!edit || !item->IsPesquisa() || item->Id == 0 || item->CodigoPersonalizado
+                || !IsClickable(edit) || edit->isReadOnly())
+                continue;
+            const QString text = item->ClassPesquisa() == QStringLiteral("TPesquisaLista")
+                ? item->OtherInfo
+                : QString::number(item->Id);
+            if (text.isEmpty())
+                continue;
+            edit->setFocus();
+            edit->selectAll();
+            edit->clear();
+            typeText(edit, text);
+            pressKey(edit, Qt::Key_Tab);
+            waitIdle();
+            typed += item->IsPesquisaPending() ? 1 : 0;
+        }
+        return typed;
+    }
+
+    // The group of AOwner that holds the child window shown, as the clerk clicks it.
+    void showGroupOf(TFormBaseMetodoCadastro *AOwner, const TFormBaseMetodoCadastro *AChild)
+    {
+        for (const auto &group : AOwner->ListMenuGrupo())
+            if (group->FormSubCadastro.data() == AChild) {
+                group->Click();
+                waitIdle();
+                dialogs.clearMessages();
+                return;
+            }
+    }
+
+    // One pass: the record opened, the parent's row (for a grandchild) and the child's row opened,
+    // its lookups typed over, the road; the body the window sent, none when it sent nothing.
+    std::optional<QJsonValue> typedPass(TFormBaseMetodoCadastro *AForm,
+                                        const QString &AId,
+                                        const TTarget &ATarget,
+                                        TVia AVia,
+                                        int &ATyped)
+    {
+        ATyped = 0;
+        m_saveRan = false;
+        if (!openRecord(AForm, AId))
+            return std::nullopt;
+        if (ATarget.Parent) {
+            showGroupOf(AForm, ATarget.Parent);
+            if (!openRow(ATarget.Parent, ATarget.ParentTag))
+                return std::nullopt;
+        }
+        showGroupOf(ATarget.Parent ? ATarget.Parent.data() : AForm, ATarget.Child);
+        if (!openRow(ATarget.Child, ATarget.Tag))
+            return std::nullopt;
+        ATyped = typeLookupsOver(ATarget.Child);
+        if (ATyped == 0 || !ATarget.Child)
+            return std::nullopt;
+        switch (AVia) {
+        case TVia::OwnCheck:
+            ATarget.Child->SpeedButtonSalvar->click();
+            waitIdle();
+            dialogs.clearMessages();
+            return save(AForm);
+        case TVia::ParentsCheck:
+            return save(AForm);
+        case TVia::ParentsReturn:
+            break;
+        }
+        demo.backend().clearRequests();
+        dialogs.answerQuestions({ kYes });
+        AForm->SpeedButtonRetornar->click();
+        waitIdle();
+        dialogs.answerAllQuestions(kNo);
+        m_saveRan = true;
+        m_said = dialogs.messageTexts();
+        std::optional<QJsonValue> body;
+        for (const RecordedRequest &request : demo.backend().requests())
+            if (request.method == "POST")
+                body = ordered(
+                    QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object());
+        dialogs.clearMessages();
+        return body;
+    }
+};
+
+TEST_F(ChildStoredByEveryRoadTest, AChildsRowTypedWithoutEnterGoesTheSameByEveryRoad)
+{
+    // The seed's open order 8700 listed among the orders.
+    demo.backend().on("GET",
+                      "/ordem-servico",
+                      FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                      R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                      R"("codigoStatus":"A","status":"ABERTA"}]})"));
+    QStringList faults;
+    QStringList compared;
+    forEachRecordWithChildren(
+        [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
+            for (const TTarget &target : targetsOf(form)) {
+                int typed = 0;
+                const std::optional<QJsonValue> own
+                    = typedPass(form, id, target, TVia::OwnCheck, typed);
+                if (typed == 0)
+                    continue;
+                const QStringList ownSaid = m_said;
+                for (const TVia via : { TVia::ParentsCheck, TVia::ParentsReturn }) {
+                    const QString what = named(name,
+                                               target,
+                                               via == TVia::ParentsCheck
+                                                   ? QStringLiteral(" by the window's ✓")
+                                                   : QStringLiteral(" by the window's return"));
+                    const std::optional<QJsonValue> body = typedPass(form, id, target, via, typed);
+                    if (!own && !body)
+                        continue;
+                    if (!own || !body) {
+                        faults << what + QStringLiteral(": its own ✓ ")
+                                + (own ? QStringLiteral("sent") : QStringLiteral("sent nothing"))
+                                + QStringLiteral(", this road ")
+                                + (body ? QStringLiteral("sent") : QStringLiteral("sent nothing"))
+                                + QStringLiteral(": ") + ownSaid.join(u'|') + QStringLiteral(" / ")
+                                + m_said.join(u'|');
+                        continue;
+                    }
+                    QStringList paths;
+                    JsonDifferences(QString(), *body, *own, paths);
+                    if (!paths.isEmpty())
+                        faults << what + QStringLiteral(" (this road / its own ✓):\n  ")
+                                + paths.join(QStringLiteral("\n  "));
+                    compared << what;
+                }
+            }
+        });
+    // The drive reached the service order's items (their service, staff and company typed).
+    EXPECT_TRUE(reached(compared, "TFormCadastroOrdemServico"))
+        << compared.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    RecordProperty("childRoadsCompared", int(compared.size()));
+}
+
 } // namespace

@@ -24,10 +24,12 @@
 #include "Memo.h"
 #include "SpeedButton.h"
 
+#include "support/ClerkInput.h"
 #include "support/LookupPlaces.h"
 #include "support/RegisteredWindows.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
+#include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
@@ -90,6 +92,17 @@ void digitar(TEdit *AEdit, const QString &ATexto)
     AEdit->selectAll();
     AEdit->clear();
     typeText(AEdit, ATexto);
+}
+
+// The date typed into the date edit as a clerk types it (what the window writes into a control is
+// never the clerk's).
+void digitarData(TDateEdit *AEdit, TDateTime ADate)
+{
+    AEdit->setIsEmpty(true);
+    AEdit->setFocus();
+    AEdit->setCursorPosition(0);
+    typeText(AEdit, FormatDateTime(QStringLiteral("ddmmyyyy"), ADate));
+    waitIdle();
 }
 
 // The window's save of a lookup typed and left without Enter: what the pick of that lookup
@@ -186,7 +199,7 @@ protected:
             return true;
         }
         if (auto *data = qobject_cast<TDateEdit *>(AControle)) {
-            data->setDate(EncodeDate(2031, 7, 7));
+            digitarData(data, EncodeDate(2031, 7, 7));
             return true;
         }
         if (auto *caixa = qobject_cast<TCheckBox *>(AControle)) {
@@ -194,7 +207,9 @@ protected:
             return true;
         }
         if (auto *memo = qobject_cast<TMemo *>(AControle)) {
-            memo->setText(QStringLiteral("7"));
+            memo->setFocus();
+            memo->selectAll();
+            typeText(memo, QStringLiteral("7"));
             return true;
         }
         return false;
@@ -452,8 +467,96 @@ protected:
         return difere;
     }
 
+    // The lookup chosen (its pick proposes), then each tick of the window ticked and unticked by
+    // the clerk (its reaction may write into a proposed control), then another record's text typed
+    // over and chosen with Enter: the proposals follow the new choice as in a fresh window,
+    // whatever the window wrote into them meanwhile. False when no tick wrote into a proposed
+    // control, or no other record proposes otherwise.
+    bool retomadaAposEscritaDaJanela(const QString &ANome,
+                                     const TLugar &ALugar,
+                                     const QString &ATexto,
+                                     const QList<QString> &APropostas)
+    {
+        const QString onde = ANome + QStringLiteral(" / ") + ALugar.Nome;
+        QString outro;
+        const QMap<QString, QString> doOutro = propostasDe(ANome, ALugar, APropostas, outro);
+        if (outro.isEmpty() || outro == ATexto || doOutro.isEmpty())
+            return false;
+        QWidget *raiz = nullptr;
+        TFormBaseMetodoCadastro *cadastro = nullptr;
+        QPointer<TEdit> edit = abrirEm(ANome, ALugar, raiz, cadastro);
+        if (!edit)
+            return false;
+        if (escolher(edit) != ATexto) {
+            fechar();
+            return false;
+        }
+        dialogs.clearMessages();
+        const QMap<QWidget *, QString> propostos = propostosEm(raiz, APropostas);
+        QStringList escritos;
+        for (QWidget *controle : vinculados(raiz)) {
+            auto *caixa = qobject_cast<TCheckBox *>(controle);
+            if (!caixa || !edit || APropostas.contains(caixa->objectName()) || !aoAlcance(caixa))
+                continue;
+            const QMap<QWidget *, QString> antes = mostrados(propostos.keys());
+            caixa->click();
+            waitIdle();
+            if (mostrados(propostos.keys()) != antes)
+                escritos << caixa->objectName();
+            if (aoAlcance(caixa)) {
+                caixa->click();
+                waitIdle();
+            }
+            dialogs.clearMessages();
+        }
+        if (escritos.isEmpty() || !edit) {
+            fechar();
+            return false;
+        }
+        QMap<QWidget *, QString> esperados;
+        bool difere = false;
+        for (auto [controle, valor] : propostos.asKeyValueRange()) {
+            esperados.insert(controle, doOutro.value(controle->objectName()));
+            difere = difere || valor != doOutro.value(controle->objectName());
+        }
+        redigitar(edit, outro, Qt::Key_Return);
+        dialogs.clearMessages();
+        if (difere)
+            conferir(esperados,
+                     mostrados(esperados.keys()),
+                     onde,
+                     escritos.join(u',') + QStringLiteral(" ticked and unticked, then \"") + outro
+                         + QStringLiteral("\" chosen with Enter"));
+        fechar();
+        return difere;
+    }
+
     QStringList m_faltas;
 };
+
+// Every registered window: each lookup whose pick proposes values in a new record, chosen; each
+// tick of the window ticked and unticked, its reaction writing into a proposed control (the
+// service order item's bonus writes 0,00 into its value, the token's "Desabilitado" a past limit);
+// then another record chosen with Enter. What the window wrote by itself is no value of the
+// clerk's: the proposals follow the new choice.
+TEST_F(ConfirmedLookupTest, AWindowsOwnWriteBetweenTwoPicksStopsNoProposal)
+{
+    QStringList renovados;
+    for (const QString &nome : RegisteredWindowNames())
+        for (const TLugar &lugar : lugares(nome)) {
+            QString texto;
+            const QList<QString> nomes = propostas(nome, lugar, texto);
+            if (!nomes.isEmpty() && retomadaAposEscritaDaJanela(nome, lugar, texto, nomes))
+                renovados << nome + QStringLiteral(" / ") + lugar.Nome;
+        }
+    EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
+    for (const char *lugar : { "TFormCadastroTokenAcesso / EditListaPrazoExpiracao",
+                               "TFormSubCadastroItemOrdemServico / EditServico" })
+        EXPECT_TRUE(renovados.contains(QString::fromUtf8(lugar)))
+            << lugar << "\n"
+            << renovados.join(u'\n').toStdString();
+    RecordProperty("lookupsRenewedAfterAWrite", int(renovados.size()));
+}
 
 // Every registered window: each lookup whose pick proposes values in a new record, typed and left
 // without Enter; each proposed control set by the clerk; the save. The save's confirmation of the
@@ -530,7 +633,10 @@ class ClerksRoadTest : public MainWindowDrive, public ::testing::WithParamInterf
 {
 protected:
     ClerksRoadTest()
-        : MainWindowDrive({ .Size = kOfficeScreen, .CloseModals = true, .Answer = kNo })
+        : ClerksRoadTest({ .Size = kOfficeScreen, .CloseModals = true, .Answer = kNo })
+    { }
+    explicit ClerksRoadTest(TDriveOptions AOptions)
+        : MainWindowDrive(AOptions)
     { }
 
     void SetUp() override
@@ -735,7 +841,7 @@ public:
         ASSERT_NE(token, nullptr);
         digitarSemEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
         const TDateTime limite = Date() + 10;
-        token->DateEditDataLimite->setDate(limite);
+        digitarData(token->DateEditDataLimite, limite);
         avisos();
         clicar(token->SpeedButtonSalvar);
         EXPECT_EQ(avisos(), QStringList { kSuccess });
@@ -771,9 +877,14 @@ public:
     // --- Service orders: a kit's members ------------------------------------------------------
     // The seed's open order 8700: a kit (401) chosen, its staff, assistant and company typed
     // without Enter: each member goes with the staff, assistant and company typed.
-    void kitEscolhidoComPesquisasSemEnter() { kitComPesquisasSemEnter(true); }
+    void kitEscolhidoComPesquisasSemEnter() { kitComPesquisasSemEnter(true, TViaKit::SeuSalvar); }
     // The kit itself typed without Enter too: it is known as a kit once the save confirmed it.
-    void kitDigitadoComPesquisasSemEnter() { kitComPesquisasSemEnter(false); }
+    void kitDigitadoComPesquisasSemEnter() { kitComPesquisasSemEnter(false, TViaKit::SeuSalvar); }
+    // The same input stored by the order's save alone, the item still open: the order's save
+    // stores it as the item's own save does, as the kit's members.
+    void kitDigitadoSalvoPelaOrdem() { kitComPesquisasSemEnter(false, TViaKit::SalvarDaOrdem); }
+    // ... and by the order's return, "Sim" to saving it.
+    void kitDigitadoSalvoAoRetornar() { kitComPesquisasSemEnter(false, TViaKit::RetornoDaOrdem); }
 
     // --- Service orders: the deceased and its automatic items -------------------------------
     // The seed's open order 8700: a deceased with a contract chosen with Enter (its automatic
@@ -983,7 +1094,7 @@ public:
         waitIdle();
     }
 
-private:
+protected:
     // The seed's open order 8700, opened from its list.
     TFormCadastroOrdemServico *abrirOrdem()
     {
@@ -1004,7 +1115,11 @@ private:
         return ordem;
     }
 
-    void kitComPesquisasSemEnter(bool AServicoEscolhido)
+    // The road that stores the kit's item: its own ✓ then the order's, the order's ✓ alone, the
+    // order's return answered "Sim" to saving.
+    enum class TViaKit { SeuSalvar, SalvarDaOrdem, RetornoDaOrdem };
+
+    void kitComPesquisasSemEnter(bool AServicoEscolhido, TViaKit AVia)
     {
         TFormCadastroOrdemServico *ordem = abrirOrdem();
         ASSERT_NE(ordem, nullptr);
@@ -1020,10 +1135,18 @@ private:
         digitarSemEnter(itens->EditPessoaAuxiliarTecnico, QStringLiteral("4"));
         digitarSemEnter(itens->EditEmpresa, QStringLiteral("2"));
         avisos();
-        clicar(itens->SpeedButtonSalvar);
-        EXPECT_EQ(avisos(), QStringList());
-        dialogs.answerQuestions({ kNo, kNo });
-        clicar(ordem->SpeedButtonSalvar);
+        if (AVia == TViaKit::SeuSalvar) {
+            clicar(itens->SpeedButtonSalvar);
+            EXPECT_EQ(avisos(), QStringList());
+        }
+        if (AVia == TViaKit::RetornoDaOrdem) {
+            dialogs.answerQuestions({ kYes, kNo, kNo });
+            clicar(ordem->SpeedButtonRetornar);
+        } else {
+            dialogs.answerQuestions({ kNo, kNo });
+            clicar(ordem->SpeedButtonSalvar);
+        }
+        EXPECT_TRUE(avisos().contains(kSuccess));
         const QJsonArray blocos
             = listOf(ultimoPost("/ordem-servico/complex"), "servicoOrdemServicos");
         ASSERT_EQ(blocos.size(), 1);
@@ -1054,6 +1177,8 @@ const TCaminho kCaminhos[] = {
       &ClerksRoadTest::kitEscolhidoComPesquisasSemEnter },
     { "KitTypedWithoutEnterWithItsStaffAndCompany",
       &ClerksRoadTest::kitDigitadoComPesquisasSemEnter },
+    { "KitTypedWithoutEnterStoredByTheOrdersSave", &ClerksRoadTest::kitDigitadoSalvoPelaOrdem },
+    { "KitTypedWithoutEnterStoredByTheOrdersReturn", &ClerksRoadTest::kitDigitadoSalvoAoRetornar },
     { "StockItemServiceLeftWithTabThenItsValueTyped", &ClerksRoadTest::entradaComServicoSemEnter },
     { "TokenTermLeftWithTabThenItsLimitDateSet", &ClerksRoadTest::tokenComPrazoSemEnter },
     { "StockItemServiceChosenWithEnterThenItsValueTypedOver",
@@ -1105,6 +1230,92 @@ INSTANTIATE_TEST_SUITE_P(Caminho,
                          ::testing::ValuesIn(kPropostasDoEscriturario),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// What the window writes into a proposed control by itself (a tick's reaction) is no value of the
+// clerk's: the clerk's tick and untick between two choices leave the next choice its proposal.
+class WindowsOwnWriteTest : public ClerksRoadTest
+{
+protected:
+    WindowsOwnWriteTest()
+        : ClerksRoadTest(
+            { .Size = kOfficeScreen, .Activate = true, .CloseModals = true, .Answer = kNo })
+    { }
+
+    // The box clicked by the clerk until it shows AMarcada.
+    static void marcar(TCheckBox *ACaixa, bool AMarcada)
+    {
+        clickAsTheClerk(ACaixa);
+        ASSERT_TRUE(waitFor([ACaixa, AMarcada] { return ACaixa->isChecked() == AMarcada; }));
+        waitIdle();
+    }
+};
+
+// A new item of the seed's order 8700: service 403 chosen (100,00 proposed), "Serviço
+// Bonificado?" ticked (the window writes 0,00) and unticked, service 404 chosen: its price is
+// proposed, and the order carries 404 at that price, never as a charged service at 0.
+TEST_F(WindowsOwnWriteTest, ServiceOrderItemBonusTickedAndUntickedThenAnotherServiceChosen)
+{
+    TFormCadastroOrdemServico *ordem = abrirOrdem();
+    ASSERT_NE(ordem, nullptr);
+    ShowGroup(ordem, QStringLiteral("Serviços"));
+    ShowGroup(ordem->FormServicos, QStringLiteral("Itens do Serviço"));
+    TFormSubCadastroItemOrdemServico *itens = ordem->FormItens;
+    clicar(itens->SpeedButtonNovo);
+    escolherComEnter(itens->EditServico, QStringLiteral("404"));
+    const QString de404 = itens->EditValor->text();
+    const double valor404 = ValueFloat(itens->EditValor);
+    escolherComEnter(itens->EditServico, QStringLiteral("403"));
+    ASSERT_EQ(itens->EditValor->text(), QStringLiteral("100,00"));
+    ASSERT_NE(de404, itens->EditValor->text());
+    avisos();
+    ASSERT_NO_FATAL_FAILURE(marcar(itens->CheckBoxIsServicoBonificado, true));
+    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("0,00"));
+    ASSERT_NO_FATAL_FAILURE(marcar(itens->CheckBoxIsServicoBonificado, false));
+    escolherComEnter(itens->EditServico, QStringLiteral("404"));
+    EXPECT_EQ(itens->EditValor->text(), de404);
+    avisos();
+    clicar(itens->SpeedButtonSalvar);
+    EXPECT_EQ(avisos(), QStringList { kSuccess });
+    dialogs.answerQuestions({ kNo, kNo });
+    clicar(ordem->SpeedButtonSalvar);
+    EXPECT_TRUE(avisos().contains(kSuccess));
+    // Not a bonus, at the price of 404.
+    QStringList novos;
+    for (const QJsonValue &bloco :
+         listOf(ultimoPost("/ordem-servico/complex"), "servicoOrdemServicos"))
+        for (const QJsonValue &item : listOf(bloco.toObject(), "itemOrdemServicos")) {
+            const QJsonObject o = item.toObject();
+            if (o.value(QStringLiteral("id")).toInteger() == 0)
+                novos << QStringLiteral("%1 %2 %3")
+                             .arg(o.value(QStringLiteral("idServico")).toInteger())
+                             .arg(o.value(QStringLiteral("valor")).toDouble())
+                             .arg(int(o.value(QStringLiteral("isServicoBonificado")).toBool()));
+        }
+    EXPECT_EQ(novos, QStringList { QStringLiteral("404 %1 0").arg(valor404) });
+}
+
+// A new token: term "04" chosen (today + 60 proposed), "Desabilitado" ticked (the window writes
+// today − 15) and unticked, term "03" chosen: its limit is proposed, and the token goes with it,
+// never already expired.
+TEST_F(WindowsOwnWriteTest, TokenDisabledTickedAndUntickedThenAnotherTermChosen)
+{
+    TFormCadastroTokenAcesso *token = novoToken();
+    ASSERT_NE(token, nullptr);
+    const auto data
+        = [](TDateTime ADia) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), ADia); };
+    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+    ASSERT_EQ(token->DateEditDataLimite->text(), data(Date() + 60));
+    ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, true));
+    EXPECT_EQ(token->DateEditDataLimite->text(), data(Date() - 15));
+    ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, false));
+    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("03"));
+    EXPECT_EQ(token->DateEditDataLimite->text(), data(Date() + 30));
+    avisos();
+    clicar(token->SpeedButtonSalvar);
+    EXPECT_EQ(avisos(), QStringList { kSuccess });
+    EXPECT_EQ(ultimoPost("/token-acesso").value(QStringLiteral("dataLimite")).toString().left(10),
+              FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 30));
+}
+
 // A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
 // lookup's text typed over and left with Tab, as a clerk corrects a code. The first key clears the
 // lookup, and its pick takes back only what still shows its proposal: the value the clerk set
@@ -1153,7 +1364,7 @@ TEST_F(LookupTypedOverAfterEnterTest, TokenTermChosenLimitSetThenTermTypedOverKe
     ASSERT_NE(token, nullptr);
     escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
     const TDateTime limite = Date() + 10;
-    token->DateEditDataLimite->setDate(limite);
+    digitarData(token->DateEditDataLimite, limite);
     digitarSemEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
     EXPECT_FALSE(token->DateEditDataLimite->isEmpty());
     avisos();

@@ -193,16 +193,26 @@ TEST_F(FormCadastroAgendaCobrancaTest, ACollectorOrTimeAlreadyChosenStays)
     // Portfolio 651 has no collector: only the time is proposed.
     EXPECT_EQ(item(form->EditColaborador)->Id, 0);
     EXPECT_EQ(form->EditHora->text(), QStringLiteral("09:00"));
-    item(form->EditHora)->SetValueControl(QStringLiteral("15:45"));
+    // The time typed by the clerk.
+    form->EditHora->setFocus();
+    form->EditHora->selectAll();
+    typeText(form->EditHora, QStringLiteral("15:45"));
+    waitIdle();
+    ASSERT_EQ(form->EditHora->text(), QStringLiteral("15:45"));
 
     // Another contract: its collector, but the time typed stays.
     escolherContrato(750);
     EXPECT_EQ(item(form->EditColaborador)->Id, 501);
     EXPECT_EQ(form->EditHora->text(), QStringLiteral("15:45"));
 
-    // The contract looked up again: the collector chosen meanwhile stays, nothing is listed.
-    item(form->EditColaborador)->SetValueControl(QStringLiteral("500"));
+    // The contract looked up again: the collector the clerk chose meanwhile (typed and Enter)
+    // stays, nothing is listed.
+    form->EditColaborador->setFocus();
+    form->EditColaborador->selectAll();
+    typeText(form->EditColaborador, QStringLiteral("500"));
+    pressKey(form->EditColaborador, Qt::Key_Return);
     waitIdle();
+    ASSERT_EQ(item(form->EditColaborador)->Id, 500);
     item(form->EditContrato)->ClickSearch();
     waitIdle();
     EXPECT_EQ(colaboradoresDoContrato("750"), 1u);

@@ -31,12 +31,14 @@
 #include "Shapes.h"
 #include "TabControl.h"
 
+#include "support/ClerkInput.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QMap>
 #include <QRegularExpression>
@@ -45,8 +47,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -431,7 +435,13 @@ TEST_F(FormCadastroOrdemServicoTest, TheContractingPersonAuthorisesWhenNobodyEls
     EXPECT_EQ(form->EditCpfCnpjContratante->text(), QStringLiteral("529.982.247-25"));
     // The kinship follows while both are the same person, and not once they differ.
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
-    item(form->EditPessoaAutorizante).SetValueControl(QStringLiteral("3"));
+    // The clerk's own choice of the authorising person: typed and Enter.
+    form->EditPessoaAutorizante->setFocus();
+    form->EditPessoaAutorizante->selectAll();
+    typeText(form->EditPessoaAutorizante, QStringLiteral("3"));
+    pressKey(form->EditPessoaAutorizante, Qt::Key_Return);
+    waitIdle();
+    ASSERT_EQ(item(form->EditPessoaAutorizante).Id, 3);
     item(form->EditListaParentescoContratante).SetValueControl(QStringLiteral("1551"));
     waitIdle();
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
@@ -2266,6 +2276,135 @@ const FalecidoSemServicosCase kFalecidoSemServicosCases[] = {
 INSTANTIATE_TEST_SUITE_P(Leitura,
                          FalecidoSemServicosTest,
                          ::testing::ValuesIn(kFalecidoSemServicosCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The marks the window keeps for the order it shows end with that order. A sales order ("03")
+// saved in the window left the next orders taken as sales orders by the save's checks: a burial
+// whose deceased was typed over without Enter was posted with the former deceased's services,
+// and the seed's order 8700, refused once by the back end, was refused for a deceased nobody
+// touched when saved again. Each case runs in a fresh window and after a sales order was saved in
+// it: the outcome is the same.
+struct MarcaDaOrdemCase
+{
+    const char *name;
+    bool vendaAntes; // a sales order saved in the window first
+};
+
+void PrintTo(const MarcaDaOrdemCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class MarcaDaOrdemTest : public FormCadastroOrdemServicoTest,
+                         public ::testing::WithParamInterface<MarcaDaOrdemCase>
+{
+protected:
+    void SetUp() override
+    {
+        FormCadastroOrdemServicoTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QApplication::setActiveWindow(principal.get());
+        if (GetParam().vendaAntes)
+            ASSERT_NO_FATAL_FAILURE(salvarVenda());
+    }
+
+    // A new sales order saved, and the window back at its list.
+    void salvarVenda()
+    {
+        novaOrdem();
+        item(form->EditListaTipoOrdemServico).SetValueControl(QStringLiteral("8613"));
+        waitIdle();
+        dialogs.answerQuestions({ kNo, kNo });
+        salvar();
+        ASSERT_EQ(dialogs.messageTexts().value(0), kSuccess)
+            << dialogs.messageTexts().join(u'|').toStdString();
+        dialogs.answerAllQuestions(kNo);
+        if (!form->IsListTabActive()) {
+            form->SpeedButtonRetornar->click();
+            waitIdle();
+        }
+        dialogs.clearMessages();
+        ASSERT_TRUE(form->IsListTabActive());
+    }
+    // The text typed into the edit by the clerk's keys, then AFim (Enter or Tab).
+    static void digitar(TEdit *AEdit, const QString &ATexto, Qt::Key AFim)
+    {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        for (const QChar c : ATexto)
+            typeAsTheClerk(AEdit, Qt::Key(c.toUpper().unicode()), QString(c));
+        ASSERT_TRUE(waitFor([AEdit, ATexto] { return AEdit->text() == ATexto; }))
+            << AEdit->text().toStdString();
+        typeAsTheClerk(
+            AEdit, AFim, AFim == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
+        ASSERT_TRUE(waitFor([AEdit, AFim] {
+            return AFim == Qt::Key_Tab ? !AEdit->hasFocus() : TItemControl::Of(AEdit)->Id != 0;
+        }));
+        waitIdle();
+    }
+};
+
+TEST_P(MarcaDaOrdemTest, ABurialWhoseDeceasedIsTypedOverWithoutEnterIsRefused)
+{
+    demo.backend().on(
+        "GET",
+        "/pessoa/pesquisa/778",
+        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+    novaOrdem();
+    showGroup(form, QStringLiteral("Informações do Óbito"));
+    form->FormObito->SpeedButtonNovo->click();
+    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(
+        digitar(form->FormObito->EditPessoaFalecido, QStringLiteral("1570"), Qt::Key_Return));
+    ASSERT_TRUE(form->FormItens->existemServicosFalecido());
+    ASSERT_NO_FATAL_FAILURE(
+        digitar(form->FormObito->EditPessoaFalecido, QStringLiteral("778"), Qt::Key_Tab));
+    demo.backend().clearRequests();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    EXPECT_TRUE(dialogs.messageTexts().contains(QStringLiteral(
+        "WARNING:O falecido foi alterado sem ser escolhido: os serviços incluídos "
+        "automaticamente ainda são do falecido anterior. Escolha o falecido com Enter para que "
+        "os serviços o acompanhem.")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(demo.backend().requests("POST", "/ordem-servico/complex").empty());
+}
+
+TEST_P(MarcaDaOrdemTest, AStoredOrderRefusedByTheBackEndIsSavedAgainUntouched)
+{
+    storeMember(QStringLiteral("/item-ordem-servico"),
+                8730,
+                QStringLiteral("isAdicionadoAutomaticamente"),
+                true);
+    auto recusas = std::make_shared<std::atomic<int>>(1);
+    demo.backend().on(
+        "POST", "/ordem-servico/complex", [this, recusas](const RecordedRequest &ARequest) {
+            if (recusas->fetch_sub(1) > 0)
+                return FakeReply::text("WARNING:Recusada pelo teste.", 400);
+            return *demo.answer(ARequest);
+        });
+    reabrirOrdemSemeada();
+    ASSERT_TRUE(form->FormItens->existemServicosFalecido());
+    demo.backend().clearRequests();
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Recusada pelo teste.") });
+    salvar();
+    EXPECT_EQ(dialogs.messageTexts().value(0), kSuccess)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(demo.backend().requests("POST", "/ordem-servico/complex").size(), 2u);
+}
+
+const MarcaDaOrdemCase kMarcaDaOrdemCases[] = {
+    { "AFreshWindow", false },
+    { "AfterASalesOrderSaved", true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Janela,
+                         MarcaDaOrdemTest,
+                         ::testing::ValuesIn(kMarcaDaOrdemCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
