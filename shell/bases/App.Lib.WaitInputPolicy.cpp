@@ -407,35 +407,38 @@ void TInputGate::handIn()
         }
         return;
     }
-    while (!Held.empty() && !Held.front().Window)
+    // Each in its turn, as long as nothing holds it again.
+    while (Waits.empty()) {
+        while (!Held.empty() && !Held.front().Window)
+            Held.pop_front();
+        if (Held.empty())
+            return;
+        // A list load holding its screen: its end hands it in.
+        dropGoneLoads();
+        const TGiven &next = Held.front();
+        if (std::any_of(Loads.begin(), Loads.end(), [&next](const TLoad &ALoad) {
+                return ALoad.Controls->window()->windowHandle() == next.Window;
+            }))
+            return;
+        // A message shown since: the clerk gave what follows not knowing it.
+        if (next.MessagesBefore != TAppUtils::MessagesShown()) {
+            Held.clear();
+            return;
+        }
+        // A window shown over it (a dialog the step opened): once it has gone.
+        QWidget *screen = screenOf(next.Window);
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (!screen || (modal && !lies(screen, modal))) {
+            QTimer::singleShot(20, this, [this] { handInLater(); });
+            return;
+        }
+        const TGiven given = std::move(Held.front());
         Held.pop_front();
-    if (Held.empty())
-        return;
-    // A list load holding its screen: its end hands it in.
-    dropGoneLoads();
-    const TGiven &next = Held.front();
-    if (std::any_of(Loads.begin(), Loads.end(), [&next](const TLoad &ALoad) {
-            return ALoad.Controls->window()->windowHandle() == next.Window;
-        }))
-        return;
-    // A message shown since: the clerk gave what follows not knowing it.
-    if (next.MessagesBefore != TAppUtils::MessagesShown()) {
-        Held.clear();
-        return;
+        // Should this one open a loop of its own (a window hosted over the screen), the rest go
+        // on in there.
+        handInLater();
+        deliver(given);
     }
-    // A window shown over it (a dialog the step opened): once it has gone.
-    QWidget *screen = screenOf(next.Window);
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!screen || (modal && !lies(screen, modal))) {
-        QTimer::singleShot(20, this, [this] { handInLater(); });
-        return;
-    }
-    const TGiven given = std::move(Held.front());
-    Held.pop_front();
-    // The next in its turn; if this one opens a loop of its own (a window hosted over the
-    // screen), the rest go on in there.
-    handInLater();
-    deliver(given);
 }
 
 void TInputGate::deliver(const TGiven &AGiven)

@@ -14,6 +14,7 @@
 #include "SpeedButton.h"
 
 #include "support/ClerkInput.h"
+#include "support/LookupPlaces.h"
 #include "support/MainWindowDrive.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
@@ -114,17 +115,17 @@ QString digitsOf(const QString &AText)
     return digits;
 }
 
-class TypeAheadTest : public MainWindowDrive, public ::testing::WithParamInterface<TScript>
+class TypeAheadDrive : public LookupPlacesDrive
 {
 protected:
-    TypeAheadTest()
-        : MainWindowDrive(
+    TypeAheadDrive()
+        : LookupPlacesDrive(
             { .Size = kOfficeScreen, .Activate = true, .ShowFailures = true, .CloseModals = true })
     { }
 
     void SetUp() override
     {
-        MainWindowDrive::SetUp();
+        LookupPlacesDrive::SetUp();
         demo.backend().setFallback([held = m_held, demo = &demo](const RecordedRequest &ARequest) {
             std::optional<FakeReply> reply = demo->answer(ARequest);
             if (ARequest.method != "GET" || ARequest.path.rfind(held->Path, 0) != 0
@@ -140,7 +141,7 @@ protected:
     {
         m_held->Armed = false;
         m_held->Released = true;
-        MainWindowDrive::TearDown();
+        LookupPlacesDrive::TearDown();
     }
 
     // Nothing more goes on: no worker runs, nothing held is still to be handed in.
@@ -156,15 +157,16 @@ protected:
     }
 
     // The window's controls, where they show (a docked window's are in the main window).
-    static QList<QWidget *> partsOf(TFormBaseView &AWindow)
+    static QList<QWidget *> partsOf(QWidget &AWindow)
     {
         QList<QWidget *> parts = AWindow.findChildren<QWidget *>();
-        if (AWindow.RectanglePrincipal && !AWindow.isAncestorOf(AWindow.RectanglePrincipal))
-            parts << AWindow.RectanglePrincipal->findChildren<QWidget *>();
+        auto *view = dynamic_cast<TFormBaseView *>(&AWindow);
+        if (view && view->RectanglePrincipal && !view->isAncestorOf(view->RectanglePrincipal))
+            parts << view->RectanglePrincipal->findChildren<QWidget *>();
         return parts;
     }
 
-    static QWidget *find(TFormBaseView &AWindow, const char *AName)
+    static QWidget *find(QWidget &AWindow, const char *AName)
     {
         if (auto *report = dynamic_cast<TFormBaseFilterReport *>(&AWindow))
             for (TSimpleButton *kind : report->PresenterReport().ButtonsReport())
@@ -176,7 +178,7 @@ protected:
         return nullptr;
     }
 
-    void give(TFormBaseView &AWindow, const TStep &AStep)
+    void give(QWidget &AWindow, const TStep &AStep)
     {
         QWidget *tela = principal.get();
         switch (AStep.Kind) {
@@ -215,7 +217,7 @@ protected:
         return janela;
     }
 
-    TOutcome outcome(TFormBaseView *AWindow)
+    TOutcome outcome(QWidget *AWindow)
     {
         TOutcome seen;
         if (AWindow)
@@ -260,40 +262,35 @@ protected:
         dialogs.clearMessages();
     }
 
-    // Every step given once the window has settled from the one before, the replies at once: what
-    // a clerk who waits sees. A message his read brings stops him (what he gives after it would
-    // go to the message).
-    TOutcome atOnce(const TScript &AScript)
+    // The script played in AWindow, its start focused. With every reply at once (AHeld null),
+    // each step given once the window has settled from the one before: what a clerk who waits
+    // sees; a message his read brings stops him (what he gives after it would go to the
+    // message). Held: the steps before the read given, the read (the next GET whose path starts
+    // with AHeld) held as it goes out, the rest given at once while it is held, past the busy
+    // sign's delay, then the read let go. AArrived tells whether the read was held.
+    TOutcome play(QPointer<QWidget> AWindow,
+                  const std::vector<TStep> &ABefore,
+                  const std::vector<TStep> &ADuring,
+                  const char *AHeld,
+                  bool *AArrived = nullptr)
     {
-        QPointer<TFormBaseView> janela = start(AScript);
-        EXPECT_NE(janela, nullptr);
-        if (!janela)
-            return {};
-        for (const TStep &step : AScript.Before) {
-            give(*janela, step);
-            settle();
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        if (!AHeld) {
+            for (const TStep &step : ABefore) {
+                give(*AWindow, step);
+                settle();
+            }
+            const bool told = !dialogs.messageTexts().isEmpty();
+            for (const TStep &step : ADuring) {
+                if (!AWindow || told)
+                    break;
+                give(*AWindow, step);
+                settle();
+            }
+            return outcome(AWindow);
         }
-        const bool told = !dialogs.messageTexts().isEmpty();
-        for (const TStep &step : AScript.During) {
-            if (!janela || told)
-                break;
-            give(*janela, step);
-            settle();
-        }
-        const TOutcome seen = outcome(janela);
-        finish(janela);
-        return seen;
-    }
-
-    // The steps before the read given, the read held as it goes out, the rest given at once
-    // while it is held (past the busy sign's delay), then the read let go.
-    TOutcome held(const TScript &AScript, bool &AArrived)
-    {
-        QPointer<TFormBaseView> janela = start(AScript);
-        EXPECT_NE(janela, nullptr);
-        if (!janela)
-            return {};
-        m_held->Path = AScript.Held;
+        m_held->Path = AHeld;
         m_held->Arrived = false;
         m_held->Released = false;
         m_held->Armed = true;
@@ -305,9 +302,9 @@ protected:
                 return;
             if (!clock.isValid()) {
                 clock.start();
-                if (janela)
-                    for (const TStep &step : AScript.During)
-                        give(*janela, step);
+                if (AWindow)
+                    for (const TStep &step : ADuring)
+                        give(*AWindow, step);
                 return;
             }
             if (clock.elapsed() < TFormBase::BusySignDelayMs + 100)
@@ -316,19 +313,49 @@ protected:
             m_held->Released = true;
         });
         watch.start(10);
-        for (const TStep &step : AScript.Before)
-            give(*janela, step);
-        AArrived = waitFor([&] { return released; }, 10000);
+        for (const TStep &step : ABefore)
+            give(*AWindow, step);
+        // A read that never goes out (nothing to read for the text) is not waited for long.
+        QElapsedTimer given;
+        given.start();
+        const bool arrived = waitFor(
+                                 [&] {
+                                     return released
+                                         || (!m_held->Arrived && given.elapsed() > 500
+                                             && TUtils::RunningThreadCount() == 0);
+                                 },
+                                 10000)
+            && released;
+        if (AArrived)
+            *AArrived = arrived;
         watch.stop();
         m_held->Armed = false;
         m_held->Released = true;
         settle();
-        const TOutcome seen = outcome(janela);
+        return outcome(AWindow);
+    }
+
+    // A script's window, brought to its start, played, and closed.
+    TOutcome played(const TScript &AScript, bool AHeld, bool *AArrived = nullptr)
+    {
+        QPointer<TFormBaseView> janela = start(AScript);
+        EXPECT_NE(janela, nullptr);
+        if (!janela)
+            return {};
+        const TOutcome seen = play(janela.data(),
+                                   AScript.Before,
+                                   AScript.During,
+                                   AHeld ? AScript.Held : nullptr,
+                                   AArrived);
         finish(janela);
         return seen;
     }
 
     std::shared_ptr<THeldRead> m_held = std::make_shared<THeldRead>();
+};
+
+class TypeAheadTest : public TypeAheadDrive, public ::testing::WithParamInterface<TScript>
+{
 };
 
 // What a quick clerk types and clicks while a read is out ends where it would have ended had the
@@ -341,9 +368,9 @@ TEST_P(TypeAheadTest, EndsAsWithEveryReplyAtOnce)
     const QString before = clipboard->text();
     clipboard->setText(QStringLiteral("MARIA"));
     const auto restore = qScopeGuard([&] { clipboard->setText(before); });
-    const TOutcome esperado = atOnce(script);
+    const TOutcome esperado = played(script, false);
     bool chegou = false;
-    const TOutcome visto = held(script, chegou);
+    const TOutcome visto = played(script, true, &chegou);
     EXPECT_TRUE(chegou) << "the read was never held";
     EXPECT_EQ(visto.Fields, esperado.Fields);
     EXPECT_EQ(visto.Requests, esperado.Requests);
@@ -360,8 +387,6 @@ TEST_P(TypeAheadTest, EndsAsWithEveryReplyAtOnce)
             << script.Field << " holds \"" << texto.toStdString() << "\" with every reply at once";
     }
 }
-
-void nothing(TFormBaseView &) { }
 
 void newRecord(TFormBaseView &AWindow)
 {
