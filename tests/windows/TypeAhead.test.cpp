@@ -434,6 +434,16 @@ const TScript scripts[] = {
       { keys("⇥31988776655⇥") },
       "EditTelefone",
       "31988776655" },
+    // A plot's block, type, size and status typed in one go, each code with its Enter.
+    { "PlotTypedInOneGo",
+      "TFormCadastroCemiterioLocal",
+      newRecord,
+      "EditCemiterioBloco",
+      { keys("8530⏎") },
+      "/cemiterio-bloco",
+      { keys("⇥01⏎⇥8540⏎⇥L⏎") },
+      "EditCemiterioLocalTamanho",
+      "JAZIGO DUPLO" },
     // The contract of a collection schedule, Enter, a click into the note and the note typed.
     { "ScheduleContractThenNote",
       "TFormCadastroAgendaCobranca",
