@@ -434,6 +434,17 @@ const TScript scripts[] = {
       { keys("⇥31988776655⇥") },
       "EditTelefone",
       "31988776655" },
+    // A service order's contracting person by code, Enter, and at once a click into the
+    // kinship and its code with Enter, during the person's reads.
+    { "OrderPersonThenKinship",
+      "TFormCadastroOrdemServico",
+      newRecord,
+      "EditPessoaContratante",
+      { keys("2⏎") },
+      "/pessoa",
+      { click("EditListaParentescoContratante"), keys("03⏎") },
+      "EditListaParentescoContratante",
+      "CÔNJUGE" },
     // A plot's block, type, size and status typed in one go, each code with its Enter.
     { "PlotTypedInOneGo",
       "TFormCadastroCemiterioLocal",
