@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-class TBusyInputGate;
 class TFormPermissionDto;
 class TRectangle;
 class TSpeedButton;
@@ -125,9 +124,9 @@ public:
     // is plainly not offered) and then take their own state back. Main thread; nothing once the
     // window or a control is gone.
     //
-    // A wait of the main thread (TNestedWait) made while a sign stands takes the clerk's input,
-    // but only the window's close reaches the window and the rest of its screen (keys and the
-    // side menu included): the close is taken at once, and the step that waited stops silently
+    // A wait of the main thread (TNestedWait) made while a sign stands serves the clerk's input
+    // as TWaitInputPolicy says: what he gives the screen is held and handed in once the step
+    // has gone on; the window's close is taken at once, and the step that waited stops silently
     // as its wait ends. The window is freed only once no sign stands over it any more.
     //
     // A window closed while its sign stood ends the step at the sign's end too (it throws
@@ -154,9 +153,12 @@ public:
         };
         TBusySign(TKept, TFormBase &AForm, std::initializer_list<QWidget *> AHeld);
         void showAfterItsDelay(std::initializer_list<QWidget *> AHeld);
+        // Shown at once: input the wait refuses was given.
+        void showNow();
+        // The screen (top-level window) the sign's window lies in.
+        QWidget *screen() const;
 
         friend class TFormBase;
-        friend class ::TBusyInputGate;
         QPointer<TFormBase> m_form;
         QPointer<QTimer> m_timer;
         bool m_shown = false;
@@ -180,7 +182,8 @@ public:
                             std::function<void(std::exception_ptr AFailure)> ADone);
 
     // A wait of the main thread for a worker or a read: it serves the event loop, with the
-    // clerk's input while a busy sign stands (and its gate), without it otherwise. Stop() ends
+    // clerk's input while a busy sign or a wait overlay stands (TWaitInputPolicy decides what
+    // becomes of it), without it otherwise. Stop() ends
     // the step when the window of a busy sign was closed: called before the wait starts anything
     // and once it has ended. Main thread.
     class TNestedWait final

@@ -4,9 +4,11 @@
 #include "App.Form.Cadastro.AgendaCobranca.h"
 #include "App.Form.Cadastro.Banco.h"
 #include "App.Form.FilterReport.Titulo.h"
+#include "App.View.AtualizacaoValores.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Button.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.WaitInputPolicy.h"
 #include "App.Base.Presenter.h"
 
 #include "Edit.h"
@@ -22,6 +24,7 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -85,6 +88,8 @@ struct TClickedInALookupsWait
     // What the click shows: its message (the start of it), or its request.
     const char *Message;
     const char *Sent;
+    // A report kind clicked after the clicks; null for none.
+    const char *Then = nullptr;
 };
 
 void PrintTo(const TClickedInALookupsWait &ACase, std::ostream *AOut)
@@ -127,6 +132,10 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
         [&] {
             for (int vez = 0; vez < caso.Clicks; ++vez)
                 clickAsTheClerk(botao);
+            if (auto *relatorio = dynamic_cast<TFormTituloFilterReport *>(janela.data()))
+                for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
+                    if (caso.Then && tipo && tipo->Text() == QString::fromUtf8(caso.Then))
+                        clickAsTheClerk(tipo->Rectangle());
         },
         [&] { typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r")); }));
     EXPECT_EQ(demo.backend().count("GET", caso.Read), 1u);
@@ -159,6 +168,17 @@ const TClickedInALookupsWait clickedInALookupsWait[] = {
       1,
       nullptr,
       "/titulo/baixado" },
+    // "Gerar" and then another report kind clicked during the lookup: the report asked is the
+    // one chosen as "Gerar" was clicked, before the kind changes.
+    { "ReportGeneratedThenAnotherKind",
+      "TFormTituloFilterReport",
+      "Títulos Baixados",
+      "1050",
+      "/conta/pesquisa/1050",
+      1,
+      nullptr,
+      "/titulo/baixado",
+      "Títulos à Vencer" },
     { "ReportGeneratedOnceForTwoClicks",
       "TFormTituloFilterReport",
       "Títulos Baixados",
@@ -199,6 +219,56 @@ INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
                          ClickedInALookupsWaitTest,
                          ::testing::ValuesIn(clickedInALookupsWait),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// "Adicionar todos" clicked again while the values its first click asked for are read, as a
+// double click's second press or as a click of its own: the second click is refused as it is
+// given, the busy sign shown at once, and the values are read once.
+class ClickedAgainDuringItsReadTest : public InputDuringAWaitTest,
+                                      public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ClickedAgainDuringItsReadTest, IsRefusedAtOnce)
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    if (!GetParam())
+        hints->setMouseDoubleClickInterval(1);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    QPointer<TFormBaseView> janela = openView("TFormViewAtualizacaoValoresPlanos");
+    ASSERT_NE(janela, nullptr);
+    auto *valores = dynamic_cast<TFormViewAtualizacaoValores *>(janela.data());
+    ASSERT_NE(valores, nullptr);
+    TSpeedButton *todos = valores->SpeedButtonNovo;
+    bool sinal = false;
+    demo.backend().clearRequests();
+    EXPECT_TRUE(ClerkActsWhileHeld(
+        demo.backend(),
+        "GET",
+        "/atualizacao-valores/planos",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [&] {
+            clickAsTheClerk(todos);
+            QCoreApplication::processEvents();
+            sinal = janela && janela->IsBusyIndicatorShown();
+        },
+        [&] { clickAsTheClerk(todos); }));
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("GET", "/atualizacao-valores/planos"), 1u);
+    EXPECT_TRUE(sinal) << "the second click went without a sign";
+    if (janela) {
+        janela->ExecuteProcCloseForm();
+        waitIdle();
+        FlushDeletes();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
+                         ClickedAgainDuringItsReadTest,
+                         ::testing::Values(true, false),
+                         [](const auto &AInfo) {
+                             return std::string(AInfo.param ? "DoubleClick" : "SecondClick");
+                         });
 
 // A save or a report's generation clicked, and clicked again (slower than a double click) while
 // its request waits under the window's wait overlay: the overlay does not offer the window, so
@@ -394,8 +464,11 @@ private:
 struct TTypedWhileTheListLoads
 {
     const char *Name;
-    std::vector<std::pair<Qt::Key, QString>> Keys;
+    // As typeTextAsTheClerk reads it; the clipboard holds "ARI".
+    const char *Keys;
     const char *Box;
+    // The focus ends in the box; else where a Tab from the box takes it.
+    bool InTheBox = true;
 };
 
 class ListLoadDrive : public InputDuringAWaitTest
@@ -439,14 +512,16 @@ protected:
         }
         if (!AStarted)
             return {};
-        for (const auto &[key, text] : ACase.Keys)
-            typeAsTheClerk(tela, key, text);
+        typeTextAsTheClerk(tela, QString::fromUtf8(ACase.Keys));
         // The keys delivered while the load is held.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         worker.release();
         waitIdle();
         const QString esperado = antes + QLatin1String(ACase.Box);
+        // What was held is all handed in.
+        waitFor([] { return !TWaitInputPolicy::Holds(); }, 2000);
+        waitIdle();
         waitFor([&] { return !janela || janela->EditPesquisar->text() == esperado; }, 2000);
         waitIdle();
         if (!janela)
@@ -456,8 +531,21 @@ protected:
             faltas << QStringLiteral("the list was not loading");
         if (janela->EditPesquisar->text() != esperado)
             faltas << QStringLiteral("the box shows \"%1\"").arg(janela->EditPesquisar->text());
-        if (QApplication::focusWidget() != janela->EditPesquisar)
+        if (ACase.InTheBox && QApplication::focusWidget() != janela->EditPesquisar)
             faltas << QStringLiteral("the focus is not in the box");
+        if (!ACase.InTheBox) {
+            // Where a Tab from the box takes the focus with nothing loading.
+            QWidget *depois = QApplication::focusWidget();
+            janela->EditPesquisar->setFocus();
+            typeAsTheClerk(tela, Qt::Key_Tab, QStringLiteral("\t"));
+            waitIdle();
+            if (!depois || depois != QApplication::focusWidget())
+                faltas << QStringLiteral("the focus is in %1, not in %2")
+                              .arg(depois ? depois->objectName() : QStringLiteral("nothing"),
+                                   QApplication::focusWidget()
+                                       ? QApplication::focusWidget()->objectName()
+                                       : QStringLiteral("nothing"));
+        }
         if (const QString twice = worker.calledTwice(); !twice.isEmpty())
             faltas << QStringLiteral("asked twice: ") + twice;
         return faltas.join(QStringLiteral("; "));
@@ -476,6 +564,10 @@ class TypedWhileTheListLoadsTest : public ListLoadDrive,
 
 TEST_P(TypedWhileTheListLoadsTest, StaysTheClerks)
 {
+    QClipboard *clipboard = QApplication::clipboard();
+    const QString before = clipboard->text();
+    clipboard->setText(QStringLiteral("ARI"));
+    const auto restore = qScopeGuard([&] { clipboard->setText(before); });
     auto *janela = openRegistration(QStringLiteral("TFormViewAcompanhamentoCobranca"));
     ASSERT_NE(janela, nullptr);
     bool started = false;
@@ -486,12 +578,13 @@ TEST_P(TypedWhileTheListLoadsTest, StaysTheClerks)
 }
 
 const TTypedWhileTheListLoads typedWhileTheListLoads[] = {
-    { "Typed",
-      { { Qt::Key_X, "X" }, { Qt::Key_Y, "Y" }, { Qt::Key_Z, "Z" }, { Qt::Key_Backspace, "\b" } },
-      "XY" },
-    { "EnterAndAfterDropped",
-      { { Qt::Key_X, "X" }, { Qt::Key_Return, "\r" }, { Qt::Key_Y, "Y" } },
-      "X" },
+    { "Typed", "XYZ\b", "XY" },
+    // An Enter searches again, once the first search is in, and what follows it stays typed.
+    { "EnterAndAfter", "X⏎Y", "XY" },
+    { "Pasted", "⎘", "ARI" },
+    { "TypedAroundAPaste", "M⎘A", "MARIA" },
+    { "CaretMoved", "MR←A", "MAR" },
+    { "TabbedAway", "MAR⇥", "MAR", false },
 };
 
 INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
@@ -507,13 +600,7 @@ class EveryListTest : public ListLoadDrive
 
 TEST_F(EveryListTest, ItsSearchBoxKeepsWhatIsTypedDuringItsLoad)
 {
-    const TTypedWhileTheListLoads maria { "Maria",
-                                          { { Qt::Key_M, "M" },
-                                            { Qt::Key_A, "A" },
-                                            { Qt::Key_R, "R" },
-                                            { Qt::Key_I, "I" },
-                                            { Qt::Key_A, "A" } },
-                                          "MARIA" };
+    const TTypedWhileTheListLoads maria { "Maria", "MARIA", "MARIA" };
     QStringList faltas;
     QStringList semCarga;
     int listas = 0;

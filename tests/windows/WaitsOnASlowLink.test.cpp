@@ -555,9 +555,9 @@ INSTANTIATE_TEST_SUITE_P(WaitsOnASlowLink,
                          ::testing::ValuesIn(leiturasDoCep));
 
 // The street window's postal code left with Tab, and the clerk typing on at once into the street's
-// name while the code's read waits (before its busy sign shows): the keys that only type are
-// taken by the name once the wait ends, in their order; a key that does more (Enter) is not
-// handed back, nor anything after it; a close pressed in the wait leaves what was typed nowhere.
+// name while the code's read waits (before its busy sign shows): the keys are taken by the name
+// once the wait ends, in their order, an Enter among them as well; a close pressed in the wait
+// leaves what was typed nowhere.
 struct TTypedWhileTheCodeIsRead
 {
     const char *Name;
@@ -633,10 +633,11 @@ const TTypedWhileTheCodeIsRead typedWhileTheCodeIsRead[] = {
       { { Qt::Key_A, "A" }, { Qt::Key_Shift, "" }, { Qt::Key_Q, "Q" } },
       false,
       "AQ" },
-    { "EnterAndAfterDropped",
+    // An Enter does in the name what it does there, and what follows it is typed on.
+    { "EnterAndAfter",
       { { Qt::Key_A, "A" }, { Qt::Key_Return, "\r" }, { Qt::Key_Q, "Q" } },
       false,
-      "A" },
+      "AQ" },
     { "ClosedInTheWait", { { Qt::Key_Q, "Q" }, { Qt::Key_Q, "Q" } }, true, nullptr },
 };
 
