@@ -410,6 +410,15 @@ void TFormViewRecebimentoContrato::FormCreate()
     parcelas.SetPresenter(FParcelaBaixaPresenter);
     parcelas.SetIsFillIds(true);
     parcelas.SetProcFillPaginate([this] { aposCarregarParcelas(); });
+    // The row read again for an instalment takes back what the clerk typed into it before the
+    // step that read the instalments again.
+    parcelas.SetProcAfterFillFrame([this](TMemTable &, TFrameBaseAdapter *&AFrame) {
+        const auto digitados = FValoresDigitados.find(AFrame->TagString);
+        if (digitados == FValoresDigitados.end())
+            return;
+        FParcelaBaixaFrameList->KeepTypedTexts(*AFrame, std::move(digitados->second));
+        FValoresDigitados.erase(digitados);
+    });
     parcelas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         auto *row = TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(VertScrollBoxDados, ADataSet);
         TParcelaBaixaPresenter *presenter = FParcelaBaixaPresenter.get();
@@ -642,6 +651,7 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
 {
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
+        FValoresDigitados.clear();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
         if (AEvent == TTypeEventProc::epClear || !contrato) {
             limparInfoContrato();
@@ -755,7 +765,7 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
                     QStringLiteral("0000"), double(valores->QuantidadeDependenteContrato)));
             }
             self->LabelInformacaoCarencia->setText(info->NotaLida ? info->Nota : QString());
-            self->reloadRecebimento();
+            self->novaLeituraRecebimento();
         },
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());
@@ -792,6 +802,20 @@ void TFormViewRecebimentoContrato::clearRecebimento()
 
 void TFormViewRecebimentoContrato::reloadRecebimento()
 {
+    // Taken from every row, the one being typed into too: the reading builds all of them anew.
+    // Amounts kept by an earlier reading whose rows never came stay kept.
+    for (TParcelaBaixaFrameAdapter *row : ParcelaRows())
+        if (std::vector<std::pair<QString, QString>> digitados = row->TypedAmounts();
+            !digitados.empty())
+            FValoresDigitados[row->TagString] = std::move(digitados);
+    clearRecebimento();
+    changeParcelasBaixa();
+    changeFormaBaixa();
+}
+
+void TFormViewRecebimentoContrato::novaLeituraRecebimento()
+{
+    FValoresDigitados.clear();
     clearRecebimento();
     changeParcelasBaixa();
     changeFormaBaixa();
@@ -801,7 +825,7 @@ void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
 {
     // Clearing the window applies the switch's default: there is nothing to read yet.
     if (idContrato() > 0)
-        reloadRecebimento();
+        novaLeituraRecebimento();
 }
 
 void TFormViewRecebimentoContrato::changeParcelasBaixa()

@@ -10,8 +10,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TBaixaFinanceiraPresenter;
 class TBaseDto;
@@ -195,7 +198,12 @@ private:
     void limparResumoContrato();
     void changeInfoContrato(std::int64_t AIdContrato);
     void clearRecebimento();
+    // The instalments and lists read again after a step of the screen (a removal, a portfolio
+    // change, fees, a settlement): amounts typed into an instalment's row and not confirmed with
+    // its ✓ come back in the row read again for it, as the clerk left them.
     void reloadRecebimento();
+    // The clerk's own new read (another contract, the month switch): what was typed goes.
+    void novaLeituraRecebimento();
     void changeParcelasBaixa();
     // The instalment rows drawn again from the table, then parcelasMudaram.
     void redesenharParcelas();
@@ -285,4 +293,7 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
+    // Amounts typed into instalment rows and not confirmed, by the instalment's id, taken before
+    // a step's reading and given back to the rows it builds.
+    std::map<QString, std::vector<std::pair<QString, QString>>> FValoresDigitados;
 };

@@ -561,9 +561,19 @@ void TManagerControl::SetObjectFilterFromValueControl(TSerializeObject &AObject,
         raiseNoControls();
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill) {
         const TMemberInfo &property = propertyOf(AObject, item->GetRttiPropName(AContainFilter));
-        // A lookup whose text is not its record's (one out of reach, left unconfirmed) would go
-        // as "0#" and the text: no choice, read as no filter.
-        item->RequireValidValue();
+        // A filter out of the clerk's reach (its line hidden by the kind or by another filter)
+        // whose text does not read, a date typed in part or a lookup left unconfirmed, is no
+        // filter: it is not sent and refuses nothing, as the checks before skipped it. The control
+        // keeps what it shows, for the kind that shows it again.
+        if (item->HoldsInvalidValue() || item->IsPesquisaPending()) {
+            if (!managerControlsWithinReach(*item)) {
+                property.SetValue(AObject, QString());
+                continue;
+            }
+            // A lookup whose text is not its record's would go as "0#" and the text: no choice,
+            // read as no filter.
+            item->RequireValidValue();
+        }
         property.SetValue(AObject, item->ValueFilterReport());
     }
 }

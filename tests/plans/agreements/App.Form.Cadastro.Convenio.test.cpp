@@ -488,6 +488,38 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr }),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// A specialty typed into the filter bar without Enter, the bar then closed by the clerk: out of
+// his sight, a text that names no specialty is no filter. The search refuses nothing, looks
+// nothing up and sends none; the bar opened again shows the text, and the search looks it up.
+TEST_F(FormCadastroConvenioTest, ASpecialtyLeftTypedInAClosedFilterBarIsNoFilter)
+{
+    form->SpeedButtonFiltro->click();
+    form->EditFilterEspecialidade->setFocus();
+    typeText(form->EditFilterEspecialidade, QStringLiteral("609"));
+    form->SpeedButtonFiltro->click();
+    ASSERT_FALSE(form->EditFilterEspecialidade->isVisible());
+    const std::size_t buscas = demo.backend().count("GET", "/convenio");
+    search();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(demo.backend().count("GET", "/especialidade/pesquisa/609"), 0U);
+    ASSERT_EQ(demo.backend().count("GET", "/convenio"), buscas + 1);
+    const auto busca = demo.backend().last("GET", "/convenio");
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(busca->body))
+                  .object()
+                  .value("idEspecialidade")
+                  .toString(),
+              QString());
+    EXPECT_EQ(form->EditFilterEspecialidade->text(), QStringLiteral("609"));
+
+    form->SpeedButtonFiltro->click();
+    search();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList { QStringLiteral("WARNING:Informações não localizadas."),
+                             QStringLiteral("WARNING:O campo Especialidade não possui um valor "
+                                            "válido.\r\n") }));
+    EXPECT_EQ(demo.backend().count("GET", "/convenio"), buscas + 1);
+}
+
 TEST_F(FormCadastroConvenioTest, FilterBarSendsTheChosenSpecialtyAndAsksForProfessionalsOnly)
 {
     form->SpeedButtonFiltro->click();

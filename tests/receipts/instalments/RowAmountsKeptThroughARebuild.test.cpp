@@ -1,8 +1,11 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.View.CancelamentoFinanceiro.h"
 #include "App.View.RecebimentoContrato.h"
+#include "App.View.Sub.AlteracaoTituloCarteira.h"
 #include "App.View.Sub.BaixaFinanceira.h"
+#include "App.View.Sub.OcorrenciaManual.h"
 
 #include "CheckBox.h"
 #include "DateTime.h"
@@ -11,9 +14,11 @@
 #include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
+#include "Memo.h"
 #include "SpeedButton.h"
 
 #include "receipts/screen/RecebimentoContrato.Teste.h"
+#include "support/ClerkInput.h"
 #include "support/MenuPrintChoice.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -22,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -440,6 +446,10 @@ struct TMovimento
     bool Enter;
     // The end of the warning that refuses it; none: the amount is the one stored, and it moves.
     const char *Recusa;
+    // The instalment whose row the amount is typed into: 21 itself, or 22 billed on the same
+    // electronic charge as 21, which the move then takes with it.
+    std::int64_t Digitada = 21;
+    bool MesmaCobranca = false;
 };
 
 void PrintTo(const TMovimento &AMovimento, std::ostream *AOut)
@@ -483,7 +493,32 @@ const TMovimento kMovimentos[] = {
       "0",
       true,
       nullptr },
+    { "InterestInTheRowBilledWithItThenBonus",
+      "Bonificação",
+      true,
+      &TParcelaBaixaFrameAdapter::EditValorJuros,
+      "5",
+      false,
+      "bonificá-la",
+      22,
+      true },
+    { "DiscountInTheRowBilledWithItThenCancellation",
+      "Cancelamento",
+      true,
+      &TParcelaBaixaFrameAdapter::EditValorDesconto,
+      "3",
+      true,
+      "cancelá-la",
+      22,
+      true },
 };
+
+// Instalments 21 and 22 of kParcelasAbertas billed on one electronic charge.
+const char *const kParcelasNaMesmaCobranca
+    = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+      R"("vencimento":"2025-03-05T00:00:00","idParcelaCobrancaApi":9},)"
+      R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+      R"("vencimento":"2025-04-05T00:00:00","idParcelaCobrancaApi":9}],"total":2,"pages":1})";
 
 class RowAmountsBeforeAMoveTest : public LinhasDaBaixaTest,
                                   public ::testing::WithParamInterface<TMovimento>
@@ -500,22 +535,30 @@ protected:
     }
 };
 
-// A side list takes the instalment with the amounts of the table: amounts typed into its row and
-// not confirmed with its ✓ refuse the move, naming the row, before anything moves, and the row
-// keeps them. An amount typed as it is stored ("0" over "0,00") refuses nothing.
+// A side list takes the instalment with the amounts of the table, and the instalments billed on
+// its charge with it: amounts typed into one of their rows and not confirmed with its ✓ refuse the
+// move, naming the row, before anything is asked or moves, and the row keeps them. An amount
+// typed as it is stored ("0" over "0,00") refuses nothing.
 TEST_P(RowAmountsBeforeAMoveTest, RefusedNamingTheRowUntilConfirmed)
 {
     const TMovimento &c = GetParam();
+    if (c.MesmaCobranca)
+        backend.on("GET", kParcelas, FakeReply::json(kParcelasNaMesmaCobranca));
     abrir(TJanela::Recebimento);
-    TParcelaBaixaFrameAdapter *row = linha(21);
+    TParcelaBaixaFrameAdapter *row = linha(c.Digitada);
     ASSERT_NE(row, nullptr);
     TEdit *campo = row->*c.Campo;
     digitar(campo, c.Digitado, c.Enter);
     const QString mostrado = campo->text();
     const QString vencimento = row->LabelVencimento->text();
     dialogs.clearMessages();
-    (c.MenuDaLinha ? row->SpeedButtonMenuLateral : view->SpeedButtonMenuLateral)->click();
+    // Asked about the instalments billed with it, the clerk takes them too.
+    dialogs.onMessage([](const TMessageRequest &AMessage) {
+        return AMessage.Message.startsWith(QLatin1String("QUESTION:")) ? kYes : 0;
+    });
+    (c.MenuDaLinha ? linha(21)->SpeedButtonMenuLateral : view->SpeedButtonMenuLateral)->click();
     chooseInMenuPrint(QString::fromUtf8(c.Escolha));
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
 
     TMemTable &destino = lista(c.Escolha);
     const bool movida
@@ -533,14 +576,169 @@ TEST_P(RowAmountsBeforeAMoveTest, RefusedNamingTheRowUntilConfirmed)
                                 .arg(vencimento, QString::fromUtf8(c.Recusa)) });
     EXPECT_FALSE(movida);
     EXPECT_TRUE(!destino.Active() || destino.RecordCount() == 0);
-    ASSERT_EQ(linha(21), row);
+    ASSERT_EQ(linha(c.Digitada), row);
     EXPECT_EQ((row->*c.Campo)->text(), mostrado);
+    ASSERT_NE(linha(21), nullptr);
     ASSERT_NE(linha(22), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows,
                          RowAmountsBeforeAMoveTest,
                          ::testing::ValuesIn(kMovimentos),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// A step of the receipt screen over instalment 22 that ends by reading the instalments again.
+enum class TReleitura { LixeiraDa22, RemoverSoA22, CarteiraDa22, ExclusaoPorPeriodo, Taxas };
+
+struct TPassoQueRele
+{
+    const char *Nome;
+    TReleitura Passo;
+};
+
+void PrintTo(const TPassoQueRele &APasso, std::ostream *AOut)
+{
+    *AOut << APasso.Nome;
+}
+
+const TPassoQueRele kPassosQueReleem[] = {
+    { "TheOtherRowsTrashButton", TReleitura::LixeiraDa22 },
+    { "RemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22 },
+    { "TheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDa22 },
+    { "ThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo },
+    { "FeesByMonths", TReleitura::Taxas },
+};
+
+class RowAmountsKeptThroughAReadingTest : public LinhasDaBaixaTest,
+                                          public ::testing::WithParamInterface<TPassoQueRele>
+{
+protected:
+    void TearDown() override
+    {
+        m_janelas.stop();
+        LinhasDaBaixaTest::TearDown();
+    }
+    // Plays the clerk at every window of class V the step shows over the screen.
+    template<class V>
+    void naJanela(std::function<void(V &)> AJogar)
+    {
+        QObject::disconnect(&m_janelas, nullptr, nullptr, nullptr);
+        QObject::connect(&m_janelas, &QTimer::timeout, [AJogar] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *janela = dynamic_cast<V *>(widget);
+                    janela && janela->LayoutBackground && janela->LayoutBackground->isVisible()) {
+                    AJogar(*janela);
+                    return;
+                }
+        });
+        m_janelas.start(10);
+    }
+    void reler(TReleitura APasso)
+    {
+        // The period question as the step has it; every other question answered yes.
+        dialogs.onMessage([APasso](const TMessageRequest &AMessage) {
+            if (!AMessage.Message.startsWith(QLatin1String("QUESTION:")))
+                return 0;
+            if (AMessage.Message.contains(QStringLiteral("por período")))
+                return APasso == TReleitura::ExclusaoPorPeriodo ? kYes : kNo;
+            return kYes;
+        });
+        const auto motivo = [](TFormSubViewOcorrenciaManual &AJanela) {
+            AJanela.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+            AJanela.RectangleGravarClick();
+        };
+        TParcelaBaixaFrameAdapter *outra = linha(22);
+        ASSERT_NE(outra, nullptr);
+        switch (APasso) {
+        case TReleitura::LixeiraDa22:
+            naJanela<TFormSubViewOcorrenciaManual>(motivo);
+            clickAsTheClerk(outra->SpeedButtonRemover);
+            break;
+        case TReleitura::RemoverSoA22:
+            naJanela<TFormSubViewOcorrenciaManual>(motivo);
+            clickAsTheClerk(linha(21)->CheckBoxSelectParcela);
+            ASSERT_TRUE(waitFor(
+                [this] { return linha(21) && !linha(21)->CheckBoxSelectParcela->isChecked(); }));
+            clickAsTheClerk(view->SpeedButtonRemover);
+            break;
+        case TReleitura::CarteiraDa22:
+            naJanela<TFormSubViewAlteracaoTituloCarteira>(
+                [](TFormSubViewAlteracaoTituloCarteira &AJanela) {
+                    AJanela.SpeedButtonClose->click();
+                });
+            clickAsTheClerk(outra->SpeedButtonMenuLateral);
+            ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+            chooseInMenuPrint(QStringLiteral("Alterar Carteira"));
+            break;
+        case TReleitura::ExclusaoPorPeriodo:
+            naJanela<TFormViewCancelamentoFinanceiro>([](TFormViewCancelamentoFinanceiro &AJanela) {
+                AJanela.AwaitOpening();
+                AJanela.SpeedButtonClose->click();
+            });
+            clickAsTheClerk(view->SpeedButtonRemover);
+            break;
+        case TReleitura::Taxas:
+            view->EditQuantidadeMeses->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(waitFor(
+                [this] { return QApplication::focusWidget() == view->EditQuantidadeMeses; }));
+            typeAsTheClerk(view.get(), Qt::Key_2, QStringLiteral("2"));
+            clickAsTheClerk(view->SpeedButtonGerarCobrancaSimplificada);
+            break;
+        }
+    }
+
+    QTimer m_janelas;
+};
+
+// A discount typed into instalment 21's row (Enter, not its ✓), then a step over another
+// instalment that reads the instalments again: the row read again shows the discount as the clerk
+// left it, and the settlement is still refused naming the row until its ✓ confirms it.
+TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettlementIsRefused)
+{
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    const QString vencimento = row->LabelVencimento->text();
+    row->EditValorDesconto->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([row] { return QApplication::focusWidget() == row->EditValorDesconto; }));
+    row->EditValorDesconto->selectAll();
+    typeAsTheClerk(view.get(), Qt::Key_3, QStringLiteral("3"));
+    typeAsTheClerk(view.get(), Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(waitFor([row] { return row->EditTotalBaixa->text() == u"997,00"; }));
+
+    const std::size_t leituras = backend.count("GET", kParcelas);
+    reler(GetParam().Passo);
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
+            && linha(21) != nullptr;
+    })) << dialogs.messageTexts().join(u'|').toStdString();
+    m_janelas.stop();
+    waitIdle();
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+
+    row = linha(21);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->EditValorDesconto->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("997,00"));
+
+    dialogs.clearMessages();
+    clickAsTheClerk(view->RectangleGerarBaixa);
+    ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
+                                           "vencimento %1 não foram gravados: grave-os antes "
+                                           "de gerar a baixa.")
+                                .arg(vencimento) });
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         RowAmountsKeptThroughAReadingTest,
+                         ::testing::ValuesIn(kPassosQueReleem),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.

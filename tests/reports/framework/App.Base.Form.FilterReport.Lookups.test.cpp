@@ -202,7 +202,8 @@ TEST_P(ReportLookupTest, AnEmptiedOrUnfoundLookupSendsNoIdOfItsOwn)
         }
         dialogs.clearMessages();
 
-        // A typed code that finds nothing: refused, never sent as no choice.
+        // A typed code that finds nothing: refused, never sent as no choice. Out of the clerk's
+        // sight under the kind, it refuses nothing and is not sent.
         edit->setFocus();
         typeText(edit, unknownCode(item));
         pressKey(edit, Qt::Key_Return);
@@ -210,6 +211,14 @@ TEST_P(ReportLookupTest, AnEmptiedOrUnfoundLookupSendsNoIdOfItsOwn)
         ASSERT_EQ(item.Id, 0);
         ASSERT_FALSE(edit->text().isEmpty());
         gerarReport();
+        if (!item.WithinReach() && !isPlano(item)) {
+            ASSERT_EQ(reports(), before + 2) << dialogs.messageTexts().join('|').toStdString();
+            EXPECT_EQ(sentMember(item), QString());
+            EXPECT_FALSE(edit->text().isEmpty()) << "what was typed is kept";
+            item.Clear();
+            dialogs.clearMessages();
+            continue;
+        }
         EXPECT_EQ(reports(), before + int(!isPlano(item)));
         ASSERT_FALSE(dialogs.messageTexts().isEmpty());
         EXPECT_TRUE(dialogs.messageTexts().last().startsWith(

@@ -988,10 +988,11 @@ TEST(ManagerControlFilterTest, FilterObjectTakesTheReportTextOfEveryBinding)
 }
 
 // A lookup's text typed and never confirmed names no record: sent, it would read as no choice
-// ("0#" and the text) and the filter would take every record. The controls' check confirms a
-// lookup only where the clerk can reach it; one out of reach (its panel hidden or disabled) is
-// refused when the filter is taken.
-TEST(ManagerControlFilterTest, ATypedLookupNeverConfirmedIsRefusedNotSentAsNoChoice)
+// ("0#" and the text) and the filter would take every record. Where the clerk can reach it, it is
+// refused when the filter is taken. Out of his reach (its panel hidden or disabled), where no check
+// confirmed it and he cannot mend it, it is no filter: not sent, nothing refused, and the edit
+// keeps the text. A confirmed choice goes either way.
+TEST(ManagerControlFilterTest, ATypedLookupNeverConfirmedIsRefusedInReachAndNotSentOutOfIt)
 {
     QWidget window;
     auto *painel = new QWidget(&window);
@@ -1002,7 +1003,6 @@ TEST(ManagerControlFilterTest, ATypedLookupNeverConfirmedIsRefusedNotSentAsNoCho
     lookup.TitleControl = QStringLiteral("Pessoa");
     lookup.SetClassPesquisa(QStringLiteral("TPesquisaTeste"));
     pessoa->setText(QStringLiteral("JOAO"));
-    painel->setEnabled(false);
 
     TCadastroTesteFilterClass filter;
     try {
@@ -1011,6 +1011,16 @@ TEST(ManagerControlFilterTest, ATypedLookupNeverConfirmedIsRefusedNotSentAsNoCho
     } catch (const Exception &error) {
         EXPECT_EQ(error.Message(),
                   QStringLiteral("WARNING:O campo Pessoa não possui um valor válido."));
+    }
+
+    for (const bool oculto : { false, true }) {
+        SCOPED_TRACE(oculto ? "hidden" : "disabled");
+        painel->setEnabled(oculto);
+        painel->setVisible(!oculto);
+        filter.IdPessoa = QStringLiteral("5#MARIA");
+        manager.SetObjectFilterFromValueControl(filter, true);
+        EXPECT_TRUE(filter.IdPessoa.isEmpty()) << "sent as " << filter.IdPessoa.toStdString();
+        EXPECT_EQ(pessoa->text(), QStringLiteral("JOAO"));
     }
 
     lookup.Id = 12;
