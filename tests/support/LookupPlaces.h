@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What a clerk types to find the record a lookup edit holds: a system list's code, another
@@ -60,6 +61,11 @@ protected:
     // on a new record, and the group shown; null when the window does not open.
     QWidget *abrir(const QString &ANome, int AGrupo)
     {
+        if (std::exchange(m_deixada, false)) {
+            if (retomar(ANome, AGrupo))
+                return principal.get();
+            fechar();
+        }
         TApplicationZunta &application = TApplicationZunta::GetInstance();
         application.OpenForm(nullptr, ANome);
         waitIdle();
@@ -105,6 +111,7 @@ protected:
     // Closes the window the edit belongs to, as the clerk closes it.
     void fechar()
     {
+        m_deixada = false;
         if (m_docked) {
             m_docked->ExecuteProcCloseForm();
             waitIdle();
@@ -113,6 +120,19 @@ protected:
         FlushDeletes();
         waitIdle();
         FlushDeletes();
+    }
+    // Leaves the window for the drive's next place: a registration window is taken back by the
+    // next abrir of its class to a new record, as the clerk starts one after giving up the record
+    // shown with "Retornar", instead of being built anew (building the window is most of what a
+    // place costs); any other window, or one of another class, is closed then.
+    void deixar()
+    {
+        CloseSearchWindow();
+        if (m_dialogo || !dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data())) {
+            fechar();
+            return;
+        }
+        m_deixada = true;
     }
     // The lookup edits a clerk can reach in the window now, in order.
     QList<TEdit *> pesquisas(QWidget *ARaiz) const
@@ -165,6 +185,35 @@ protected:
     std::unique_ptr<TFormBase> m_dialogo;
 
 private:
+    // The registration window left by deixar, on a new record with the group shown; false when it
+    // is not of the class, has gone, or cannot go back to its list and start a new record.
+    bool retomar(const QString &ANome, int AGrupo)
+    {
+        auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
+        if (!cadastro || cadastro->ClassName() != ANome
+            || TApplicationZunta::GetInstance().FormOpened(ANome) != m_docked)
+            return false;
+        if (!cadastro->IsListTabActive()) {
+            // What the last place left in the record is given up, never saved, whatever the
+            // drive answers; the questions of giving it up are no part of the next place.
+            dialogs.answerAllQuestions(kNo);
+            cadastro->SpeedButtonRetornar->click();
+            waitIdle();
+            dialogs.answerAllQuestions(driveAnswer());
+            dialogs.clearMessages();
+        }
+        if (!m_docked || !cadastro->IsListTabActive() || !IsClickable(cadastro->SpeedButtonNovo))
+            return false;
+        cadastro->SpeedButtonNovo->click();
+        waitIdle();
+        if (!m_docked || cadastro->IsListTabActive())
+            return false;
+        mostrarGrupo(AGrupo);
+        return true;
+    }
+    // The window was left by deixar for the next place.
+    bool m_deixada = false;
+
     std::vector<TLugar> lerLugares(const QString &ANome)
     {
         std::vector<TLugar> lugares;

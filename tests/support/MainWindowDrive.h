@@ -283,6 +283,8 @@ protected:
 
     // Told of each window opened modally, before it is closed.
     virtual void modalShown(QWidget *AForm) { Q_UNUSED(AForm); }
+    // The drive's answer to every question.
+    int driveAnswer() const { return m_options.Answer; }
 
     // The registration window of the class, opened as its menu item opens it; null for others.
     TFormBaseMetodoCadastro *openRegistration(const QString &AName)

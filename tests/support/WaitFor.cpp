@@ -19,11 +19,14 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     // With an event loop in this thread, the wait sleeps until an event comes instead of spinning
     // (processEvents with a time bound never waits), so the threads it waits for have the
     // processor; the tick wakes it for a condition no event tells of, such as a flag another
-    // thread sets. A thread without an event loop only polls.
+    // thread sets. A tick every millisecond woke the main thread a thousand times a second for
+    // nothing most of the time, and took a tenth of the window drives' processor time from the
+    // workers the waits are for; every few milliseconds still tells such a condition well within
+    // anything a test measures. A thread without an event loop only polls.
     const bool eventLoop = QAbstractEventDispatcher::instance() != nullptr;
     QTimer tick;
     if (eventLoop)
-        tick.start(1);
+        tick.start(5);
     while (!condition()) {
         if (deadline.hasExpired())
             return condition();

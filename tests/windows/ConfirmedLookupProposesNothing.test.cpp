@@ -224,7 +224,7 @@ protected:
         TEdit *edit = raiz ? achar(raiz, ALugar) : nullptr;
         const TItemControl *item = edit ? TItemControl::Of(edit) : nullptr;
         if (!item || !item->ProcPesquisa || !cadastroDe(edit)) {
-            fechar();
+            deixar();
             return nomes;
         }
         const QList<QWidget *> controles = vinculados(raiz);
@@ -237,7 +237,7 @@ protected:
                 if (controle != edit && aoAlcance(controle)
                     && antes.value(controle) != depois.value(controle))
                     nomes << controle->objectName();
-        fechar();
+        deixar();
         return nomes;
     }
 
@@ -252,7 +252,7 @@ protected:
         TEdit *edit = ARaiz ? achar(ARaiz, ALugar) : nullptr;
         ACadastro = edit ? cadastroDe(edit) : nullptr;
         if (!ACadastro) {
-            fechar();
+            deixar();
             return nullptr;
         }
         return edit;
@@ -282,11 +282,11 @@ protected:
         dialogs.clearMessages();
         TItemControl *item = edit ? TItemControl::Of(edit) : nullptr;
         if (!item || esperados.isEmpty() || !item->IsPesquisaPending()) {
-            fechar();
+            deixar();
             return false;
         }
         const bool confirmou = salvarConferindo(cadastro, edit, esperados, onde, ATexto);
-        fechar();
+        deixar();
         return confirmou;
     }
 
@@ -370,7 +370,7 @@ protected:
         if (!edit)
             return false;
         if (escolher(edit) != ATexto) {
-            fechar();
+            deixar();
             return false;
         }
         QMap<QWidget *, QString> esperados;
@@ -379,7 +379,7 @@ protected:
                 esperados.insert(controle, TItemControl::Of(controle)->ShownValue());
         dialogs.clearMessages();
         if (esperados.isEmpty() || !edit) {
-            fechar();
+            deixar();
             return false;
         }
         redigitar(edit, ATexto, Qt::Key_Return);
@@ -400,7 +400,7 @@ protected:
             confirmou = item && item->IsPesquisaPending()
                 && salvarConferindo(cadastro, edit, esperados, onde, ATexto);
         }
-        fechar();
+        deixar();
         return confirmou;
     }
 
@@ -422,7 +422,7 @@ protected:
         const QMap<QWidget *, QString> vistos = propostosEm(raiz, APropostas);
         for (auto it = vistos.cbegin(); it != vistos.cend(); ++it)
             valores.insert(it.key()->objectName(), it.value());
-        fechar();
+        deixar();
         return valores;
     }
 
@@ -445,7 +445,7 @@ protected:
         if (!edit)
             return false;
         if (escolher(edit) != ATexto) {
-            fechar();
+            deixar();
             return false;
         }
         dialogs.clearMessages();
@@ -463,7 +463,7 @@ protected:
                      onde,
                      QStringLiteral("once typed over with \"") + outro
                          + QStringLiteral("\" and chosen with Enter (its own proposal)"));
-        fechar();
+        deixar();
         return difere;
     }
 

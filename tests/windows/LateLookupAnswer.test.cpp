@@ -237,7 +237,7 @@ protected:
         TFormBaseMetodoCadastro *cadastro = edit ? cadastroDe(edit) : nullptr;
         m_emCadastro = cadastro != nullptr;
         if (!item || (APasso != TPasso::OutroValor && !cadastro)) {
-            fechar();
+            deixar();
             return false;
         }
         const int rows = ARows > 0 ? ARows : APasso == TPasso::OutroValor ? 1 : 2;
@@ -277,8 +277,7 @@ protected:
             if (TFormBasePesquisa *janela = OpenSearchWindow(); janela && janela->Shown())
                 m_faltas << passo + QStringLiteral(": the late search shows its window");
         }
-        CloseSearchWindow();
-        fechar();
+        deixar();
         return feito;
     }
 
@@ -308,7 +307,7 @@ protected:
         TItemControl *item = edit ? TItemControl::Of(edit) : nullptr;
         QPointer<TLabel> legenda = item ? item->CaptionControl : nullptr;
         if (!legenda) {
-            fechar();
+            deixar();
             return legendas;
         }
         legendas.Titulo = item->TitleControl;
@@ -348,8 +347,7 @@ protected:
         legendas.Respondida = legenda ? legenda->text() : QString();
         legendas.Id = edit && TItemControl::Of(edit) ? TItemControl::Of(edit)->Id : 0;
         legendas.Texto = edit ? edit->text() : QString();
-        CloseSearchWindow();
-        fechar();
+        deixar();
         return legendas;
     }
 

@@ -309,7 +309,7 @@ protected:
                         && OpenSearchWindow()->LayoutControlsForm->isEnabled();
                 },
                 2000)) {
-            fechar();
+            deixar();
             return;
         }
         for (const QString &texto :
@@ -342,8 +342,7 @@ protected:
             avaliar(passo);
             break;
         }
-        CloseSearchWindow();
-        fechar();
+        deixar();
     }
 
     void avaliar(const QString &APasso)

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -71,6 +72,34 @@ protected:
     ViewedRecordTest()
         : MainWindowDrive({ .Activate = true, .CloseModals = true })
     { }
+
+    // What a window is, known from its first opening in the run (a window is built the same way
+    // each time it opens).
+    struct TShape
+    {
+        bool Registration = false;
+        bool Children = false;
+        int Groups = 0;
+    };
+    // The registration window of the class, opened as openRegistration opens it; null, and not
+    // built again, when an earlier opening showed it to be of a shape AWanted passes by.
+    TFormBaseMetodoCadastro *openRegistrationOf(const QString &AName,
+                                                const std::function<bool(const TShape &)> &AWanted)
+    {
+        static std::map<QString, TShape> shapes;
+        if (const auto known = shapes.find(AName); known != shapes.end() && !AWanted(known->second))
+            return nullptr;
+        TFormBaseMetodoCadastro *form = openRegistration(AName);
+        shapes[AName] = form
+            ? TShape { true, !form->ListSubCadastros().empty(), int(form->ListMenuGrupo().size()) }
+            : TShape {};
+        return form;
+    }
+    static bool withChildren(const TShape &AShape)
+    {
+        return AShape.Registration && AShape.Children;
+    }
+    static bool registration(const TShape &AShape) { return AShape.Registration; }
 
     // The first stored record listed that opens both ways, opened with its button.
     bool openListed(TFormBaseMetodoCadastro *AForm,
@@ -221,7 +250,7 @@ TEST_F(ViewedRecordTest, AViewedRecordsChildListsStartSaveAndRemoveNothing)
     QStringList viewed;
     int childRowsSeen = 0;
     for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = openRegistration(name);
+        TFormBaseMetodoCadastro *form = openRegistrationOf(name, withChildren);
         if (!form || form->ListSubCadastros().empty()) {
             if (form)
                 form->ExecuteProcCloseForm();
@@ -391,7 +420,7 @@ TEST_F(ViewedRecordTest, ANewOrEditedRecordAfterAViewedOneOffersEveryChildContro
         return childrenOffer(AForm, dialogs);
     };
     for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = openRegistration(name);
+        TFormBaseMetodoCadastro *form = openRegistrationOf(name, withChildren);
         if (!form || form->ListSubCadastros().empty() || form->SpeedButtonNovo->isHidden()) {
             if (form)
                 closeRegistration(form);
@@ -493,7 +522,7 @@ TEST_F(ViewedRecordTest, WhatAWindowsRuleKeepsFromTypingStaysSoOnEveryRoadToEdit
     // controls, in edit mode.
     QHash<TFormBaseMetodoCadastro *, QStringList> lockedByFill;
     for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = openRegistration(name);
+        TFormBaseMetodoCadastro *form = openRegistrationOf(name, registration);
         if (!form) {
             waitIdle();
             continue;
@@ -617,7 +646,9 @@ TEST_F(ViewedRecordTest, AViewedRecordIsOfferedNothingWhenItsGroupsShowItsListsE
         return groups;
     };
     for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = openRegistration(name);
+        TFormBaseMetodoCadastro *form = openRegistrationOf(name, [](const TShape &AShape) {
+            return AShape.Registration && (AShape.Children || AShape.Groups >= 2);
+        });
         if (!form || (form->ListSubCadastros().empty() && form->ListMenuGrupo().size() < 2)) {
             if (form)
                 closeRegistration(form);
@@ -734,7 +765,7 @@ TEST_F(ViewedRecordTest, AViewedRecordsRowsTakeNoInputUntilItsEdit)
         return rows;
     };
     for (const QString &name : RegisteredWindowNames()) {
-        TFormBaseMetodoCadastro *form = openRegistration(name);
+        TFormBaseMetodoCadastro *form = openRegistrationOf(name, registration);
         if (!form) {
             waitIdle();
             continue;

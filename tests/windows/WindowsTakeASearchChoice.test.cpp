@@ -363,8 +363,7 @@ TEST_F(WindowsTakeASearchChoiceTest,
             QPointer<TEdit> edit = raiz ? achar(raiz, lugar) : nullptr;
             TFrameBaseAdapterPesquisa *row = edit ? linhaDaBusca(edit) : nullptr;
             if (!row) {
-                CloseSearchWindow();
-                fechar();
+                deixar();
                 continue;
             }
             const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
@@ -397,8 +396,7 @@ TEST_F(WindowsTakeASearchChoiceTest,
                                 + QString::number(typed.Reads) + QStringLiteral(" time(s)");
                 }
             }
-            CloseSearchWindow();
-            fechar();
+            deixar();
             break;
         }
     }

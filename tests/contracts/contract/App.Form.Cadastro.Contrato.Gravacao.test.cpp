@@ -4048,6 +4048,8 @@ enum class TPendente {
     Escolhas,
     // the same with the end typed in part, completed after the refusal
     DataEmParte,
+    // 1671 unticked, the other link's start typed in part, completed after the refusal
+    InicioEmParte,
 };
 enum class TViaDoContrato {
     PlanoDoOutroPeriodoCorrigido, // row 1661 given plan 703
@@ -4076,6 +4078,24 @@ class EscolhasDaCheckListTest : public CorrecaoDeLinhaTest,
                                 public ::testing::WithParamInterface<TCasoEscolhas>
 {
 protected:
+    // The date the case types into the dated link row: its edit, its field's title and its
+    // member in the body.
+    struct TDataDigitada
+    {
+        TDateEdit *TPlanoDependenteContratoFrameAdapter::*Edit;
+        QString Titulo;
+        QLatin1String Membro;
+    };
+    static TDataDigitada dataDigitada(TPendente APendente)
+    {
+        if (APendente == TPendente::InicioEmParte)
+            return { &TPlanoDependenteContratoFrameAdapter::DateEditDataInicial,
+                     QStringLiteral("Data Inicial"),
+                     QLatin1String("dataInicial") };
+        return { &TPlanoDependenteContratoFrameAdapter::DateEditDataFinal,
+                 QStringLiteral("Data Final"),
+                 QLatin1String("dataFinal") };
+    }
     static void digitarData(TDateEdit *AData, const QString &ADigitos)
     {
         AData->setIsEmpty(true);
@@ -4137,9 +4157,9 @@ TEST_P(EscolhasDaCheckListTest, WhatTheClerkLeftInACheckListOutlivesTheContracts
         row->CheckBoxIsAtivo->setChecked(false);
         row = linhaVinculo(lista.Box, datado);
         ASSERT_NE(row, nullptr);
-        digitarData(row->DateEditDataFinal,
-                    caso.Pendente == TPendente::DataEmParte ? QStringLiteral("311220")
-                                                            : QStringLiteral("31122025"));
+        digitarData(row->*dataDigitada(caso.Pendente).Edit,
+                    caso.Pendente == TPendente::Escolhas ? QStringLiteral("31122025")
+                                                         : QStringLiteral("311220"));
         // Member 1102, linked to no plan, ticked in the plan's list.
         for (TPlanoDependenteContratoFrameAdapter *outro : linhasVinculo(lista.Box))
             if (caso.Lista == TCheckList::MembrosDoPlano && outro->IdPessoa == 5)
@@ -4158,24 +4178,26 @@ TEST_P(EscolhasDaCheckListTest, WhatTheClerkLeftInACheckListOutlivesTheContracts
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->CheckBoxIsAtivo->isChecked());
 
-    if (caso.Pendente == TPendente::DataEmParte) {
+    if (caso.Pendente == TPendente::DataEmParte || caso.Pendente == TPendente::InicioEmParte) {
         dialogs.clearMessages();
         salvar();
-        EXPECT_TRUE(dialogs.messageTexts().contains(
-            QStringLiteral("WARNING:O campo Data Final não possui um valor válido.")))
+        const TDataDigitada data = dataDigitada(caso.Pendente);
+        EXPECT_TRUE(
+            dialogs.messageTexts().contains(QStringLiteral("WARNING:O campo ") + data.Titulo
+                                            + QStringLiteral(" não possui um valor válido.")))
             << dialogs.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 0u);
         row = linhaVinculo(lista.Box, datado);
         ASSERT_NE(row, nullptr);
-        ASSERT_EQ(row->DateEditDataFinal->displayText(), QStringLiteral("31/12/20__"));
-        digitarData(row->DateEditDataFinal, QStringLiteral("31122025"));
+        ASSERT_EQ((row->*data.Edit)->displayText(), QStringLiteral("31/12/20__"));
+        digitarData(row->*data.Edit, QStringLiteral("31122025"));
     }
     salvarTudo({});
 
     const QJsonObject body = lastPost();
     EXPECT_EQ(vinculos(body), caso.Enviado);
     if (caso.Pendente != TPendente::Nada)
-        EXPECT_EQ(vinculo(body, datado).value("dataFinal").toString(),
+        EXPECT_EQ(vinculo(body, datado).value(dataDigitada(caso.Pendente).Membro).toString(),
                   QStringLiteral("2025-12-31T00:00:00.000Z"));
 }
 
@@ -4211,6 +4233,15 @@ const TCasoEscolhas kCasosEscolhas[] = {
       TCheckList::MembrosDoPlano,
       TPendente::DataEmParte,
       true,
+      TViaDoContrato::MembroSemVinculosRemovido,
+      { "-1671",
+        "1670:1100:2:1660:700:2024-04-15",
+        "1672:1101:4:1661:701:2025-04-15",
+        "1673:1100:2:1661:701:2025-04-15" } },
+    { "MembersListStartInPartThenAMemberRemoved",
+      TCheckList::PlanosDoMembro,
+      TPendente::InicioEmParte,
+      false,
       TViaDoContrato::MembroSemVinculosRemovido,
       { "-1671",
         "1670:1100:2:1660:700:2024-04-15",

@@ -806,7 +806,15 @@ TEST_F(FormCadastroContratoTest, LinksReadAtTheirTurnWaitForTheReadLetGoByAFaile
     std::atomic<bool> soltar { false };
     std::atomic<bool> seteRespondido { false };
     std::atomic<bool> lidosComOutroFora { false };
-    demo.backend().on("GET", "/contrato/7", FakeReply::text("ERROR:Falha interna.", 500));
+    // The record's failure comes once the links' read has gone out beside it, as on a link where
+    // the record takes longer: the read let go is still waiting for its reply.
+    demo.backend().on("GET", "/contrato/7", [this](const RecordedRequest &) {
+        FakeReply reply = FakeReply::text("ERROR:Falha interna.", 500);
+        reply.waitWhile = [this] {
+            return demo.backend().count("GET", "/plano-dependente-contrato/contrato/7") == 0;
+        };
+        return reply;
+    });
     demo.backend().on("GET",
                       "/dependente-contrato/contrato/7",
                       FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
@@ -843,6 +851,7 @@ TEST_F(FormCadastroContratoTest, LinksReadAtTheirTurnWaitForTheReadLetGoByAFaile
     form->fillCadastroOfBuscarRegistro(true, nullptr);
     ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
     ASSERT_FALSE(recordTabActive());
+    ASSERT_EQ(demo.backend().count("GET", "/plano-dependente-contrato/contrato/7"), 1u);
     ASSERT_FALSE(seteRespondido);
     dialogs.clearMessages();
     // The old reply comes once the contract's text of waiting periods is shown and its links are
