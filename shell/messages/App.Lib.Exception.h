@@ -31,9 +31,11 @@ public:
 
     // Runs a handler and shows its failure here: no failure crosses a Qt event handler. The
     // outermost guard of an event is its boundary, and the end of a closed window's step ends
-    // there, silently. A guard inside another guarded frame (a part of a step: a new record after
-    // a save, the close's own save) shows its other failures as well, but lets the end of a
-    // closed window's step pass on, so that nothing of the step goes on after the close.
+    // there, silently. A guard inside another guarded frame (a part of a step: the blank record
+    // after a save, the closing of a saved order) shows its other failures as well, but lets the
+    // end of a closed window's step pass on, so that nothing of the step goes on after the close.
+    // An event served during a wait counts its frames anew: a guard of it never hands anything
+    // through the event loop to the step that waits.
     static void Guard(const std::function<void()> &action);
     // The same for a part of a step that goes on whatever the part gives (a print after a save),
     // nested whatever its caller: the end of a closed window's step passes on and ends the whole
