@@ -5,11 +5,15 @@
 #include <QtDebug>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
 std::mutex handlerMutex;
 TApplicationExceptionHandler applicationHandler;
+
+// The guarded frames of the event under way: a worker's steps count on their own.
+thread_local int guardedFrames = 0;
 
 } // namespace
 
@@ -55,8 +59,30 @@ void RunEvent(const TNotifyEvent &event, QObject *sender)
     RunGuarded([&] { event(sender); });
 }
 
+TEventDispatch::TEventDispatch()
+    : m_outer(std::exchange(guardedFrames, 0))
+{ }
+
+TEventDispatch::~TEventDispatch()
+{
+    guardedFrames = m_outer;
+}
+
+TGuardedFrame::TGuardedFrame()
+    : m_outermost(guardedFrames++ == 0)
+{ }
+
+TGuardedFrame::~TGuardedFrame()
+{
+    --guardedFrames;
+}
+
 void RunGuarded(const std::function<void()> &action)
 {
+    // Called from a Qt frame (an event, a signal): the boundary of its own event, whatever runs
+    // below it on the stack.
+    const TEventDispatch event;
+    const TGuardedFrame frame;
     try {
         action();
     } catch (...) {

@@ -442,6 +442,9 @@ TQtApplication::TQtApplication(int &argc, char **argv)
 
 bool TQtApplication::notify(QObject *receiver, QEvent *event)
 {
+    // Every event starts its own count of guarded frames: a guard it runs never hands a failure
+    // on through Qt's frames to a step that waits below them.
+    const TEventDispatch dispatch;
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

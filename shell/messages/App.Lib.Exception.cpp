@@ -93,10 +93,24 @@ int TDravikHandleException::Handle(std::exception_ptr failure)
 
 void TDravikHandleException::Guard(const std::function<void()> &action)
 {
+    guard(action, false);
+}
+
+void TDravikHandleException::GuardPart(const std::function<void()> &action)
+{
+    guard(action, true);
+}
+
+void TDravikHandleException::guard(const std::function<void()> &action, bool withinStep)
+{
+    const TGuardedFrame frame;
     try {
         action();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
+        // Nested: the guarded frame around this one ends the step, and no Qt frame lies between.
+        if (withinStep || !frame.Outermost())
+            PassStepOfClosedWindow(failure);
         try {
             Handle(failure);
         } catch (...) {
@@ -104,20 +118,6 @@ void TDravikHandleException::Guard(const std::function<void()> &action)
             HandleApplicationException(failure);
         }
     }
-}
-
-void TDravikHandleException::GuardPart(const std::function<void()> &action)
-{
-    bool closed = false;
-    Guard([&action, &closed] {
-        try {
-            action();
-        } catch (const TStepOfClosedWindow &) {
-            closed = true;
-        }
-    });
-    if (closed)
-        throw TStepOfClosedWindow();
 }
 
 void TDravikHandleException::InstallApplicationHandler()

@@ -29,11 +29,17 @@ public:
     static void PassStepOfClosedWindow(std::exception_ptr failure = std::current_exception());
     static bool IsStepOfClosedWindow(std::exception_ptr failure);
 
-    // Runs a handler and shows its failure here: no failure crosses a Qt event handler.
+    // Runs a handler and shows its failure here: no failure crosses a Qt event handler. The
+    // outermost guard of an event is its boundary, and the end of a closed window's step ends
+    // there, silently. A guard inside another guarded frame (a part of a step: the blank record
+    // after a save, the closing of a saved order) shows its other failures as well, but lets the
+    // end of a closed window's step pass on, so that nothing of the step goes on after the close.
+    // An event served during a wait counts its frames anew: a guard of it never hands anything
+    // through the event loop to the step that waits.
     static void Guard(const std::function<void()> &action);
-    // The same for a part of a step that goes on whatever the part gives (a print after a save):
-    // its failure is shown here, but the end of a closed window's step passes on and ends the
-    // whole step.
+    // The same for a part of a step that goes on whatever the part gives (a print after a save),
+    // nested whatever its caller: the end of a closed window's step passes on and ends the whole
+    // step.
     static void GuardPart(const std::function<void()> &action);
     // Makes this the application's net for failures caught in the controls' events.
     static void InstallApplicationHandler();
@@ -48,4 +54,7 @@ public:
     // The user text for the back end's duplicate-key, foreign-key-on-delete and null-column
     // texts; any other text unchanged.
     static QString TranslateDatabaseText(const QString &message);
+
+private:
+    static void guard(const std::function<void()> &action, bool withinStep);
 };

@@ -361,6 +361,8 @@ struct TFaultRoad
     std::function<void(TFormBaseView &)> Passo;
     // The wait is no save's: the close asks its own question first.
     bool Pergunta = false;
+    // What the step did after its guarded part is seen only in its reads: none follows the close.
+    bool NadaLidoDepois = false;
 };
 
 void PrintTo(const TFaultRoad &ARoad, std::ostream *AOut)
@@ -442,6 +444,17 @@ public:
         return form.data();
     }
 
+    // The first listed service order opened for editing.
+    QPointer<TFormBaseView> ordemServico()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openOnly(QStringLiteral("TFormCadastroOrdemServico"));
+        if (!form || !EditFirstListedRecord(form))
+            return nullptr;
+        dialogs.clearMessages();
+        return form.data();
+    }
+
     // The window's "Salvar", as the clerk presses it.
     static void salvar(TFormBaseView &AForm)
     {
@@ -507,8 +520,12 @@ TEST_P(CloseEndsTheStepRoadTest, TheWindowGoesAndNothingFollows)
                                .Requests = run.Requests,
                                .Messages = road.Pergunta ? 0 : run.Messages,
                                .Made = run.Made };
+    const std::vector<RecordedRequest> requests = demo.backend().requests();
     const QStringList faults = afterTheClose(closed, form, nome, QLatin1String(road.Nome));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    if (road.NadaLidoDepois)
+        for (std::size_t at = run.Requests; at < requests.size(); ++at)
+            ADD_FAILURE() << "read after the close: " << requests[at].path;
 }
 
 const TFaultRoad kFaultRoads[] = {
@@ -572,6 +589,16 @@ const TFaultRoad kFaultRoads[] = {
               if (group->Text() == QLatin1String("Vincular Planos"))
                   clickAt(group->Rectangle(), group->Rectangle()->rect().center());
       },
+      true },
+    // Closing the saved order (a guarded part of its save) reads whether its deceased held a
+    // contract: the save ends there, and the order is neither closed nor read back after.
+    { "ServiceOrderClosedAfterItsSave_Sim",
+      "TFormCadastroOrdemServico",
+      &CloseEndsTheStepRoadTest::ordemServico,
+      { .Path = "/is-titular/" },
+      kYes,
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
+      false,
       true },
 };
 

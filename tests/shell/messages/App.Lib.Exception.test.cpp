@@ -2,12 +2,16 @@
 
 #include "App.Lib.Utils.h"
 #include "Edit.h"
+#include "Events.h"
 #include "ScriptedDialogs.h"
 #include "SysUtils.h"
 #include "WaitFor.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -153,6 +157,168 @@ TEST(HandleTerminateThreadTest, ShowsAWorkersFailureOnTheMainThread)
     EXPECT_TRUE(waitFor([&] { return !dialogs.messages().empty(); }));
     EXPECT_EQ(dialogs.lastMessage().TitleForm, QStringLiteral("Contrato"));
     EXPECT_EQ(dialogs.lastMessage().Text, QStringLiteral("Falha ao carregar."));
+}
+
+// The frames a step runs through down to where it ends: a road gets the step's end (a closed
+// window's, or a failure) and writes into the trail what ran after each inner frame gave back.
+struct NestingRow
+{
+    const char *Name;
+    std::function<void(const std::function<void()> &AEnd, QStringList &ATrail)> Road;
+    bool Closed;
+    QStringList Trail;
+    QStringList Shown;
+};
+
+void PrintTo(const NestingRow &row, std::ostream *out)
+{
+    *out << row.Name;
+}
+
+using Net = TDravikHandleException;
+
+const NestingRow nestingRows[] = {
+    // A part of a step (a new record after the save) guarded on its own: the close ends the
+    // whole step at the event's boundary, silently.
+    { "GuardInsideAGuard",
+      [](const auto &AEnd, QStringList &ATrail) {
+          Net::Guard([&] {
+              Net::Guard(AEnd);
+              ATrail << "after the inner guard";
+          });
+      },
+      true,
+      {},
+      {} },
+    { "ThreeGuardsDeep",
+      [](const auto &AEnd, QStringList &ATrail) {
+          Net::Guard([&] {
+              Net::Guard([&] {
+                  Net::Guard(AEnd);
+                  ATrail << "after the innermost guard";
+              });
+              ATrail << "after the middle guard";
+          });
+      },
+      true,
+      {},
+      {} },
+    // The handler of a control's event (its net the boundary) guards a part of its step.
+    { "GuardInsideAControlsHandler",
+      [](const auto &AEnd, QStringList &ATrail) {
+          RunGuarded([&] {
+              Net::Guard(AEnd);
+              ATrail << "after the inner guard";
+          });
+      },
+      true,
+      {},
+      {} },
+    { "PartInsideAGuard",
+      [](const auto &AEnd, QStringList &ATrail) {
+          Net::Guard([&] {
+              Net::GuardPart(AEnd);
+              ATrail << "after the part";
+          });
+      },
+      true,
+      {},
+      {} },
+    // Any other failure of a nested guard is told there, and the step goes on.
+    { "FailureInsideAGuard",
+      [](const auto &AEnd, QStringList &ATrail) {
+          Net::Guard([&] {
+              Net::Guard(AEnd);
+              ATrail << "after the inner guard";
+          });
+      },
+      false,
+      { "after the inner guard" },
+      { "WARNING:falhou" } },
+    { "FailureInsideAPart",
+      [](const auto &AEnd, QStringList &ATrail) {
+          RunGuarded([&] {
+              Net::GuardPart(AEnd);
+              ATrail << "after the part";
+          });
+      },
+      false,
+      { "after the part" },
+      { "WARNING:falhou" } },
+    // A control's handler called back by a Qt signal inside a step: Qt's frames lie between, so
+    // the handler's net is its boundary and nothing is unwound through the signal.
+    { "ControlsHandlerCalledBackInsideAStep",
+      [](const auto &AEnd, QStringList &ATrail) {
+          TEdit edit;
+          edit.OnChange = [&](QObject *) { Net::Guard(AEnd); };
+          Net::Guard([&] {
+              edit.setText(QStringLiteral("x"));
+              ATrail << "after the signal";
+          });
+      },
+      true,
+      { "after the signal" },
+      {} },
+    // An event served by a wait inside a step starts its own count: its guard is its boundary,
+    // and the wait below is not unwound through the event loop.
+    { "GuardOfAnEventServedInsideAWait",
+      [](const auto &AEnd, QStringList &ATrail) {
+          Net::Guard([&] {
+              bool served = false;
+              QTimer::singleShot(0, [&] {
+                  served = true;
+                  Net::Guard(AEnd);
+                  ATrail << "after the event's guard";
+              });
+              if (waitFor([&] { return served; }))
+                  ATrail << "after the wait";
+          });
+      },
+      true,
+      { "after the event's guard", "after the wait" },
+      {} },
+};
+
+class GuardNestingTest : public ::testing::TestWithParam<NestingRow>
+{
+};
+
+TEST_P(GuardNestingTest, AClosedWindowsStepEndsAtItsEventsBoundary)
+{
+    ScriptedDialogs dialogs;
+    const TApplicationExceptionHandler before = SetApplicationExceptionHandler(
+        [](std::exception_ptr failure) { TDravikHandleException::Handle(failure); });
+    const NestingRow &row = GetParam();
+    QStringList trail;
+    const auto end = [&row] {
+        if (row.Closed)
+            throw TStepOfClosedWindow();
+        throw Exception(QStringLiteral("WARNING:falhou"));
+    };
+    bool escaped = false;
+    try {
+        row.Road(end, trail);
+    } catch (...) {
+        escaped = true;
+    }
+    SetApplicationExceptionHandler(before);
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(trail, row.Trail);
+    EXPECT_EQ(dialogs.messageTexts(), row.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads,
+                         GuardNestingTest,
+                         ::testing::ValuesIn(nestingRows),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// A part guarded where no guard runs around it hands the end of the step to its caller.
+TEST(GuardNestingTest, APartHandsTheEndOfTheStepToItsCaller)
+{
+    ScriptedDialogs dialogs;
+    EXPECT_THROW(TDravikHandleException::GuardPart([] { throw TStepOfClosedWindow(); }),
+                 TStepOfClosedWindow);
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 } // namespace
