@@ -5,6 +5,7 @@
 #include "App.Lib.Paginate.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 
 #include "Align.h"
 #include "AniIndicator.h"
@@ -16,6 +17,7 @@
 #include "SpeedButton.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -119,6 +121,8 @@ void TFormBasePesquisa::buildForm()
 
 TFormBasePesquisa::~TFormBasePesquisa()
 {
+    // Freed before its unseen search got anywhere: the edit's window has gone.
+    TWaitInputPolicy::StepEnds(this, true);
     // RectanglePrincipal may sit in the main window's side area: the base gives it back after
     // this; the rows go first, then the list, while the presenter (the lookup's) still lives.
     if (FFrameList)
@@ -177,6 +181,11 @@ void TFormBasePesquisa::Execute()
     RectanglePrincipal->setVisible(false);
     FIsAutoClose = true;
     SearchEditButtonPesquisarClick(SearchEditButtonPesquisar);
+    // Until the unseen search has shown this window (focused), picked its one record or found
+    // none, what the clerk goes on typing is for where that leaves the focus: as with its reply
+    // at once.
+    if (FIsAutoClose && !LastSearch().expired())
+        TWaitInputPolicy::StepGoesOn(*this);
 }
 
 void TFormBasePesquisa::showPesquisa()
@@ -298,6 +307,10 @@ void TFormBasePesquisa::autoClose()
     if (!FIsAutoClose)
         return;
     FIsAutoClose = false;
+    // Once the search has got where it leads (this window shown, or the lookup ended), the input
+    // held meanwhile goes there. The step may free the window: only its address is used.
+    const auto arrived = qScopeGuard(
+        [step = static_cast<const QObject *>(this)] { TWaitInputPolicy::StepEnds(step, false); });
     // The clerk moved on while the search read (typed or chose another value, left the record):
     // its answer is for none of that.
     if (FProcAnswerAwaited && !FProcAnswerAwaited()) {

@@ -112,12 +112,14 @@ struct TWait
     QPointer<TFormContainer> Overlay;
 };
 
-// A list load holding the input to its screen.
+// A list load holding the input to its screen, or a step going on after its wait (Step; its
+// Controls are the screen).
 struct TLoad
 {
     QPointer<QWidget> Controls;
     QPointer<QWidget> Edit;
     QPointer<QWidget> Close;
+    const QObject *Step = nullptr;
 };
 
 class TInputGate final : public QObject
@@ -532,7 +534,7 @@ void TWaitInputPolicy::LoadEnds(QWidget &AControls)
 {
     TInputGate &gate = TInputGate::Instance();
     const auto load = std::find_if(gate.Loads.begin(), gate.Loads.end(), [&](const TLoad &ALoad) {
-        return ALoad.Controls == &AControls;
+        return !ALoad.Step && ALoad.Controls == &AControls;
     });
     if (load == gate.Loads.end())
         return;
@@ -544,6 +546,39 @@ void TWaitInputPolicy::LoadEnds(QWidget &AControls)
         if (!top || lies(edit, top))
             edit->setFocus(Qt::OtherFocusReason);
     }
+    gate.handInLater();
+}
+
+void TWaitInputPolicy::StepGoesOn(const QObject &AStep)
+{
+    TInputGate &gate = TInputGate::Instance();
+    gate.dropGoneLoads();
+    QWidget *focused = QApplication::focusWidget();
+    QWidget *screen = focused ? focused->window() : QApplication::activeWindow();
+    if (!screen)
+        return;
+    TLoad step { screen, nullptr, nullptr, &AStep };
+    if (auto *view = dynamic_cast<TFormBaseView *>(TFormBase::OwnerOf(focused ? focused : screen)))
+        step.Close = view->SpeedButtonClose;
+    gate.Loads.push_back(std::move(step));
+}
+
+void TWaitInputPolicy::StepEnds(const QObject *AStep, bool AClosed)
+{
+    TInputGate &gate = TInputGate::Instance();
+    const auto step
+        = std::find_if(gate.Loads.begin(), gate.Loads.end(), [AStep](const TLoad &ALoad) {
+              return AStep && ALoad.Step == AStep;
+          });
+    if (step == gate.Loads.end())
+        return;
+    const QWidget *screen = step->Controls;
+    gate.Loads.erase(step);
+    if (AClosed && screen)
+        std::erase_if(gate.Held,
+                      [window = screen->windowHandle()](const wait_input::TGiven &AGiven) {
+                          return AGiven.Window == window;
+                      });
     gate.handInLater();
 }
 

@@ -32,6 +32,10 @@ class TFormContainer;
 // - A list load (its controls disabled while the rows come, the edit the clerk typed in having
 //   lost the focus to it): what he gives the load's screen is held until the rows are in and
 //   the edit has its focus back, then handed in; the window's close is taken at once.
+// - A step that goes on after its wait, on the event loop, to where the clerk's next input goes
+//   (a lookup's search reading its rows unseen, its window shown and focused once they are in,
+//   or the record picked, or nothing found): what he gives the screen he acts in is held until
+//   the step has got there, then handed in; the window's close is taken at once.
 // - A step waiting under a wait overlay (a save, an action, a report): the overlay shows that
 //   the window is not offered, and everything given to it goes nowhere, then as later; only the
 //   close the overlay lets a click through to is taken, once the wait has ended. A layer shown
@@ -78,6 +82,13 @@ public:
     // held until LoadEnds gives it the focus back.
     static void LoadBegins(QWidget &AControls);
     static void LoadEnds(QWidget &AControls);
+
+    // AStep goes on after its wait to where the clerk's next input goes; until StepEnds, the
+    // input given to the screen with the focus now is held. AClosed: the window it went on in
+    // was closed meanwhile, and takes nothing of what was held. Ending a step not under way does
+    // nothing.
+    static void StepGoesOn(const QObject &AStep);
+    static void StepEnds(const QObject *AStep, bool AClosed);
 
     // Input is held for a screen, or some is waiting to be handed in.
     static bool Holds();

@@ -16,6 +16,7 @@
 #include "support/ClerkInput.h"
 #include "support/LookupPlaces.h"
 #include "support/MainWindowDrive.h"
+#include "support/RegisteredWindows.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
 
@@ -267,12 +268,15 @@ protected:
     // sees; a message his read brings stops him (what he gives after it would go to the
     // message). Held: the steps before the read given, the read (the next GET whose path starts
     // with AHeld) held as it goes out, the rest given at once while it is held, past the busy
-    // sign's delay, then the read let go. AArrived tells whether the read was held.
+    // sign's delay, then the read let go. AArrived tells whether the read was held. AQuick: the
+    // read is let go a few turns of the event loop after the rest was given, and a read that does
+    // not go out is known by the window going idle without it.
     TOutcome play(QPointer<QWidget> AWindow,
                   const std::vector<TStep> &ABefore,
                   const std::vector<TStep> &ADuring,
                   const char *AHeld,
-                  bool *AArrived = nullptr)
+                  bool *AArrived = nullptr,
+                  bool AQuick = false)
     {
         dialogs.clearMessages();
         demo.backend().clearRequests();
@@ -295,6 +299,7 @@ protected:
         m_held->Released = false;
         m_held->Armed = true;
         bool released = false;
+        int turns = 0;
         QElapsedTimer clock;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -307,7 +312,8 @@ protected:
                         give(*AWindow, step);
                 return;
             }
-            if (clock.elapsed() < TFormBase::BusySignDelayMs + 100)
+            // Quick: a few turns of the event loop take in all that was given, or hold it.
+            if (AQuick ? ++turns < 3 : clock.elapsed() < TFormBase::BusySignDelayMs + 100)
                 return;
             released = true;
             m_held->Released = true;
@@ -318,11 +324,18 @@ protected:
         // A read that never goes out (nothing to read for the text) is not waited for long.
         QElapsedTimer given;
         given.start();
+        int idle = 0;
         const bool arrived = waitFor(
                                  [&] {
-                                     return released
-                                         || (!m_held->Arrived && given.elapsed() > 500
-                                             && TUtils::RunningThreadCount() == 0);
+                                     if (released)
+                                         return true;
+                                     const bool still
+                                         = !m_held->Arrived && TUtils::RunningThreadCount() == 0;
+                                     if (AQuick) {
+                                         idle = still && !TWaitInputPolicy::Holds() ? idle + 1 : 0;
+                                         return idle > 3;
+                                     }
+                                     return still && given.elapsed() > 500;
                                  },
                                  10000)
             && released;
@@ -520,6 +533,112 @@ INSTANTIATE_TEST_SUITE_P(TypeAhead,
                          TypeAheadTest,
                          ::testing::ValuesIn(scripts),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// Every registered window and dialog with a lookup, at the first lookup a clerk reaches in it:
+// a code typed and Enter, and at once Tab and a text; a code and Enter, and at once a caret move
+// and a key. Each ends as with the reply at once: the same fields, chosen records, requests,
+// messages and focus. One window of each class serves all its scripts and both runs; what a run
+// typed into it is put back before the next, and the fields each run changed are compared.
+class EveryLookupTypeAheadTest : public TypeAheadDrive
+{
+protected:
+    // The texts of the window's edits and memos, to put back before a run.
+    static std::vector<std::pair<QPointer<QWidget>, QString>> textsOf(QWidget &AWindow)
+    {
+        std::vector<std::pair<QPointer<QWidget>, QString>> texts;
+        for (QWidget *widget : partsOf(AWindow)) {
+            if (auto *edit = qobject_cast<TEdit *>(widget))
+                texts.emplace_back(edit, edit->text());
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+                texts.emplace_back(memo, memo->toPlainText());
+        }
+        return texts;
+    }
+    static void putBack(const std::vector<std::pair<QPointer<QWidget>, QString>> &ATexts,
+                        const QWidget *ABut)
+    {
+        for (const auto &[widget, text] : ATexts) {
+            if (widget == ABut)
+                continue;
+            if (auto *edit = qobject_cast<TEdit *>(widget.data()); edit && edit->text() != text)
+                edit->setText(text);
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget.data());
+                     memo && memo->toPlainText() != text)
+                memo->setPlainText(text);
+        }
+    }
+};
+
+TEST_F(EveryLookupTypeAheadTest, EndsAsWithTheReplyAtOnce)
+{
+    const std::vector<std::pair<std::vector<TStep>, std::vector<TStep>>> roteiros = {
+        { { keys("1⏎") }, { keys("⇥ABC") } },
+        { { keys("1⏎") }, { keys("←2") } },
+    };
+    QStringList faltas;
+    QStringList semLeitura;
+    int pesquisas = 0;
+    for (const QString &nome : RegisteredWindowNames()) {
+        const std::vector<TLugar> places = lugares(nome);
+        if (places.empty())
+            continue;
+        const TLugar &lugar = places.front();
+        QPointer<QWidget> raiz = abrir(nome, lugar.Grupo);
+        ASSERT_NE(raiz, nullptr) << nome.toStdString();
+        // Opened whole, its defaults proposed, before the first run empties the lookup.
+        settle();
+        QPointer<QWidget> janela = m_docked ? static_cast<QWidget *>(m_docked.data()) : raiz.data();
+        const auto abertos = textsOf(*janela);
+        ++pesquisas;
+        for (std::size_t roteiro = 0; roteiro < roteiros.size(); ++roteiro) {
+            const auto &[antes, durante] = roteiros[roteiro];
+            TOutcome vistos[2];
+            bool chegou = true;
+            for (const bool segura : { false, true }) {
+                QPointer<TEdit> edit = raiz ? achar(raiz, lugar) : nullptr;
+                if (!edit || !janela)
+                    break;
+                // Emptied, its default too, so that the code typed is all it holds; the other
+                // fields as the window opened, whatever emptying it or the run before did to them.
+                if (TItemControl *item = TItemControl::Of(edit))
+                    item->Clear();
+                edit->clear();
+                settle();
+                putBack(abertos, edit);
+                settle();
+                raiz->window()->activateWindow();
+                edit->setFocus();
+                waitFor([&] { return !edit || QApplication::focusWidget() == edit; });
+                const QStringList inicio = outcome(janela).Fields;
+                vistos[segura]
+                    = play(janela, antes, durante, segura ? "/" : nullptr, &chegou, true);
+                // What the run changed: a field the window sets back on its own as the lookup is
+                // emptied may start either run otherwise.
+                vistos[segura].Fields.removeIf(
+                    [&inicio](const QString &AField) { return inicio.contains(AField); });
+                CloseSearchWindow();
+            }
+            const TOutcome &esperado = vistos[0];
+            const TOutcome &visto = vistos[1];
+            if (!chegou)
+                semLeitura << nome;
+            else if (visto.Fields != esperado.Fields || visto.Requests != esperado.Requests
+                     || visto.Messages != esperado.Messages || visto.Focus != esperado.Focus)
+                faltas << nome + QStringLiteral(" (") + lugar.Nome + QStringLiteral(", script ")
+                        + QString::number(roteiro + 1) + QStringLiteral("): ")
+                        + visto.Fields.join(u',') + QStringLiteral(" | ")
+                        + visto.Messages.join(u',') + QStringLiteral(" | ") + visto.Focus
+                        + QStringLiteral(" where at once ") + esperado.Fields.join(u',')
+                        + QStringLiteral(" | ") + esperado.Messages.join(u',')
+                        + QStringLiteral(" | ") + esperado.Focus;
+        }
+        fechar();
+    }
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+    EXPECT_GT(pesquisas, 10);
+    RecordProperty("lookups", pesquisas);
+    RecordProperty("noRead", semLeitura.join(u' ').toStdString());
+}
 
 } // namespace
 } // namespace windows_type_ahead
