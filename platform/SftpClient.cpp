@@ -397,6 +397,11 @@ QStringList TSftpClient::ListDir(const QString &folder)
     return names;
 }
 
+bool TSftpClient::IsUploadPart(const QString &name)
+{
+    return name.startsWith(u'.') && name.endsWith(QLatin1String(".part"));
+}
+
 void TSftpClient::UploadStream(const QString &fileName, const QByteArray &bytes)
 {
     if (!Connected())

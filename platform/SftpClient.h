@@ -52,6 +52,9 @@ public:
     // or quota) leaves the name as it was, and its part is removed when the link still serves.
     // Where the server does not rename over a file, the old one is removed just before.
     void UploadStream(const QString &fileName, const QByteArray &bytes);
+    // Whether a name in a folder is the part of an upload of this client not (yet) put in place
+    // under its own name: one under way, or one a link broken off left behind.
+    static bool IsUploadPart(const QString &name);
     // The file whole. One longer than MaxDownloadBytes (by its size, or read past the bound, as a
     // file that grows or never ends is) is refused with DownloadTooLargeText, and nothing of it
     // is kept.

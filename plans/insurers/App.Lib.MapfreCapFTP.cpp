@@ -85,7 +85,10 @@ void TMapfreCapFTP::upload()
 void TMapfreCapFTP::download()
 {
     SFTP->ChangeDir(kMapfreCapFTPFolder);
-    const QStringList names = SFTP->ListDir();
+    // The part of an upload not put in place (a shipment broken off part-way) is no file of the
+    // insurer's to integrate.
+    QStringList names = SFTP->ListDir();
+    names.removeIf([](const QString &AName) { return TSftpClient::IsUploadPart(AName); });
     if (names.isEmpty())
         throw Exception(QStringLiteral("WARNING:Nenhum arquivo encontrato para integrar."));
     if (names.size() > 1)

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace windows_confirmed_lookup {
 namespace {
@@ -426,13 +427,17 @@ protected:
         return valores;
     }
 
-    // The lookup chosen, its proposals left alone, then typed over with another record's text and
-    // Enter: the proposals follow the new choice. False when the list offers no other record whose
-    // proposals differ.
-    bool retomadaSemValores(const QString &ANome,
-                            const TLugar &ALugar,
-                            const QString &ATexto,
-                            const QList<QString> &APropostas)
+    // The lookup chosen, then AEntre done by the clerk, then another record's text typed over and
+    // chosen with Enter: the proposals follow the new choice. AEntre tells what it did, said before
+    // the new choice in a fault ("" for nothing), or nothing at all when it found nothing to do
+    // (the window closed, then). False when nothing was driven or no other record proposes
+    // otherwise. A window AEntre changed is closed after; one left as chosen serves the next place.
+    bool retomada(const QString &ANome,
+                  const TLugar &ALugar,
+                  const QString &ATexto,
+                  const QList<QString> &APropostas,
+                  const std::function<std::optional<QString>(
+                      QWidget *, QPointer<TEdit> &, const QList<QWidget *> &)> &AEntre)
     {
         const QString onde = ANome + QStringLiteral(" / ") + ALugar.Nome;
         QString outro;
@@ -449,67 +454,9 @@ protected:
             return false;
         }
         dialogs.clearMessages();
-        QMap<QWidget *, QString> esperados;
-        bool difere = false;
-        for (auto [controle, valor] : propostosEm(raiz, APropostas).asKeyValueRange()) {
-            esperados.insert(controle, doOutro.value(controle->objectName()));
-            difere = difere || valor != doOutro.value(controle->objectName());
-        }
-        redigitar(edit, outro, Qt::Key_Return);
-        dialogs.clearMessages();
-        if (difere)
-            conferir(esperados,
-                     mostrados(esperados.keys()),
-                     onde,
-                     QStringLiteral("once typed over with \"") + outro
-                         + QStringLiteral("\" and chosen with Enter (its own proposal)"));
-        deixar();
-        return difere;
-    }
-
-    // The lookup chosen (its pick proposes), then each tick of the window ticked and unticked by
-    // the clerk (its reaction may write into a proposed control), then another record's text typed
-    // over and chosen with Enter: the proposals follow the new choice as in a fresh window,
-    // whatever the window wrote into them meanwhile. False when no tick wrote into a proposed
-    // control, or no other record proposes otherwise.
-    bool retomadaAposEscritaDaJanela(const QString &ANome,
-                                     const TLugar &ALugar,
-                                     const QString &ATexto,
-                                     const QList<QString> &APropostas)
-    {
-        const QString onde = ANome + QStringLiteral(" / ") + ALugar.Nome;
-        QString outro;
-        const QMap<QString, QString> doOutro = propostasDe(ANome, ALugar, APropostas, outro);
-        if (outro.isEmpty() || outro == ATexto || doOutro.isEmpty())
-            return false;
-        QWidget *raiz = nullptr;
-        TFormBaseMetodoCadastro *cadastro = nullptr;
-        QPointer<TEdit> edit = abrirEm(ANome, ALugar, raiz, cadastro);
-        if (!edit)
-            return false;
-        if (escolher(edit) != ATexto) {
-            fechar();
-            return false;
-        }
-        dialogs.clearMessages();
         const QMap<QWidget *, QString> propostos = propostosEm(raiz, APropostas);
-        QStringList escritos;
-        for (QWidget *controle : vinculados(raiz)) {
-            auto *caixa = qobject_cast<TCheckBox *>(controle);
-            if (!caixa || !edit || APropostas.contains(caixa->objectName()) || !aoAlcance(caixa))
-                continue;
-            const QMap<QWidget *, QString> antes = mostrados(propostos.keys());
-            caixa->click();
-            waitIdle();
-            if (mostrados(propostos.keys()) != antes)
-                escritos << caixa->objectName();
-            if (aoAlcance(caixa)) {
-                caixa->click();
-                waitIdle();
-            }
-            dialogs.clearMessages();
-        }
-        if (escritos.isEmpty() || !edit) {
+        const std::optional<QString> entre = AEntre(raiz, edit, propostos.keys());
+        if (!entre || !edit) {
             fechar();
             return false;
         }
@@ -525,10 +472,67 @@ protected:
             conferir(esperados,
                      mostrados(esperados.keys()),
                      onde,
-                     escritos.join(u',') + QStringLiteral(" ticked and unticked, then \"") + outro
-                         + QStringLiteral("\" chosen with Enter"));
-        fechar();
+                     *entre + QStringLiteral("\"") + outro
+                         + QStringLiteral("\" typed over and chosen with Enter"));
+        if (entre->isEmpty())
+            deixar();
+        else
+            fechar();
         return difere;
+    }
+
+    // The lookup chosen, its proposals left alone, then typed over with another record's text and
+    // Enter: the proposals follow the new choice (its own proposal).
+    bool retomadaSemValores(const QString &ANome,
+                            const TLugar &ALugar,
+                            const QString &ATexto,
+                            const QList<QString> &APropostas)
+    {
+        return retomada(
+            ANome, ALugar, ATexto, APropostas, [](QWidget *, QPointer<TEdit> &, auto &) {
+                return std::optional<QString>(QString());
+            });
+    }
+
+    // The lookup chosen (its pick proposes), then each tick of the window ticked and unticked by
+    // the clerk (its reaction may write into a proposed control), then another record's text typed
+    // over and chosen with Enter: the proposals follow the new choice as in a fresh window,
+    // whatever the window wrote into them meanwhile. False when no tick wrote into a proposed
+    // control, or no other record proposes otherwise.
+    bool retomadaAposEscritaDaJanela(const QString &ANome,
+                                     const TLugar &ALugar,
+                                     const QString &ATexto,
+                                     const QList<QString> &APropostas)
+    {
+        return retomada(ANome,
+                        ALugar,
+                        ATexto,
+                        APropostas,
+                        [&](QWidget *ARaiz,
+                            QPointer<TEdit> &AEdit,
+                            const QList<QWidget *> &APropostos) -> std::optional<QString> {
+                            QStringList escritos;
+                            for (QWidget *controle : vinculados(ARaiz)) {
+                                auto *caixa = qobject_cast<TCheckBox *>(controle);
+                                if (!caixa || !AEdit || APropostas.contains(caixa->objectName())
+                                    || !aoAlcance(caixa))
+                                    continue;
+                                const QMap<QWidget *, QString> antes = mostrados(APropostos);
+                                caixa->click();
+                                waitIdle();
+                                if (mostrados(APropostos) != antes)
+                                    escritos << caixa->objectName();
+                                if (aoAlcance(caixa)) {
+                                    caixa->click();
+                                    waitIdle();
+                                }
+                                dialogs.clearMessages();
+                            }
+                            if (escritos.isEmpty())
+                                return std::nullopt;
+                            return escritos.join(u',')
+                                + QStringLiteral(" ticked and unticked, then ");
+                        });
     }
 
     QStringList m_faltas;

@@ -109,6 +109,11 @@ TEST_F(MapfreCapFTPTest, DownloadTakesTheSingleFileOfTheOutboxOnly)
           { { QStringLiteral("TIT.TXT"), QByteArray("\xEF\xBB\xBFS\xC3\x83O\n") } },
           QString(),
           { QStringLiteral("SÃO") } },
+        { "one file beside the part of a shipment broken off",
+          { { QStringLiteral("TIT.TXT"), QByteArray("S") },
+            { QStringLiteral(".MCAP_NEW_0012.TXT.k3x9q.part"), QByteArray("H1\r\nD") } },
+          QString(),
+          { QStringLiteral("S") } },
         { "two files",
           { { QStringLiteral("A.TXT"), QByteArray("a") },
             { QStringLiteral("B.TXT"), QByteArray("b") } },
@@ -121,7 +126,7 @@ TEST_F(MapfreCapFTPTest, DownloadTakesTheSingleFileOfTheOutboxOnly)
           { prefilled } },
     };
     for (const Case &row : cases) {
-        for (const QString &old : QDir(server.Outbox()).entryList(QDir::Files))
+        for (const QString &old : QDir(server.Outbox()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(server.Outbox() + u'/' + old);
         for (const auto &file : row.files)
             ASSERT_TRUE(server.writeRemote(file.first, file.second)) << row.name;
