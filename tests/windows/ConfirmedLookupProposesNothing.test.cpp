@@ -1307,6 +1307,43 @@ protected:
             }
         EXPECT_EQ(novos, QStringList { QStringLiteral("404 %1 0").arg(valor404) });
     }
+
+    // A new token: term "04" chosen (today + 60 proposed); with ADigitada, a limit (today + 7)
+    // typed by the clerk and "04" chosen again (his limit stays); "Desabilitado" ticked (the
+    // window writes today − 15) and unticked; term "03" chosen: its limit is proposed, and the
+    // token goes with it, never already expired.
+    void tokenEntreDuasEscolhas(bool ADigitada)
+    {
+        TFormCadastroTokenAcesso *token = novoToken();
+        ASSERT_NE(token, nullptr);
+        const auto data
+            = [](TDateTime ADia) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), ADia); };
+        TDateEdit *limite = token->DateEditDataLimite;
+        escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+        ASSERT_EQ(limite->text(), data(Date() + 60));
+        if (ADigitada) {
+            limite->setFocus();
+            limite->selectAll();
+            typeTextAsTheClerk(
+                limite, FormatDateTime(QStringLiteral("ddmmyyyy"), Date() + 7) + QChar(0x21E5));
+            ASSERT_TRUE(waitFor([limite, &data] {
+                return !limite->hasFocus() && limite->text() == data(Date() + 7);
+            })) << limite->text().toStdString();
+            escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+            ASSERT_EQ(limite->text(), data(Date() + 7));
+        }
+        ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, true));
+        EXPECT_EQ(limite->text(), data(Date() - 15));
+        ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, false));
+        escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("03"));
+        EXPECT_EQ(limite->text(), data(Date() + 30));
+        avisos();
+        clicar(token->SpeedButtonSalvar);
+        EXPECT_EQ(avisos(), QStringList { kSuccess });
+        EXPECT_EQ(
+            ultimoPost("/token-acesso").value(QStringLiteral("dataLimite")).toString().left(10),
+            FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 30));
+    }
 };
 
 TEST_F(WindowsOwnWriteTest, ServiceOrderItemBonusTickedAndUntickedThenAnotherServiceChosen)
@@ -1326,22 +1363,14 @@ TEST_F(WindowsOwnWriteTest, ServiceOrderItemValueTypedThenBonusTickedAndUnticked
 // never already expired.
 TEST_F(WindowsOwnWriteTest, TokenDisabledTickedAndUntickedThenAnotherTermChosen)
 {
-    TFormCadastroTokenAcesso *token = novoToken();
-    ASSERT_NE(token, nullptr);
-    const auto data
-        = [](TDateTime ADia) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), ADia); };
-    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
-    ASSERT_EQ(token->DateEditDataLimite->text(), data(Date() + 60));
-    ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, true));
-    EXPECT_EQ(token->DateEditDataLimite->text(), data(Date() - 15));
-    ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, false));
-    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("03"));
-    EXPECT_EQ(token->DateEditDataLimite->text(), data(Date() + 30));
-    avisos();
-    clicar(token->SpeedButtonSalvar);
-    EXPECT_EQ(avisos(), QStringList { kSuccess });
-    EXPECT_EQ(ultimoPost("/token-acesso").value(QStringLiteral("dataLimite")).toString().left(10),
-              FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 30));
+    tokenEntreDuasEscolhas(false);
+}
+
+// The clerk's limit typed over the proposal stays his through "04" chosen again; the window's
+// past date written over it ends it being his, and "03" proposes its limit all the same.
+TEST_F(WindowsOwnWriteTest, TokenLimitTypedThenDisabledTickedAndUntickedThenAnotherTermChosen)
+{
+    tokenEntreDuasEscolhas(true);
 }
 
 // A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
