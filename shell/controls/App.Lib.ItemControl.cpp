@@ -440,21 +440,62 @@ void TItemControl::watchClerksChanges()
 {
     QWidget *control = m_control.data();
     const auto setByClerk = [this, control] {
-        if (m_control.data() == control)
-            m_setByClerk = true;
+        if (m_control.data() != control)
+            return;
+        m_setByClerk = true;
+        m_clerksShown = shownValue();
+    };
+    // A write of the window's own over what the clerk set ends it being his: the next pick
+    // proposes again. The clerk's own change tells its signal too (before or after this one) and
+    // leaves what it shows as his; the edit's own rewrites of his text (rewriteClerks) keep it.
+    const auto changedByAnyone = [this, control] {
+        // The record found for the code he typed is shown before the lookup takes its id: his
+        // choice shown as that record.
+        const bool recordOfTyped = IsPesquisa() && Id == 0;
+        if (m_control.data() == control && m_setByClerk && !m_rewritingClerks && !recordOfTyped
+            && shownValue() != m_clerksShown)
+            m_setByClerk = false;
     };
     // Each kind by the signal only the clerk's own input sends; what the window's code writes
     // sends none of them.
-    if (auto *dateEdit = qobject_cast<TDateEdit *>(control))
+    if (auto *dateEdit = qobject_cast<TDateEdit *>(control)) {
         QObject::connect(dateEdit, &TDateEdit::edited, m_alive.get(), setByClerk);
-    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        QObject::connect(dateEdit, &QLineEdit::textChanged, m_alive.get(), changedByAnyone);
+    } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
         QObject::connect(line, &QLineEdit::textEdited, m_alive.get(), setByClerk);
-    else if (auto *memo = qobject_cast<TMemo *>(control))
+        QObject::connect(line, &QLineEdit::textChanged, m_alive.get(), changedByAnyone);
+    } else if (auto *memo = qobject_cast<TMemo *>(control)) {
         QObject::connect(memo, &TMemo::edited, m_alive.get(), setByClerk);
-    else if (auto *radioButton = qobject_cast<TRadioButton *>(control))
+        QObject::connect(memo, &QPlainTextEdit::textChanged, m_alive.get(), changedByAnyone);
+    } else if (auto *radioButton = qobject_cast<TRadioButton *>(control)) {
         QObject::connect(radioButton, &TRadioButton::edited, m_alive.get(), setByClerk);
-    else if (auto *checkBox = qobject_cast<TCheckBox *>(control))
+        QObject::connect(radioButton, &QAbstractButton::toggled, m_alive.get(), changedByAnyone);
+    } else if (auto *checkBox = qobject_cast<TCheckBox *>(control)) {
         QObject::connect(checkBox, &QCheckBox::clicked, m_alive.get(), setByClerk);
+        QObject::connect(checkBox, &QAbstractButton::toggled, m_alive.get(), changedByAnyone);
+    }
+}
+
+QString TItemControl::shownValue() const
+{
+    QWidget *control = m_control.data();
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line->QLineEdit::text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString();
+}
+
+void TItemControl::rewriteClerks(const std::function<void()> &ARewrite)
+{
+    {
+        const QScopedValueRollback<bool> rewriting(m_rewritingClerks, true);
+        ARewrite();
+    }
+    if (m_setByClerk)
+        m_clerksShown = shownValue();
 }
 
 void TItemControl::AddClearButton()
@@ -1222,7 +1263,7 @@ bool TItemControl::decimalPointTyped(TEdit *AEdit)
         return false;
     // Still the clerk's typing: the edit's own change (leaving, Enter) comes when it is finished.
     const int caret = AEdit->cursorPosition();
-    AEdit->setTypedText(shown);
+    rewriteClerks([&] { AEdit->setTypedText(shown); });
     AEdit->setCursorPosition(caret);
     return true;
 }
@@ -1238,7 +1279,7 @@ void TItemControl::showTypedPoint(TEdit *AEdit, qsizetype AAt)
     m_commaFromPoint = false;
     // It reads the number the comma read: no change to tell.
     m_rewritingTyped = true;
-    AEdit->setTypedText(text);
+    rewriteClerks([&] { AEdit->setTypedText(text); });
     m_rewritingTyped = false;
     if (selected)
         AEdit->setSelection(start, length);
@@ -1254,7 +1295,7 @@ void TItemControl::ProcEnter(QObject *Sender)
     auto *edit = qobject_cast<TEdit *>(m_control.data());
     if (edit && TypeFormat == TFormatterEdit::Valor) {
         edit->setTextAlign(TTextAlign::Leading);
-        edit->setText(QString(edit->text()).remove(u'.'));
+        rewriteClerks([&] { edit->setText(QString(edit->text()).remove(u'.')); });
         edit->selectAll();
     } else if (edit) {
         // However the edit got the focus (the window's own, Tab); a click places the caret itself
@@ -1433,10 +1474,13 @@ void TItemControl::formatEdit(const QString &AMask)
         return;
     // A lone sign or comma left in an amount or weight reads as zero instead of failing in the
     // middle of the person's typing or on leaving the edit.
-    if ((TypeFormat == TFormatterEdit::Valor || TypeFormat == TFormatterEdit::Peso)
-        && !hasDigit(edit->text()))
-        edit->clear();
-    FormatEditByType(edit, TypeFormat, DecimalsPlaces, AMask);
+    // The value formatted is the one typed: still the clerk's when it was.
+    rewriteClerks([&] {
+        if ((TypeFormat == TFormatterEdit::Valor || TypeFormat == TFormatterEdit::Peso)
+            && !hasDigit(edit->text()))
+            edit->clear();
+        FormatEditByType(edit, TypeFormat, DecimalsPlaces, AMask);
+    });
 }
 
 void TItemControl::widenCaption()

@@ -445,6 +445,11 @@ private:
     bool runPesquisa(bool AWaitOutcome, bool AByClerk = false);
     // Notes every change the clerk makes to the control (Propose).
     void watchClerksChanges();
+    // What the control shows, to tell the clerk's own change from a write over it.
+    QString shownValue() const;
+    // Sets the clerk's text again in another form (formatted, a point shown as typed): whether it
+    // is his stays as it was.
+    void rewriteClerks(const std::function<void()> &ARewrite);
     void formatEdit(const QString &AMask);
     // The edit's text takes no character typed after it: it fills the edit's maximum length, or
     // is a whole value of a fixed-length format.
@@ -501,6 +506,10 @@ private:
     // it, picked a date, ticked it, chose a record): what it shows is the clerk's, also when it
     // reads as the proposal did. Nothing the window's code writes sets it.
     bool m_setByClerk = false;
+    // What the control showed after the clerk's last change (m_setByClerk).
+    QString m_clerksShown;
+    // The clerk's text is being set again in another form (rewriteClerks).
+    bool m_rewritingClerks = false;
     // The lookup running last was started by the clerk (runPesquisa).
     bool m_pesquisaByClerk = false;
     // Destroyed first with the binding: what TItemControlPointer watches.

@@ -1251,50 +1251,111 @@ protected:
         ASSERT_TRUE(waitFor([ACaixa, AMarcada] { return ACaixa->isChecked() == AMarcada; }));
         waitIdle();
     }
+
+    // A new item of the seed's order 8700: service 404 chosen for its price, then 403 (100,00
+    // proposed); ADigitado, when given, typed into the value by the clerk and 403 chosen again
+    // (his value stays); "Serviço Bonificado?" ticked (the window writes 0,00) and unticked; 404
+    // chosen: its price is proposed, and the order carries 404 at that price, never as a charged
+    // service at 0.
+    void bonusEntreDuasEscolhas(const QString &ADigitado)
+    {
+        TFormCadastroOrdemServico *ordem = abrirOrdem();
+        ASSERT_NE(ordem, nullptr);
+        ShowGroup(ordem, QStringLiteral("Serviços"));
+        ShowGroup(ordem->FormServicos, QStringLiteral("Itens do Serviço"));
+        TFormSubCadastroItemOrdemServico *itens = ordem->FormItens;
+        clicar(itens->SpeedButtonNovo);
+        escolherComEnter(itens->EditServico, QStringLiteral("404"));
+        const QString de404 = itens->EditValor->text();
+        const double valor404 = ValueFloat(itens->EditValor);
+        escolherComEnter(itens->EditServico, QStringLiteral("403"));
+        ASSERT_EQ(itens->EditValor->text(), QStringLiteral("100,00"));
+        ASSERT_NE(de404, itens->EditValor->text());
+        if (!ADigitado.isEmpty()) {
+            itens->EditValor->setFocus();
+            typeTextAsTheClerk(itens->EditValor, ADigitado + QChar(0x21E5));
+            ASSERT_TRUE(waitFor([itens] {
+                return !itens->EditValor->hasFocus()
+                    && itens->EditValor->text() == QStringLiteral("77,00");
+            })) << itens->EditValor->text().toStdString();
+            escolherComEnter(itens->EditServico, QStringLiteral("403"));
+            ASSERT_EQ(itens->EditValor->text(), QStringLiteral("77,00"));
+        }
+        avisos();
+        ASSERT_NO_FATAL_FAILURE(marcar(itens->CheckBoxIsServicoBonificado, true));
+        EXPECT_EQ(itens->EditValor->text(), QStringLiteral("0,00"));
+        ASSERT_NO_FATAL_FAILURE(marcar(itens->CheckBoxIsServicoBonificado, false));
+        escolherComEnter(itens->EditServico, QStringLiteral("404"));
+        EXPECT_EQ(itens->EditValor->text(), de404);
+        avisos();
+        clicar(itens->SpeedButtonSalvar);
+        EXPECT_EQ(avisos(), QStringList { kSuccess });
+        dialogs.answerQuestions({ kNo, kNo });
+        clicar(ordem->SpeedButtonSalvar);
+        EXPECT_TRUE(avisos().contains(kSuccess));
+        // Not a bonus, at the price of 404.
+        QStringList novos;
+        for (const QJsonValue &bloco :
+             listOf(ultimoPost("/ordem-servico/complex"), "servicoOrdemServicos"))
+            for (const QJsonValue &item : listOf(bloco.toObject(), "itemOrdemServicos")) {
+                const QJsonObject o = item.toObject();
+                if (o.value(QStringLiteral("id")).toInteger() == 0)
+                    novos << QStringLiteral("%1 %2 %3")
+                                 .arg(o.value(QStringLiteral("idServico")).toInteger())
+                                 .arg(o.value(QStringLiteral("valor")).toDouble())
+                                 .arg(int(o.value(QStringLiteral("isServicoBonificado")).toBool()));
+            }
+        EXPECT_EQ(novos, QStringList { QStringLiteral("404 %1 0").arg(valor404) });
+    }
+
+    // A new token: term "04" chosen (today + 60 proposed); with ADigitada, a limit (today + 7)
+    // typed by the clerk and "04" chosen again (his limit stays); "Desabilitado" ticked (the
+    // window writes today − 15) and unticked; term "03" chosen: its limit is proposed, and the
+    // token goes with it, never already expired.
+    void tokenEntreDuasEscolhas(bool ADigitada)
+    {
+        TFormCadastroTokenAcesso *token = novoToken();
+        ASSERT_NE(token, nullptr);
+        const auto data
+            = [](TDateTime ADia) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), ADia); };
+        TDateEdit *limite = token->DateEditDataLimite;
+        escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+        ASSERT_EQ(limite->text(), data(Date() + 60));
+        if (ADigitada) {
+            limite->setFocus();
+            limite->selectAll();
+            typeTextAsTheClerk(
+                limite, FormatDateTime(QStringLiteral("ddmmyyyy"), Date() + 7) + QChar(0x21E5));
+            ASSERT_TRUE(waitFor([limite, &data] {
+                return !limite->hasFocus() && limite->text() == data(Date() + 7);
+            })) << limite->text().toStdString();
+            escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
+            ASSERT_EQ(limite->text(), data(Date() + 7));
+        }
+        ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, true));
+        EXPECT_EQ(limite->text(), data(Date() - 15));
+        ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, false));
+        escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("03"));
+        EXPECT_EQ(limite->text(), data(Date() + 30));
+        avisos();
+        clicar(token->SpeedButtonSalvar);
+        EXPECT_EQ(avisos(), QStringList { kSuccess });
+        EXPECT_EQ(
+            ultimoPost("/token-acesso").value(QStringLiteral("dataLimite")).toString().left(10),
+            FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 30));
+    }
 };
 
-// A new item of the seed's order 8700: service 403 chosen (100,00 proposed), "Serviço
-// Bonificado?" ticked (the window writes 0,00) and unticked, service 404 chosen: its price is
-// proposed, and the order carries 404 at that price, never as a charged service at 0.
 TEST_F(WindowsOwnWriteTest, ServiceOrderItemBonusTickedAndUntickedThenAnotherServiceChosen)
 {
-    TFormCadastroOrdemServico *ordem = abrirOrdem();
-    ASSERT_NE(ordem, nullptr);
-    ShowGroup(ordem, QStringLiteral("Serviços"));
-    ShowGroup(ordem->FormServicos, QStringLiteral("Itens do Serviço"));
-    TFormSubCadastroItemOrdemServico *itens = ordem->FormItens;
-    clicar(itens->SpeedButtonNovo);
-    escolherComEnter(itens->EditServico, QStringLiteral("404"));
-    const QString de404 = itens->EditValor->text();
-    const double valor404 = ValueFloat(itens->EditValor);
-    escolherComEnter(itens->EditServico, QStringLiteral("403"));
-    ASSERT_EQ(itens->EditValor->text(), QStringLiteral("100,00"));
-    ASSERT_NE(de404, itens->EditValor->text());
-    avisos();
-    ASSERT_NO_FATAL_FAILURE(marcar(itens->CheckBoxIsServicoBonificado, true));
-    EXPECT_EQ(itens->EditValor->text(), QStringLiteral("0,00"));
-    ASSERT_NO_FATAL_FAILURE(marcar(itens->CheckBoxIsServicoBonificado, false));
-    escolherComEnter(itens->EditServico, QStringLiteral("404"));
-    EXPECT_EQ(itens->EditValor->text(), de404);
-    avisos();
-    clicar(itens->SpeedButtonSalvar);
-    EXPECT_EQ(avisos(), QStringList { kSuccess });
-    dialogs.answerQuestions({ kNo, kNo });
-    clicar(ordem->SpeedButtonSalvar);
-    EXPECT_TRUE(avisos().contains(kSuccess));
-    // Not a bonus, at the price of 404.
-    QStringList novos;
-    for (const QJsonValue &bloco :
-         listOf(ultimoPost("/ordem-servico/complex"), "servicoOrdemServicos"))
-        for (const QJsonValue &item : listOf(bloco.toObject(), "itemOrdemServicos")) {
-            const QJsonObject o = item.toObject();
-            if (o.value(QStringLiteral("id")).toInteger() == 0)
-                novos << QStringLiteral("%1 %2 %3")
-                             .arg(o.value(QStringLiteral("idServico")).toInteger())
-                             .arg(o.value(QStringLiteral("valor")).toDouble())
-                             .arg(int(o.value(QStringLiteral("isServicoBonificado")).toBool()));
-        }
-    EXPECT_EQ(novos, QStringList { QStringLiteral("404 %1 0").arg(valor404) });
+    bonusEntreDuasEscolhas(QString());
+}
+
+// The clerk's 77 typed over the proposal stays his through 403 chosen again; the window's 0,00
+// written over it ends it being his, and 404's price is proposed all the same.
+TEST_F(WindowsOwnWriteTest, ServiceOrderItemValueTypedThenBonusTickedAndUntickedThenAnotherChosen)
+{
+    bonusEntreDuasEscolhas(QStringLiteral("77"));
 }
 
 // A new token: term "04" chosen (today + 60 proposed), "Desabilitado" ticked (the window writes
@@ -1302,22 +1363,14 @@ TEST_F(WindowsOwnWriteTest, ServiceOrderItemBonusTickedAndUntickedThenAnotherSer
 // never already expired.
 TEST_F(WindowsOwnWriteTest, TokenDisabledTickedAndUntickedThenAnotherTermChosen)
 {
-    TFormCadastroTokenAcesso *token = novoToken();
-    ASSERT_NE(token, nullptr);
-    const auto data
-        = [](TDateTime ADia) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), ADia); };
-    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("04"));
-    ASSERT_EQ(token->DateEditDataLimite->text(), data(Date() + 60));
-    ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, true));
-    EXPECT_EQ(token->DateEditDataLimite->text(), data(Date() - 15));
-    ASSERT_NO_FATAL_FAILURE(marcar(token->CheckBoxDesabilitado, false));
-    escolherComEnter(token->EditListaPrazoExpiracao, QStringLiteral("03"));
-    EXPECT_EQ(token->DateEditDataLimite->text(), data(Date() + 30));
-    avisos();
-    clicar(token->SpeedButtonSalvar);
-    EXPECT_EQ(avisos(), QStringList { kSuccess });
-    EXPECT_EQ(ultimoPost("/token-acesso").value(QStringLiteral("dataLimite")).toString().left(10),
-              FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 30));
+    tokenEntreDuasEscolhas(false);
+}
+
+// The clerk's limit typed over the proposal stays his through "04" chosen again; the window's
+// past date written over it ends it being his, and "03" proposes its limit all the same.
+TEST_F(WindowsOwnWriteTest, TokenLimitTypedThenDisabledTickedAndUntickedThenAnotherTermChosen)
+{
+    tokenEntreDuasEscolhas(true);
 }
 
 // A lookup chosen with Enter (its pick proposes), a value of the clerk's set after it, then the
