@@ -853,6 +853,10 @@ void TFormCadastroOrdemServico::executarComEspera(const std::function<void()> &A
 {
     std::unique_ptr<TFormContainer> overlay = beginWait();
     try {
+        // The window's close is taken while the work waits: the work ends as its reply comes,
+        // and nothing of it is told after.
+        overlay->LetClickThrough(topWindow().SpeedButtonClose);
+        const TBusySign busy(topWindow());
         AWork();
     } catch (...) {
         endWait(overlay);

@@ -23,6 +23,7 @@
 #include "MemTable.h"
 
 #include <algorithm>
+#include <functional>
 
 ZUNTA_REGISTER_PRESENTER(TOrdemServicoPresenter)
 
@@ -205,6 +206,27 @@ std::unique_ptr<TSerializeObject> TOrdemServicoPresenter::PostComplexService()
     return saved;
 }
 
+namespace {
+
+// AAction's post run, and its outcome told once its wait has ended: a close of the window taken
+// meanwhile ends the step there (TStepOfClosedWindow), and nothing is told after it.
+bool executarOperacao(const TAcaoSemResposta &AAction,
+                      const TOrdemServicoService &AService,
+                      const std::function<bool()> &APost)
+{
+    QString desfecho;
+    const bool aceita = AAction.Executar([&AService, &APost, &desfecho] {
+        const bool ok = APost();
+        desfecho = AService.Desfecho();
+        return ok;
+    });
+    if (!desfecho.isEmpty())
+        TAppUtils::MessageSystem(desfecho);
+    return aceita;
+}
+
+} // namespace
+
 bool TOrdemServicoPresenter::FecharOrdemServico(TFechamentoOrdemServicoDto &AFechamentoDto)
 {
     if (AFechamentoDto.IdOrdemServico <= 0
@@ -246,8 +268,9 @@ bool TOrdemServicoPresenter::FecharOrdemServico(TFechamentoOrdemServicoDto &AFec
     }
     const TAcaoSemResposta fechamento(QStringLiteral("o fechamento da ordem de serviço"),
                                       QString::number(AFechamentoDto.IdOrdemServico));
-    return fechamento.Executar(
-        [this, &AFechamentoDto] { return service().FecharOrdemServico(AFechamentoDto); });
+    return executarOperacao(fechamento, service(), [this, &AFechamentoDto] {
+        return service().FecharOrdemServico(AFechamentoDto);
+    });
 }
 
 bool TOrdemServicoPresenter::CancelarOrdemServico(TCancelamentoOrdemServicoDto &ACancelamentoDto)
@@ -279,8 +302,9 @@ bool TOrdemServicoPresenter::CancelarOrdemServico(TCancelamentoOrdemServicoDto &
     }
     const TAcaoSemResposta cancelamento(QStringLiteral("o cancelamento da ordem de serviço"),
                                         QString::number(ACancelamentoDto.IdOrdemServico));
-    return cancelamento.Executar(
-        [this, &ACancelamentoDto] { return service().CancelarOrdemServico(ACancelamentoDto); });
+    return executarOperacao(cancelamento, service(), [this, &ACancelamentoDto] {
+        return service().CancelarOrdemServico(ACancelamentoDto);
+    });
 }
 
 namespace {

@@ -28,18 +28,19 @@ bool TOrdemServicoService::FecharOrdemServico(const TFechamentoOrdemServicoDto &
 
 bool TOrdemServicoService::postOperacao(const QString &AAction, const QString &ABody)
 {
+    m_desfecho.clear();
     try {
         ClearRequest();
         SetTimeOut(OperacaoTimeOut);
         Request().AddBody(ABody, QStringLiteral("application/json"));
         ExecutePostAction(ResourceName() + AAction);
-        TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
+        m_desfecho = QStringLiteral("SUCCESSOperação realizada com sucesso.");
         return true;
     } catch (const EPostOutcomeUnknown &) {
         // Not a refusal: the caller keeps the doubt before it shows it.
         throw;
     } catch (const Exception &failure) {
-        TAppUtils::MessageSystem(failure.Message());
+        m_desfecho = failure.Message();
         return false;
     }
 }

@@ -827,11 +827,23 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
                     Form->endWait(Overlay);
             }
         } waiting { this, FPresenter->postsToBackEnd() ? beginWait() : nullptr };
-        if (FIsComplexPost) {
-            FPresenter->PostComplex();
+        const auto post = [this] {
+            if (FIsComplexPost) {
+                FPresenter->PostComplex();
+            } else {
+                FPresenter->IdRegistro = FIdRegistro;
+                FPresenter->Post();
+            }
+        };
+        if (waiting.Overlay) {
+            // The window's close is taken while the post waits: the post already out cannot be
+            // called back, so the save ends as its reply comes, and nothing of it follows.
+            TFormBaseMetodoCadastro &top = topWindow();
+            waiting.Overlay->LetClickThrough(top.SpeedButtonClose);
+            const TBusySign busy(top);
+            post();
         } else {
-            FPresenter->IdRegistro = FIdRegistro;
-            FPresenter->Post();
+            post();
         }
     } catch (const ESaveReplyUnreadable &unreadable) {
         afterUnreadableSave(unreadable.Message(), isNew);
@@ -1174,10 +1186,10 @@ void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
     }
     // A record still being read is nothing the clerk could save, nor is one being replaced.
     if (!IsListTabActive() && !IsReadingRecord() && !FIsReplacingRecord && confirmSave()) {
-        // Pressed while a step of the window waits: saved once that step has ended, never
-        // inside its wait.
+        // Pressed while a step of the window waits: that step ends there, as at any close, and
+        // nothing of it follows; the record is saved once it has ended, never inside its wait.
         if (IsBusy()) {
-            AfterBusy([this] {
+            EndStepThen([this] {
                 TDravikHandleException::Guard([this] { SpeedButtonSalvarClick(SpeedButtonClose); });
             });
             return;

@@ -596,12 +596,13 @@ void TFormBase::TNestedWait::Stop()
             throw TStepOfClosedWindow();
 }
 
-void TFormBase::AfterBusy(std::function<void()> AStep)
+void TFormBase::EndStepThen(std::function<void()> AStep)
 {
     if (!IsBusy()) {
         AStep();
         return;
     }
+    m_closedWhileBusy = true;
     m_afterBusy.push_back(std::move(AStep));
 }
 

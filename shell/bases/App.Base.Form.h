@@ -221,9 +221,10 @@ public:
 
     // A busy sign stands over the window.
     bool IsBusy() const { return m_busySigns > 0; }
-    // Runs AStep on the event loop once no busy sign stands over the window any more (the step
-    // that waited has ended); nothing when the window is gone by then.
-    void AfterBusy(std::function<void()> AStep);
+    // Ends the step that waits under the window's busy sign, as a close does (it stops as its
+    // wait ends, TStepOfClosedWindow), then runs AStep on the event loop once no busy sign stands
+    // over the window any more; nothing when the window is gone by then. Not busy: AStep at once.
+    void EndStepThen(std::function<void()> AStep);
 
     // The window a control belongs to: its nearest window ancestor, or the window whose part
     // (MarkPartOf) it lies in while that part is docked or hosted elsewhere; null for none.

@@ -229,6 +229,11 @@ TFate TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const 
                 && (lies(ATarget, sign.Close)
                     || (top && lies(ATarget, top) && top->LetsClickThroughTo(sign.Close))))
                 return TFate::Pass;
+            // A step that waits under its wait overlay (a save's post, an action's): the overlay
+            // shows the window is not offered, and what is given to it goes nowhere; only the
+            // close it lets a click through to is taken, at once.
+            if (top && top == sign.Layer && !top->FormView())
+                return TFate::Refuse;
             if (!APress)
                 return TFate::Hold;
             QWidget *control = clickableAt(ATarget);

@@ -38,8 +38,10 @@ class TFormContainer;
 //   the step has got there, then handed in; the window's close is taken at once.
 // - A step waiting under a wait overlay (a save, an action, a report): the overlay shows that
 //   the window is not offered, and everything given to it goes nowhere, then as later; only the
-//   close the overlay lets a click through to is taken, once the wait has ended. A layer shown
-//   since the wait began (a question the step asks) takes its input.
+//   close the overlay lets a click through to is taken. Where the step's window stands busy
+//   under its overlay (a save's post, an action of the window), the close is taken at once and
+//   ends the step as its reply comes; else once the wait has ended. A layer shown since the wait
+//   began (a question the step asks) takes its input.
 // - A wait inside a wait: the outermost end hands in what was held; a wait begun by input handed
 //   in holds what follows it the same way.
 // - A wait with neither sign nor overlay: Qt itself holds the clerk's input until it ends.

@@ -1,11 +1,14 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
+#include "App.Form.Cadastro.Banco.h"
 #include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Pessoa.h"
 #include "App.Form.SubCadastro.DependenteContrato.h"
 #include "App.View.AtualizacaoTitular.h"
 #include "App.Lib.Application.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
+#include "App.Lib.Utils.h"
 #include "App.Lib.Menu.Grupo.h"
 
 #include "Edit.h"
@@ -21,6 +24,7 @@
 #include "support/WaitIdle.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +47,8 @@ struct THoldRule
 {
     int From = 0;
     std::string Path;
+    // The requests of this method are counted and held (a post's reply, say).
+    std::string Method = "GET";
 };
 
 // Shared with the back end's thread: the rule, what it saw, and whether the held replies go.
@@ -89,8 +95,7 @@ protected:
             const std::lock_guard lock(hold->Mutex);
             if (!hold->Armed)
                 return reply;
-            // A post's wait takes no close (its overlay holds the clerk's input): its reply goes.
-            if (ARequest.method != "GET")
+            if (ARequest.method != hold->Rule.Method)
                 return reply;
             const int request = hold->Requests++;
             if (!hold->Holding)
@@ -171,7 +176,10 @@ protected:
             if (!clock.isValid())
                 clock.start();
             if (!run.Pressed) {
-                if (form && stepWaits(*form)) {
+                // A post waits under the window's wait overlay.
+                const bool posting
+                    = m_hold->Rule.Method != "GET" && TFormContainer::ShowingWaitOverlay();
+                if (form && (stepWaits(*form) || posting)) {
                     run.Pressed = true;
                     run.Requests = demo.backend().requests().size();
                     run.Messages = dialogs.messageTexts().size();
@@ -202,19 +210,22 @@ protected:
     }
 
     // What the step did after the close was pressed, as lines of faults named by AStep.
+    // AStays: the close's own save was refused, and the window stays.
     QStringList afterTheClose(const TStepClosed &ARun,
                               const QPointer<TFormBaseView> &AForm,
                               const QString &ANome,
-                              const QString &AStep)
+                              const QString &AStep,
+                              bool AStays = false)
     {
         QStringList faults;
         TApplicationZunta &application = TApplicationZunta::GetInstance();
-        const bool gone = waitFor(
-            [&] {
-                FlushDeletes();
-                return !AForm && !application.FormOpened(ANome);
-            },
-            5000);
+        const bool gone = AStays
+            || waitFor(
+                              [&] {
+                                  FlushDeletes();
+                                  return !AForm && !application.FormOpened(ANome);
+                              },
+                              5000);
         if (!gone)
             faults << AStep + QStringLiteral(": the window stayed");
         const std::vector<RecordedRequest> requests = demo.backend().requests();
@@ -363,6 +374,9 @@ struct TFaultRoad
     bool Pergunta = false;
     // What the step did after its guarded part is seen only in its reads: none follows the close.
     bool NadaLidoDepois = false;
+    // What the close's own save tells after its question ('|' between), where it tells anything;
+    // the save refused, the window stays.
+    const char *DitoPeloSalvar = nullptr;
 };
 
 void PrintTo(const TFaultRoad &ARoad, std::ostream *AOut)
@@ -444,6 +458,59 @@ public:
         return form.data();
     }
 
+    // ATyped typed into AEdit as the clerk types it; false when it did not arrive.
+    static bool digitado(TEdit *AEdit, const QString &ATyped)
+    {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        typeTextAsTheClerk(AEdit, ATyped);
+        return waitFor([&] { return AEdit->text() == ATyped; }, 5000);
+    }
+    // "Bancos", a new bank typed: code 778, "BANCO ATRASO".
+    QPointer<TFormBaseView> bancoNovo()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openOnly(QStringLiteral("TFormCadastroBanco"));
+        auto *banco = dynamic_cast<TFormCadastroBanco *>(form.data());
+        if (!banco)
+            return nullptr;
+        banco->SpeedButtonNovo->click();
+        waitIdle();
+        if (!digitado(banco->EditCodigo, QStringLiteral("778"))
+            || !digitado(banco->EditNome, QStringLiteral("BANCO ATRASO")))
+            return nullptr;
+        dialogs.clearMessages();
+        return form.data();
+    }
+    // "Cadastro de Pessoas", a new person: a name typed, "X" typed into "Sexo" without Enter.
+    QPointer<TFormBaseView> pessoaNovaComSexoX()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openOnly(QStringLiteral("TFormCadastroPessoa"));
+        auto *pessoa = dynamic_cast<TFormCadastroPessoa *>(form.data());
+        if (!pessoa)
+            return nullptr;
+        pessoa->SpeedButtonNovo->click();
+        waitIdle();
+        if (!digitado(pessoa->EditNome, QStringLiteral("MARIA"))
+            || !digitado(pessoa->EditListaSexo, QStringLiteral("X")))
+            return nullptr;
+        dialogs.clearMessages();
+        return form.data();
+    }
+    // Enter in the window's focused field, as the clerk gives it, and what it started waited for.
+    static void enterNoCampo(TFormBaseView &AForm)
+    {
+        const QPointer<TFormBaseView> form = &AForm;
+        const std::uint64_t before = TAppUtils::MessagesShown();
+        QWidget *foco = QApplication::focusWidget();
+        if (!foco)
+            return;
+        typeAsTheClerk(foco, Qt::Key_Return, QStringLiteral("\r"));
+        // The lookup's wait, the close's question, and what the close's save tells.
+        waitFor([&] { return !form || TAppUtils::MessagesShown() >= before + 3; }, 5000);
+    }
+
     // The first listed service order opened for editing.
     QPointer<TFormBaseView> ordemServico()
     {
@@ -520,8 +587,17 @@ TEST_P(CloseEndsTheStepRoadTest, TheWindowGoesAndNothingFollows)
                                .Requests = run.Requests,
                                .Messages = road.Pergunta ? 0 : run.Messages,
                                .Made = run.Made };
+    if (road.DitoPeloSalvar) {
+        // Only the save's own messages: none of the step the close ended.
+        QStringList salvar;
+        for (const QString &dito : told.mid(road.Pergunta ? 1 : 0))
+            salvar << dito.trimmed();
+        EXPECT_EQ(salvar.join(u'|'), QString::fromUtf8(road.DitoPeloSalvar));
+        dialogs.clearMessages();
+    }
     const std::vector<RecordedRequest> requests = demo.backend().requests();
-    const QStringList faults = afterTheClose(closed, form, nome, QLatin1String(road.Nome));
+    const QStringList faults = afterTheClose(
+        closed, form, nome, QLatin1String(road.Nome), road.DitoPeloSalvar != nullptr);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     if (road.NadaLidoDepois)
         for (std::size_t at = run.Requests; at < requests.size(); ++at)
@@ -578,6 +654,17 @@ const TFaultRoad kFaultRoads[] = {
           TRectangle *gravar = dynamic_cast<TFormViewAtualizacaoTitular &>(AForm).RectangleGravar;
           clickAt(gravar, gravar->rect().center());
       } },
+    // The close's "Sim" during a lookup's read (Enter in "Sexo"): the lookup ends there and tells
+    // nothing; only the save the answer starts tells what it refuses.
+    { "LookupEndedByACloseWhoseSaveIsRefused_Sim",
+      "TFormCadastroPessoa",
+      &CloseEndsTheStepRoadTest::pessoaNovaComSexoX,
+      { .From = 0 },
+      kYes,
+      &CloseEndsTheStepRoadTest::enterNoCampo,
+      true,
+      false,
+      "WARNING:Informações não localizadas.|WARNING:O campo Sexo não possui um valor válido." },
     // The member's check-list reads its stored links under the contract window's sign.
     { "MembersCheckListReadsItsStoredLinks",
       "TFormCadastroContrato",
@@ -601,6 +688,40 @@ const TFaultRoad kFaultRoads[] = {
       false,
       true },
 };
+
+// A close pressed while a save's or an action's post waits under the window's wait overlay.
+const TFaultRoad kPostRoads[] = {
+    { "BankSavedWhileItsPostWaits",
+      "TFormCadastroBanco",
+      &CloseEndsTheStepRoadTest::bancoNovo,
+      { .Path = "/banco", .Method = "POST" },
+      kNo,
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
+      false,
+      true },
+    { "ContractSavedWhileItsPostWaits",
+      "TFormCadastroContrato",
+      &CloseEndsTheStepRoadTest::contrato750,
+      { .Path = "/contrato/complex", .Method = "POST" },
+      kNo,
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
+      false,
+      true },
+    // Nothing of the closing is told after the window went.
+    { "ServiceOrderClosedAfterItsSaveWhileItsPostWaits",
+      "TFormCadastroOrdemServico",
+      &CloseEndsTheStepRoadTest::ordemServico,
+      { .Path = "/ordem-servico/fechamento", .Method = "POST" },
+      kYes,
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
+      false,
+      true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Posts,
+                         CloseEndsTheStepRoadTest,
+                         ::testing::ValuesIn(kPostRoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 INSTANTIATE_TEST_SUITE_P(Roads,
                          CloseEndsTheStepRoadTest,
