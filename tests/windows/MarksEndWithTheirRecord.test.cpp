@@ -81,10 +81,12 @@ protected:
             [this](const RecordedRequest &ARequest) { return demo.answer(ARequest); });
     }
 
-    // The ids of the rows listed that can be opened for editing, in their order.
+    // The ids of the rows listed that can be opened for editing, in their order. A list that
+    // shows them already (the window's fresh steps read it, and saved nothing) is not read again.
     static QStringList editaveis(TFormBaseMetodoCadastro *AForm)
     {
-        SearchUntilEditableRow(AForm);
+        if (!FirstEditableRow(AForm->VertScrollBoxDados))
+            SearchUntilEditableRow(AForm);
         QStringList ids;
         for (TFrameBaseAdapterCadastro *row : RowsWith(AForm->VertScrollBoxDados))
             if (row->SpeedButtonEdit->isVisible() && !ids.contains(row->TagString))
