@@ -81,10 +81,12 @@ protected:
             [this](const RecordedRequest &ARequest) { return demo.answer(ARequest); });
     }
 
-    // The ids of the rows listed that can be opened for editing, in their order.
+    // The ids of the rows listed that can be opened for editing, in their order. A list that
+    // shows them already (the window's fresh steps read it, and saved nothing) is not read again.
     static QStringList editaveis(TFormBaseMetodoCadastro *AForm)
     {
-        SearchUntilEditableRow(AForm);
+        if (!FirstEditableRow(AForm->VertScrollBoxDados))
+            SearchUntilEditableRow(AForm);
         QStringList ids;
         for (TFrameBaseAdapterCadastro *row : RowsWith(AForm->VertScrollBoxDados))
             if (row->SpeedButtonEdit->isVisible() && !ids.contains(row->TagString))
@@ -173,20 +175,32 @@ TEST_F(MarksEndWithTheirRecordTest, AfterARecordSavedTheNextOnesAreTakenAsInAFre
         }
         const QString outro = ids.value(1, ids.first());
         const QList<TSalvamento> novos = passos(form, outro);
-        closeRegistration(form);
-        if (novos.isEmpty())
+        if (novos.isEmpty()) {
+            closeRegistration(form);
             continue;
+        }
 
-        // The same window after the first record listed was saved in it.
-        form = openRegistration(nome);
-        if (!form)
-            continue;
-        editaveis(form);
-        m_recusar = false;
-        bool salvo = false;
-        if (abrirRegistro(form, ids.first()))
-            salvo = salvar(form).Avisos.contains(kSuccess);
-        voltarALista(form);
+        // The same window after the first record listed was saved in it: the window the fresh
+        // steps ran in, back on its list, serves (building it again is most of what a window
+        // costs). Should the save not go through there, it is tried again in the window opened
+        // afresh, as the drive always tried it: the shared window reaches no fewer windows.
+        const auto salvarPrimeiro = [&] {
+            editaveis(form);
+            m_recusar = false;
+            bool salvo = false;
+            if (abrirRegistro(form, ids.first()))
+                salvo = salvar(form).Avisos.contains(kSuccess);
+            voltarALista(form);
+            return salvo;
+        };
+        bool salvo = salvarPrimeiro();
+        if (!salvo) {
+            closeRegistration(form);
+            form = openRegistration(nome);
+            if (!form)
+                continue;
+            salvo = salvarPrimeiro();
+        }
         const QList<TSalvamento> depois = salvo ? passos(form, outro) : QList<TSalvamento>();
         closeRegistration(form);
         if (!salvo)

@@ -203,9 +203,17 @@ TEST_F(NewRecordAfterALockedOneTest, OffersEveryControlThatAFreshNewRecordOffers
         const auto open = [this, form] {
             if (!form->IsListTabActive())
                 retornar(form);
-            const bool opened = EditFirstListedRecord(form);
+            // The list read for the first road serves the next ones: nothing was saved since, so
+            // the same search would list the same rows.
+            if (!FirstEditableRow(form->VertScrollBoxDados))
+                SearchUntilEditableRow(form);
+            TFrameBaseAdapterCadastro *row = FirstEditableRow(form->VertScrollBoxDados);
+            if (!row)
+                return false;
+            row->SpeedButtonEdit->click();
+            waitIdle();
             dialogs.clearMessages();
-            return opened;
+            return !form->IsListTabActive();
         };
         // The children's rows under a stored record, then the window's own record.
         if (open())

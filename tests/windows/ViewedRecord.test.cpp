@@ -101,15 +101,24 @@ protected:
     }
     static bool registration(const TShape &AShape) { return AShape.Registration; }
 
+    // The list searched until it shows a record that opens both ways. A list that shows one
+    // already (the drive came back to it from a record, and the records stand as they were read)
+    // is not read again: the same search would list the same rows.
+    static void searchOpenable(TFormBaseMetodoCadastro *AForm)
+    {
+        const auto openable = [AForm] {
+            return FirstRowWith(AForm->VertScrollBoxDados,
+                                &TFrameBaseAdapterCadastro::SpeedButtonView)
+                && FirstEditableRow(AForm->VertScrollBoxDados);
+        };
+        if (!AForm->IsListTabActive() || !openable())
+            SearchUntilListed(AForm, openable);
+    }
     // The first stored record listed that opens both ways, opened with its button.
     bool openListed(TFormBaseMetodoCadastro *AForm,
                     TSpeedButton *TFrameBaseAdapterCadastro::*AButton)
     {
-        SearchUntilListed(AForm, [AForm] {
-            return FirstRowWith(AForm->VertScrollBoxDados,
-                                &TFrameBaseAdapterCadastro::SpeedButtonView)
-                && FirstEditableRow(AForm->VertScrollBoxDados);
-        });
+        searchOpenable(AForm);
         TFrameBaseAdapterCadastro *row = FirstRowWith(AForm->VertScrollBoxDados, AButton);
         if (!row
             || !FirstRowWith(AForm->VertScrollBoxDados,
@@ -137,11 +146,7 @@ protected:
     // instalment), at most AMaximum, searched for as openListed searches.
     QStringList listedRecords(TFormBaseMetodoCadastro *AForm, int AMaximum)
     {
-        SearchUntilListed(AForm, [AForm] {
-            return FirstRowWith(AForm->VertScrollBoxDados,
-                                &TFrameBaseAdapterCadastro::SpeedButtonView)
-                && FirstEditableRow(AForm->VertScrollBoxDados);
-        });
+        searchOpenable(AForm);
         QStringList ids;
         for (TFrameBaseAdapterCadastro *row :
              RowsWith(AForm->VertScrollBoxDados, &TFrameBaseAdapterCadastro::SpeedButtonView))
