@@ -62,8 +62,12 @@ protected:
     QWidget *abrir(const QString &ANome, int AGrupo)
     {
         if (std::exchange(m_deixada, false)) {
-            if (retomar(ANome, AGrupo))
+            if (std::exchange(m_intacta, false)) {
+                if (QWidget *raiz = intacta(ANome))
+                    return raiz;
+            } else if (retomar(ANome, AGrupo)) {
                 return principal.get();
+            }
             fechar();
         }
         TApplicationZunta &application = TApplicationZunta::GetInstance();
@@ -112,6 +116,7 @@ protected:
     void fechar()
     {
         m_deixada = false;
+        m_intacta = false;
         if (m_docked) {
             m_docked->ExecuteProcCloseForm();
             waitIdle();
@@ -170,13 +175,17 @@ protected:
     // Where each lookup edit of the window stands, each once. A window is built the same way each
     // time it opens, so where its lookups stand is found once in the run; each drive finds the
     // edit again by its name in the window it opens (achar).
-    std::vector<TLugar> lugares(const QString &ANome)
+    // ADeixar: the window opened to find them, when it has lookups, is left for the drive's next
+    // abrir of its class as deixar leaves one, instead of being built anew at once: any window
+    // other than a registration one as it opened (finding the lookups touches nothing in it), a
+    // registration window taken back to a new record. A drive that asks so opens the class next.
+    std::vector<TLugar> lugares(const QString &ANome, bool ADeixar = false)
     {
         static std::map<QString, std::vector<TLugar>> vistos;
         const auto visto = vistos.find(ANome);
         if (visto != vistos.end())
             return visto->second;
-        std::vector<TLugar> lugares = lerLugares(ANome);
+        std::vector<TLugar> lugares = lerLugares(ANome, ADeixar);
         vistos.emplace(ANome, lugares);
         return lugares;
     }
@@ -211,10 +220,24 @@ private:
         mostrarGrupo(AGrupo);
         return true;
     }
+    // The window left by lugares as it opened, when it is of the class and still open; null
+    // otherwise.
+    QWidget *intacta(const QString &ANome) const
+    {
+        if (m_dialogo)
+            return m_dialogo->ClassName() == ANome ? m_dialogo.get() : nullptr;
+        return m_docked && m_docked->ClassName() == ANome
+                && TApplicationZunta::GetInstance().FormOpened(ANome) == m_docked
+                && !dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data())
+            ? principal.get()
+            : nullptr;
+    }
     // The window was left by deixar for the next place.
     bool m_deixada = false;
+    // The window was left by lugares as it opened: not a registration window, nothing done in it.
+    bool m_intacta = false;
 
-    std::vector<TLugar> lerLugares(const QString &ANome)
+    std::vector<TLugar> lerLugares(const QString &ANome, bool ADeixar)
     {
         std::vector<TLugar> lugares;
         QWidget *raiz = abrir(ANome, -1);
@@ -239,7 +262,12 @@ private:
             mostrarGrupo(grupo);
             anotar(grupo);
         }
-        fechar();
+        if (!ADeixar || lugares.empty()) {
+            fechar();
+            return lugares;
+        }
+        m_deixada = true;
+        m_intacta = !dynamic_cast<TFormBaseMetodoCadastro *>(m_docked.data());
         return lugares;
     }
 };

@@ -15,6 +15,10 @@
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
+    // Most waits find their condition already holding (no worker runs): they return before
+    // setting up a tick they would not use.
+    if (condition())
+        return true;
     QDeadlineTimer deadline(timeoutMs);
     // With an event loop in this thread, the wait sleeps until an event comes instead of spinning
     // (processEvents with a time bound never waits), so the threads it waits for have the
@@ -27,7 +31,7 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     QTimer tick;
     if (eventLoop)
         tick.start(5);
-    while (!condition()) {
+    do {
         if (deadline.hasExpired())
             return condition();
         if (eventLoop)
@@ -35,7 +39,7 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         else
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents();
-    }
+    } while (!condition());
     return true;
 }
 

@@ -382,7 +382,8 @@ protected:
 TEST_F(PickReadFailsTest, EveryLookupsPickTellsAFailedReadAsItself)
 {
     for (const QString &nome : RegisteredWindowNames())
-        for (const TLugar &lugar : lugares(nome))
+        // The window opened to find the lookups serves the first.
+        for (const TLugar &lugar : lugares(nome, true))
             escolherComFalha(nome, lugar);
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     EXPECT_GT(m_escolhas, 0);

@@ -579,7 +579,9 @@ TEST_F(EveryLookupTypeAheadTest, EndsAsWithTheReplyAtOnce)
     QStringList semLeitura;
     int pesquisas = 0;
     for (const QString &nome : RegisteredWindowNames()) {
-        const std::vector<TLugar> places = lugares(nome);
+        // The window opened to find its lookups serves the runs, as it opened or taken back to a
+        // new record.
+        const std::vector<TLugar> places = lugares(nome, true);
         if (places.empty())
             continue;
         const TLugar &lugar = places.front();

@@ -358,7 +358,8 @@ TEST_F(WindowsTakeASearchChoiceTest,
     QStringList digitadas;
     int escolhas = 0;
     for (const QString &nome : RegisteredWindowNames()) {
-        for (const TLugar &lugar : lugares(nome)) {
+        // The window opened to find the lookups serves the first.
+        for (const TLugar &lugar : lugares(nome, true)) {
             QWidget *raiz = abrir(nome, lugar.Grupo);
             QPointer<TEdit> edit = raiz ? achar(raiz, lugar) : nullptr;
             TFrameBaseAdapterPesquisa *row = edit ? linhaDaBusca(edit) : nullptr;
