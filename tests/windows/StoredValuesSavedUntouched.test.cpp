@@ -337,9 +337,12 @@ TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHolds
                     records.push_back(*record);
             },
             visited);
-        close(form);
-        if (records.empty())
+        if (records.empty()) {
+            close(form);
             continue;
+        }
+        // The record opened afresh below is the one read here.
+        const qint64 id = form->Presenter()->Entity()->Id;
 
         // The back end holds them so; what it held before comes back after the window.
         std::map<QString, QJsonArray> before;
@@ -358,10 +361,15 @@ TEST_F(StoredValuesSavedUntouchedTest, EveryBoundMemberGoesBackAsTheBackEndHolds
             demo.store().replace(record.Resource, rows);
         }
 
-        // Opened again, each child row opened and saved, the record saved: nothing typed.
-        form = openRegistration(name);
-        ASSERT_NE(form, nullptr) << name.toStdString();
+        // Read again from its list, in the same window left by "Retornar" (the record opened
+        // afresh reads the back end again, its child windows with it), each child row opened
+        // and saved, the record saved: nothing typed.
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+        ASSERT_TRUE(form->IsListTabActive())
+            << name.toStdString() << ": " << dialogs.messageTexts().join(u'|').toStdString();
         ASSERT_TRUE(openRecord(form, listed)) << name.toStdString();
+        ASSERT_EQ(form->Presenter()->Entity()->Id, id) << name.toStdString();
         const std::string resource = form->Presenter()->Service()->ResourceName().toStdString();
         std::vector<UntouchedRecord> reached;
         visited.clear();
