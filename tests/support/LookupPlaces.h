@@ -190,6 +190,34 @@ protected:
         return lugares;
     }
 
+    // As ChooseInSearchWindow, for a search opened from an emptied edit: the rows the window lists
+    // as it opens are those a search for no text lists, so the first of them is picked as it
+    // stands instead of being read and built again; a window that lists none (a search that asks
+    // for a text first) is searched by each text in turn as ChooseInSearchWindow searches it.
+    static bool ChooseListedInSearchWindow(const QStringList &ATexts)
+    {
+        waitIdle();
+        TFormBasePesquisa *janela = OpenSearchWindow();
+        if (!janela)
+            return false;
+        if (janela->EditPesquisar->text().isEmpty() && janela->LayoutControlsForm->isEnabled())
+            if (TFrameBaseAdapterPesquisa *row = FirstListedRow(janela)) {
+                row->SpeedButtonSelect->click();
+                waitIdle();
+                return true;
+            }
+        return ChooseInSearchWindow(ATexts);
+    }
+    // The first row the search window lists; null when it lists none.
+    static TFrameBaseAdapterPesquisa *FirstListedRow(TFormBasePesquisa *AJanela)
+    {
+        for (TFrameBaseAdapterPesquisa *row :
+             AJanela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
+            if (!row->isHidden())
+                return row;
+        return nullptr;
+    }
+
     QPointer<TFormBaseView> m_docked;
     std::unique_ptr<TFormBase> m_dialogo;
 

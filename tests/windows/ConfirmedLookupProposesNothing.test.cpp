@@ -39,6 +39,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ protected:
         if (AUltima)
             escolherUltima();
         else
-            ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
+            ChooseListedInSearchWindow({ QString(), QStringLiteral("MARIA") });
         CloseSearchWindow();
         const TItemControl *item = TItemControl::Of(AEdit);
         if (!item || item->Id == 0)
@@ -153,11 +154,15 @@ protected:
         TFormBasePesquisa *janela = OpenSearchWindow();
         if (!janela)
             return;
-        janela->EditPesquisar->setText(QString());
-        janela->SearchEditButtonPesquisar->click();
-        waitIdle();
-        if (!OpenSearchWindow())
-            return;
+        // What the window lists as it opens for the emptied edit is what a search for no text
+        // lists; a window that lists nothing yet is searched.
+        if (!janela->EditPesquisar->text().isEmpty() || !FirstListedRow(janela)) {
+            janela->EditPesquisar->setText(QString());
+            janela->SearchEditButtonPesquisar->click();
+            waitIdle();
+            if (!OpenSearchWindow())
+                return;
+        }
         TFrameBaseAdapterPesquisa *ultima = nullptr;
         for (TFrameBaseAdapterPesquisa *linha :
              janela->VertScrollBoxDados->findChildren<TFrameBaseAdapterPesquisa *>())
@@ -221,7 +226,10 @@ protected:
     QList<QString> propostas(const QString &ANome, const TLugar &ALugar, QString &ATexto)
     {
         QList<QString> nomes;
+        if (semPropostas().contains(chave(ANome, ALugar)))
+            return nomes;
         QWidget *raiz = abrir(ANome, ALugar.Grupo);
+        anotarSemPropostas(ANome, ALugar.Grupo, raiz);
         TEdit *edit = raiz ? achar(raiz, ALugar) : nullptr;
         const TItemControl *item = edit ? TItemControl::Of(edit) : nullptr;
         if (!item || !item->ProcPesquisa || !cadastroDe(edit)) {
@@ -240,6 +248,43 @@ protected:
                     nomes << controle->objectName();
         deixar();
         return nomes;
+    }
+
+    // The places whose pick proposes nothing in a new record: a lookup with no pick reaction, or
+    // one outside a registration window's record tab. Whether a place is one is read in the
+    // window as abrir opens it for the place, before any input; every place of the same group
+    // finds the window so, and a window is built the same way each time it opens, so all of them
+    // are read in the first opening of their group and none is opened again to be told so.
+    static QSet<QString> &semPropostas()
+    {
+        static QSet<QString> lugares;
+        return lugares;
+    }
+    static QString chave(const QString &ANome, const TLugar &ALugar)
+    {
+        return ANome + u'|' + QString::number(ALugar.Grupo) + u'|' + ALugar.Nome + u'|'
+            + QString::number(ALugar.Ordem);
+    }
+    static bool propoe(TEdit *AEdit)
+    {
+        const TItemControl *item = AEdit ? TItemControl::Of(AEdit) : nullptr;
+        return item && item->ProcPesquisa && cadastroDe(AEdit);
+    }
+    void anotarSemPropostas(const QString &ANome, int AGrupo, QWidget *ARaiz)
+    {
+        if (!ARaiz)
+            return;
+        const QList<TEdit *> edits = pesquisas(ARaiz);
+        for (const TLugar &lugar : lugares(ANome)) {
+            if (lugar.Grupo != AGrupo)
+                continue;
+            for (TEdit *edit : edits)
+                if (edit->objectName() == lugar.Nome && ordem(edits, edit) == lugar.Ordem) {
+                    if (!propoe(edit))
+                        semPropostas().insert(chave(ANome, lugar));
+                    break;
+                }
+        }
     }
 
     // The window opened anew on a new record, and the lookup edit at ALugar on a registration

@@ -142,6 +142,15 @@ protected:
         AEdit->clear();
         SearchButtonOf(AEdit)->click();
         assentar();
+        // What the window lists as it opens for the emptied edit is what a search for no text
+        // lists: its first row is picked as it stands.
+        if (TFormBasePesquisa *janela = OpenSearchWindow();
+            janela && janela->Shown() && janela->EditPesquisar->text().isEmpty())
+            if (TFrameBaseAdapterPesquisa *row = FirstListedRow(janela)) {
+                row->SpeedButtonSelect->click();
+                assentar();
+                return true;
+            }
         for (const QString &texto :
              { QString(), QStringLiteral("FINAL"), QStringLiteral("MARIA") }) {
             TFormBasePesquisa *janela = OpenSearchWindow();

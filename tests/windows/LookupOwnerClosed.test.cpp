@@ -68,8 +68,9 @@ protected:
         QWidget *raiz = abrir(ANome, ALugar.Grupo);
         TEdit *edit = raiz ? achar(raiz, ALugar) : nullptr;
         const QString passo = ANome + QStringLiteral(" / ") + ALugar.Nome;
+        // A window nothing closed under its edit serves the next place (deixar).
         if (!edit) {
-            fechar();
+            deixar();
             return;
         }
         edit->clear();
@@ -78,7 +79,7 @@ protected:
         // shows no window.
         waitIdle();
         if (!OpenSearchWindow()) {
-            fechar();
+            deixar();
             return;
         }
         ++m_pesquisas;
@@ -107,17 +108,17 @@ protected:
                           Qt::FindDirectChildrenOnly)
                            : nullptr;
         if (cadastro.isEmpty() || cadastro == ANome || !IsClickable(botao)) {
-            fechar();
+            deixar();
             return;
         }
         // A record chosen first: the registration window opens it to be saved as it is.
         if (!APreencher) {
             edit->clear();
             SearchButtonOf(edit)->click();
-            ChooseInSearchWindow({ QString(), QStringLiteral("MARIA") });
+            ChooseListedInSearchWindow({ QString(), QStringLiteral("MARIA") });
             CloseSearchWindow();
             if (item->Id == 0) {
-                fechar();
+                deixar();
                 return;
             }
         }
