@@ -245,9 +245,17 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
             *overlay = self->beginWait();
             // The wait is the window's own: its close is still taken.
             (*overlay)->LetClickThrough(self->SpeedButtonClose);
-            self->beforeBuscarRegistro(id, false);
-            self->readAheadRegistro(id);
-            *reader = self->registroReader(id);
+            // Clearing the controls may read (a lookup given its default) and wait for it here:
+            // under the window's busy sign, a close taken then keeps the window until the step
+            // has stopped at that wait, and nothing of the load follows.
+            try {
+                const TBusySign busy(self->topWindow());
+                self->beforeBuscarRegistro(id, false);
+                self->readAheadRegistro(id);
+                *reader = self->registroReader(id);
+            } catch (const TStepOfClosedWindow &) {
+                *reader = nullptr;
+            }
         },
         [reader] {
             if (*reader)

@@ -142,12 +142,14 @@ protected:
 
     // Runs AStep of the window ANome shows with the reads ARule names held; once the step waits
     // on one, the clerk presses the window's close (answering a question AAnswer), and the reads
-    // are let go as soon as the window has gone (or a few seconds later).
+    // are let go as soon as the window has gone, or ATaken tells the close was taken in a window
+    // that stays (or a few seconds later).
     TStepClosed closeWhileItWaits(TFormBaseView *AForm,
                                   const QString &ANome,
                                   const THoldRule &ARule,
                                   int AAnswer,
-                                  const std::function<void()> &AStep)
+                                  const std::function<void()> &AStep,
+                                  const std::function<bool()> &ATaken = {})
     {
         TApplicationZunta &application = TApplicationZunta::GetInstance();
         const QPointer<TFormBaseView> form = AForm;
@@ -191,7 +193,7 @@ protected:
                 }
                 return;
             }
-            run.Taken = !application.FormOpened(ANome);
+            run.Taken = !application.FormOpened(ANome) || (ATaken && ATaken());
             if (run.Taken || clock.elapsed() > 3000)
                 m_hold->Released = true;
         });
@@ -572,8 +574,13 @@ TEST_P(CloseEndsTheStepRoadTest, TheWindowGoesAndNothingFollows)
     const QString nome = QLatin1String(road.Janela);
     const QPointer<TFormBaseView> form = road.Abrir(*this);
     ASSERT_TRUE(form) << "the road's window did not open";
-    const TStepClosed run
-        = closeWhileItWaits(form, nome, road.Hold, road.Answer, [&] { road.Passo(*form); });
+    // A window whose close's own save is refused stays: its close was taken once it asked its
+    // question (the step it ended ends then), and the reads are let go at once.
+    std::function<bool()> taken;
+    if (road.DitoPeloSalvar)
+        taken = [this] { return dialogs.messageTexts().contains(kSaveQuestion); };
+    const TStepClosed run = closeWhileItWaits(
+        form, nome, road.Hold, road.Answer, [&] { road.Passo(*form); }, taken);
     ASSERT_TRUE(run.Pressed) << "the step waited on no held read";
     // The close's own question, when the record is not being saved, is the close's.
     const QStringList told = dialogs.messageTexts().mid(run.Messages);

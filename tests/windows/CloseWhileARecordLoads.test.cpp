@@ -731,10 +731,29 @@ TEST_F(CloseWhileARecordLoadsTest, TheBusySignShowsAndACloseClosesTheWindow)
         }
         SCOPED_TRACE(nome.toStdString());
         ++driven;
-        ASSERT_TRUE(holdTheReadOf([row] { row->SpeedButtonEdit->click(); }))
-            << "the record was not read";
-        EXPECT_TRUE(shown(*form)) << "no busy sign while it is read";
-        pressClose(form);
+        // The close is pressed as soon as the held read has reached the back end, inside the
+        // click's own wait where the window reads from the main thread (the contract): that
+        // wait would otherwise hold the click until the hold's net lets the read go.
+        bool pressed = false;
+        bool sign = false;
+        const auto press = [&] {
+            pressed = true;
+            sign = form && shown(*form);
+            if (form)
+                pressClose(form);
+        };
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!pressed && holding->load() && !demo.backend().requests().empty())
+                press();
+        });
+        watch.start(10);
+        const bool read = holdTheReadOf([row] { row->SpeedButtonEdit->click(); });
+        watch.stop();
+        ASSERT_TRUE(read) << "the record was not read";
+        if (!pressed)
+            press();
+        EXPECT_TRUE(sign) << "no busy sign while it is read";
         expectClosedAndNothingAfter(form.data(), nome);
     }
     EXPECT_GT(driven, 0);
