@@ -39,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -199,6 +200,25 @@ protected:
         }
         return nullptr;
     }
+    // The column another road changes: one a date edit of the child carries, else one a plain
+    // edit carries; null when the child has neither.
+    static TField *changedColumn(TBaseSubCadastroPresenter &APresenter)
+    {
+        TField *column = nullptr;
+        for (const bool date : { true, false })
+            if (!column)
+                typedItem(APresenter, date, &column);
+        return column;
+    }
+    // The road cannot apply to any row of the child: a change with no column to change. Which
+    // controls the child binds to which columns is fixed when its window is built, whatever
+    // record it shows, so this is known without opening the record anew.
+    static bool roadNeverApplies(TFormBaseMetodoCadastro *AChild, TRoad ARoad)
+    {
+        auto *presenter
+            = AChild ? dynamic_cast<TBaseSubCadastroPresenter *>(AChild->Presenter()) : nullptr;
+        return ARoad == TRoad::Changed && (!presenter || !changedColumn(*presenter));
+    }
     // The road on the child's row of that ID_REGISTRO: false when it does not apply.
     static bool takeRoad(TFormBaseMetodoCadastro *AChild, std::int64_t AIdRegistro, TRoad ARoad)
     {
@@ -215,11 +235,7 @@ protected:
                 return false;
             }
         }
-        // A column a date edit of the child carries, else one a plain edit carries.
-        TField *column = nullptr;
-        for (const bool date : { true, false })
-            if (!column)
-                typedItem(*presenter, date, &column);
+        TField *column = changedColumn(*presenter);
         if (!column)
             return false;
         const TWholeTable whole(table);
@@ -304,9 +320,15 @@ protected:
         const std::function<void(const QString &, TFormBaseMetodoCadastro *, const QString &)>
             &AEach)
     {
+        // The windows that did not open as registration windows or had no child windows. A window
+        // is built the same way each time it opens, so each is opened once in the run to know.
+        static std::set<QString> withoutChildren;
         for (const QString &name : RegisteredWindowNames()) {
+            if (withoutChildren.count(name))
+                continue;
             TFormBaseMetodoCadastro *form = openRegistration(name);
             if (!form || form->ListSubCadastros().empty()) {
+                withoutChildren.insert(name);
                 if (form)
                     closeRegistration(form);
                 continue;
@@ -390,6 +412,9 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
                                     road,
                                     AOpen);
                     };
+                    // Both passes of a road that cannot apply would end before their save.
+                    if (roadNeverApplies(target.Child, road))
+                        continue;
                     std::optional<QJsonValue> closed;
                     if (road == TRoad::None) {
                         std::optional<QJsonValue> &body
@@ -400,9 +425,10 @@ TEST_F(ChildLeftOpenTest, AChildLeftOpenSendsWhatTheParentsTablesHold)
                     } else {
                         closed = passOf(false);
                     }
-                    const std::optional<QJsonValue> open = passOf(true);
+                    // With no closed body there is nothing to compare the open one with.
                     if (!closed)
                         continue;
+                    const std::optional<QJsonValue> open = passOf(true);
                     // A row this drive cannot leave open (a window that shows only its one record)
                     // is no case.
                     if (!open && (road == TRoad::None || !m_saveRan))
@@ -741,8 +767,10 @@ protected:
         }
         return changed;
     }
-    // Why the last pass did not apply; how many passes switched a check-list's link.
+    // Why the last pass did not apply, and whether it ended before anything its road does (so
+    // no road of the same row applies either); how many passes switched a check-list's link.
     QString m_why;
+    bool m_rowNeverApplies = false;
     int m_linksSwitched = 0;
     // One pass; nothing when the road does not apply to the row (m_why tells why), else the
     // faults it found.
@@ -751,8 +779,10 @@ protected:
                                       const TTarget &ATarget,
                                       TAround ARoad)
     {
-        const auto skip = [this](const char *AWhy) {
+        m_rowNeverApplies = false;
+        const auto skip = [this](const char *AWhy, bool ARowNeverApplies = false) {
             m_why = QLatin1String(AWhy);
+            m_rowNeverApplies = ARowNeverApplies;
             return std::nullopt;
         };
         const bool duplicated = ARoad == TAround::Duplicated;
@@ -760,7 +790,7 @@ protected:
         if (!(duplicated ? duplicateRecord(AForm, AId) : openRecord(AForm, AId))
             || (ATarget.Parent && !openRow(ATarget.Parent, ATarget.ParentTag)) || !ATarget.Child
             || !openRow(ATarget.Child, ATarget.Tag))
-            return skip("the row did not open");
+            return skip("the row did not open", !duplicated);
         // What the copy was read from.
         const std::map<QString, QJsonArray> original = duplicated
             ? storedRowsRead(demo.backend().requests())
@@ -768,7 +798,7 @@ protected:
         TFormBaseMetodoCadastro *child = ATarget.Child;
         auto *presenter = dynamic_cast<TBaseSubCadastroPresenter *>(child->Presenter());
         if (!presenter)
-            return skip("no record of its own");
+            return skip("no record of its own", !duplicated);
         const auto firstGroup = [child] {
             if (child->ListMenuGrupo().empty())
                 return;
@@ -785,7 +815,8 @@ protected:
         auto *edit = text ? qobject_cast<TEdit *>(text->Control()) : nullptr;
         auto *dateEdit = date ? qobject_cast<TDateEdit *>(date->Control()) : nullptr;
         if ((!edit && !dateEdit) || (ARoad == TAround::TypedInPart && !dateEdit))
-            return skip("no edit of text, or of a date, that takes input");
+            return skip("no edit of text, or of a date, that takes input",
+                        !duplicated && !edit && !dateEdit);
         const QString wholeDate = QStringLiteral("15072027");
         QString typed;
         if (edit) {
@@ -857,7 +888,10 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
     QStringList skipped;
     forEachRecordWithChildren(
         [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
-            for (const TTarget &target : targetsOf(form))
+            for (const TTarget &target : targetsOf(form)) {
+                // Each road starts from the record opened anew and takes the same steps up to
+                // its first own one: a row that ended before that ends there on every road.
+                bool rowNeverApplies = false;
                 for (const TAround road :
                      { TAround::GroupSwitched, TAround::TypedInPart, TAround::SaveRefused }) {
                     const QString what = named(
@@ -866,8 +900,10 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
                         road == TAround::GroupSwitched     ? QStringLiteral(", groups switched")
                             : road == TAround::TypedInPart ? QStringLiteral(", a date in part")
                                                            : QStringLiteral(", a save refused"));
-                    const std::optional<QStringList> found = around(form, id, target, road);
+                    const std::optional<QStringList> found
+                        = rowNeverApplies ? std::nullopt : around(form, id, target, road);
                     if (!found) {
+                        rowNeverApplies = rowNeverApplies || m_rowNeverApplies;
                         skipped << what + QStringLiteral(": ") + m_why;
                         continue;
                     }
@@ -875,6 +911,7 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
                     if (!found->isEmpty())
                         faults << what + QStringLiteral(": ") + found->join(QStringLiteral("; "));
                 }
+            }
             // Each record the window duplicates (its list offers it), its copy's children.
             for (const QString &copied : duplicableIds(form)) {
                 if (!duplicateRecord(form, copied))
