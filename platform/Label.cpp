@@ -22,26 +22,32 @@ void TLabel::setText(const QString &text)
     applyAutoSize();
 }
 
+void TLabel::setFontAndFit(const QFont &value)
+{
+    // Measuring a text shapes it anew: a label sized to its text measures it once per font.
+    m_fontChanged = false;
+    setFont(value);
+    if (!m_fontChanged)
+        applyAutoSize();
+}
+
 void TLabel::setTextFont(const QFont &value)
 {
-    setFont(value);
-    applyAutoSize();
+    setFontAndFit(value);
 }
 
 void TLabel::setFontSize(double size)
 {
     QFont value = font();
     SetFontSize(value, size);
-    setFont(value);
-    applyAutoSize();
+    setFontAndFit(value);
 }
 
 void TLabel::setFontBold(bool bold)
 {
     QFont value = font();
     value.setBold(bold);
-    setFont(value);
-    applyAutoSize();
+    setFontAndFit(value);
 }
 
 void TLabel::setHorzAlign(TTextAlign align)
@@ -170,6 +176,8 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
 void TLabel::changeEvent(QEvent *event)
 {
     TControl<QLabel>::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_fontChanged = true;
         applyAutoSize();
+    }
 }

@@ -61,6 +61,9 @@ protected:
 
 private:
     void applyAutoSize();
+    // Sets the font; a font that changed has measured the text again already (changeEvent), the
+    // same font is measured here.
+    void setFontAndFit(const QFont &font);
     void fitWrapHolder();
     // The rectangle the text is drawn in.
     QRect textRect() const;
@@ -72,4 +75,6 @@ private:
     QPointer<QWidget> m_wrapHolder;
     int m_wrapMinHeight = 0;
     int m_wrapExtra = 0;
+    // A FontChange reached the label since setFontAndFit set its font.
+    bool m_fontChanged = false;
 };

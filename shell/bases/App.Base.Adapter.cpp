@@ -87,23 +87,24 @@ TFrameBaseAdapter::TFrameBaseAdapter(QWidget *AOwner, const QString &name)
     LayoutInformacao = new TLayout(RectangleBackground, QStringLiteral("LayoutInformacao"));
     LayoutInformacao->setAlign(TAlignLayout::Client);
 
+    // The labels take the theme's font (SetupLabels) before they are sized to their text: every
+    // font a label sized to its text takes measures the text again, and a list builds these rows
+    // by the hundred.
     auto makeLabel = [this](const QString &name, const QString &text, int x, int y) {
         auto *label = new TLabel(LayoutInformacao, name);
         label->setText(text);
         label->setPosition(x, y);
-        label->setAutoSize(true);
         return label;
     };
     LabelTitleID = makeLabel(QStringLiteral("LabelTitleID"), QStringLiteral("ID"), 6, 8);
-    LabelTitleID->setFontSize(10);
     LabelID = makeLabel(QStringLiteral("LabelID"), QStringLiteral("ID"), 6, 25);
     LabelTitleRegistro
         = makeLabel(QStringLiteral("LabelTitleRegistro"), QStringLiteral("Registro:"), 6, 42);
-    LabelTitleRegistro->setFontSize(10);
     LabelRegistro = makeLabel(QStringLiteral("LabelRegistro"), QStringLiteral("0000"), 49, 42);
-    LabelRegistro->setFontSize(10);
 
     SetupLabels();
+    for (TLabel *label : { LabelTitleID, LabelID, LabelTitleRegistro, LabelRegistro })
+        label->setAutoSize(true);
     LabelRegistro->setVisible(false);
     LabelTitleRegistro->setVisible(false);
 }

@@ -611,4 +611,31 @@ TEST(TextSettingsTest, FontSizesAreLogicalPixels)
     EXPECT_EQ(label.fontColor(), 0xFF7AC7D1u);
 }
 
+TEST(LabelTest, ALabelSizedToItsTextTakesTheSizeOfEveryFontItIsGiven)
+{
+    TLabel label;
+    label.setText(QStringLiteral("Registro: 0000001250"));
+    label.setAutoSize(true);
+    const QSize plain = label.size();
+
+    label.setFontSize(FontSize(label.font()) * 2);
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_GT(label.height(), plain.height());
+
+    label.setFontBold(true);
+    EXPECT_EQ(label.size(), label.sizeHint());
+
+    label.setTextFont(MakeFont(QStringLiteral("Segoe UI"), 7, false));
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_LT(label.height(), plain.height() * 2);
+
+    // The same font again still fits the label: a wrapped label narrowed meanwhile takes the
+    // height its text needs at its new width.
+    label.setWordWrap(true);
+    label.resize(30, label.height());
+    label.setTextFont(label.font());
+    EXPECT_EQ(label.height(), label.heightForWidth(30));
+    EXPECT_GT(label.height(), label.sizeHint().height());
+}
+
 } // namespace
