@@ -22,32 +22,28 @@ void TLabel::setText(const QString &text)
     applyAutoSize();
 }
 
-void TLabel::setFontAndFit(const QFont &value)
+void TLabel::setTextFont(const QFont &value)
 {
-    // Measuring a text shapes it anew: a label sized to its text measures it once per font.
+    // Measuring a text shapes it anew: a label sized to its text measures it once per font. A
+    // font that changed has measured it already (changeEvent); the same font is measured here.
     m_fontChanged = false;
     setFont(value);
     if (!m_fontChanged)
         applyAutoSize();
 }
 
-void TLabel::setTextFont(const QFont &value)
-{
-    setFontAndFit(value);
-}
-
 void TLabel::setFontSize(double size)
 {
     QFont value = font();
     SetFontSize(value, size);
-    setFontAndFit(value);
+    setTextFont(value);
 }
 
 void TLabel::setFontBold(bool bold)
 {
     QFont value = font();
     value.setBold(bold);
-    setFontAndFit(value);
+    setTextFont(value);
 }
 
 void TLabel::setHorzAlign(TTextAlign align)

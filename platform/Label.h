@@ -61,9 +61,6 @@ protected:
 
 private:
     void applyAutoSize();
-    // Sets the font; a font that changed has measured the text again already (changeEvent), the
-    // same font is measured here.
-    void setFontAndFit(const QFont &font);
     void fitWrapHolder();
     // The rectangle the text is drawn in.
     QRect textRect() const;
@@ -75,6 +72,6 @@ private:
     QPointer<QWidget> m_wrapHolder;
     int m_wrapMinHeight = 0;
     int m_wrapExtra = 0;
-    // A FontChange reached the label since setFontAndFit set its font.
+    // A FontChange reached the label since setTextFont set its font.
     bool m_fontChanged = false;
 };
