@@ -221,6 +221,24 @@ protected:
         return false;
     }
 
+    // Every lookup of every registered window whose pick proposes values in a new record, given
+    // to ADrive with where it stands ("window / edit"), the text that names the record chosen and
+    // the controls proposed.
+    void cadaLugarComPropostas(const std::function<void(const QString &AOnde,
+                                                        const QString &ANome,
+                                                        const TLugar &ALugar,
+                                                        const QString &ATexto,
+                                                        const QList<QString> &ANomes)> &ADrive)
+    {
+        for (const QString &nome : RegisteredWindowNames())
+            for (const TLugar &lugar : lugares(nome)) {
+                QString texto;
+                const QList<QString> nomes = propostas(nome, lugar, texto);
+                if (!nomes.isEmpty())
+                    ADrive(nome + QStringLiteral(" / ") + lugar.Nome, nome, lugar, texto, nomes);
+            }
+    }
+
     // The controls the edit's pick proposes in a new record: those a clerk can set whose value
     // the choice changed. The edit's text that names the record chosen goes to ATexto.
     QList<QString> propostas(const QString &ANome, const TLugar &ALugar, QString &ATexto)
@@ -591,13 +609,14 @@ protected:
 TEST_F(ConfirmedLookupTest, AWindowsOwnWriteBetweenTwoPicksStopsNoProposal)
 {
     QStringList renovados;
-    for (const QString &nome : RegisteredWindowNames())
-        for (const TLugar &lugar : lugares(nome)) {
-            QString texto;
-            const QList<QString> nomes = propostas(nome, lugar, texto);
-            if (!nomes.isEmpty() && retomadaAposEscritaDaJanela(nome, lugar, texto, nomes))
-                renovados << nome + QStringLiteral(" / ") + lugar.Nome;
-        }
+    cadaLugarComPropostas([&](const QString &onde,
+                              const QString &nome,
+                              const TLugar &lugar,
+                              const QString &texto,
+                              const QList<QString> &nomes) {
+        if (retomadaAposEscritaDaJanela(nome, lugar, texto, nomes))
+            renovados << onde;
+    });
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     for (const char *lugar : { "TFormCadastroTokenAcesso / EditListaPrazoExpiracao",
                                "TFormSubCadastroItemOrdemServico / EditServico" })
@@ -613,13 +632,14 @@ TEST_F(ConfirmedLookupTest, AWindowsOwnWriteBetweenTwoPicksStopsNoProposal)
 TEST_F(ConfirmedLookupTest, ASavesConfirmationOfATypedLookupKeepsWhatTheClerkSetAfterIt)
 {
     QStringList alcancados;
-    for (const QString &nome : RegisteredWindowNames())
-        for (const TLugar &lugar : lugares(nome)) {
-            QString texto;
-            const QList<QString> nomes = propostas(nome, lugar, texto);
-            if (!nomes.isEmpty() && confirmada(nome, lugar, texto, nomes))
-                alcancados << nome + QStringLiteral(" / ") + lugar.Nome;
-        }
+    cadaLugarComPropostas([&](const QString &onde,
+                              const QString &nome,
+                              const TLugar &lugar,
+                              const QString &texto,
+                              const QList<QString> &nomes) {
+        if (confirmada(nome, lugar, texto, nomes))
+            alcancados << onde;
+    });
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     // The stock entry's item price and the token's limit date are among the proposals driven.
     for (const char *lugar : { "TFormCadastroEntradasEstoque / EditServico",
@@ -639,18 +659,16 @@ TEST_F(ConfirmedLookupTest, ALookupTypedOverKeepsWhatTheClerkSetAndRenewsWhatHeL
 {
     QStringList mantidos;
     QStringList renovados;
-    for (const QString &nome : RegisteredWindowNames())
-        for (const TLugar &lugar : lugares(nome)) {
-            QString texto;
-            const QList<QString> nomes = propostas(nome, lugar, texto);
-            if (nomes.isEmpty())
-                continue;
-            const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
-            if (retomadaComValores(nome, lugar, texto, nomes))
-                mantidos << onde;
-            if (retomadaSemValores(nome, lugar, texto, nomes))
-                renovados << onde;
-        }
+    cadaLugarComPropostas([&](const QString &onde,
+                              const QString &nome,
+                              const TLugar &lugar,
+                              const QString &texto,
+                              const QList<QString> &nomes) {
+        if (retomadaComValores(nome, lugar, texto, nomes))
+            mantidos << onde;
+        if (retomadaSemValores(nome, lugar, texto, nomes))
+            renovados << onde;
+    });
     EXPECT_TRUE(m_faltas.isEmpty()) << m_faltas.join(u'\n').toStdString();
     for (const char *lugar : { "TFormCadastroEntradasEstoque / EditServico",
                                "TFormCadastroTokenAcesso / EditListaPrazoExpiracao" }) {
