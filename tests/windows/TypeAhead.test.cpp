@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTime>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -349,18 +350,26 @@ protected:
     }
 
     // A script's window, brought to its start, played, and closed.
+    // A field that shows the clock's time as the window opened (the service order's time of
+    // attendance) reads "<abertura>": the two runs may open on either side of a minute.
     TOutcome played(const TScript &AScript, bool AHeld, bool *AArrived = nullptr)
     {
+        const QString antes = QTime::currentTime().toString(QStringLiteral("HH:mm"));
         QPointer<TFormBaseView> janela = start(AScript);
+        const QString depois = QTime::currentTime().toString(QStringLiteral("HH:mm"));
         EXPECT_NE(janela, nullptr);
         if (!janela)
             return {};
-        const TOutcome seen = play(janela.data(),
-                                   AScript.Before,
-                                   AScript.During,
-                                   AHeld ? AScript.Held : nullptr,
-                                   AArrived);
+        TOutcome seen = play(janela.data(),
+                             AScript.Before,
+                             AScript.During,
+                             AHeld ? AScript.Held : nullptr,
+                             AArrived);
         finish(janela);
+        for (QString &field : seen.Fields)
+            for (const QString &hora : { antes, depois })
+                field.replace(QStringLiteral("=") + hora + QStringLiteral(" #"),
+                              QStringLiteral("=<abertura> #"));
         return seen;
     }
 
