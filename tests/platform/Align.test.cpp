@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class AlignTest : public ::testing::Test
@@ -89,6 +91,41 @@ TEST_F(AlignTest, HiddenControlsGiveUpTheirSlotAndResizesRealign)
     EXPECT_TRUE(waitFor([&] { return second->width() == 500; }));
 }
 
+// What changes a layout's arrangement outside the alignment setters still does at the next pass
+// Qt makes, even when the container keeps its size: a docked control moved by code goes back to
+// its slot, new padding moves every docked control.
+TEST_F(AlignTest, ThePassAfterAChangeMadeAroundTheSettersPlacesAgain)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<void(TLayout *)> Change;
+        QRect Expected;
+    };
+    const Case cases[] = {
+        { "a docked control moved", [](TLayout *bar) { bar->move(0, 50); }, QRect(0, 0, 300, 30) },
+        { "the padding changed",
+          [this](TLayout *) { container.layout()->setContentsMargins(5, 6, 7, 8); },
+          QRect(5, 6, 288, 30) },
+    };
+    container.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        container.layout()->setContentsMargins(0, 0, 0, 0);
+        TLayout *bar = child(TAlignLayout::Top, QSize(10, 30));
+        Realign(&container);
+        QCoreApplication::processEvents();
+        Realign(&container);
+        ASSERT_EQ(bar->geometry(), QRect(0, 0, 300, 30));
+        c.Change(bar);
+        // As a child's new size hint does: no word about what changed.
+        container.layout()->invalidate();
+        container.layout()->activate();
+        EXPECT_EQ(bar->geometry(), c.Expected);
+        delete bar;
+    }
+}
+
 TEST_F(AlignTest, ControlCreatedInAVisibleContainerIsShown)
 {
     container.show();
@@ -114,6 +151,74 @@ TEST_F(AlignTest, ReparentingKeepsTheControlsOwnVisibility)
     hidden->hide();
     SetParentControl(hidden, &other);
     EXPECT_FALSE(hidden->isVisible());
+}
+
+// A control takes its alignment and margins along to another container, the last ones it was
+// given, whether given before it had a container or while in the first (laid out there or not).
+TEST_F(AlignTest, MovedControlKeepsTheAlignmentItWasLastGiven)
+{
+    struct Case
+    {
+        const char *Name;
+        bool AlignedBeforeAContainer;
+        TAlignLayout Given;
+        TAlignLayout ThenInTheFirst;
+        QMargins Margins;
+        bool LaidOutInTheFirst;
+    };
+    const QMargins margins(2, 3, 4, 1);
+    const Case cases[] = {
+        { "docked in the first", false, TAlignLayout::Top, TAlignLayout::Top, margins, true },
+        { "docked before any container",
+          true,
+          TAlignLayout::Top,
+          TAlignLayout::Top,
+          margins,
+          true },
+        { "docked, then freed in the first",
+          true,
+          TAlignLayout::Top,
+          TAlignLayout::None,
+          margins,
+          true },
+        { "docked, then freed before a layout",
+          true,
+          TAlignLayout::Top,
+          TAlignLayout::None,
+          {},
+          false },
+        { "free, then docked in the first",
+          false,
+          TAlignLayout::None,
+          TAlignLayout::Bottom,
+          margins,
+          true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLayout other;
+        other.resize(300, 100);
+        auto *moving = new TLayout(c.AlignedBeforeAContainer ? nullptr : &container);
+        moving->setGeometry(5, 7, 40, 20);
+        moving->setMargins(c.Margins);
+        moving->setAlign(c.Given);
+        if (c.AlignedBeforeAContainer)
+            moving->setParent(&container);
+        if (c.LaidOutInTheFirst)
+            Realign(&container);
+        moving->setAlign(c.ThenInTheFirst);
+        if (c.LaidOutInTheFirst)
+            Realign(&container);
+        const QRect before = moving->geometry();
+        moving->setParent(&other);
+        Realign(&other);
+        EXPECT_EQ(moving->align(), c.ThenInTheFirst);
+        EXPECT_EQ(GetMargins(moving), c.Margins);
+        const QRect expected = c.ThenInTheFirst == TAlignLayout::Top ? QRect(2, 3, 294, 20)
+            : c.ThenInTheFirst == TAlignLayout::Bottom               ? QRect(2, 79, 294, 20)
+                                                                     : before;
+        EXPECT_EQ(moving->geometry(), expected);
+    }
 }
 
 TEST(ScrollContentTest, GrowsWithTopAlignedRows)
