@@ -599,7 +599,41 @@ bool removesId(const QJsonValue &AValue, qint64 AId)
     return false;
 }
 
-class ChildTypedAroundTheRuleTest : public ChildLeftOpenTest
+// The drives whose passes each start from the record opened anew. The record the walk opened to
+// find the children's rows serves the first pass as it stands when the walk did nothing in it
+// (each group shown and no child's row opened, as when no child of the record has children of
+// its own): it is the state a pass opens the record to. Every later pass opens it anew.
+class ChildPassesDrive : public ChildLeftOpenTest
+{
+protected:
+    // Called once the walk has read the targets of the record open in the window.
+    void takeRecordAsOpened(TFormBaseMetodoCadastro *AForm)
+    {
+        const auto &children = AForm->ListSubCadastros();
+        const bool rowOpened = std::any_of(
+            children.begin(), children.end(), [](const QPointer<TFormBaseMetodoCadastro> &AChild) {
+                return AChild && !AChild->ListSubCadastros().empty();
+            });
+        m_asOpened = rowOpened || AForm->IsListTabActive() ? nullptr : AForm;
+    }
+    // The listed record of that id opened to edit, as openRecord opens it, the record the walk
+    // left as it opened taken for the first pass; false when it did not open.
+    bool openRecordForPass(TFormBaseMetodoCadastro *AForm, const QString &AId)
+    {
+        if (std::exchange(m_asOpened, nullptr) != AForm || AForm->IsListTabActive())
+            return openRecord(AForm, AId);
+        // What the return to the list leaves for the questions to come.
+        dialogs.answerAllQuestions(kNo);
+        dialogs.clearMessages();
+        return true;
+    }
+    void dropRecordAsOpened() { m_asOpened = nullptr; }
+
+private:
+    QPointer<TFormBaseMetodoCadastro> m_asOpened;
+};
+
+class ChildTypedAroundTheRuleTest : public ChildPassesDrive
 {
 protected:
     // Another row than that ID_REGISTRO of the child's table given "OUTRA VIA" (or 31/12/2030) in
@@ -771,6 +805,10 @@ protected:
     // no road of the same row applies either); how many passes switched a check-list's link.
     QString m_why;
     bool m_rowNeverApplies = false;
+    // The last pass opened the row and found no date edit that takes input in it.
+    bool m_noDateEdit = false;
+    static constexpr const char *kNoEditTakesInput
+        = "no edit of text, or of a date, that takes input";
     int m_linksSwitched = 0;
     // One pass; nothing when the road does not apply to the row (m_why tells why), else the
     // faults it found.
@@ -780,6 +818,7 @@ protected:
                                       TAround ARoad)
     {
         m_rowNeverApplies = false;
+        m_noDateEdit = false;
         const auto skip = [this](const char *AWhy, bool ARowNeverApplies = false) {
             m_why = QLatin1String(AWhy);
             m_rowNeverApplies = ARowNeverApplies;
@@ -787,7 +826,7 @@ protected:
         };
         const bool duplicated = ARoad == TAround::Duplicated;
         demo.backend().clearRequests();
-        if (!(duplicated ? duplicateRecord(AForm, AId) : openRecord(AForm, AId))
+        if (!(duplicated ? duplicateRecord(AForm, AId) : openRecordForPass(AForm, AId))
             || (ATarget.Parent && !openRow(ATarget.Parent, ATarget.ParentTag)) || !ATarget.Child
             || !openRow(ATarget.Child, ATarget.Tag))
             return skip("the row did not open", !duplicated);
@@ -814,9 +853,9 @@ protected:
         TItemControl *date = typedItem(*presenter, true, &dateColumn, true);
         auto *edit = text ? qobject_cast<TEdit *>(text->Control()) : nullptr;
         auto *dateEdit = date ? qobject_cast<TDateEdit *>(date->Control()) : nullptr;
+        m_noDateEdit = !duplicated && !dateEdit;
         if ((!edit && !dateEdit) || (ARoad == TAround::TypedInPart && !dateEdit))
-            return skip("no edit of text, or of a date, that takes input",
-                        !duplicated && !edit && !dateEdit);
+            return skip(kNoEditTakesInput, !duplicated && !edit && !dateEdit);
         const QString wholeDate = QStringLiteral("15072027");
         QString typed;
         if (edit) {
@@ -888,10 +927,15 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
     QStringList skipped;
     forEachRecordWithChildren(
         [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
-            for (const TTarget &target : targetsOf(form)) {
+            const QList<TTarget> targets = targetsOf(form);
+            takeRecordAsOpened(form);
+            for (const TTarget &target : targets) {
                 // Each road starts from the record opened anew and takes the same steps up to
-                // its first own one: a row that ended before that ends there on every road.
+                // its first own one: a row that ended before that ends there on every road, and
+                // a row with no date edit taking input there has none on the road that types
+                // one in part.
                 bool rowNeverApplies = false;
+                bool rowHasNoDate = false;
                 for (const TAround road :
                      { TAround::GroupSwitched, TAround::TypedInPart, TAround::SaveRefused }) {
                     const QString what = named(
@@ -900,11 +944,15 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
                         road == TAround::GroupSwitched     ? QStringLiteral(", groups switched")
                             : road == TAround::TypedInPart ? QStringLiteral(", a date in part")
                                                            : QStringLiteral(", a save refused"));
-                    const std::optional<QStringList> found
-                        = rowNeverApplies ? std::nullopt : around(form, id, target, road);
+                    const bool noDateToType = road == TAround::TypedInPart && rowHasNoDate;
+                    const std::optional<QStringList> found = rowNeverApplies || noDateToType
+                        ? std::nullopt
+                        : around(form, id, target, road);
+                    rowHasNoDate = rowHasNoDate || m_noDateEdit;
                     if (!found) {
                         rowNeverApplies = rowNeverApplies || m_rowNeverApplies;
-                        skipped << what + QStringLiteral(": ") + m_why;
+                        skipped << what + QStringLiteral(": ")
+                                + (noDateToType ? QString::fromLatin1(kNoEditTakesInput) : m_why);
                         continue;
                     }
                     driven << what;
@@ -912,6 +960,7 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
                         faults << what + QStringLiteral(": ") + found->join(QStringLiteral("; "));
                 }
             }
+            dropRecordAsOpened();
             // Each record the window duplicates (its list offers it), its copy's children.
             for (const QString &copied : duplicableIds(form)) {
                 if (!duplicateRecord(form, copied))
@@ -955,7 +1004,7 @@ TEST_F(ChildTypedAroundTheRuleTest, WhatWasTypedInAChildOutlivesTheRoadsAroundTh
 // stored by each road a clerk can take: its own ✓ then the window's ✓, the window's ✓ alone, and
 // the window's return answered "Sim" to saving. The back end refuses each save, so every pass
 // starts from the same stored record: each road sends the same body.
-class ChildStoredByEveryRoadTest : public ChildLeftOpenTest
+class ChildStoredByEveryRoadTest : public ChildPassesDrive
 {
 protected:
     enum class TVia { OwnCheck, ParentsCheck, ParentsReturn };
@@ -1025,7 +1074,7 @@ protected:
     {
         ATyped = 0;
         m_saveRan = false;
-        if (!openRecord(AForm, AId))
+        if (!openRecordForPass(AForm, AId))
             return std::nullopt;
         if (ATarget.Parent) {
             showGroupOf(AForm, ATarget.Parent);
@@ -1078,7 +1127,9 @@ TEST_F(ChildStoredByEveryRoadTest, AChildsRowTypedWithoutEnterGoesTheSameByEvery
     QStringList compared;
     forEachRecordWithChildren(
         [&](const QString &name, TFormBaseMetodoCadastro *form, const QString &id) {
-            for (const TTarget &target : targetsOf(form)) {
+            const QList<TTarget> targets = targetsOf(form);
+            takeRecordAsOpened(form);
+            for (const TTarget &target : targets) {
                 int typed = 0;
                 const std::optional<QJsonValue> own
                     = typedPass(form, id, target, TVia::OwnCheck, typed);
@@ -1111,6 +1162,7 @@ TEST_F(ChildStoredByEveryRoadTest, AChildsRowTypedWithoutEnterGoesTheSameByEvery
                     compared << what;
                 }
             }
+            dropRecordAsOpened();
         });
     // The drive reached the service order's items (their service, staff and company typed).
     EXPECT_TRUE(reached(compared, "TFormCadastroOrdemServico"))
