@@ -390,8 +390,11 @@ TEST_F(FormCadastroContratoGravacaoTest,
             return demo.answer(ARequest).value_or(FakeReply::empty(404));
         },
         HeldReply::TOthers::Answered);
-    // Let go once no further read has come for a while (or after a few seconds): a read sent only
-    // after another's answer cannot have come by then.
+    // The window's four defaults: the way of receipt, the services' charging, the plan's status
+    // and the holder's kinship.
+    constexpr std::size_t kPadroes = 4;
+    // Let go once every default has come, or once no further read has come for a while: a read
+    // sent only after another's answer cannot have come by then.
     std::optional<std::size_t> recebidasAntes;
     std::size_t vistas = 0;
     QElapsedTimer parado;
@@ -403,7 +406,7 @@ TEST_F(FormCadastroContratoGravacaoTest,
             vistas = recebidas;
             parado.restart();
         }
-        if (!recebidasAntes && vistas > 0 && parado.elapsed() > 500) {
+        if (!recebidasAntes && vistas > 0 && (vistas >= kPadroes || parado.elapsed() > 500)) {
             recebidasAntes = vistas;
             held.release();
         }
@@ -421,7 +424,7 @@ TEST_F(FormCadastroContratoGravacaoTest,
     for (const RecordedRequest &leitura : leituras)
         EXPECT_TRUE(consultas.insert(queryOf(leitura)).second)
             << "read twice: " << queryOf(leitura);
-    EXPECT_EQ(consultas.size(), 4u);
+    EXPECT_EQ(consultas.size(), kPadroes);
     const auto aplicados = [this] {
         EXPECT_NE(
             form->Presenter()->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))->Id, 0);
