@@ -13,6 +13,9 @@ TVertScrollBox::TVertScrollBox(QWidget *parent, const QString &name)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
+    // Panning by touch starts on the viewport itself (the content takes no touches), so the
+    // widgets inside need not each be asked for a gesture on every event they receive.
+    viewport()->grabGesture(Qt::PanGesture, Qt::DontStartGestureOnChildren);
     m_content = new QWidget;
     m_content->setObjectName(name.isEmpty() ? QStringLiteral("Content")
                                             : name + QStringLiteral("Content"));
