@@ -377,7 +377,8 @@ TEST_F(LateLookupAnswerTest, ALateSearchAnswerIsTakenOnlyByTheEditAndRecordThatS
         const TPasso passosDoRegistro[]
             = { TPasso::RetornarENovo, TPasso::OutroRegistro, TPasso::Retornar };
         std::size_t feitosDoRegistro = 0;
-        for (const TLugar &lugar : lugares(nome)) {
+        // The window opened to find the lookups serves the first.
+        for (const TLugar &lugar : lugares(nome, true)) {
             const QString onde = nome + QStringLiteral(" / ") + lugar.Nome;
             if (atrasada(nome, lugar, TPasso::OutroValor))
                 alcancados << onde + QStringLiteral(" / ") + nomeDoPasso(TPasso::OutroValor);
@@ -425,7 +426,8 @@ TEST_F(LateLookupAnswerTest, AnEditLeftWhileItsSearchIsOnItsWayIsCaptionedByTheA
 {
     QStringList alcancados;
     for (const QString &nome : RegisteredWindowNames()) {
-        for (const TLugar &lugar : lugares(nome)) {
+        // The window opened to find the lookups serves the first.
+        for (const TLugar &lugar : lugares(nome, true)) {
             const TLegendas legendas = deixada(nome, lugar, 1, TSaida::Tab);
             if (!legendas.Deixada)
                 continue;

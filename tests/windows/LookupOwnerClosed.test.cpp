@@ -170,7 +170,8 @@ TEST_F(LookupOwnerClosedTest, EveryLookupOfEveryWindowWritesNothingIntoItsClosed
 {
     QStringList alcancados;
     for (const QString &nome : RegisteredWindowNames()) {
-        for (const TLugar &lugar : lugares(nome)) {
+        // The window opened to find the lookups serves the first.
+        for (const TLugar &lugar : lugares(nome, true)) {
             pesquisaSemDono(nome, lugar);
             if (lugar.Cadastro)
                 cadastroSemDono(nome, lugar);

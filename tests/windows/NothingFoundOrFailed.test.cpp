@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace windows_nothing_found_or_failed {
 namespace {
@@ -312,14 +313,19 @@ protected:
             deixar();
             return;
         }
+        // What the window lists as it opens for the emptied edit is what a search for no text
+        // lists: its first row is picked as it stands instead of being read and built again.
+        bool aberta = OpenSearchWindow()->EditPesquisar->text().isEmpty();
         for (const QString &texto :
              { QString(), QStringLiteral("FINAL"), QStringLiteral("MARIA") }) {
             TFormBasePesquisa *janela = OpenSearchWindow();
             if (!janela)
                 break;
-            janela->EditPesquisar->setText(texto);
-            janela->SearchEditButtonPesquisar->click();
-            waitIdle();
+            if (!std::exchange(aberta, false)) {
+                janela->EditPesquisar->setText(texto);
+                janela->SearchEditButtonPesquisar->click();
+                waitIdle();
+            }
             TFrameBaseAdapterPesquisa *linha = nullptr;
             if (OpenSearchWindow())
                 for (TFrameBaseAdapterPesquisa *row :
