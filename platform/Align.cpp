@@ -20,32 +20,17 @@ TAlignedLayout *alignedLayoutOf(QWidget *container)
     return container ? qobject_cast<TAlignedLayout *>(container->layout()) : nullptr;
 }
 
-// Whether the control carries an alignment of its own (one stored while no aligning layout held
-// it). Asking for the property itself first searches every class's declared properties.
-bool hasStoredAlignInfo(const QWidget *control)
-{
-    return control->dynamicPropertyNames().contains(AlignProperty);
-}
-
-// An adopted child's alignment lives in its layout only; the layout hands it to the control when
-// the child leaves it alive. Writing the property of every docked child on its first placement
-// cost a search of its class's properties and an event each.
 void storeAlignInfo(QWidget *control, const TAlignInfo &info)
 {
-    TAlignedLayout *layout = alignedLayoutOf(control->parentWidget());
-    if (!layout || !layout->updateAlignInfo(control, info))
-        control->setProperty(AlignProperty, QVariant::fromValue(info));
-}
-
-bool isDefault(const TAlignInfo &info)
-{
-    return info.Align == TAlignLayout::None && info.Margins.isNull() && !info.Placed;
+    control->setProperty(AlignProperty, QVariant::fromValue(info));
+    if (TAlignedLayout *layout = alignedLayoutOf(control->parentWidget()))
+        layout->updateAlignInfo(control, info);
 }
 
 void realignParentOf(QWidget *control)
 {
     if (TAlignedLayout *layout = alignedLayoutOf(control->parentWidget()))
-        layout->rearrange();
+        layout->invalidate();
 }
 
 // No part of the widget shows through its ancestors (a row scrolled away in a long list).
@@ -81,9 +66,8 @@ TAlignInfo GetAlignInfo(const QWidget *control)
         if (const TAlignInfo *info = layout->alignInfoOf(control))
             return *info;
     }
-    if (!hasStoredAlignInfo(control))
-        return {};
-    return control->property(AlignProperty).value<TAlignInfo>();
+    const QVariant value = control->property(AlignProperty);
+    return value.isValid() ? value.value<TAlignInfo>() : TAlignInfo {};
 }
 
 TAlignLayout GetAlign(const QWidget *control)
@@ -94,11 +78,8 @@ TAlignLayout GetAlign(const QWidget *control)
 void SetAlign(QWidget *control, TAlignLayout align)
 {
     TAlignInfo info = GetAlignInfo(control);
-    if (info.Align == align) {
-        const TAlignedLayout *layout = alignedLayoutOf(control->parentWidget());
-        if ((layout && layout->alignInfoOf(control)) || hasStoredAlignInfo(control))
-            return;
-    }
+    if (info.Align == align && control->property(AlignProperty).isValid())
+        return;
     info.Align = align;
     storeAlignInfo(control, info);
     realignParentOf(control);
@@ -147,7 +128,7 @@ void SetSize(QWidget *control, const QSize &size)
 void Realign(QWidget *container)
 {
     if (TAlignedLayout *layout = alignedLayoutOf(container)) {
-        layout->rearrange();
+        layout->invalidate();
         layout->activate();
     }
 }
@@ -182,17 +163,14 @@ TAlignedLayout::TAlignedLayout(QWidget *container, Mode mode)
 
 TAlignedLayout::~TAlignedLayout()
 {
-    // The container is going with its children: nothing is handed back nor laid out again.
-    for (const Entry &entry : std::as_const(m_entries))
-        delete entry.Item;
-    m_entries.clear();
-    m_infos.clear();
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
 }
 
 void TAlignedLayout::setItemSize(const QSize &size)
 {
     m_itemSize = size;
-    rearrange();
+    invalidate();
 }
 
 void TAlignedLayout::adopt(QWidget *child)
@@ -211,7 +189,7 @@ void TAlignedLayout::addItem(QLayoutItem *item)
     if (QWidget *widget = item->widget())
         m_infos.insert(widget, GetAlignInfo(widget));
     m_entries.append(Entry { item, m_nextOrder++ });
-    rearrange();
+    invalidate();
 }
 
 QLayoutItem *TAlignedLayout::itemAt(int index) const
@@ -224,19 +202,9 @@ QLayoutItem *TAlignedLayout::takeAt(int index)
     if (index < 0 || index >= m_entries.size())
         return nullptr;
     QLayoutItem *item = m_entries.takeAt(index).Item;
-    if (QWidget *widget = item->widget()) {
-        const auto found = m_infos.constFind(widget);
-        if (found != m_infos.cend()) {
-            const TAlignInfo info = found.value();
-            m_infos.erase(found);
-            // A child leaving alive (for another container) takes its alignment along; one in
-            // its destructor (already a bare QObject) has nothing to take.
-            if (qobject_cast<QWidget *>(static_cast<QObject *>(widget))
-                && (!isDefault(info) || hasStoredAlignInfo(widget)))
-                widget->setProperty(AlignProperty, QVariant::fromValue(info));
-        }
-    }
-    rearrange();
+    if (QWidget *widget = item->widget())
+        m_infos.remove(widget);
+    invalidate();
     return item;
 }
 
@@ -246,7 +214,7 @@ void TAlignedLayout::setReservedHeight(int height)
     if (height == m_reservedHeight)
         return;
     m_reservedHeight = height;
-    rearrange();
+    invalidate();
 }
 
 void TAlignedLayout::setReservedTop(int height)
@@ -255,7 +223,7 @@ void TAlignedLayout::setReservedTop(int height)
     if (height == m_reservedTop)
         return;
     m_reservedTop = height;
-    rearrange();
+    invalidate();
 }
 
 const TAlignInfo *TAlignedLayout::alignInfoOf(const QWidget *child) const
@@ -264,22 +232,11 @@ const TAlignInfo *TAlignedLayout::alignInfoOf(const QWidget *child) const
     return found == m_infos.cend() ? nullptr : &found.value();
 }
 
-bool TAlignedLayout::updateAlignInfo(const QWidget *child, const TAlignInfo &info)
+void TAlignedLayout::updateAlignInfo(const QWidget *child, const TAlignInfo &info)
 {
     const auto found = m_infos.find(child);
-    if (found == m_infos.end())
-        return false;
-    if (found.value().Align != info.Align || found.value().Margins != info.Margins
-        || found.value().Placed != info.Placed)
-        m_stale = true;
-    found.value() = info;
-    return true;
-}
-
-void TAlignedLayout::rearrange()
-{
-    m_stale = true;
-    invalidate();
+    if (found != m_infos.end())
+        found.value() = info;
 }
 
 int TAlignedLayout::count() const
@@ -345,15 +302,6 @@ void TAlignedLayout::setGeometry(const QRect &rect)
     QLayout::setGeometry(rect);
     if (m_arranging)
         return;
-    // Qt invalidates a layout each time a child's size hint may have changed (each child
-    // container laid out, each label given a text); the arrangement reads none of them, only what
-    // marks the layout stale. The same rectangle with nothing stale would place every child
-    // where it is.
-    if (!m_stale && rect == m_arrangedRect && contentsMargins() == m_arrangedMargins)
-        return;
-    m_stale = false;
-    m_arrangedRect = rect;
-    m_arrangedMargins = contentsMargins();
     m_arranging = true;
     QRect area = rect.marginsRemoved(contentsMargins());
     if (m_mode == Mode::ScrollContent)
@@ -519,12 +467,6 @@ void TAlignedLayout::arrangeGrid(const QRect &area)
     }
 }
 
-TAlignLayout TAlignedLayout::alignOf(const QWidget *child) const
-{
-    const auto found = m_infos.constFind(child);
-    return found != m_infos.cend() ? found.value().Align : GetAlign(child);
-}
-
 bool TAlignedLayout::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *container = parentWidget();
@@ -545,20 +487,16 @@ bool TAlignedLayout::eventFilter(QObject *watched, QEvent *event)
     }
     switch (event->type()) {
     case QEvent::Resize:
-        if (!m_arranging && (m_mode != Mode::Align || alignOf(widget) != TAlignLayout::None))
-            rearrange();
-        else if (!m_arranging)
-            m_stale = true;
+        if (!m_arranging && (GetAlign(widget) != TAlignLayout::None || m_mode != Mode::Align))
+            invalidate();
         break;
     case QEvent::Move:
-        if (!m_arranging && m_mode == Mode::ScrollContent && alignOf(widget) == TAlignLayout::None)
-            rearrange();
-        else if (!m_arranging)
-            m_stale = true;
+        if (!m_arranging && m_mode == Mode::ScrollContent && GetAlign(widget) == TAlignLayout::None)
+            invalidate();
         break;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        rearrange();
+        invalidate();
         break;
     case QEvent::UpdateLater:
         // Each widget shown asks for a repaint; Qt weighs every such request against all the

@@ -90,10 +90,7 @@ public:
     // The alignment of an adopted child as last stored (nullptr for another widget); kept by
     // the alignment setters.
     const TAlignInfo *alignInfoOf(const QWidget *child) const;
-    // Lays the children out again at the next pass, whatever else changed.
-    void rearrange();
-    // False when the layout holds no such child.
-    bool updateAlignInfo(const QWidget *child, const TAlignInfo &info);
+    void updateAlignInfo(const QWidget *child, const TAlignInfo &info);
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;
@@ -123,7 +120,6 @@ private:
     };
 
     void adopt(QWidget *child);
-    TAlignLayout alignOf(const QWidget *child) const;
     QSize contentExtent() const;
     void arrangeDocked(const QRect &area, const QRect &whole);
     void arrangeGrid(const QRect &area);
@@ -139,11 +135,6 @@ private:
     std::vector<Docked> m_docked;
     quint64 m_nextOrder = 0;
     bool m_arranging = false;
-    // Something the arrangement reads changed since the last one, made in m_arrangedRect with
-    // m_arrangedMargins.
-    bool m_stale = true;
-    QRect m_arrangedRect;
-    QMargins m_arrangedMargins;
 };
 
 // Gives the container an aligning layout (once) and returns it.

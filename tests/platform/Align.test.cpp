@@ -4,6 +4,7 @@
 #include "WaitFor.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,131 @@ TEST(GridLayoutTest, PlacesItemsInRowsOfEqualCells)
     EXPECT_EQ(items.at(0)->geometry(), QRect(0, 0, 100, 60));
     EXPECT_EQ(items.at(1)->geometry(), QRect(100, 0, 100, 60));
     EXPECT_EQ(items.at(2)->geometry(), QRect(0, 60, 100, 60));
+}
+
+} // namespace
+
+namespace {
+
+// A control that takes the height its width calls for, by itself, as a wrapping text does.
+class HeightForWidth : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int wanted = width() < 200 ? 60 : 30;
+        if (height() != wanted)
+            resize(width(), wanted);
+    }
+};
+
+// What a docked control does to its own size while the pass places it (a text that wraps at its
+// new width) is read by a later pass, even though no setter told the layout.
+TEST(AlignPassTest, ADockedControlThatTakesANewHeightWhenPlacedPushesTheOneBelow)
+{
+    TLayout container;
+    container.resize(300, 200);
+    auto *text = new HeightForWidth(&container);
+    text->resize(10, 30);
+    SetAlign(text, TAlignLayout::Top);
+    auto *below = new TLayout(&container);
+    below->resize(10, 20);
+    below->setAlign(TAlignLayout::Top);
+    auto *label = new QLabel(&container);
+    label->setGeometry(0, 150, 50, 20);
+    container.show();
+    Realign(&container);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(text->height(), 30);
+    ASSERT_EQ(below->y(), 30);
+    container.resize(150, 200);
+    EXPECT_TRUE(waitFor([&] { return text->height() == 60; }));
+    // The control took its new height inside the pass that placed it; the next pass Qt makes
+    // (any label in the container given a text) places the one below after it again, as it did
+    // before the layout skipped passes.
+    label->setText(QStringLiteral("x"));
+    EXPECT_TRUE(waitFor([&] { return below->y() == 60; })) << below->y();
+}
+
+// Sizes given while the container was hidden are read when it shows again.
+TEST(AlignPassTest, ADockedControlResizedWhileItsContainerIsHiddenIsPlacedWhenShown)
+{
+    TLayout window;
+    window.resize(300, 300);
+    auto *page = new TLayout(&window);
+    page->setAlign(TAlignLayout::Client);
+    auto *first = new QWidget(page);
+    first->resize(10, 30);
+    SetAlign(first, TAlignLayout::Top);
+    auto *second = new QWidget(page);
+    second->resize(10, 30);
+    SetAlign(second, TAlignLayout::Top);
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return second->y() == 30 && second->isVisible(); }));
+    page->hide();
+    QCoreApplication::processEvents();
+    first->resize(10, 70);
+    page->show();
+    EXPECT_TRUE(waitFor([&] { return second->y() == 70; })) << second->y();
+    // and the window hidden as a whole
+    window.hide();
+    QCoreApplication::processEvents();
+    first->resize(10, 90);
+    window.show();
+    EXPECT_TRUE(waitFor([&] { return second->y() == 90; })) << second->y();
+}
+
+// A docked control moved by code while hidden takes the place its new position gives it.
+TEST(AlignPassTest, ADockedControlMovedByCodeWhileHiddenTakesItsOrderWhenShown)
+{
+    TLayout container;
+    container.resize(300, 200);
+    auto *first = new TLayout(&container);
+    first->resize(10, 30);
+    first->setAlign(TAlignLayout::Top);
+    auto *second = new TLayout(&container);
+    second->resize(10, 20);
+    second->setAlign(TAlignLayout::Top);
+    container.show();
+    ASSERT_TRUE(waitFor([&] { return second->y() == 30; }));
+    container.hide();
+    QCoreApplication::processEvents();
+    second->move(0, -5);
+    container.show();
+    EXPECT_TRUE(waitFor([&] { return second->y() == 0 && first->y() == 20; }))
+        << second->y() << " " << first->y();
+}
+
+// A long text wraps when its docked holder narrows: the holder grows and pushes the next one.
+TEST(AlignPassTest, AWrapHolderNarrowedGrowsAndPushesTheNextDockedControl)
+{
+    TLayout container;
+    container.resize(600, 400);
+    auto *holder = new TLayout(&container);
+    holder->resize(10, 30);
+    holder->setAlign(TAlignLayout::Top);
+    auto *label = new TLabel(holder);
+    label->setAlign(TAlignLayout::Client);
+    label->setText(QStringLiteral("um texto bem comprido que vai quebrar em varias linhas quando "
+                                  "o menu ficar estreito demais para ele"));
+    label->setWrapHolder(holder, 30, 0);
+    auto *below = new TLayout(&container);
+    below->resize(10, 20);
+    below->setAlign(TAlignLayout::Top);
+    auto *other = new QLabel(&container);
+    other->setGeometry(0, 350, 50, 20);
+    container.show();
+    ASSERT_TRUE(waitFor([&] { return below->y() == holder->height() && label->isVisible(); }));
+    const int wide = holder->height();
+    container.resize(120, 400);
+    ASSERT_TRUE(waitFor([&] { return holder->height() > wide; })) << holder->height();
+    other->setText(QStringLiteral("x"));
+    EXPECT_TRUE(waitFor([&] { return below->y() == holder->height(); }))
+        << below->y() << " " << holder->height();
 }
 
 } // namespace
