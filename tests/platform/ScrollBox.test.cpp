@@ -33,40 +33,20 @@ void dragTwoFingersUp(QWidget *ABox, QPoint AFrom)
         .release(1, QPoint(AFrom.x() + 50, 20));
 }
 
-// A box is scrolled by touch wherever the fingers land: on the box's bare content or on a
-// control in it (an edit takes no touches; they go on to the box).
-TEST(ScrollBoxTest, TwoFingersDraggedOverItsContentOrAControlInItScrollTheBox)
-{
-    for (const bool overAControl : { false, true }) {
-        SCOPED_TRACE(overAControl ? "over an edit" : "over the content");
-        TVertScrollBox box;
-        box.resize(300, 300);
-        auto *edit = new TEdit(box.content());
-        edit->setGeometry(0, 200, 300, 30);
-        auto *last = new TEdit(box.content());
-        last->setGeometry(0, 2970, 300, 30);
-        box.show();
-        ASSERT_TRUE(waitFor([&box] { return box.windowHandle()->isExposed(); }));
-        ASSERT_GT(box.verticalScrollBar()->maximum(), 0);
-        const QPoint from = overAControl ? edit->mapTo(&box, QPoint(100, 15)) : QPoint(100, 100);
-        ASSERT_EQ(box.childAt(from) == edit, overAControl);
-
-        dragTwoFingersUp(&box, from);
-
-        EXPECT_GT(box.verticalScrollBar()->value(), 0);
-    }
-}
-
-// A clerk's two fingers scroll the form whatever they land on: a row frame of a list and the
-// controls a row or a form holds.
-TEST(ScrollBoxTest, TwoFingersDraggedOverAnyControlScrollTheBox)
+// A clerk's two fingers scroll the form whatever they land on: the box's bare content, a row
+// frame of a list and the controls a row or a form holds (none takes touches; they go on to the
+// box).
+TEST(ScrollBoxTest, TwoFingersDraggedOverTheContentOrAnyControlScrollTheBox)
 {
     struct Case
     {
         const char *Name;
+        // Nothing made: the fingers land on the bare content.
         std::function<QWidget *(QWidget *)> Make;
     };
     const Case cases[] = {
+        { "the bare content", [](QWidget *) { return nullptr; } },
+        { "an edit", [](QWidget *p) { return new TEdit(p); } },
         { "a label", [](QWidget *p) { return new TLabel(p); } },
         { "a button", [](QWidget *p) { return new TSpeedButton(p); } },
         { "a combo", [](QWidget *p) { return new TComboBox(p); } },
@@ -86,13 +66,16 @@ TEST(ScrollBoxTest, TwoFingersDraggedOverAnyControlScrollTheBox)
         TVertScrollBox box;
         box.resize(300, 300);
         QWidget *control = c.Make(box.content());
-        control->setGeometry(0, 200, 300, 30);
+        if (control)
+            control->setGeometry(0, 200, 300, 30);
         auto *last = new TEdit(box.content());
         last->setGeometry(0, 2970, 300, 30);
         box.show();
         ASSERT_TRUE(waitFor([&box] { return box.windowHandle()->isExposed(); }));
         ASSERT_GT(box.verticalScrollBar()->maximum(), 0);
-        const QPoint from = control->mapTo(&box, QPoint(100, 15));
+        const QPoint from = control ? control->mapTo(&box, QPoint(100, 15)) : QPoint(100, 100);
+        if (!control)
+            ASSERT_EQ(box.childAt(from), box.content());
 
         dragTwoFingersUp(&box, from);
 
