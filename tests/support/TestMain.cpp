@@ -3,10 +3,20 @@
 #include "RestRequest.h"
 #include "WindowPainting.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
+
+// Qt tells the accessibility layer of every widget shown or hidden, of every text, font or
+// palette change and every cursor move, and the Qt in use builds and caches an accessible
+// interface for the widget to do so even when no screen reader listens: some 18 % of the window
+// drives' allocations, each recorded by AddressSanitizer. No test reads those interfaces, and in
+// the test executables the notice goes nowhere: this definition takes the place of Qt's own for
+// every Qt library calling it (the dynamic linker binds their calls to the executable's copy).
+// The client itself keeps Qt's.
+void QAccessible::updateAccessibility(QAccessibleEvent *) { }
 
 int main(int argc, char **argv)
 {
