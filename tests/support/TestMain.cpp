@@ -13,9 +13,10 @@
 // palette change and every cursor move, and the Qt in use builds and caches an accessible
 // interface for the widget to do so even when no screen reader listens: some 18 % of the window
 // drives' allocations, each recorded by AddressSanitizer. No test reads those interfaces, and in
-// the test executables the notice goes nowhere: this definition takes the place of Qt's own for
-// every Qt library calling it (the dynamic linker binds their calls to the executable's copy).
-// The client itself keeps Qt's.
+// the test executables the notice goes nowhere: the dynamic linker binds the calls of Qt's widget
+// library to this definition in place of Qt's own (the GUI library's own call, for its windows,
+// still goes to Qt's). This rests on Qt being linked as shared libraries. The client itself
+// keeps Qt's.
 void QAccessible::updateAccessibility(QAccessibleEvent *) { }
 
 int main(int argc, char **argv)
