@@ -262,6 +262,11 @@ TEST(GridLayoutTest, PlacesItemsInRowsOfEqualCells)
 
 namespace {
 
+// The passes a docked layout makes, in the container and with the children of AlignTest.
+class AlignPassTest : public AlignTest
+{
+};
+
 // A control that takes the height its width calls for, by itself, as a wrapping text does.
 class HeightForWidth : public QWidget
 {
@@ -280,16 +285,12 @@ protected:
 
 // What a docked control does to its own size while the pass places it (a text that wraps at its
 // new width) is read by a later pass, even though no setter told the layout.
-TEST(AlignPassTest, ADockedControlThatTakesANewHeightWhenPlacedPushesTheOneBelow)
+TEST_F(AlignPassTest, ADockedControlThatTakesANewHeightWhenPlacedPushesTheOneBelow)
 {
-    TLayout container;
-    container.resize(300, 200);
     auto *text = new HeightForWidth(&container);
     text->resize(10, 30);
     SetAlign(text, TAlignLayout::Top);
-    auto *below = new TLayout(&container);
-    below->resize(10, 20);
-    below->setAlign(TAlignLayout::Top);
+    TLayout *below = child(TAlignLayout::Top, QSize(10, 20));
     auto *label = new QLabel(&container);
     label->setGeometry(0, 150, 50, 20);
     container.show();
@@ -307,19 +308,17 @@ TEST(AlignPassTest, ADockedControlThatTakesANewHeightWhenPlacedPushesTheOneBelow
 }
 
 // Sizes given while the container was hidden are read when it shows again.
-TEST(AlignPassTest, ADockedControlResizedWhileItsContainerIsHiddenIsPlacedWhenShown)
+TEST_F(AlignPassTest, ADockedControlResizedWhileItsContainerIsHiddenIsPlacedWhenShown)
 {
-    TLayout window;
-    window.resize(300, 300);
-    auto *page = new TLayout(&window);
-    page->setAlign(TAlignLayout::Client);
+    container.resize(300, 300);
+    TLayout *page = child(TAlignLayout::Client, QSize(300, 300));
     auto *first = new QWidget(page);
     first->resize(10, 30);
     SetAlign(first, TAlignLayout::Top);
     auto *second = new QWidget(page);
     second->resize(10, 30);
     SetAlign(second, TAlignLayout::Top);
-    window.show();
+    container.show();
     ASSERT_TRUE(waitFor([&] { return second->y() == 30 && second->isVisible(); }));
     page->hide();
     QCoreApplication::processEvents();
@@ -327,24 +326,18 @@ TEST(AlignPassTest, ADockedControlResizedWhileItsContainerIsHiddenIsPlacedWhenSh
     page->show();
     EXPECT_TRUE(waitFor([&] { return second->y() == 70; })) << second->y();
     // and the window hidden as a whole
-    window.hide();
+    container.hide();
     QCoreApplication::processEvents();
     first->resize(10, 90);
-    window.show();
+    container.show();
     EXPECT_TRUE(waitFor([&] { return second->y() == 90; })) << second->y();
 }
 
 // A docked control moved by code while hidden takes the place its new position gives it.
-TEST(AlignPassTest, ADockedControlMovedByCodeWhileHiddenTakesItsOrderWhenShown)
+TEST_F(AlignPassTest, ADockedControlMovedByCodeWhileHiddenTakesItsOrderWhenShown)
 {
-    TLayout container;
-    container.resize(300, 200);
-    auto *first = new TLayout(&container);
-    first->resize(10, 30);
-    first->setAlign(TAlignLayout::Top);
-    auto *second = new TLayout(&container);
-    second->resize(10, 20);
-    second->setAlign(TAlignLayout::Top);
+    TLayout *first = child(TAlignLayout::Top, QSize(10, 30));
+    TLayout *second = child(TAlignLayout::Top, QSize(10, 20));
     container.show();
     ASSERT_TRUE(waitFor([&] { return second->y() == 30; }));
     container.hide();
@@ -356,21 +349,16 @@ TEST(AlignPassTest, ADockedControlMovedByCodeWhileHiddenTakesItsOrderWhenShown)
 }
 
 // A long text wraps when its docked holder narrows: the holder grows and pushes the next one.
-TEST(AlignPassTest, AWrapHolderNarrowedGrowsAndPushesTheNextDockedControl)
+TEST_F(AlignPassTest, AWrapHolderNarrowedGrowsAndPushesTheNextDockedControl)
 {
-    TLayout container;
     container.resize(600, 400);
-    auto *holder = new TLayout(&container);
-    holder->resize(10, 30);
-    holder->setAlign(TAlignLayout::Top);
+    TLayout *holder = child(TAlignLayout::Top, QSize(10, 30));
     auto *label = new TLabel(holder);
     label->setAlign(TAlignLayout::Client);
     label->setText(QStringLiteral("um texto bem comprido que vai quebrar em varias linhas quando "
                                   "o menu ficar estreito demais para ele"));
     label->setWrapHolder(holder, 30, 0);
-    auto *below = new TLayout(&container);
-    below->resize(10, 20);
-    below->setAlign(TAlignLayout::Top);
+    TLayout *below = child(TAlignLayout::Top, QSize(10, 20));
     auto *other = new QLabel(&container);
     other->setGeometry(0, 350, 50, 20);
     container.show();
