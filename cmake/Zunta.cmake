@@ -42,11 +42,11 @@ function(zunta_source_folders out)
     set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
-# Precompiled headers: one for every library and one for every test executable, each built once
-# by a target of its own and reused by the others (a header precompiled with the sanitizers and
-# debug information takes as long as two or three unity batches; the test one is some 200 MB).
-# Every library and test executable compiles with the same flags and Qt definitions, which a
-# reused header needs (GCC warns through -Winvalid-pch and parses the headers instead when they
+# Precompiled headers: one for every library (in the sanitizer build, a second one for the
+# libraries compiled at -O1) and one for every test executable, each built once by a target of its
+# own and reused by the others (a header precompiled with the sanitizers and debug information
+# takes as long as two or three unity batches; the test one is some 200 MB). The targets sharing a
+# header compile with the same flags and Qt definitions, which a reused header needs (GCC warns through -Winvalid-pch and parses the headers instead when they
 # differ).
 set(ZUNTA_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QMap> <QDateTime> <QObject> <QByteArray>
@@ -77,11 +77,35 @@ function(zunta_pch_owner owner headers)
     endif()
 endfunction()
 
+# The sanitizer build compiles the code that every test runs through at -O1: the widgets and their
+# layouts (platform), the window bases and the filters every event passes (shell), the common code
+# (core) and the stand-in back end that answers every request. At -O0 each call they make into
+# Qt's inline accessors (a parent, a size, the reference count of every shared value) stays an
+# instrumented call of its own, and the window drives spent over a fifth of their processor time so.
+# The sanitizers check the optimized code as they check the rest. The window libraries stay at -O0:
+# each of their functions runs a few times per window, and -O1 would double their compile.
+function(zunta_optimized target)
+    if(ZUNTA_SANITIZE)
+        target_compile_options(${target} PRIVATE -O1)
+    endif()
+endfunction()
+
+# OPTIMIZED: the target is compiled by zunta_optimized, and takes the header precompiled at its
+# level (clang refuses a header precompiled at another one).
 function(zunta_use_pch target)
-    zunta_pch_owner(zunta_pch ZUNTA_PCH_HEADERS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
-        simdjson::simdjson)
-    if(TARGET zunta_pch)
-        target_precompile_headers(${target} REUSE_FROM zunta_pch)
+    set(owner zunta_pch)
+    if(ZUNTA_SANITIZE AND "OPTIMIZED" IN_LIST ARGN)
+        set(owner zunta_pch_optimized)
+    endif()
+    if(NOT TARGET ${owner})
+        zunta_pch_owner(${owner} ZUNTA_PCH_HEADERS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+            simdjson::simdjson)
+        if(TARGET ${owner} AND owner STREQUAL "zunta_pch_optimized")
+            zunta_optimized(${owner})
+        endif()
+    endif()
+    if(TARGET ${owner})
+        target_precompile_headers(${target} REUSE_FROM ${owner})
     endif()
 endfunction()
 
@@ -94,8 +118,9 @@ function(zunta_use_test_pch target)
 endfunction()
 
 # WIDGETS (a library of windows) is kept for the callers; every library shares one header now.
+# OPTIMIZED: the library is one that every test runs through (zunta_optimized).
 function(zunta_library name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;OPTIMIZED" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     if(NOT sources)
@@ -110,7 +135,12 @@ function(zunta_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${folders} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zunta_unity(${name})
-    zunta_use_pch(${name})
+    if(ARG_OPTIMIZED)
+        zunta_optimized(${name})
+        zunta_use_pch(${name} OPTIMIZED)
+    else()
+        zunta_use_pch(${name})
+    endif()
 endfunction()
 
 # One test executable per source directory: tests/<dir>/*.test.cpp. SHARDS n splits its run into n
@@ -196,6 +226,7 @@ function(zunta_fake_backend_library)
     add_library(zunta_fake_backend STATIC ${dir}/FakeBackend.cpp ${dir}/FakeBackend.h)
     target_include_directories(zunta_fake_backend PUBLIC ${dir})
     target_link_libraries(zunta_fake_backend PUBLIC Qt6::Core Boost::headers ZLIB::ZLIB)
+    zunta_optimized(zunta_fake_backend)
 endfunction()
 
 # Every AUTOMOC target of the project runs moc through cmake/moc-qt-includes.sh, which leaves the
