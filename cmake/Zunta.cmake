@@ -81,9 +81,11 @@ endfunction()
 # layouts (platform), the window bases and the filters every event passes (shell), the common code
 # (core) and the stand-in back end that answers every request. At -O0 each call they make into
 # Qt's inline accessors (a parent, a size, the reference count of every shared value) stays an
-# instrumented call of its own, and the window drives spent over a fifth of their processor time so.
-# The sanitizers check the optimized code as they check the rest. The window libraries stay at -O0:
-# each of their functions runs a few times per window, and -O1 would double their compile.
+# instrumented call of its own: at -O1 the tests' entries took a fifth to a quarter less time in
+# clean runs on 2 cores, for a build some 50-90 s longer. The sanitizers check the optimized code
+# as they check the rest (a use after free, a read past a block and a signed overflow are reported
+# as at -O0). The window libraries stay at -O0: each of their functions runs a few times per
+# window, and -O1 would double their compile.
 function(zunta_optimized target)
     if(ZUNTA_SANITIZE)
         target_compile_options(${target} PRIVATE -O1)
