@@ -46,8 +46,8 @@ endfunction()
 # libraries compiled at -O1) and one for every test executable, each built once by a target of its
 # own and reused by the others (a header precompiled with the sanitizers and debug information
 # takes as long as two or three unity batches; the test one is some 200 MB). The targets sharing a
-# header compile with the same flags and Qt definitions, which a reused header needs (GCC warns through -Winvalid-pch and parses the headers instead when they
-# differ).
+# header compile with the same flags and Qt definitions, which a reused header needs (GCC warns
+# through -Winvalid-pch and parses the headers instead when they differ).
 set(ZUNTA_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QMap> <QDateTime> <QObject> <QByteArray>
     <memory> <vector> <functional> <string> <optional>
@@ -92,11 +92,12 @@ function(zunta_optimized target)
     endif()
 endfunction()
 
-# OPTIMIZED: the target is compiled by zunta_optimized, and takes the header precompiled at its
-# level (clang refuses a header precompiled at another one).
+# A target zunta_optimized compiled (called before this) takes the header precompiled at its level:
+# clang refuses a header precompiled at another one.
 function(zunta_use_pch target)
     set(owner zunta_pch)
-    if(ZUNTA_SANITIZE AND "OPTIMIZED" IN_LIST ARGN)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options AND "-O1" IN_LIST options)
         set(owner zunta_pch_optimized)
     endif()
     if(NOT TARGET ${owner})
@@ -139,10 +140,8 @@ function(zunta_library name)
     zunta_unity(${name})
     if(ARG_OPTIMIZED)
         zunta_optimized(${name})
-        zunta_use_pch(${name} OPTIMIZED)
-    else()
-        zunta_use_pch(${name})
     endif()
+    zunta_use_pch(${name})
 endfunction()
 
 # One test executable per source directory: tests/<dir>/*.test.cpp. SHARDS n splits its run into n
