@@ -7,9 +7,25 @@
 # SKIP_UNITY_BUILD_INCLUSION and a comment saying why. Which units share a batch shifts as units
 # are added: configure once with -DZUNTA_UNITY_BATCH_SIZE=0 (a whole directory in one unit) to
 # meet every clash of a directory at once.
+#
+# Code compiled at -O0 is compiled into each batch again with every inline function and template
+# the batch calls (Qt's containers, std::function, GoogleTest's suites), instrumented in the
+# sanitizer build: a window library's or test executable's batches repeated a fifth to a third of
+# their work. So in the sanitizer build the libraries compiled at -O0 (zunta_optimized) and the
+# test executables each compile as one unit (batch size 0); the libraries compiled at -O1 keep
+# their batches, where one unit saved little and would leave the build's first minute to a
+# single core.
 option(ZUNTA_UNITY_BUILD "Compile each library and test executable in unity batches" ON)
 set(ZUNTA_UNITY_BATCH_SIZE 32 CACHE STRING "Units per unity batch of a library")
-set(ZUNTA_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Units per unity batch of a test executable")
+if(ZUNTA_SANITIZE)
+    set(ZUNTA_UNOPTIMIZED_UNITY_BATCH_SIZE 0 CACHE STRING
+        "Units per unity batch of a library the sanitizer build compiles at -O0 (0: all in one)")
+    set(ZUNTA_TEST_UNITY_BATCH_SIZE 0 CACHE STRING
+        "Units per unity batch of a test executable (0: all in one)")
+else()
+    set(ZUNTA_UNOPTIMIZED_UNITY_BATCH_SIZE ${ZUNTA_UNITY_BATCH_SIZE})
+    set(ZUNTA_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Units per unity batch of a test executable")
+endif()
 
 # zunta_unity(target [batch size]): the library batch size unless another is given.
 function(zunta_unity target)
@@ -137,9 +153,11 @@ function(zunta_library name)
     zunta_source_folders(folders ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${folders} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    zunta_unity(${name})
     if(ARG_OPTIMIZED)
         zunta_optimized(${name})
+        zunta_unity(${name})
+    else()
+        zunta_unity(${name} ${ZUNTA_UNOPTIMIZED_UNITY_BATCH_SIZE})
     endif()
     zunta_use_pch(${name})
 endfunction()

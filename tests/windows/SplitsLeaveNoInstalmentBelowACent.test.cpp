@@ -290,7 +290,7 @@ TEST_P(ParcelamentoJanelaTest, NoInstalmentIsBelowACent)
         EXPECT_EQ(parcelas, QStringList(qsizetype(caso.Quantidade), valor));
 }
 
-const JanelaCase kJanelas[] = {
+const JanelaCase kJanelasQueDividem[] = {
     { "Renegotiation", &Janelas::renegociacao },
     { "TitleInstalments", &Janelas::titulo },
     { "ServiceOrderPlan", &Janelas::ordemServico },
@@ -307,7 +307,7 @@ const ValorCase kValores[] = {
 
 INSTANTIATE_TEST_SUITE_P(Divisoes,
                          ParcelamentoJanelaTest,
-                         ::testing::Combine(::testing::ValuesIn(kJanelas),
+                         ::testing::Combine(::testing::ValuesIn(kJanelasQueDividem),
                                             ::testing::ValuesIn(kValores)),
                          [](const auto &AInfo) {
                              return std::string(std::get<0>(AInfo.param).Name) + '_'
