@@ -174,10 +174,6 @@ function(zunta_test_dir dir)
     endif()
     set(target tests_${dir})
     add_executable(${target} ${sources})
-    # The test's moc and units need no library built first, only their headers: without the
-    # wait, its one unit compiles while the build still has libraries to compile, instead of
-    # on one core at the end of it (AutoMoc otherwise waits for every library the target links).
-    set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
     target_link_libraries(${target} PRIVATE zunta_test_support)
     zunta_source_folders(folders ${sources})
     target_include_directories(${target} PRIVATE ${folders})
