@@ -8,13 +8,12 @@
 # are added: configure once with -DZUNTA_UNITY_BATCH_SIZE=0 (a whole directory in one unit) to
 # meet every clash of a directory at once.
 #
-# Code compiled at -O0 is compiled into each batch again with every inline function and template
-# the batch calls (Qt's containers, std::function, GoogleTest's suites), instrumented in the
-# sanitizer build: a window library's or test executable's batches repeated a fifth to a third of
-# their work. So in the sanitizer build the libraries compiled at -O0 (zunta_optimized) and the
-# test executables each compile as one unit (batch size 0); the libraries compiled at -O1 keep
-# their batches, where one unit saved little and would leave the build's first minute to a
-# single core.
+# At -O0 each batch compiles again every inline function and template it calls (Qt's containers,
+# std::function, GoogleTest's suites), instrumented in the sanitizer build: one unit took up to a
+# third less processor time than a window library's batches (most of them a fifth to a third) and
+# up to a fifth less than a test executable's. So in the sanitizer build the libraries left at -O0
+# (all but those zunta_optimized compiles at -O1) and the test executables each compile as one
+# unit (batch size 0); the -O1 libraries keep their batches, where one unit saved some 5 %.
 option(ZUNTA_UNITY_BUILD "Compile each library and test executable in unity batches" ON)
 set(ZUNTA_UNITY_BATCH_SIZE 32 CACHE STRING "Units per unity batch of a library")
 if(ZUNTA_SANITIZE)
