@@ -49,6 +49,9 @@ struct THoldRule
     std::string Path;
     // The requests of this method are counted and held (a post's reply, say).
     std::string Method = "GET";
+    // Set: a request of this method whose path holds Path is refused with this text (status 400)
+    // instead of answered.
+    std::string Refusal;
 };
 
 // Shared with the back end's thread: the rule, what it saw, and whether the held replies go.
@@ -91,7 +94,16 @@ protected:
     {
         MainWindowDrive::SetUp();
         demo.backend().setFallback([this, hold = m_hold](const RecordedRequest &ARequest) {
-            std::optional<FakeReply> reply = demo.answer(ARequest);
+            std::optional<FakeReply> reply;
+            {
+                const std::lock_guard lock(hold->Mutex);
+                const THoldRule &rule = hold->Rule;
+                if (hold->Armed && !rule.Refusal.empty() && ARequest.method == rule.Method
+                    && ARequest.path.find(rule.Path) != std::string::npos)
+                    reply = FakeReply::text(rule.Refusal, 400);
+            }
+            if (!reply)
+                reply = demo.answer(ARequest);
             const std::lock_guard lock(hold->Mutex);
             if (!hold->Armed)
                 return reply;
@@ -714,11 +726,22 @@ const TFaultRoad kPostRoads[] = {
       [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
       false,
       true },
-    // Nothing of the closing is told after the window went.
+    // Nothing of the closing is told after the window went, whether the back end accepts it or
+    // refuses it.
     { "ServiceOrderClosedAfterItsSaveWhileItsPostWaits",
       "TFormCadastroOrdemServico",
       &CloseEndsTheStepRoadTest::ordemServico,
       { .Path = "/ordem-servico/fechamento", .Method = "POST" },
+      kYes,
+      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
+      false,
+      true },
+    { "ServiceOrderClosingRefusedAfterTheWindowWent",
+      "TFormCadastroOrdemServico",
+      &CloseEndsTheStepRoadTest::ordemServico,
+      { .Path = "/ordem-servico/fechamento",
+        .Method = "POST",
+        .Refusal = "WARNING:A ordem de serviço não está aberta." },
       kYes,
       [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
       false,
