@@ -428,27 +428,44 @@ TEST_F(FormCadastroOrdemServicoTest, TheListIsSearchedByTheNamesItShows)
     }
 }
 
+// The authorising person follows each contracting person chosen, the one proposed before
+// replaced, and the order is sent with it; once the clerk chooses the authorising person himself,
+// it stays.
 TEST_F(FormCadastroOrdemServicoTest, TheContractingPersonAuthorisesWhenNobodyElseDoes)
 {
+    const auto escolher = [](TEdit *AEdit, const QString &ACodigo) {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        typeText(AEdit, ACodigo);
+        pressKey(AEdit, Qt::Key_Return);
+        waitIdle();
+    };
     novaOrdem();
     EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 2);
     EXPECT_EQ(form->EditCpfCnpjContratante->text(), QStringLiteral("529.982.247-25"));
     // The kinship follows while both are the same person, and not once they differ.
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
+    // Another contracting person chosen by the clerk: the authorising person proposed follows.
+    escolher(form->EditPessoaContratante, QStringLiteral("3"));
+    ASSERT_EQ(item(form->EditPessoaContratante).Id, 3);
+    EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 3);
+    // Sent with it (the back end refuses the order, which stays as it is).
+    const QString recusa = QStringLiteral("WARNING:Informe o atendimento.");
+    demo.backend().on("POST", "/ordem-servico/complex", FakeReply::text(recusa.toStdString(), 400));
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { recusa });
+    EXPECT_EQ(lastPost().value(QStringLiteral("idPessoaAutorizante")).toInteger(), 3);
+
     // The clerk's own choice of the authorising person: typed and Enter.
-    form->EditPessoaAutorizante->setFocus();
-    form->EditPessoaAutorizante->selectAll();
-    typeText(form->EditPessoaAutorizante, QStringLiteral("3"));
-    pressKey(form->EditPessoaAutorizante, Qt::Key_Return);
-    waitIdle();
-    ASSERT_EQ(item(form->EditPessoaAutorizante).Id, 3);
+    escolher(form->EditPessoaAutorizante, QStringLiteral("2"));
+    ASSERT_EQ(item(form->EditPessoaAutorizante).Id, 2);
     item(form->EditListaParentescoContratante).SetValueControl(QStringLiteral("1551"));
     waitIdle();
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
     // A contracting person changed later leaves the authorising person chosen.
     item(form->EditPessoaContratante).SetValueControl(QStringLiteral("501"));
     waitIdle();
-    EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 3);
+    EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 2);
 }
 
 TEST_F(FormCadastroOrdemServicoTest, ASalesOrderChosenAfterADeathRecordClearsItAndTheInspection)
