@@ -604,13 +604,20 @@ TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAnd
 }
 
 // A new user has no profiles or accounts to read: "Novo" asks for neither, only for the
-// companies, every one offered unlinked. Taken while a stored user's profiles were still on their
-// way, it shows none of them when they come, and its save carries none; the stored user read all
-// three lists.
+// companies, every one offered unlinked. Taken while a stored user's companies and profiles were
+// still on their way (their reads on their workers), it shows none of them when they come, and
+// its save carries none; the stored user read all three lists, each with the user's own id.
 TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUserBefore)
 {
+    const std::string empresasDoUsuario = "/usuario-empresa/usuario/1";
     const std::string perfisDoUsuario = "/usuario-empresa-perfil-permissao/usuario/1";
     {
+        HeldReply empresas(
+            demo.backend(),
+            "GET",
+            empresasDoUsuario,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
         HeldReply held(demo.backend(),
                        "GET",
                        perfisDoUsuario,
@@ -621,18 +628,21 @@ TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUser
                        HeldReply::TOthers::Answered);
         comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
         ASSERT_TRUE(waitFor([&] {
-            return demo.backend().count("GET", perfisDoUsuario) == 1
+            return demo.backend().count("GET", empresasDoUsuario) == 1
+                && demo.backend().count("GET", perfisDoUsuario) == 1
                 && demo.backend().count("GET", "/usuario-conta/usuario/1") == 1;
         }));
         // Whether the lists still landing count as changes is not this test's matter.
         dialogs.answerAllQuestions(kYes);
         form->SpeedButtonNovoEdicao->click();
         QCoreApplication::processEvents();
+        empresas.release();
         held.release();
         waitIdle();
     }
     ASSERT_TRUE(recordTabActive());
     EXPECT_TRUE(form->EditID->text().isEmpty());
+    EXPECT_EQ(demo.backend().count("GET", empresasDoUsuario), 1u);
     EXPECT_EQ(demo.backend().count("GET", "/usuario-empresa/usuario/0"), 1u);
     EXPECT_EQ(demo.backend().count("GET", "/usuario-empresa-perfil-permissao/usuario/0"), 0u);
     EXPECT_EQ(demo.backend().count("GET", "/usuario-conta/usuario/0"), 0u);
