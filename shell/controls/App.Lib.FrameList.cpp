@@ -147,6 +147,7 @@ struct TFrameList::TFillRun
     bool IsSubCadastro = false;
     QString MessageErroDefault;
     TPaginate Paginate;
+    TFillRequest Request;
     TBasePresenter *Presenter = nullptr;
     // Keeps the presenter the list keeps alive until the fill's last step.
     std::shared_ptr<TBasePresenter> Keep;
@@ -166,7 +167,8 @@ void TFrameList::fillDados(bool AIsFillForm,
                            bool AActiveControls,
                            bool AActiveFindAll,
                            bool AIsSubCadastro,
-                           const QString &AMessageErroDefault)
+                           const QString &AMessageErroDefault,
+                           TFillRequest ARequest)
 {
     const std::weak_ptr<int> alive = m_alive;
     if (!confirmFilters() || alive.expired())
@@ -180,6 +182,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     run->IsSubCadastro = AIsSubCadastro;
     run->MessageErroDefault = AMessageErroDefault;
     run->Paginate = Paginate;
+    run->Request = std::move(ARequest);
     m_lastFill = run;
     m_read = false;
     // The window's actions that read its lists wait for this read (TFormBaseView::AwaitListReads).
@@ -189,6 +192,14 @@ void TFrameList::fillDados(bool AIsFillForm,
         // Its rows would answer an older request; once they are being shown, they are shown.
         if (!running->Showing)
             running->Superseded = true;
+        if (m_waitingFill && m_waitingFill->Request) {
+            run->Request = [older = std::move(m_waitingFill->Request),
+                            newer = std::move(run->Request)](TBasePresenter &APresenter) {
+                older(APresenter);
+                if (newer)
+                    newer(APresenter);
+            };
+        }
         m_waitingFill = std::move(run);
         return;
     }
@@ -219,6 +230,12 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
     ARun->Keep = m_presenter;
     ARun->Running = m_runningFills;
     m_runningFill = ARun;
+    // No fill of the list reads the presenter any more: what this one asks is written for its
+    // worker to read.
+    if (ARun->Request)
+        ARun->Request(*FPresenter);
+    FPresenter->Paginate.Page = ARun->Paginate.Page;
+    FPresenter->Paginate.Limit = ARun->Paginate.Limit;
     const std::weak_ptr<int> alive = m_alive;
     // The window's procedures run here may free the list: nothing of it is touched after them.
     if (AStartNow)
@@ -238,33 +255,36 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
             if (run->Abandoned || run->Superseded)
                 return;
             TBasePresenter *presenter = run->Presenter;
-            presenter->Paginate.Page = run->Paginate.Page;
-            presenter->Paginate.Limit = run->Paginate.Limit;
-            TMemTable &table = presenter->DataSetInfo();
-            if (run->ActiveFindAll) {
+            if (run->ActiveFindAll)
                 presenter->findByFilterToDataSet();
-                table.SetFiltered(false);
-            }
-            // The newer fill reads its own totals; its own rows replace these.
-            if (run->Superseded)
-                return;
-            if (run->IsSubCadastro) {
-                table.SetFiltered(false);
-                const QString filter = presenter->SearchFilter();
-                table.SetFilter(filter);
-                table.SetFiltered(!filter.isEmpty());
-            }
-            if (TBaseService *service = presenter->Service()) {
-                presenter->Paginate.TotalPages = service->ListedTotalPages();
-                presenter->Paginate.TotalRegistros = service->ListedTotalRecords();
-                presenter->ETag = service->ETag;
-            }
-            presenter->Paginate.CountList = table.RecordCount();
-            if (table.Active() && table.RecordCount() > 0)
-                run->BuildRows = true;
-            else if (!run->IsFillForm)
-                TAppUtils::UtilsException(
-                    run->MessageErroDefault.isEmpty() ? notFoundMessage : run->MessageErroDefault);
+            // The table and the presenter's totals are the main thread's, which empties and
+            // filters them meanwhile (a newer fill, "Novo"): what the read left is taken there.
+            TBasePresenter::runOnMainThread([&run, presenter] {
+                TMemTable &table = presenter->DataSetInfo();
+                if (run->ActiveFindAll)
+                    table.SetFiltered(false);
+                // The newer fill reads its own totals; its own rows replace these.
+                if (run->Superseded)
+                    return;
+                if (run->IsSubCadastro) {
+                    table.SetFiltered(false);
+                    const QString filter = presenter->SearchFilter();
+                    table.SetFilter(filter);
+                    table.SetFiltered(!filter.isEmpty());
+                }
+                if (TBaseService *service = presenter->Service()) {
+                    presenter->Paginate.TotalPages = service->ListedTotalPages();
+                    presenter->Paginate.TotalRegistros = service->ListedTotalRecords();
+                    presenter->ETag = service->ETag;
+                }
+                presenter->Paginate.CountList = table.RecordCount();
+                if (table.Active() && table.RecordCount() > 0)
+                    run->BuildRows = true;
+                else if (!run->IsFillForm)
+                    TAppUtils::UtilsException(run->MessageErroDefault.isEmpty()
+                                                  ? notFoundMessage
+                                                  : run->MessageErroDefault);
+            });
         },
         [this, alive, run = ARun](bool AError) {
             // The last step of the fill: a presenter nobody else keeps goes here, on the main
