@@ -633,9 +633,7 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
                       if (!self)
                           return;
                       // The next reading selects the instalments the fees were generated for.
-                      self->FParcelaBaixaPresenter->QuantidadeMeses = meses;
-                      self->FParcelaBaixaPresenter->ValorCobranca = valor;
-                      self->reloadRecebimento();
+                      self->reloadRecebimento(meses, valor);
                   });
 }
 

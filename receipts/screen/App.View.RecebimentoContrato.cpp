@@ -800,7 +800,7 @@ void TFormViewRecebimentoContrato::clearRecebimento()
     updateTotais();
 }
 
-void TFormViewRecebimentoContrato::reloadRecebimento()
+void TFormViewRecebimentoContrato::reloadRecebimento(int AQuantidadeMeses, double AValorCobranca)
 {
     // Taken from every row, the one being typed into too: the reading builds all of them anew.
     // Amounts kept by an earlier reading whose rows never came stay kept.
@@ -809,7 +809,7 @@ void TFormViewRecebimentoContrato::reloadRecebimento()
             !digitados.empty())
             FValoresDigitados[row->TagString] = std::move(digitados);
     clearRecebimento();
-    changeParcelasBaixa();
+    changeParcelasBaixa(AQuantidadeMeses, AValorCobranca);
     changeFormaBaixa();
 }
 
@@ -828,18 +828,36 @@ void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
         novaLeituraRecebimento();
 }
 
-void TFormViewRecebimentoContrato::changeParcelasBaixa()
+void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, double AValorCobranca)
 {
     AniIndicatorLoading->setVisible(true);
     AniIndicatorLoading->setEnabled(true);
     FParcelaBaixaFrameList->ClearList();
-    FParcelaBaixaPresenter->IdContrato = idContrato();
-    FParcelaBaixaPresenter->SomenteAteMesVigente = CheckBoxSomenteAteMesVigente->isChecked();
     FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
     FParcelaBaixaFrameList->Paginate.Page = 1;
     FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
+    // Given to the reading as it starts: the reading asked for before may still be on its
+    // worker. A pre-selection of a reading replaced before it started stays for this one.
     FParcelaBaixaFrameList->fillDados(
-        false, TTypePosition::tpTop, nullptr, true, true, false, QString());
+        false,
+        TTypePosition::tpTop,
+        nullptr,
+        true,
+        true,
+        false,
+        QString(),
+        [contrato = idContrato(),
+         somenteAteMesVigente = CheckBoxSomenteAteMesVigente->isChecked(),
+         AQuantidadeMeses,
+         AValorCobranca](TBasePresenter &APresenter) {
+            auto &parcelas = static_cast<TParcelaBaixaPresenter &>(APresenter);
+            parcelas.IdContrato = contrato;
+            parcelas.SomenteAteMesVigente = somenteAteMesVigente;
+            if (AQuantidadeMeses > 0 || AValorCobranca > 0) {
+                parcelas.QuantidadeMeses = AQuantidadeMeses;
+                parcelas.ValorCobranca = AValorCobranca;
+            }
+        });
 }
 
 void TFormViewRecebimentoContrato::redesenharParcelas()

@@ -200,11 +200,14 @@ private:
     void clearRecebimento();
     // The instalments and lists read again after a step of the screen (a removal, a portfolio
     // change, fees, a settlement): amounts typed into an instalment's row and not confirmed with
-    // its ✓ come back in the row read again for it, as the clerk left them.
-    void reloadRecebimento();
+    // its ✓ come back in the row read again for it, as the clerk left them. A pre-selection
+    // given (the fees generated) selects the instalments of that reading.
+    void reloadRecebimento(int AQuantidadeMeses = 0, double AValorCobranca = 0);
     // The clerk's own new read (another contract, the month switch): what was typed goes.
     void novaLeituraRecebimento();
-    void changeParcelasBaixa();
+    // The instalments read for the contract and the month switch as they stand now, with the
+    // pre-selection given (TParcelaBaixaPresenter).
+    void changeParcelasBaixa(int AQuantidadeMeses = 0, double AValorCobranca = 0);
     // The instalment rows drawn again from the table, then parcelasMudaram.
     void redesenharParcelas();
     // The after-load step of a reading: the proposed payment line starts again.
