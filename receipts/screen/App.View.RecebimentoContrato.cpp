@@ -837,7 +837,8 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, dou
     FParcelaBaixaFrameList->Paginate.Page = 1;
     FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
     // Given to the reading as it starts: the reading asked for before may still be on its
-    // worker. A pre-selection of a reading replaced before it started stays for this one.
+    // worker. A pre-selection of a reading replaced before it started stays for this one when it
+    // reads the same contract: the fees were generated for that contract's instalments alone.
     FParcelaBaixaFrameList->fillDados(
         false,
         TTypePosition::tpTop,
@@ -851,6 +852,10 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, dou
          AQuantidadeMeses,
          AValorCobranca](TBasePresenter &APresenter) {
             auto &parcelas = static_cast<TParcelaBaixaPresenter &>(APresenter);
+            if (parcelas.IdContrato != contrato) {
+                parcelas.QuantidadeMeses = 0;
+                parcelas.ValorCobranca = 0;
+            }
             parcelas.IdContrato = contrato;
             parcelas.SomenteAteMesVigente = somenteAteMesVigente;
             if (AQuantidadeMeses > 0 || AValorCobranca > 0) {
