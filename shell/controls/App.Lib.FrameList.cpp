@@ -155,7 +155,7 @@ struct TFrameList::TFillRun
     bool Abandoned = false; // the list or its scroll box was gone when the fill started
     bool Started = false; // the window is loading for it and its rows were cleared
     bool Showing = false; // its last step shows its rows
-    bool BuildRows = false; // written by the worker, read by the completion after it
+    bool BuildRows = false; // set on the main thread once the page is read; read by the completion
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
     std::atomic<bool> Superseded { false };
