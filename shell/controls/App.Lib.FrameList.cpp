@@ -27,6 +27,8 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +44,9 @@ const QString notFoundMessage = QStringLiteral("WARNING:Informações não local
 const char *const plainColorProperty = "zuntaPlainColor";
 // The values of the record a row was built from.
 const char *const recordStateProperty = "zuntaRecordState";
+
+std::mutex g_readObserverMutex;
+std::shared_ptr<const TFrameList::TReadObserver> g_readObserver;
 
 QString frameListRecordState(const TMemTable &table)
 {
@@ -207,6 +212,16 @@ void TFrameList::fillDados(bool AIsFillForm,
     startFill(run, false);
 }
 
+TFrameList::TReadObserver TFrameList::SetReadObserver(TReadObserver AObserver)
+{
+    std::shared_ptr<const TReadObserver> observer;
+    if (AObserver)
+        observer = std::make_shared<const TReadObserver>(std::move(AObserver));
+    const std::lock_guard lock(g_readObserverMutex);
+    std::swap(g_readObserver, observer);
+    return observer ? *observer : TReadObserver();
+}
+
 bool TFrameList::confirmFilters()
 {
     if (!FPresenter)
@@ -255,8 +270,16 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
             if (run->Abandoned || run->Superseded)
                 return;
             TBasePresenter *presenter = run->Presenter;
-            if (run->ActiveFindAll)
+            if (run->ActiveFindAll) {
+                std::shared_ptr<const TReadObserver> observer;
+                {
+                    const std::lock_guard lock(g_readObserverMutex);
+                    observer = g_readObserver;
+                }
+                if (observer)
+                    (*observer)(*presenter);
                 presenter->findByFilterToDataSet();
+            }
             // The table and the presenter's totals are the main thread's, which empties and
             // filters them meanwhile (a newer fill, "Novo"): what the read left is taken there.
             TBasePresenter::runOnMainThread([&run, presenter] {

@@ -122,6 +122,11 @@ public:
                            bool AIsSubCadastro,
                            const QString &AMessageErroDefault,
                            TFillRequest ARequest = {});
+    // Told on a fill's worker as its read begins, before the read takes anything of the
+    // presenter: the presenter it reads. One observer at a time, for tests (a test holds a read
+    // there while the window goes on); an empty one removes it. Gives back the one it replaces.
+    using TReadObserver = std::function<void(const TBasePresenter &APresenter)>;
+    static TReadObserver SetReadObserver(TReadObserver AObserver);
     // Fills a child list at once on the calling (main) thread, restricted to the children of the
     // presenter's IdRegistroFK. A failure reaches the caller, unless AIsFillForm.
     void fillDadosSubCadastro(bool AIsFillForm,
