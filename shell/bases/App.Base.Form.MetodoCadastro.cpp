@@ -444,7 +444,6 @@ void TFormBaseMetodoCadastro::SpeedButtonLastClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::executePesquisa()
 {
-    FPresenter->TextSearch = EditPesquisar->text();
     FFrameList->Paginate.Page = Paginate.Page;
     FFrameList->Paginate.Limit = Paginate.Limit;
     executeFillDados();
@@ -452,8 +451,16 @@ void TFormBaseMetodoCadastro::executePesquisa()
 
 void TFormBaseMetodoCadastro::executeFillDados()
 {
-    FFrameList->fillDados(
-        FIsFillForm, TTypePosition::tpTop, changeEnabledControls(), true, true, false, QString());
+    // The text goes with its own search: an older one may still be reading on its worker.
+    const QString text = EditPesquisar->text();
+    FFrameList->fillDados(FIsFillForm,
+                          TTypePosition::tpTop,
+                          changeEnabledControls(),
+                          true,
+                          true,
+                          false,
+                          QString(),
+                          [text](TBasePresenter &APresenter) { APresenter.TextSearch = text; });
 }
 
 std::function<void()> TFormBaseMetodoCadastro::changeEnabledControls()
