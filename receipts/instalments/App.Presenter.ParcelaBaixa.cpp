@@ -34,6 +34,7 @@ void TParcelaBaixaPresenter::loadRows()
     const double valor = std::exchange(ValorCobranca, 0);
     const int quantidade = std::exchange(QuantidadeMeses, 0);
 
+    m_idsLidos.reset();
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>> lidas;
     if (!ListIdsParcela)
         lidas = service().fillParcelasBaixa(IdContrato, SomenteAteMesVigente);
@@ -42,18 +43,64 @@ void TParcelaBaixaPresenter::loadRows()
     else
         lidas.emplace();
     if (!lidas) {
+        // Read, and none is open.
+        m_idsLidos.emplace();
         fillDataSetInfo<TParcelaBaixaDto>(nullptr);
         return;
     }
     TObjectList<TParcelaBaixaDto> parcelas;
     parcelas.reserve(lidas->size());
-    for (auto &row : *lidas)
+    std::set<std::int64_t> ids;
+    for (auto &row : *lidas) {
         parcelas.emplace_back(static_cast<TParcelaBaixaDto *>(row.release()));
+        ids.insert(parcelas.back()->Id);
+    }
+    m_idsLidos = std::move(ids);
+    if (!ListIdsParcela)
+        std::erase_if(parcelas,
+                      [this](const auto &parcela) { return IdsForaDaLista.contains(parcela->Id); });
     if (valor > 0)
         PreSelecionarPorValor(parcelas, valor);
     else if (quantidade >= 1)
         PreSelecionarPorVencimentos(parcelas, quantidade);
+    devolverValoresConfirmados(parcelas);
     fillDataSetInfo(&parcelas);
+}
+
+void TParcelaBaixaPresenter::devolverValoresConfirmados(TObjectList<TParcelaBaixaDto> &ARows)
+{
+    const std::lock_guard lock(m_confirmadosMutex);
+    for (const auto &parcela : ARows) {
+        const auto confirmados = m_confirmados.find(parcela->Id);
+        // An instalment whose value the back end changed meanwhile is read as it now stands:
+        // amounts confirmed for another value do not fit it.
+        if (confirmados == m_confirmados.end()
+            || confirmados->second.Valor != Centavos(parcela->ValorParcela))
+            continue;
+        parcela->ValorJuros = confirmados->second.Juros;
+        parcela->ValorMulta = confirmados->second.Multa;
+        parcela->ValorDescontos = confirmados->second.Descontos;
+        parcela->TotalBaixa = confirmados->second.TotalBaixa;
+    }
+}
+
+void TParcelaBaixaPresenter::EsquecerValoresConfirmados()
+{
+    const std::lock_guard lock(m_confirmadosMutex);
+    m_confirmados.clear();
+}
+
+void TParcelaBaixaPresenter::EsquecerValoresConfirmadosListados()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return;
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    const TField *id = table.FieldByName(QStringLiteral("ID"));
+    const std::lock_guard lock(m_confirmadosMutex);
+    for (table.First(); !table.Eof(); table.Next())
+        m_confirmados.erase(id->AsLargeInt());
 }
 
 QString TParcelaBaixaPresenter::listRequestParameters() const
@@ -136,6 +183,16 @@ void TParcelaBaixaPresenter::PostDataSet(const TParcelaBaixaDto *AParcela)
     table.FieldByName(QStringLiteral("VALOR_DESCONTOS"))->SetAsFloat(AParcela->ValorDescontos);
     table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(AParcela->TotalBaixa);
     table.Post();
+    {
+        const std::lock_guard lock(m_confirmadosMutex);
+        m_confirmados[AParcela->Id] = TValoresConfirmados {
+            Centavos(table.FieldByName(QStringLiteral("VALOR_PARCELA"))->AsFloat()),
+            AParcela->ValorJuros,
+            AParcela->ValorMulta,
+            AParcela->ValorDescontos,
+            AParcela->TotalBaixa
+        };
+    }
     executeReloadDados();
 }
 
@@ -154,6 +211,10 @@ bool TParcelaBaixaPresenter::cancelarNoBackEnd(const TListInt64 &AIds, const QSt
 
 void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
 {
+    {
+        const std::lock_guard lock(m_confirmadosMutex);
+        m_confirmados.erase(AId);
+    }
     if (ListIdsParcela)
         std::erase(*ListIdsParcela, AId);
     DeleteRowById(DataSetInfo(), AId);

@@ -7,14 +7,19 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <vector>
 
 // The open instalments of a settlement: those of one contract (the receipt screen) or exactly the
 // instalments of an id list (the settlement of title instalments). A load may pre-select them by
 // an amount or by a number of due dates; the user's interest, fine, discount and settled amount
-// are kept in the table until the next load, which the settlement is built from. Instalments can
-// be cancelled in the back end or only withdrawn from the list.
+// confirmed on a row are kept in the table, which the settlement is built from, and given back to
+// the instalment by every later load until they are forgotten. Instalments can be cancelled in
+// the back end or only withdrawn from the list.
 class TParcelaBaixaPresenter final : public TPresenterOf<TBaseCadastroPresenter,
                                                          TBaseEntity,
                                                          TParcelaBaixaDto,
@@ -28,6 +33,10 @@ public:
     TListInt64 *ListIdsParcela = nullptr;
     // The contract whose open instalments a load reads when no id list is set.
     std::int64_t IdContrato = 0;
+    // Instalments a load of the contract's instalments leaves out of the table (the screen holds
+    // them elsewhere: withdrawn from its list, or moved to another of its lists). Set on the main
+    // thread before the load.
+    std::set<std::int64_t> IdsForaDaLista;
     bool SomenteAteMesVigente = false;
     // Pre-selections of the next load only (the load sets them back to 0 as it starts):
     // the first rows worth ValorCobranca, or, when that is 0, the rows of the first
@@ -35,14 +44,25 @@ public:
     int QuantidadeMeses = 0;
     double ValorCobranca = 0;
 
+    // Every instalment the last load read as open (those it left out or did not pre-select
+    // included); none when it failed. Main thread, once the load has ended.
+    const std::optional<std::set<std::int64_t>> &IdsLidos() const { return m_idsLidos; }
     // The sum of TOTAL_BAIXA over every row; 0 for a closed table.
     double GetTotalBaixa();
     // How many distinct due months the rows have; 0 for a closed table.
     int GetTotalQuantidade();
     // The amounts the user typed on an instalment's row into the table (interest, fine,
     // discount, settled amount), then ProcReloadDados. No record, or an instalment the table does
-    // not hold, raises "WARNING:Preencha corretamente as informações.".
+    // not hold, raises "WARNING:Preencha corretamente as informações.". The amounts stay the
+    // instalment's: a later load that reads it again with the same value gives them back (a
+    // pre-selection's proposal for it yields to them), until the instalment leaves the list or
+    // they are forgotten.
     void PostDataSet(const TParcelaBaixaDto *AParcela);
+    // The amounts confirmed on the rows are forgotten: a load reads every instalment as the back
+    // end has it (a new contract, a new reading). Main thread.
+    void EsquecerValoresConfirmados();
+    // The same for the instalments the table holds now (those a settlement just carried).
+    void EsquecerValoresConfirmadosListados();
     // Cancels the instalment in the back end (a batch cancellation of one, AObservacao the
     // occurrence). With AMostrarMensagem the success message is shown and the row stays (the
     // caller reads the list again); without it the row and the id leave silently. Then
@@ -76,7 +96,24 @@ protected:
     void CreateExtraFields() override;
 
 private:
+    // The amounts the clerk confirmed on an instalment's row, and the value of the instalment, in
+    // cents, they were confirmed for.
+    struct TValoresConfirmados
+    {
+        std::int64_t Valor = 0;
+        double Juros = 0;
+        double Multa = 0;
+        double Descontos = 0;
+        double TotalBaixa = 0;
+    };
+
     void removeParcela(std::int64_t AId);
+    // The amounts confirmed for the instalments read (a load's worker reads them).
+    void devolverValoresConfirmados(TObjectList<TParcelaBaixaDto> &ARows);
     // False when the clerk declined to send a cancellation in doubt.
     bool cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao);
+
+    std::optional<std::set<std::int64_t>> m_idsLidos;
+    std::map<std::int64_t, TValoresConfirmados> m_confirmados;
+    mutable std::mutex m_confirmadosMutex;
 };

@@ -220,10 +220,10 @@ void TFormViewRecebimentoContrato::aposBaixa()
 
 void TFormViewRecebimentoContrato::baixaConcluida()
 {
-    // Its instalments were settled.
+    // Its instalments were settled, with the amounts confirmed on their rows.
     FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
     FSubViewRenegociacaoParcela.reset();
-    reloadRecebimento();
+    lerParcelas(TLeitura::AposBaixa);
 }
 
 void TFormViewRecebimentoContrato::imprimirTermoCarencia()
@@ -348,13 +348,8 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
         auto *row = qobject_cast<TParcelaListaFrameAdapter *>(AFrame);
         if (!row)
             return;
-        TBasePresenter &lista = ALista == TListaLateral::Bonificacao
-            ? static_cast<TBasePresenter &>(*FBonificacaoFinanceiraPresenter)
-            : ALista == TListaLateral::Cancelamento
-            ? static_cast<TBasePresenter &>(*FCancelamentoParcelaPresenter)
-            : static_cast<TBasePresenter &>(*FRenegociacaoParcelaPresenter);
-        const std::optional<TListInt64> vinculadas
-            = findParcelasVinculadas(lista, row->IdParcelaCobrancaApi(), QString(), false);
+        const std::optional<TListInt64> vinculadas = findParcelasVinculadas(
+            presenterDaLista(ALista), row->IdParcelaCobrancaApi(), QString(), false);
         const TListInt64 ids = vinculadas && !vinculadas->empty()
             ? *vinculadas
             : TListInt64 { TUtils::StrEmptyToInt64(row->TagString) };
@@ -374,6 +369,19 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
         redesenharParcelas();
         listaMudou(ALista);
     });
+}
+
+TBasePresenter &TFormViewRecebimentoContrato::presenterDaLista(TListaLateral ALista) const
+{
+    switch (ALista) {
+    case TListaLateral::Bonificacao:
+        return *FBonificacaoFinanceiraPresenter;
+    case TListaLateral::Cancelamento:
+        return *FCancelamentoParcelaPresenter;
+    case TListaLateral::Renegociacao:
+        break;
+    }
+    return *FRenegociacaoParcelaPresenter;
 }
 
 void TFormViewRecebimentoContrato::listaMudou(TListaLateral ALista)
@@ -434,6 +442,8 @@ void TFormViewRecebimentoContrato::retirarParcela(TFrameBaseAdapter *AFrame)
         else
             ids << row->TagString;
         FParcelaBaixaPresenter->Retirar(ids);
+        for (const QString &id : ids)
+            FRetiradas.insert(TUtils::StrEmptyToInt64(id));
         if (mensagens)
             redesenharParcelas();
     });

@@ -34,7 +34,9 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Message.Form.Alert.h"
+#include "App.Lib.ParcelaBaixa.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
@@ -58,6 +60,7 @@
 #include <QSignalBlocker>
 
 #include <future>
+#include <set>
 #include <utility>
 
 ZUNTA_REGISTER_FORM(TFormViewRecebimentoContrato)
@@ -540,7 +543,7 @@ void TFormViewRecebimentoContrato::FormCreate()
     // The defaults: "Até o Mês Vigente" checked.
     FPresenter->ManagerControls().Clear();
     LabelEndereco->setText(QString());
-    clearRecebimento();
+    clearRecebimento(true);
 }
 
 void TFormViewRecebimentoContrato::setupLista(TFrameList &AList,
@@ -652,10 +655,11 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
         FValoresDigitados.clear();
+        FParcelaBaixaPresenter->EsquecerValoresConfirmados();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
         if (AEvent == TTypeEventProc::epClear || !contrato) {
             limparInfoContrato();
-            clearRecebimento();
+            clearRecebimento(true);
             return;
         }
         if (!contrato->Aviso.isEmpty()) {
@@ -773,52 +777,66 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         nullptr);
 }
 
-void TFormViewRecebimentoContrato::clearRecebimento()
+void TFormViewRecebimentoContrato::clearRecebimento(bool AEscolhas)
 {
     for (TRectangle *acao : { RectangleGerarBaixa,
                               RectangleCobrancaEletronica,
                               RectangleRenegociacao,
                               RectangleHistoricoRecebimento })
         acao->setVisible(false);
-    for (TBasePresenter *presenter :
-         std::initializer_list<TBasePresenter *> { FParcelaBaixaPresenter.get(),
-                                                   FFormaBaixaFinanceiroPresenter.get(),
-                                                   FBonificacaoFinanceiraPresenter.get(),
-                                                   FCancelamentoParcelaPresenter.get(),
-                                                   FRenegociacaoParcelaPresenter.get() }) {
+    std::vector<std::pair<TBasePresenter *, TFrameList *>> listas {
+        { FParcelaBaixaPresenter.get(), FParcelaBaixaFrameList.get() }
+    };
+    if (AEscolhas) {
+        FRetiradas.clear();
+        // The screen proposes the payment line again.
+        FFormaBaixaAutomatica = true;
+        listas.insert(
+            listas.end(),
+            { { FFormaBaixaFinanceiroPresenter.get(), FFormaBaixaFinanceiraFrameList.get() },
+              { FBonificacaoFinanceiraPresenter.get(), FBonificacaoFinanceiraFrameList.get() },
+              { FCancelamentoParcelaPresenter.get(), FCancelamentoParcelaFrameList.get() },
+              { FRenegociacaoParcelaPresenter.get(), FRenegociacaoParcelaFrameList.get() } });
+    }
+    for (const auto &[presenter, list] : listas) {
         TMemTable &table = presenter->DataSetInfo();
         if (table.Active())
             table.EmptyDataSet();
-    }
-    for (TFrameList *list : { FParcelaBaixaFrameList.get(),
-                              FFormaBaixaFinanceiraFrameList.get(),
-                              FBonificacaoFinanceiraFrameList.get(),
-                              FCancelamentoParcelaFrameList.get(),
-                              FRenegociacaoParcelaFrameList.get() })
         list->ClearList();
+    }
     updateTotaisParcela();
     updateTotais();
 }
 
-void TFormViewRecebimentoContrato::reloadRecebimento()
+void TFormViewRecebimentoContrato::lerParcelas(TLeitura ALeitura)
 {
     // Taken from every row, the one being typed into too: the reading builds all of them anew.
-    // Amounts kept by an earlier reading whose rows never came stay kept.
-    for (TParcelaBaixaFrameAdapter *row : ParcelaRows())
-        if (std::vector<std::pair<QString, QString>> digitados = row->TypedAmounts();
-            !digitados.empty())
-            FValoresDigitados[row->TagString] = std::move(digitados);
-    clearRecebimento();
+    // Amounts kept by an earlier reading whose rows never came stay kept. Amounts confirmed with
+    // a row's ✓ the reading itself gives back to the instalment.
+    if (ALeitura == TLeitura::Nova) {
+        FValoresDigitados.clear();
+        FParcelaBaixaPresenter->EsquecerValoresConfirmados();
+    } else {
+        for (TParcelaBaixaFrameAdapter *row : ParcelaRows())
+            if (std::vector<std::pair<QString, QString>> digitados = row->TypedAmounts();
+                !digitados.empty())
+                FValoresDigitados[row->TagString] = std::move(digitados);
+    }
+    if (ALeitura == TLeitura::AposBaixa)
+        FParcelaBaixaPresenter->EsquecerValoresConfirmadosListados();
+    clearRecebimento(ALeitura != TLeitura::MantendoEscolhas);
     changeParcelasBaixa();
     changeFormaBaixa();
 }
 
+void TFormViewRecebimentoContrato::reloadRecebimento()
+{
+    lerParcelas(TLeitura::MantendoEscolhas);
+}
+
 void TFormViewRecebimentoContrato::novaLeituraRecebimento()
 {
-    FValoresDigitados.clear();
-    clearRecebimento();
-    changeParcelasBaixa();
-    changeFormaBaixa();
+    lerParcelas(TLeitura::Nova);
 }
 
 void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
@@ -835,6 +853,16 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa()
     FParcelaBaixaFrameList->ClearList();
     FParcelaBaixaPresenter->IdContrato = idContrato();
     FParcelaBaixaPresenter->SomenteAteMesVigente = CheckBoxSomenteAteMesVigente->isChecked();
+    // The instalments the clerk withdrew or moved to a side list stay where he put them.
+    std::set<std::int64_t> fora(FRetiradas.begin(), FRetiradas.end());
+    for (TBasePresenter *lista :
+         std::initializer_list<TBasePresenter *> { FBonificacaoFinanceiraPresenter.get(),
+                                                   FCancelamentoParcelaPresenter.get(),
+                                                   FRenegociacaoParcelaPresenter.get() })
+        ForEachWholeRow(lista->DataSetInfo(), [&fora, lista] {
+            fora.insert(lista->DataSetInfo().FieldByName(QStringLiteral("ID"))->AsLargeInt());
+        });
+    FParcelaBaixaPresenter->IdsForaDaLista = std::move(fora);
     FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
     FParcelaBaixaFrameList->Paginate.Page = 1;
     FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
@@ -855,9 +883,38 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
-    // A reading starts again from the screen's own proposal.
-    FFormaBaixaAutomatica = true;
+    tirarDasListasAsFechadas();
     parcelasMudaram();
+}
+
+void TFormViewRecebimentoContrato::tirarDasListasAsFechadas()
+{
+    // An instalment of a side list that the reading no longer finds open (cancelled by the step
+    // that read them again) cannot be bonified, cancelled or renegotiated: it leaves its list.
+    const std::optional<std::set<std::int64_t>> &abertas = FParcelaBaixaPresenter->IdsLidos();
+    if (!abertas)
+        return;
+    for (const TListaLateral lista :
+         { TListaLateral::Bonificacao, TListaLateral::Cancelamento, TListaLateral::Renegociacao }) {
+        TMemTable &table = presenterDaLista(lista).DataSetInfo();
+        TListInt64 fechadas;
+        ForEachWholeRow(table, [&] {
+            const std::int64_t id = table.FieldByName(QStringLiteral("ID"))->AsLargeInt();
+            if (!abertas->contains(id))
+                fechadas.push_back(id);
+        });
+        if (fechadas.empty())
+            continue;
+        for (const std::int64_t id : fechadas)
+            DeleteRowById(table, id);
+        // The new instalments generated for the renegotiated ones no longer stand.
+        if (lista == TListaLateral::Renegociacao) {
+            FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
+            FSubViewRenegociacaoParcela.reset();
+        }
+        listaMudou(lista);
+    }
+    updateTotais();
 }
 
 void TFormViewRecebimentoContrato::parcelasMudaram()

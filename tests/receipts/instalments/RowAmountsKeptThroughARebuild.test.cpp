@@ -1,3 +1,4 @@
+#include "App.Adapter.Frame.FormaBaixaFinanceira.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
@@ -5,17 +6,21 @@
 #include "App.View.RecebimentoContrato.h"
 #include "App.View.Sub.AlteracaoTituloCarteira.h"
 #include "App.View.Sub.BaixaFinanceira.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 
 #include "CheckBox.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Label.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "Memo.h"
 #include "SpeedButton.h"
+
+#include "App.Lib.TableWalk.h"
 
 #include "receipts/screen/RecebimentoContrato.Teste.h"
 #include "support/ClerkInput.h"
@@ -588,12 +593,14 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A step of the receipt screen over instalment 22 that ends by reading the instalments again.
-enum class TReleitura { LixeiraDa22, RemoverSoA22, CarteiraDa22, ExclusaoPorPeriodo, Taxas };
+enum class TReleitura { LixeiraDaOutra, RemoverSoA22, CarteiraDaOutra, ExclusaoPorPeriodo, Taxas };
 
 struct TPassoQueRele
 {
     const char *Nome;
     TReleitura Passo;
+    // The discount confirmed with the row's ✓ before the step; else left typed (Enter).
+    bool Confirmado;
 };
 
 void PrintTo(const TPassoQueRele &APasso, std::ostream *AOut)
@@ -602,15 +609,22 @@ void PrintTo(const TPassoQueRele &APasso, std::ostream *AOut)
 }
 
 const TPassoQueRele kPassosQueReleem[] = {
-    { "TheOtherRowsTrashButton", TReleitura::LixeiraDa22 },
-    { "RemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22 },
-    { "TheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDa22 },
-    { "ThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo },
-    { "FeesByMonths", TReleitura::Taxas },
+    { "TypedThenTheOtherRowsTrashButton", TReleitura::LixeiraDaOutra, false },
+    { "ConfirmedThenTheOtherRowsTrashButton", TReleitura::LixeiraDaOutra, true },
+    { "TypedThenRemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22, false },
+    { "ConfirmedThenRemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22, true },
+    { "TypedThenTheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDaOutra, false },
+    { "ConfirmedThenTheOtherRowsPortfolioChangeClosedUnchanged",
+      TReleitura::CarteiraDaOutra,
+      true },
+    { "TypedThenThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo, false },
+    { "ConfirmedThenThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo, true },
+    { "TypedThenFeesByMonths", TReleitura::Taxas, false },
+    { "ConfirmedThenFeesByMonths", TReleitura::Taxas, true },
 };
 
-class RowAmountsKeptThroughAReadingTest : public LinhasDaBaixaTest,
-                                          public ::testing::WithParamInterface<TPassoQueRele>
+// The receipt screen, with the steps that read its instalments again.
+class ReleituraTest : public LinhasDaBaixaTest
 {
 protected:
     void TearDown() override
@@ -633,7 +647,8 @@ protected:
         });
         m_janelas.start(10);
     }
-    void reler(TReleitura APasso)
+    // The step over instalment AOutra.
+    void reler(TReleitura APasso, std::int64_t AOutra = 22)
     {
         // The period question as the step has it; every other question answered yes.
         dialogs.onMessage([APasso](const TMessageRequest &AMessage) {
@@ -647,21 +662,22 @@ protected:
             AJanela.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
             AJanela.RectangleGravarClick();
         };
-        TParcelaBaixaFrameAdapter *outra = linha(22);
+        TParcelaBaixaFrameAdapter *outra = linha(AOutra);
         ASSERT_NE(outra, nullptr);
         switch (APasso) {
-        case TReleitura::LixeiraDa22:
+        case TReleitura::LixeiraDaOutra:
             naJanela<TFormSubViewOcorrenciaManual>(motivo);
             clickAsTheClerk(outra->SpeedButtonRemover);
             break;
         case TReleitura::RemoverSoA22:
             naJanela<TFormSubViewOcorrenciaManual>(motivo);
+            ASSERT_EQ(AOutra, 22);
             clickAsTheClerk(linha(21)->CheckBoxSelectParcela);
             ASSERT_TRUE(waitFor(
                 [this] { return linha(21) && !linha(21)->CheckBoxSelectParcela->isChecked(); }));
             clickAsTheClerk(view->SpeedButtonRemover);
             break;
-        case TReleitura::CarteiraDa22:
+        case TReleitura::CarteiraDaOutra:
             naJanela<TFormSubViewAlteracaoTituloCarteira>(
                 [](TFormSubViewAlteracaoTituloCarteira &AJanela) {
                     AJanela.SpeedButtonClose->click();
@@ -690,11 +706,19 @@ protected:
     QTimer m_janelas;
 };
 
-// A discount typed into instalment 21's row (Enter, not its ✓), then a step over another
-// instalment that reads the instalments again: the row read again shows the discount as the clerk
-// left it, and the settlement is still refused naming the row until its ✓ confirms it.
-TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettlementIsRefused)
+class RowAmountsKeptThroughAReadingTest : public ReleituraTest,
+                                          public ::testing::WithParamInterface<TPassoQueRele>
 {
+};
+
+// A discount typed into instalment 21's row (Enter), or typed and confirmed with its ✓, then a
+// step over another instalment that reads the instalments again: the row read again shows the
+// discount as the clerk left it. Left typed, the settlement is still refused naming the row until
+// its ✓ confirms it; confirmed, the settlement carries it.
+TEST_P(RowAmountsKeptThroughAReadingTest,
+       TheRowReadAgainKeepsThemAndTheSettlementTakesThemConfirmed)
+{
+    const TPassoQueRele &c = GetParam();
     backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
     backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
     abrir(TJanela::Recebimento);
@@ -708,9 +732,18 @@ TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettleme
     typeAsTheClerk(view.get(), Qt::Key_3, QStringLiteral("3"));
     typeAsTheClerk(view.get(), Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_TRUE(waitFor([row] { return row->EditTotalBaixa->text() == u"997,00"; }));
+    if (c.Confirmado) {
+        dialogs.clearMessages();
+        clickAsTheClerk(row->SpeedButtonGravar);
+        ASSERT_TRUE(waitFor([this] {
+            return dialogs.messageTexts().contains(kSuccess) && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+        ASSERT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
+    }
 
     const std::size_t leituras = backend.count("GET", kParcelas);
-    reler(GetParam().Passo);
+    reler(c.Passo);
     ASSERT_TRUE(waitFor([&] {
         return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
             && linha(21) != nullptr;
@@ -725,6 +758,29 @@ TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettleme
     EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("997,00"));
 
     dialogs.clearMessages();
+    if (c.Confirmado) {
+        // The proposed line pays the total with the discount: the settlement, its questions
+        // answered, carries it to the cent.
+        EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
+        EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+        dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        ASSERT_TRUE(waitFor([this] {
+            return backend.count("POST", "/baixa-financeira") > 0
+                && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+        const auto post = backend.last("POST", "/baixa-financeira");
+        ASSERT_TRUE(post);
+        const std::optional<QJsonObject> movimento = movimentoDa21(
+            QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object());
+        ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+        EXPECT_EQ(centavos(movimento->value(QStringLiteral("valorDesconto"))), 300);
+        EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor")))
+                      - centavos(movimento->value(QStringLiteral("valorDesconto"))),
+                  99700);
+        return;
+    }
     clickAsTheClerk(view->RectangleGerarBaixa);
     ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
     waitIdle();
@@ -739,6 +795,199 @@ TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettleme
 INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          RowAmountsKeptThroughAReadingTest,
                          ::testing::ValuesIn(kPassosQueReleem),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// What the clerk chose over instalment 22 before another instalment's step reads the instalments
+// again: 22 withdrawn from the receipt, moved to the bonus list, or the payment lines made by hand
+// (the proposal removed, 1.000,00 and then 234,56 added).
+enum class TEscolha { Retirada, Bonificada, DuasLinhas };
+
+struct TEscolhaCase
+{
+    const char *Nome;
+    TEscolha Escolha;
+    // The step, over instalment 21.
+    TReleitura Passo;
+    // The step cancelled instalment 22: the reading no longer lists it.
+    bool Cancelou22;
+    // After the reading, "|"-joined: the open rows, the bonus list, the payment lines; then what
+    // the settlement carries: the instalments settled and those bonified.
+    const char *Abertas;
+    const char *Bonificadas;
+    const char *Linhas;
+    const char *Baixadas;
+    const char *BonificadasNaBaixa;
+};
+
+void PrintTo(const TEscolhaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+const TEscolhaCase kEscolhas[] = {
+    { "WithdrawnThenAnotherRowsPortfolioChange",
+      TEscolha::Retirada,
+      TReleitura::CarteiraDaOutra,
+      false,
+      "21",
+      "",
+      "1.000,00",
+      "21",
+      "" },
+    { "BonifiedThenAnotherRowsPortfolioChange",
+      TEscolha::Bonificada,
+      TReleitura::CarteiraDaOutra,
+      false,
+      "21",
+      "22",
+      "1.000,00",
+      "21",
+      "22" },
+    { "LinesByHandThenAnotherRowsPortfolioChange",
+      TEscolha::DuasLinhas,
+      TReleitura::CarteiraDaOutra,
+      false,
+      "21|22",
+      "",
+      "1.000,00|234,56",
+      "21|22",
+      "" },
+    { "BonifiedThenCancelledByThePeriodRemoval",
+      TEscolha::Bonificada,
+      TReleitura::ExclusaoPorPeriodo,
+      true,
+      "21",
+      "",
+      "1.000,00",
+      "21",
+      "" },
+};
+
+class ChoicesKeptThroughAReadingTest : public ReleituraTest,
+                                       public ::testing::WithParamInterface<TEscolhaCase>
+{
+protected:
+    static QString juntos(TMemTable &ATable, const char *AColuna, bool AValor)
+    {
+        QStringList out;
+        ForEachWholeRow(ATable, [&] {
+            const TField *field = ATable.FieldByName(QLatin1String(AColuna));
+            out << (AValor ? FormatFloat(QStringLiteral(",0.00"), field->AsFloat())
+                           : QString::number(field->AsLargeInt()));
+        });
+        return out.join(u'|');
+    }
+    static QString idsDe(const QJsonObject &ABody, const char *ALista, bool AMovimento)
+    {
+        QStringList out;
+        for (const QJsonValue &item :
+             ABody.value(QLatin1String(ALista)).toObject().value("listHelper").toArray()) {
+            const QJsonObject movimento = AMovimento
+                ? item.toObject().value("movimentacaoFinanceira").toObject()
+                : item.toObject();
+            out << QString::number(movimento.value("idParcelaTitulo").toInteger());
+        }
+        return out.join(u'|');
+    }
+    void escolher(TEscolha AEscolha)
+    {
+        TParcelaBaixaFrameAdapter *row = linha(22);
+        ASSERT_NE(row, nullptr);
+        switch (AEscolha) {
+        case TEscolha::Retirada:
+            dialogs.answerQuestion(kYes);
+            clickAsTheClerk(row->SpeedButtonRetirar);
+            ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+            break;
+        case TEscolha::Bonificada:
+            clickAsTheClerk(row->SpeedButtonMenuLateral);
+            ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+            chooseInMenuPrint(QStringLiteral("Bonificação"));
+            ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+            break;
+        case TEscolha::DuasLinhas: {
+            auto *proposta
+                = view->VertScrollBoxFormaBaixa->findChild<TFormaBaixaFinanceiraFrameAdapter *>();
+            ASSERT_NE(proposta, nullptr);
+            dialogs.answerQuestion(kYes);
+            clickAsTheClerk(proposta->SpeedButtonRemover);
+            ASSERT_TRUE(waitFor([this] { return view->LabelTotalFormaBaixa->text() == u"0,00"; }));
+            // The second "+" at another spot of the button: two presses at one spot within
+            // the double-click time are one click.
+            for (const auto &[valor, ponto] :
+                 { std::pair("1.000,00", QPoint(-1, -1)), std::pair("", QPoint(6, 6)) }) {
+                naJanela<TFormSubViewFormaBaixaFinanceira>(
+                    [valor = valor](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+                        if (*valor)
+                            ADialogo.EditValor->setText(QString::fromUtf8(valor));
+                        ADialogo.RectangleButtonGravarClick();
+                    });
+                const QString antes = view->LabelTotalFormaBaixa->text();
+                clickAsTheClerk(view->SpeedButtonAddFormaBaixa, 1, ponto);
+                ASSERT_TRUE(waitFor([&] {
+                    return view->LabelTotalFormaBaixa->text() != antes
+                        && TUtils::RunningThreadCount() == 0;
+                })) << dialogs.messageTexts().join(u'|').toStdString();
+                m_janelas.stop();
+                waitIdle();
+            }
+            break;
+        }
+        }
+        waitIdle();
+    }
+};
+
+// Another instalment's step reads the instalments again: what the clerk chose stays as he left it
+// (an instalment the step cancelled leaves the bonus list), and the settlement carries it.
+TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCarriesThem)
+{
+    const TEscolhaCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    escolher(c.Escolha);
+    if (c.Cancelou22)
+        backend.on("GET",
+                   kParcelas,
+                   FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
+                                   R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"}],)"
+                                   R"("total":1,"pages":1})"));
+    const std::size_t leituras = backend.count("GET", kParcelas);
+    reler(c.Passo, 21);
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
+            && linha(21) != nullptr;
+    })) << dialogs.messageTexts().join(u'|').toStdString();
+    m_janelas.stop();
+    waitIdle();
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+
+    EXPECT_EQ(juntos(view->ParcelaBaixaPresenter().DataSetInfo(), "ID", false),
+              QString::fromUtf8(c.Abertas));
+    EXPECT_EQ(juntos(view->BonificacaoPresenter().DataSetInfo(), "ID", false),
+              QString::fromUtf8(c.Bonificadas));
+    EXPECT_EQ(juntos(view->FormaBaixaPresenter().DataSetInfo(), "VALOR", true),
+              QString::fromUtf8(c.Linhas));
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
+    clickAsTheClerk(view->RectangleGerarBaixa);
+    ASSERT_TRUE(waitFor([this] {
+        return backend.count("POST", "/baixa-financeira") > 0 && TUtils::RunningThreadCount() == 0;
+    })) << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    const auto post = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(post);
+    const QJsonObject body
+        = QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object();
+    EXPECT_EQ(idsDe(body, "movimentacaoFinanceiras", false), QString::fromUtf8(c.Baixadas));
+    EXPECT_EQ(idsDe(body, "bonificacaoFinanceiras", true), QString::fromUtf8(c.BonificadasNaBaixa));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         ChoicesKeptThroughAReadingTest,
+                         ::testing::ValuesIn(kEscolhas),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.
