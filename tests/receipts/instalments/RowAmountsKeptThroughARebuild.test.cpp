@@ -703,6 +703,36 @@ protected:
         }
     }
 
+    // The step over instalment AOutra, until the instalments it read are drawn.
+    void relerAteOFim(TReleitura APasso, std::int64_t AOutra = 22)
+    {
+        const std::size_t leituras = backend.count("GET", kParcelas);
+        reler(APasso, AOutra);
+        ASSERT_TRUE(waitFor([&] {
+            return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
+                && linha(21) != nullptr;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        m_janelas.stop();
+        waitIdle();
+        dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    }
+    // "Gerar Baixas" pressed as the clerk presses it, its questions answered (yes, then no to
+    // each print); the body posted.
+    QJsonObject gerarBaixas()
+    {
+        dialogs.clearMessages();
+        dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        EXPECT_TRUE(waitFor([this] {
+            return backend.count("POST", "/baixa-financeira") > 0
+                && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+        const auto post = backend.last("POST", "/baixa-financeira");
+        return post ? QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object()
+                    : QJsonObject();
+    }
+
     QTimer m_janelas;
 };
 
@@ -742,15 +772,7 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
         ASSERT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
     }
 
-    const std::size_t leituras = backend.count("GET", kParcelas);
-    reler(c.Passo);
-    ASSERT_TRUE(waitFor([&] {
-        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
-            && linha(21) != nullptr;
-    })) << dialogs.messageTexts().join(u'|').toStdString();
-    m_janelas.stop();
-    waitIdle();
-    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo));
 
     row = linha(21);
     ASSERT_NE(row, nullptr);
@@ -763,17 +785,7 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
         // answered, carries it to the cent.
         EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
         EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
-        dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
-        clickAsTheClerk(view->RectangleGerarBaixa);
-        ASSERT_TRUE(waitFor([this] {
-            return backend.count("POST", "/baixa-financeira") > 0
-                && TUtils::RunningThreadCount() == 0;
-        })) << dialogs.messageTexts().join(u'|').toStdString();
-        waitIdle();
-        const auto post = backend.last("POST", "/baixa-financeira");
-        ASSERT_TRUE(post);
-        const std::optional<QJsonObject> movimento = movimentoDa21(
-            QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object());
+        const std::optional<QJsonObject> movimento = movimentoDa21(gerarBaixas());
         ASSERT_TRUE(movimento) << "instalment 21 was not settled";
         EXPECT_EQ(centavos(movimento->value(QStringLiteral("valorDesconto"))), 300);
         EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor")))
@@ -953,15 +965,7 @@ TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCar
                    FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
                                    R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"}],)"
                                    R"("total":1,"pages":1})"));
-    const std::size_t leituras = backend.count("GET", kParcelas);
-    reler(c.Passo, 21);
-    ASSERT_TRUE(waitFor([&] {
-        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
-            && linha(21) != nullptr;
-    })) << dialogs.messageTexts().join(u'|').toStdString();
-    m_janelas.stop();
-    waitIdle();
-    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
 
     EXPECT_EQ(juntos(view->ParcelaBaixaPresenter().DataSetInfo(), "ID", false),
               QString::fromUtf8(c.Abertas));
@@ -970,17 +974,8 @@ TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCar
     EXPECT_EQ(juntos(view->FormaBaixaPresenter().DataSetInfo(), "VALOR", true),
               QString::fromUtf8(c.Linhas));
 
-    dialogs.clearMessages();
-    dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
-    clickAsTheClerk(view->RectangleGerarBaixa);
-    ASSERT_TRUE(waitFor([this] {
-        return backend.count("POST", "/baixa-financeira") > 0 && TUtils::RunningThreadCount() == 0;
-    })) << dialogs.messageTexts().join(u'|').toStdString();
-    waitIdle();
-    const auto post = backend.last("POST", "/baixa-financeira");
-    ASSERT_TRUE(post);
-    const QJsonObject body
-        = QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object();
+    const QJsonObject body = gerarBaixas();
+    ASSERT_FALSE(body.isEmpty());
     EXPECT_EQ(idsDe(body, "movimentacaoFinanceiras", false), QString::fromUtf8(c.Baixadas));
     EXPECT_EQ(idsDe(body, "bonificacaoFinanceiras", true), QString::fromUtf8(c.BonificadasNaBaixa));
 }

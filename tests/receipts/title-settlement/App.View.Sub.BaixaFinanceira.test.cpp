@@ -54,6 +54,27 @@ const char *const kParcelasDoTitulo
       R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
       R"("vencimento":"2025-04-05T00:00:00"}]})";
 
+// AStep opens the payment-line dialog; AFazer acts in it once it shows, and closes it.
+void noDialogoDaLinha(const std::function<void()> &AStep,
+                      const std::function<void(TFormSubViewFormaBaixaFinanceira &)> &AFazer)
+{
+    bool feito = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                AFazer(*dialog);
+                feito = true;
+                return;
+            }
+    });
+    watch.start(10);
+    AStep();
+    EXPECT_TRUE(waitFor([&] { return feito; }));
+}
+
 // Instalments 21 (1.000,00) and 22 (234,56) of a receivable title.
 class SubViewBaixaFinanceiraTest : public ::testing::Test
 {
@@ -96,23 +117,13 @@ protected:
         return rows;
     }
     // The value the payment-line dialog proposes once AStep opens it; it is then closed.
-    QString propostaDoDialogo(const std::function<void()> &AStep)
+    static QString propostaDoDialogo(const std::function<void()> &AStep)
     {
         QString proposto;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            for (QWidget *widget : QApplication::allWidgets())
-                if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
-                    dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                    watch.stop();
-                    proposto = dialog->EditValor->text();
-                    dialog->SpeedButtonClose->click();
-                    return;
-                }
+        noDialogoDaLinha(AStep, [&proposto](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+            proposto = ADialogo.EditValor->text();
+            ADialogo.SpeedButtonClose->click();
         });
-        watch.start(10);
-        AStep();
-        EXPECT_TRUE(waitFor([&] { return !proposto.isEmpty(); }));
         return proposto;
     }
     void linhaDe(double AValor)
@@ -423,19 +434,11 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
     form->DateEditDataBaixa->setDate(ontem);
 
     TDateTime proposta;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
-                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                watch.stop();
-                proposta = dialog->DateEditData->date();
-                dialog->RectangleButtonGravarClick();
-                return;
-            }
-    });
-    watch.start(10);
-    form->SpeedButtonAddFormaBaixa->click();
+    noDialogoDaLinha([this] { form->SpeedButtonAddFormaBaixa->click(); },
+                     [&proposta](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+                         proposta = ADialogo.DateEditData->date();
+                         ADialogo.RectangleButtonGravarClick();
+                     });
     EXPECT_EQ(proposta, ontem);
     TMemTable &linhas = form->FormaBaixaPresenter().DataSetInfo();
     ASSERT_EQ(linhas.RecordCount(), 1);
@@ -455,18 +458,9 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
 // dialog proposes.
 void adicionarLinha(TFormSubViewBaixaFinanceira &AForm)
 {
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
-                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                watch.stop();
-                dialog->RectangleButtonGravarClick();
-                return;
-            }
-    });
-    watch.start(10);
-    AForm.SpeedButtonAddFormaBaixa->click();
+    noDialogoDaLinha(
+        [&AForm] { AForm.SpeedButtonAddFormaBaixa->click(); },
+        [](TFormSubViewFormaBaixaFinanceira &ADialogo) { ADialogo.RectangleButtonGravarClick(); });
 }
 
 // A line added first takes "Data Baixa" (today). The date changed afterwards: answered "Não", it

@@ -833,6 +833,15 @@ protected:
         typeTextAsTheClerk(AEdit, ATyped);
         waitIdle();
     }
+    // The gross of a services block posted, in cents.
+    static std::int64_t brutoDe(const QJsonValue &ABloco)
+    {
+        std::int64_t centavos = 0;
+        for (const QJsonValue &item : listOf(ABloco.toObject(), "itemOrdemServicos"))
+            centavos += std::llround(item.toObject().value("quantidade").toDouble()
+                                     * item.toObject().value("valor").toDouble() * 100);
+        return centavos;
+    }
 };
 
 // Order 8700 (gross 850,00), sometimes with an item typed and left open: a discount typed
@@ -894,11 +903,8 @@ TEST_P(DescontoDigitadoAteOFimTest, TheOrderTakesTheDiscountTheClerkFinishedTypi
         ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
         EXPECT_TRUE(dialogs.messageTexts().contains(kSuccess))
             << dialogs.messageTexts().join(u'|').toStdString();
-        std::int64_t itens = 0;
-        for (const QJsonValue &item : listOf(blocos.first().toObject(), "itemOrdemServicos"))
-            itens += std::llround(item.toObject().value("quantidade").toDouble()
-                                  * item.toObject().value("valor").toDouble() * 100);
-        EXPECT_EQ(FormatFloat(QStringLiteral(",0.00"), double(itens) / 100), bruto);
+        EXPECT_EQ(FormatFloat(QStringLiteral(",0.00"), double(brutoDe(blocos.first())) / 100),
+                  bruto);
         EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
                   c.Salvo);
         EXPECT_EQ(servicos->EditValorDesconto->text(),
@@ -945,10 +951,7 @@ TEST_P(DescontoDigitadoAteOFimTest, TheOrderTakesTheDiscountTheClerkFinishedTypi
     const QJsonArray blocos = listOf(corpo, "servicoOrdemServicos");
     ASSERT_EQ(blocos.size(), 1);
     const QJsonObject bloco = blocos.first().toObject();
-    std::int64_t itens = 0;
-    for (const QJsonValue &item : listOf(bloco, "itemOrdemServicos"))
-        itens += std::llround(item.toObject().value("quantidade").toDouble()
-                              * item.toObject().value("valor").toDouble() * 100);
+    const std::int64_t itens = brutoDe(bloco);
     std::int64_t linhas = 0;
     for (const QJsonValue &linha : listOf(corpo, "financeiroOrdemServicos"))
         linhas += std::llround(linha.toObject().value("valor").toDouble() * 100);
