@@ -56,9 +56,12 @@ void TParcelaBaixaPresenter::loadRows()
         ids.insert(parcelas.back()->Id);
     }
     m_idsLidos = std::move(ids);
-    if (!ListIdsParcela)
-        std::erase_if(parcelas,
-                      [this](const auto &parcela) { return IdsForaDaLista.contains(parcela->Id); });
+    if (!ListIdsParcela) {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(parcelas, [this](const auto &parcela) {
+            return m_idsForaDaLista.contains(parcela->Id);
+        });
+    }
     if (valor > 0)
         PreSelecionarPorValor(parcelas, valor);
     else if (quantidade >= 1)
@@ -69,7 +72,7 @@ void TParcelaBaixaPresenter::loadRows()
 
 void TParcelaBaixaPresenter::devolverValoresConfirmados(TObjectList<TParcelaBaixaDto> &ARows)
 {
-    const std::lock_guard lock(m_confirmadosMutex);
+    const std::lock_guard lock(m_mutex);
     for (const auto &parcela : ARows) {
         const auto confirmados = m_confirmados.find(parcela->Id);
         // An instalment whose value the back end changed meanwhile is read as it now stands:
@@ -84,9 +87,15 @@ void TParcelaBaixaPresenter::devolverValoresConfirmados(TObjectList<TParcelaBaix
     }
 }
 
+void TParcelaBaixaPresenter::SetIdsForaDaLista(std::set<std::int64_t> AIds)
+{
+    const std::lock_guard lock(m_mutex);
+    m_idsForaDaLista = std::move(AIds);
+}
+
 void TParcelaBaixaPresenter::EsquecerValoresConfirmados()
 {
-    const std::lock_guard lock(m_confirmadosMutex);
+    const std::lock_guard lock(m_mutex);
     m_confirmados.clear();
 }
 
@@ -98,7 +107,7 @@ void TParcelaBaixaPresenter::EsquecerValoresConfirmadosListados()
     const TDataSetFilterKeeper keeper(table);
     table.SetFiltered(false);
     const TField *id = table.FieldByName(QStringLiteral("ID"));
-    const std::lock_guard lock(m_confirmadosMutex);
+    const std::lock_guard lock(m_mutex);
     for (table.First(); !table.Eof(); table.Next())
         m_confirmados.erase(id->AsLargeInt());
 }
@@ -184,7 +193,7 @@ void TParcelaBaixaPresenter::PostDataSet(const TParcelaBaixaDto *AParcela)
     table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(AParcela->TotalBaixa);
     table.Post();
     {
-        const std::lock_guard lock(m_confirmadosMutex);
+        const std::lock_guard lock(m_mutex);
         m_confirmados[AParcela->Id] = TValoresConfirmados {
             Centavos(table.FieldByName(QStringLiteral("VALOR_PARCELA"))->AsFloat()),
             AParcela->ValorJuros,
@@ -212,7 +221,7 @@ bool TParcelaBaixaPresenter::cancelarNoBackEnd(const TListInt64 &AIds, const QSt
 void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
 {
     {
-        const std::lock_guard lock(m_confirmadosMutex);
+        const std::lock_guard lock(m_mutex);
         m_confirmados.erase(AId);
     }
     if (ListIdsParcela)

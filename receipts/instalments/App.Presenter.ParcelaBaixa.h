@@ -33,10 +33,6 @@ public:
     TListInt64 *ListIdsParcela = nullptr;
     // The contract whose open instalments a load reads when no id list is set.
     std::int64_t IdContrato = 0;
-    // Instalments a load of the contract's instalments leaves out of the table (the screen holds
-    // them elsewhere: withdrawn from its list, or moved to another of its lists). Set on the main
-    // thread before the load.
-    std::set<std::int64_t> IdsForaDaLista;
     bool SomenteAteMesVigente = false;
     // Pre-selections of the next load only (the load sets them back to 0 as it starts):
     // the first rows worth ValorCobranca, or, when that is 0, the rows of the first
@@ -58,6 +54,10 @@ public:
     // pre-selection's proposal for it yields to them), until the instalment leaves the list or
     // they are forgotten.
     void PostDataSet(const TParcelaBaixaDto *AParcela);
+    // Instalments the loads of the contract's instalments leave out of the table (the screen
+    // holds them elsewhere: withdrawn from its list, or moved to another of its lists). Main
+    // thread; a load running takes them as it reads.
+    void SetIdsForaDaLista(std::set<std::int64_t> AIds);
     // The amounts confirmed on the rows are forgotten: a load reads every instalment as the back
     // end has it (a new contract, a new reading). Main thread.
     void EsquecerValoresConfirmados();
@@ -114,6 +114,8 @@ private:
     bool cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao);
 
     std::optional<std::set<std::int64_t>> m_idsLidos;
+    // What the main thread gives the loads, which read it on their worker.
+    std::set<std::int64_t> m_idsForaDaLista;
     std::map<std::int64_t, TValoresConfirmados> m_confirmados;
-    mutable std::mutex m_confirmadosMutex;
+    mutable std::mutex m_mutex;
 };

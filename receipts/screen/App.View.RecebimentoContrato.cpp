@@ -862,7 +862,7 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa()
         ForEachWholeRow(lista->DataSetInfo(), [&fora, lista] {
             fora.insert(lista->DataSetInfo().FieldByName(QStringLiteral("ID"))->AsLargeInt());
         });
-    FParcelaBaixaPresenter->IdsForaDaLista = std::move(fora);
+    FParcelaBaixaPresenter->SetIdsForaDaLista(std::move(fora));
     FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
     FParcelaBaixaFrameList->Paginate.Page = 1;
     FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
