@@ -296,14 +296,15 @@ protected:
                 return item.toObject();
         return std::nullopt;
     }
-    // Settled with the lines proposed (the receipt screen) or one line of the total (the title
-    // settlement); the body posted.
+    // Settled with the lines proposed ("Gerar Baixas" of the receipt screen, pressed as the clerk
+    // presses it) or one line of the total (the title settlement), the questions answered yes and
+    // then no to each print; the body posted.
     QJsonObject baixar()
     {
         const std::size_t antes = backend.count("POST", "/baixa-financeira");
         if (view) {
             dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
-            view->RectangleGerarBaixa->click();
+            clickAsTheClerk(view->RectangleGerarBaixa);
         } else {
             linhaDoTotal();
             dialogs.answerQuestion(kYes);
@@ -716,23 +717,6 @@ protected:
         waitIdle();
         dialogs.onMessage([](const TMessageRequest &) { return 0; });
     }
-    // "Gerar Baixas" pressed as the clerk presses it, its questions answered (yes, then no to
-    // each print); the body posted.
-    QJsonObject gerarBaixas()
-    {
-        dialogs.clearMessages();
-        dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
-        clickAsTheClerk(view->RectangleGerarBaixa);
-        EXPECT_TRUE(waitFor([this] {
-            return backend.count("POST", "/baixa-financeira") > 0
-                && TUtils::RunningThreadCount() == 0;
-        })) << dialogs.messageTexts().join(u'|').toStdString();
-        waitIdle();
-        const auto post = backend.last("POST", "/baixa-financeira");
-        return post ? QJsonDocument::fromJson(QByteArray::fromStdString(post->body)).object()
-                    : QJsonObject();
-    }
-
     QTimer m_janelas;
 };
 
@@ -785,7 +769,7 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
         // answered, carries it to the cent.
         EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
         EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
-        const std::optional<QJsonObject> movimento = movimentoDa21(gerarBaixas());
+        const std::optional<QJsonObject> movimento = movimentoDa21(baixar());
         ASSERT_TRUE(movimento) << "instalment 21 was not settled";
         EXPECT_EQ(centavos(movimento->value(QStringLiteral("valorDesconto"))), 300);
         EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor")))
@@ -974,7 +958,7 @@ TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCar
     EXPECT_EQ(juntos(view->FormaBaixaPresenter().DataSetInfo(), "VALOR", true),
               QString::fromUtf8(c.Linhas));
 
-    const QJsonObject body = gerarBaixas();
+    const QJsonObject body = baixar();
     ASSERT_FALSE(body.isEmpty());
     EXPECT_EQ(idsDe(body, "movimentacaoFinanceiras", false), QString::fromUtf8(c.Baixadas));
     EXPECT_EQ(idsDe(body, "bonificacaoFinanceiras", true), QString::fromUtf8(c.BonificadasNaBaixa));
