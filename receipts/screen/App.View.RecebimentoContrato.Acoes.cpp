@@ -348,11 +348,19 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
         auto *row = qobject_cast<TParcelaListaFrameAdapter *>(AFrame);
         if (!row)
             return;
-        const std::optional<TListInt64> vinculadas = findParcelasVinculadas(
-            presenterDaLista(ALista), row->IdParcelaCobrancaApi(), QString(), false);
-        const TListInt64 ids = vinculadas && !vinculadas->empty()
-            ? *vinculadas
-            : TListInt64 { TUtils::StrEmptyToInt64(row->TagString) };
+        const std::int64_t parcela = TUtils::StrEmptyToInt64(row->TagString);
+        const std::int64_t cobranca = row->IdParcelaCobrancaApi();
+        // The open instalments being read are waited for: their table takes the instalment back
+        // once they are in, and an instalment the reading no longer finds open has left the list
+        // meanwhile (with its row), and goes back to none.
+        const QPointer<TFormViewRecebimentoContrato> self(this);
+        AwaitListReads();
+        if (!self)
+            return;
+        const std::optional<TListInt64> vinculadas
+            = findParcelasVinculadas(presenterDaLista(ALista), cobranca, QString(), false);
+        const TListInt64 ids
+            = vinculadas && !vinculadas->empty() ? *vinculadas : TListInt64 { parcela };
         TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
         for (std::int64_t id : ids)
             switch (ALista) {

@@ -1,4 +1,5 @@
 #include "App.Adapter.Frame.FormaBaixaFinanceira.h"
+#include "App.Adapter.Frame.ParcelaLista.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
@@ -19,11 +20,13 @@
 #include "Shapes.h"
 #include "Memo.h"
 #include "SpeedButton.h"
+#include "TabControl.h"
 
 #include "App.Lib.TableWalk.h"
 
 #include "receipts/screen/RecebimentoContrato.Teste.h"
 #include "support/ClerkInput.h"
+#include "support/HeldReply.h"
 #include "support/MenuPrintChoice.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -968,6 +971,96 @@ INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          ChoicesKeptThroughAReadingTest,
                          ::testing::ValuesIn(kEscolhas),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 bonified, then a step over 21 reads the instalments again, and while they are
+// read the clerk takes 22 back from the bonus list: the instalments read are waited for, and 22
+// then stands where the same script leaves it with the reply at once: back among the open ones
+// and settled, or, when the step cancelled it (the reading no longer lists it), in no list and
+// never settled. The rows shown are the table's.
+struct TDevolucaoCase
+{
+    const char *Nome;
+    TReleitura Passo;
+    bool Cancelou22;
+};
+
+void PrintTo(const TDevolucaoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+class ReturnedFromASideListWhileReadTest : public ReleituraTest,
+                                           public ::testing::WithParamInterface<TDevolucaoCase>
+{
+};
+
+TEST_P(ReturnedFromASideListWhileReadTest, StandsAsWithTheReplyAtOnce)
+{
+    const TDevolucaoCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    clickAsTheClerk(linha(22)->SpeedButtonMenuLateral);
+    ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+    chooseInMenuPrint(QStringLiteral("Bonificação"));
+    ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+    view->TabControlListas->setActiveTab(view->TabItemBonificacao);
+    waitIdle();
+
+    HeldReply leitura(
+        backend,
+        "GET",
+        kParcelas,
+        FakeReply::json(c.Cancelou22
+                            ? R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                              R"("vencimento":"2025-03-05T00:00:00"}],"total":1,"pages":1})"
+                            : kParcelasAbertas),
+        HeldReply::TOthers::Answered);
+    const std::size_t leituras = backend.count("GET", kParcelas);
+    ASSERT_NO_FATAL_FAILURE(reler(c.Passo, 21));
+    ASSERT_TRUE(waitFor([&] { return backend.count("GET", kParcelas) > leituras; }));
+    m_janelas.stop();
+    auto *bonificada = view->VertScrollBoxBonificacao->findChild<TParcelaListaFrameAdapter *>();
+    ASSERT_NE(bonificada, nullptr);
+    // The reply comes once the clerk's press is under way.
+    QObject::connect(bonificada->SpeedButtonRemove, &QAbstractButton::pressed, [&leitura] {
+        QTimer::singleShot(0, [&leitura] { leitura.release(); });
+    });
+    clickAsTheClerk(bonificada->SpeedButtonRemove);
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
+            && linha(21) != nullptr;
+    }));
+    waitIdle();
+    leitura.release();
+
+    EXPECT_EQ(view->BonificacaoPresenter().DataSetInfo().RecordCount(), 0);
+    QStringList mostradas;
+    for (TParcelaBaixaFrameAdapter *row : linhas())
+        if (!row->isHidden())
+            mostradas << row->TagString;
+    mostradas.sort();
+    EXPECT_EQ(mostradas.join(u'|'), c.Cancelou22 ? QStringLiteral("21") : QStringLiteral("21|22"));
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    const QJsonObject body = baixar();
+    QStringList baixadas;
+    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
+                                      .toObject()
+                                      .value(QStringLiteral("listHelper"))
+                                      .toArray())
+        baixadas << QString::number(item.toObject().value("idParcelaTitulo").toInteger());
+    baixadas.sort();
+    EXPECT_EQ(baixadas.join(u'|'), c.Cancelou22 ? QStringLiteral("21") : QStringLiteral("21|22"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReceiptScreen,
+    ReturnedFromASideListWhileReadTest,
+    ::testing::Values(TDevolucaoCase { "StillOpenAfterFees", TReleitura::Taxas, false },
+                      TDevolucaoCase {
+                          "CancelledByThePeriodRemoval", TReleitura::ExclusaoPorPeriodo, true }),
+    [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.
 class InstalmentsReadAgainTest : public RecebimentoContratoTest
