@@ -75,16 +75,37 @@ void TParcelaBaixaPresenter::devolverValoresConfirmados(TObjectList<TParcelaBaix
     const std::lock_guard lock(m_mutex);
     for (const auto &parcela : ARows) {
         const auto confirmados = m_confirmados.find(parcela->Id);
-        // An instalment whose value the back end changed meanwhile is read as it now stands:
-        // amounts confirmed for another value do not fit it.
-        if (confirmados == m_confirmados.end()
-            || confirmados->second.Valor != Centavos(parcela->ValorParcela))
+        if (confirmados == m_confirmados.end())
             continue;
-        parcela->ValorJuros = confirmados->second.Juros;
-        parcela->ValorMulta = confirmados->second.Multa;
-        parcela->ValorDescontos = confirmados->second.Descontos;
-        parcela->TotalBaixa = confirmados->second.TotalBaixa;
+        // An instalment whose value the back end changed meanwhile is read as it now stands:
+        // amounts confirmed for another value are no longer confirmed for it, and go back to
+        // its row as typed, for the clerk to confirm them for the value read.
+        const TValoresConfirmados &valores = confirmados->second;
+        if (valores.Valor != Centavos(parcela->ValorParcela)) {
+            m_deOutroValor[parcela->Id] = TValoresParcela { ValorDeCentavos(valores.Valor),
+                                                            valores.Juros,
+                                                            valores.Multa,
+                                                            valores.Descontos,
+                                                            valores.TotalBaixa };
+            m_confirmados.erase(confirmados);
+            continue;
+        }
+        parcela->ValorJuros = valores.Juros;
+        parcela->ValorMulta = valores.Multa;
+        parcela->ValorDescontos = valores.Descontos;
+        parcela->TotalBaixa = valores.TotalBaixa;
     }
+}
+
+std::optional<TValoresParcela> TParcelaBaixaPresenter::TomarValoresDeOutroValor(std::int64_t AId)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto valores = m_deOutroValor.find(AId);
+    if (valores == m_deOutroValor.end())
+        return std::nullopt;
+    const TValoresParcela tomados = valores->second;
+    m_deOutroValor.erase(valores);
+    return tomados;
 }
 
 void TParcelaBaixaPresenter::SetIdsForaDaLista(std::set<std::int64_t> AIds)
@@ -97,6 +118,7 @@ void TParcelaBaixaPresenter::EsquecerValoresConfirmados()
 {
     const std::lock_guard lock(m_mutex);
     m_confirmados.clear();
+    m_deOutroValor.clear();
 }
 
 void TParcelaBaixaPresenter::EsquecerValoresConfirmadosListados()
@@ -108,8 +130,10 @@ void TParcelaBaixaPresenter::EsquecerValoresConfirmadosListados()
     table.SetFiltered(false);
     const TField *id = table.FieldByName(QStringLiteral("ID"));
     const std::lock_guard lock(m_mutex);
-    for (table.First(); !table.Eof(); table.Next())
+    for (table.First(); !table.Eof(); table.Next()) {
         m_confirmados.erase(id->AsLargeInt());
+        m_deOutroValor.erase(id->AsLargeInt());
+    }
 }
 
 QString TParcelaBaixaPresenter::listRequestParameters() const
@@ -201,6 +225,7 @@ void TParcelaBaixaPresenter::PostDataSet(const TParcelaBaixaDto *AParcela)
             AParcela->ValorDescontos,
             AParcela->TotalBaixa
         };
+        m_deOutroValor.erase(AParcela->Id);
     }
     executeReloadDados();
 }
@@ -223,6 +248,7 @@ void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
     {
         const std::lock_guard lock(m_mutex);
         m_confirmados.erase(AId);
+        m_deOutroValor.erase(AId);
     }
     if (ListIdsParcela)
         std::erase(*ListIdsParcela, AId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Base.Presenter.Of.h"
+#include "App.Lib.RegraValorParcela.h"
 #include "App.Service.ParcelaTitulo.h"
 #include "Common.Dto.ParcelaBaixa.h"
 
@@ -51,13 +52,19 @@ public:
     // discount, settled amount), then ProcReloadDados. No record, or an instalment the table does
     // not hold, raises "WARNING:Preencha corretamente as informações.". The amounts stay the
     // instalment's: a later load that reads it again with the same value gives them back (a
-    // pre-selection's proposal for it yields to them), until the instalment leaves the list or
-    // they are forgotten.
+    // pre-selection's proposal for it yields to them), one that reads it at another value hands
+    // them over to be typed again (TomarValoresDeOutroValor), until the instalment leaves the list
+    // or they are forgotten.
     void PostDataSet(const TParcelaBaixaDto *AParcela);
     // Instalments the loads of the contract's instalments leave out of the table (the screen
     // holds them elsewhere: withdrawn from its list, or moved to another of its lists). Main
     // thread; a load running takes them as it reads.
     void SetIdsForaDaLista(std::set<std::int64_t> AIds);
+    // The amounts the clerk confirmed for the instalment at a value that a later load read
+    // changed (Valor the value they were confirmed for): that load left the instalment as read,
+    // and they are handed over once, to come back into its row as typed and be confirmed again
+    // for the value read (none when there are none). Main thread, once the load has ended.
+    std::optional<TValoresParcela> TomarValoresDeOutroValor(std::int64_t AId);
     // The amounts confirmed on the rows are forgotten: a load reads every instalment as the back
     // end has it (a new contract, a new reading). Main thread.
     void EsquecerValoresConfirmados();
@@ -117,5 +124,7 @@ private:
     // What the main thread gives the loads, which read it on their worker.
     std::set<std::int64_t> m_idsForaDaLista;
     std::map<std::int64_t, TValoresConfirmados> m_confirmados;
+    // Those a load found the instalment's value changed for, until they are taken.
+    std::map<std::int64_t, TValoresParcela> m_deOutroValor;
     mutable std::mutex m_mutex;
 };

@@ -414,13 +414,22 @@ void TFormViewRecebimentoContrato::FormCreate()
     parcelas.SetIsFillIds(true);
     parcelas.SetProcFillPaginate([this] { aposCarregarParcelas(); });
     // The row read again for an instalment takes back what the clerk typed into it before the
-    // step that read the instalments again.
+    // step that read the instalments again, or else what he confirmed on it for a value the
+    // instalment no longer has, to be confirmed again for the value read.
     parcelas.SetProcAfterFillFrame([this](TMemTable &, TFrameBaseAdapter *&AFrame) {
-        const auto digitados = FValoresDigitados.find(AFrame->TagString);
-        if (digitados == FValoresDigitados.end())
-            return;
-        FParcelaBaixaFrameList->KeepTypedTexts(*AFrame, std::move(digitados->second));
-        FValoresDigitados.erase(digitados);
+        const std::optional<TValoresParcela> deOutroValor
+            = FParcelaBaixaPresenter->TomarValoresDeOutroValor(
+                TUtils::StrEmptyToInt64(AFrame->TagString));
+        if (const auto digitados = FValoresDigitados.find(AFrame->TagString);
+            digitados != FValoresDigitados.end()) {
+            FParcelaBaixaFrameList->KeepTypedTexts(*AFrame, std::move(digitados->second));
+            FValoresDigitados.erase(digitados);
+        } else if (deOutroValor) {
+            FParcelaBaixaFrameList->KeepTypedTexts(
+                *AFrame,
+                static_cast<TParcelaBaixaFrameAdapter *>(AFrame)->AmountsToTypeAgain(
+                    *deOutroValor));
+        }
     });
     parcelas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         auto *row = TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(VertScrollBoxDados, ADataSet);

@@ -796,6 +796,120 @@ INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          ::testing::ValuesIn(kPassosQueReleem),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
+// What the clerk confirms on instalment 21's row (1.000,00) before another instalment's step reads
+// 21 at 1.010,00.
+struct TConfirmadoCase
+{
+    const char *Nome;
+    // The amount typed before the row's ✓; none: the ✓ alone.
+    TEdit *TParcelaBaixaFrameAdapter::*Campo;
+    const char *Digitado;
+    // The row read again: its discount and total; whether the settlement then waits for its ✓.
+    const char *Desconto;
+    const char *Total;
+    bool Recusada;
+    // What its movement settles, in cents: the value and the discount.
+    std::int64_t Valor;
+    std::int64_t ValorDesconto;
+};
+
+void PrintTo(const TConfirmadoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+const TConfirmadoCase kConfirmados[] = {
+    { "Discount",
+      &TParcelaBaixaFrameAdapter::EditValorDesconto,
+      "3",
+      "3,00",
+      "1.007,00",
+      true,
+      101000,
+      300 },
+    { "PartPayment",
+      &TParcelaBaixaFrameAdapter::EditTotalBaixa,
+      "600",
+      "0,00",
+      "600,00",
+      true,
+      60000,
+      0 },
+    { "TheWholeInstalment", nullptr, nullptr, "0,00", "1.010,00", false, 101000, 0 },
+};
+
+class ConfirmedAtAnotherValueTest : public ReleituraTest,
+                                    public ::testing::WithParamInterface<TConfirmadoCase>
+{
+};
+
+// Amounts confirmed with instalment 21's ✓, then another instalment's step reads 21 at another
+// value: the row read again shows the amounts the clerk set over the value read, to be confirmed
+// again for it; the settlement is refused naming the row until its ✓ confirms them, and then
+// carries them to the cent. The whole instalment confirmed is the whole instalment read.
+TEST_P(ConfirmedAtAnotherValueTest, ComeBackTypedToBeConfirmedForTheValueRead)
+{
+    const TConfirmadoCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    const QString vencimento = row->LabelVencimento->text();
+    if (c.Campo) {
+        TEdit *campo = row->*c.Campo;
+        campo->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(waitFor([campo] { return QApplication::focusWidget() == campo; }));
+        campo->selectAll();
+        typeTextAsTheClerk(view.get(), QString::fromUtf8(c.Digitado) + QChar(0x23CE));
+        waitIdle();
+    }
+    const auto gravar = [this](TParcelaBaixaFrameAdapter *ARow) {
+        dialogs.clearMessages();
+        clickAsTheClerk(ARow->SpeedButtonGravar);
+        ASSERT_TRUE(waitFor([this] {
+            return dialogs.messageTexts().contains(kSuccess) && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+    };
+    ASSERT_NO_FATAL_FAILURE(gravar(row));
+    backend.on("GET",
+               kParcelas,
+               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1010,)"
+                               R"("totalBaixa":1010,"vencimento":"2025-03-05T00:00:00"},)"
+                               R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+                               R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::LixeiraDaOutra));
+
+    row = linha(21);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->EditValorDesconto->text(), QString::fromUtf8(c.Desconto));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QString::fromUtf8(c.Total));
+    if (c.Recusada) {
+        dialogs.clearMessages();
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
+                                               "vencimento %1 não foram gravados: grave-os antes "
+                                               "de gerar a baixa.")
+                                    .arg(vencimento) });
+        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+        ASSERT_NO_FATAL_FAILURE(gravar(row));
+    }
+    const std::optional<QJsonObject> movimento = movimentoDa21(baixar());
+    ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+    EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor"))), c.Valor);
+    EXPECT_EQ(centavos(movimento->value(QStringLiteral("valorDesconto"))), c.ValorDesconto);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         ConfirmedAtAnotherValueTest,
+                         ::testing::ValuesIn(kConfirmados),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
 // What the clerk chose over instalment 22 before another instalment's step reads the instalments
 // again: 22 withdrawn from the receipt, moved to the bonus list, or the payment lines made by hand
 // (the proposal removed, 1.000,00 and then 234,56 added).
