@@ -34,7 +34,7 @@ void TParcelaBaixaPresenter::loadRows()
     const double valor = std::exchange(ValorCobranca, 0);
     const int quantidade = std::exchange(QuantidadeMeses, 0);
 
-    m_idsLidos.reset();
+    m_lidas.reset();
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>> lidas;
     if (!ListIdsParcela)
         lidas = service().fillParcelasBaixa(IdContrato, SomenteAteMesVigente);
@@ -44,18 +44,23 @@ void TParcelaBaixaPresenter::loadRows()
         lidas.emplace();
     if (!lidas) {
         // Read, and none is open.
-        m_idsLidos.emplace();
+        m_lidas.emplace();
         fillDataSetInfo<TParcelaBaixaDto>(nullptr);
         return;
     }
     TObjectList<TParcelaBaixaDto> parcelas;
     parcelas.reserve(lidas->size());
-    std::set<std::int64_t> ids;
+    std::map<std::int64_t, TValoresParcela> lidasAgora;
     for (auto &row : *lidas) {
         parcelas.emplace_back(static_cast<TParcelaBaixaDto *>(row.release()));
-        ids.insert(parcelas.back()->Id);
+        const TParcelaBaixaDto &parcela = *parcelas.back();
+        lidasAgora[parcela.Id] = TValoresParcela { parcela.ValorParcela,
+                                                   parcela.ValorJuros,
+                                                   parcela.ValorMulta,
+                                                   parcela.ValorDescontos,
+                                                   parcela.TotalBaixa };
     }
-    m_idsLidos = std::move(ids);
+    m_lidas = std::move(lidasAgora);
     if (!ListIdsParcela) {
         const std::lock_guard lock(m_mutex);
         std::erase_if(parcelas, [this](const auto &parcela) {

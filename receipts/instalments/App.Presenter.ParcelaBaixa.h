@@ -42,8 +42,12 @@ public:
     double ValorCobranca = 0;
 
     // Every instalment the last load read as open (those it left out or did not pre-select
-    // included); none when it failed. Main thread, once the load has ended.
-    const std::optional<std::set<std::int64_t>> &IdsLidos() const { return m_idsLidos; }
+    // included), with its value and amounts as the back end has them; none when it failed. Main
+    // thread, once the load has ended.
+    const std::optional<std::map<std::int64_t, TValoresParcela>> &ParcelasLidas() const
+    {
+        return m_lidas;
+    }
     // The sum of TOTAL_BAIXA over every row; 0 for a closed table.
     double GetTotalBaixa();
     // How many distinct due months the rows have; 0 for a closed table.
@@ -120,7 +124,7 @@ private:
     // False when the clerk declined to send a cancellation in doubt.
     bool cancelarNoBackEnd(const TListInt64 &AIds, const QString &AObservacao);
 
-    std::optional<std::set<std::int64_t>> m_idsLidos;
+    std::optional<std::map<std::int64_t, TValoresParcela>> m_lidas;
     // What the main thread gives the loads, which read it on their worker.
     std::set<std::int64_t> m_idsForaDaLista;
     std::map<std::int64_t, TValoresConfirmados> m_confirmados;

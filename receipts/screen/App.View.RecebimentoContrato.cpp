@@ -892,31 +892,51 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
-    tirarDasListasAsFechadas();
+    listasSeguemALeitura();
     parcelasMudaram();
 }
 
-void TFormViewRecebimentoContrato::tirarDasListasAsFechadas()
+void TFormViewRecebimentoContrato::listasSeguemALeitura()
 {
     // An instalment of a side list that the reading no longer finds open (cancelled by the step
-    // that read them again) cannot be bonified, cancelled or renegotiated: it leaves its list.
-    const std::optional<std::set<std::int64_t>> &abertas = FParcelaBaixaPresenter->IdsLidos();
-    if (!abertas)
+    // that read them again) cannot be bonified, cancelled or renegotiated: it leaves its list. One
+    // the reading finds at another value is taken as it now stands: the list moves it at that
+    // value.
+    const std::optional<std::map<std::int64_t, TValoresParcela>> &lidas
+        = FParcelaBaixaPresenter->ParcelasLidas();
+    if (!lidas)
         return;
     for (const TListaLateral lista :
          { TListaLateral::Bonificacao, TListaLateral::Cancelamento, TListaLateral::Renegociacao }) {
         TMemTable &table = presenterDaLista(lista).DataSetInfo();
+        const auto campo
+            = [&table](const char *ANome) { return table.FieldByName(QLatin1String(ANome)); };
         TListInt64 fechadas;
+        bool mudou = false;
         ForEachWholeRow(table, [&] {
-            const std::int64_t id = table.FieldByName(QStringLiteral("ID"))->AsLargeInt();
-            if (!abertas->contains(id))
+            const std::int64_t id = campo("ID")->AsLargeInt();
+            const auto lida = lidas->find(id);
+            if (lida == lidas->end()) {
                 fechadas.push_back(id);
+                return;
+            }
+            const TValoresParcela &valores = lida->second;
+            if (Centavos(valores.Valor) == Centavos(campo("VALOR_PARCELA")->AsFloat()))
+                return;
+            table.Edit();
+            campo("VALOR_PARCELA")->SetAsFloat(valores.Valor);
+            campo("VALOR_JUROS")->SetAsFloat(valores.Juros);
+            campo("VALOR_MULTA")->SetAsFloat(valores.Multa);
+            campo("VALOR_DESCONTOS")->SetAsFloat(valores.Descontos);
+            campo("TOTAL_BAIXA")->SetAsFloat(valores.Total);
+            table.Post();
+            mudou = true;
         });
-        if (fechadas.empty())
+        if (fechadas.empty() && !mudou)
             continue;
         for (const std::int64_t id : fechadas)
             DeleteRowById(table, id);
-        // The new instalments generated for the renegotiated ones no longer stand.
+        // The new instalments generated for the renegotiated ones, as they were, no longer stand.
         if (lista == TListaLateral::Renegociacao) {
             FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
             FSubViewRenegociacaoParcela.reset();

@@ -207,10 +207,11 @@ private:
         // A step over the contract's instalments read them again (a removal, a portfolio change,
         // a cancellation by period, fees): what the clerk set stays his. Amounts typed into an
         // instalment's row and not confirmed with its ✓ come back in the row read again for it,
-        // as he left them, and those confirmed with it in the instalment read again; the
-        // instalments he withdrew or moved to a side list stay out of the open ones (an
-        // instalment the reading no longer finds open leaves its side list); the payment lines
-        // stay as he left them.
+        // as he left them, and those confirmed with it in the instalment read again (as typed,
+        // to be confirmed again, when it is read at another value); the instalments he withdrew
+        // or moved to a side list stay out of the open ones (an instalment the reading no longer
+        // finds open leaves its side list, one it finds at another value stays there at that
+        // value); the payment lines stay as he left them.
         MantendoEscolhas,
         // A settlement: what it carried goes (the amounts confirmed on its instalments, the side
         // lists, the withdrawals and the payment lines); amounts typed into rows it did not read
@@ -226,7 +227,7 @@ private:
     // The after-load step of a reading: the side lists follow it, and the proposed payment line
     // the new total.
     void aposCarregarParcelas();
-    void tirarDasListasAsFechadas();
+    void listasSeguemALeitura();
     // After any change of the open instalments or their amounts: the totals, the actions shown
     // and, while the payment lines are the screen's own proposal, that line for the new total.
     void parcelasMudaram();

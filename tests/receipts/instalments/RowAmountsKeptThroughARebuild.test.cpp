@@ -9,6 +9,8 @@
 #include "App.View.Sub.BaixaFinanceira.h"
 #include "App.View.Sub.FormaBaixaFinanceira.h"
 #include "App.View.Sub.OcorrenciaManual.h"
+#include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
+#include "DateEdit.h"
 
 #include "CheckBox.h"
 #include "DateTime.h"
@@ -1084,6 +1086,95 @@ TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCar
 INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          ChoicesKeptThroughAReadingTest,
                          ::testing::ValuesIn(kEscolhas),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 moved to a side list, then a step over 21 reads 22 at another value (240,00): the
+// list takes the instalment as it now stands, and the settlement carries it at that value. The new
+// instalments of a renegotiation were generated for the value it had: they no longer stand, and
+// the settlement is refused until the renegotiation is made again.
+struct TListaOutroValorCase
+{
+    const char *Nome;
+    const char *Lista;
+};
+
+void PrintTo(const TListaOutroValorCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+class SideListReadAtAnotherValueTest : public ReleituraTest,
+                                       public ::testing::WithParamInterface<TListaOutroValorCase>
+{
+};
+
+TEST_P(SideListReadAtAnotherValueTest, TakesTheInstalmentAsItNowStands)
+{
+    const TListaOutroValorCase &c = GetParam();
+    const bool renegociada = QString::fromUtf8(c.Lista) == u"Renegociação";
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    clickAsTheClerk(linha(22)->SpeedButtonMenuLateral);
+    ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+    chooseInMenuPrint(QString::fromUtf8(c.Lista));
+    ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+    waitIdle();
+    if (renegociada) {
+        naJanela<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
+            ADialogo.EditValor->setText(QStringLiteral("234,56"));
+            ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+            ADialogo.SpeedButtonSalvarClick();
+            ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+            ADialogo.RectangleGravarClick();
+        });
+        view->RectangleRenegociacao->click();
+        waitIdle();
+        m_janelas.stop();
+        ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+    }
+    backend.on("GET",
+               kParcelas,
+               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
+                               R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"},)"
+                               R"({"id":22,"valorParcela":240,"totalBaixa":240,)"
+                               R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::CarteiraDaOutra, 21));
+
+    EXPECT_EQ(
+        (renegociada ? view->LabelTotalRenegociacaoParcela : view->LabelTotalBonificacaoFinanceira)
+            ->text(),
+        QStringLiteral("240,00"));
+    if (renegociada) {
+        EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+        dialogs.clearMessages();
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+        waitIdle();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts().first().contains(u"renegociação de parcelas"))
+            << dialogs.messageTexts().first().toStdString();
+        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+        return;
+    }
+    const QJsonArray bonificadas = baixar()
+                                       .value(QStringLiteral("bonificacaoFinanceiras"))
+                                       .toObject()
+                                       .value(QStringLiteral("listHelper"))
+                                       .toArray();
+    ASSERT_EQ(bonificadas.size(), 1);
+    const QJsonObject movimento
+        = bonificadas.first().toObject().value(QStringLiteral("movimentacaoFinanceira")).toObject();
+    EXPECT_EQ(movimento.value(QStringLiteral("idParcelaTitulo")).toInteger(), 22);
+    EXPECT_EQ(centavos(movimento.value(QStringLiteral("valor"))), 24000);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         SideListReadAtAnotherValueTest,
+                         ::testing::Values(TListaOutroValorCase { "Bonus", "Bonificação" },
+                                           TListaOutroValorCase { "Renegotiation",
+                                                                  "Renegociação" }),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // Instalment 22 bonified, then a step over 21 reads the instalments again, and while they are
