@@ -524,6 +524,10 @@ const TMovimento kMovimentos[] = {
       true },
 };
 
+// Instalment 21 of kParcelasAbertas alone: 22 no longer open.
+const char *const kSoA21 = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                           R"("vencimento":"2025-03-05T00:00:00"}],"total":1,"pages":1})";
+
 // Instalments 21 and 22 of kParcelasAbertas billed on one electronic charge.
 const char *const kParcelasNaMesmaCobranca
     = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
@@ -722,6 +726,46 @@ protected:
         waitIdle();
         dialogs.onMessage([](const TMessageRequest &) { return 0; });
     }
+    // Instalment AId moved to the side list AEscolha through its row's menu.
+    void moverPeloMenu(std::int64_t AId, const QString &AEscolha)
+    {
+        TParcelaBaixaFrameAdapter *row = linha(AId);
+        ASSERT_NE(row, nullptr);
+        clickAsTheClerk(row->SpeedButtonMenuLateral);
+        ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+        chooseInMenuPrint(AEscolha);
+        ASSERT_TRUE(waitFor([this, AId] { return linha(AId) == nullptr; }));
+        waitIdle();
+    }
+    // From now on the readings list instalment 21 and 22 at these values.
+    void lerAosValores(const char *AValor21, const char *AValor22)
+    {
+        backend.on("GET",
+                   kParcelas,
+                   FakeReply::json(QStringLiteral(R"({"listHelper":[{"id":21,"valorParcela":%1,)"
+                                                  R"("totalBaixa":%1,"vencimento":)"
+                                                  R"("2025-03-05T00:00:00"},{"id":22,)"
+                                                  R"("valorParcela":%2,"totalBaixa":%2,)"
+                                                  R"("vencimento":"2025-04-05T00:00:00"}],)"
+                                                  R"("total":2,"pages":1})")
+                                       .arg(QLatin1String(AValor21), QLatin1String(AValor22))
+                                       .toStdString()));
+    }
+    // "Gerar Baixas" pressed: refused, naming the row of AVencimento that holds amounts typed and
+    // not confirmed, before anything is asked or sent.
+    void baixaRecusadaPelaLinha(const QString &AVencimento)
+    {
+        dialogs.clearMessages();
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
+                                               "vencimento %1 não foram gravados: grave-os antes "
+                                               "de gerar a baixa.")
+                                    .arg(AVencimento) });
+        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    }
     QTimer m_janelas;
 };
 
@@ -782,15 +826,7 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
                   99700);
         return;
     }
-    clickAsTheClerk(view->RectangleGerarBaixa);
-    ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
-    waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
-                                           "vencimento %1 não foram gravados: grave-os antes "
-                                           "de gerar a baixa.")
-                                .arg(vencimento) });
-    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    baixaRecusadaPelaLinha(vencimento);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
@@ -875,12 +911,7 @@ TEST_P(ConfirmedAtAnotherValueTest, ComeBackTypedToBeConfirmedForTheValueRead)
         waitIdle();
     };
     ASSERT_NO_FATAL_FAILURE(gravar(row));
-    backend.on("GET",
-               kParcelas,
-               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1010,)"
-                               R"("totalBaixa":1010,"vencimento":"2025-03-05T00:00:00"},)"
-                               R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
-                               R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+    lerAosValores("1010", "234.56");
 
     ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::LixeiraDaOutra));
 
@@ -889,16 +920,7 @@ TEST_P(ConfirmedAtAnotherValueTest, ComeBackTypedToBeConfirmedForTheValueRead)
     EXPECT_EQ(row->EditValorDesconto->text(), QString::fromUtf8(c.Desconto));
     EXPECT_EQ(row->EditTotalBaixa->text(), QString::fromUtf8(c.Total));
     if (c.Recusada) {
-        dialogs.clearMessages();
-        clickAsTheClerk(view->RectangleGerarBaixa);
-        ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
-        waitIdle();
-        EXPECT_EQ(dialogs.messageTexts(),
-                  QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
-                                               "vencimento %1 não foram gravados: grave-os antes "
-                                               "de gerar a baixa.")
-                                    .arg(vencimento) });
-        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+        ASSERT_NO_FATAL_FAILURE(baixaRecusadaPelaLinha(vencimento));
         ASSERT_NO_FATAL_FAILURE(gravar(row));
     }
     const std::optional<QJsonObject> movimento = movimentoDa21(baixar());
@@ -1015,10 +1037,7 @@ protected:
             ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
             break;
         case TEscolha::Bonificada:
-            clickAsTheClerk(row->SpeedButtonMenuLateral);
-            ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
-            chooseInMenuPrint(QStringLiteral("Bonificação"));
-            ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Bonificação")));
             break;
         case TEscolha::DuasLinhas: {
             auto *proposta
@@ -1063,11 +1082,7 @@ TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCar
     QApplication::setActiveWindow(view.get());
     escolher(c.Escolha);
     if (c.Cancelou22)
-        backend.on("GET",
-                   kParcelas,
-                   FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
-                                   R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"}],)"
-                                   R"("total":1,"pages":1})"));
+        backend.on("GET", kParcelas, FakeReply::json(kSoA21));
     ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
 
     EXPECT_EQ(juntos(view->ParcelaBaixaPresenter().DataSetInfo(), "ID", false),
@@ -1115,11 +1130,7 @@ TEST_P(SideListReadAtAnotherValueTest, TakesTheInstalmentAsItNowStands)
     backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
     abrir(TJanela::Recebimento);
     QApplication::setActiveWindow(view.get());
-    clickAsTheClerk(linha(22)->SpeedButtonMenuLateral);
-    ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
-    chooseInMenuPrint(QString::fromUtf8(c.Lista));
-    ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QString::fromUtf8(c.Lista)));
     if (renegociada) {
         naJanela<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
             ADialogo.EditValor->setText(QStringLiteral("234,56"));
@@ -1133,12 +1144,7 @@ TEST_P(SideListReadAtAnotherValueTest, TakesTheInstalmentAsItNowStands)
         m_janelas.stop();
         ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
     }
-    backend.on("GET",
-               kParcelas,
-               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,)"
-                               R"("totalBaixa":1000,"vencimento":"2025-03-05T00:00:00"},)"
-                               R"({"id":22,"valorParcela":240,"totalBaixa":240,)"
-                               R"("vencimento":"2025-04-05T00:00:00"}],"total":2,"pages":1})"));
+    lerAosValores("1000", "240");
 
     ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::CarteiraDaOutra, 21));
 
@@ -1206,22 +1212,15 @@ TEST_P(ReturnedFromASideListWhileReadTest, StandsAsWithTheReplyAtOnce)
     backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
     abrir(TJanela::Recebimento);
     QApplication::setActiveWindow(view.get());
-    clickAsTheClerk(linha(22)->SpeedButtonMenuLateral);
-    ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
-    chooseInMenuPrint(QStringLiteral("Bonificação"));
-    ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Bonificação")));
     view->TabControlListas->setActiveTab(view->TabItemBonificacao);
     waitIdle();
 
-    HeldReply leitura(
-        backend,
-        "GET",
-        kParcelas,
-        FakeReply::json(c.Cancelou22
-                            ? R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
-                              R"("vencimento":"2025-03-05T00:00:00"}],"total":1,"pages":1})"
-                            : kParcelasAbertas),
-        HeldReply::TOthers::Answered);
+    HeldReply leitura(backend,
+                      "GET",
+                      kParcelas,
+                      FakeReply::json(c.Cancelou22 ? kSoA21 : kParcelasAbertas),
+                      HeldReply::TOthers::Answered);
     const std::size_t leituras = backend.count("GET", kParcelas);
     ASSERT_NO_FATAL_FAILURE(reler(c.Passo, 21));
     ASSERT_TRUE(waitFor([&] { return backend.count("GET", kParcelas) > leituras; }));
