@@ -1,10 +1,6 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
-#include "App.Form.Cadastro.Banco.h"
-#include "App.Form.Cadastro.Contrato.h"
-#include "App.Form.Cadastro.OrdemServico.h"
 #include "App.Form.Cadastro.Pessoa.h"
-#include "App.Form.SubCadastro.DependenteContrato.h"
 #include "App.View.AtualizacaoTitular.h"
 #include "App.View.Sub.AtualizarParentescoTitular.h"
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
@@ -45,7 +41,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -916,56 +911,51 @@ public:
         dialogs.clearMessages();
         return form.data();
     }
+    // A new record of the window, the group of its child window of that class shown, a new row
+    // of it started (unless it holds one record only) and ATyped typed into its edit AEdit
+    // without Enter.
+    QPointer<TFormBaseView> novoComFilho(const char *ANome,
+                                         const char *AFilho,
+                                         bool ANovaLinha,
+                                         const char *AEdit,
+                                         const char *ATyped)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = novo(ANome);
+        TFormBaseMetodoCadastro *child = form ? filho(*form, AFilho) : nullptr;
+        if (!child)
+            return nullptr;
+        showChild(*form, child);
+        if (ANovaLinha) {
+            if (!child->IsListTabActive())
+                return nullptr;
+            child->SpeedButtonNovo->click();
+            waitIdle();
+        }
+        return digitado(child, AEdit, QLatin1String(ATyped)) ? form.data() : nullptr;
+    }
     // A new service order, its death record with a deceased typed without Enter.
     QPointer<TFormBaseView> ordemNovaComFalecido()
     {
-        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroOrdemServico");
-        TFormBaseMetodoCadastro *obito
-            = form ? filho(*form, "TFormSubCadastroObitoOrdemServico") : nullptr;
-        if (!obito)
-            return nullptr;
-        for (const auto &group : form->ListMenuGrupo())
-            if (group->FormSubCadastro.data() == obito)
-                group->Click();
-        waitIdle();
-        return digitado(obito, "EditPessoaFalecido", QStringLiteral("1570")) ? form.data()
-                                                                             : nullptr;
+        return novoComFilho("TFormCadastroOrdemServico",
+                            "TFormSubCadastroObitoOrdemServico",
+                            false,
+                            "EditPessoaFalecido",
+                            "1570");
     }
     // A new plot, a new use with its deceased typed without Enter.
     QPointer<TFormBaseView> jazigoNovoComUso()
     {
-        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroCemiterioLocal");
-        TFormBaseMetodoCadastro *uso
-            = form ? filho(*form, "TFormSubCadastroCemiterioLocalUso") : nullptr;
-        if (!uso)
-            return nullptr;
-        for (const auto &group : form->ListMenuGrupo())
-            if (group->FormSubCadastro.data() == uso)
-                group->Click();
-        waitIdle();
-        if (!uso->IsListTabActive())
-            return nullptr;
-        uso->SpeedButtonNovo->click();
-        waitIdle();
-        return digitado(uso, "EditPessoa", QStringLiteral("3")) ? form.data() : nullptr;
+        return novoComFilho("TFormCadastroCemiterioLocal",
+                            "TFormSubCadastroCemiterioLocalUso",
+                            true,
+                            "EditPessoa",
+                            "3");
     }
     // A new plan, a new service row with its service typed without Enter.
     QPointer<TFormBaseView> planoNovoComServico()
     {
-        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroPlano");
-        TFormBaseMetodoCadastro *servico
-            = form ? filho(*form, "TFormSubCadastroServicoPlano") : nullptr;
-        if (!servico)
-            return nullptr;
-        for (const auto &group : form->ListMenuGrupo())
-            if (group->FormSubCadastro.data() == servico)
-                group->Click();
-        waitIdle();
-        if (!servico->IsListTabActive())
-            return nullptr;
-        servico->SpeedButtonNovo->click();
-        waitIdle();
-        return digitado(servico, "EditServico", QStringLiteral("402")) ? form.data() : nullptr;
+        return novoComFilho(
+            "TFormCadastroPlano", "TFormSubCadastroServicoPlano", true, "EditServico", "402");
     }
     // "Bancos", a new bank typed: code 778, "BANCO ATRASO".
     QPointer<TFormBaseView> bancoNovo()
