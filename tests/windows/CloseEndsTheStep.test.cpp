@@ -1514,4 +1514,49 @@ TEST_F(CloseEndsTheDialogsStepTest, TheListsActionTakesTheWindowsCloseDuringItsP
     EXPECT_EQ(dialogs.messageTexts().mid(run.Messages), QStringList {});
 }
 
+// "Retornar" pressed while the record's save waits on a read before its post is the clerk's input
+// during a wait: held, and never acted on inside the save that still runs. Handed in there (at a
+// read sent ahead), it asked the save's question and stored the contract a second time, inside
+// the save under way.
+TEST_F(CloseEndsTheStepRoadTest, AReturnPressedWhileTheRecordsSaveWaitsIsNoSecondSave)
+{
+    QStringList faults;
+    for (int read = 0; read < 5; ++read) {
+        const QPointer<TFormBaseView> form = membro1101ComVencimento();
+        ASSERT_TRUE(form);
+        auto &cadastro = dynamic_cast<TFormBaseMetodoCadastro &>(*form);
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kYes);
+        demo.backend().clearRequests();
+        armHold(THoldRule { .From = read });
+        // The press goes in at one turn of the wait's loop; the reply goes at the next.
+        int turns = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (m_hold->Released || !holding() || !cadastro.IsBusy())
+                return;
+            if (turns++ == 0)
+                clickAsTheClerk(cadastro.SpeedButtonRetornar);
+            else
+                m_hold->release();
+        });
+        watch.start(5);
+        cadastro.SpeedButtonSalvar->click();
+        waitIdle();
+        watch.stop();
+        disarmHold();
+        waitIdle();
+        const QString step = QStringLiteral("read ") + QString::number(read) + QStringLiteral(": ");
+        if (turns > 0 && dialogs.messageTexts().contains(kSaveQuestion))
+            faults << step + QStringLiteral("asked during the save: ")
+                    + dialogs.messageTexts().join(u'|');
+        if (turns > 0 && demo.backend().count("POST", "/contrato/complex") != 1)
+            faults << step + QStringLiteral("posted ")
+                    + QString::number(demo.backend().count("POST", "/contrato/complex"))
+                    + QStringLiteral(" times");
+        closeLeftOpen(form);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 } // namespace
