@@ -7,6 +7,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 #include "Common.Lib.Utils.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
@@ -549,7 +550,12 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
 
         if (slice.elapsed() >= sliceMs) {
             const std::int64_t next = rows.FieldIdRegistro ? rows.FieldIdRegistro->AsLargeInt() : 0;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            {
+                // Nor is what the clerk gave during an earlier wait handed in between two
+                // slices: the step that builds the rows still runs.
+                const TWaitInputPolicy::TServedWithoutInput withoutInput;
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
             if (alive.expired())
                 return TBuildEnd::ListFreed;
             if (!FVertScroll || m_generation != generation)
