@@ -455,12 +455,13 @@ void TFormViewRecebimentoContrato::FormCreate()
         row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
             menuLateral(static_cast<TParcelaBaixaFrameAdapter *>(AFrame));
         };
-        // A row just read has no mark yet and starts ticked; a row drawn again shows the mark
-        // the clerk left on it.
+        // A row just read has no mark yet: it starts ticked unless the clerk unticked the
+        // instalment before the reading. A row drawn again shows the mark he left on it.
         TField *marca = ADataSet.FieldByName(QStringLiteral("PARCELA_SELECIONADA"));
         if (marca->IsNull()) {
             ADataSet.Edit();
-            marca->SetAsBoolean(true);
+            marca->SetAsBoolean(
+                !FDesmarcadas.contains(ADataSet.FieldByName(QStringLiteral("ID"))->AsLargeInt()));
             ADataSet.Post();
         }
         {
@@ -663,6 +664,7 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
 {
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
+        FDesmarcadas.clear();
         FValoresDigitados.clear();
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
@@ -920,6 +922,9 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
+    // An instalment the reading no longer finds open has left for good, and its mark with it.
+    if (const auto &lidas = FParcelaBaixaPresenter->ParcelasLidas())
+        std::erase_if(FDesmarcadas, [&lidas](std::int64_t AId) { return !lidas->contains(AId); });
     listasSeguemALeitura();
     parcelasMudaram();
 }
@@ -1064,10 +1069,13 @@ void TFormViewRecebimentoContrato::selecionarParcela(TFrameBaseAdapter *AFrame)
 {
     TDravikHandleException::Guard([this, AFrame] {
         auto *row = static_cast<TParcelaBaixaFrameAdapter *>(AFrame);
+        const std::int64_t id = TUtils::StrEmptyToInt64(row->TagString);
+        if (row->CheckBoxSelectParcela->isChecked())
+            FDesmarcadas.erase(id);
+        else
+            FDesmarcadas.insert(id);
         TMemTable &table = FParcelaBaixaPresenter->DataSetInfo();
-        if (!table.Active()
-            || !table.Locate(QStringLiteral("ID"),
-                             TFieldValue(TUtils::StrEmptyToInt64(row->TagString))))
+        if (!table.Active() || !table.Locate(QStringLiteral("ID"), TFieldValue(id)))
             return;
         table.Edit();
         table.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))

@@ -202,7 +202,8 @@ private:
     // side lists, the withdrawals and the payment lines (the screen proposes its line again).
     void clearRecebimento(bool AEscolhas);
     enum class TLeitura {
-        // Another contract, the month switch: what was typed, confirmed or chosen goes.
+        // Another contract, the month switch: what was typed, confirmed or chosen goes (the
+        // month switch keeps the ticks: they are the contract's).
         Nova,
         // A step over the contract's instalments read them again (a removal, a portfolio change,
         // a cancellation by period, fees): what the clerk set stays his. Amounts typed into an
@@ -318,6 +319,9 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
+    // The instalments the clerk unticked: every reading of the contract draws them unticked (an
+    // instalment read anew starts ticked), until he ticks them again or another contract comes.
+    std::set<std::int64_t> FDesmarcadas;
     // Amounts typed into instalment rows and not confirmed, by the instalment's id, taken before
     // a step's reading and given back to the rows it builds.
     std::map<QString, std::vector<std::pair<QString, QString>>> FValoresDigitados;

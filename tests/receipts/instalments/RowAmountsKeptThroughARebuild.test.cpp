@@ -602,8 +602,18 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          ::testing::ValuesIn(kMovimentos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
-// A step of the receipt screen over instalment 22 that ends by reading the instalments again.
-enum class TReleitura { LixeiraDaOutra, RemoverSoA22, CarteiraDaOutra, ExclusaoPorPeriodo, Taxas };
+// A step of the receipt screen over instalment 22 that ends by reading the instalments again;
+// "Remover" on the rows ticked, fees by value ("1284,56") and the month switch are the screen's.
+enum class TReleitura {
+    LixeiraDaOutra,
+    RemoverSoA22,
+    CarteiraDaOutra,
+    ExclusaoPorPeriodo,
+    Taxas,
+    RemoverMarcadas,
+    TaxasPorValor,
+    MesVigente,
+};
 
 struct TPassoQueRele
 {
@@ -631,6 +641,8 @@ const TPassoQueRele kPassosQueReleem[] = {
     { "ConfirmedThenThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo, true },
     { "TypedThenFeesByMonths", TReleitura::Taxas, false },
     { "ConfirmedThenFeesByMonths", TReleitura::Taxas, true },
+    { "TypedThenFeesByValue", TReleitura::TaxasPorValor, false },
+    { "ConfirmedThenFeesByValue", TReleitura::TaxasPorValor, true },
 };
 
 // The receipt screen, with the steps that read its instalments again.
@@ -657,8 +669,9 @@ protected:
         });
         m_janelas.start(10);
     }
-    // The step over instalment AOutra.
-    void reler(TReleitura APasso, std::int64_t AOutra = 22)
+    // The step over instalment AOutra; the screen's "Remover" pressed at APonto of it (two
+    // presses at one spot within the double-click time are one click).
+    void reler(TReleitura APasso, std::int64_t AOutra = 22, QPoint APonto = QPoint(-1, -1))
     {
         // The period question as the step has it; every other question answered yes.
         dialogs.onMessage([APasso](const TMessageRequest &AMessage) {
@@ -685,7 +698,7 @@ protected:
             clickAsTheClerk(linha(21)->CheckBoxSelectParcela);
             ASSERT_TRUE(waitFor(
                 [this] { return linha(21) && !linha(21)->CheckBoxSelectParcela->isChecked(); }));
-            clickAsTheClerk(view->SpeedButtonRemover);
+            clickAsTheClerk(view->SpeedButtonRemover, 1, APonto);
             break;
         case TReleitura::CarteiraDaOutra:
             naJanela<TFormSubViewAlteracaoTituloCarteira>(
@@ -701,23 +714,35 @@ protected:
                 AJanela.AwaitOpening();
                 AJanela.SpeedButtonClose->click();
             });
-            clickAsTheClerk(view->SpeedButtonRemover);
+            clickAsTheClerk(view->SpeedButtonRemover, 1, APonto);
             break;
         case TReleitura::Taxas:
-            view->EditQuantidadeMeses->setFocus(Qt::MouseFocusReason);
-            ASSERT_TRUE(waitFor(
-                [this] { return QApplication::focusWidget() == view->EditQuantidadeMeses; }));
-            typeAsTheClerk(view.get(), Qt::Key_2, QStringLiteral("2"));
+        case TReleitura::TaxasPorValor: {
+            TEdit *campo
+                = APasso == TReleitura::Taxas ? view->EditQuantidadeMeses : view->EditValor;
+            campo->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(waitFor([campo] { return QApplication::focusWidget() == campo; }));
+            typeTextAsTheClerk(view.get(),
+                               APasso == TReleitura::Taxas ? QStringLiteral("2")
+                                                           : QStringLiteral("1284,56"));
             clickAsTheClerk(view->SpeedButtonGerarCobrancaSimplificada);
+            break;
+        }
+        case TReleitura::RemoverMarcadas:
+            naJanela<TFormSubViewOcorrenciaManual>(motivo);
+            clickAsTheClerk(view->SpeedButtonRemover, 1, APonto);
+            break;
+        case TReleitura::MesVigente:
+            clickAsTheClerk(view->CheckBoxSomenteAteMesVigente);
             break;
         }
     }
 
     // The step over instalment AOutra, until the instalments it read are drawn.
-    void relerAteOFim(TReleitura APasso, std::int64_t AOutra = 22)
+    void relerAteOFim(TReleitura APasso, std::int64_t AOutra = 22, QPoint APonto = QPoint(-1, -1))
     {
         const std::size_t leituras = backend.count("GET", kParcelas);
-        reler(APasso, AOutra);
+        reler(APasso, AOutra, APonto);
         ASSERT_TRUE(waitFor([&] {
             return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
                 && linha(21) != nullptr;
@@ -832,6 +857,86 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
 INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          RowAmountsKeptThroughAReadingTest,
                          ::testing::ValuesIn(kPassosQueReleem),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 unticked, then a step over instalment 21 (or the screen's) reads the instalments
+// again, now with 23 (50,00, a fee of March) among them: 22 comes back unticked, 23 ticked as
+// every instalment read anew, and "Remover" on the rows ticked cancels 21 and 23 alone.
+struct TMarcaCase
+{
+    const char *Nome;
+    TReleitura Passo;
+};
+
+void PrintTo(const TMarcaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+const TMarcaCase kMarcas[] = {
+    { "TheOtherRowsTrashButton", TReleitura::LixeiraDaOutra },
+    { "RemoverOnTheRowsTicked", TReleitura::RemoverMarcadas },
+    { "TheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDaOutra },
+    { "ThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo },
+    { "FeesByMonths", TReleitura::Taxas },
+    { "FeesByValue", TReleitura::TaxasPorValor },
+    { "TheMonthSwitch", TReleitura::MesVigente },
+};
+
+class TicksKeptThroughAReadingTest : public ReleituraTest,
+                                     public ::testing::WithParamInterface<TMarcaCase>
+{
+};
+
+TEST_P(TicksKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheRemovalTakesTheTickedAlone)
+{
+    const TMarcaCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    clickAsTheClerk(linha(22)->CheckBoxSelectParcela);
+    ASSERT_TRUE(waitFor([this] { return !linha(22)->CheckBoxSelectParcela->isChecked(); }));
+    backend.on("GET",
+               kParcelas,
+               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                               R"("vencimento":"2025-03-05T00:00:00"},{"id":22,)"
+                               R"("valorParcela":234.56,"totalBaixa":234.56,)"
+                               R"("vencimento":"2025-04-05T00:00:00"},{"id":23,)"
+                               R"("valorParcela":50,"totalBaixa":50,)"
+                               R"("vencimento":"2025-03-05T00:00:00"}],"total":3,"pages":1})"));
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
+
+    QStringList marcas;
+    for (const std::int64_t id : { 21, 22, 23 }) {
+        TParcelaBaixaFrameAdapter *row = linha(id);
+        ASSERT_NE(row, nullptr) << id;
+        marcas << QStringLiteral("%1:%2").arg(id).arg(row->CheckBoxSelectParcela->isChecked());
+    }
+    EXPECT_EQ(marcas.join(u' '), QStringLiteral("21:1 22:0 23:1"));
+
+    const std::size_t cancelamentos = backend.count("POST", "/cancelamento-financeiro/complex");
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::RemoverMarcadas, 21, QPoint(6, 6)));
+    ASSERT_EQ(backend.count("POST", "/cancelamento-financeiro/complex"), cancelamentos + 1);
+    const QJsonValue ids = QJsonDocument::fromJson(
+                               QByteArray::fromStdString(
+                                   backend.last("POST", "/cancelamento-financeiro/complex")->body))
+                               .object()
+                               .value(QStringLiteral("parcelaTitulos"));
+    QStringList canceladas;
+    for (const QJsonValue &id : ids.isObject()
+             ? ids.toObject().value(QStringLiteral("listHelper")).toArray()
+             : ids.toArray())
+        canceladas << QString::number(id.toInteger());
+    EXPECT_EQ(canceladas.join(u'|'), QStringLiteral("21|23"));
+    ASSERT_NE(linha(22), nullptr);
+    EXPECT_FALSE(linha(22)->CheckBoxSelectParcela->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         TicksKeptThroughAReadingTest,
+                         ::testing::ValuesIn(kMarcas),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // What the clerk confirms on instalment 21's row (1.000,00) before another instalment's step reads
