@@ -218,14 +218,30 @@ bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADec
                     percentual = TUtils::FormatDouble(desconto * 100 / bruto, 2);
                 }
                 if (desconto > bruto) {
-                    // Refused: no discount stands, so the net total is the gross again, never
-                    // what an earlier discount left.
                     recusado = true;
-                    m_valorTotalLiquido = bruto;
-                    esquecerUltimos();
-                    // A value still being typed stays as typed until it is decided.
-                    if (ADecidir || AIsPercentual)
-                        escrever(EditValorDesconto, 0);
+                    if (ADecidir) {
+                        // Refused, it changes nothing: both fields and the net total stand as
+                        // before it was typed (the discount that stood, by value, on the gross as
+                        // it is now; none when it no longer fits).
+                        TDescontoVigente antes = m_descontoVigente;
+                        if (antes.Desconto > bruto)
+                            antes = {};
+                        else if (antes.Bruto != bruto && antes.Desconto != 0)
+                            antes.Percentual
+                                = TUtils::FormatDouble(antes.Desconto * 100 / bruto, 2);
+                        m_valorTotalLiquido = bruto - antes.Desconto;
+                        m_valorDescontoOld = antes.Desconto;
+                        m_valorPercentualOld = antes.Percentual;
+                        escrever(EditValorDesconto, antes.Desconto);
+                        escrever(EditPercentualDesconto, antes.Percentual);
+                    } else {
+                        // Still being typed: no discount stands meanwhile, so the net total is
+                        // the gross; the value typed stays as typed until it is decided.
+                        m_valorTotalLiquido = bruto;
+                        esquecerUltimos();
+                        if (AIsPercentual)
+                            escrever(EditValorDesconto, 0);
+                    }
                 } else {
                     m_valorTotalLiquido = bruto - desconto;
                     m_valorDescontoOld = desconto;
@@ -238,6 +254,9 @@ bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADec
     } catch (...) {
         m_valorTotalLiquido = 0;
     }
+    // Decided (nothing left being typed) and accepted: the discount the block shows stands.
+    if (!recusado && !m_descontoPendente)
+        m_descontoVigente = { m_valorDescontoOld, m_valorPercentualOld, bruto };
     escrever(EditValorTotalLiquido, m_valorTotalLiquido);
     escrever(EditValorTotalBruto, bruto);
     if (ProcCalcularTotalizador)
@@ -264,6 +283,7 @@ void TFormSubCadastroServicoOrdemServico::afterClearForm()
     // A discount typed into the block of the order cleared is decided for no other.
     m_descontoPendente.reset();
     esquecerUltimos();
+    m_descontoVigente = {};
 }
 
 void TFormSubCadastroServicoOrdemServico::returnListSubForm()

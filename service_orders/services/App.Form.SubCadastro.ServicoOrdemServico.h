@@ -86,6 +86,15 @@ private:
     double m_valorDescontoOld = 0;
     double m_valorPercentualOld = 0;
     bool m_isExecucaoOutraTela = false;
+    // The discount that stands (by value and by percentage) and the gross it was decided on: a
+    // discount refused leaves the block with it.
+    struct TDescontoVigente
+    {
+        double Desconto = 0;
+        double Percentual = 0;
+        double Bruto = 0;
+    };
+    TDescontoVigente m_descontoVigente;
     // A computation is writing into the edits: their change runs nothing.
     bool m_calculando = false;
     // A discount typed and not yet decided: by percentage (true) or by value.

@@ -836,8 +836,7 @@ const DescontoAteOFimCase kDescontosAteOFim[] = {
       8500 },
 };
 
-class DescontoDigitadoAteOFimTest : public FormCadastroOrdemServicoTest,
-                                    public ::testing::WithParamInterface<DescontoAteOFimCase>
+class DescontoTest : public FormCadastroOrdemServicoTest
 {
 protected:
     // ATyped typed as the clerk types it into AEdit, which takes the focus first.
@@ -859,6 +858,11 @@ protected:
                                      * item.toObject().value("valor").toDouble() * 100);
         return centavos;
     }
+};
+
+class DescontoDigitadoAteOFimTest : public DescontoTest,
+                                    public ::testing::WithParamInterface<DescontoAteOFimCase>
+{
 };
 
 // Order 8700 (gross 850,00), sometimes with an item typed and left open: a discount typed
@@ -980,6 +984,90 @@ TEST_P(DescontoDigitadoAteOFimTest, TheOrderTakesTheDiscountTheClerkFinishedTypi
 INSTANTIATE_TEST_SUITE_P(Descontos,
                          DescontoDigitadoAteOFimTest,
                          ::testing::ValuesIn(kDescontosAteOFim),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// A discount above the gross typed over what the block shows: by percentage or by value, over no
+// discount or over one that stands (10 % typed, or 85,00).
+struct DescontoRecusadoCase
+{
+    const char *Name;
+    // The discount that stands before, finished with Enter in "(%) Desconto" or "Valor do
+    // Desconto"; none when null.
+    const char *Antes;
+    bool AntesPercentual;
+    const char *Recusado;
+    bool RecusadoPercentual;
+    // The net total and the discount saved, in cents, once refused.
+    const char *Liquido;
+    std::int64_t Salvo;
+};
+
+void PrintTo(const DescontoRecusadoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+const DescontoRecusadoCase kDescontosRecusados[] = {
+    { "PercentageOverNone", nullptr, false, "150", true, "850,00", 0 },
+    { "PercentageOverAPercentage", "10", true, "150", true, "765,00", 8500 },
+    { "PercentageOverAValue", "85", false, "150", true, "765,00", 8500 },
+    { "ValueOverAPercentage", "10", true, "1000", false, "765,00", 8500 },
+};
+
+class DescontoRecusadoTest : public DescontoTest,
+                             public ::testing::WithParamInterface<DescontoRecusadoCase>
+{
+protected:
+    TEdit *campo(bool APercentual) const
+    {
+        return APercentual ? form->FormServicos->EditPercentualDesconto
+                           : form->FormServicos->EditValorDesconto;
+    }
+    static double valorDe(const TEdit *AEdit)
+    {
+        return AEdit->text().remove(u'.').replace(u',', u'.').toDouble();
+    }
+};
+
+// Refused with its warning, the discount changes nothing: both fields show what they showed before
+// it was typed, the net total stays, and the order is saved with the discount that stood.
+TEST_P(DescontoRecusadoTest, LeavesTheFieldsAsTheyWere)
+{
+    const DescontoRecusadoCase &c = GetParam();
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    if (c.Antes) {
+        digitar(campo(c.AntesPercentual), QString::fromLatin1(c.Antes) + QChar(0x23CE));
+        ASSERT_EQ(valorDe(servicos->EditValorDesconto), 85);
+    }
+    const double percentual = valorDe(servicos->EditPercentualDesconto);
+    const double desconto = valorDe(servicos->EditValorDesconto);
+    dialogs.clearMessages();
+    digitar(campo(c.RecusadoPercentual), QString::fromLatin1(c.Recusado) + QChar(0x23CE));
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.") });
+    EXPECT_EQ(valorDe(servicos->EditPercentualDesconto), percentual)
+        << servicos->EditPercentualDesconto->text().toStdString();
+    EXPECT_EQ(valorDe(servicos->EditValorDesconto), desconto)
+        << servicos->EditValorDesconto->text().toStdString();
+    EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QString::fromLatin1(c.Liquido));
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo, kNo });
+    clickAsTheClerk(form->SpeedButtonSalvar);
+    waitIdle();
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
+              c.Salvo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descontos,
+                         DescontoRecusadoTest,
+                         ::testing::ValuesIn(kDescontosRecusados),
                          [](const auto &info) { return std::string(info.param.Name); });
 
 // Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
