@@ -17,10 +17,6 @@
 
 namespace {
 
-// Reads that reach the back end at once: more would each open a connection of their own (one
-// request at a time travels on a connection), and browsers keep six to one host.
-constexpr int ReadAheadSlots = 6;
-
 // The end of an abandoned read; no std::exception, so no handler on the way takes it for a
 // failure to show.
 struct TReadAheadAbandoned
@@ -53,7 +49,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_free = ReadAheadSlots;
+    int m_free = TReadAhead::MaxAtOnce;
 };
 
 enum class TReadAheadTurn { Waiting, Go, Abandoned };

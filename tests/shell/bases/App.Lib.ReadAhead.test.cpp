@@ -21,13 +21,13 @@ TEST(ReadAheadTest, AReadLetGoBeforeItCouldStartSendsNothing)
     const std::shared_future<void> repliesIn = replies.get_future().share();
     std::atomic<int> started { 0 };
     std::vector<std::unique_ptr<TReadAhead>> onTheWay;
-    for (int slot = 0; slot < 6; ++slot)
+    for (int slot = 0; slot < TReadAhead::MaxAtOnce; ++slot)
         onTheWay.push_back(std::make_unique<TReadAhead>([&started, repliesIn] {
             ++started;
             repliesIn.wait();
             TReadAhead::WaitForTurn();
         }));
-    ASSERT_TRUE(waitFor([&started] { return started == 6; }));
+    ASSERT_TRUE(waitFor([&started] { return started == TReadAhead::MaxAtOnce; }));
 
     std::atomic<bool> sent { false };
     auto behind = std::make_unique<TReadAhead>([&sent] { sent = true; });
@@ -36,7 +36,7 @@ TEST(ReadAheadTest, AReadLetGoBeforeItCouldStartSendsNothing)
     onTheWay.clear();
     ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
 
-    EXPECT_EQ(started, 6);
+    EXPECT_EQ(started, TReadAhead::MaxAtOnce);
     EXPECT_FALSE(sent) << "a read let go before it started went out";
 }
 
