@@ -13,6 +13,7 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
+#include "App.Presenter.PlanoPeriodoContrato.h"
 #include "App.View.ResumoContrato.h"
 
 #include "App.Form.SubCadastro.Contato.h"
@@ -55,6 +56,7 @@
 #include "TabControl.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QFont>
 
 ZUNTA_REGISTER_FORM(TFormCadastroContrato)
@@ -346,8 +348,11 @@ void TFormCadastroContrato::FormCreate()
         .AddFrameList(FormEndereco->FrameList())
         .AddFrameList(FormContato->FrameList());
     FListFillDados->ProcBeforeItemFillDados = [this](TItemListFillDados *AItem) {
-        if (isListaPessoaTitular(AItem->FrameList()))
-            AItem->SetIdFK(FIdPessoaTitular);
+        if (!isListaPessoaTitular(AItem->FrameList()))
+            return;
+        AItem->SetIdFK(FIdPessoaTitular);
+        // A list that fails to read fails the opening, whose next one starts cleared.
+        m_listaTitularLidaPara.insert(AItem->FrameList(), FIdPessoaTitular);
     };
 
     if (FEnabledPanelFilter && !ToolBarFiltros->isVisible())
@@ -376,6 +381,11 @@ void TFormCadastroContrato::SetInfoPresenter()
     subCadastros.PessoaIntegracaoApi = FormPessoaIntegracaoApi;
     TContratoConnector::Connect(
         subCadastros, presenter.get(), &FPlanoDependentePresenter->DataSetInfo(), this);
+    // The presenter may outlive the window while a read of it ends.
+    presenter->ProcContratoLido = [self = QPointer<TFormCadastroContrato>(this)](std::int64_t AId) {
+        if (self)
+            self->readAheadTitular(AId);
+    };
     FResumoContratoView = TResumoContratoView::New();
     FResumoContratoView->SetVertScroll(VertScrollBoxResumoContrato)
         .SetContratoPresenter(presenter.get());
@@ -627,11 +637,26 @@ void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
 
 void TFormCadastroContrato::readAheadRegistro(std::int64_t AId)
 {
-    TFormBaseCadastro::readAheadRegistro(AId);
     dropReadAheadContrato();
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    if (AId > 0) {
+        m_readAheadId = AId;
+        // The price waits for the plans only: it goes out as soon as they are read.
+        auto *planos = static_cast<TPlanoPeriodoContratoPresenter *>(
+            FormPlanoPeriodoContrato->PresenterSubCadastro());
+        TReadAhead::WaitForDroppedReads(planos);
+        contrato->LerTotalAFrente(AId, *planos);
+    }
+    // Every list by the contract goes out with the record; the holder's lists once the record is
+    // in (readAheadTitular): beside the others they would need more connections at once than the
+    // process keeps open, and no list of them is taken before the record is.
+    for (const auto &item : FListFillDados->List())
+        if (!isListaPessoaTitular(item->FrameList())) {
+            item->SetIdFK(AId);
+            item->ReadAhead(AId);
+        }
     if (AId <= 0)
         return;
-    m_readAheadId = AId;
     m_obitoAhead = std::make_unique<TValueReadAhead<QString>>([AId] {
         TContratoService service;
         return TContratoPresenter::InformacoesObito(service, AId);
@@ -660,12 +685,33 @@ void TFormCadastroContrato::dropReadAheadRegistro()
     dropReadAheadContrato();
 }
 
+void TFormCadastroContrato::readAheadTitular(std::int64_t AId)
+{
+    // Only for the record this opening reads, and not once its window was closed.
+    if (AId != m_readAheadId || FIdPessoaTitular <= 0)
+        return;
+    for (const auto &item : FListFillDados->List())
+        if (isListaPessoaTitular(item->FrameList())) {
+            item->SetIdFK(FIdPessoaTitular);
+            item->ReadAhead(FIdPessoaTitular);
+        }
+}
+
 void TFormCadastroContrato::dropReadAheadContrato()
 {
     m_readAheadId = 0;
+    static_cast<TContratoPresenter *>(FPresenter.get())->DropTotalLidoAFrente();
     m_obitoAhead.reset();
     m_carenciaAhead.reset();
     m_planosDependentesAhead.reset();
+}
+
+void TFormCadastroContrato::CloseForm()
+{
+    // A record still being read sends nothing more.
+    if (IsLoadingRegistro())
+        dropReadAheadContrato();
+    TFormBaseCadastro::CloseForm();
 }
 
 void TFormCadastroContrato::mostrarAlerta()
@@ -773,6 +819,7 @@ void TFormCadastroContrato::afterClearForm()
     FormEndereco->ClearSubForm(true, true);
     FormContato->ClearSubForm(true, true);
     FPlanoDependentePresenter->Clear(true, false);
+    m_listaTitularLidaPara.clear();
     FIdCarteiraDoTitular = 0;
     FIsExecuteNew = false;
 }
@@ -879,10 +926,14 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
         // before the holder never lends its person here.
         if (titular != 0)
             FIdPessoaTitular = titular;
-        if (!preenchida && WholeRecordCount(*ALista) == 0) {
+        // An empty list already read for the holder is not read again.
+        const bool lidaParaOTitular = FIdPessoaTitular > 0
+            && m_listaTitularLidaPara.value(AForm->FrameList()) == FIdPessoaTitular;
+        if (!preenchida && WholeRecordCount(*ALista) == 0 && !lidaParaOTitular) {
             TItemListFillDados leitura(AForm->FrameList(), nullptr);
             leitura.SetIdFK(FIdPessoaTitular);
             leitura.FillDados();
+            m_listaTitularLidaPara.insert(AForm->FrameList(), FIdPessoaTitular);
             preenchida = true;
         }
         if (AIsEndereco && contratoNovo && ALista->Active() && !ALista->IsEmpty()) {
@@ -940,6 +991,7 @@ void TFormCadastroContrato::trocarListaTitular(TFormBaseMetodoCadastro *AForm,
         return;
     LargarListaTitularContrato(ALista, ARemovidos);
     AForm->Presenter()->IdPrincipal = AIdTitular;
+    m_listaTitularLidaPara.insert(AForm->FrameList(), AIdTitular);
     FIdPessoaTitular = AIdTitular;
     AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos);
     AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});

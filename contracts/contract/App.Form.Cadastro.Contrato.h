@@ -10,6 +10,7 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Interf.Form.CadastroContrato.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cstdint>
@@ -143,10 +144,13 @@ public:
     void beforeAbrirRegistro(QObject *Sender) override;
     void afterFillForm() override;
     void afterClearForm() override;
-    // Beside the record and its lists: the death information, the waiting-period text and the
-    // members' plan links of the contract, taken where they were read before.
+    // Beside the record: its lists by the contract, the death information, the waiting-period
+    // text and the members' plan links, taken where they were read before; the price as soon as
+    // the plans are in; the holder's lists once the record is (readAheadTitular).
     void readAheadRegistro(std::int64_t AId) override;
     void dropReadAheadRegistro() override;
+    // A record being read sends nothing more.
+    void CloseForm() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
 
@@ -190,6 +194,9 @@ private:
                             std::int64_t AIdTitular);
     void RectangleGeradorNumeroSorteioClick();
     void dropReadAheadContrato();
+    // The record AId is in: the holder's lists of the row opened go out, beside the reads of its
+    // fields' lookups.
+    void readAheadTitular(std::int64_t AId);
     void mostrarAlerta();
     void mostrarTextoCarencia();
     void listarPlanosDependentes();
@@ -198,6 +205,9 @@ private:
     bool isListaPessoaTitular(const TFrameList *AFrameList) const;
 
     std::int64_t FIdPessoaTitular = 0;
+    // The person whose rows each of the holder's lists was read with since the record was
+    // cleared (0, or none, for a list not read).
+    QHash<const TFrameList *, std::int64_t> m_listaTitularLidaPara;
     // The portfolio a new contract took from the holder's address; 0 when none was taken.
     std::int64_t FIdCarteiraDoTitular = 0;
     std::int64_t FIdContrato = 0;
