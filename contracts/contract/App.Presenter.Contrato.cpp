@@ -194,11 +194,9 @@ void TContratoPresenter::SetFiltrarApenasAtivo(bool AValue)
 std::unique_ptr<TSerializeObject> TContratoPresenter::getById(std::int64_t AId)
 {
     std::unique_ptr<TContratoEntity> contrato = service().findById<TContratoEntity>(AId);
-    if (contrato && contrato->Id > 0)
-        runOnMainThread([this, AId] {
-            if (ProcContratoLido)
-                ProcContratoLido(AId);
-        });
+    // Set once, with the window, before any read.
+    if (contrato && contrato->Id > 0 && ProcContratoLido)
+        runOnMainThread([this, AId] { ProcContratoLido(AId); });
     return contrato;
 }
 

@@ -70,8 +70,11 @@ void TPlanoPeriodoContratoPresenter::loadRows()
         const std::lock_guard lock(m_procPlanosLidosMutex);
         lidos = std::exchange(m_procPlanosLidos, nullptr);
     }
-    if (rows && lidos)
-        lidos(idContrato, *rows);
+    // No list (304): no plans, as the table shows once this read reaches it.
+    if (lidos) {
+        const TObjectList<TPlanoPeriodoContratoDto> nenhum;
+        lidos(idContrato, rows ? *rows : nenhum);
+    }
     fillDataSetInfo(rows ? &*rows : nullptr);
 }
 
