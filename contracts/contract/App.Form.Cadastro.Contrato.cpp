@@ -57,7 +57,11 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QFont>
+
+#include <algorithm>
+#include <initializer_list>
 
 ZUNTA_REGISTER_FORM(TFormCadastroContrato)
 
@@ -624,9 +628,7 @@ void TFormCadastroContrato::afterFillForm()
         dependentes->IsNewContrato = idContrato == 0;
     listarPlanosDependentes();
     FIsInitialDados = true;
-    changeInfoContato();
-    changeInfoEndereco();
-    changeInfoPessoaIntegracaoApi();
+    changeInfoListasTitular();
     FIsInitialDados = false;
 }
 
@@ -905,6 +907,57 @@ void TFormCadastroContrato::changeInfoPessoaIntegracaoApi()
         false);
 }
 
+void TFormCadastroContrato::changeInfoListasTitular()
+{
+    readAheadListasTitular();
+    // A read sent ahead that its step did not take is let go.
+    const auto largar = qScopeGuard([this] {
+        for (const auto &item : FListFillDados->List())
+            if (isListaPessoaTitular(item->FrameList()))
+                item->DropReadAhead();
+    });
+    changeInfoContato();
+    changeInfoEndereco();
+    changeInfoPessoaIntegracaoApi();
+}
+
+void TFormCadastroContrato::readAheadListasTitular()
+{
+    TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
+    const bool contratoNovo = TUtils::StrEmptyToInt64(EditID->text()) == 0;
+    if (!(contratoNovo || FIsInitialDados) || !temTitular(dependentes))
+        return;
+    // As changeInfoPessoaTitular finds the holder and the lists it reads.
+    const std::int64_t doTitular = IdPessoaTitularContrato(dependentes);
+    const std::int64_t titular = doTitular != 0 ? doTitular : FIdPessoaTitular;
+    if (titular <= 0)
+        return;
+    for (TFormBaseSubCadastro *form : std::initializer_list<TFormBaseSubCadastro *> {
+             FormContato, FormEndereco, FormPessoaIntegracaoApi }) {
+        const std::int64_t lidaPara = form->Presenter()->IdPrincipal;
+        // A list read for another person goes to the holder by a read of its own.
+        if (doTitular != 0 && lidaPara != 0 && lidaPara != doTitular)
+            continue;
+        if (WholeRecordCount(form->DataSetSubCadastro()) != 0
+            || m_listaTitularLidaPara.value(form->FrameList()) == titular)
+            continue;
+        TItemListFillDados &leitura = leituraDaLista(form);
+        leitura.SetIdFK(titular);
+        leitura.ReadAhead(titular);
+    }
+}
+
+TItemListFillDados &
+TFormCadastroContrato::leituraDaLista(const TFormBaseMetodoCadastro *AForm) const
+{
+    const auto &loaders = FListFillDados->List();
+    const auto found = std::find_if(loaders.begin(), loaders.end(), [AForm](const auto &AItem) {
+        return AItem->FrameList() == AForm->FrameList();
+    });
+    Q_ASSERT(found != loaders.end());
+    return **found;
+}
+
 void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
                                                     TMemTable *ALista,
                                                     QStringList &ARemovidos,
@@ -930,7 +983,8 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
         const bool lidaParaOTitular = FIdPessoaTitular > 0
             && m_listaTitularLidaPara.value(AForm->FrameList()) == FIdPessoaTitular;
         if (!preenchida && WholeRecordCount(*ALista) == 0 && !lidaParaOTitular) {
-            TItemListFillDados leitura(AForm->FrameList(), nullptr);
+            // The list's loader takes the read sent ahead for the holder, if there is one.
+            TItemListFillDados &leitura = leituraDaLista(AForm);
             leitura.SetIdFK(FIdPessoaTitular);
             leitura.FillDados();
             m_listaTitularLidaPara.insert(AForm->FrameList(), FIdPessoaTitular);
@@ -1033,9 +1087,7 @@ void TFormCadastroContrato::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
     // A new contract carries the holder's lists.
-    changeInfoContato();
-    changeInfoEndereco();
-    changeInfoPessoaIntegracaoApi();
+    changeInfoListasTitular();
 
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     contrato->SetIsAtualizaValoresContrato(false);

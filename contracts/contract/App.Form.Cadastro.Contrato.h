@@ -35,6 +35,7 @@ class TFormSubCadastroPlanoPeriodoContrato;
 class TFormSubCadastroServicoContrato;
 class TFormSubCadastroServicoDependente;
 class TFrameList;
+class TItemListFillDados;
 class TLegendaStatus;
 class TPlanoDependenteContratoPresenter;
 class TResumoContratoView;
@@ -197,6 +198,12 @@ private:
     // The record AId is in: the holder's lists of the row opened go out, beside the reads of its
     // fields' lookups.
     void readAheadTitular(std::int64_t AId);
+    // The three steps of the holder's lists (contacts, addresses, payment-API links), the reads
+    // they make sent together first (readAheadListasTitular), each taken at its step.
+    void changeInfoListasTitular();
+    void readAheadListasTitular();
+    // The loader of that holder's list.
+    TItemListFillDados &leituraDaLista(const TFormBaseMetodoCadastro *AForm) const;
     void mostrarAlerta();
     void mostrarTextoCarencia();
     void listarPlanosDependentes();

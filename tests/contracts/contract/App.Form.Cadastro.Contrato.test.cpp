@@ -131,6 +131,40 @@ protected:
         vigia.stop();
         return textos;
     }
+
+    // What a held reply saw when it went.
+    struct TRetida
+    {
+        // Its hold ran out before what it waited for came: the reads it held back waited.
+        std::atomic<bool> Esgotada { false };
+        // Reads that should have waited for it had gone out before it.
+        std::atomic<bool> Antecipadas { false };
+    };
+    // The stand-in's reply to APath held until AAte holds (asked on the back end's thread, so
+    // the client's waits go on meanwhile) or a few seconds have passed; AAntes tells, as it goes,
+    // whether a read that should wait for it went out before.
+    std::shared_ptr<TRetida>
+    reterAte(const char *ACaminho, std::function<bool()> AAte, std::function<bool()> AAntes)
+    {
+        auto retida = std::make_shared<TRetida>();
+        demo.backend().on(
+            "GET", ACaminho, [this, retida, AAte, AAntes](const RecordedRequest &ARequest) {
+                FakeReply reply = *demo.answer(ARequest);
+                const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                reply.waitWhile = [retida, AAte, AAntes, limite] {
+                    if (!AAte()) {
+                        if (std::chrono::steady_clock::now() < limite)
+                            return true;
+                        retida->Esgotada = true;
+                    }
+                    if (AAntes && AAntes())
+                        retida->Antecipadas = true;
+                    return false;
+                };
+                return reply;
+            });
+        return retida;
+    }
 };
 
 TEST_F(FormCadastroContratoTest, NewContractProposesTodayAndRefusesASaveWithoutPortfolio)
@@ -360,40 +394,6 @@ protected:
             if (demo.backend().count("GET", caminho) > 0)
                 return true;
         return false;
-    }
-
-    // What a held reply saw when it went.
-    struct TRetida
-    {
-        // Its hold ran out before what it waited for came: the reads it held back waited.
-        std::atomic<bool> Esgotada { false };
-        // Reads that should have waited for it had gone out before it.
-        std::atomic<bool> Antecipadas { false };
-    };
-    // The stand-in's reply to APath held until AAte holds (asked on the back end's thread, so
-    // the client's waits go on meanwhile) or a few seconds have passed; AAntes tells, as it goes,
-    // whether a read that should wait for it went out before.
-    std::shared_ptr<TRetida>
-    reterAte(const char *ACaminho, std::function<bool()> AAte, std::function<bool()> AAntes)
-    {
-        auto retida = std::make_shared<TRetida>();
-        demo.backend().on(
-            "GET", ACaminho, [this, retida, AAte, AAntes](const RecordedRequest &ARequest) {
-                FakeReply reply = *demo.answer(ARequest);
-                const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                reply.waitWhile = [retida, AAte, AAntes, limite] {
-                    if (!AAte()) {
-                        if (std::chrono::steady_clock::now() < limite)
-                            return true;
-                        retida->Esgotada = true;
-                    }
-                    if (AAntes && AAntes())
-                        retida->Antecipadas = true;
-                    return false;
-                };
-                return reply;
-            });
-        return retida;
     }
 
     TContratoFrameAdapter *linha = nullptr;
@@ -802,6 +802,41 @@ TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsAB
     const QJsonObject membroSalvo
         = demo.store().rows(QStringLiteral("/dependente-contrato")).last().toObject();
     EXPECT_EQ(membroSalvo.value("idContrato").toInteger(), linha.value("id").toInteger());
+}
+
+// The holder's three lists a new contract's save carries are read side by side (the contacts'
+// reply waits until the other two are asked for), each once.
+TEST_F(FormCadastroContratoTest, ANewContractsSaveReadsTheHoldersListsSideBySideOnce)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
+    TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
+    periodos.Append();
+    periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
+    periodos.Post();
+    typeText(form->EditCarteira, QStringLiteral("650"));
+    pressKey(form->EditCarteira, Qt::Key_Return);
+    waitIdle();
+    deixarMembroEmBranco();
+    const std::shared_ptr<TRetida> contatos
+        = reterAte("/contato/pessoa/1560",
+                   [this] {
+                       return demo.backend().count("GET", "/endereco/pessoa/1560") > 0
+                           && demo.backend().count("GET", "/pessoa-integracao-api/pessoa/1560") > 0;
+                   },
+                   {});
+
+    dialogs.answerQuestion(kNo);
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+
+    EXPECT_FALSE(contatos->Esgotada) << "the holder's lists were read one after the other";
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const char *lista :
+         { "/contato/pessoa/1560", "/endereco/pessoa/1560", "/pessoa-integracao-api/pessoa/1560" })
+        EXPECT_EQ(demo.backend().count("GET", lista), 1u) << lista;
 }
 
 } // namespace
