@@ -16,10 +16,11 @@
 // clerk's day follow: BM_PaymentLineDialog opens the payment-line dialog ("+" of "Formas de
 // Baixa") of the receipt screen on contract 1001; BM_InstalmentRowConfirmed confirms a discount
 // typed into an instalment row of that screen (its ✓), until the proposed payment line is made
-// again; BM_NewContract starts a new contract until its holder form is ready, the first one of a
-// window opened anew each time (its defaults not read yet); BM_NewContractSavedToPrintQuestion
-// saves a new contract (holder, period and portfolio given) until it asks "Deseja mostrar opções
-// de impressão?".
+// again; BM_ReceiptContractChosen chooses contract 1001 in that screen's contract field, until
+// its summary, instalments and proposed payment line are in; BM_NewContract starts a new contract
+// until its holder form is ready, the first one of a window opened anew each time (its defaults
+// not read yet); BM_NewContractSavedToPrintQuestion saves a new contract (holder, period and
+// portfolio given) until it asks "Deseja mostrar opções de impressão?".
 
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
