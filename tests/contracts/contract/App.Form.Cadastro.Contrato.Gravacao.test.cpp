@@ -47,6 +47,7 @@
 #include "SpeedButton.h"
 
 #include "support/HeldReply.h"
+#include "support/HeldUntilRead.h"
 #include "support/MenuPrintChoice.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
@@ -252,6 +253,34 @@ INSTANTIATE_TEST_SUITE_P(Valores,
 
 // The price read again at the save could not be read: the save is refused with the failure, not
 // taken for a price of 0 that would ask whether to update the instalments, and nothing is sent.
+// The holder's three lists a new contract's save carries are read side by side (the contacts'
+// reply waits until the other two are asked for), each once.
+TEST_F(FormCadastroContratoGravacaoTest, ANewContractsSaveReadsTheHoldersListsSideBySideOnce)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencherNovo(1560, QStringLiteral("ROBERTO ALVES MOREIRA"));
+    const HeldUntilRead contatos(
+        demo.backend(),
+        "GET",
+        "/contato/pessoa/1560",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] {
+            return demo.backend().count("GET", "/endereco/pessoa/1560") > 0
+                && demo.backend().count("GET", "/pessoa-integracao-api/pessoa/1560") > 0;
+        });
+
+    dialogs.answerQuestion(kNo);
+    salvar();
+
+    EXPECT_FALSE(contatos.RanOut()) << "the holder's lists were read one after the other";
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const char *lista :
+         { "/contato/pessoa/1560", "/endereco/pessoa/1560", "/pessoa-integracao-api/pessoa/1560" })
+        EXPECT_EQ(demo.backend().count("GET", lista), 1u) << lista;
+}
+
 TEST_F(FormCadastroContratoGravacaoTest, APriceThatCouldNotBeReadRefusesTheSave)
 {
     abrir750(100);

@@ -23,6 +23,7 @@
 #include "SpeedButton.h"
 #include "TabControl.h"
 
+#include "support/HeldUntilRead.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -130,40 +131,6 @@ protected:
         AWork();
         vigia.stop();
         return textos;
-    }
-
-    // What a held reply saw when it went.
-    struct TRetida
-    {
-        // Its hold ran out before what it waited for came: the reads it held back waited.
-        std::atomic<bool> Esgotada { false };
-        // Reads that should have waited for it had gone out before it.
-        std::atomic<bool> Antecipadas { false };
-    };
-    // The stand-in's reply to APath held until AAte holds (asked on the back end's thread, so
-    // the client's waits go on meanwhile) or a few seconds have passed; AAntes tells, as it goes,
-    // whether a read that should wait for it went out before.
-    std::shared_ptr<TRetida>
-    reterAte(const char *ACaminho, std::function<bool()> AAte, std::function<bool()> AAntes)
-    {
-        auto retida = std::make_shared<TRetida>();
-        demo.backend().on(
-            "GET", ACaminho, [this, retida, AAte, AAntes](const RecordedRequest &ARequest) {
-                FakeReply reply = *demo.answer(ARequest);
-                const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                reply.waitWhile = [retida, AAte, AAntes, limite] {
-                    if (!AAte()) {
-                        if (std::chrono::steady_clock::now() < limite)
-                            return true;
-                        retida->Esgotada = true;
-                    }
-                    if (AAntes && AAntes())
-                        retida->Antecipadas = true;
-                    return false;
-                };
-                return reply;
-            });
-        return retida;
     }
 };
 
@@ -396,29 +363,42 @@ protected:
         return false;
     }
 
+    // The stand-in's reply to that path, held until AAte holds (HeldUntilRead).
+    std::unique_ptr<HeldUntilRead>
+    reterAte(const char *ACaminho, std::function<bool()> AAte, std::function<bool()> AAntes = {})
+    {
+        return std::make_unique<HeldUntilRead>(
+            demo.backend(),
+            "GET",
+            ACaminho,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            std::move(AAte),
+            std::move(AAntes));
+    }
+
     TContratoFrameAdapter *linha = nullptr;
 };
 
 TEST_F(FormCadastroContratoAberturaTest, EachReadWaitsOnlyForWhatItNeedsAndGoesOnce)
 {
-    const std::shared_ptr<TRetida> registro = reterAte(
+    const std::unique_ptr<HeldUntilRead> registro = reterAte(
         "/contrato/750",
         [this] { return lidos(kPeloIdEPreco); },
         [this] { return algumLido(kDoTitular) || algumLido(kNomes); });
-    std::vector<std::shared_ptr<TRetida>> nomes;
+    std::vector<std::unique_ptr<HeldUntilRead>> nomes;
     for (const char *nome : kNomes)
-        nomes.push_back(reterAte(nome, [this] { return lidos(kDoTitular); }, {}));
+        nomes.push_back(reterAte(nome, [this] { return lidos(kDoTitular); }));
 
     linha->SpeedButtonEdit->click();
     ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
     waitIdle();
 
-    EXPECT_FALSE(registro->Esgotada) << "a read by the contract's id, or the price, waited for "
+    EXPECT_FALSE(registro->RanOut()) << "a read by the contract's id, or the price, waited for "
                                         "the record";
-    EXPECT_FALSE(registro->Antecipadas)
+    EXPECT_FALSE(registro->CameBefore())
         << "a holder's list or a lookup's name went out before the record was in";
-    for (const std::shared_ptr<TRetida> &nome : nomes)
-        EXPECT_FALSE(nome->Esgotada) << "a holder's list waited for the names of the lookups";
+    for (const std::unique_ptr<HeldUntilRead> &nome : nomes)
+        EXPECT_FALSE(nome->RanOut()) << "a holder's list waited for the names of the lookups";
     ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
     std::set<std::string> vistos;
     for (const RecordedRequest &pedido : demo.backend().requests()) {
@@ -444,7 +424,8 @@ TEST_F(FormCadastroContratoAberturaTest,
        AContractClosedWhileItsRecordIsReadLeavesItsHoldersListsUnread)
 {
     std::atomic<bool> fechada { false };
-    reterAte("/contrato/750", [&fechada] { return fechada.load(); }, {});
+    const std::unique_ptr<HeldUntilRead> registro
+        = reterAte("/contrato/750", [&fechada] { return fechada.load(); });
     linha->SpeedButtonEdit->click();
     ASSERT_TRUE(waitFor([this] { return lidos(kPeloIdEPreco); }));
 
@@ -802,41 +783,6 @@ TEST_F(FormCadastroContratoTest, NewContractSavedEndToEndPostsOneBodyThenShowsAB
     const QJsonObject membroSalvo
         = demo.store().rows(QStringLiteral("/dependente-contrato")).last().toObject();
     EXPECT_EQ(membroSalvo.value("idContrato").toInteger(), linha.value("id").toInteger());
-}
-
-// The holder's three lists a new contract's save carries are read side by side (the contacts'
-// reply waits until the other two are asked for), each once.
-TEST_F(FormCadastroContratoTest, ANewContractsSaveReadsTheHoldersListsSideBySideOnce)
-{
-    form->SpeedButtonNovo->click();
-    waitIdle();
-    membro(1560, QStringLiteral("ROBERTO ALVES MOREIRA"), QStringLiteral("01"));
-    TMemTable &periodos = form->FormPeriodoContrato->DataSetSubCadastro();
-    periodos.Append();
-    periodos.FieldByName(QStringLiteral("DATA_CONTRATO"))->SetAsDateTime(Date());
-    periodos.Post();
-    typeText(form->EditCarteira, QStringLiteral("650"));
-    pressKey(form->EditCarteira, Qt::Key_Return);
-    waitIdle();
-    deixarMembroEmBranco();
-    const std::shared_ptr<TRetida> contatos
-        = reterAte("/contato/pessoa/1560",
-                   [this] {
-                       return demo.backend().count("GET", "/endereco/pessoa/1560") > 0
-                           && demo.backend().count("GET", "/pessoa-integracao-api/pessoa/1560") > 0;
-                   },
-                   {});
-
-    dialogs.answerQuestion(kNo);
-    form->SpeedButtonSalvar->click();
-    waitIdle();
-
-    EXPECT_FALSE(contatos->Esgotada) << "the holder's lists were read one after the other";
-    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
-        << dialogs.messageTexts().join(u'|').toStdString();
-    for (const char *lista :
-         { "/contato/pessoa/1560", "/endereco/pessoa/1560", "/pessoa-integracao-api/pessoa/1560" })
-        EXPECT_EQ(demo.backend().count("GET", lista), 1u) << lista;
 }
 
 } // namespace
