@@ -708,14 +708,6 @@ void TFormCadastroContrato::dropReadAheadContrato()
     m_planosDependentesAhead.reset();
 }
 
-void TFormCadastroContrato::CloseForm()
-{
-    // A record still being read sends nothing more.
-    if (IsLoadingRegistro())
-        dropReadAheadContrato();
-    TFormBaseCadastro::CloseForm();
-}
-
 void TFormCadastroContrato::mostrarAlerta()
 {
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());

@@ -150,8 +150,6 @@ public:
     // the plans are in; the holder's lists once the record is (readAheadTitular).
     void readAheadRegistro(std::int64_t AId) override;
     void dropReadAheadRegistro() override;
-    // A record being read sends nothing more.
-    void CloseForm() override;
     void enablePanelFilter() override;
     void fillListFilterControl() override;
 

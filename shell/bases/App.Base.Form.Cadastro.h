@@ -76,8 +76,9 @@ public:
     // of the load; the base sends the child lists' reads. A window adds its own reads of that
     // kind and calls the base.
     virtual void readAheadRegistro(std::int64_t AId);
-    // Once the load has ended: what it sent ahead and did not take is let go, nothing of it
-    // applied. A window that reads ahead its own reads lets them go here and calls the base.
+    // Once the load has ended, or its window is closed: what it sent ahead and did not take is
+    // let go, nothing of it applied. A window that reads ahead its own reads lets them go here
+    // and calls the base.
     virtual void dropReadAheadRegistro();
 
     // --- Virtual operations ------------------------------------------------------------------

@@ -325,13 +325,14 @@ void TFormBaseMetodoCadastro::SetInfoPresenter()
     FPresenter->SetProcAfterFillListControl([this] { afterFillListControl(); });
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
     FPresenter->ProcReloadDados = [this] { reloadDados(); };
-    // The reads the filling makes once the record is in (the window's own, those sent ahead
-    // with the record) wait under the window's busy sign: its close is taken meanwhile, and the
-    // filling stops there.
-    FPresenter->ProcAfterFillForm = [this] {
+    // The reads the filling makes once the record is in (the lookups its fields name, the
+    // window's own, those sent ahead with the record) wait under the window's busy sign: its
+    // close is taken meanwhile, and the filling stops there.
+    FPresenter->ProcFillForm = [this](const std::function<void()> &AFill) {
         const TBusySign busy(topWindow());
-        afterFillForm();
+        AFill();
     };
+    FPresenter->ProcAfterFillForm = [this] { afterFillForm(); };
 }
 
 void TFormBaseMetodoCadastro::SetInfoFrameList()

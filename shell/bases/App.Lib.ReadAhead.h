@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,12 @@ public:
     // that was let go unapplied has ended. A read through that reader that is not sent ahead
     // (one that runs at its turn) calls it first too.
     static void WaitForDroppedReads(const void *AReader);
+
+    // Main thread, as a window's close ends the step waiting under its busy signs (the first of
+    // them standing above ASignsBelow others): the reads that step is taking and that have not
+    // started yet (they wait for a slot) are let go, so nothing of them is sent; each Take ends
+    // the step (TStepOfClosedWindow).
+    static void LetGoUnstartedTakes(std::size_t ASignsBelow);
 
     struct TState;
 

@@ -15,6 +15,7 @@
 #include "App.Form.SubCadastro.Endereco.h"
 
 #include "DateTime.h"
+#include "RestRequest.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Memo.h"
@@ -35,12 +36,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <ostream>
@@ -445,6 +448,70 @@ TEST_F(FormCadastroContratoAberturaTest,
     for (std::size_t at = antes; at < pedidos.size(); ++at)
         for (const char *lista : kDoTitular)
             EXPECT_NE(pedidos[at].path, lista) << "read after the close";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// Closed while the reads sent with its record are held on a slow link, the holder's lists among
+// them waiting for a connection: nothing is sent after the close, whenever the held replies come.
+TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSendsNothingMore)
+{
+    const auto solta = std::make_shared<std::atomic<bool>>(false);
+    const auto reter = [this, solta](const char *ACaminho) {
+        demo.backend().on("GET", ACaminho, [this, solta](const RecordedRequest &ARequest) {
+            FakeReply resposta = *demo.answer(ARequest);
+            resposta.waitWhile = [solta] { return !solta->load(); };
+            return resposta;
+        });
+    };
+    for (const char *caminho : kPeloIdEPreco)
+        reter(caminho);
+    for (const char *caminho : kDoTitular)
+        reter(caminho);
+    struct TDepois
+    {
+        std::mutex Mutex;
+        bool Fechada = false;
+        QStringList Chamadas;
+    };
+    const auto depois = std::make_shared<TDepois>();
+    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
+        const std::lock_guard lock(depois->Mutex);
+        if (depois->Fechada)
+            depois->Chamadas << AUrl;
+    });
+    const auto semObservador = qScopeGuard([solta] {
+        TRestRequest::SetCallObserver({});
+        *solta = true;
+    });
+    // The close comes while the window waits for them, once a holder's list is on its way.
+    const QPointer<TFormCadastroContrato> janela = form;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!janela || solta->load() || !algumLido(kDoTitular))
+            return;
+        {
+            const std::lock_guard lock(depois->Mutex);
+            depois->Fechada = true;
+        }
+        janela->SpeedButtonClose->click();
+        *solta = true;
+    });
+    vigia.start();
+
+    linha->SpeedButtonEdit->click();
+    form = nullptr;
+    ASSERT_TRUE(waitFor([&solta] { return solta->load(); }));
+    waitIdle();
+    EXPECT_TRUE(waitFor([&janela] {
+        FlushDeletes();
+        return !janela;
+    }));
+
+    const std::lock_guard lock(depois->Mutex);
+    EXPECT_TRUE(depois->Chamadas.isEmpty())
+        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }
