@@ -14,6 +14,7 @@
 #include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 
 #include "Common.Dto.FormPermission.h"
 #include "Common.Lib.Utils.h"
@@ -200,7 +201,10 @@ void TFormBaseView::ShowMessageBottom(const QString &AText, int AMilliseconds)
     RectangleMessageBottom->raise();
     RectanglePrincipal->update();
     // On screen at once: the callers copy to the clipboard and stop.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        const TWaitInputPolicy::TServedWithoutInput withoutInput;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     m_timerMessageBottom->start(AMilliseconds);
 }
 
@@ -223,6 +227,7 @@ void TFormBaseView::AwaitListReads()
     if (reading())
         WaitUnderBusySign([&reading] {
             NoteMainThreadWait("TFormBaseView::AwaitListReads");
+            const TWaitInputPolicy::TServedWithoutInput withoutInput;
             while (reading())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                                 | QEventLoop::WaitForMoreEvents);
@@ -416,10 +421,12 @@ void TFormBaseView::AwaitOpening()
 {
     StartOpening();
     const std::shared_ptr<TOpening> opening = m_opening;
+    if (!opening || opening->Ended)
+        return;
     // The reads end on the event loop, which runs here without the clerk's input.
-    if (opening && !opening->Ended)
-        NoteMainThreadWait("TFormBaseView::AwaitOpening");
-    while (opening && !opening->Ended)
+    NoteMainThreadWait("TFormBaseView::AwaitOpening");
+    const TWaitInputPolicy::TServedWithoutInput withoutInput;
+    while (!opening->Ended)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);
 }

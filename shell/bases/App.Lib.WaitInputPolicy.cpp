@@ -144,6 +144,10 @@ public:
     // The close an overlay let a click through to during a wait under it.
     QPointer<QWidget> CloseAfterWait;
     std::deque<TGiven> Held;
+    // The steps serving the loop without input now (TServedWithoutInput), and whether a hand-in
+    // came meanwhile: it is made once they have ended.
+    int ServedWithoutInput = 0;
+    bool HandInPutOff = false;
 
     void dropGoneLoads()
     {
@@ -389,6 +393,11 @@ void TInputGate::handIn()
     // A wait begun since: its end hands it in.
     if (!Waits.empty())
         return;
+    // A step that serves the loop without input, under way still: once it has.
+    if (ServedWithoutInput > 0) {
+        HandInPutOff = true;
+        return;
+    }
     // The close pressed during a wait under an overlay: its window goes, and what was given to
     // it with it.
     if (const QPointer<QWidget> close = std::exchange(CloseAfterWait, nullptr)) {
@@ -591,4 +600,16 @@ bool TWaitInputPolicy::Holds()
 {
     const TInputGate &gate = TInputGate::Instance();
     return !gate.Waits.empty() || !gate.Loads.empty() || !gate.Held.empty();
+}
+
+TWaitInputPolicy::TServedWithoutInput::TServedWithoutInput()
+{
+    ++TInputGate::Instance().ServedWithoutInput;
+}
+
+TWaitInputPolicy::TServedWithoutInput::~TServedWithoutInput()
+{
+    TInputGate &gate = TInputGate::Instance();
+    if (--gate.ServedWithoutInput == 0 && std::exchange(gate.HandInPutOff, false))
+        gate.handInLater();
 }

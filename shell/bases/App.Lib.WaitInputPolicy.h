@@ -43,7 +43,10 @@ class TFormContainer;
 //   ends the step as its reply comes; else once the wait has ended. A layer shown since the wait
 //   began (a question the step asks) takes its input.
 // - A wait inside a wait: the outermost end hands in what was held; a wait begun by input handed
-//   in holds what follows it the same way.
+//   in holds what follows it the same way. Nor is it handed in while the step still runs after its
+//   wait, wherever it serves the loop without input (a read sent ahead awaited, a list's rows
+//   built in slices): the clerk's "Retornar" given during a save's read is no second save inside
+//   it.
 // - A wait with neither sign nor overlay: Qt itself holds the clerk's input until it ends.
 // Whether a step waits or not, a double click on a control a click acts on (a button, an
 // action's shape) acts once: the second press of it goes, as the first one has acted.
@@ -94,4 +97,16 @@ public:
 
     // Input is held for a screen, or some is waiting to be handed in.
     static bool Holds();
+
+    // While one lives, a step serves the event loop without the clerk's input (it paints, builds
+    // a list's rows in slices, or waits for what ends on the loop): what is held for him is not
+    // handed in meanwhile, into the middle of the step, but once the last has gone.
+    class TServedWithoutInput final
+    {
+    public:
+        TServedWithoutInput();
+        ~TServedWithoutInput();
+        TServedWithoutInput(const TServedWithoutInput &) = delete;
+        TServedWithoutInput &operator=(const TServedWithoutInput &) = delete;
+    };
 };
