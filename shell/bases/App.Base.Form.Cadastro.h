@@ -71,6 +71,7 @@ public:
     // A record read is running.
     bool IsLoadingRegistro() const { return m_loadingRegistro; }
     bool IsReadingRecord() const override { return m_loadingRegistro; }
+    bool IsRecordReadClosed() const override { return m_closedWhileLoading; }
     // When a record is about to be read (main thread): sends at once, beside the record's read,
     // the reads that need nothing but its id (AId above 0), each applied later at its own turn
     // of the load; the base sends the child lists' reads. A window adds its own reads of that

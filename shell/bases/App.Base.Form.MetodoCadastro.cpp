@@ -328,8 +328,12 @@ void TFormBaseMetodoCadastro::SetInfoPresenter()
     FPresenter->ProcReloadDados = [this] { reloadDados(); };
     // The reads the filling makes once the record is in (the lookups its fields name, the
     // window's own, those sent ahead with the record) wait under the window's busy sign: its
-    // close is taken meanwhile, and the filling stops there.
+    // close is taken meanwhile, and the filling stops there. A window closed while its record
+    // was read, before the filling (no step of it waited then, so none was ended), fills
+    // nothing of it and reads nothing more for it.
     FPresenter->ProcFillForm = [this](const std::function<void()> &AFill) {
+        if (IsRecordReadClosed())
+            throw TStepOfClosedWindow();
         const TBusySign busy(topWindow());
         AFill();
     };
