@@ -309,6 +309,7 @@ TFormCadastroContrato::~TFormCadastroContrato()
 void TFormCadastroContrato::FormCreate()
 {
     FValorContrato = 0;
+    m_planoDoValorNaoLido.reset();
     FNumeroContrato = 0;
     FIsInitialDados = false;
     FormBeneficiarioDependenteContrato
@@ -590,6 +591,7 @@ void TFormCadastroContrato::afterNovo()
 {
     TFormBaseCadastro::afterNovo();
     FValorContrato = 0;
+    m_planoDoValorNaoLido.reset();
     totalizarValorContrato();
     if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
         dependentes->IsNewContrato = true;
@@ -621,6 +623,7 @@ void TFormCadastroContrato::afterFillForm()
         const TPesquisaBatch lote;
         mostrarAlerta();
         FValorContrato = 0;
+        m_planoDoValorNaoLido.reset();
         totalizarValorContrato();
         mostrarTextoCarencia();
     }
@@ -851,19 +854,42 @@ void TFormCadastroContrato::fillTopText()
 void TFormCadastroContrato::totalizarValorContrato()
 {
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     double total = 0;
     try {
-        total = static_cast<TContratoPresenter *>(FPresenter.get())->TotalizarValorContrato();
+        total = contrato->TotalizarValorContrato();
     } catch (...) {
-        // Told, and no price shown: the contract is not priced at 0.
+        // Told, and no price shown: the contract is not priced at 0. A baseline still to take
+        // is the price of the plan priced now, read when the save needs it: a later total may
+        // price a plan changed meanwhile.
         LabelTotalizadorContrato->setText(QString());
+        if (FValorContrato == 0 && !m_planoDoValorNaoLido) {
+            try {
+                m_planoDoValorNaoLido = contrato->IdPlanoDoTotal();
+            } catch (...) { }
+        }
         TPesquisa::TellFailure(std::current_exception());
         return;
     }
-    if (FValorContrato == 0)
+    // The price of another plan than the baseline's is no baseline.
+    if (FValorContrato == 0
+        && (!m_planoDoValorNaoLido || *m_planoDoValorNaoLido == contrato->IdPlanoDoTotal())) {
         FValorContrato = total;
+        m_planoDoValorNaoLido.reset();
+    }
     LabelTotalizadorContrato->setText(QStringLiteral("R$ ")
                                       + FormatFloat(QStringLiteral(",0.00"), total));
+}
+
+double TFormCadastroContrato::valorContratoInicial()
+{
+    // Not read as the record opened: the price of the plan it opened with, read now.
+    if (m_planoDoValorNaoLido) {
+        FValorContrato = static_cast<TContratoPresenter *>(FPresenter.get())
+                             ->ValorContratoComPlano(*m_planoDoValorNaoLido);
+        m_planoDoValorNaoLido.reset();
+    }
+    return FValorContrato;
 }
 
 void TFormCadastroContrato::adicionarServicosContrato()
@@ -1087,7 +1113,7 @@ void TFormCadastroContrato::beforeSave()
     contrato->SetDataFinalAtualizada(Now());
 
     if (TUtils::StrEmptyToInt64(EditID->text()) > 0
-        && contrato->TotalizarValorContrato() != FValorContrato
+        && contrato->TotalizarValorContrato() != valorContratoInicial()
         && TAppUtils::MessageSystem(QStringLiteral(
                "QUESTION:Verificamos que o valor do contrato foi alterado.\r\nDeseja atualizar os "
                "valores das próximas cobranças em aberto?\r\nCaso haja assinatura de cartão de "
@@ -1127,6 +1153,7 @@ void TFormCadastroContrato::afterSave()
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     FIdContrato = TUtils::StrEmptyToInt64(EditID->text());
     FValorContrato = 0;
+    m_planoDoValorNaoLido.reset();
     // The occurrence belongs to this save only: a later save asks for its own.
     contrato->OcorrenciaManual.clear();
 

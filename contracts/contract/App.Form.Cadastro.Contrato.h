@@ -135,6 +135,8 @@ public:
     // --- Called back by the sub-registrations -------------------------------------------------
     QWidget *asWidget() override { return this; }
     void totalizarValorContrato() override;
+    // The baseline the save compares the price with (FValorContrato), read if it could not be.
+    double valorContratoInicial();
     void adicionarServicosContrato() override;
     void changeInfoEndereco() override;
     void changeInfoContato() override;
@@ -219,6 +221,9 @@ private:
     std::int64_t FNumeroContrato = 0;
     QString FNomeTitular;
     double FValorContrato = 0;
+    // The plan of the baseline (FValorContrato) whose price could not be read; none once it is
+    // known.
+    std::optional<std::int64_t> m_planoDoValorNaoLido;
     bool FIsInitialDados = false;
     // The charge forecast after each save, one at a time.
     TPrevisaoCobrancaContrato FPrevisaoCobranca;

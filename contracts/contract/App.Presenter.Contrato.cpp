@@ -494,36 +494,45 @@ TAcaoSemResposta TContratoPresenter::AcaoNumerosSorteioFaltantes()
     return TAcaoSemResposta(QStringLiteral("a geração de números de sorteio"), QString());
 }
 
+std::int64_t TContratoPresenter::IdPlanoDoTotal()
+{
+    TMemTable *planos = DataSetPlanoPeriodoContrato();
+    if (!planos)
+        return 0;
+    // Only the plans still running today: without an end or ending today or later.
+    const TDataSetFilterKeeper keeper(*planos);
+    planos->SetFiltered(false);
+    planos->SetFilter(QStringLiteral("DATA_FINAL >= ") + u'\'' + DateToStr(Date()) + u'\''
+                      + QStringLiteral(" OR DATA_FINAL = 0 "));
+    planos->SetFiltered(true);
+    // The first running plan (a closed table fails here); none prices the contract without a
+    // plan.
+    planos->First();
+    return planos->IsEmpty() ? 0 : planos->FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+}
+
 double TContratoPresenter::TotalizarValorContrato()
 {
-    const auto simulador = TBasePresenter::Create<TSimuladorCalculoPresenter>();
-    TSimuladorCalculoFilterClass &calculo = simulador->SimuladorCalculoFilterClass();
-    if (TMemTable *planos = DataSetPlanoPeriodoContrato()) {
-        // Only the plans still running today: without an end or ending today or later.
-        const TDataSetFilterKeeper keeper(*planos);
-        planos->SetFiltered(false);
-        planos->SetFilter(QStringLiteral("DATA_FINAL >= ") + u'\'' + DateToStr(Date()) + u'\''
-                          + QStringLiteral(" OR DATA_FINAL = 0 "));
-        planos->SetFiltered(true);
-        // The first running plan (a closed table fails here); none prices the contract
-        // without a plan.
-        planos->First();
-        calculo.IdPlano
-            = planos->IsEmpty() ? 0 : planos->FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
-    }
-    calculo.IdContrato = IdRegistro;
-
-    std::unique_ptr<TSimuladorCalculoDto> valores;
+    const std::int64_t idPlano = IdPlanoDoTotal();
     if (const std::shared_ptr<TTotalLido> lido = std::exchange(m_totalLido, nullptr)) {
         // Taken once the plans' read has ended, which waited for it.
         const std::lock_guard lock(lido->Mutex);
-        if (lido->Lido && lido->IdContrato == calculo.IdContrato
-            && lido->IdPlano == calculo.IdPlano) {
+        if (lido->Lido && lido->IdContrato == IdRegistro && lido->IdPlano == idPlano) {
             if (lido->Falha)
                 std::rethrow_exception(lido->Falha);
             return lido->Valores ? lido->Valores->ValorTotal() : 0;
         }
     }
+    return ValorContratoComPlano(idPlano);
+}
+
+double TContratoPresenter::ValorContratoComPlano(std::int64_t AIdPlano)
+{
+    const auto simulador = TBasePresenter::Create<TSimuladorCalculoPresenter>();
+    TSimuladorCalculoFilterClass &calculo = simulador->SimuladorCalculoFilterClass();
+    calculo.IdPlano = AIdPlano;
+    calculo.IdContrato = IdRegistro;
+    std::unique_ptr<TSimuladorCalculoDto> valores;
     runOffMainThread([&simulador, &valores] { valores = simulador->GetValoresContrato(); });
     return valores ? valores->ValorTotal() : 0;
 }

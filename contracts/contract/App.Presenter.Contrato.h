@@ -123,6 +123,12 @@ public:
     // price request that failed raises its message, never a price of 0. The plans table keeps
     // its filter; a failure reading it reaches the caller after the filter is put back.
     double TotalizarValorContrato();
+    // The plan TotalizarValorContrato prices: the first of the plans table still running today,
+    // 0 for none. The table keeps its filter; a failure reading it reaches the caller.
+    std::int64_t IdPlanoDoTotal();
+    // The record's instalment as the back end prices it with plan AIdPlano (0: none), read now;
+    // a price request that failed raises its message.
+    double ValorContratoComPlano(std::int64_t AIdPlano);
     // The read of TotalizarValorContrato for the contract AIdContrato sent as soon as APlanos
     // (the plans sub-form's presenter) has read the contract's plans, before they reach their
     // table, priced with the plan the total takes from them: the next TotalizarValorContrato of

@@ -292,6 +292,83 @@ TEST_F(FormCadastroContratoGravacaoTest, APriceThatCouldNotBeReadRefusesTheSave)
     EXPECT_TRUE(lastPost().isEmpty());
 }
 
+// The price the contract opened with could not be read (told as it opened): the save compares
+// with the price of the plan it opened with, read then, not with none. Its plan left as it was,
+// the save asks nothing; another plan priced otherwise, it asks as it would have.
+struct TCasoValorNaoLido
+{
+    const char *Nome;
+    std::int64_t PlanoNaGravacao;
+    bool Perguntado;
+};
+
+void PrintTo(const TCasoValorNaoLido &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoValorNaoLidoTest : public FormCadastroContratoGravacaoTest,
+                                             public ::testing::WithParamInterface<TCasoValorNaoLido>
+{
+};
+
+TEST_P(FormCadastroContratoValorNaoLidoTest, TheSaveComparesWithThePriceOfThePlanItOpenedWith)
+{
+    // The back end fails the price as the contract opens and answers it from then on: plan 700,
+    // the one running, at 100, any other at 120.
+    const auto lidos = std::make_shared<std::atomic<int>>(0);
+    demo.backend().on("GET", "/simulador-calculo", [lidos](const RecordedRequest &ARequest) {
+        if ((*lidos)++ == 0)
+            return FakeReply::text("ERROR:Falha ao consultar o banco.", 500);
+        const QJsonObject filtro
+            = QJsonDocument::fromJson(QByteArray::fromStdString(ARequest.body)).object();
+        const bool plano = filtro.value(QStringLiteral("idPlano")).toInteger() == 700;
+        return FakeReply::json(plano ? R"({"valorPlano":100})" : R"({"valorPlano":120})");
+    });
+    search(QStringLiteral("MARIA"));
+    TContratoFrameAdapter *row
+        = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
+    ASSERT_NE(row, nullptr);
+    row->SpeedButtonEdit->click();
+    waitIdle();
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
+    form->Presenter()
+        ->FindItemControl(QStringLiteral("EditCarteira"))
+        ->SetValueControl(QStringLiteral("650"));
+    form->Presenter()
+        ->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))
+        ->SetValueControl(QStringLiteral("559"));
+    waitIdle();
+    dialogs.clearMessages();
+    if (const std::int64_t plano = GetParam().PlanoNaGravacao) {
+        TMemTable &planos = form->FormPlanoPeriodoContrato->DataSetSubCadastro();
+        ASSERT_TRUE(planos.Locate(QStringLiteral("ID_PLANO"), TFieldValue(std::int64_t(700))));
+        planos.Edit();
+        planos.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(plano);
+        planos.Post();
+    }
+    if (GetParam().Perguntado)
+        dialogs.answerQuestion(kNo);
+    salvar();
+
+    const QStringList esperadas = GetParam().Perguntado ? QStringList { kPerguntaValor, kSuccess }
+                                                        : QStringList { kSuccess };
+    EXPECT_EQ(dialogs.messageTexts(), esperadas);
+    EXPECT_FALSE(lastPost().value("isAtualizaValoresContrato").toBool(true));
+}
+
+const TCasoValorNaoLido kCasosValorNaoLido[] = {
+    { "SamePlan", 0, false },
+    { "OtherPlan", 701, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Valores,
+                         FormCadastroContratoValorNaoLidoTest,
+                         ::testing::ValuesIn(kCasosValorNaoLido),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
 TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKeepsItToThatSave)
 {
     abrir750(100);
