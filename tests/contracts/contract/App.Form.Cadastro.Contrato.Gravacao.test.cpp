@@ -139,6 +139,11 @@ protected:
                                              { "idContrato", 750 },
                                              { "idPessoa", 2 },
                                              { "dataContrato", "2024-03-15T00:00:00.000Z" } } });
+        abrirLinha750();
+    }
+    // Opens contract 750 from its row, as the back end answers it now.
+    void abrirLinha750()
+    {
         search(QStringLiteral("MARIA"));
         TContratoFrameAdapter *row
             = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
@@ -325,23 +330,10 @@ TEST_P(FormCadastroContratoValorNaoLidoTest, TheSaveComparesWithThePriceOfThePla
         const bool plano = filtro.value(QStringLiteral("idPlano")).toInteger() == 700;
         return FakeReply::json(plano ? R"({"valorPlano":100})" : R"({"valorPlano":120})");
     });
-    search(QStringLiteral("MARIA"));
-    TContratoFrameAdapter *row
-        = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
-    ASSERT_NE(row, nullptr);
-    row->SpeedButtonEdit->click();
-    waitIdle();
-    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
-    form->Presenter()
-        ->FindItemControl(QStringLiteral("EditCarteira"))
-        ->SetValueControl(QStringLiteral("650"));
-    form->Presenter()
-        ->FindItemControl(QStringLiteral("EditListaFormaRecebimento"))
-        ->SetValueControl(QStringLiteral("559"));
-    waitIdle();
-    dialogs.clearMessages();
+    abrirLinha750();
+    ASSERT_TRUE(recordTabActive());
+    // No price shown: its read failed as the contract opened.
+    ASSERT_EQ(form->LabelTotalizadorContrato->text(), QString());
     if (const std::int64_t plano = GetParam().PlanoNaGravacao) {
         TMemTable &planos = form->FormPlanoPeriodoContrato->DataSetSubCadastro();
         ASSERT_TRUE(planos.Locate(QStringLiteral("ID_PLANO"), TFieldValue(std::int64_t(700))));
