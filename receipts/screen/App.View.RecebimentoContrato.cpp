@@ -707,9 +707,10 @@ void TFormViewRecebimentoContrato::limparResumoContrato()
 
 void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
 {
-    // The summary and the note need nothing but the contract: they are read side by side on a
-    // worker; the instalments are read after them. A contract chosen meanwhile makes this reading
-    // stale.
+    // The summary, the note and the instalments need nothing but the contract: they are read
+    // side by side, the summary and the note on a worker, the instalments by their list. A
+    // contract chosen meanwhile makes this reading stale, and its own list read supersedes this
+    // one.
     struct TInfo
     {
         std::unique_ptr<TSimuladorCalculoDto> Valores;
@@ -726,6 +727,7 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     const std::uint64_t geracao = FGeracaoContrato;
     const QPointer<TFormViewRecebimentoContrato> self(this);
+    novaLeituraRecebimento();
     TUtils::CustomThread(
         [] {},
         [info, simulador, AIdContrato] {
@@ -780,7 +782,6 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
                     QStringLiteral("0000"), double(valores->QuantidadeDependenteContrato)));
             }
             self->LabelInformacaoCarencia->setText(info->NotaLida ? info->Nota : QString());
-            self->novaLeituraRecebimento();
         },
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());

@@ -375,6 +375,12 @@ void TManagerControl::DropPesquisaAnswers()
         item->DropPesquisaAnswers();
 }
 
+void TManagerControl::DropPesquisasAhead()
+{
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
+        item->TakePesquisaAhead();
+}
+
 namespace {
 
 // A lookup Clear empties as a copy empties it, its default left out (TDefaultLookupsLeftOut).

@@ -118,6 +118,9 @@ public:
     bool LooksUpDefaults() const;
     // The window's record goes (see TItemControl::DropPesquisaAnswers), for every bound edit.
     void DropPesquisaAnswers();
+    // The reads the lookups sent ahead and have not taken are let go (a record's filling that
+    // stops): one still waiting for a connection sends nothing.
+    void DropPesquisasAhead();
 
     // While one lives (main thread), Clear leaves out the defaults of the lookups a record about
     // to be copied in sets: such a lookup is emptied as a copy empties it and not looked up, its
