@@ -4,6 +4,7 @@
 #include "App.Base.Presenter.h"
 #include "App.Lib.Exception.h"
 #include "Common.Lib.Utils.h"
+#include "RestRequest.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -198,8 +199,19 @@ TReadAhead::TReadAhead(std::function<void()> ARead,
                 readAheadState = state.get();
                 std::lock_guard lock(state->Mutex);
                 abandoned = state->Turn == TReadAheadTurn::Abandoned;
-                state->Started = !abandoned;
             }
+            // The read has started once its first call is on its way: up to then a close lets
+            // it go and it sends nothing; the two never cross (the read's mutex over both).
+            TRestRequest::SetThreadStartGate([&state](const std::function<void()> &AStart) {
+                std::lock_guard lock(state->Mutex);
+                if (!state->Started) {
+                    if (state->Turn == TReadAheadTurn::Abandoned)
+                        throw TReadAheadAbandoned();
+                    state->Started = true;
+                }
+                AStart();
+            });
+            const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
             std::exception_ptr failure;
             try {
                 if (!abandoned)

@@ -491,11 +491,12 @@ TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSend
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         if (!janela || solta->load() || !algumLido(kDoTitular))
             return;
+        // What started before the close goes on; what is sent once it has been taken is not.
+        janela->SpeedButtonClose->click();
         {
             const std::lock_guard lock(depois->Mutex);
             depois->Fechada = true;
         }
-        janela->SpeedButtonClose->click();
         *solta = true;
     });
     vigia.start();
