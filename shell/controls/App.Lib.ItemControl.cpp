@@ -192,6 +192,38 @@ bool TPesquisaBatch::ShowFailure(const QString &AMessage)
     return true;
 }
 
+TValueDefault TValueDefault::Today(int ADaysAfter)
+{
+    return TValueDefault([ADaysAfter] { return DateToStr(Date() + ADaysAfter); });
+}
+
+TValueDefault TValueDefault::FirstDayOfMonth()
+{
+    return TValueDefault([] {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        DecodeDate(Date(), year, month, day);
+        return DateToStr(EncodeDate(year, month, 1));
+    });
+}
+
+TValueDefault TValueDefault::LastDayOfMonth()
+{
+    return TValueDefault([] {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        DecodeDate(Date(), year, month, day);
+        return DateToStr(EncodeDate(year, month, DaysInAMonth(year, month)));
+    });
+}
+
+TValueDefault TValueDefault::NowAs(const QString &AFormat)
+{
+    return TValueDefault([AFormat] { return FormatDateTime(AFormat, Now()); });
+}
+
 struct TDefaultPesquisas::TEntry
 {
     QString Key;
@@ -1023,7 +1055,7 @@ QString TItemControl::ValueFilterReport() const
 
 void TItemControl::Clear(QObject *)
 {
-    clearTo(IsFillForm ? QString() : ValueDefault);
+    clearTo(IsFillForm ? QString() : ValueDefault.Value());
 }
 
 void TItemControl::clearTo(const QString &ADefault)
