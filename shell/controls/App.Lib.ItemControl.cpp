@@ -197,26 +197,28 @@ TValueDefault TValueDefault::Today(int ADaysAfter)
     return TValueDefault([ADaysAfter] { return DateToStr(Date() + ADaysAfter); });
 }
 
+namespace {
+
+// The first or the last day of the current month in the short date format.
+QString itemControlDayOfThisMonth(bool ALast)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(Date(), year, month, day);
+    return DateToStr(EncodeDate(year, month, ALast ? DaysInAMonth(year, month) : 1));
+}
+
+} // namespace
+
 TValueDefault TValueDefault::FirstDayOfMonth()
 {
-    return TValueDefault([] {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        DecodeDate(Date(), year, month, day);
-        return DateToStr(EncodeDate(year, month, 1));
-    });
+    return TValueDefault([] { return itemControlDayOfThisMonth(false); });
 }
 
 TValueDefault TValueDefault::LastDayOfMonth()
 {
-    return TValueDefault([] {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        DecodeDate(Date(), year, month, day);
-        return DateToStr(EncodeDate(year, month, DaysInAMonth(year, month)));
-    });
+    return TValueDefault([] { return itemControlDayOfThisMonth(true); });
 }
 
 TValueDefault TValueDefault::NowAs(const QString &AFormat)

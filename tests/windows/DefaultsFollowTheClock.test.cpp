@@ -1,17 +1,12 @@
 #include "App.Base.Form.View.h"
-#include "App.Form.Principal.h"
 #include "App.Lib.Application.h"
-#include "App.Lib.ForcaSenha.h"
 #include "App.Lib.ItemControl.h"
 
 #include "DateTime.h"
 
-#include "DemoBackend.h"
-#include "support/FakeConnection.h"
+#include "support/MainWindowDrive.h"
 #include "support/RegisteredWindows.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
-#include "support/TestTexts.h"
 #include "support/WaitIdle.h"
 
 #include <gtest/gtest.h>
@@ -69,20 +64,16 @@ QStringList defaultsOfWindow(TFormPrincipalTeste &APrincipal,
 // A window opened before midnight and left open proposes on a record started after it what a
 // window opened after it proposes: no default of any registered window is the day, month, year or
 // time of its opening.
-TEST(DefaultsFollowTheClockTest, AWindowLeftOpenPastMidnightProposesWhatANewOneDoes)
+class DefaultsFollowTheClockTest : public MainWindowDrive
 {
-    DemoBackend demo { QStringLiteral(ZUNTA_SOURCE_DIR "/fake-backend/seed.json") };
-    FakeConnection fake { demo.backend() };
-    ScriptedDialogs dialogs;
-    dialogs.answerAllQuestions(kNo);
-    fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
-    std::unique_ptr<TFormPrincipalTeste> principal(TFormBase::Create<TFormPrincipalTeste>());
-    principal->Install();
-    principal->show();
-
+protected:
     const TDateTime vespera = EncodeDateTime(2030, 12, 31, 23, 59, 30, 0);
     const TDateTime depois = EncodeDateTime(2031, 1, 1, 0, 1, 0, 0);
     TFixedClock relogio { depois };
+};
+
+TEST_F(DefaultsFollowTheClockTest, AWindowLeftOpenPastMidnightProposesWhatANewOneDoes)
+{
     const QStringList janelas = RegisteredWindowNames();
     ASSERT_FALSE(janelas.isEmpty());
 
@@ -93,7 +84,7 @@ TEST(DefaultsFollowTheClockTest, AWindowLeftOpenPastMidnightProposesWhatANewOneD
         const QStringList novos = defaultsOfWindow(*principal, nome, [] {});
         relogio.Set(vespera);
         const QStringList deixados
-            = defaultsOfWindow(*principal, nome, [&relogio, depois] { relogio.Set(depois); });
+            = defaultsOfWindow(*principal, nome, [this] { relogio.Set(depois); });
         for (const QString &linha : deixados)
             if (!novos.contains(linha))
                 velhos << linha;
@@ -103,10 +94,6 @@ TEST(DefaultsFollowTheClockTest, AWindowLeftOpenPastMidnightProposesWhatANewOneD
     EXPECT_TRUE(velhos.isEmpty()) << velhos.join(u'\n').toStdString();
     // The walk reached defaults read from the clock.
     EXPECT_GT(comRelogio, 0);
-
-    TApplicationZunta::ResetInstance();
-    FlushDeletes();
-    principal.reset();
 }
 
 } // namespace
