@@ -458,13 +458,13 @@ void TFormCadastroContrato::fillListControl()
         .MaxLength(10)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
         .Caption(LabelCodigo);
-    // The day is proposed anew for each new contract (see executeNovo), not frozen at creation.
+    // Today's day, also in a window left open overnight.
     manager.Bind(EditDiaVencimento, QStringLiteral("Dia de Vencimento"))
         .Required()
         .MaxLength(2)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .Caption(LabelDiaVencimento)
-        .Default(QDate::currentDate().toString(QStringLiteral("dd")));
+        .Default(TValueDefault::NowAs(QStringLiteral("dd")));
     manager.Bind(EditHorarioCobranca, QStringLiteral("Horário de Cobrança"))
         .Required()
         .MaxLength(10)
@@ -582,9 +582,6 @@ void TFormCadastroContrato::beforeNovo()
 {
     TFormBaseCadastro::beforeNovo();
     FIsExecuteNew = true;
-    // The due day proposed is today's, also in a window left open overnight.
-    if (TItemControl *dia = FPresenter->FindItemControl(QStringLiteral("EditDiaVencimento")))
-        dia->ValueDefault = QDate::currentDate().toString(QStringLiteral("dd"));
 }
 
 void TFormCadastroContrato::afterNovo()

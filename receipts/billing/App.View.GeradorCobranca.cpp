@@ -199,7 +199,7 @@ void TFormViewGeradorCobranca::FormCreate()
 
 void TFormViewGeradorCobranca::fillListControl()
 {
-    const QString mesAtual = FormatDateTime(QStringLiteral("mm/yyyy"), Date());
+    const TValueDefault mesAtual = TValueDefault::NowAs(QStringLiteral("mm/yyyy"));
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditCompetenciaInicial, QStringLiteral("Competência Inicial"))
         .Required()

@@ -47,6 +47,10 @@ public:
     TItemControlBuilder &NotClear(bool AValue = true);
     TItemControlBuilder &IgnoreSave(bool AValue = true);
     TItemControlBuilder &Default(const QString &AValue);
+    // A default worked out each time it is applied (TValueDefault::Today ...): read from the
+    // clock, it gives the day and time of the record started.
+    TItemControlBuilder &Default(TValueDefault AValue);
+    TItemControlBuilder &Default(TValueDefault::TText AText);
     // A lookup's default record by its id (empty for none): the clear button empties the edit
     // and its record instead of leaving the id there as a text.
     TItemControlBuilder &DefaultId(const QString &AId);

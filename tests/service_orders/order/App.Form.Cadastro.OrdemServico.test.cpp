@@ -343,7 +343,8 @@ TEST_F(FormCadastroOrdemServicoTest, TheLegendShowsTheSixStatusColoursWhileThePo
 
 namespace {
 
-// The demo user as a staff member of the seed (500, CARLOS EDUARDO LIMA).
+// The demo user as a staff member of the seed (500, CARLOS EDUARDO LIMA), whose window opened at
+// 23:58:30 on the last day of the year and stays open while the clock moves on.
 class FormCadastroOrdemServicoAtendenteTest : public FormCadastroOrdemServicoTest
 {
 protected:
@@ -354,18 +355,47 @@ protected:
                           FakeReply::json(R"({"id":1,"nome":"USUÁRIO DEMONSTRAÇÃO",)"
                                           R"("login":"demo","idConta":0,"idColaborador":500})"));
     }
+
+    TFixedClock relogio { EncodeDateTime(2030, 12, 31, 23, 58, 30, 0) };
 };
 
 TEST_F(FormCadastroOrdemServicoAtendenteTest, ANewOrderIsAttendedNowByTheUsersStaffMemberLocked)
 {
-    const QString antes = FormatDateTime(QStringLiteral("hh:mm"), Now());
+    relogio.Set(EncodeDateTime(2030, 12, 31, 23, 59, 10, 0));
     form->SpeedButtonNovo->click();
     waitIdle();
-    const QString depois = FormatDateTime(QStringLiteral("hh:mm"), Now());
     EXPECT_EQ(item(form->EditColaborador).Id, 500);
     EXPECT_FALSE(form->EditColaborador->isEnabled());
-    const QString horario = form->EditHorarioAtendimento->text();
-    EXPECT_TRUE(horario == antes || horario == depois) << horario.toStdString();
+    EXPECT_EQ(form->EditHorarioAtendimento->text(), QStringLiteral("23:59"));
+}
+
+// The order's date and time, and its payment line's due date, were those of the window's opening:
+// an order started after midnight was saved as of the day before.
+TEST_F(FormCadastroOrdemServicoAtendenteTest, AnOrderStartedPastMidnightIsOfTheNewDay)
+{
+    relogio.Set(EncodeDateTime(2031, 1, 1, 0, 1, 0, 0));
+    novaOrdem();
+    EXPECT_EQ(form->DateEditData->date(), EncodeDate(2031, 1, 1));
+    EXPECT_EQ(form->EditHorarioAtendimento->text(), QStringLiteral("00:01"));
+    showGroup(form, QStringLiteral("Financeiro"));
+    TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
+    financeiro->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_EQ(financeiro->DateEditVencimento->date(), EncodeDate(2031, 1, 1));
+    financeiro->EditValor->setText(QStringLiteral("100"));
+    financeiro->SpeedButtonSalvar->click();
+    waitIdle();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    const QJsonObject corpo = lastPost();
+    ASSERT_FALSE(corpo.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(corpo.value("data").toString(), QStringLiteral("2031-01-01T00:00:00.000Z"));
+    EXPECT_EQ(corpo.value("horarioAtendimento").toString(),
+              QStringLiteral("1899-12-30T00:01:00.000Z"));
+    const QJsonArray linhas = listOf(corpo, "financeiroOrdemServicos");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.first().toObject().value("vencimento").toString(),
+              QStringLiteral("2031-01-01T00:00:00.000Z"));
 }
 
 // A clerk who is not the administrator, opening the window from its menu: his permissions come
