@@ -864,20 +864,12 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, dou
 {
     AniIndicatorLoading->setVisible(true);
     AniIndicatorLoading->setEnabled(true);
-    FParcelaBaixaFrameList->ClearList();
     FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
-    FParcelaBaixaFrameList->Paginate.Page = 1;
-    FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
     // Given to the reading as it starts: the reading asked for before may still be on its
     // worker. A pre-selection of a reading replaced before it started stays for this one when it
     // reads the same contract: the fees were generated for that contract's instalments alone.
-    FParcelaBaixaFrameList->fillDados(
-        false,
-        TTypePosition::tpTop,
-        nullptr,
-        true,
-        true,
-        false,
+    FParcelaBaixaFrameList->fillFromFirstPage(
+        TParcelaTituloService::ParcelasBaixaLimit,
         QString(),
         [this,
          contrato = idContrato(),
