@@ -1070,6 +1070,84 @@ INSTANTIATE_TEST_SUITE_P(Descontos,
                          ::testing::ValuesIn(kDescontosRecusados),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+// A discount that stood (100,00 finished with Enter, net 750,00) no longer fits once the items
+// change under it: the urn's value lowered to 50,00 with its row's ✓, or the urn removed. The order
+// was saved with 100,00 of discount over a gross of 50,00 or of nothing. The discount stays as the
+// clerk set it and the save is refused with the warning, sending nothing; with another discount
+// typed, the order goes with it.
+struct BrutoAbaixoDoDescontoCase
+{
+    const char *Name;
+    bool Remover; // the urn removed, else its value lowered to 50,00
+    const char *Bruto;
+    const char *Depois; // the discount typed after the refusal
+    std::int64_t Salvo; // and saved, in cents
+};
+
+void PrintTo(const BrutoAbaixoDoDescontoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class BrutoAbaixoDoDescontoTest : public DescontoTest,
+                                  public ::testing::WithParamInterface<BrutoAbaixoDoDescontoCase>
+{
+};
+
+TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
+{
+    const BrutoAbaixoDoDescontoCase &c = GetParam();
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    digitar(servicos->EditValorDesconto, QStringLiteral("100\u23CE"));
+    ASSERT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("750,00"));
+
+    showGroup(servicos, QStringLiteral("Itens do Serviço"));
+    const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+    ASSERT_EQ(itens.size(), 1);
+    if (c.Remover) {
+        dialogs.answerAllQuestions(kYes);
+        itens.first()->SpeedButtonRemove->click();
+    } else {
+        itens.first()->SpeedButtonEdit->click();
+        waitIdle();
+        digitar(form->FormItens->EditValor, QStringLiteral("50"));
+        form->FormItens->SpeedButtonSalvar->click();
+    }
+    waitIdle();
+    ASSERT_TRUE(form->FormItens->IsListTabActive())
+        << dialogs.messageTexts().join(u'|').toStdString();
+    showGroup(servicos, QStringLiteral("Serviços"));
+    ASSERT_EQ(servicos->EditValorTotalBruto->text(), QString::fromLatin1(c.Bruto));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    clickAsTheClerk(form->SpeedButtonSalvar);
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.") });
+    EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("100,00"));
+
+    digitar(servicos->EditValorDesconto, QString::fromLatin1(c.Depois) + QChar(0x23CE));
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
+              c.Salvo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descontos,
+                         BrutoAbaixoDoDescontoTest,
+                         ::testing::Values(
+                             BrutoAbaixoDoDescontoCase {
+                                 "TheUrnsValueLowered", false, "50,00", "40", 4000 },
+                             BrutoAbaixoDoDescontoCase { "TheUrnRemoved", true, "0,00", "0", 0 }),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
 // Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
 // block: its percentage shows rounded (11,76).
 class DescontoDigitadoTest : public FormCadastroOrdemServicoTest
