@@ -172,6 +172,19 @@ void TFormSubCadastroServicoOrdemServico::beforeSave()
     decidirDesconto();
 }
 
+void TFormSubCadastroServicoOrdemServico::RecusarDescontoAcimaDoBruto()
+{
+    const std::int64_t bruto = brutoCentavos();
+    TMemTable &blocos = DataSetSubCadastro();
+    bool acima = false;
+    ForEachWholeRow(blocos, [&] {
+        acima = Centavos(blocos.FieldByName(QStringLiteral("VALOR_DESCONTO"))->AsFloat()) > bruto;
+        return !acima;
+    });
+    if (acima)
+        throw Exception(kDescontoMaiorQueBruto);
+}
+
 std::int64_t TFormSubCadastroServicoOrdemServico::brutoCentavos() const
 {
     // Every item of the order, whatever the items list shows, summed in cents.

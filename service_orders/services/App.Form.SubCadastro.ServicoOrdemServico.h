@@ -61,6 +61,10 @@ public:
     // The totals the order window derived from the block and the items just read are what the
     // block shows as read: returning without a change asks nothing.
     void manterTotaisLidos();
+    // The order's save, its blocks stored into their rows: a discount the items no longer cover
+    // (a block closed with its ✓ before the deceased's services were replaced under it) is
+    // refused with the block's warning, and stays as the clerk set it.
+    void RecusarDescontoAcimaDoBruto();
 
     void afterFillForm() override;
     void afterClearForm() override;

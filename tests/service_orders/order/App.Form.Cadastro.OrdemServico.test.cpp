@@ -1071,14 +1071,17 @@ INSTANTIATE_TEST_SUITE_P(Descontos,
                          [](const auto &info) { return std::string(info.param.Name); });
 
 // A discount that stood (100,00 finished with Enter, net 750,00) no longer fits once the items
-// change under it: the urn's value lowered to 50,00 with its row's ✓, or the urn removed. The order
-// was saved with 100,00 of discount over a gross of 50,00 or of nothing. The discount stays as the
-// clerk set it and the save is refused with the warning, sending nothing; with another discount
-// typed, the order goes with it.
+// change under it: the urn's value lowered to 50,00 with its row's ✓, the urn removed, or, with
+// the block closed with its ✓, the urn added automatically replaced by the services of a deceased
+// without a contract. The order was saved with 100,00 of discount over a gross of 50,00 or of
+// nothing. The discount stays as the clerk set it and the save is refused with the warning,
+// sending nothing; with another discount typed, the order goes with it.
+enum class TMudancaItens { ValorBaixado, Removido, FalecidoTrocado };
+
 struct BrutoAbaixoDoDescontoCase
 {
     const char *Name;
-    bool Remover; // the urn removed, else its value lowered to 50,00
+    TMudancaItens Mudanca;
     const char *Bruto;
     const char *Depois; // the discount typed after the refusal
     std::int64_t Salvo; // and saved, in cents
@@ -1092,34 +1095,61 @@ void PrintTo(const BrutoAbaixoDoDescontoCase &ACase, std::ostream *AOut)
 class BrutoAbaixoDoDescontoTest : public DescontoTest,
                                   public ::testing::WithParamInterface<BrutoAbaixoDoDescontoCase>
 {
+protected:
+    void mudarItens(TMudancaItens AMudanca)
+    {
+        TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+        if (AMudanca == TMudancaItens::FalecidoTrocado) {
+            servicos->SpeedButtonSalvar->click();
+            waitIdle();
+            ASSERT_TRUE(servicos->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            demo.backend().on(
+                "GET",
+                "/pessoa/pesquisa/778",
+                FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+            ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+            form->FormObito->Presenter()
+                ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
+                ->SetValueControl(QStringLiteral("778"));
+            waitIdle();
+            return;
+        }
+        showGroup(servicos, QStringLiteral("Itens do Serviço"));
+        const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+        ASSERT_EQ(itens.size(), 1);
+        if (AMudanca == TMudancaItens::Removido) {
+            dialogs.answerAllQuestions(kYes);
+            itens.first()->SpeedButtonRemove->click();
+        } else {
+            itens.first()->SpeedButtonEdit->click();
+            waitIdle();
+            digitar(form->FormItens->EditValor, QStringLiteral("50"));
+            form->FormItens->SpeedButtonSalvar->click();
+        }
+        waitIdle();
+        ASSERT_TRUE(form->FormItens->IsListTabActive())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        showGroup(servicos, QStringLiteral("Serviços"));
+    }
 };
 
 TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
 {
     const BrutoAbaixoDoDescontoCase &c = GetParam();
+    // The urn added with the stored deceased's services goes with them.
+    if (c.Mudanca == TMudancaItens::FalecidoTrocado)
+        storeMember(QStringLiteral("/item-ordem-servico"),
+                    8730,
+                    QStringLiteral("isAdicionadoAutomaticamente"),
+                    true);
     reabrirOrdemSemeada();
     showGroup(form, QStringLiteral("Serviços"));
     TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
     digitar(servicos->EditValorDesconto, QStringLiteral("100\u23CE"));
     ASSERT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("750,00"));
-
-    showGroup(servicos, QStringLiteral("Itens do Serviço"));
-    const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
-    ASSERT_EQ(itens.size(), 1);
-    if (c.Remover) {
-        dialogs.answerAllQuestions(kYes);
-        itens.first()->SpeedButtonRemove->click();
-    } else {
-        itens.first()->SpeedButtonEdit->click();
-        waitIdle();
-        digitar(form->FormItens->EditValor, QStringLiteral("50"));
-        form->FormItens->SpeedButtonSalvar->click();
-    }
-    waitIdle();
-    ASSERT_TRUE(form->FormItens->IsListTabActive())
-        << dialogs.messageTexts().join(u'|').toStdString();
-    showGroup(servicos, QStringLiteral("Serviços"));
-    ASSERT_EQ(servicos->EditValorTotalBruto->text(), QString::fromLatin1(c.Bruto));
+    ASSERT_NO_FATAL_FAILURE(mudarItens(c.Mudanca));
+    EXPECT_EQ(servicos->EditValorTotalBruto->text(), QString::fromLatin1(c.Bruto));
 
     dialogs.clearMessages();
     dialogs.answerAllQuestions(kNo);
@@ -1129,6 +1159,13 @@ TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList { QStringLiteral(
                   "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.") });
+    if (servicos->IsListTabActive()) {
+        showGroup(form, QStringLiteral("Serviços"));
+        auto *linha = servicos->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+        ASSERT_NE(linha, nullptr);
+        linha->SpeedButtonEdit->click();
+        waitIdle();
+    }
     EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("100,00"));
 
     digitar(servicos->EditValorDesconto, QString::fromLatin1(c.Depois) + QChar(0x23CE));
@@ -1140,13 +1177,19 @@ TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
               c.Salvo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Descontos,
-                         BrutoAbaixoDoDescontoTest,
-                         ::testing::Values(
-                             BrutoAbaixoDoDescontoCase {
-                                 "TheUrnsValueLowered", false, "50,00", "40", 4000 },
-                             BrutoAbaixoDoDescontoCase { "TheUrnRemoved", true, "0,00", "0", 0 }),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Descontos,
+    BrutoAbaixoDoDescontoTest,
+    ::testing::Values(
+        BrutoAbaixoDoDescontoCase {
+            "TheUrnsValueLowered", TMudancaItens::ValorBaixado, "50,00", "40", 4000 },
+        BrutoAbaixoDoDescontoCase { "TheUrnRemoved", TMudancaItens::Removido, "0,00", "0", 0 },
+        BrutoAbaixoDoDescontoCase { "TheDeceasedsServicesReplacedWithTheBlockClosed",
+                                    TMudancaItens::FalecidoTrocado,
+                                    "0,00",
+                                    "0",
+                                    0 }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
 // block: its percentage shows rounded (11,76).
