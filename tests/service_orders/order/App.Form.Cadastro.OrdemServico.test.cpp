@@ -184,6 +184,28 @@ protected:
         row->SpeedButtonEdit->click();
         waitIdle();
     }
+    // The seed's urn (item 8730) stored as added with the deceased's services.
+    void urnaAutomatica()
+    {
+        storeMember(QStringLiteral("/item-ordem-servico"),
+                    8730,
+                    QStringLiteral("isAdicionadoAutomaticamente"),
+                    true);
+    }
+    // The deceased of the order opened corrected to person 778, who has no contract: the items
+    // added automatically with the former one's services go.
+    void falecidoSemContrato()
+    {
+        demo.backend().on(
+            "GET",
+            "/pessoa/pesquisa/778",
+            FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+        ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+        form->FormObito->Presenter()
+            ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
+            ->SetValueControl(QStringLiteral("778"));
+        waitIdle();
+    }
     // The rows of order 8700 stored under that resource, as the back end holds them now.
     QJsonArray guardados(const char *AResource)
     {
@@ -1104,15 +1126,7 @@ protected:
             waitIdle();
             ASSERT_TRUE(servicos->IsListTabActive())
                 << dialogs.messageTexts().join(u'|').toStdString();
-            demo.backend().on(
-                "GET",
-                "/pessoa/pesquisa/778",
-                FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
-            ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
-            form->FormObito->Presenter()
-                ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
-                ->SetValueControl(QStringLiteral("778"));
-            waitIdle();
+            ASSERT_NO_FATAL_FAILURE(falecidoSemContrato());
             return;
         }
         showGroup(servicos, QStringLiteral("Itens do Serviço"));
@@ -1139,10 +1153,7 @@ TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
     const BrutoAbaixoDoDescontoCase &c = GetParam();
     // The urn added with the stored deceased's services goes with them.
     if (c.Mudanca == TMudancaItens::FalecidoTrocado)
-        storeMember(QStringLiteral("/item-ordem-servico"),
-                    8730,
-                    QStringLiteral("isAdicionadoAutomaticamente"),
-                    true);
+        urnaAutomatica();
     reabrirOrdemSemeada();
     showGroup(form, QStringLiteral("Serviços"));
     TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
@@ -2447,10 +2458,7 @@ void idsDoCorpo(const QJsonValue &AValue, const QString &AMember, QStringList &A
 // sends 8730 only as removed, never kept, whatever the open item held.
 TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedCorrected)
 {
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     reabrirOrdemSemeada();
     showGroup(form, QStringLiteral("Serviços"));
     showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
@@ -2460,15 +2468,7 @@ TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedC
     waitIdle();
     ASSERT_FALSE(form->FormItens->IsListTabActive());
 
-    demo.backend().on(
-        "GET",
-        "/pessoa/pesquisa/778",
-        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
-    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
-    form->FormObito->Presenter()
-        ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
-        ->SetValueControl(QStringLiteral("778"));
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(falecidoSemContrato());
     ASSERT_EQ(form->FormItens->DataSetSubCadastro().RecordCount(), 0);
     dialogs.answerAllQuestions(kNo);
     salvar();
@@ -2554,10 +2554,7 @@ protected:
 TEST_P(FalecidoSemServicosTest, TheFailureIsToldAndTheSaveRefusesWithWhatIsTrueChangingNothing)
 {
     const FalecidoSemServicosCase &c = GetParam();
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     reabrirOrdemSemeada();
     demo.backend().on("GET",
                       "/pessoa/pesquisa/777",
@@ -2733,10 +2730,7 @@ TEST_P(MarcaDaOrdemTest, ABurialWhoseDeceasedIsTypedOverWithoutEnterIsRefused)
 
 TEST_P(MarcaDaOrdemTest, AStoredOrderRefusedByTheBackEndIsSavedAgainUntouched)
 {
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     auto recusas = std::make_shared<std::atomic<int>>(1);
     demo.backend().on(
         "POST", "/ordem-servico/complex", [this, recusas](const RecordedRequest &ARequest) {
