@@ -561,6 +561,8 @@ void TFormCadastroOrdemServico::limparObito()
 void TFormCadastroOrdemServico::checkSave()
 {
     TFormBaseCadastro::checkSave();
+    if (FormServicos)
+        FormServicos->RecusarDescontoAcimaDoBruto();
     const std::int64_t falecido = idPessoaFalecidoObito();
     if (falecido == 0 || falecido == m_idFalecidoDosServicos || !FormItens
         || !FormItens->existemServicosFalecido())

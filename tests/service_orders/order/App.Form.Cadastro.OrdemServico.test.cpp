@@ -184,6 +184,28 @@ protected:
         row->SpeedButtonEdit->click();
         waitIdle();
     }
+    // The seed's urn (item 8730) stored as added with the deceased's services.
+    void urnaAutomatica()
+    {
+        storeMember(QStringLiteral("/item-ordem-servico"),
+                    8730,
+                    QStringLiteral("isAdicionadoAutomaticamente"),
+                    true);
+    }
+    // The deceased of the order opened corrected to person 778, who has no contract: the items
+    // added automatically with the former one's services go.
+    void falecidoSemContrato()
+    {
+        demo.backend().on(
+            "GET",
+            "/pessoa/pesquisa/778",
+            FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+        ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+        form->FormObito->Presenter()
+            ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
+            ->SetValueControl(QStringLiteral("778"));
+        waitIdle();
+    }
     // The rows of order 8700 stored under that resource, as the back end holds them now.
     QJsonArray guardados(const char *AResource)
     {
@@ -1099,6 +1121,116 @@ INSTANTIATE_TEST_SUITE_P(Descontos,
                          DescontoRecusadoTest,
                          ::testing::ValuesIn(kDescontosRecusados),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+// A discount that stood (100,00 finished with Enter, net 750,00) no longer fits once the items
+// change under it: the urn's value lowered to 50,00 with its row's ✓, the urn removed, or, with
+// the block closed with its ✓, the urn added automatically replaced by the services of a deceased
+// without a contract. The order was saved with 100,00 of discount over a gross of 50,00 or of
+// nothing. The discount stays as the clerk set it and the save is refused with the warning,
+// sending nothing; with another discount typed, the order goes with it.
+enum class TMudancaItens { ValorBaixado, Removido, FalecidoTrocado };
+
+struct BrutoAbaixoDoDescontoCase
+{
+    const char *Name;
+    TMudancaItens Mudanca;
+    const char *Bruto;
+    const char *Depois; // the discount typed after the refusal
+    std::int64_t Salvo; // and saved, in cents
+};
+
+void PrintTo(const BrutoAbaixoDoDescontoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class BrutoAbaixoDoDescontoTest : public DescontoTest,
+                                  public ::testing::WithParamInterface<BrutoAbaixoDoDescontoCase>
+{
+protected:
+    void mudarItens(TMudancaItens AMudanca)
+    {
+        TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+        if (AMudanca == TMudancaItens::FalecidoTrocado) {
+            servicos->SpeedButtonSalvar->click();
+            waitIdle();
+            ASSERT_TRUE(servicos->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            ASSERT_NO_FATAL_FAILURE(falecidoSemContrato());
+            return;
+        }
+        showGroup(servicos, QStringLiteral("Itens do Serviço"));
+        const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+        ASSERT_EQ(itens.size(), 1);
+        if (AMudanca == TMudancaItens::Removido) {
+            dialogs.answerAllQuestions(kYes);
+            itens.first()->SpeedButtonRemove->click();
+        } else {
+            itens.first()->SpeedButtonEdit->click();
+            waitIdle();
+            digitar(form->FormItens->EditValor, QStringLiteral("50"));
+            form->FormItens->SpeedButtonSalvar->click();
+        }
+        waitIdle();
+        ASSERT_TRUE(form->FormItens->IsListTabActive())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        showGroup(servicos, QStringLiteral("Serviços"));
+    }
+};
+
+TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
+{
+    const BrutoAbaixoDoDescontoCase &c = GetParam();
+    // The urn added with the stored deceased's services goes with them.
+    if (c.Mudanca == TMudancaItens::FalecidoTrocado)
+        urnaAutomatica();
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    digitar(servicos->EditValorDesconto, QStringLiteral("100\u23CE"));
+    ASSERT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("750,00"));
+    ASSERT_NO_FATAL_FAILURE(mudarItens(c.Mudanca));
+    EXPECT_EQ(servicos->EditValorTotalBruto->text(), QString::fromLatin1(c.Bruto));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    clickAsTheClerk(form->SpeedButtonSalvar);
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.") });
+    if (servicos->IsListTabActive()) {
+        showGroup(form, QStringLiteral("Serviços"));
+        auto *linha = servicos->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+        ASSERT_NE(linha, nullptr);
+        linha->SpeedButtonEdit->click();
+        waitIdle();
+    }
+    EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("100,00"));
+
+    digitar(servicos->EditValorDesconto, QString::fromLatin1(c.Depois) + QChar(0x23CE));
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
+              c.Salvo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descontos,
+    BrutoAbaixoDoDescontoTest,
+    ::testing::Values(
+        BrutoAbaixoDoDescontoCase {
+            "TheUrnsValueLowered", TMudancaItens::ValorBaixado, "50,00", "40", 4000 },
+        BrutoAbaixoDoDescontoCase { "TheUrnRemoved", TMudancaItens::Removido, "0,00", "0", 0 },
+        BrutoAbaixoDoDescontoCase { "TheDeceasedsServicesReplacedWithTheBlockClosed",
+                                    TMudancaItens::FalecidoTrocado,
+                                    "0,00",
+                                    "0",
+                                    0 }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
 // block: its percentage shows rounded (11,76).
@@ -2356,10 +2488,7 @@ void idsDoCorpo(const QJsonValue &AValue, const QString &AMember, QStringList &A
 // sends 8730 only as removed, never kept, whatever the open item held.
 TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedCorrected)
 {
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     reabrirOrdemSemeada();
     showGroup(form, QStringLiteral("Serviços"));
     showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
@@ -2369,15 +2498,7 @@ TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedC
     waitIdle();
     ASSERT_FALSE(form->FormItens->IsListTabActive());
 
-    demo.backend().on(
-        "GET",
-        "/pessoa/pesquisa/778",
-        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
-    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
-    form->FormObito->Presenter()
-        ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
-        ->SetValueControl(QStringLiteral("778"));
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(falecidoSemContrato());
     ASSERT_EQ(form->FormItens->DataSetSubCadastro().RecordCount(), 0);
     dialogs.answerAllQuestions(kNo);
     salvar();
@@ -2463,10 +2584,7 @@ protected:
 TEST_P(FalecidoSemServicosTest, TheFailureIsToldAndTheSaveRefusesWithWhatIsTrueChangingNothing)
 {
     const FalecidoSemServicosCase &c = GetParam();
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     reabrirOrdemSemeada();
     demo.backend().on("GET",
                       "/pessoa/pesquisa/777",
@@ -2642,10 +2760,7 @@ TEST_P(MarcaDaOrdemTest, ABurialWhoseDeceasedIsTypedOverWithoutEnterIsRefused)
 
 TEST_P(MarcaDaOrdemTest, AStoredOrderRefusedByTheBackEndIsSavedAgainUntouched)
 {
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     auto recusas = std::make_shared<std::atomic<int>>(1);
     demo.backend().on(
         "POST", "/ordem-servico/complex", [this, recusas](const RecordedRequest &ARequest) {
