@@ -803,6 +803,8 @@ void TFormViewRecebimentoContrato::clearRecebimento(bool AEscolhas)
         FRetiradas.clear();
         // The screen proposes the payment line again.
         FFormaBaixaAutomatica = true;
+        // The renegotiation list is emptied: what was generated for it goes with it.
+        descartarRenegociacoesGeradas();
         listas.insert(
             listas.end(),
             { { FFormaBaixaFinanceiroPresenter.get(), FFormaBaixaFinanceiraFrameList.get() },
@@ -857,7 +859,7 @@ void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
 {
     // Clearing the window applies the switch's default: there is nothing to read yet.
     if (idContrato() > 0)
-        novaLeituraRecebimento();
+        reloadRecebimento();
 }
 
 void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, double AValorCobranca)
@@ -927,11 +929,14 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
     // An instalment of a side list that the reading no longer finds open (cancelled by the step
     // that read them again) cannot be bonified, cancelled or renegotiated: it leaves its list. One
     // the reading finds at another value is taken as it now stands: the list moves it at that
-    // value.
+    // value. The new instalments generated for the renegotiation stand while the instalments they
+    // were generated for stand as they were; when one of them changed they cannot, and the clerk
+    // is told which.
     const std::optional<std::map<std::int64_t, TValoresParcela>> &lidas
         = FParcelaBaixaPresenter->ParcelasLidas();
     if (!lidas)
         return;
+    QStringList renegociadasMudaram;
     for (const TListaLateral lista :
          { TListaLateral::Bonificacao, TListaLateral::Cancelamento, TListaLateral::Renegociacao }) {
         TMemTable &table = presenterDaLista(lista).DataSetInfo();
@@ -942,13 +947,18 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
         ForEachWholeRow(table, [&] {
             const std::int64_t id = campo("ID")->AsLargeInt();
             const auto lida = lidas->find(id);
-            if (lida == lidas->end()) {
+            const bool fechada = lida == lidas->end();
+            if (!fechada
+                && Centavos(lida->second.Valor) == Centavos(campo("VALOR_PARCELA")->AsFloat()))
+                return;
+            if (lista == TListaLateral::Renegociacao)
+                renegociadasMudaram << FormatDateTime(QStringLiteral("dd/mm/yyyy"),
+                                                      campo("VENCIMENTO")->AsDateTime());
+            if (fechada) {
                 fechadas.push_back(id);
                 return;
             }
             const TValoresParcela &valores = lida->second;
-            if (Centavos(valores.Valor) == Centavos(campo("VALOR_PARCELA")->AsFloat()))
-                return;
             table.Edit();
             campo("VALOR_PARCELA")->SetAsFloat(valores.Valor);
             campo("VALOR_JUROS")->SetAsFloat(valores.Juros);
@@ -962,14 +972,24 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
             continue;
         for (const std::int64_t id : fechadas)
             DeleteRowById(table, id);
-        // The new instalments generated for the renegotiated ones, as they were, no longer stand.
-        if (lista == TListaLateral::Renegociacao) {
-            FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
-            FSubViewRenegociacaoParcela.reset();
-        }
         listaMudou(lista);
     }
     updateTotais();
+    if (renegociadasMudaram.isEmpty())
+        return;
+    const bool geradas = existemRenegociacoesGeradas();
+    descartarRenegociacoesGeradas();
+    if (geradas)
+        TAppUtils::MessageSystem(
+            renegociadasMudaram.size() == 1
+                ? Format(QStringLiteral("WARNING:A parcela de vencimento %s da renegociação não "
+                                        "está mais como quando as renegociações foram geradas: "
+                                        "elas foram descartadas. Gere-as novamente."),
+                         { renegociadasMudaram.first() })
+                : Format(QStringLiteral("WARNING:As parcelas de vencimento %s da renegociação "
+                                        "não estão mais como quando as renegociações foram "
+                                        "geradas: elas foram descartadas. Gere-as novamente."),
+                         { renegociadasMudaram.join(QStringLiteral(", ")) }));
 }
 
 void TFormViewRecebimentoContrato::parcelasMudaram()
