@@ -368,6 +368,7 @@ void TFormSubCadastroItemOrdemServico::salvarKit()
     saveSubCadastros();
     TItemOrdemServicoValores valores;
     valores.Quantidade = ValueFloat(EditQuantidade);
+    valores.IsServicoBonificado = CheckBoxIsServicoBonificado->isChecked();
     // Its members are stored without the form's checks: an emptied date is refused here, never
     // stored as 30/12/1899.
     valores.DataServico = DateEditDataServico->requiredDate();

@@ -182,7 +182,7 @@ std::int64_t TItemOrdemServicoPresenter::appendItem(std::int64_t AIdServico,
     field("AUXILIAR_TECNICO")->SetAsString(AValores.AuxiliarTecnico);
     field("DESCRICAO_INTERNA")->SetAsString(AValores.DescricaoInterna);
     field("DESCRICAO_EXTERNA")->SetAsString(AValores.DescricaoExterna);
-    field("IS_SERVICO_BONIFICADO")->SetAsBoolean(false);
+    field("IS_SERVICO_BONIFICADO")->SetAsBoolean(AValores.IsServicoBonificado);
     field("IS_ADICIONADO_AUTOMATICAMENTE")->SetAsBoolean(AAutomatico);
     field("ID_ITEM_CARENCIA")->SetAsLargeInt(ACarencia ? ACarencia->IdItemCarencia : 0);
     field("NOME_CARENCIA")->SetAsString(ACarencia ? ACarencia->NomeCarenciaAplicada : QString());
@@ -225,11 +225,12 @@ TItemOrdemServicoPresenter::SetServicoKitInDataSet(std::int64_t AIdServico,
         = AItemFalecido ? itemOrdemServicoAutomatico() : AValores;
     for (const auto &membro : *membros) {
         if (!AItemFalecido) {
+            const double valor = valores.IsServicoBonificado ? 0 : membro->Valor;
             adicionados.push_back(appendItem(membro->Id,
                                              membro->Descricao,
                                              valores.Quantidade,
-                                             membro->Valor,
-                                             ValorArredondado(valores.Quantidade * membro->Valor),
+                                             valor,
+                                             ValorArredondado(valores.Quantidade * valor),
                                              valores,
                                              nullptr,
                                              0,
@@ -344,6 +345,7 @@ std::unique_ptr<TSerializeObject> TItemOrdemServicoPresenter::PostService()
     const TItemOrdemServicoEntity &item = *entity();
     TItemOrdemServicoValores valores;
     valores.Quantidade = item.Quantidade;
+    valores.IsServicoBonificado = item.IsServicoBonificado;
     valores.IdEmpresa = item.IdEmpresa;
     valores.DataServico = item.DataServico;
     valores.IdPessoaTecnico = item.IdPessoaTecnico;

@@ -14,11 +14,13 @@
 class TItemFalecidoServicoDto;
 class TMemTable;
 
-// What a kit member added from the item window takes from the window's controls: the ids, and
-// the names its lookups show, which the order's summary lists.
+// What a kit member added from the item window takes from the window's controls: the ids, the
+// bonus, and the names its lookups show, which the order's summary lists.
 struct TItemOrdemServicoValores
 {
     double Quantidade = 1;
+    // The kit given free: each member is given free, at 0,00, as a bonified item is.
+    bool IsServicoBonificado = false;
     std::int64_t IdEmpresa = 0;
     TDateTime DataServico;
     std::int64_t IdPessoaTecnico = 0;
@@ -61,11 +63,11 @@ public:
 
     // Appends one row per member of the kit (read from the back end), without trips, each in the
     // block whose items are shown (IdRegistroFK), if any. Typed from the window (no
-    // AItemFalecido): each member takes its own value and the window's values, its total the
-    // quantity times its value. From the deceased's contract: quantity 1, today, the logged
-    // company, value 0, or the member's value with the carência's percentage when a carência
-    // item applies; marked as added automatically. The ID_REGISTRO of each row added, none when
-    // the kit has no members.
+    // AItemFalecido): each member takes its own value (0 for a bonified kit) and the window's
+    // values, its total the quantity times its value. From the deceased's contract: quantity 1,
+    // today, the logged company, value 0, or the member's value with the carência's percentage when
+    // a carência item applies; marked as added automatically. The ID_REGISTRO of each row added,
+    // none when the kit has no members.
     std::vector<std::int64_t> SetServicoKitInDataSet(std::int64_t AIdServico,
                                                      const TItemFalecidoServicoDto *AItemFalecido,
                                                      const TItemOrdemServicoValores &AValores = {});

@@ -1960,6 +1960,93 @@ INSTANTIATE_TEST_SUITE_P(Salvamento,
                          ::testing::ValuesIn(kViagemKitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A kit's members take what the clerk set on the kit's row. A ticked "Serviço Bonificado?" was
+// dropped: the members went at their full price, 400,00 more than the clerk gave the family.
+struct KitLinhaCase
+{
+    const char *name;
+    bool bonificado; // "Serviço Bonificado?" ticked on the kit's row
+    bool salvoNoFormulario; // the items form's own save, else the order's with the kit left open
+    std::int64_t valor402; // each member's unit value, in cents
+    std::int64_t valor403;
+    const char *totalizador; // the order's total once saved
+};
+
+void PrintTo(const KitLinhaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.name;
+}
+
+class KitLinhaTest : public OrdemServicoReabertaTest,
+                     public ::testing::WithParamInterface<KitLinhaCase>
+{
+protected:
+    // ATyped typed as the clerk types it into AControl, which takes the focus first.
+    void digitar(QWidget *AControl, const QString &ATyped)
+    {
+        QApplication::setActiveWindow(AControl->window());
+        AControl->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(waitFor([AControl] { return QApplication::focusWidget() == AControl; }));
+        typeTextAsTheClerk(AControl, ATyped);
+        waitIdle();
+    }
+};
+
+TEST_P(KitLinhaTest, TheKitsMembersTakeWhatTheClerkSetOnItsRow)
+{
+    const KitLinhaCase &c = GetParam();
+    TFormSubCadastroItemOrdemServico *itens = form->FormItens;
+    itens->SpeedButtonNovo->click();
+    waitIdle();
+    // The kit typed without Enter, then its row's values.
+    digitar(itens->EditServico, QStringLiteral("401"));
+    if (c.bonificado) {
+        // Ticked with the space bar: the box lies past the right edge of the test's narrow window.
+        digitar(itens->CheckBoxIsServicoBonificado, QStringLiteral(" "));
+        ASSERT_TRUE(waitFor([itens] { return itens->CheckBoxIsServicoBonificado->isChecked(); }));
+    }
+    itens->EditQuantidade->selectAll();
+    digitar(itens->EditQuantidade, QStringLiteral("2"));
+    digitar(itens->MemoDescricaoExterna, QStringLiteral("capela"));
+    digitar(itens->MemoDescricaoInterna, QStringLiteral("sala dois"));
+    ASSERT_EQ(itens->MemoDescricaoExterna->text(), QStringLiteral("CAPELA"));
+    if (c.salvoNoFormulario) {
+        clickAsTheClerk(itens->SpeedButtonSalvar);
+        waitIdle();
+        ASSERT_TRUE(itens->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    }
+    const QJsonArray corpo = salvarItens();
+    EXPECT_TRUE(dialogs.messageTexts().contains(kSuccess))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(servicos(corpo), (QList<qint64> { 402, 403, 404 }));
+    for (const QJsonValue &value : corpo) {
+        const QJsonObject item = value.toObject();
+        const qint64 servico = qint64(item.value("idServico").toDouble());
+        if (servico == 404)
+            continue;
+        SCOPED_TRACE(servico);
+        EXPECT_EQ(std::llround(item.value("valor").toDouble() * 100),
+                  servico == 402 ? c.valor402 : c.valor403);
+        EXPECT_EQ(item.value("quantidade").toDouble(), 2.0);
+        EXPECT_EQ(item.value("isServicoBonificado").toBool(), c.bonificado);
+        EXPECT_EQ(item.value("descricaoExterna").toString(), QStringLiteral("CAPELA"));
+        EXPECT_EQ(item.value("descricaoInterna").toString(), QStringLiteral("SALA DOIS"));
+    }
+    EXPECT_EQ(form->LabelTotalizador->text(), QString::fromUtf8(c.totalizador));
+}
+
+const KitLinhaCase kKitLinhaCases[] = {
+    { "BonifiedSavedInTheItemsForm", true, true, 0, 0, "R$ 850,00" },
+    { "BonifiedLeftOpenAndSavedWithTheOrder", true, false, 0, 0, "R$ 850,00" },
+    { "FullPriceSavedInTheItemsForm", false, true, 30000, 10000, "R$ 1.650,00" },
+    { "FullPriceLeftOpenAndSavedWithTheOrder", false, false, 30000, 10000, "R$ 1.650,00" },
+};
+
+INSTANTIATE_TEST_SUITE_P(LinhaDoKit,
+                         KitLinhaTest,
+                         ::testing::ValuesIn(kKitLinhaCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The summary listed the company, the staff, the companion and the vehicle as the back end last
 // sent them: none for an item or trip typed in the window, the former ones for one changed there.
 // An item of service 403, or the kit 401 whose members take the window's values, with a trip.
