@@ -14,6 +14,7 @@
 #include "App.Lib.RectanglePrincipal.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 
 #include "Common.Dto.FormPermission.h"
 #include "Common.Lib.Utils.h"
@@ -184,6 +185,8 @@ void TFormBaseView::CloseForm()
 
 void TFormBaseView::ReleasePrincipal()
 {
+    // Off its screen: what the clerk's input was held for goes with it.
+    TWaitInputPolicy::WindowGoes(*this);
     if (RectanglePrincipal && RectanglePrincipal->parentWidget() != this)
         SetParentControl(RectanglePrincipal, this);
     if (TApplicationZunta *application = TApplicationZunta::FindInstance())
