@@ -4,6 +4,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormScreen.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 
 #include "Align.h"
 #include "Control.h"
@@ -24,6 +25,8 @@
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -122,6 +125,51 @@ bool TakesTyping(const QWidget &AControl)
 }
 
 namespace {
+
+// Gives the focus back to a control once the turn a layer went in has run its course, unless a
+// step has moved it meanwhile (from where the layer's going left it) or a layer lies over it.
+class TFocusBack final : public QObject
+{
+public:
+    explicit TFocusBack(QWidget &AControl)
+        : QObject(AControl.window())
+        , m_control(&AControl)
+        , m_left(AControl.window()->focusWidget())
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::NormalEventPriority);
+    }
+
+protected:
+    bool event(QEvent *AEvent) override
+    {
+        if (AEvent->type() != QEvent::User)
+            return QObject::event(AEvent);
+        deleteLater();
+        QWidget *window = m_control ? m_control->window() : nullptr;
+        if (window && window->focusWidget() == m_left && !TFormContainer::TopLayerOver(window))
+            if (QWidget *control = takesFocus(m_control))
+                control->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    // The control, or, disabled or hidden since (a record shown only to be seen), the next one
+    // that takes the focus, where the focus would have gone from it then.
+    static QWidget *takesFocus(QWidget *AControl)
+    {
+        if (AControl->isEnabled() && AControl->isVisible())
+            return AControl;
+        for (QWidget *next = AControl->nextInFocusChain(); next && next != AControl;
+             next = next->nextInFocusChain())
+            if (next->window() == AControl->window() && next->isEnabled() && next->isVisible()
+                && (next->focusPolicy() & Qt::TabFocus))
+                return next;
+        return nullptr;
+    }
+
+    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_left;
+};
 
 std::unique_ptr<TLayerInputBlocker> &blocker()
 {
@@ -307,6 +355,9 @@ bool TFormContainer::isTopLayer() const
 void TFormContainer::giveViewBack()
 {
     m_hosting = false;
+    // Off the screen: what the clerk's input was held for goes with the view.
+    if (m_formView)
+        TWaitInputPolicy::WindowGoes(*m_formView);
     if (m_watchedApoio)
         m_watchedApoio->removeEventFilter(this);
     m_watchedApoio = nullptr;
@@ -370,7 +421,9 @@ void TFormContainer::showLayer()
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     QWidget *host = application.FormPrincipal;
     if (host && host->isVisible()) {
-        // A layer over the main window: dimmed by painting, no translucent window needed.
+        // A layer over the main window: dimmed by painting, no translucent window needed. The
+        // focus it takes goes back where it was as it goes.
+        m_focusBefore = host->focusWidget();
         m_host = host;
         setParent(host);
         setGeometry(host->rect());
@@ -394,6 +447,11 @@ void TFormContainer::hideLayer()
     if (!m_showing)
         return;
     m_showing = false;
+    // The focus is the layer's (or nobody's): it goes back to where the layer found it, once the
+    // steps the layer's end queued have run. One the step moved beneath meanwhile, or moves then,
+    // stays there.
+    const QWidget *focus = m_host ? m_host->focusWidget() : nullptr;
+    const bool layers = m_host && (!focus || focus == this || isAncestorOf(focus));
     hide();
     removeLayer(this);
     if (m_host) {
@@ -402,6 +460,9 @@ void TFormContainer::hideLayer()
         setParent(nullptr);
         m_host = nullptr;
     }
+    QWidget *before = std::exchange(m_focusBefore, nullptr);
+    if (layers && before && before->window()->isVisible())
+        new TFocusBack(*before);
 }
 
 void TFormContainer::LetClickThrough(QWidget *AControl)

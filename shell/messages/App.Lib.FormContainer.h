@@ -128,6 +128,8 @@ private:
     QPointer<QWidget> m_buttonMaximizar;
     QPointer<QWidget> m_host;
     QPointer<QWidget> m_clickThrough;
+    // The control with the focus in the main window as the layer came over it.
+    QPointer<QWidget> m_focusBefore;
     TLabel *m_labelWait = nullptr;
     bool m_hosting = false;
     bool m_showing = false;
