@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libgl-dev libpcre2-dev libcurl4-openssl-dev zlib1g-dev libsimdjson-dev
     libssh2-1-dev libxlsxwriter-dev libzxing-dev libboost1.81-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 clang-format-14
-    locales xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl
+    locales tzdata xvfb xauth openssh-server openssh-client fonts-dejavu-core cups-client python3-openpyxl
     poppler-utils
     # Qt's own texts (context menus, the file chooser, the calendar) in Portuguese.
     qt6-translations-l10n
@@ -30,7 +30,8 @@ if ! installed "${packages[@]}"; then
     $SUDO apt-get update -qq
     $SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
 fi
-# The tests compare the output under C and pt_BR locales.
+# The tests run in Brazilian Portuguese, as the offices' machines do (cmake/Zunta.cmake), and
+# compare the output under C and pt_BR locales.
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
     $SUDO sed -i 's/^# *pt_BR.UTF-8 UTF-8/pt_BR.UTF-8 UTF-8/' /etc/locale.gen
     grep -q '^pt_BR.UTF-8 UTF-8' /etc/locale.gen || echo 'pt_BR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null

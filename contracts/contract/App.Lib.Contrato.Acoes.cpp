@@ -31,8 +31,6 @@
 #include "ScrollBox.h"
 #include "SysUtils.h"
 
-#include <QScopeGuard>
-
 #include <memory>
 #include <utility>
 
@@ -161,21 +159,12 @@ void imprimirDependentes(const TContratoAcoesContexto &AContexto,
     acao.ShowModal(false, AImpressao.MoverApoio);
 }
 
-// The choice of a menu that prints it. Its filter window may bring the side area up with the menu
-// in it: until the window closes, the menu offers no choice, so that no second filter window opens
-// over the first.
+// The choice of a menu that prints it. The menu is off the side area while its choice runs, so no
+// second filter window opens over the first.
 TNotifyEvent impressaoDoMenu(const TContratoAcoesContexto &AContexto,
-                             const TFormMenuPrint &AMenu,
                              TImpressaoDependentes AImpressao)
 {
-    const QPointer<QWidget> escolhas = AMenu.VertScrollBoxButton.data();
-    return TNotifyEvent([AContexto, AImpressao = std::move(AImpressao), escolhas](QObject *) {
-        if (escolhas)
-            escolhas->setEnabled(false);
-        const auto oferecer = qScopeGuard([escolhas] {
-            if (escolhas)
-                escolhas->setEnabled(true);
-        });
+    return TNotifyEvent([AContexto, AImpressao = std::move(AImpressao)](QObject *) {
         imprimirDependentes(AContexto, AImpressao);
     });
 }
@@ -315,8 +304,8 @@ TFormMenuPrint &TContratoAcoes::MenuLateral() const
         return TNotifyEvent([c, AAcao](QObject *) { executarAcaoContrato([&] { AAcao(c); }); });
     };
     TFormMenuPrint &menu = TFormMenuPrint::New();
-    const auto impressao = [c, &menu](TImpressaoDependentes AImpressao) {
-        return impressaoDoMenu(c, menu, std::move(AImpressao));
+    const auto impressao = [c](TImpressaoDependentes AImpressao) {
+        return impressaoDoMenu(c, std::move(AImpressao));
     };
     const auto relatorio = [c](const char *AResource) {
         return TNotifyEvent([c, AResource](QObject *) {
@@ -383,8 +372,8 @@ TFormMenuPrint &TContratoAcoes::MenuOpcoesImpressao() const
 {
     const TContratoAcoesContexto c = m_contexto;
     TFormMenuPrint &menu = TFormMenuPrint::New();
-    const auto impressao = [c, &menu](TImpressaoDependentes AImpressao) {
-        return impressaoDoMenu(c, menu, std::move(AImpressao));
+    const auto impressao = [c](TImpressaoDependentes AImpressao) {
+        return impressaoDoMenu(c, std::move(AImpressao));
     };
     menu.TitleMenu(c.NomeTitular)
         .AddButton(QStringLiteral("Contrato Próprio"), impressao(contratoProprio()))

@@ -178,9 +178,18 @@ void TFormCadastroPerfilPermissao::reloadFormularios()
 {
     FListFormularioRemove.clear();
     FFrameListFormulario->ClearList();
-    FFormularioPresenter->IdPrincipal = TUtils::StrEmptyToInt64(EditID->text());
+    // Read for the profile it was asked for: a read of the profile before may still be on its
+    // worker.
+    const std::int64_t idPerfil = TUtils::StrEmptyToInt64(EditID->text());
     FFrameListFormulario->fillDados(
-        FIsFillForm, TTypePosition::tpTop, nullptr, !IsViewForm(), true, true, QString());
+        FIsFillForm,
+        TTypePosition::tpTop,
+        nullptr,
+        !IsViewForm(),
+        true,
+        true,
+        QString(),
+        [idPerfil](TBasePresenter &APresenter) { APresenter.IdPrincipal = idPerfil; });
 }
 
 void TFormCadastroPerfilPermissao::rebuildFormularios()

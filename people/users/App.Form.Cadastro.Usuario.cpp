@@ -310,22 +310,24 @@ void TFormCadastroUsuario::fillComboEmpresa()
 void TFormCadastroUsuario::loadChildLists()
 {
     const std::int64_t idUsuario = TUtils::StrEmptyToInt64(EditID->text());
-    const auto load = [this, idUsuario](QStringList &ARemove,
-                                        TFrameList &AList,
-                                        TBasePresenter &APresenter,
-                                        bool AIsFillForm) {
+    const auto load = [this, idUsuario](QStringList &ARemove, TFrameList &AList, bool AIsFillForm) {
         ARemove.clear();
         AList.ClearList();
-        APresenter.IdPrincipal = idUsuario;
+        // Each fill reads for the user it was asked for: a read of the user before may still be
+        // on its worker ("Novo" taken meanwhile).
         AList.fillDados(
-            AIsFillForm, TTypePosition::tpTop, nullptr, !IsViewForm(), true, false, QString());
+            AIsFillForm,
+            TTypePosition::tpTop,
+            nullptr,
+            !IsViewForm(),
+            true,
+            false,
+            QString(),
+            [idUsuario](TBasePresenter &APresenter) { APresenter.IdPrincipal = idUsuario; });
     };
-    load(FListEmpresaRemove, *FFrameListEmpresa, *FEmpresaPresenter, FIsFillForm);
-    load(FListEmpresaPermissaoRemove,
-         *FFrameListEmpresaPermissao,
-         *FEmpresaPermissaoPresenter,
-         true);
-    load(FListUsuarioContaRemove, *FFrameListUsuarioConta, *FUsuarioContaPresenter, true);
+    load(FListEmpresaRemove, *FFrameListEmpresa, FIsFillForm);
+    load(FListEmpresaPermissaoRemove, *FFrameListEmpresaPermissao, true);
+    load(FListUsuarioContaRemove, *FFrameListUsuarioConta, true);
 }
 
 void TFormCadastroUsuario::rebuildRows(TFrameList &AList, bool AToTop)

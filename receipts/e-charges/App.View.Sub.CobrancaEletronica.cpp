@@ -118,10 +118,22 @@ TFormSubViewCobrancaEletronica &TFormSubViewCobrancaEletronica::Execute()
 void TFormSubViewCobrancaEletronica::carregar()
 {
     FFrameList->ClearList();
-    FPresenter->IdContrato = FIdContrato;
-    FPresenter->IdOrdemServico = FIdOrdemServico;
-    FPresenter->IdParcelaTitulo = FIdParcelaTitulo;
     FFrameList->Paginate.Page = 1;
     FFrameList->Paginate.Limit = 100;
-    FFrameList->fillDados(false, TTypePosition::tpTop, nullptr, true, true, false, kSemCobrancas);
+    // What is read goes with its own read: a read asked for before may still be on its worker.
+    FFrameList->fillDados(
+        false,
+        TTypePosition::tpTop,
+        nullptr,
+        true,
+        true,
+        false,
+        kSemCobrancas,
+        [contrato = FIdContrato, ordem = FIdOrdemServico, parcela = FIdParcelaTitulo](
+            TBasePresenter &APresenter) {
+            auto &cobrancas = static_cast<TCobrancaEletronicaPresenter &>(APresenter);
+            cobrancas.IdContrato = contrato;
+            cobrancas.IdOrdemServico = ordem;
+            cobrancas.IdParcelaTitulo = parcela;
+        });
 }

@@ -13,6 +13,7 @@
 
 #include "CheckBox.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Label.h"
 #include "MemTable.h"
 #include "SpeedButton.h"
@@ -325,6 +326,27 @@ std::vector<std::pair<QString, QString>> TParcelaBaixaFrameAdapter::TypedAmounts
     for (const auto &[alterado, edit] : amounts)
         if (alterado == last)
             texts.emplace_back(edit->objectName(), edit->text());
+    return texts;
+}
+
+std::vector<std::pair<QString, QString>>
+TParcelaBaixaFrameAdapter::AmountsToTypeAgain(const TValoresParcela &AValores) const
+{
+    const auto texto = [](double AValor) { return FormatFloat(QStringLiteral(",0.00"), AValor); };
+    if (Centavos(AValores.Juros) == 0 && Centavos(AValores.Multa) == 0
+        && Centavos(AValores.Descontos) == 0) {
+        if (Centavos(AValores.Total) == Centavos(AValores.Valor))
+            return {};
+        return { { EditTotalBaixa->objectName(), texto(AValores.Total) } };
+    }
+    // Given back in this order, the last one runs the rule: one the row built does not show.
+    std::vector<std::pair<QString, QString>> texts;
+    for (const bool comValor : { false, true })
+        for (const auto &[edit, valor] : { std::pair(EditValorJuros, AValores.Juros),
+                                           std::pair(EditValorMulta, AValores.Multa),
+                                           std::pair(EditValorDesconto, AValores.Descontos) })
+            if ((Centavos(valor) != 0) == comValor)
+                texts.emplace_back(edit->objectName(), texto(valor));
     return texts;
 }
 

@@ -84,6 +84,12 @@ public:
     // and is not saving them (empty when not), for the row built again for the instalment to take
     // back: the amount the row's rule last ran for, or the one still typed in, comes last.
     std::vector<std::pair<QString, QString>> TypedAmounts() const;
+    // Amounts the clerk confirmed for the instalment at another value (AValores.Valor), as this
+    // row, built for the value read, takes back amounts typed: the interest, fine and discount
+    // (the rule then makes the total of the value read), or the amount of a part payment alone;
+    // none for the whole instalment.
+    std::vector<std::pair<QString, QString>>
+    AmountsToTypeAgain(const TValoresParcela &AValores) const;
     // Before AList's rows are built again from the table: the amounts typed into each row and
     // not yet confirmed with its ✓ are kept for the row built again for the instalment (the row
     // the clerk is typing into stays as it stands anyway).

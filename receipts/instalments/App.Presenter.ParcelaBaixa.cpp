@@ -34,6 +34,7 @@ void TParcelaBaixaPresenter::loadRows()
     const double valor = std::exchange(ValorCobranca, 0);
     const int quantidade = std::exchange(QuantidadeMeses, 0);
 
+    m_lidas.reset();
     std::optional<std::vector<std::unique_ptr<TSerializeObject>>> lidas;
     if (!ListIdsParcela)
         lidas = service().fillParcelasBaixa(IdContrato, SomenteAteMesVigente);
@@ -42,18 +43,102 @@ void TParcelaBaixaPresenter::loadRows()
     else
         lidas.emplace();
     if (!lidas) {
+        // Read, and none is open.
+        m_lidas.emplace();
         fillDataSetInfo<TParcelaBaixaDto>(nullptr);
         return;
     }
     TObjectList<TParcelaBaixaDto> parcelas;
     parcelas.reserve(lidas->size());
-    for (auto &row : *lidas)
+    std::map<std::int64_t, TValoresParcela> lidasAgora;
+    for (auto &row : *lidas) {
         parcelas.emplace_back(static_cast<TParcelaBaixaDto *>(row.release()));
+        const TParcelaBaixaDto &parcela = *parcelas.back();
+        lidasAgora[parcela.Id] = TValoresParcela { parcela.ValorParcela,
+                                                   parcela.ValorJuros,
+                                                   parcela.ValorMulta,
+                                                   parcela.ValorDescontos,
+                                                   parcela.TotalBaixa };
+    }
+    m_lidas = std::move(lidasAgora);
+    if (!ListIdsParcela) {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(parcelas, [this](const auto &parcela) {
+            return m_idsForaDaLista.contains(parcela->Id);
+        });
+    }
     if (valor > 0)
         PreSelecionarPorValor(parcelas, valor);
     else if (quantidade >= 1)
         PreSelecionarPorVencimentos(parcelas, quantidade);
+    devolverValoresConfirmados(parcelas);
     fillDataSetInfo(&parcelas);
+}
+
+void TParcelaBaixaPresenter::devolverValoresConfirmados(TObjectList<TParcelaBaixaDto> &ARows)
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto &parcela : ARows) {
+        const auto confirmados = m_confirmados.find(parcela->Id);
+        if (confirmados == m_confirmados.end())
+            continue;
+        // An instalment whose value the back end changed meanwhile is read as it now stands:
+        // amounts confirmed for another value are no longer confirmed for it, and go back to
+        // its row as typed, for the clerk to confirm them for the value read.
+        const TValoresConfirmados &valores = confirmados->second;
+        if (valores.Valor != Centavos(parcela->ValorParcela)) {
+            m_deOutroValor[parcela->Id] = TValoresParcela { ValorDeCentavos(valores.Valor),
+                                                            valores.Juros,
+                                                            valores.Multa,
+                                                            valores.Descontos,
+                                                            valores.TotalBaixa };
+            m_confirmados.erase(confirmados);
+            continue;
+        }
+        parcela->ValorJuros = valores.Juros;
+        parcela->ValorMulta = valores.Multa;
+        parcela->ValorDescontos = valores.Descontos;
+        parcela->TotalBaixa = valores.TotalBaixa;
+    }
+}
+
+std::optional<TValoresParcela> TParcelaBaixaPresenter::TomarValoresDeOutroValor(std::int64_t AId)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto valores = m_deOutroValor.find(AId);
+    if (valores == m_deOutroValor.end())
+        return std::nullopt;
+    const TValoresParcela tomados = valores->second;
+    m_deOutroValor.erase(valores);
+    return tomados;
+}
+
+void TParcelaBaixaPresenter::SetIdsForaDaLista(std::set<std::int64_t> AIds)
+{
+    const std::lock_guard lock(m_mutex);
+    m_idsForaDaLista = std::move(AIds);
+}
+
+void TParcelaBaixaPresenter::EsquecerValoresConfirmados()
+{
+    const std::lock_guard lock(m_mutex);
+    m_confirmados.clear();
+    m_deOutroValor.clear();
+}
+
+void TParcelaBaixaPresenter::EsquecerValoresConfirmadosListados()
+{
+    TMemTable &table = DataSetInfo();
+    if (!table.Active())
+        return;
+    const TDataSetFilterKeeper keeper(table);
+    table.SetFiltered(false);
+    const TField *id = table.FieldByName(QStringLiteral("ID"));
+    const std::lock_guard lock(m_mutex);
+    for (table.First(); !table.Eof(); table.Next()) {
+        m_confirmados.erase(id->AsLargeInt());
+        m_deOutroValor.erase(id->AsLargeInt());
+    }
 }
 
 QString TParcelaBaixaPresenter::listRequestParameters() const
@@ -136,6 +221,17 @@ void TParcelaBaixaPresenter::PostDataSet(const TParcelaBaixaDto *AParcela)
     table.FieldByName(QStringLiteral("VALOR_DESCONTOS"))->SetAsFloat(AParcela->ValorDescontos);
     table.FieldByName(QStringLiteral("TOTAL_BAIXA"))->SetAsFloat(AParcela->TotalBaixa);
     table.Post();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_confirmados[AParcela->Id] = TValoresConfirmados {
+            Centavos(table.FieldByName(QStringLiteral("VALOR_PARCELA"))->AsFloat()),
+            AParcela->ValorJuros,
+            AParcela->ValorMulta,
+            AParcela->ValorDescontos,
+            AParcela->TotalBaixa
+        };
+        m_deOutroValor.erase(AParcela->Id);
+    }
     executeReloadDados();
 }
 
@@ -154,6 +250,11 @@ bool TParcelaBaixaPresenter::cancelarNoBackEnd(const TListInt64 &AIds, const QSt
 
 void TParcelaBaixaPresenter::removeParcela(std::int64_t AId)
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_confirmados.erase(AId);
+        m_deOutroValor.erase(AId);
+    }
     if (ListIdsParcela)
         std::erase(*ListIdsParcela, AId);
     DeleteRowById(DataSetInfo(), AId);

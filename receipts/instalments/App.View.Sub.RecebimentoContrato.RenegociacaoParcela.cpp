@@ -183,9 +183,14 @@ bool TFormSubViewRenegociacaoParcela::ExistsRenegociacoesGeradas() const
 
 void TFormSubViewRenegociacaoParcela::drawList()
 {
+    drawRows();
+    resetInputs();
+}
+
+void TFormSubViewRenegociacaoParcela::drawRows()
+{
     FFrameList->ClearList();
     FFrameList->fillDadosSubCadastro(true, false, nullptr, QString(), 0, nullptr);
-    resetInputs();
 }
 
 void TFormSubViewRenegociacaoParcela::resetInputs()
@@ -228,7 +233,13 @@ void TFormSubViewRenegociacaoParcela::remover(TFrameBaseAdapter *AFrame)
         throw Exception(Format(QStringLiteral("WARNING:A informação de %s não foi localizada."),
                                { QStringLiteral("parcela") }));
     FPresenter->DataSetInfo().Delete();
-    drawList();
+    // An edit left open ends with the removal, its inputs with it (the next "+" adds an
+    // instalment, never rewrites the one left); what the clerk is typing for a new instalment
+    // stays his.
+    if (FIdRegistro != 0)
+        drawList();
+    else
+        drawRows();
 }
 
 void TFormSubViewRenegociacaoParcela::SpeedButtonSalvarClick()

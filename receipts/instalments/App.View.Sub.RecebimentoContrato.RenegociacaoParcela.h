@@ -80,7 +80,9 @@ public:
     void ApplyThemeApp() override;
 
 private:
+    // The rows drawn again from the table, and the inputs emptied.
     void drawList();
+    void drawRows();
     // The inputs emptied for a new instalment; an edit left open ends with them.
     void resetInputs();
     // "Valor" as typed: decimal comma, 0 when empty or not a number.

@@ -220,10 +220,10 @@ void TFormViewRecebimentoContrato::aposBaixa()
 
 void TFormViewRecebimentoContrato::baixaConcluida()
 {
-    // Its instalments were settled.
+    // Its instalments were settled, with the amounts confirmed on their rows.
     FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
     FSubViewRenegociacaoParcela.reset();
-    reloadRecebimento();
+    lerParcelas(TLeitura::AposBaixa);
 }
 
 void TFormViewRecebimentoContrato::imprimirTermoCarencia()
@@ -348,16 +348,19 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
         auto *row = qobject_cast<TParcelaListaFrameAdapter *>(AFrame);
         if (!row)
             return;
-        TBasePresenter &lista = ALista == TListaLateral::Bonificacao
-            ? static_cast<TBasePresenter &>(*FBonificacaoFinanceiraPresenter)
-            : ALista == TListaLateral::Cancelamento
-            ? static_cast<TBasePresenter &>(*FCancelamentoParcelaPresenter)
-            : static_cast<TBasePresenter &>(*FRenegociacaoParcelaPresenter);
+        const std::int64_t parcela = TUtils::StrEmptyToInt64(row->TagString);
+        const std::int64_t cobranca = row->IdParcelaCobrancaApi();
+        // The open instalments being read are waited for: their table takes the instalment back
+        // once they are in, and an instalment the reading no longer finds open has left the list
+        // meanwhile (with its row), and goes back to none.
+        const QPointer<TFormViewRecebimentoContrato> self(this);
+        AwaitListReads();
+        if (!self)
+            return;
         const std::optional<TListInt64> vinculadas
-            = findParcelasVinculadas(lista, row->IdParcelaCobrancaApi(), QString(), false);
-        const TListInt64 ids = vinculadas && !vinculadas->empty()
-            ? *vinculadas
-            : TListInt64 { TUtils::StrEmptyToInt64(row->TagString) };
+            = findParcelasVinculadas(presenterDaLista(ALista), cobranca, QString(), false);
+        const TListInt64 ids
+            = vinculadas && !vinculadas->empty() ? *vinculadas : TListInt64 { parcela };
         TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
         for (std::int64_t id : ids)
             switch (ALista) {
@@ -374,6 +377,19 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
         redesenharParcelas();
         listaMudou(ALista);
     });
+}
+
+TBasePresenter &TFormViewRecebimentoContrato::presenterDaLista(TListaLateral ALista) const
+{
+    switch (ALista) {
+    case TListaLateral::Bonificacao:
+        return *FBonificacaoFinanceiraPresenter;
+    case TListaLateral::Cancelamento:
+        return *FCancelamentoParcelaPresenter;
+    case TListaLateral::Renegociacao:
+        break;
+    }
+    return *FRenegociacaoParcelaPresenter;
 }
 
 void TFormViewRecebimentoContrato::listaMudou(TListaLateral ALista)
@@ -434,6 +450,8 @@ void TFormViewRecebimentoContrato::retirarParcela(TFrameBaseAdapter *AFrame)
         else
             ids << row->TagString;
         FParcelaBaixaPresenter->Retirar(ids);
+        for (const QString &id : ids)
+            FRetiradas.insert(TUtils::StrEmptyToInt64(id));
         if (mensagens)
             redesenharParcelas();
     });
@@ -633,9 +651,7 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
                       if (!self)
                           return;
                       // The next reading selects the instalments the fees were generated for.
-                      self->FParcelaBaixaPresenter->QuantidadeMeses = meses;
-                      self->FParcelaBaixaPresenter->ValorCobranca = valor;
-                      self->reloadRecebimento();
+                      self->reloadRecebimento(meses, valor);
                   });
 }
 

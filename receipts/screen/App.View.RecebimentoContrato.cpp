@@ -34,7 +34,9 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Message.Form.Alert.h"
+#include "App.Lib.ParcelaBaixa.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
@@ -58,6 +60,7 @@
 #include <QSignalBlocker>
 
 #include <future>
+#include <set>
 #include <utility>
 
 ZUNTA_REGISTER_FORM(TFormViewRecebimentoContrato)
@@ -411,13 +414,22 @@ void TFormViewRecebimentoContrato::FormCreate()
     parcelas.SetIsFillIds(true);
     parcelas.SetProcFillPaginate([this] { aposCarregarParcelas(); });
     // The row read again for an instalment takes back what the clerk typed into it before the
-    // step that read the instalments again.
+    // step that read the instalments again, or else what he confirmed on it for a value the
+    // instalment no longer has, to be confirmed again for the value read.
     parcelas.SetProcAfterFillFrame([this](TMemTable &, TFrameBaseAdapter *&AFrame) {
-        const auto digitados = FValoresDigitados.find(AFrame->TagString);
-        if (digitados == FValoresDigitados.end())
-            return;
-        FParcelaBaixaFrameList->KeepTypedTexts(*AFrame, std::move(digitados->second));
-        FValoresDigitados.erase(digitados);
+        const std::optional<TValoresParcela> deOutroValor
+            = FParcelaBaixaPresenter->TomarValoresDeOutroValor(
+                TUtils::StrEmptyToInt64(AFrame->TagString));
+        if (const auto digitados = FValoresDigitados.find(AFrame->TagString);
+            digitados != FValoresDigitados.end()) {
+            FParcelaBaixaFrameList->KeepTypedTexts(*AFrame, std::move(digitados->second));
+            FValoresDigitados.erase(digitados);
+        } else if (deOutroValor) {
+            FParcelaBaixaFrameList->KeepTypedTexts(
+                *AFrame,
+                static_cast<TParcelaBaixaFrameAdapter *>(AFrame)->AmountsToTypeAgain(
+                    *deOutroValor));
+        }
     });
     parcelas.SetProcFillFrameItem([this](TMemTable &ADataSet, TFrameBaseAdapter *&AFrame) {
         auto *row = TFrameBaseAdapter::New<TParcelaBaixaFrameAdapter>(VertScrollBoxDados, ADataSet);
@@ -540,7 +552,7 @@ void TFormViewRecebimentoContrato::FormCreate()
     // The defaults: "Até o Mês Vigente" checked.
     FPresenter->ManagerControls().Clear();
     LabelEndereco->setText(QString());
-    clearRecebimento();
+    clearRecebimento(true);
 }
 
 void TFormViewRecebimentoContrato::setupLista(TFrameList &AList,
@@ -652,10 +664,11 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
         FValoresDigitados.clear();
+        FParcelaBaixaPresenter->EsquecerValoresConfirmados();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
         if (AEvent == TTypeEventProc::epClear || !contrato) {
             limparInfoContrato();
-            clearRecebimento();
+            clearRecebimento(true);
             return;
         }
         if (!contrato->Aviso.isEmpty()) {
@@ -773,52 +786,68 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         nullptr);
 }
 
-void TFormViewRecebimentoContrato::clearRecebimento()
+void TFormViewRecebimentoContrato::clearRecebimento(bool AEscolhas)
 {
     for (TRectangle *acao : { RectangleGerarBaixa,
                               RectangleCobrancaEletronica,
                               RectangleRenegociacao,
                               RectangleHistoricoRecebimento })
         acao->setVisible(false);
-    for (TBasePresenter *presenter :
-         std::initializer_list<TBasePresenter *> { FParcelaBaixaPresenter.get(),
-                                                   FFormaBaixaFinanceiroPresenter.get(),
-                                                   FBonificacaoFinanceiraPresenter.get(),
-                                                   FCancelamentoParcelaPresenter.get(),
-                                                   FRenegociacaoParcelaPresenter.get() }) {
+    std::vector<std::pair<TBasePresenter *, TFrameList *>> listas {
+        { FParcelaBaixaPresenter.get(), FParcelaBaixaFrameList.get() }
+    };
+    if (AEscolhas) {
+        FRetiradas.clear();
+        // The screen proposes the payment line again.
+        FFormaBaixaAutomatica = true;
+        listas.insert(
+            listas.end(),
+            { { FFormaBaixaFinanceiroPresenter.get(), FFormaBaixaFinanceiraFrameList.get() },
+              { FBonificacaoFinanceiraPresenter.get(), FBonificacaoFinanceiraFrameList.get() },
+              { FCancelamentoParcelaPresenter.get(), FCancelamentoParcelaFrameList.get() },
+              { FRenegociacaoParcelaPresenter.get(), FRenegociacaoParcelaFrameList.get() } });
+    }
+    for (const auto &[presenter, list] : listas) {
         TMemTable &table = presenter->DataSetInfo();
         if (table.Active())
             table.EmptyDataSet();
-    }
-    for (TFrameList *list : { FParcelaBaixaFrameList.get(),
-                              FFormaBaixaFinanceiraFrameList.get(),
-                              FBonificacaoFinanceiraFrameList.get(),
-                              FCancelamentoParcelaFrameList.get(),
-                              FRenegociacaoParcelaFrameList.get() })
         list->ClearList();
+    }
     updateTotaisParcela();
     updateTotais();
 }
 
-void TFormViewRecebimentoContrato::reloadRecebimento()
+void TFormViewRecebimentoContrato::lerParcelas(TLeitura ALeitura,
+                                               int AQuantidadeMeses,
+                                               double AValorCobranca)
 {
     // Taken from every row, the one being typed into too: the reading builds all of them anew.
-    // Amounts kept by an earlier reading whose rows never came stay kept.
-    for (TParcelaBaixaFrameAdapter *row : ParcelaRows())
-        if (std::vector<std::pair<QString, QString>> digitados = row->TypedAmounts();
-            !digitados.empty())
-            FValoresDigitados[row->TagString] = std::move(digitados);
-    clearRecebimento();
-    changeParcelasBaixa();
+    // Amounts kept by an earlier reading whose rows never came stay kept. Amounts confirmed with
+    // a row's ✓ the reading itself gives back to the instalment.
+    if (ALeitura == TLeitura::Nova) {
+        FValoresDigitados.clear();
+        FParcelaBaixaPresenter->EsquecerValoresConfirmados();
+    } else {
+        for (TParcelaBaixaFrameAdapter *row : ParcelaRows())
+            if (std::vector<std::pair<QString, QString>> digitados = row->TypedAmounts();
+                !digitados.empty())
+                FValoresDigitados[row->TagString] = std::move(digitados);
+    }
+    if (ALeitura == TLeitura::AposBaixa)
+        FParcelaBaixaPresenter->EsquecerValoresConfirmadosListados();
+    clearRecebimento(ALeitura != TLeitura::MantendoEscolhas);
+    changeParcelasBaixa(AQuantidadeMeses, AValorCobranca);
     changeFormaBaixa();
+}
+
+void TFormViewRecebimentoContrato::reloadRecebimento(int AQuantidadeMeses, double AValorCobranca)
+{
+    lerParcelas(TLeitura::MantendoEscolhas, AQuantidadeMeses, AValorCobranca);
 }
 
 void TFormViewRecebimentoContrato::novaLeituraRecebimento()
 {
-    FValoresDigitados.clear();
-    clearRecebimento();
-    changeParcelasBaixa();
-    changeFormaBaixa();
+    lerParcelas(TLeitura::Nova);
 }
 
 void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
@@ -828,18 +857,54 @@ void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
         novaLeituraRecebimento();
 }
 
-void TFormViewRecebimentoContrato::changeParcelasBaixa()
+void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, double AValorCobranca)
 {
     AniIndicatorLoading->setVisible(true);
     AniIndicatorLoading->setEnabled(true);
     FParcelaBaixaFrameList->ClearList();
-    FParcelaBaixaPresenter->IdContrato = idContrato();
-    FParcelaBaixaPresenter->SomenteAteMesVigente = CheckBoxSomenteAteMesVigente->isChecked();
     FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
     FParcelaBaixaFrameList->Paginate.Page = 1;
     FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
+    // Given to the reading as it starts: the reading asked for before may still be on its
+    // worker. A pre-selection of a reading replaced before it started stays for this one when it
+    // reads the same contract: the fees were generated for that contract's instalments alone.
     FParcelaBaixaFrameList->fillDados(
-        false, TTypePosition::tpTop, nullptr, true, true, false, QString());
+        false,
+        TTypePosition::tpTop,
+        nullptr,
+        true,
+        true,
+        false,
+        QString(),
+        [this,
+         contrato = idContrato(),
+         somenteAteMesVigente = CheckBoxSomenteAteMesVigente->isChecked(),
+         AQuantidadeMeses,
+         AValorCobranca](TBasePresenter &APresenter) {
+            auto &parcelas = static_cast<TParcelaBaixaPresenter &>(APresenter);
+            // The instalments the clerk withdrew or moved to a side list stay where he put them,
+            // as they stand when the reading starts.
+            std::set<std::int64_t> fora(FRetiradas.begin(), FRetiradas.end());
+            for (TBasePresenter *lista :
+                 std::initializer_list<TBasePresenter *> { FBonificacaoFinanceiraPresenter.get(),
+                                                           FCancelamentoParcelaPresenter.get(),
+                                                           FRenegociacaoParcelaPresenter.get() })
+                ForEachWholeRow(lista->DataSetInfo(), [&fora, lista] {
+                    fora.insert(
+                        lista->DataSetInfo().FieldByName(QStringLiteral("ID"))->AsLargeInt());
+                });
+            parcelas.SetIdsForaDaLista(std::move(fora));
+            if (parcelas.IdContrato != contrato) {
+                parcelas.QuantidadeMeses = 0;
+                parcelas.ValorCobranca = 0;
+            }
+            parcelas.IdContrato = contrato;
+            parcelas.SomenteAteMesVigente = somenteAteMesVigente;
+            if (AQuantidadeMeses > 0 || AValorCobranca > 0) {
+                parcelas.QuantidadeMeses = AQuantidadeMeses;
+                parcelas.ValorCobranca = AValorCobranca;
+            }
+        });
 }
 
 void TFormViewRecebimentoContrato::redesenharParcelas()
@@ -855,9 +920,58 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
-    // A reading starts again from the screen's own proposal.
-    FFormaBaixaAutomatica = true;
+    listasSeguemALeitura();
     parcelasMudaram();
+}
+
+void TFormViewRecebimentoContrato::listasSeguemALeitura()
+{
+    // An instalment of a side list that the reading no longer finds open (cancelled by the step
+    // that read them again) cannot be bonified, cancelled or renegotiated: it leaves its list. One
+    // the reading finds at another value is taken as it now stands: the list moves it at that
+    // value.
+    const std::optional<std::map<std::int64_t, TValoresParcela>> &lidas
+        = FParcelaBaixaPresenter->ParcelasLidas();
+    if (!lidas)
+        return;
+    for (const TListaLateral lista :
+         { TListaLateral::Bonificacao, TListaLateral::Cancelamento, TListaLateral::Renegociacao }) {
+        TMemTable &table = presenterDaLista(lista).DataSetInfo();
+        const auto campo
+            = [&table](const char *ANome) { return table.FieldByName(QLatin1String(ANome)); };
+        TListInt64 fechadas;
+        bool mudou = false;
+        ForEachWholeRow(table, [&] {
+            const std::int64_t id = campo("ID")->AsLargeInt();
+            const auto lida = lidas->find(id);
+            if (lida == lidas->end()) {
+                fechadas.push_back(id);
+                return;
+            }
+            const TValoresParcela &valores = lida->second;
+            if (Centavos(valores.Valor) == Centavos(campo("VALOR_PARCELA")->AsFloat()))
+                return;
+            table.Edit();
+            campo("VALOR_PARCELA")->SetAsFloat(valores.Valor);
+            campo("VALOR_JUROS")->SetAsFloat(valores.Juros);
+            campo("VALOR_MULTA")->SetAsFloat(valores.Multa);
+            campo("VALOR_DESCONTOS")->SetAsFloat(valores.Descontos);
+            campo("TOTAL_BAIXA")->SetAsFloat(valores.Total);
+            table.Post();
+            mudou = true;
+        });
+        if (fechadas.empty() && !mudou)
+            continue;
+        for (const std::int64_t id : fechadas)
+            DeleteRowById(table, id);
+        // The new instalments generated for the renegotiated ones, as they were, no longer stand.
+        if (lista == TListaLateral::Renegociacao) {
+            FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
+            FSubViewRenegociacaoParcela.reset();
+        }
+        listaMudou(lista);
+    }
+    updateTotais();
 }
 
 void TFormViewRecebimentoContrato::parcelasMudaram()

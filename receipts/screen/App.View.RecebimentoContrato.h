@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -197,18 +198,39 @@ private:
     // The contract's totals back to nothing.
     void limparResumoContrato();
     void changeInfoContrato(std::int64_t AIdContrato);
-    void clearRecebimento();
-    // The instalments and lists read again after a step of the screen (a removal, a portfolio
-    // change, fees, a settlement): amounts typed into an instalment's row and not confirmed with
-    // its ✓ come back in the row read again for it, as the clerk left them.
-    void reloadRecebimento();
-    // The clerk's own new read (another contract, the month switch): what was typed goes.
+    // The open instalments emptied, and with AEscolhas what the clerk chose besides them: the
+    // side lists, the withdrawals and the payment lines (the screen proposes its line again).
+    void clearRecebimento(bool AEscolhas);
+    enum class TLeitura {
+        // Another contract, the month switch: what was typed, confirmed or chosen goes.
+        Nova,
+        // A step over the contract's instalments read them again (a removal, a portfolio change,
+        // a cancellation by period, fees): what the clerk set stays his. Amounts typed into an
+        // instalment's row and not confirmed with its ✓ come back in the row read again for it,
+        // as he left them, and those confirmed with it in the instalment read again (as typed,
+        // to be confirmed again, when it is read at another value); the instalments he withdrew
+        // or moved to a side list stay out of the open ones (an instalment the reading no longer
+        // finds open leaves its side list, one it finds at another value stays there at that
+        // value); the payment lines stay as he left them.
+        MantendoEscolhas,
+        // A settlement: what it carried goes (the amounts confirmed on its instalments, the side
+        // lists, the withdrawals and the payment lines); amounts typed into rows it did not read
+        // stay.
+        AposBaixa,
+    };
+    // A pre-selection given (the fees generated) selects the instalments of that reading.
+    void lerParcelas(TLeitura ALeitura, int AQuantidadeMeses = 0, double AValorCobranca = 0);
+    void reloadRecebimento(int AQuantidadeMeses = 0, double AValorCobranca = 0);
     void novaLeituraRecebimento();
-    void changeParcelasBaixa();
+    // The instalments read for the contract and the month switch as they stand now, with the
+    // pre-selection given (TParcelaBaixaPresenter).
+    void changeParcelasBaixa(int AQuantidadeMeses = 0, double AValorCobranca = 0);
     // The instalment rows drawn again from the table, then parcelasMudaram.
     void redesenharParcelas();
-    // The after-load step of a reading: the proposed payment line starts again.
+    // The after-load step of a reading: the side lists follow it, and the proposed payment line
+    // the new total.
     void aposCarregarParcelas();
+    void listasSeguemALeitura();
     // After any change of the open instalments or their amounts: the totals, the actions shown
     // and, while the payment lines are the screen's own proposal, that line for the new total.
     void parcelasMudaram();
@@ -229,6 +251,7 @@ private:
     std::optional<std::int64_t> contratoDaAcao();
 
     enum class TListaLateral { Bonificacao, Cancelamento, Renegociacao };
+    TBasePresenter &presenterDaLista(TListaLateral ALista) const;
     void menuLateral(TParcelaBaixaFrameAdapter *AFrame);
     void moverParaLista(TListaLateral ALista);
     void devolverDaLista(TListaLateral ALista, TFrameBaseAdapter *AFrame);
@@ -279,8 +302,10 @@ private:
     bool FContemIntegracao = false;
     bool FRegraTaxas = false;
     // The payment lines are the screen's own proposal: no line was added or removed by the user
-    // since the instalments were read.
+    // since the instalments were read anew.
     bool FFormaBaixaAutomatica = true;
+    // The instalments the clerk withdrew from this receipt.
+    std::set<std::int64_t> FRetiradas;
     // The clerk's payment-line dialog is open on the lines' presenter; the proposed line that
     // came meanwhile waits for it to close.
     bool FDialogoFormaBaixaAberto = false;

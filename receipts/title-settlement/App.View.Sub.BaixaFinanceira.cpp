@@ -261,6 +261,12 @@ void TFormSubViewBaixaFinanceira::SpeedButtonAddFormaBaixaClick()
     // The settlement date chosen above is each new line's date, which dates the settlement: one
     // typed in part or left empty is refused before the line's dialog is made.
     const TDateTime data = DateEditDataBaixa->requiredDate();
+    // The line proposes what the lines leave unpaid of "Total para Baixa": the instalments still
+    // being read are waited for, as the settlement waits for them.
+    const QPointer<TFormSubViewBaixaFinanceira> self(this);
+    AwaitListReads();
+    if (!self)
+        return;
     const std::int64_t restante = Centavos(TUtils::StrEmptyToFloat(LabelTotalParcela->text()))
         - Centavos(TUtils::StrEmptyToFloat(LabelTotalFormaBaixa->text()));
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(

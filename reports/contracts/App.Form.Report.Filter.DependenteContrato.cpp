@@ -243,8 +243,6 @@ void TFormReportFilterDependenteContrato::planoPesquisado(std::int64_t AIdPlano)
 {
     if (AIdPlano != 0) {
         FIdPlano = AIdPlano;
-        FPresenter->IdPrincipal = FIdContrato;
-        FPresenter->IdPlano = FIdPlano;
         recarregarDependentes();
     } else {
         FPresenter->Clear(true, false);
@@ -262,8 +260,21 @@ void TFormReportFilterDependenteContrato::recarregarDependentes()
     FFrameList->Paginate.Page = 1;
     FFrameList->Paginate.Limit = 100;
     // A plan without members says so by itself; a failed read shows its own text, never that the
-    // plan has no members.
-    FFrameList->fillDados(false, TTypePosition::tpTop, nullptr, true, true, false, QString());
+    // plan has no members. Read for the plan chosen now: the read of one chosen before may still
+    // be on its worker.
+    FFrameList->fillDados(false,
+                          TTypePosition::tpTop,
+                          nullptr,
+                          true,
+                          true,
+                          false,
+                          QString(),
+                          [contrato = FIdContrato, plano = FIdPlano](TBasePresenter &APresenter) {
+                              auto &membros
+                                  = static_cast<TDependenteContratoPresenter &>(APresenter);
+                              membros.IdPrincipal = contrato;
+                              membros.IdPlano = plano;
+                          });
 }
 
 IFormReportFilterDependenteContrato &
@@ -452,7 +463,7 @@ void TFormReportFilterDependenteContrato::imprimirAlteracaoDependentes()
     std::unique_ptr<TFormContratoFilterReport> report(
         TFormBase::Create<TFormContratoFilterReport>());
     auto &filter = static_cast<TContratoFilterClass &>(report->ReportFilter());
-    const QString contrato = QString::number(FPresenter->IdPrincipal);
+    const QString contrato = QString::number(FIdContrato);
     filter.IdContrato = contrato + u'#' + contrato;
     filter.ListaDependenteContratos->clear();
     for (const QString &id : FSelecao.Ids())

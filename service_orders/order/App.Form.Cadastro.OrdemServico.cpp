@@ -646,7 +646,7 @@ void TFormCadastroOrdemServico::calcularValorTotal()
     if (!FormServicos)
         return;
     FormServicos->SetIsExecucaoOutraTela(true);
-    FormServicos->calcularValorTotal(false);
+    FormServicos->recalcularTotais();
 }
 
 void TFormCadastroOrdemServico::mostrarTotalizador()

@@ -130,8 +130,13 @@ void TFormSubCadastroServicoOrdemServico::esquecerUltimos()
 
 void TFormSubCadastroServicoOrdemServico::calcularValorTotal(bool AIsPercentual)
 {
-    if (calcular(AIsPercentual))
+    if (calcular(AIsPercentual, true))
         TAppUtils::MessageSystem(kDescontoMaiorQueBruto);
+}
+
+void TFormSubCadastroServicoOrdemServico::recalcularTotais()
+{
+    calcular(m_descontoPendente.value_or(false), false);
 }
 
 void TFormSubCadastroServicoOrdemServico::AplicarDescontoDigitado()
@@ -140,20 +145,31 @@ void TFormSubCadastroServicoOrdemServico::AplicarDescontoDigitado()
         calcularValorTotal(*m_descontoPendente);
 }
 
+bool TFormSubCadastroServicoOrdemServico::validOwnControls()
+{
+    // A discount still being typed is decided as leaving its edit decides it, on the gross the
+    // block shows, before the save stores anything (an item left open, whose store then takes
+    // the discount by value): refused, the save stops there.
+    if (m_descontoPendente && calcular(*m_descontoPendente, true))
+        throw Exception(kDescontoMaiorQueBruto);
+    return TFormBaseSubCadastro::validOwnControls();
+}
+
 void TFormSubCadastroServicoOrdemServico::beforeSave()
 {
     TFormBaseSubCadastro::beforeSave();
     // A discount still being typed is decided before it is saved: refused, the save stops with
     // the net total given back, to be seen before the order goes.
-    if (m_descontoPendente && calcular(*m_descontoPendente))
+    if (m_descontoPendente && calcular(*m_descontoPendente, true))
         throw Exception(kDescontoMaiorQueBruto);
 }
 
-bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual)
+bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADecidir)
 {
     if (m_calculando)
         return false;
-    m_descontoPendente.reset();
+    if (ADecidir)
+        m_descontoPendente.reset();
     bool recusado = false;
     struct Calculando
     {
@@ -207,7 +223,9 @@ bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual)
                     recusado = true;
                     m_valorTotalLiquido = bruto;
                     esquecerUltimos();
-                    escrever(EditValorDesconto, 0);
+                    // A value still being typed stays as typed until it is decided.
+                    if (ADecidir || AIsPercentual)
+                        escrever(EditValorDesconto, 0);
                 } else {
                     m_valorTotalLiquido = bruto - desconto;
                     m_valorDescontoOld = desconto;
@@ -237,7 +255,7 @@ void TFormSubCadastroServicoOrdemServico::afterFillForm()
     TFormBaseSubCadastro::afterFillForm();
     // The block read: its stored discount value decides the percentage shown and the net total.
     esquecerUltimos();
-    calcular(false);
+    calcular(false, true);
 }
 
 void TFormSubCadastroServicoOrdemServico::afterClearForm()

@@ -46,9 +46,14 @@ public:
     // it, and the net total; a discount above the gross is refused with a warning, the discount
     // value going back to 0,00 and the net total to the gross. The totals are always written and
     // the totalizer always runs, also after a failure (net total 0). Runs when the clerk
-    // finished typing a discount (leaving its edit, Enter), when the block is read, and when the
-    // order's items change; a discount edit the window wrote works out nothing.
+    // finished typing a discount (leaving its edit, Enter) and when the block is read; a discount
+    // edit the window wrote works out nothing.
     void calcularValorTotal(bool AIsPercentual);
+    // The order's items changed (an item stored or removed, the deceased's services): the totals
+    // worked out again by the discount value, or by the discount the clerk is still typing, as
+    // typed. That one stays his to finish: it is decided, and refused if it must be, when he
+    // leaves its edit or the save decides it, never by a store that runs first.
+    void recalcularTotais();
     // A discount typed and not finished yet (the edit still has the focus) is decided now, before
     // the net total is read.
     void AplicarDescontoDigitado();
@@ -66,11 +71,13 @@ protected:
     void fillListControl() override;
     void changeListMenuGrupo() override;
     // A discount still being typed is decided first; refused, the save stops with its warning.
+    bool validOwnControls() override;
     void beforeSave() override;
 
 private:
-    // calcularValorTotal without the warning: answers whether the discount was refused.
-    bool calcular(bool AIsPercentual);
+    // calcularValorTotal without the warning: answers whether the discount was refused. Without
+    // ADecidir a discount still being typed stays pending, its edit as typed.
+    bool calcular(bool AIsPercentual, bool ADecidir);
     double valorDe(TEdit *AEdit) const;
     void escrever(TEdit *AEdit, double AValue);
     void esquecerUltimos();

@@ -29,6 +29,8 @@
 #include <QMouseEvent>
 #include <QTranslator>
 
+#include <clocale>
+
 namespace {
 
 const QString ChangeUserQuestion = QStringLiteral("QUESTION:Deseja alterar o usuário logado?");
@@ -426,6 +428,11 @@ void TApplicationZunta::DesableLayoutApoio()
 TQtApplication::TQtApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Qt's application object takes the C library's locale from the environment: on a machine
+    // set to Brazilian Portuguese its printf and strtod family would write and read "12345,5".
+    // The libraries that write files through them (the insurer's workbook) need the decimal
+    // point whatever the machine's language.
+    std::setlocale(LC_NUMERIC, "C");
     // Qt's own texts (the edits' context menu, the file chooser, the calendar's months and days)
     // in Portuguese (Brazil), whatever the machine's language. Numbers and dates the client
     // writes take their separators and names from FormatSettings, never from this locale.

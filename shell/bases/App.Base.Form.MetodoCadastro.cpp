@@ -30,6 +30,7 @@
 #include <QCryptographicHash>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -444,7 +445,6 @@ void TFormBaseMetodoCadastro::SpeedButtonLastClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::executePesquisa()
 {
-    FPresenter->TextSearch = EditPesquisar->text();
     FFrameList->Paginate.Page = Paginate.Page;
     FFrameList->Paginate.Limit = Paginate.Limit;
     executeFillDados();
@@ -452,8 +452,16 @@ void TFormBaseMetodoCadastro::executePesquisa()
 
 void TFormBaseMetodoCadastro::executeFillDados()
 {
-    FFrameList->fillDados(
-        FIsFillForm, TTypePosition::tpTop, changeEnabledControls(), true, true, false, QString());
+    // The text goes with its own search: an older one may still be reading on its worker.
+    const QString text = EditPesquisar->text();
+    FFrameList->fillDados(FIsFillForm,
+                          TTypePosition::tpTop,
+                          changeEnabledControls(),
+                          true,
+                          true,
+                          false,
+                          QString(),
+                          [text](TBasePresenter &APresenter) { APresenter.TextSearch = text; });
 }
 
 std::function<void()> TFormBaseMetodoCadastro::changeEnabledControls()
@@ -763,11 +771,17 @@ void TFormBaseMetodoCadastro::buscarRegistro(std::int64_t AId, bool AClearDataSe
 
 void TFormBaseMetodoCadastro::SpeedButtonSalvarClick(QObject *Sender)
 {
-    const QPointer<TFormBaseMetodoCadastro> top = &topWindow();
-    ++top->m_savesUnderWay;
-    const auto saved = qScopeGuard([&top] {
-        if (top)
-            --top->m_savesUnderWay;
+    // The record's own save is the topmost window's: a close meanwhile is answered by it. A child
+    // saved with it is part of it; a child row's own ✓ is a step of the window like any other.
+    const QPointer<TFormBaseMetodoCadastro> self = this;
+    const bool recordSave = !m_parentCadastro;
+    if (recordSave)
+        ++m_recordSavesUnderWay;
+    const auto ended = qScopeGuard([&self, recordSave] {
+        // A save that ended without storing the record (refused, failed, of unknown outcome)
+        // keeps the window its close waited on.
+        if (self && recordSave && --self->m_recordSavesUnderWay == 0)
+            self->m_closeOnceStored = false;
     });
     try {
         saveRecord(Sender);
@@ -837,10 +851,11 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
         };
         if (waiting.Overlay) {
             // The window's close is taken while the post waits: the post already out cannot be
-            // called back, so the save ends as its reply comes, and nothing of it follows.
+            // called back, so the window goes once the record is stored (SpeedButtonCloseClick).
             TFormBaseMetodoCadastro &top = topWindow();
             waiting.Overlay->LetClickThrough(top.SpeedButtonClose);
             const TBusySign busy(top);
+            const QScopedValueRollback<bool> postOut(m_recordPostOut, !m_parentCadastro);
             post();
         } else {
             post();
@@ -854,6 +869,12 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     }
     FIsNewRecordMaybeStored = false;
     EditID->setText(QString::number(FPresenter->Entity()->Id));
+    // The clerk closed the window while its record was being saved: stored, it goes, and
+    // nothing of the save follows it (its message, its after-save steps, its read-back).
+    if (std::exchange(m_closeOnceStored, false)) {
+        closeAfterSave();
+        return;
+    }
     if (!FIsSavedSubForm)
         TAppUtils::MessageSystem(QStringLiteral("SUCCESSOperação realizada com sucesso."));
     FIsSaved = true;
@@ -861,14 +882,7 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     afterSave();
 
     if (FIsOpenedForPesquisa) {
-        // The edit's window may have closed meanwhile: the record is stored, and handed to no
-        // one.
-        if (TItemControl *lookup = FItemControlPesquisa.data()) {
-            lookup->Clear();
-            lookup->SetValueControl(EditID->text());
-        }
-        // The close frees this window later; nothing of it is touched after.
-        ExecuteProcCloseForm();
+        closeAfterSave();
         return;
     }
     if (FIsSubForm && previousId == 0) {
@@ -896,6 +910,17 @@ void TFormBaseMetodoCadastro::saveRecord(QObject *Sender)
     keepShownValues();
     if (FIsSubForm && !FIsSavedSubForm)
         rowStoredOrRemoved();
+}
+
+void TFormBaseMetodoCadastro::closeAfterSave()
+{
+    // The edit's window may have closed meanwhile: the record is stored, and handed to no one.
+    if (TItemControl *lookup = FIsOpenedForPesquisa ? FItemControlPesquisa.data() : nullptr) {
+        lookup->Clear();
+        lookup->SetValueControl(EditID->text());
+    }
+    // The close frees this window later; nothing of it is touched after.
+    ExecuteProcCloseForm();
 }
 
 void TFormBaseMetodoCadastro::afterUnreadableSave(const QString &AMessage, bool APostedAsNew)
@@ -1177,11 +1202,16 @@ void TFormBaseMetodoCadastro::SpeedButtonRetornarClick(QObject *Sender)
 
 void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
 {
-    // Pressed while the record is being saved: the close ends that save as it ends any step that
-    // waits, and asks nothing. A save started by the answer would store the record a second time
-    // while the first is still under way.
-    if (m_savesUnderWay > 0 && IsBusy()) {
-        ExecuteProcCloseForm();
+    // Pressed while the record's own save waits: that save is the answer, never a second one.
+    // Its post out, the close asks nothing: the window goes once the record is stored, and a
+    // refusal or an outcome unknown keeps it, told. Before its post (its checks, the lookups it
+    // confirms, its rows' read-backs) the close asks as every close asks: "Não" ends the save
+    // there and the window goes; "Sim" lets it go on.
+    if (m_recordSavesUnderWay > 0 && IsBusy()) {
+        if (m_recordPostOut || confirmSave())
+            m_closeOnceStored = true;
+        else
+            ExecuteProcCloseForm();
         return;
     }
     // A record still being read is nothing the clerk could save, nor is one being replaced.

@@ -129,6 +129,9 @@ public:
     // (the blank record an only-one-record group keeps ready), and no child row was stored or
     // removed for it.
     bool isUntouchedNewRecord() const;
+    // The clerk closed the window while its record was being saved: it goes once the record is
+    // stored, and stays when the save stores nothing (SpeedButtonCloseClick).
+    bool IsClosingOnceStored() const { return m_closeOnceStored; }
     bool IsSubForm() const { return FIsSubForm; }
     bool IsRegisteredSubForm() const { return FIsRegisteredSubForm; }
     const std::vector<std::unique_ptr<TButtonGrupoMenu>> &ListMenuGrupo() const
@@ -446,6 +449,9 @@ private:
     // now), one posted without an id (a new record, also one copied from a stored record) is
     // left for the list, searched again.
     void afterUnreadableSave(const QString &AMessage, bool APostedAsNew);
+    // The record stored, the window goes: a window opened for a lookup hands it the record
+    // first.
+    void closeAfterSave();
     // A save the back end did not answer in time once it was sent: the clerk is told that its
     // outcome is unknown; a stored record is taken as after an unreadable reply, a new one stays
     // as typed, to be searched for before it is saved again.
@@ -471,9 +477,15 @@ private:
 
     QStringList m_shownValues;
     QByteArray m_shownRows;
-    // Saves of this window or of a window it holds under way (kept on the topmost window, whose
-    // close the clerk presses): a close meanwhile ends the save, and asks nothing.
-    int m_savesUnderWay = 0;
+    // The record's own saves under way: this window's save procedure, the topmost window's (a
+    // child row's own ✓ is a step of the window like any other). A close meanwhile is answered
+    // by that save (SpeedButtonCloseClick).
+    int m_recordSavesUnderWay = 0;
+    // The record's post is out: a close meanwhile asks nothing.
+    bool m_recordPostOut = false;
+    // The clerk closed the window during the record's own save: it goes once the record is
+    // stored; a save that stores nothing keeps it.
+    bool m_closeOnceStored = false;
     QStringList m_shownLists;
     bool m_rowsChanged = false;
     // Only through SetIsViewForm and SetIsRegistroFechado, which tell the lists (markRowsMode).

@@ -273,16 +273,18 @@ void TFormBasePesquisa::changeDadosAndPaginate()
 {
     if (!FPresenter)
         TAppUtils::UtilsException(QStringLiteral("ERROR:Pesquisa sem apresentador."));
-    FPresenter->TextSearch = EditPesquisar->text();
     FFrameList->Paginate.Page = FPaginate.Page;
     FFrameList->Paginate.Limit = FPaginate.Limit;
+    // The text goes with its own search: an older one may still be reading on its worker.
+    const QString text = EditPesquisar->text();
     FFrameList->fillDados(false,
                           TTypePosition::tpTop,
                           listLoadingProc(RectangleFooter),
                           true,
                           true,
                           false,
-                          QString());
+                          QString(),
+                          [text](TBasePresenter &APresenter) { APresenter.TextSearch = text; });
 }
 
 void TFormBasePesquisa::fillPaginate()

@@ -252,6 +252,8 @@ void TFormBaseSubCadastro::fillLocal(bool AIsFillForm)
 
 void TFormBaseSubCadastro::executeFillDados()
 {
+    // The rows are filtered here, on the main thread: no read of the presenter is on a worker.
+    FPresenter->TextSearch = EditPesquisar->text();
     fillLocal(FIsFillForm);
 }
 

@@ -203,7 +203,10 @@ void TFormBaseView::ShowMessageBottom(const QString &AText, int AMilliseconds)
     RectangleMessageBottom->raise();
     RectanglePrincipal->update();
     // On screen at once: the callers copy to the clipboard and stop.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        const TWaitInputPolicy::TServedWithoutInput withoutInput;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     m_timerMessageBottom->start(AMilliseconds);
 }
 
@@ -226,6 +229,7 @@ void TFormBaseView::AwaitListReads()
     if (reading())
         WaitUnderBusySign([&reading] {
             NoteMainThreadWait("TFormBaseView::AwaitListReads");
+            const TWaitInputPolicy::TServedWithoutInput withoutInput;
             while (reading())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                                 | QEventLoop::WaitForMoreEvents);
@@ -419,10 +423,12 @@ void TFormBaseView::AwaitOpening()
 {
     StartOpening();
     const std::shared_ptr<TOpening> opening = m_opening;
+    if (!opening || opening->Ended)
+        return;
     // The reads end on the event loop, which runs here without the clerk's input.
-    if (opening && !opening->Ended)
-        NoteMainThreadWait("TFormBaseView::AwaitOpening");
-    while (opening && !opening->Ended)
+    NoteMainThreadWait("TFormBaseView::AwaitOpening");
+    const TWaitInputPolicy::TServedWithoutInput withoutInput;
+    while (!opening->Ended)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);
 }

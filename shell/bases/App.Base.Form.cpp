@@ -108,6 +108,14 @@ TFormBase *windowActedIn()
     return nullptr;
 }
 
+// The view hosted on top of the screen the clerk acts in (a dialog); null for none.
+TFormBase *dialogActedIn()
+{
+    QWidget *screen = screenActedIn();
+    TFormContainer *layer = screen ? TFormContainer::TopLayerOver(screen) : nullptr;
+    return layer ? layer->FormView() : nullptr;
+}
+
 } // namespace
 
 // The click a guarded component runs in place of its own; a type of its own, so that the guard
@@ -263,10 +271,16 @@ void TFormBase::checkPermission()
 
 void TFormBase::WaitUnderBusySign(const std::function<void()> &AWait)
 {
-    // A wait inside a step's sign is that step's.
-    TFormBase *window
-        = TUtils::OnMainThread() && standingBusySigns().empty() ? windowActedIn() : nullptr;
-    if (!window) {
+    // A wait inside a step's sign is that step's; but a dialog the step opened, hosted on top of
+    // the clerk's screen with no sign over it, makes the wait its own step as well: its close
+    // ends it, and with it what the dialog was asked for.
+    const std::vector<TBusySign *> &signs = standingBusySigns();
+    TFormBase *window = nullptr;
+    if (TUtils::OnMainThread())
+        window = signs.empty() ? windowActedIn() : dialogActedIn();
+    if (!window || std::any_of(signs.begin(), signs.end(), [window](const TBusySign *ASign) {
+            return ASign->m_form == window;
+        })) {
         AWait();
         return;
     }

@@ -205,8 +205,9 @@ public:
     // read sent ahead taken), under the busy sign of the step standing, else under one over the
     // window the clerk acts in (the view hosted on top of his screen, else the one docked in
     // front): he sees why his input is held, and a close of that window taken meanwhile ends the
-    // step (TStepOfClosedWindow as AWait ends). With no window acted in (start-up, the log-in) it
-    // runs as it is. Main thread.
+    // step (TStepOfClosedWindow as AWait ends). A dialog the standing step hosts on top of his
+    // screen, no sign over it yet, gets one too: its close ends the dialog's step. With no window
+    // acted in (start-up, the log-in) it runs as it is. Main thread.
     static void WaitUnderBusySign(const std::function<void()> &AWait);
 
     // What a test watches: told of each wait of the main thread on the back end as it begins,

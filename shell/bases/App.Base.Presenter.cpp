@@ -440,24 +440,29 @@ void TBasePresenter::findByFilterToDataSet(const TClassInfo &ARowClass)
     }
     TReadAhead::WaitForTurn();
     // A 304 for another request than the one the table holds: those rows are not this
-    // search's answer, and the back end answers 304 to a search that found nothing.
-    const bool staleRows = !page && requestKey != m_loadedRequestKey;
-    if (staleRows)
-        page = map->EmptyPage();
+    // search's answer, and the back end answers 304 to a search that found nothing. The key of
+    // the rows held is the main thread's (a save or a clear empties it while this reads).
+    if (!page) {
+        bool staleRows = false;
+        runOnMainThread([&] { staleRows = requestKey != m_loadedRequestKey; });
+        if (staleRows)
+            page = map->EmptyPage();
+    }
     if (page) {
         // A large page asked for (up to thousands of rows) or a list read whole: handed over in
         // one step they would hold the main thread for a long moment.
         TTableFill fill(*m_dataSetInfo, *page);
         while (!fill.Done())
             runOnMainThread([&fill] { fill.Slice(FillSliceMs); });
-        runOnMainThread([this] { markRowsAsRead(); });
+        runOnMainThread([this, &requestKey] {
+            markRowsAsRead();
+            m_loadedRequestKey = requestKey;
+        });
         if (ProcAfterFindByFilter)
             runOnMainThread(
                 [this] { TAppUtils::DelayedCurrentThreadExecute(ProcAfterFindByFilter); });
     }
     afterFillDataSet();
-    if (page)
-        m_loadedRequestKey = requestKey;
 }
 
 void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeObject *> *AObjects)
@@ -465,27 +470,35 @@ void TBasePresenter::fillObjectsDataSetInfo(const std::vector<const TSerializeOb
     const std::optional<QString> request = std::exchange(m_requestKey, std::nullopt);
     TReadAhead::WaitForTurn();
     // No list for another request than the one whose rows the table holds: those rows belong to
-    // another parent or search, and must not pass for this one's.
+    // another parent or search, and must not pass for this one's. The key of the rows held is
+    // the main thread's, as in findByFilterToDataSet.
     const std::vector<const TSerializeObject *> none;
-    if (!AObjects && request && *request != m_loadedRequestKey)
-        AObjects = &none;
+    if (!AObjects && request) {
+        bool staleRows = false;
+        runOnMainThread([&] { staleRows = *request != m_loadedRequestKey; });
+        if (staleRows)
+            AObjects = &none;
+    }
     if (AObjects) {
+        // Rows from a list handed in directly answer no request of this presenter.
+        const auto rowsRead = [this, &request] {
+            markRowsAsRead();
+            m_loadedRequestKey = request.value_or(QString());
+        };
         if (TUtils::OnMainThread()) {
             TAppUtils::fillObjectsToDataSet(AObjects, *m_dataSetInfo, ProcAfterFindByFilter);
-            markRowsAsRead();
+            rowsRead();
         } else {
             // A large page asked for (up to thousands of rows) or a list read whole: copied in one
             // step they would hold the main thread for a long moment.
             TTableFill fill(*m_dataSetInfo, *AObjects);
             while (!fill.Done())
                 runOnMainThread([&fill] { fill.Slice(FillSliceMs); });
-            runOnMainThread([this] { markRowsAsRead(); });
+            runOnMainThread(rowsRead);
             if (ProcAfterFindByFilter)
                 runOnMainThread(
                     [this] { TAppUtils::DelayedCurrentThreadExecute(ProcAfterFindByFilter); });
         }
-        // Rows from a list handed in directly answer no request of this presenter.
-        m_loadedRequestKey = request.value_or(QString());
     }
     afterFillDataSet();
 }

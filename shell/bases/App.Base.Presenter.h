@@ -260,6 +260,8 @@ public:
     // it takes no input. A close of the window of that sign taken meanwhile ends the caller's step:
     // the call throws TStepOfClosedWindow.
     static void runOffMainThread(const std::function<void()> &AStep);
+    // Runs the step on the main thread; a worker waits for it and gets its failure.
+    static void runOnMainThread(const std::function<void()> &AStep);
 
 protected:
     // AClassName is the presenter's own class name ("TListaSistemaPresenter" names its table
@@ -298,9 +300,6 @@ protected:
     // The end of a list request begun by findByFilterToDataSet(): a list handed in afterwards
     // answers no request.
     void endListRequest();
-
-    // Runs the step on the main thread; a worker waits for it and gets its failure.
-    static void runOnMainThread(const std::function<void()> &AStep);
 
 private:
     void setDateDisplay();

@@ -103,13 +103,15 @@ void waitReadAheadEnded(TReadAhead::TState &AState)
             return;
         AState.Waiting = &loop;
     }
+    // The wait is under way before anything is served: what the clerk gave during an earlier wait
+    // of the step stays held, and is not handed in while the step still runs.
+    TFormBase::NoteMainThreadWait("TReadAhead (a read sent ahead awaited)");
+    const TFormBase::TNestedWait waiting;
     // Steps the read queued for the main thread before this loop began are not among the events
     // a loop nested in the handling of another queued step hands out: they are sent here, and
     // again at each turn of a short timer while the loop runs. The timer also ends a wait whose
     // quit went to another loop (a wait nested in this one for the same read).
     QCoreApplication::sendPostedEvents();
-    TFormBase::NoteMainThreadWait("TReadAhead (a read sent ahead awaited)");
-    const TFormBase::TNestedWait waiting;
     QTimer turns;
     turns.setInterval(5);
     QObject::connect(&turns, &QTimer::timeout, [&loop, &AState] {

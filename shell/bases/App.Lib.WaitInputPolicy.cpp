@@ -249,6 +249,10 @@ public:
     std::deque<TGiven> Held;
     std::vector<TPressDelivered> Delivering;
     TWaitInputPolicy::TRefusalObserver RefusalObserver;
+    // The steps serving the loop without input now (TServedWithoutInput), and whether a hand-in
+    // came meanwhile: it is made once they have ended.
+    int ServedWithoutInput = 0;
+    bool HandInPutOff = false;
 
     std::uint64_t Begin(THold AHold)
     {
@@ -780,6 +784,11 @@ void TInputGate::handIn()
     // A wait under way: its end hands in.
     if (Waiting())
         return;
+    // A step that serves the loop without input, under way still: once it has.
+    if (ServedWithoutInput > 0) {
+        HandInPutOff = true;
+        return;
+    }
     // A handler still runs beneath (a step that turns the event loop as it goes, building a
     // list or awaiting a read): once it has returned (TDelivery).
     if (!atTheLoop()) {
@@ -1121,4 +1130,16 @@ bool TWaitInputPolicy::HandsIn()
 void TWaitInputPolicy::SetRefusalObserver(TRefusalObserver AObserver)
 {
     TInputGate::Instance().RefusalObserver = std::move(AObserver);
+}
+
+TWaitInputPolicy::TServedWithoutInput::TServedWithoutInput()
+{
+    ++TInputGate::Instance().ServedWithoutInput;
+}
+
+TWaitInputPolicy::TServedWithoutInput::~TServedWithoutInput()
+{
+    TInputGate &gate = TInputGate::Instance();
+    if (--gate.ServedWithoutInput == 0 && std::exchange(gate.HandInPutOff, false))
+        gate.handInLater();
 }

@@ -57,7 +57,10 @@ class TFormContainer;
 //   save's post, an action of the window), the close is taken at once and ends the step as its
 //   reply comes; else once the wait has ended. Nothing is held: nothing waits for it.
 // - A wait inside a wait: the outermost end hands in what was held; a wait begun by input handed
-//   in holds what follows it the same way.
+//   in holds what follows it the same way. Nor is it handed in while the step still runs after its
+//   wait, wherever it serves the loop without input (a read sent ahead awaited, a list's rows
+//   built in slices): the clerk's "Retornar" given during a save's read is no second save inside
+//   it.
 // - A wait with neither sign nor overlay: Qt itself holds the clerk's keys and clicks until it
 //   ends; what an input method commits meanwhile is held with them.
 // - A press whose own handling begins a wait (a field left, looked up as the press gives the
@@ -162,4 +165,16 @@ public:
     // being delivered as it came, 0 for none). A test that sets it removes it.
     using TRefusalObserver = std::function<void(ulong ATimestamp)>;
     static void SetRefusalObserver(TRefusalObserver AObserver);
+
+    // While one lives, a step serves the event loop without the clerk's input (it paints, builds
+    // a list's rows in slices, or waits for what ends on the loop): what is held for him is not
+    // handed in meanwhile, into the middle of the step, but once the last has gone.
+    class TServedWithoutInput final
+    {
+    public:
+        TServedWithoutInput();
+        ~TServedWithoutInput();
+        TServedWithoutInput(const TServedWithoutInput &) = delete;
+        TServedWithoutInput &operator=(const TServedWithoutInput &) = delete;
+    };
 };

@@ -7,6 +7,7 @@
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 #include "Common.Lib.Utils.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
@@ -27,6 +28,8 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +45,9 @@ const QString notFoundMessage = QStringLiteral("WARNING:Informações não local
 const char *const plainColorProperty = "zuntaPlainColor";
 // The values of the record a row was built from.
 const char *const recordStateProperty = "zuntaRecordState";
+
+std::mutex g_readObserverMutex;
+std::shared_ptr<const TFrameList::TReadObserver> g_readObserver;
 
 QString frameListRecordState(const TMemTable &table)
 {
@@ -147,6 +153,7 @@ struct TFrameList::TFillRun
     bool IsSubCadastro = false;
     QString MessageErroDefault;
     TPaginate Paginate;
+    TFillRequest Request;
     TBasePresenter *Presenter = nullptr;
     // Keeps the presenter the list keeps alive until the fill's last step.
     std::shared_ptr<TBasePresenter> Keep;
@@ -154,7 +161,7 @@ struct TFrameList::TFillRun
     bool Abandoned = false; // the list or its scroll box was gone when the fill started
     bool Started = false; // the window is loading for it and its rows were cleared
     bool Showing = false; // its last step shows its rows
-    bool BuildRows = false; // written by the worker, read by the completion after it
+    bool BuildRows = false; // set on the main thread once the page is read; read by the completion
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
     std::atomic<bool> Superseded { false };
@@ -166,7 +173,8 @@ void TFrameList::fillDados(bool AIsFillForm,
                            bool AActiveControls,
                            bool AActiveFindAll,
                            bool AIsSubCadastro,
-                           const QString &AMessageErroDefault)
+                           const QString &AMessageErroDefault,
+                           TFillRequest ARequest)
 {
     const std::weak_ptr<int> alive = m_alive;
     if (!confirmFilters() || alive.expired())
@@ -180,6 +188,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     run->IsSubCadastro = AIsSubCadastro;
     run->MessageErroDefault = AMessageErroDefault;
     run->Paginate = Paginate;
+    run->Request = std::move(ARequest);
     m_lastFill = run;
     m_read = false;
     // The window's actions that read its lists wait for this read (TFormBaseView::AwaitListReads).
@@ -189,11 +198,29 @@ void TFrameList::fillDados(bool AIsFillForm,
         // Its rows would answer an older request; once they are being shown, they are shown.
         if (!running->Showing)
             running->Superseded = true;
+        if (m_waitingFill && m_waitingFill->Request) {
+            run->Request = [older = std::move(m_waitingFill->Request),
+                            newer = std::move(run->Request)](TBasePresenter &APresenter) {
+                older(APresenter);
+                if (newer)
+                    newer(APresenter);
+            };
+        }
         m_waitingFill = std::move(run);
         return;
     }
     m_waitingFill.reset();
     startFill(run, false);
+}
+
+TFrameList::TReadObserver TFrameList::SetReadObserver(TReadObserver AObserver)
+{
+    std::shared_ptr<const TReadObserver> observer;
+    if (AObserver)
+        observer = std::make_shared<const TReadObserver>(std::move(AObserver));
+    const std::lock_guard lock(g_readObserverMutex);
+    std::swap(g_readObserver, observer);
+    return observer ? *observer : TReadObserver();
 }
 
 bool TFrameList::confirmFilters()
@@ -219,6 +246,12 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
     ARun->Keep = m_presenter;
     ARun->Running = m_runningFills;
     m_runningFill = ARun;
+    // No fill of the list reads the presenter any more: what this one asks is written for its
+    // worker to read.
+    if (ARun->Request)
+        ARun->Request(*FPresenter);
+    FPresenter->Paginate.Page = ARun->Paginate.Page;
+    FPresenter->Paginate.Limit = ARun->Paginate.Limit;
     const std::weak_ptr<int> alive = m_alive;
     // The window's procedures run here may free the list: nothing of it is touched after them.
     if (AStartNow)
@@ -238,33 +271,44 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
             if (run->Abandoned || run->Superseded)
                 return;
             TBasePresenter *presenter = run->Presenter;
-            presenter->Paginate.Page = run->Paginate.Page;
-            presenter->Paginate.Limit = run->Paginate.Limit;
-            TMemTable &table = presenter->DataSetInfo();
             if (run->ActiveFindAll) {
+                std::shared_ptr<const TReadObserver> observer;
+                {
+                    const std::lock_guard lock(g_readObserverMutex);
+                    observer = g_readObserver;
+                }
+                if (observer)
+                    (*observer)(*presenter);
                 presenter->findByFilterToDataSet();
-                table.SetFiltered(false);
             }
-            // The newer fill reads its own totals; its own rows replace these.
-            if (run->Superseded)
-                return;
-            if (run->IsSubCadastro) {
-                table.SetFiltered(false);
-                const QString filter = presenter->SearchFilter();
-                table.SetFilter(filter);
-                table.SetFiltered(!filter.isEmpty());
-            }
-            if (TBaseService *service = presenter->Service()) {
-                presenter->Paginate.TotalPages = service->ListedTotalPages();
-                presenter->Paginate.TotalRegistros = service->ListedTotalRecords();
-                presenter->ETag = service->ETag;
-            }
-            presenter->Paginate.CountList = table.RecordCount();
-            if (table.Active() && table.RecordCount() > 0)
-                run->BuildRows = true;
-            else if (!run->IsFillForm)
-                TAppUtils::UtilsException(
-                    run->MessageErroDefault.isEmpty() ? notFoundMessage : run->MessageErroDefault);
+            // The table and the presenter's totals are the main thread's, which empties and
+            // filters them meanwhile (a newer fill, "Novo"): what the read left is taken there.
+            TBasePresenter::runOnMainThread([&run, presenter] {
+                TMemTable &table = presenter->DataSetInfo();
+                if (run->ActiveFindAll)
+                    table.SetFiltered(false);
+                // The newer fill reads its own totals; its own rows replace these.
+                if (run->Superseded)
+                    return;
+                if (run->IsSubCadastro) {
+                    table.SetFiltered(false);
+                    const QString filter = presenter->SearchFilter();
+                    table.SetFilter(filter);
+                    table.SetFiltered(!filter.isEmpty());
+                }
+                if (TBaseService *service = presenter->Service()) {
+                    presenter->Paginate.TotalPages = service->ListedTotalPages();
+                    presenter->Paginate.TotalRegistros = service->ListedTotalRecords();
+                    presenter->ETag = service->ETag;
+                }
+                presenter->Paginate.CountList = table.RecordCount();
+                if (table.Active() && table.RecordCount() > 0)
+                    run->BuildRows = true;
+                else if (!run->IsFillForm)
+                    TAppUtils::UtilsException(run->MessageErroDefault.isEmpty()
+                                                  ? notFoundMessage
+                                                  : run->MessageErroDefault);
+            });
         },
         [this, alive, run = ARun](bool AError) {
             // The last step of the fill: a presenter nobody else keeps goes here, on the main
@@ -506,7 +550,12 @@ TFrameList::TBuildEnd TFrameList::buildRows(bool AActiveControls, bool AFromTop)
 
         if (slice.elapsed() >= sliceMs) {
             const std::int64_t next = rows.FieldIdRegistro ? rows.FieldIdRegistro->AsLargeInt() : 0;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            {
+                // Nor is what the clerk gave during an earlier wait handed in between two
+                // slices: the step that builds the rows still runs.
+                const TWaitInputPolicy::TServedWithoutInput withoutInput;
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
             if (alive.expired())
                 return TBuildEnd::ListFreed;
             if (!FVertScroll || m_generation != generation)

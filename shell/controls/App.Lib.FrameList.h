@@ -28,6 +28,9 @@ using TProcList = std::function<void()>;
 // TProcFillFrameItem would fill a new one; false when it cannot (that row is then freed and a new
 // one built).
 using TProcRefillFrameItem = std::function<bool(TMemTable &DataSet, TFrameBaseAdapter *frame)>;
+// What one fill asks of the list's presenter beside its paging (the parent id, a filter the
+// window keeps), written into the presenter by the list (TFrameList::fillDados).
+using TFillRequest = std::function<void(TBasePresenter &APresenter)>;
 
 // Fills a vertical scroll box with one row frame per record of a presenter's list table: a page
 // read on a worker thread (fillDados) or a child list at once (fillDadosSubCadastro). Owns
@@ -106,13 +109,24 @@ public:
     // without rows is told, unless AIsFillForm, with AMessageErroDefault, or
     // "WARNING:Informações não localizadas." when that is empty; a failure is told in its own
     // words, never as nothing found. Both go through the worker's end-of-thread handler.
+    // The fill's request (ARequest, and the paging) is written into the presenter on the main
+    // thread as the fill starts, once the fill before it has ended: a read still on its worker
+    // reads the presenter, so a window gives what a fill asks for here and never writes it into
+    // the presenter itself. A fill that waited and was replaced before it started has its request
+    // written first, under the newer one's.
     virtual void fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
                            TProcList AEnabledControls,
                            bool AActiveControls,
                            bool AActiveFindAll,
                            bool AIsSubCadastro,
-                           const QString &AMessageErroDefault);
+                           const QString &AMessageErroDefault,
+                           TFillRequest ARequest = {});
+    // Told on a fill's worker as its read begins, before the read takes anything of the
+    // presenter: the presenter it reads. One observer at a time, for tests (a test holds a read
+    // there while the window goes on); an empty one removes it. Gives back the one it replaces.
+    using TReadObserver = std::function<void(const TBasePresenter &APresenter)>;
+    static TReadObserver SetReadObserver(TReadObserver AObserver);
     // Fills a child list at once on the calling (main) thread, restricted to the children of the
     // presenter's IdRegistroFK. A failure reaches the caller, unless AIsFillForm.
     void fillDadosSubCadastro(bool AIsFillForm,

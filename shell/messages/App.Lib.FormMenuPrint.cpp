@@ -7,6 +7,10 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 TFormMenuPrint::TFormMenuPrint()
     : TFormBaseView(QStringLiteral("TFormMenuPrint"))
 {
@@ -23,12 +27,38 @@ TFormMenuPrint::TFormMenuPrint()
 
 TFormMenuPrint::~TFormMenuPrint()
 {
-    // A popup that never showed leaves the side area to whatever uses it. The view's destruction
-    // takes RectanglePrincipal back, with the buttons in it.
-    if (m_executed) {
-        ReleasePrincipal();
-        TApplicationZunta::GetInstance().DesableLayoutApoio();
-    }
+    putAway();
+}
+
+void TFormMenuPrint::putAway()
+{
+    // A popup not showing leaves the side area to whatever uses it. RectanglePrincipal comes
+    // back, with the buttons in it.
+    if (!std::exchange(m_executed, false))
+        return;
+    ReleasePrincipal();
+    TApplicationZunta::GetInstance().DesableLayoutApoio();
+}
+
+void TFormMenuPrint::runEntry(const TNotifyEvent &AClick, QObject *ASender)
+{
+    // The entry runs with the windows under the popup as they are without it, the popup off the
+    // side area: what it opens, asks or waits on lies over them, and their close is taken
+    // meanwhile. Once the entry has run, however it ended (a close taken meanwhile ends it), a
+    // popup that closes after a click closes, and one that stays comes back unless the entry
+    // closed it.
+    putAway();
+    const QPointer<TFormMenuPrint> self(this);
+    const auto back = qScopeGuard([self] {
+        if (!self || self->m_closing)
+            return;
+        if (self->m_closeAfterClick)
+            self->CloseForm();
+        else
+            self->Execute();
+    });
+    if (AClick)
+        AClick(ASender);
 }
 
 TFormMenuPrint &TFormMenuPrint::New()
@@ -52,11 +82,11 @@ TFormMenuPrint &TFormMenuPrint::AddButton(const QString &ACaption,
     auto *button = new TSimpleButton(AIsTitleButton, VertScrollBoxButton->content());
     if (AForm) {
         button->SetFormClassName(AForm->ClassName());
-        button->SetOnClick(
-            [](QObject *Sender) { TApplicationZunta::GetInstance().OpenForm(Sender); });
-    } else {
-        button->SetOnClick(std::move(AClick));
+        AClick = [](QObject *Sender) { TApplicationZunta::GetInstance().OpenForm(Sender); };
     }
+    if (!AIsTitleButton)
+        button->SetOnClick(
+            [this, click = std::move(AClick)](QObject *Sender) { runEntry(click, Sender); });
     button->SetText(ACaption);
     button->SetOnAfterClick([this](QObject *) {
         if (m_closeAfterClick)
@@ -99,6 +129,7 @@ void TFormMenuPrint::CloseForm()
     if (m_closing)
         return;
     m_closing = true;
+    putAway();
     close();
     // Later: this runs inside the click of one of the popup's own buttons.
     deleteLater();

@@ -23,8 +23,9 @@ class TVertScrollBox;
 //
 // The popup frees itself when it closes (a button's click with SetCloseAfterClick, or its close
 // button), once that click has been handled; the docking area and the top panel stay disabled
-// while it shows. An entry too long for the side area's width wraps, and its button grows to hold
-// the lines.
+// while it shows. A button's click runs with the popup off the side area and the windows under it
+// as they are without it (a popup that stays after a click comes back once it has run). An entry
+// too long for the side area's width wraps, and its button grows to hold the lines.
 class TFormMenuPrint final : public TFormBaseView
 {
 public:
@@ -61,6 +62,11 @@ public:
 private:
     friend class TFormBase;
     TFormMenuPrint();
+
+    // Off the side area, which goes back to whatever uses it, and the windows under it enabled.
+    void putAway();
+    // A button's click (AClick, with the button as ASender).
+    void runEntry(const TNotifyEvent &AClick, QObject *ASender);
 
     bool m_closeAfterClick = false;
     bool m_executed = false;

@@ -1,22 +1,26 @@
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
-#include "App.Form.Cadastro.Banco.h"
-#include "App.Form.Cadastro.Contrato.h"
 #include "App.Form.Cadastro.Pessoa.h"
-#include "App.Form.SubCadastro.DependenteContrato.h"
 #include "App.View.AtualizacaoTitular.h"
+#include "App.View.Sub.AtualizarParentescoTitular.h"
+#include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
+#include "App.Base.View.OperacaoContrato.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.FormScreen.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Utils.h"
 #include "App.Lib.Menu.Grupo.h"
 
 #include "Edit.h"
+#include "Memo.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 
 #include "support/ClerkInput.h"
+#include "support/HostedView.h"
 #include "support/MainWindowDrive.h"
+#include "support/MenuPrintChoice.h"
 #include "support/RegisteredWindows.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -26,6 +30,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 
@@ -33,52 +39,95 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Which of the reads a step makes the back end holds the replies of: from the From-th on (counted
-// from the step's start), or from the first whose path holds Path.
+// How the back end answers a post it held: as it answers, refusing it, or not at all (it stored
+// the record and fell over before its reply: the client cannot know).
+enum class TPostFate { Answered, Refused, Unknown };
+
+const QString kRecusa = QStringLiteral("WARNING:Registro recusado pelo servidor.");
+const QString kDesfechoIncerto
+    = QStringLiteral("WARNING:O servidor não respondeu a tempo e não se sabe se o registro foi");
+
+// Which of the requests a step makes the back end holds the replies of: from the From-th on
+// (counted from the step's start), or from the first whose path holds Path.
 struct THoldRule
 {
     int From = 0;
     std::string Path;
     // The requests of this method are counted and held (a post's reply, say).
     std::string Method = "GET";
+    // The first request held, a post, is answered so.
+    TPostFate Fate = TPostFate::Answered;
 };
 
 // Shared with the back end's thread: the rule, what it saw, and whether the held replies go.
 struct THold
 {
     std::mutex Mutex;
+    std::condition_variable LetGo;
     THoldRule Rule;
     bool Armed = false;
     bool Holding = false;
     int Requests = 0;
     std::atomic<bool> Released { false };
+
+    void release()
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Released = true;
+        }
+        LetGo.notify_all();
+    }
 };
 
-// What a step did while the back end held a reply and the clerk pressed the close.
+// What a step did while the back end held a reply and the clerk pressed a close.
 struct TStepClosed
 {
-    // The close was pressed while the step waited on a held read, and taken (the window went)
-    // while it was still held.
+    // The close was pressed while the step waited on a held reply, and taken (asked, or the
+    // window went, or it waits for the record's save) while the reply was still held.
     bool Pressed = false;
     bool Taken = false;
+    // The window had gone as the close was taken.
+    bool GoneAtOnce = false;
+    // The close, pressed then, asks the save's question: the record changed since it was shown.
+    bool ShouldAsk = false;
     // The requests the back end had got and the messages shown as the close was pressed.
     std::size_t Requests = 0;
     qsizetype Messages = 0;
-    // The reads the step made in all.
+    // The requests of the rule's method the step made in all.
     int Made = 0;
 };
 
-// A close the clerk presses while a save, or a step a save waits on, waits for the back end: the
-// step ends there. The window goes, whatever he answers to a question; nothing is posted and
-// nothing is shown after the press (the save question included: the record is being saved).
+// What the step the close was pressed in is, for the rule of the close.
+enum class TPasso {
+    // A wait of the record's own save before its post (its checks, the lookups it confirms, its
+    // rows' read-backs) or after it (what follows the record stored).
+    RecordSave,
+    // The record's post out.
+    RecordPost,
+    // A step that is no save of the record: a child row's own ✓, a lookup's read, a check-list.
+    OtherStep,
+};
+
+// A close the clerk presses at any moment is his close, one rule for every window and every
+// wait: it asks as every close asks whenever the record changed; "Não" ends the step where it
+// stands and the window goes, nothing of the step after; "Sim" stores the record once (the save
+// under way is the answer; a step that is no save ends, then the save runs), and a refused or
+// failed save keeps the window and says why. A close pressed while the record's post is out
+// asks nothing: the window goes once the record is stored, and stays, told, when the back end
+// refuses it or its outcome is unknown.
 class CloseEndsTheStepTest : public MainWindowDrive
 {
 protected:
@@ -92,30 +141,36 @@ protected:
         MainWindowDrive::SetUp();
         demo.backend().setFallback([this, hold = m_hold](const RecordedRequest &ARequest) {
             std::optional<FakeReply> reply = demo.answer(ARequest);
-            const std::lock_guard lock(hold->Mutex);
-            if (!hold->Armed)
-                return reply;
-            if (ARequest.method != hold->Rule.Method)
+            std::unique_lock lock(hold->Mutex);
+            if (!hold->Armed || ARequest.method != hold->Rule.Method)
                 return reply;
             const int request = hold->Requests++;
+            const bool first = !hold->Holding;
             if (!hold->Holding)
                 hold->Holding = hold->Rule.Path.empty()
                     ? request >= hold->Rule.From
                     : ARequest.path.find(hold->Rule.Path) != std::string::npos;
-            if (reply && hold->Holding && !hold->Released) {
-                // A reply no step takes is let go within a few seconds: the test fails, it does
-                // not hang.
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                reply->waitWhile = [hold, until] {
-                    return !hold->Released && std::chrono::steady_clock::now() < until;
-                };
+            if (!reply || !hold->Holding || hold->Released)
+                return reply;
+            // A reply no step takes is let go within a few seconds: the test fails, it does
+            // not hang.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            if (first && ARequest.method != "GET" && hold->Rule.Fate == TPostFate::Unknown) {
+                hold->LetGo.wait_until(lock, until, [&hold] { return bool(hold->Released); });
+                reply->dropConnection = true;
+                return reply;
             }
+            if (first && ARequest.method != "GET" && hold->Rule.Fate == TPostFate::Refused)
+                reply = FakeReply::text(kRecusa.toStdString(), 400);
+            reply->waitWhile = [hold, until] {
+                return !hold->Released && std::chrono::steady_clock::now() < until;
+            };
             return reply;
         });
     }
     void TearDown() override
     {
-        m_hold->Released = true;
+        m_hold->release();
         {
             const std::lock_guard lock(m_hold->Mutex);
             m_hold->Armed = false;
@@ -140,41 +195,60 @@ protected:
         return false;
     }
 
-    // Runs AStep of the window ANome shows with the reads ARule names held; once the step waits
-    // on one, the clerk presses the window's close (answering a question AAnswer), and the reads
-    // are let go as soon as the window has gone, or ATaken tells the close was taken in a window
-    // that stays (or a few seconds later).
+    void armHold(const THoldRule &ARule)
+    {
+        const std::lock_guard lock(m_hold->Mutex);
+        m_hold->Rule = ARule;
+        m_hold->Holding = false;
+        m_hold->Requests = 0;
+        m_hold->Released = false;
+        m_hold->Armed = true;
+    }
+    bool holding()
+    {
+        const std::lock_guard lock(m_hold->Mutex);
+        return m_hold->Holding;
+    }
+    // The held replies go, and nothing more is held; the requests of the rule's method made.
+    int disarmHold()
+    {
+        m_hold->release();
+        const std::lock_guard lock(m_hold->Mutex);
+        m_hold->Armed = false;
+        return m_hold->Requests;
+    }
+
+    // Runs AStep of the window ANome shows with the replies ARule names held; once the step
+    // waits on one, the clerk presses the window's close (every question answered AAnswer), and
+    // the replies are let go as soon as the close is taken: asked, the window gone, or waiting
+    // for the record's save (or a few seconds later, when it is never taken).
     TStepClosed closeWhileItWaits(TFormBaseView *AForm,
                                   const QString &ANome,
                                   const THoldRule &ARule,
                                   int AAnswer,
-                                  const std::function<void()> &AStep,
-                                  const std::function<bool()> &ATaken = {})
+                                  const std::function<void()> &AStep)
     {
         TApplicationZunta &application = TApplicationZunta::GetInstance();
         const QPointer<TFormBaseView> form = AForm;
+        const QPointer<TFormBaseMetodoCadastro> cadastro
+            = dynamic_cast<TFormBaseMetodoCadastro *>(AForm);
         dialogs.clearMessages();
         dialogs.answerAllQuestions(AAnswer);
         demo.backend().clearRequests();
-        {
-            const std::lock_guard lock(m_hold->Mutex);
-            m_hold->Rule = ARule;
-            m_hold->Holding = false;
-            m_hold->Requests = 0;
-            m_hold->Released = false;
-            m_hold->Armed = true;
-        }
+        armHold(ARule);
         TStepClosed run;
         QElapsedTimer clock;
         QTimer watch;
+        // The close taken: asked, the window gone, or waiting for the record's save.
+        const auto taken = [&] {
+            run.Taken = !application.FormOpened(ANome)
+                || dialogs.messageTexts().size() > run.Messages
+                || (cadastro && cadastro->IsClosingOnceStored());
+            run.GoneAtOnce = run.Taken && !application.FormOpened(ANome);
+        };
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (m_hold->Released)
+            if (m_hold->Released || !holding())
                 return;
-            {
-                const std::lock_guard lock(m_hold->Mutex);
-                if (!m_hold->Holding)
-                    return;
-            }
             if (!clock.isValid())
                 clock.start();
             if (!run.Pressed) {
@@ -185,59 +259,120 @@ protected:
                     run.Pressed = true;
                     run.Requests = demo.backend().requests().size();
                     run.Messages = dialogs.messageTexts().size();
-                    clickAsTheClerk(form->SpeedButtonClose);
+                    run.ShouldAsk = cadastro && !cadastro->IsListTabActive()
+                        && !cadastro->IsReadOnly() && !cadastro->IsSaved();
+                    pressAsTheClerk(form->SpeedButtonClose);
                     clock.restart();
                 } else if (clock.elapsed() > 1000) {
                     // A request no step of the window waits on (a read sent ahead, say).
-                    m_hold->Released = true;
+                    m_hold->release();
                 }
                 return;
             }
-            run.Taken = !application.FormOpened(ANome) || (ATaken && ATaken());
+            taken();
             if (run.Taken || clock.elapsed() > 3000)
-                m_hold->Released = true;
+                m_hold->release();
         });
         watch.start(5);
         AStep();
         watch.stop();
-        m_hold->Released = true;
-        {
-            const std::lock_guard lock(m_hold->Mutex);
-            m_hold->Armed = false;
-            run.Made = m_hold->Requests;
-        }
+        // The step ended with its reply still held (a wait the close ends at once).
+        if (run.Pressed && !m_hold->Released)
+            taken();
+        run.Made = disarmHold();
         waitIdle();
         FlushDeletes();
         return run;
     }
 
-    // What the step did after the close was pressed, as lines of faults named by AStep.
-    // AStays: the close's own save was refused, and the window stays.
-    QStringList afterTheClose(const TStepClosed &ARun,
-                              const QPointer<TFormBaseView> &AForm,
-                              const QString &ANome,
-                              const QString &AStep,
-                              bool AStays = false)
+    // The rule broken by what followed a close pressed in a step of AKind of the window ANome
+    // shows, as lines of faults named by AStep.
+    QStringList ruleBroken(const TStepClosed &ARun,
+                           const QString &ANome,
+                           const QString &AStep,
+                           TPasso AKind,
+                           int AAnswer,
+                           TPostFate AFate = TPostFate::Answered)
     {
         QStringList faults;
-        TApplicationZunta &application = TApplicationZunta::GetInstance();
-        const bool gone = AStays
-            || waitFor(
-                              [&] {
-                                  FlushDeletes();
-                                  return !AForm && !application.FormOpened(ANome);
-                              },
-                              5000);
-        if (!gone)
-            faults << AStep + QStringLiteral(": the window stayed");
+        // The step and what the close's answer started have ended: a window that went has left
+        // the application's windows.
+        FlushDeletes();
+        const bool isGone = !TApplicationZunta::GetInstance().FormOpened(ANome);
+        QStringList told = dialogs.messageTexts().mid(ARun.Messages);
+        const bool asked = told.value(0) == kSaveQuestion;
+        if (asked)
+            told.removeFirst();
+        const bool goesNow = AKind != TPasso::RecordPost && (!asked || AAnswer == kNo);
+        std::vector<std::pair<std::string, std::string>> sent;
         const std::vector<RecordedRequest> requests = demo.backend().requests();
         for (std::size_t at = ARun.Requests; at < requests.size(); ++at)
             if (requests[at].method != "GET")
-                faults << AStep + QStringLiteral(": sent after the close: ")
-                        + QString::fromStdString(requests[at].method + ' ' + requests[at].path);
-        const QStringList told = dialogs.messageTexts().mid(ARun.Messages);
-        if (!told.isEmpty())
-            faults << AStep + QStringLiteral(": shown after the close: ") + told.join(u'|');
+                sent.emplace_back(requests[at].method, requests[at].path);
+        const auto sentText = [&sent] {
+            QStringList lines;
+            for (const auto &[method, path] : sent)
+                lines << QString::fromStdString(method + ' ' + path);
+            return lines.join(u", ");
+        };
+        const std::set<std::pair<std::string, std::string>> distinct(sent.begin(), sent.end());
+        const auto fault = [&faults, &AStep](const QString &AText) {
+            faults << AStep + QStringLiteral(": ") + AText;
+        };
+        if (AKind == TPasso::RecordPost) {
+            if (asked)
+                fault(QStringLiteral("asked while the record's post was out"));
+            if (!sent.empty())
+                fault(QStringLiteral("sent after the close: ") + sentText());
+            if (AFate == TPostFate::Answered) {
+                if (!isGone)
+                    fault(QStringLiteral("the window stayed once its record was stored"));
+                if (!told.isEmpty())
+                    fault(QStringLiteral("shown after the close: ") + told.join(u'|'));
+            } else {
+                if (isGone)
+                    fault(QStringLiteral("the window went on a save not known stored"));
+                const bool said = AFate == TPostFate::Refused
+                    ? told == QStringList { kRecusa }
+                    : told.size() == 1 && told.first().startsWith(kDesfechoIncerto);
+                if (!said)
+                    fault(QStringLiteral("told after the close: ") + told.join(u'|'));
+            }
+        } else {
+            if (asked != ARun.ShouldAsk)
+                fault(asked ? QStringLiteral("asked on a record not changed")
+                            : QStringLiteral("not asked"));
+            if (goesNow) {
+                if (!ARun.GoneAtOnce || !isGone)
+                    fault(QStringLiteral("the window did not go at the close"));
+                if (!sent.empty())
+                    fault(QStringLiteral("sent after the close: ") + sentText());
+                if (!told.isEmpty())
+                    fault(QStringLiteral("shown after the close: ") + told.join(u'|'));
+            } else {
+                if (distinct.size() != sent.size())
+                    fault(QStringLiteral("stored twice: ") + sentText());
+                if (AKind == TPasso::OtherStep && isGone)
+                    fault(QStringLiteral("the window went after the step's own save"));
+                // The save's own questions (asked before its post) are no word after it.
+                const bool saidAfter
+                    = std::any_of(told.cbegin(), told.cend(), [](const QString &AText) {
+                          return !AText.startsWith(QStringLiteral("QUESTION:"));
+                      });
+                if (isGone && (sent.empty() || saidAfter))
+                    fault(QStringLiteral("went on a save that did not store: ") + sentText()
+                          + QStringLiteral(" / ") + told.join(u'|'));
+                if (!isGone && told.isEmpty())
+                    fault(QStringLiteral("the save stored nothing and said nothing"));
+            }
+        }
+        dialogs.clearMessages();
+        return faults;
+    }
+
+    // The window, still open, closed without saving anything.
+    void closeLeftOpen(const QPointer<TFormBaseView> &AForm)
+    {
         if (AForm) {
             dialogs.answerAllQuestions(kNo);
             AForm->ExecuteProcCloseForm();
@@ -245,7 +380,6 @@ protected:
             FlushDeletes();
         }
         dialogs.clearMessages();
-        return faults;
     }
 
     // The registration window of the class, as its menu row opens it; another window it opened
@@ -268,6 +402,41 @@ protected:
         return form;
     }
 
+    // The window's first stored record opened for editing; null when there is none.
+    QPointer<TFormBaseMetodoCadastro> openStored(const QString &ANome)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = openOnly(ANome);
+        if (form && EditFirstListedRecord(form)) {
+            dialogs.clearMessages();
+            return form;
+        }
+        if (form)
+            closeRegistration(form);
+        return nullptr;
+    }
+
+    // The child windows the groups of AForm show, in the order of its groups.
+    static std::vector<QPointer<TFormBaseMetodoCadastro>> childrenOf(TFormBaseMetodoCadastro &AForm)
+    {
+        std::vector<QPointer<TFormBaseMetodoCadastro>> children;
+        for (const auto &group : AForm.ListMenuGrupo()) {
+            auto *child = dynamic_cast<TFormBaseMetodoCadastro *>(group->FormSubCadastro.data());
+            if (child && child != &AForm)
+                children.emplace_back(child);
+        }
+        return children;
+    }
+    // The group of AForm that shows AChild, clicked.
+    static void showChild(TFormBaseMetodoCadastro &AForm, const TFormBaseMetodoCadastro *AChild)
+    {
+        for (const auto &group : AForm.ListMenuGrupo())
+            if (group->FormSubCadastro.data() == AChild) {
+                group->Click();
+                waitIdle();
+                return;
+            }
+    }
+
     // The first stored row of each child list the window's groups show opened for editing: the
     // window's save saves each with it.
     void openChildRows(TFormBaseMetodoCadastro &AForm)
@@ -279,7 +448,7 @@ protected:
             group->Click();
             waitIdle();
             for (const QPointer<TFormBaseMetodoCadastro> &child : AForm.ListSubCadastros()) {
-                if (!child || !child->IsListTabActive() || !child->isVisible())
+                if (!child || !child->IsListTabActive() || !child->VertScrollBoxDados->isVisible())
                     continue;
                 if (TFrameBaseAdapterCadastro *row = FirstEditableRow(child->VertScrollBoxDados)) {
                     row->SpeedButtonEdit->click();
@@ -290,62 +459,102 @@ protected:
         dialogs.clearMessages();
     }
 
+    // The clerk's press of a close: each one apart from the one before, as a clerk's presses are
+    // (two at one place in a moment are a double click's).
+    void pressAsTheClerk(QWidget *AClose)
+    {
+        const QPoint apart(++m_presses % 2 == 0 ? 8 : -8, 0);
+        clickAsTheClerk(AClose, 1, AClose->rect().center() + apart);
+    }
+
+    // ATyped typed into AEdit as the clerk types it, without Enter; false when it did not arrive.
+    static bool typed(TEdit *AEdit, const QString &ATyped)
+    {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        typeTextAsTheClerk(AEdit, ATyped);
+        return waitFor([&] { return AEdit->text() == ATyped; }, 5000);
+    }
+
     std::shared_ptr<THold> m_hold = std::make_shared<THold>();
+    int m_presses = 0;
 };
 
 // Every registration window, its first stored record opened (the first stored row of each child
 // list opened with it, when so the save goes through), and saved: for each read the save waits on
-// in turn (its lookups, its totals, its children's own steps), the clerk presses the close while
-// the back end holds the reply, answering "Sim" at one read and "Não" at the next: the window goes,
-// and nothing is posted or shown after.
-TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsWhereItsCloseIsTaken)
+// in turn (its lookups, its totals, its children's own steps, what follows the record stored),
+// the clerk presses the close while the back end holds the reply, answering "Sim" at one read and
+// "Não" at the next; then its post held, answered, refused or of unknown outcome, window by
+// window in turn.
+TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsAsItsCloseIsAnswered)
 {
     constexpr int kReadsDriven = 12;
+    const TPostFate fates[] = { TPostFate::Refused, TPostFate::Unknown, TPostFate::Answered };
     QStringList faults;
     QStringList closed;
+    int posts = 0;
     for (const QString &nome : RegisteredWindowNames()) {
         bool pressedAny = false;
+        bool postDriven = false;
         for (const bool children : { true, false }) {
             if (pressedAny)
                 break;
             int read = 0;
-            while (read < kReadsDriven) {
-                const QPointer<TFormBaseMetodoCadastro> form = openOnly(nome);
+            while (read <= kReadsDriven) {
+                QPointer<TFormBaseMetodoCadastro> form = openStored(nome);
                 if (!form)
                     break;
-                if (!EditFirstListedRecord(form)) {
-                    closeRegistration(form);
-                    break;
-                }
                 if (children)
                     openChildRows(*form);
-                // Reopened after each close; a save that went through is saved again as it stands.
+                // Reopened after each close that closed it; a save that went through is saved
+                // again as it stands.
                 bool more = false;
-                while (form && read < kReadsDriven) {
+                while (form && read <= kReadsDriven) {
+                    const bool post = read == kReadsDriven;
                     const int answer = read % 2 == 0 ? kYes : kNo;
+                    const TPostFate fate = fates[posts % 3];
+                    const THoldRule rule = post ? THoldRule { .Method = "POST", .Fate = fate }
+                                                : THoldRule { .From = read };
                     const TStepClosed run = closeWhileItWaits(
-                        form, nome, THoldRule { .From = read }, answer, [&form] {
-                            form->SpeedButtonSalvar->click();
-                        });
-                    const QString step = nome + QStringLiteral(" / read ") + QString::number(read)
-                        + (answer == kYes ? QStringLiteral(" / Sim") : QStringLiteral(" / Não"));
-                    ++read;
+                        form, nome, rule, answer, [&form] { form->SpeedButtonSalvar->click(); });
+                    QString step = nome + QStringLiteral(" / ");
+                    if (post)
+                        step += QStringLiteral("post ")
+                            + QLatin1String(fate == TPostFate::Answered ? "answered"
+                                                : fate == TPostFate::Refused
+                                                ? "refused"
+                                                : "of unknown outcome");
+                    else
+                        step += QStringLiteral("read ") + QString::number(read)
+                            + (answer == kYes ? QStringLiteral(" / Sim")
+                                              : QStringLiteral(" / Não"));
                     if (run.Pressed) {
                         pressedAny = true;
                         closed << step;
-                        faults << afterTheClose(run, form.data(), nome, step);
-                        more = true;
+                        faults << ruleBroken(run,
+                                             nome,
+                                             step,
+                                             post ? TPasso::RecordPost : TPasso::RecordSave,
+                                             answer,
+                                             fate);
+                        if (post) {
+                            postDriven = true;
+                            ++posts;
+                            read = kReadsDriven + 1;
+                        } else {
+                            ++read;
+                        }
+                        more = read <= kReadsDriven;
                         break;
                     }
-                    if (run.Made < read)
-                        break;
-                    more = true;
+                    // The save made fewer reads than the one to hold: its post is next, once.
+                    if (!post && run.Made <= read)
+                        read = postDriven ? kReadsDriven + 1 : kReadsDriven;
+                    else
+                        ++read;
+                    more = read <= kReadsDriven;
                 }
-                if (form) {
-                    dialogs.answerAllQuestions(kNo);
-                    closeRegistration(form);
-                    dialogs.clearMessages();
-                }
+                closeLeftOpen(form.data());
                 if (!more)
                     break;
             }
@@ -353,16 +562,111 @@ TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsWhereItsCloseIsTaken)
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     // The saves that wait on the back end before their post are among those driven: the contract's
-    // (its total) and the service order's.
-    const auto reached = [&closed](const char *AWindow) {
-        return closed.filter(QLatin1String(AWindow) + QStringLiteral(" /")).size();
-    };
-    EXPECT_GE(reached("TFormCadastroContrato"), 1) << closed.join(u'\n').toStdString();
-    EXPECT_GE(reached("TFormCadastroOrdemServico"), 1) << closed.join(u'\n').toStdString();
+    // (its total) and the service order's; and posts of every fate.
+    const auto reached = [&closed](const QString &AStep) { return closed.filter(AStep).size(); };
+    EXPECT_GE(reached(QStringLiteral("TFormCadastroContrato / read")), 1)
+        << closed.join(u'\n').toStdString();
+    EXPECT_GE(reached(QStringLiteral("TFormCadastroOrdemServico / read")), 1)
+        << closed.join(u'\n').toStdString();
+    for (const char *fate : { "post answered", "post refused", "post of unknown outcome" })
+        EXPECT_GE(reached(QLatin1String(fate)), 1) << closed.join(u'\n').toStdString();
     RecordProperty("closesTaken", int(closed.size()));
 }
 
-// A road a fault was found on: the window brought to the step's start, the reads held, the step.
+// Every child window of every registration window: a stored row of it opened and its own ✓
+// pressed, then a new row with a code typed without Enter into its first lookup and its ✓
+// pressed (which looks the code up first); where the ✓ waits on the back end, the clerk presses
+// the window's close, answering "Sim" at one and "Não" at the next. A child row's ✓ is no save
+// of the record: the close asks, and "Sim" saves the record once its step has ended.
+TEST_F(CloseEndsTheStepTest, EveryChildRowsOwnSaveThatWaitsIsEndedByTheClerksClose)
+{
+    QStringList faults;
+    QStringList closed;
+    int presses = 0;
+    for (const QString &nome : RegisteredWindowNames()) {
+        for (const bool novo : { false, true }) {
+            std::size_t next = 0;
+            QPointer<TFormBaseMetodoCadastro> form;
+            for (;;) {
+                if (!form) {
+                    form = novo ? openOnly(nome) : openStored(nome);
+                    // A child window opened on its own is none of the clerk's.
+                    if (!form || form->IsSubForm())
+                        break;
+                    if (novo) {
+                        if (!form->IsListTabActive() || !IsClickable(form->SpeedButtonNovo))
+                            break;
+                        form->SpeedButtonNovo->click();
+                        waitIdle();
+                        dialogs.clearMessages();
+                    }
+                }
+                const std::vector<QPointer<TFormBaseMetodoCadastro>> children = childrenOf(*form);
+                if (next >= children.size())
+                    break;
+                const QPointer<TFormBaseMetodoCadastro> child = children[next++];
+                if (!child)
+                    continue;
+                showChild(*form, child);
+                if (!child->IsListTabActive() || !child->VertScrollBoxDados->isVisible())
+                    continue;
+                if (novo) {
+                    if (!IsClickable(child->SpeedButtonNovo))
+                        continue;
+                    child->SpeedButtonNovo->click();
+                    waitIdle();
+                    TEdit *lookup = nullptr;
+                    for (const std::unique_ptr<TItemControl> &item :
+                         child->Presenter()->ListControlsFill())
+                        if (auto *edit = qobject_cast<TEdit *>(item->Control()); edit && !lookup
+                            && !item->ClassPesquisa().isEmpty() && IsClickable(edit))
+                            lookup = edit;
+                    if (!lookup || !typed(lookup, QStringLiteral("1"))) {
+                        dialogs.clearMessages();
+                        continue;
+                    }
+                } else {
+                    TFrameBaseAdapterCadastro *row = FirstEditableRow(child->VertScrollBoxDados);
+                    if (!row)
+                        continue;
+                    row->SpeedButtonEdit->click();
+                    waitIdle();
+                }
+                if (child->IsListTabActive() || !IsClickable(child->SpeedButtonSalvar))
+                    continue;
+                dialogs.clearMessages();
+                const int answer = presses % 2 == 0 ? kYes : kNo;
+                const QString step = nome + QStringLiteral(" / ")
+                    + (novo ? QStringLiteral("new row of ") : QStringLiteral("row of "))
+                    + child->ClassName()
+                    + (answer == kYes ? QStringLiteral(" / Sim") : QStringLiteral(" / Não"));
+                const TStepClosed run
+                    = closeWhileItWaits(form, nome, THoldRule {}, answer, [&child] {
+                          child->SpeedButtonSalvar->click();
+                      });
+                if (!run.Pressed)
+                    continue;
+                ++presses;
+                closed << step;
+                faults << ruleBroken(run, nome, step, TPasso::OtherStep, answer);
+                // A window that stayed goes on to its next child; one that went is opened anew.
+                FlushDeletes();
+            }
+            closeLeftOpen(form.data());
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // The ✓ of a row read back (the contract's member) and a typed lookup's are among those
+    // driven.
+    EXPECT_GE(closed.filter(QStringLiteral("row of TFormSubCadastroDependenteContrato")).size(), 1)
+        << closed.join(u'\n').toStdString();
+    EXPECT_GE(closed.filter(QStringLiteral("new row of")).size(), 1)
+        << closed.join(u'\n').toStdString();
+    RecordProperty("closesTaken", int(closed.size()));
+}
+
+// A road a fault was found on: the window brought to the step's start, the replies held, the
+// step, the clerk's answer and what the rule makes of it.
 struct TFaultRoad
 {
     const char *Nome;
@@ -372,13 +676,18 @@ struct TFaultRoad
     THoldRule Hold;
     int Answer;
     std::function<void(TFormBaseView &)> Passo;
-    // The wait is no save's: the close asks its own question first.
-    bool Pergunta = false;
-    // What the step did after its guarded part is seen only in its reads: none follows the close.
-    bool NadaLidoDepois = false;
-    // What the close's own save tells after its question ('|' between), where it tells anything;
-    // the save refused, the window stays.
-    const char *DitoPeloSalvar = nullptr;
+    TPasso Tipo;
+    // What the close's answer told after its question ('|' between); null when the rule alone
+    // says it.
+    const char *Dito = nullptr;
+    // The record's post after the close ("POST /contrato/complex") and a member of its body the
+    // clerk typed; none when nothing is to be stored.
+    const char *Gravado = nullptr;
+    const char *Membro = nullptr;
+    int Valor = 0;
+    // A list of that body and its rows: each row once.
+    const char *Lista = nullptr;
+    int Linhas = 0;
 };
 
 void PrintTo(const TFaultRoad &ARoad, std::ostream *AOut)
@@ -390,117 +699,274 @@ class CloseEndsTheStepRoadTest : public CloseEndsTheStepTest,
                                  public ::testing::WithParamInterface<TFaultRoad>
 {
 public:
-    // Contract 750 opened for editing from the contracts' list.
-    QPointer<TFormBaseView> contrato750()
+    // A stored record of the window opened for editing from its list, found by its id.
+    QPointer<TFormBaseMetodoCadastro> registro(const char *ANome, const char *AId)
     {
-        const QPointer<TFormBaseMetodoCadastro> form
-            = openOnly(QStringLiteral("TFormCadastroContrato"));
+        const QPointer<TFormBaseMetodoCadastro> form = openOnly(QLatin1String(ANome));
         if (!form)
             return nullptr;
-        SearchUntilListed(form, [&form] { return rowOf(form->VertScrollBoxDados, "750"); });
-        TFrameBaseAdapterCadastro *row = rowOf(form->VertScrollBoxDados, "750");
+        SearchUntilListed(form, [&form, AId] { return rowOf(form->VertScrollBoxDados, AId); });
+        TFrameBaseAdapterCadastro *row = rowOf(form->VertScrollBoxDados, AId);
         if (!row)
             return nullptr;
         row->SpeedButtonEdit->click();
         waitIdle();
         dialogs.clearMessages();
-        return form->IsListTabActive() ? nullptr : form.data();
+        return form->IsListTabActive() ? nullptr : form;
+    }
+    // A new record of the window.
+    QPointer<TFormBaseMetodoCadastro> novo(const char *ANome)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = openOnly(QLatin1String(ANome));
+        if (!form || !IsClickable(form->SpeedButtonNovo))
+            return nullptr;
+        form->SpeedButtonNovo->click();
+        waitIdle();
+        dialogs.clearMessages();
+        return form->IsListTabActive() ? nullptr : form;
+    }
+    // The child window AForm's group titled AGrupo shows, that group shown, and in it the row
+    // AId opened for editing, or a new row for none.
+    static TFormBaseMetodoCadastro *
+    linha(TFormBaseMetodoCadastro &AForm, const char *AGrupo, const char *AId = nullptr)
+    {
+        ShowGroup(&AForm, QString::fromUtf8(AGrupo));
+        // The child list the group shows (its own, or one shown in it) that lists the row.
+        TFormBaseMetodoCadastro *child = nullptr;
+        for (const QPointer<TFormBaseMetodoCadastro> &candidate : AForm.ListSubCadastros())
+            if (!child && candidate && candidate->IsListTabActive()
+                && candidate->VertScrollBoxDados->isVisible()
+                && (!AId || rowOf(candidate->VertScrollBoxDados, AId)))
+                child = candidate;
+        if (!child)
+            return nullptr;
+        if (AId)
+            rowOf(child->VertScrollBoxDados, AId)->SpeedButtonEdit->click();
+        else
+            child->SpeedButtonNovo->click();
+        waitIdle();
+        return child->IsListTabActive() ? nullptr : child;
+    }
+    // ATyped typed without Enter into AIn's bound edit of that name, as the clerk types it, the
+    // group that shows it shown first.
+    static bool digitado(TFormBaseMetodoCadastro *AIn, const char *AEdit, const QString &ATyped)
+    {
+        const TItemControl *item
+            = AIn ? AIn->Presenter()->FindItemControl(QLatin1String(AEdit)) : nullptr;
+        auto *edit = item ? qobject_cast<TEdit *>(item->Control()) : nullptr;
+        if (!edit)
+            return false;
+        if (!edit->isVisible())
+            for (const auto &group : AIn->ListMenuGrupo())
+                if (group->OriginVertScroll() && group->OriginVertScroll()->isAncestorOf(edit)) {
+                    group->Click();
+                    waitIdle();
+                }
+        return edit->isVisible() && typed(edit, ATyped);
+    }
+    // The child window of AForm (or of one of its children) of that class.
+    static TFormBaseMetodoCadastro *filho(TFormBaseView &AForm, const char *AClass)
+    {
+        auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(&AForm);
+        std::vector<QPointer<TFormBaseMetodoCadastro>> pending;
+        if (cadastro)
+            pending = cadastro->ListSubCadastros();
+        while (!pending.empty()) {
+            const QPointer<TFormBaseMetodoCadastro> child = pending.back();
+            pending.pop_back();
+            if (!child)
+                continue;
+            if (child->ClassName() == QLatin1String(AClass))
+                return child;
+            for (const QPointer<TFormBaseMetodoCadastro> &grandchild : child->ListSubCadastros())
+                pending.push_back(grandchild);
+        }
+        return nullptr;
+    }
+    // The ✓ of the child window of that class, as the clerk presses it.
+    static std::function<void(TFormBaseView &)> salvarFilho(const char *AClass)
+    {
+        return [AClass](TFormBaseView &AForm) {
+            if (TFormBaseMetodoCadastro *child = filho(AForm, AClass))
+                child->SpeedButtonSalvar->click();
+        };
+    }
+    // The window's "Salvar".
+    static void salvar(TFormBaseView &AForm)
+    {
+        dynamic_cast<TFormBaseMetodoCadastro &>(AForm).SpeedButtonSalvar->click();
+    }
+
+    // Contract 750 opened for editing from the contracts' list.
+    QPointer<TFormBaseView> contrato750()
+    {
+        return registro("TFormCadastroContrato", "750").data();
     }
     // The same, its member 1101 opened in "Informações Iniciais".
     QPointer<TFormBaseView> membro1101()
     {
-        const QPointer<TFormBaseView> form = contrato750();
-        auto *contrato = dynamic_cast<TFormCadastroContrato *>(form.data());
-        if (!contrato)
-            return nullptr;
-        ShowGroup(contrato, QStringLiteral("Informações Iniciais"));
-        TFrameBaseAdapterCadastro *row
-            = rowOf(contrato->FormDependenteContrato->VertScrollBoxDados, "1101");
-        if (!row)
-            return nullptr;
-        row->SpeedButtonEdit->click();
-        waitIdle();
-        dialogs.clearMessages();
-        return contrato->FormDependenteContrato->IsListTabActive() ? nullptr : form;
+        const QPointer<TFormBaseMetodoCadastro> form = registro("TFormCadastroContrato", "750");
+        return form && linha(*form, "Informações Iniciais", "1101") ? form.data() : nullptr;
     }
-    // The same, "2" typed into the member's "Nome" without Enter.
+    // The same, "15" typed over "Dia de Vencimento" first.
+    QPointer<TFormBaseView> membro1101ComVencimento()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = registro("TFormCadastroContrato", "750");
+        if (!form || !digitado(form, "EditDiaVencimento", QStringLiteral("15")))
+            return nullptr;
+        return linha(*form, "Informações Iniciais", "1101") ? form.data() : nullptr;
+    }
+    // A new member of contract 750: person 601 and kinship "03" chosen.
+    QPointer<TFormBaseView> membroNovo()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = registro("TFormCadastroContrato", "750");
+        TFormBaseMetodoCadastro *membro = form ? linha(*form, "Informações Iniciais") : nullptr;
+        for (const auto &[edit, codigo] :
+             { std::pair { "EditPessoa", "601" }, std::pair { "EditListaParentesco", "03" } }) {
+            if (!digitado(membro, edit, QLatin1String(codigo)))
+                return nullptr;
+            typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r"));
+            waitIdle();
+        }
+        dialogs.clearMessages();
+        return form.data();
+    }
+    // Member 1101 open, "2" typed into its "Nome" without Enter.
     QPointer<TFormBaseView> membroComNomeDigitado()
     {
-        const QPointer<TFormBaseView> form = membro1101();
-        if (!form)
-            return nullptr;
-        TEdit *nome = membros(*form).EditPessoa;
-        nome->setFocus();
-        nome->selectAll();
-        typeAsTheClerk(nome, Qt::Key_2, QStringLiteral("2"));
-        if (!waitFor([nome] { return nome->text() == QLatin1String("2"); }, 5000))
-            return nullptr;
-        dialogs.clearMessages();
-        return form;
+        const QPointer<TFormBaseMetodoCadastro> form = registro("TFormCadastroContrato", "750");
+        TFormBaseMetodoCadastro *membro
+            = form ? linha(*form, "Informações Iniciais", "1101") : nullptr;
+        return membro && digitado(membro, "EditPessoa", QStringLiteral("2")) ? form.data()
+                                                                             : nullptr;
     }
-    // "Cadastro de Pessoas", its first stored person opened, "02" typed into "Sexo" without
+    // "Cadastro de Pessoas", its first stored person opened, "F" typed into "Sexo" without
     // Enter.
     QPointer<TFormBaseView> pessoaComSexoDigitado()
     {
         const QPointer<TFormBaseMetodoCadastro> form
-            = openOnly(QStringLiteral("TFormCadastroPessoa"));
-        if (!form || !EditFirstListedRecord(form))
-            return nullptr;
-        auto *pessoa = dynamic_cast<TFormCadastroPessoa *>(form.data());
-        TEdit *sexo = pessoa ? pessoa->EditListaSexo : nullptr;
-        if (!sexo)
-            return nullptr;
-        sexo->setFocus();
-        sexo->selectAll();
-        typeAsTheClerk(sexo, Qt::Key_0, QStringLiteral("0"));
-        typeAsTheClerk(sexo, Qt::Key_2, QStringLiteral("2"));
-        if (!waitFor([sexo] { return sexo->text() == QLatin1String("02"); }, 5000))
-            return nullptr;
-        dialogs.clearMessages();
-        return form.data();
-    }
-
-    // ATyped typed into AEdit as the clerk types it; false when it did not arrive.
-    static bool digitado(TEdit *AEdit, const QString &ATyped)
-    {
-        AEdit->setFocus();
-        AEdit->selectAll();
-        typeTextAsTheClerk(AEdit, ATyped);
-        return waitFor([&] { return AEdit->text() == ATyped; }, 5000);
-    }
-    // "Bancos", a new bank typed: code 778, "BANCO ATRASO".
-    QPointer<TFormBaseView> bancoNovo()
-    {
-        const QPointer<TFormBaseMetodoCadastro> form
-            = openOnly(QStringLiteral("TFormCadastroBanco"));
-        auto *banco = dynamic_cast<TFormCadastroBanco *>(form.data());
-        if (!banco)
-            return nullptr;
-        banco->SpeedButtonNovo->click();
-        waitIdle();
-        if (!digitado(banco->EditCodigo, QStringLiteral("778"))
-            || !digitado(banco->EditNome, QStringLiteral("BANCO ATRASO")))
-            return nullptr;
-        dialogs.clearMessages();
-        return form.data();
+            = openStored(QStringLiteral("TFormCadastroPessoa"));
+        return form && digitado(form, "EditListaSexo", QStringLiteral("F")) ? form.data() : nullptr;
     }
     // "Cadastro de Pessoas", a new person: a name typed, "X" typed into "Sexo" without Enter.
     QPointer<TFormBaseView> pessoaNovaComSexoX()
     {
+        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroPessoa");
+        return form && digitado(form, "EditNome", QStringLiteral("MARIA"))
+                && digitado(form, "EditListaSexo", QStringLiteral("X"))
+            ? form.data()
+            : nullptr;
+    }
+    // "Cadastro de Pessoas", its first stored person opened, "Salvar" refused (the name
+    // emptied), the name typed again and "F" typed into "Sexo" without Enter.
+    QPointer<TFormBaseView> pessoaDepoisDeUmSalvarRecusado()
+    {
         const QPointer<TFormBaseMetodoCadastro> form
-            = openOnly(QStringLiteral("TFormCadastroPessoa"));
+            = openStored(QStringLiteral("TFormCadastroPessoa"));
         auto *pessoa = dynamic_cast<TFormCadastroPessoa *>(form.data());
         if (!pessoa)
             return nullptr;
-        pessoa->SpeedButtonNovo->click();
+        const QString nome = pessoa->EditNome->text();
+        pessoa->EditNome->clear();
+        pessoa->SpeedButtonSalvar->click();
         waitIdle();
-        if (!digitado(pessoa->EditNome, QStringLiteral("MARIA"))
-            || !digitado(pessoa->EditListaSexo, QStringLiteral("X")))
+        if (dialogs.messageTexts().isEmpty()
+            || demo.backend().count("POST", "/pessoa/complex") != 0)
             return nullptr;
+        dialogs.clearMessages();
+        return digitado(form, "EditNome", nome)
+                && digitado(form, "EditListaSexo", QStringLiteral("F"))
+            ? form.data()
+            : nullptr;
+    }
+    // A new person named, a new address with a street typed without Enter.
+    QPointer<TFormBaseView> pessoaNovaComRua()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroPessoa");
+        if (!form || !digitado(form, "EditNome", QStringLiteral("MARIA DAS DORES")))
+            return nullptr;
+        TFormBaseMetodoCadastro *endereco = linha(*form, "Endereços");
+        return endereco && digitado(endereco, "EditLogradouro", QStringLiteral("1")) ? form.data()
+                                                                                     : nullptr;
+    }
+    // A new service order, a new item of its services with the kit 401 chosen.
+    QPointer<TFormBaseView> ordemNovaComKit()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroOrdemServico");
+        TFormBaseMetodoCadastro *servicos
+            = form ? filho(*form, "TFormSubCadastroServicoOrdemServico") : nullptr;
+        if (!servicos)
+            return nullptr;
+        ShowGroup(form, QStringLiteral("Serviços"));
+        ShowGroup(servicos, QStringLiteral("Itens do Serviço"));
+        TFormBaseMetodoCadastro *item = filho(*form, "TFormSubCadastroItemOrdemServico");
+        if (!item || !item->IsListTabActive())
+            return nullptr;
+        item->SpeedButtonNovo->click();
+        waitIdle();
+        if (!digitado(item, "EditServico", QStringLiteral("401")))
+            return nullptr;
+        typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r"));
+        waitIdle();
         dialogs.clearMessages();
         return form.data();
     }
-    // Enter in the window's focused field, as the clerk gives it, and what it started waited for.
+    // A new record of the window, the group of its child window of that class shown, a new row
+    // of it started (unless it holds one record only) and ATyped typed into its edit AEdit
+    // without Enter.
+    QPointer<TFormBaseView> novoComFilho(const char *ANome,
+                                         const char *AFilho,
+                                         bool ANovaLinha,
+                                         const char *AEdit,
+                                         const char *ATyped)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = novo(ANome);
+        TFormBaseMetodoCadastro *child = form ? filho(*form, AFilho) : nullptr;
+        if (!child)
+            return nullptr;
+        showChild(*form, child);
+        if (ANovaLinha) {
+            if (!child->IsListTabActive())
+                return nullptr;
+            child->SpeedButtonNovo->click();
+            waitIdle();
+        }
+        return digitado(child, AEdit, QLatin1String(ATyped)) ? form.data() : nullptr;
+    }
+    // A new service order, its death record with a deceased typed without Enter.
+    QPointer<TFormBaseView> ordemNovaComFalecido()
+    {
+        return novoComFilho("TFormCadastroOrdemServico",
+                            "TFormSubCadastroObitoOrdemServico",
+                            false,
+                            "EditPessoaFalecido",
+                            "1570");
+    }
+    // A new plot, a new use with its deceased typed without Enter.
+    QPointer<TFormBaseView> jazigoNovoComUso()
+    {
+        return novoComFilho("TFormCadastroCemiterioLocal",
+                            "TFormSubCadastroCemiterioLocalUso",
+                            true,
+                            "EditPessoa",
+                            "3");
+    }
+    // A new plan, a new service row with its service typed without Enter.
+    QPointer<TFormBaseView> planoNovoComServico()
+    {
+        return novoComFilho(
+            "TFormCadastroPlano", "TFormSubCadastroServicoPlano", true, "EditServico", "402");
+    }
+    // "Bancos", a new bank typed: code 778, "BANCO ATRASO".
+    QPointer<TFormBaseView> bancoNovo()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroBanco");
+        return form && digitado(form, "EditCodigo", QStringLiteral("778"))
+                && digitado(form, "EditNome", QStringLiteral("BANCO ATRASO"))
+            ? form.data()
+            : nullptr;
+    }
+    // Enter in the window's focused field, as the clerk gives it.
     static void enterNoCampo(TFormBaseView &AForm)
     {
         const QPointer<TFormBaseView> form = &AForm;
@@ -509,25 +975,13 @@ public:
         if (!foco)
             return;
         typeAsTheClerk(foco, Qt::Key_Return, QStringLiteral("\r"));
-        // The lookup's wait, the close's question, and what the close's save tells.
-        waitFor([&] { return !form || TAppUtils::MessagesShown() >= before + 3; }, 5000);
+        // The lookup's wait, the close's question, and what follows it.
+        waitFor([&] { return !form || TAppUtils::MessagesShown() >= before + 2; }, 5000);
     }
-
     // The first listed service order opened for editing.
     QPointer<TFormBaseView> ordemServico()
     {
-        const QPointer<TFormBaseMetodoCadastro> form
-            = openOnly(QStringLiteral("TFormCadastroOrdemServico"));
-        if (!form || !EditFirstListedRecord(form))
-            return nullptr;
-        dialogs.clearMessages();
-        return form.data();
-    }
-
-    // The window's "Salvar", as the clerk presses it.
-    static void salvar(TFormBaseView &AForm)
-    {
-        dynamic_cast<TFormBaseMetodoCadastro &>(AForm).SpeedButtonSalvar->click();
+        return openStored(QStringLiteral("TFormCadastroOrdemServico")).data();
     }
     // "Atualização de Titular" with contract 750 chosen and "1101" typed into the new holder
     // without Enter.
@@ -541,15 +995,7 @@ public:
             .FindItemControl(QStringLiteral("EditContrato"))
             ->SetValueControl(QStringLiteral("750"));
         waitIdle();
-        TEdit *novo = titular->EditNovoTitular;
-        novo->setFocus();
-        novo->selectAll();
-        for (const auto &[key, text] : { std::pair { Qt::Key_1, "1" },
-                                         std::pair { Qt::Key_1, "1" },
-                                         std::pair { Qt::Key_0, "0" },
-                                         std::pair { Qt::Key_1, "1" } })
-            typeAsTheClerk(novo, key, QLatin1String(text));
-        if (!waitFor([novo] { return novo->text() == QLatin1String("1101"); }, 5000))
+        if (!typed(titular->EditNovoTitular, QStringLiteral("1101")))
             return nullptr;
         dialogs.clearMessages();
         return view;
@@ -562,177 +1008,563 @@ public:
                 return row;
         return nullptr;
     }
-    static TFormSubCadastroDependenteContrato &membros(TFormBaseView &AForm)
-    {
-        return *dynamic_cast<TFormCadastroContrato &>(AForm).FormDependenteContrato;
-    }
 };
 
-TEST_P(CloseEndsTheStepRoadTest, TheWindowGoesAndNothingFollows)
+TEST_P(CloseEndsTheStepRoadTest, TheCloseIsTheClerks)
 {
     const TFaultRoad &road = GetParam();
     const QString nome = QLatin1String(road.Janela);
     const QPointer<TFormBaseView> form = road.Abrir(*this);
     ASSERT_TRUE(form) << "the road's window did not open";
-    // A window whose close's own save is refused stays: its close was taken once it asked its
-    // question (the step it ended ends then), and the reads are let go at once.
-    std::function<bool()> taken;
-    if (road.DitoPeloSalvar)
-        taken = [this] { return dialogs.messageTexts().contains(kSaveQuestion); };
-    const TStepClosed run = closeWhileItWaits(
-        form, nome, road.Hold, road.Answer, [&] { road.Passo(*form); }, taken);
-    ASSERT_TRUE(run.Pressed) << "the step waited on no held read";
-    // The close's own question, when the record is not being saved, is the close's.
-    const QStringList told = dialogs.messageTexts().mid(run.Messages);
-    if (road.Pergunta) {
-        EXPECT_EQ(told.value(0), kSaveQuestion);
-        dialogs.clearMessages();
-        dialogs.answerAllQuestions(road.Answer);
-    }
-    const TStepClosed closed { .Pressed = run.Pressed,
-                               .Taken = run.Taken,
-                               .Requests = run.Requests,
-                               .Messages = road.Pergunta ? 0 : run.Messages,
-                               .Made = run.Made };
-    if (road.DitoPeloSalvar) {
-        // Only the save's own messages: none of the step the close ended.
-        QStringList salvar;
-        for (const QString &dito : told.mid(road.Pergunta ? 1 : 0))
-            salvar << dito.trimmed();
-        EXPECT_EQ(salvar.join(u'|'), QString::fromUtf8(road.DitoPeloSalvar));
-        dialogs.clearMessages();
-    }
+    const TStepClosed run
+        = closeWhileItWaits(form, nome, road.Hold, road.Answer, [&] { road.Passo(*form); });
+    ASSERT_TRUE(run.Pressed) << "the step waited on no held reply";
+    EXPECT_TRUE(run.Taken) << "the close was not taken while the step waited";
+    QStringList told;
+    for (const QString &text : dialogs.messageTexts().mid(run.Messages))
+        told << text.trimmed();
+    if (told.value(0) == kSaveQuestion)
+        told.removeFirst();
     const std::vector<RecordedRequest> requests = demo.backend().requests();
-    const QStringList faults = afterTheClose(
-        closed, form, nome, QLatin1String(road.Nome), road.DitoPeloSalvar != nullptr);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    if (road.NadaLidoDepois)
+    if (road.Dito)
+        EXPECT_EQ(told.join(u'|'), QString::fromUtf8(road.Dito));
+    if (road.Gravado) {
+        const auto [method, path] = [&road] {
+            const std::string gravado = road.Gravado;
+            const std::size_t space = gravado.find(' ');
+            return std::pair { gravado.substr(0, space), gravado.substr(space + 1) };
+        }();
+        std::vector<RecordedRequest> posts;
         for (std::size_t at = run.Requests; at < requests.size(); ++at)
-            ADD_FAILURE() << "read after the close: " << requests[at].path;
+            if (requests[at].method == method && requests[at].path == path)
+                posts.push_back(requests[at]);
+        ASSERT_EQ(posts.size(), 1U) << road.Gravado;
+        const QJsonObject body
+            = QJsonDocument::fromJson(QByteArray::fromStdString(posts.front().body)).object();
+        if (road.Membro)
+            EXPECT_EQ(body.value(QLatin1String(road.Membro)).toInt(), road.Valor);
+        if (road.Lista)
+            EXPECT_EQ(listOf(body, road.Lista).size(), road.Linhas);
+    }
+    const QStringList faults
+        = ruleBroken(run, nome, QLatin1String(road.Nome), road.Tipo, road.Answer, road.Hold.Fate);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    closeLeftOpen(form);
 }
 
-const TFaultRoad kFaultRoads[] = {
-    // Saving the open member reads the holder's lists again, before the contract is posted.
-    { "ContractSavedWhileTheHoldersListsAreRead_Nao",
+using R = CloseEndsTheStepRoadTest;
+
+const TFaultRoad kChildRoads[] = {
+    // A child row's own ✓ is no save of the record: the member's, which reads the holder's lists
+    // again, asks; "Sim" ends it and saves the contract once, with the due day typed.
+    { "MembersOwnSaveWhileTheHoldersListsAreRead_Sim",
       "TFormCadastroContrato",
-      &CloseEndsTheStepRoadTest::membro1101,
-      { .Path = "/endereco" },
-      kNo,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
-    // "Sim" starts no second save of the record being saved (which, the first one going on, would
-    // post the contract twice): nothing is posted at all.
-    { "ContractSavedWhileTheHoldersListsAreRead_Sim",
-      "TFormCadastroContrato",
-      &CloseEndsTheStepRoadTest::membro1101,
+      &R::membro1101ComVencimento,
       { .Path = "/endereco" },
       kYes,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
+      R::salvarFilho("TFormSubCadastroDependenteContrato"),
+      TPasso::OtherStep,
+      "SUCCESSOperação realizada com sucesso.",
+      "POST /contrato/complex",
+      "diaVencimento",
+      15 },
+    // A new member's ✓ ended once its row was in the contract's members: saved with the
+    // contract, it is one row, not two.
+    { "NewMembersOwnSaveWhileTheHoldersListsAreRead_Sim",
+      "TFormCadastroContrato",
+      &R::membroNovo,
+      { .Path = "/endereco" },
+      kYes,
+      R::salvarFilho("TFormSubCadastroDependenteContrato"),
+      TPasso::OtherStep,
+      "SUCCESSOperação realizada com sucesso.",
+      "POST /contrato/complex",
+      nullptr,
+      0,
+      "dependenteContratos",
+      4 },
     { "MembersOwnSaveWhileTheHoldersListsAreRead_Nao",
       "TFormCadastroContrato",
-      &CloseEndsTheStepRoadTest::membro1101,
+      &R::membro1101ComVencimento,
       { .Path = "/endereco" },
       kNo,
+      R::salvarFilho("TFormSubCadastroDependenteContrato"),
+      TPasso::OtherStep },
+    { "NewAddressLooksItsTypedStreetUp_Nao",
+      "TFormCadastroPessoa",
+      &R::pessoaNovaComRua,
+      { .From = 0 },
+      kNo,
+      R::salvarFilho("TFormSubCadastroEndereco"),
+      TPasso::OtherStep },
+    { "NewOrdersItemReadsItsKitsMembers_Sim",
+      "TFormCadastroOrdemServico",
+      &R::ordemNovaComKit,
+      { .Path = "/servico-kit/" },
+      kYes,
+      R::salvarFilho("TFormSubCadastroItemOrdemServico"),
+      TPasso::OtherStep },
+    { "NewOrdersDeathRecordLooksItsTypedDeceasedUp_Nao",
+      "TFormCadastroOrdemServico",
+      &R::ordemNovaComFalecido,
+      { .From = 0 },
+      kNo,
+      R::salvarFilho("TFormSubCadastroObitoOrdemServico"),
+      TPasso::OtherStep },
+    { "NewPlotsUseLooksItsTypedDeceasedUp_Sim",
+      "TFormCadastroCemiterioLocal",
+      &R::jazigoNovoComUso,
+      { .From = 0 },
+      kYes,
+      R::salvarFilho("TFormSubCadastroCemiterioLocalUso"),
+      TPasso::OtherStep },
+    { "NewPlansServiceRowLooksItsTypedServiceUp_Nao",
+      "TFormCadastroPlano",
+      &R::planoNovoComServico,
+      { .From = 0 },
+      kNo,
+      R::salvarFilho("TFormSubCadastroServicoPlano"),
+      TPasso::OtherStep },
+    // The member's check-list reads its stored links under the contract window's sign.
+    { "MembersCheckListReadsItsStoredLinks_Nao",
+      "TFormCadastroContrato",
+      &R::membro1101,
+      { .Path = "/plano-dependente-contrato" },
+      kNo,
       [](TFormBaseView &AForm) {
-          CloseEndsTheStepRoadTest::membros(AForm).SpeedButtonSalvar->click();
-      } },
-    // The save confirms the typed lookup first: no refusal of the field comes after the close.
+          for (const auto &group :
+               R::filho(AForm, "TFormSubCadastroDependenteContrato")->ListMenuGrupo())
+              if (group->Text() == QLatin1String("Vincular Planos"))
+                  clickAt(group->Rectangle(), group->Rectangle()->rect().center());
+      },
+      TPasso::OtherStep },
+    // A lookup's read (Enter in "Sexo"): the close's "Sim" ends the lookup, which tells nothing;
+    // only the save the answer starts tells what it refuses.
+    { "LookupEndedByACloseWhoseSaveIsRefused_Sim",
+      "TFormCadastroPessoa",
+      &R::pessoaNovaComSexoX,
+      { .From = 0 },
+      kYes,
+      &R::enterNoCampo,
+      TPasso::OtherStep,
+      "WARNING:Informações não localizadas.|WARNING:O campo Sexo não possui um valor válido." },
+    // A save refused before counts as no save under way: the close during a later lookup's read
+    // asks, and "Sim" stores the person.
+    { "LookupAfterARefusedSave_Sim",
+      "TFormCadastroPessoa",
+      &R::pessoaDepoisDeUmSalvarRecusado,
+      { .From = 0 },
+      kYes,
+      &R::enterNoCampo,
+      TPasso::OtherStep,
+      "SUCCESSOperação realizada com sucesso.",
+      "POST /pessoa/complex" },
+};
+
+const TFaultRoad kSaveRoads[] = {
+    // Saving the open member reads the holder's lists again, before the contract is posted:
+    // "Sim" lets that save go on, never a second one, and the window goes once it has stored.
+    { "ContractSavedWhileTheHoldersListsAreRead_Sim",
+      "TFormCadastroContrato",
+      &R::membro1101ComVencimento,
+      { .Path = "/endereco" },
+      kYes,
+      &R::salvar,
+      TPasso::RecordSave,
+      "",
+      "POST /contrato/complex",
+      "diaVencimento",
+      15 },
+    { "ContractSavedWhileTheHoldersListsAreRead_Nao",
+      "TFormCadastroContrato",
+      &R::membro1101ComVencimento,
+      { .Path = "/endereco" },
+      kNo,
+      &R::salvar,
+      TPasso::RecordSave },
+    // The save confirms the typed lookup first.
+    { "TypedLookupConfirmedBySave_Sim",
+      "TFormCadastroPessoa",
+      &R::pessoaComSexoDigitado,
+      { .From = 0 },
+      kYes,
+      &R::salvar,
+      TPasso::RecordSave,
+      "",
+      "POST /pessoa/complex" },
     { "TypedLookupConfirmedBySave_Nao",
       "TFormCadastroPessoa",
-      &CloseEndsTheStepRoadTest::pessoaComSexoDigitado,
+      &R::pessoaComSexoDigitado,
       { .From = 0 },
       kNo,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
-    // The contract's save checks its open member first, confirming the member's typed lookup: no
-    // refusal, titled with the member's window or not, comes after the close.
+      &R::salvar,
+      TPasso::RecordSave },
+    // The contract's save checks its open member first, confirming the member's typed lookup.
     { "MembersTypedNameConfirmedByTheContractsSave_Nao",
       "TFormCadastroContrato",
-      &CloseEndsTheStepRoadTest::membroComNomeDigitado,
+      &R::membroComNomeDigitado,
       { .From = 0 },
       kNo,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); } },
-    // An operation on the contract confirms its typed lookups first: no refusal comes after the
+      &R::salvar,
+      TPasso::RecordSave },
+    { "MembersTypedNameConfirmedByTheContractsSave_Sim",
+      "TFormCadastroContrato",
+      &R::membroComNomeDigitado,
+      { .From = 0 },
+      kYes,
+      &R::salvar,
+      TPasso::RecordSave },
+    // An operation on the contract confirms its typed lookup first: no refusal comes after the
     // close.
     { "OperationConfirmsItsTypedLookup_Nao",
       "TFormViewAtualizacaoTitular",
-      &CloseEndsTheStepRoadTest::titularDigitado,
+      &R::titularDigitado,
       { .From = 0 },
       kNo,
       [](TFormBaseView &AForm) {
           TRectangle *gravar = dynamic_cast<TFormViewAtualizacaoTitular &>(AForm).RectangleGravar;
           clickAt(gravar, gravar->rect().center());
-      } },
-    // The close's "Sim" during a lookup's read (Enter in "Sexo"): the lookup ends there and tells
-    // nothing; only the save the answer starts tells what it refuses.
-    { "LookupEndedByACloseWhoseSaveIsRefused_Sim",
-      "TFormCadastroPessoa",
-      &CloseEndsTheStepRoadTest::pessoaNovaComSexoX,
-      { .From = 0 },
-      kYes,
-      &CloseEndsTheStepRoadTest::enterNoCampo,
-      true,
-      false,
-      "WARNING:Informações não localizadas.|WARNING:O campo Sexo não possui um valor válido." },
-    // The member's check-list reads its stored links under the contract window's sign.
-    { "MembersCheckListReadsItsStoredLinks",
-      "TFormCadastroContrato",
-      &CloseEndsTheStepRoadTest::membro1101,
-      { .Path = "/plano-dependente-contrato" },
-      kNo,
-      [](TFormBaseView &AForm) {
-          for (const auto &group : CloseEndsTheStepRoadTest::membros(AForm).ListMenuGrupo())
-              if (group->Text() == QLatin1String("Vincular Planos"))
-                  clickAt(group->Rectangle(), group->Rectangle()->rect().center());
       },
-      true },
+      TPasso::OtherStep },
     // Closing the saved order (a guarded part of its save) reads whether its deceased held a
-    // contract: the save ends there, and the order is neither closed nor read back after.
-    { "ServiceOrderClosedAfterItsSave_Sim",
+    // contract: the record is stored, the close asks nothing, and the save ends there; the order
+    // is neither closed nor read back after.
+    { "ServiceOrderClosedAfterItsSave",
       "TFormCadastroOrdemServico",
-      &CloseEndsTheStepRoadTest::ordemServico,
+      &R::ordemServico,
       { .Path = "/is-titular/" },
       kYes,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
-      false,
-      true },
+      &R::salvar,
+      TPasso::RecordSave },
 };
 
-// A close pressed while a save's or an action's post waits under the window's wait overlay.
+// A close pressed while the record's post is out asks nothing.
 const TFaultRoad kPostRoads[] = {
     { "BankSavedWhileItsPostWaits",
       "TFormCadastroBanco",
-      &CloseEndsTheStepRoadTest::bancoNovo,
+      &R::bancoNovo,
       { .Path = "/banco", .Method = "POST" },
       kNo,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
-      false,
-      true },
+      &R::salvar,
+      TPasso::RecordPost },
+    { "BankSavedWhileItsPostWaitsAndIsRefused",
+      "TFormCadastroBanco",
+      &R::bancoNovo,
+      { .Path = "/banco", .Method = "POST", .Fate = TPostFate::Refused },
+      kNo,
+      &R::salvar,
+      TPasso::RecordPost },
+    { "BankSavedWhileItsPostWaitsAndGetsNoReply",
+      "TFormCadastroBanco",
+      &R::bancoNovo,
+      { .Path = "/banco", .Method = "POST", .Fate = TPostFate::Unknown },
+      kNo,
+      &R::salvar,
+      TPasso::RecordPost },
     { "ContractSavedWhileItsPostWaits",
       "TFormCadastroContrato",
-      &CloseEndsTheStepRoadTest::contrato750,
+      &R::contrato750,
       { .Path = "/contrato/complex", .Method = "POST" },
       kNo,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
-      false,
-      true },
-    // Nothing of the closing is told after the window went.
+      &R::salvar,
+      TPasso::RecordPost },
+    // An action's post after the record was stored (the order's closing): the step ends as its
+    // reply comes, and nothing of it is told after the window went.
     { "ServiceOrderClosedAfterItsSaveWhileItsPostWaits",
       "TFormCadastroOrdemServico",
-      &CloseEndsTheStepRoadTest::ordemServico,
+      &R::ordemServico,
       { .Path = "/ordem-servico/fechamento", .Method = "POST" },
       kYes,
-      [](TFormBaseView &AForm) { CloseEndsTheStepRoadTest::salvar(AForm); },
-      false,
-      true },
+      &R::salvar,
+      TPasso::RecordSave },
+    // The closing refused after the window went is told to nobody.
+    { "ServiceOrderClosingRefusedAfterTheWindowWent",
+      "TFormCadastroOrdemServico",
+      &R::ordemServico,
+      { .Path = "/ordem-servico/fechamento", .Method = "POST", .Fate = TPostFate::Refused },
+      kYes,
+      &R::salvar,
+      TPasso::RecordSave },
 };
 
+INSTANTIATE_TEST_SUITE_P(ChildRows,
+                         CloseEndsTheStepRoadTest,
+                         ::testing::ValuesIn(kChildRoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(Saves,
+                         CloseEndsTheStepRoadTest,
+                         ::testing::ValuesIn(kSaveRoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 INSTANTIATE_TEST_SUITE_P(Posts,
                          CloseEndsTheStepRoadTest,
                          ::testing::ValuesIn(kPostRoads),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
-INSTANTIATE_TEST_SUITE_P(Roads,
-                         CloseEndsTheStepRoadTest,
-                         ::testing::ValuesIn(kFaultRoads),
+// A dialog an action of the order list opens inside its step, and what is typed into it before
+// its "Gravar": the change of holder of a closing, the former holder's kinship of a
+// cancellation.
+struct TDialogRoad
+{
+    const char *Nome;
+    const char *Acao;
+    // The questions of the action, answered "Sim" unless listed here.
+    std::vector<QString> Nao;
+    // The dialog asked for, its edit typed into without Enter and what, and the post the action
+    // would make.
+    std::function<TFormBaseViewOperacaoContrato *()> Dialogo;
+    std::function<TEdit *(TFormBaseViewOperacaoContrato &)> Edit;
+    const char *Digitado;
+    const char *Post;
+    // The action's own word when the dialog gave it nothing.
+    const char *Dito;
+};
+
+void PrintTo(const TDialogRoad &ARoad, std::ostream *AOut)
+{
+    *AOut << ARoad.Nome;
+}
+
+class CloseEndsTheDialogsStepTest : public CloseEndsTheStepTest,
+                                    public ::testing::WithParamInterface<TDialogRoad>
+{
+protected:
+    // The order list, its order 8700 listed.
+    QPointer<TFormBaseMetodoCadastro> ordens()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openOnly(QStringLiteral("TFormCadastroOrdemServico"));
+        if (form)
+            SearchUntilListed(form, [&form] { return linha8700(*form); });
+        return form && linha8700(*form) ? form : nullptr;
+    }
+    static TFrameBaseAdapterCadastro *linha8700(TFormBaseMetodoCadastro &AForm)
+    {
+        for (TFrameBaseAdapterCadastro *row : RowsWith(AForm.VertScrollBoxDados))
+            if (row->TagString == QLatin1String("8700"))
+                return row;
+        return nullptr;
+    }
+    // The order's side menu, and its entry chosen as the clerk clicks it: returns once the action
+    // has ended.
+    void escolher(TFormBaseMetodoCadastro &AForm, const char *AAcao)
+    {
+        TFrameBaseAdapterCadastro *row = linha8700(AForm);
+        ASSERT_NE(row, nullptr);
+        auto *menu = row->findChild<TSpeedButton *>(QStringLiteral("SpeedButtonMenuLateral"));
+        ASSERT_NE(menu, nullptr);
+        menu->click();
+        waitIdle();
+        clickInMenuPrint(QLatin1String(AAcao));
+        waitIdle();
+        FlushDeletes();
+    }
+    void SetUp() override
+    {
+        CloseEndsTheStepTest::SetUp();
+        // The deceased held contract 750, two of whose members are active: the closing offers to
+        // change the holder.
+        demo.backend().on("GET",
+                          "/dependente-contrato/is-titular/1570",
+                          FakeReply::json(R"({"idContratoTitular":750,"isFalecidoTitular":true,)"
+                                          R"("quantidadeDependentesAtivos":2})"));
+        // The deceased's holder was replaced: the cancellation asks the kinship the holder had.
+        demo.backend().on("GET",
+                          "/pessoa/titular-atual/1570",
+                          FakeReply::json(R"({"true":{"id":4,"nome":"CARLOS SOUZA"}})"));
+    }
+};
+
+// The dialog takes its own close during its "Gravar"'s read: the dialog's step ends, and so does
+// the action that opened it; nothing of it is posted, nor is the dialog's own word told after it
+// went.
+TEST_P(CloseEndsTheDialogsStepTest, ItsCloseEndsItsStepAndTheAction)
+{
+    const TDialogRoad &road = GetParam();
+    const QPointer<TFormBaseMetodoCadastro> form = ordens();
+    ASSERT_TRUE(form) << "order 8700 is not listed";
+    // The dialogs are hosted as they are on the screen: the test drives them while they show.
+    const TModalRunner previous = SetModalRunner({});
+    dialogs.clearMessages();
+    dialogs.onMessage([&road](const TMessageRequest &AMessage) {
+        for (const QString &nao : road.Nao)
+            if (AMessage.Message == nao)
+                return kNo;
+        return kYes;
+    });
+    demo.backend().clearRequests();
+    enum { Esperando, Digitando, Gravando, Fechando, Fim } estado = Esperando;
+    QPointer<TFormBaseViewOperacaoContrato> dialogo;
+    TStepClosed run;
+    QElapsedTimer clock;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        switch (estado) {
+        case Esperando: {
+            TFormBaseViewOperacaoContrato *view = road.Dialogo();
+            if (!view || view->IsOpening())
+                return;
+            dialogo = view;
+            TEdit *edit = road.Edit(*view);
+            edit->setFocus();
+            typeTextAsTheClerk(edit, QLatin1String(road.Digitado));
+            estado = Digitando;
+            return;
+        }
+        case Digitando:
+            if (!dialogo || road.Edit(*dialogo)->text() != QLatin1String(road.Digitado))
+                return;
+            armHold(THoldRule {});
+            clickAsTheClerk(dialogo->RectangleGravar);
+            estado = Gravando;
+            return;
+        case Gravando:
+            if (!holding() || !dialogo)
+                return;
+            run.Pressed = true;
+            run.Requests = demo.backend().requests().size();
+            run.Messages = dialogs.messageTexts().size();
+            clickAsTheClerk(dialogo->SpeedButtonClose);
+            clock.start();
+            estado = Fechando;
+            return;
+        case Fechando:
+            run.Taken = !road.Dialogo();
+            if (run.Taken || clock.elapsed() > 3000) {
+                m_hold->release();
+                estado = Fim;
+            }
+            return;
+        case Fim:
+            return;
+        }
+    });
+    watch.start(5);
+    escolher(*form, road.Acao);
+    watch.stop();
+    disarmHold();
+    SetModalRunner(previous);
+    ASSERT_TRUE(run.Pressed) << "the dialog's \"Gravar\" waited on no read";
+    EXPECT_TRUE(run.Taken) << "the dialog did not take its close";
+    EXPECT_EQ(demo.backend().count("POST", road.Post), 0U);
+    EXPECT_EQ(dialogs.messageTexts().mid(run.Messages),
+              QStringList { QString::fromUtf8(road.Dito) });
+    // The order window stays the clerk's.
+    EXPECT_TRUE(form);
+    closeLeftOpen(form.data());
+}
+
+const TDialogRoad kDialogRoads[] = {
+    { "TheHolderChangeOfAClosing",
+      "Fechar O.S",
+      { QStringLiteral("QUESTION:Deseja gerar os boletos de cobrança?") },
+      [] {
+          return static_cast<TFormBaseViewOperacaoContrato *>(
+              HostedView<TFormViewAtualizacaoTitular>());
+      },
+      [](TFormBaseViewOperacaoContrato &AView) {
+          return dynamic_cast<TFormViewAtualizacaoTitular &>(AView).EditNovoTitular;
+      },
+      "1101",
+      "/ordem-servico/fechamento",
+      "ERROR:É necessário informar o novo titular para realizar o fechamento da ordem de "
+      "serviço." },
+    { "TheFormerHoldersKinshipOfACancellation",
+      "Cancelar O.S",
+      { QStringLiteral("QUESTION:Verificamos que a ordem de serviço contém financeiro.\r\nDeseja "
+                       "cancelar o financeiro?") },
+      [] {
+          // The justification is given first, as the clerk types it.
+          if (auto *justificativa
+              = HostedView<TFormSubViewJustificativaCancelamentoOrdemServico>()) {
+              if (justificativa->MemoJustificativa->text().isEmpty()) {
+                  justificativa->MemoJustificativa->setText(QStringLiteral("ABERTA POR ENGANO"));
+                  justificativa->RectangleGravar->click();
+              }
+              return static_cast<TFormBaseViewOperacaoContrato *>(nullptr);
+          }
+          return static_cast<TFormBaseViewOperacaoContrato *>(
+              HostedView<TFormSubViewAtualizarParentescoTitular>());
+      },
+      [](TFormBaseViewOperacaoContrato &AView) {
+          return dynamic_cast<TFormSubViewAtualizarParentescoTitular &>(AView).EditListaParentesco;
+      },
+      "02",
+      "/ordem-servico/cancelamento",
+      "WARNING:É necessário que inclua o parentesco anterior do titular atual para efetuar o "
+      "cancelamento da ordem de serviço." },
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs,
+                         CloseEndsTheDialogsStepTest,
+                         ::testing::ValuesIn(kDialogRoads),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// The order list's "Fechar O.S" posts under the order window's busy sign: its close is at hand
+// (the side menu gone) and taken; the window goes, and nothing of the closing is told after.
+TEST_F(CloseEndsTheDialogsStepTest, TheListsActionTakesTheWindowsCloseDuringItsPost)
+{
+    const QPointer<TFormBaseMetodoCadastro> form = ordens();
+    ASSERT_TRUE(form) << "order 8700 is not listed";
+    dialogs.onMessage([](const TMessageRequest &AMessage) {
+        return AMessage.Message == QStringLiteral("QUESTION:Deseja fechar a ordem de serviço?")
+            ? kYes
+            : kNo;
+    });
+    const TStepClosed run
+        = closeWhileItWaits(form,
+                            QStringLiteral("TFormCadastroOrdemServico"),
+                            THoldRule { .Path = "/ordem-servico/fechamento", .Method = "POST" },
+                            kNo,
+                            [this, &form] { escolher(*form, "Fechar O.S"); });
+    ASSERT_TRUE(run.Pressed) << "the closing's post did not wait";
+    EXPECT_TRUE(run.Taken && run.GoneAtOnce) << "the order window's close was not taken";
+    EXPECT_TRUE(waitFor([&form] { return !form; }, 5000));
+    EXPECT_EQ(dialogs.messageTexts().mid(run.Messages), QStringList {});
+}
+
+// "Retornar" pressed while the record's save waits on a read before its post is the clerk's input
+// during a wait: held, and never acted on inside the save that still runs. Handed in there (at a
+// read sent ahead), it asked the save's question and stored the contract a second time, inside
+// the save under way.
+TEST_F(CloseEndsTheStepRoadTest, AReturnPressedWhileTheRecordsSaveWaitsIsNoSecondSave)
+{
+    QStringList faults;
+    for (int read = 0; read < 5; ++read) {
+        const QPointer<TFormBaseView> form = membro1101ComVencimento();
+        ASSERT_TRUE(form);
+        auto &cadastro = dynamic_cast<TFormBaseMetodoCadastro &>(*form);
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kYes);
+        demo.backend().clearRequests();
+        armHold(THoldRule { .From = read });
+        // The press goes in at one turn of the wait's loop; the reply goes at the next.
+        int turns = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (m_hold->Released || !holding() || !cadastro.IsBusy())
+                return;
+            if (turns++ == 0)
+                clickAsTheClerk(cadastro.SpeedButtonRetornar);
+            else
+                m_hold->release();
+        });
+        watch.start(5);
+        cadastro.SpeedButtonSalvar->click();
+        waitIdle();
+        watch.stop();
+        disarmHold();
+        waitIdle();
+        const QString step = QStringLiteral("read ") + QString::number(read) + QStringLiteral(": ");
+        if (turns > 0 && dialogs.messageTexts().contains(kSaveQuestion))
+            faults << step + QStringLiteral("asked during the save: ")
+                    + dialogs.messageTexts().join(u'|');
+        if (turns > 0 && demo.backend().count("POST", "/contrato/complex") != 1)
+            faults << step + QStringLiteral("posted ")
+                    + QString::number(demo.backend().count("POST", "/contrato/complex"))
+                    + QStringLiteral(" times");
+        closeLeftOpen(form);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
 
 } // namespace

@@ -29,10 +29,10 @@ protected:
 };
 
 // The side menu of contract 750's row in the contract window: a print whose filter window brings
-// the side area up with it (the members' own contract) leaves the menu in sight, and a second
-// print clicked there while the first's window is open opens no second window over it. Once the
-// window closes, the menu closes as after any choice.
-TEST_F(ContractPrintsOneAtATimeTest, ASecondPrintOpensNothingWhileTheFirstsFilterWindowIsOpen)
+// the side area up with it (the members' own contract) runs with the menu gone from the side area,
+// so no second print is offered while the first's window is open. Once the window closes, the
+// menu is freed as after any choice.
+TEST_F(ContractPrintsOneAtATimeTest, ASecondPrintIsNotOfferedWhileTheFirstsFilterWindowIsOpen)
 {
     const QPointer<TFormCadastroContrato> form = dynamic_cast<TFormCadastroContrato *>(
         openRegistration(QStringLiteral("TFormCadastroContrato")));
@@ -50,16 +50,12 @@ TEST_F(ContractPrintsOneAtATimeTest, ASecondPrintOpensNothingWhileTheFirstsFilte
     const QPointer<TFormMenuPrint> menu = openMenuPrint();
     ASSERT_TRUE(menu);
 
-    bool menuEmVista = false;
-    bool escolhasOferecidas = true;
+    bool menuEmVista = true;
     ModalScript script;
     script.thenView<TFormReportFilterDependenteContrato>(
         [&](TFormReportFilterDependenteContrato &AView, TFormContainer &) {
             waitIdle();
             menuEmVista = menu && menu->VertScrollBoxButton->isVisible();
-            escolhasOferecidas = menu && menu->VertScrollBoxButton->isEnabled();
-            clickInMenuPrint(QStringLiteral("Cartão de Desconto Modelo 1"));
-            waitIdle();
             AView.SpeedButtonClose->click();
         });
     clickInMenuPrint(QStringLiteral("Contrato Próprio"));
@@ -68,8 +64,7 @@ TEST_F(ContractPrintsOneAtATimeTest, ASecondPrintOpensNothingWhileTheFirstsFilte
 
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.shown(), QStringList { QStringLiteral("TFormContainer") });
-    EXPECT_TRUE(menuEmVista) << "the menu did not come up with the filter window";
-    EXPECT_FALSE(escolhasOferecidas);
+    EXPECT_FALSE(menuEmVista) << "the menu came up with the filter window";
     EXPECT_FALSE(menu);
     EXPECT_EQ(openMenuPrint(), nullptr);
     ASSERT_TRUE(form);

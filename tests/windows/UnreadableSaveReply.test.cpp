@@ -300,8 +300,9 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The back end stores a new bank and answers "see other"; the read of the stored record then
-// fails. The bank was stored: the clerk is told its answer could not be read, the form leaves the
-// record, and nothing posts it again.
+// fails, or brings no record (201, 204). The bank was stored: the clerk is told its answer could
+// not be read, the form leaves the record, and nothing posts it again. The next bank the back
+// end refuses is told as refused, and stays for the clerk to mend.
 struct SeeOtherReadCase
 {
     const char *name;
@@ -373,6 +374,21 @@ TEST_P(SeeOtherUnreadTest, TheBankIsStoredOnceAndTheClerkIsToldItsAnswerWasNotRe
     ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     EXPECT_EQ(demo.backend().count("POST", "/banco"), 1u);
     EXPECT_EQ(storedBanks(QStringLiteral("BANCO REDIRECIONADO")), 1);
+
+    const QString recusa = QStringLiteral("WARNING:Já existe um banco com o código 778.");
+    demo.backend().on("POST", "/banco", FakeReply::text(recusa.toStdString(), 400));
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    typeText(form->EditCodigo, QStringLiteral("778"));
+    typeText(form->EditNome, QStringLiteral("banco recusado"));
+    dialogs.clearMessages();
+    form->SpeedButtonSalvar->click();
+    waitIdle();
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList { recusa });
+    EXPECT_EQ(demo.backend().count("POST", "/banco"), 2u);
+    ASSERT_TRUE(recordTabActive());
+    EXPECT_EQ(form->EditNome->text(), QStringLiteral("BANCO RECUSADO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,7 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ServerError", false, FakeReply::text("ERROR:Falha ao ler o registro gravado.", 500) },
         SeeOtherReadCase {
             "UnauthorizedElsewhere", true, FakeReply::json(R"({"message":"Unauthorized"})", 401) },
-        SeeOtherReadCase { "CutReply", false, cutSeeOtherRead() }),
+        SeeOtherReadCase { "CutReply", false, cutSeeOtherRead() },
+        SeeOtherReadCase { "Created", false, FakeReply::json("{}", 201) },
+        SeeOtherReadCase { "NoContent", false, FakeReply::empty(204) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "RestRequest.h"
 #include "SpeedButton.h"
 
+#include "support/HeldListRead.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -28,6 +29,8 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 // A stand-in for the contract presenter: the contract rows the order view reads and the update
 // it sends, on the same paths.
@@ -114,6 +117,10 @@ public:
         return service().atualizar(TDravikJson::ListToJson(list));
     }
     bool OrdenacaoCarteira = false;
+
+protected:
+    // As the contract presenter: a portfolio's contracts are ordered whole.
+    bool readsEveryPage() const override { return OrdenacaoCarteira; }
 };
 
 namespace {
@@ -323,6 +330,49 @@ TEST_F(FormViewOrdemContratoCarteiraTest, ArrowStepsFromTheStoredOrderNotAnUncon
                 + QString::number(value.toObject().value("ordemCobranca").toInt());
     ordens.sort();
     EXPECT_EQ(ordens, (QStringList { "ANA=1", "BRUNO=4", "CELIA=2", "DAVI=3" }));
+}
+
+// The portfolio's contracts are read whole, page after page. The window searches again, with
+// another text, while its search is on its worker and has not yet read what it asks (the clerk's
+// own keys wait for the list; a step of the window does not): every page of each read asks that
+// read's own text, and the rows shown are the later search's.
+TEST_F(FormViewOrdemContratoCarteiraTest, EveryPageOfASearchAsksItsOwnText)
+{
+    demo.backend().on("GET", "/contrato", [](const RecordedRequest &ARequest) {
+        const QString texto = QString::fromStdString(ARequest.param("search").value_or(""));
+        const int pagina = std::stoi(ARequest.param("page").value_or("1"));
+        const QJsonObject contrato { { "id", pagina },
+                                     { "codigo", QStringLiteral("C-%1").arg(pagina) },
+                                     { "titular", texto + QString::number(pagina) },
+                                     { "ordemCobranca", pagina } };
+        const QJsonObject reply { { "total", 2 },
+                                  { "pages", 2 },
+                                  { "listHelper", QJsonArray { contrato } } };
+        return FakeReply::json(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString());
+    });
+    chooseCarteira();
+    {
+        HeldListRead held([](const TBasePresenter &APresenter) {
+            return dynamic_cast<const TOrdemTesteContratoPresenter *>(&APresenter) != nullptr;
+        });
+        form->EditPesquisar->setText(QStringLiteral("ANA"));
+        form->SearchEditButtonPesquisar->click();
+        ASSERT_TRUE(waitFor([&held] { return held.Reached(); }));
+        form->EditPesquisar->setText(QStringLiteral("BRUNO"));
+        form->SearchEditButtonPesquisarClick(nullptr);
+        held.release();
+        ASSERT_TRUE(waitFor([this] {
+            return demo.backend().count("GET", "/contrato") == 4
+                && form->LayoutControlsForm->isEnabled();
+        }));
+        waitIdle();
+    }
+    QStringList pedidos;
+    for (const RecordedRequest &request : demo.backend().requests("GET", "/contrato"))
+        pedidos << QString::fromStdString(request.param("search").value_or("") + ' '
+                                          + request.param("page").value_or(""));
+    EXPECT_EQ(pedidos, (QStringList { "ANA 1", "ANA 2", "BRUNO 1", "BRUNO 2" }));
+    EXPECT_EQ(rows(), (QStringList { "BRUNO1=1", "BRUNO2=2" }));
 }
 
 TEST_F(FormViewOrdemContratoCarteiraTest, UpdateWithoutRowsWarnsAndSendsNothing)

@@ -21,6 +21,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/HeldListRead.h"
 #include "support/HeldReply.h"
 #include "support/TestTexts.h"
 #include "support/RegistrationWindowFixture.h"
@@ -604,13 +605,18 @@ TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAnd
 }
 
 // A new user has no profiles or accounts to read: "Novo" asks for neither, only for the
-// companies, every one offered unlinked. Taken while a stored user's profiles were still on their
+// companies, every one offered unlinked. Taken while a stored user's company read was on its
+// worker, before it had read which user it is for, and while the user's profiles were on their
 // way, it shows none of them when they come, and its save carries none; the stored user read all
-// three lists.
+// three lists, each with the user's own id.
 TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUserBefore)
 {
+    const std::string empresasDoUsuario = "/usuario-empresa/usuario/1";
     const std::string perfisDoUsuario = "/usuario-empresa-perfil-permissao/usuario/1";
     {
+        HeldListRead empresas([](const TBasePresenter &APresenter) {
+            return dynamic_cast<const TUsuarioEmpresaPresenter *>(&APresenter) != nullptr;
+        });
         HeldReply held(demo.backend(),
                        "GET",
                        perfisDoUsuario,
@@ -621,18 +627,20 @@ TEST_F(FormCadastroUsuarioTest, NewUserReadsItsCompaniesAloneAndNothingOfTheUser
                        HeldReply::TOthers::Answered);
         comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
         ASSERT_TRUE(waitFor([&] {
-            return demo.backend().count("GET", perfisDoUsuario) == 1
+            return empresas.Reached() && demo.backend().count("GET", perfisDoUsuario) == 1
                 && demo.backend().count("GET", "/usuario-conta/usuario/1") == 1;
         }));
         // Whether the lists still landing count as changes is not this test's matter.
         dialogs.answerAllQuestions(kYes);
         form->SpeedButtonNovoEdicao->click();
         QCoreApplication::processEvents();
+        empresas.release();
         held.release();
         waitIdle();
     }
     ASSERT_TRUE(recordTabActive());
     EXPECT_TRUE(form->EditID->text().isEmpty());
+    EXPECT_EQ(demo.backend().count("GET", empresasDoUsuario), 1u);
     EXPECT_EQ(demo.backend().count("GET", "/usuario-empresa/usuario/0"), 1u);
     EXPECT_EQ(demo.backend().count("GET", "/usuario-empresa-perfil-permissao/usuario/0"), 0u);
     EXPECT_EQ(demo.backend().count("GET", "/usuario-conta/usuario/0"), 0u);

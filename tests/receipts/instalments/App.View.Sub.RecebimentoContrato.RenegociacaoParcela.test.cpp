@@ -256,6 +256,33 @@ TEST_F(RenegociacaoParcelaDialogTest, AnEditKeepsItsRowAndNeverStoresAnEmptyDueD
     EXPECT_EQ(linhas().size(), 1);
 }
 
+// An instalment typed into the inputs and not yet added stays typed when another one is removed:
+// "+" then adds it. An edit left open ends with a removal, its inputs with it.
+TEST_F(RenegociacaoParcelaDialogTest, ARemovalKeepsTheNewInstalmentBeingTyped)
+{
+    gerar(QStringLiteral("3"), QStringLiteral("150,00"), EncodeDate(2025, 1, 10));
+    ASSERT_EQ(linhas().size(), 3);
+    dialog->EditValor->setText(QStringLiteral("70,00"));
+    dialog->DateEditVencimento->setDate(EncodeDate(2025, 1, 20));
+    dialogs.answerQuestion(kYes);
+    linhas().at(2)->SpeedButtonRemove->click();
+    ASSERT_EQ(linhas().size(), 2);
+    EXPECT_EQ(dialog->EditValor->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(dialog->DateEditVencimento->date(), EncodeDate(2025, 1, 20));
+    TDravikHandleException::Guard([this] { dialog->SpeedButtonSalvarClick(); });
+    ASSERT_EQ(linhas().size(), 3);
+    EXPECT_EQ(linhas().at(1)->LabelValor->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(linhas().at(1)->LabelVencimento->text(), QStringLiteral("20/01/2025"));
+
+    linhas().at(0)->SpeedButtonEdit->click();
+    ASSERT_FALSE(dialog->EditQuantidadeMeses->isEnabled());
+    dialogs.answerQuestion(kYes);
+    linhas().at(2)->SpeedButtonRemove->click();
+    ASSERT_EQ(linhas().size(), 2);
+    EXPECT_TRUE(dialog->EditValor->text().isEmpty());
+    EXPECT_TRUE(dialog->EditQuantidadeMeses->isEnabled());
+}
+
 TEST_F(RenegociacaoParcelaDialogTest, GravarAsksWhenTheNewTotalIsLowerAndNeedsADescription)
 {
     const QString menor = QStringLiteral(

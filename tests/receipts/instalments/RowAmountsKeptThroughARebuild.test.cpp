@@ -1,3 +1,5 @@
+#include "App.Adapter.Frame.FormaBaixaFinanceira.h"
+#include "App.Adapter.Frame.ParcelaLista.h"
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Lib.Exception.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
@@ -5,20 +7,28 @@
 #include "App.View.RecebimentoContrato.h"
 #include "App.View.Sub.AlteracaoTituloCarteira.h"
 #include "App.View.Sub.BaixaFinanceira.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
 #include "App.View.Sub.OcorrenciaManual.h"
+#include "App.View.Sub.RecebimentoContrato.RenegociacaoParcela.h"
+#include "DateEdit.h"
 
 #include "CheckBox.h"
 #include "DateTime.h"
 #include "Edit.h"
+#include "FormatSettings.h"
 #include "Label.h"
 #include "MemTable.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "Memo.h"
 #include "SpeedButton.h"
+#include "TabControl.h"
+
+#include "App.Lib.TableWalk.h"
 
 #include "receipts/screen/RecebimentoContrato.Teste.h"
 #include "support/ClerkInput.h"
+#include "support/HeldReply.h"
 #include "support/MenuPrintChoice.h"
 #include "support/TestTexts.h"
 #include "support/WidgetInput.h"
@@ -291,14 +301,15 @@ protected:
                 return item.toObject();
         return std::nullopt;
     }
-    // Settled with the lines proposed (the receipt screen) or one line of the total (the title
-    // settlement); the body posted.
+    // Settled with the lines proposed ("Gerar Baixas" of the receipt screen, pressed as the clerk
+    // presses it) or one line of the total (the title settlement), the questions answered yes and
+    // then no to each print; the body posted.
     QJsonObject baixar()
     {
         const std::size_t antes = backend.count("POST", "/baixa-financeira");
         if (view) {
             dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
-            view->RectangleGerarBaixa->click();
+            clickAsTheClerk(view->RectangleGerarBaixa);
         } else {
             linhaDoTotal();
             dialogs.answerQuestion(kYes);
@@ -513,6 +524,10 @@ const TMovimento kMovimentos[] = {
       true },
 };
 
+// Instalment 21 of kParcelasAbertas alone: 22 no longer open.
+const char *const kSoA21 = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                           R"("vencimento":"2025-03-05T00:00:00"}],"total":1,"pages":1})";
+
 // Instalments 21 and 22 of kParcelasAbertas billed on one electronic charge.
 const char *const kParcelasNaMesmaCobranca
     = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
@@ -588,12 +603,14 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A step of the receipt screen over instalment 22 that ends by reading the instalments again.
-enum class TReleitura { LixeiraDa22, RemoverSoA22, CarteiraDa22, ExclusaoPorPeriodo, Taxas };
+enum class TReleitura { LixeiraDaOutra, RemoverSoA22, CarteiraDaOutra, ExclusaoPorPeriodo, Taxas };
 
 struct TPassoQueRele
 {
     const char *Nome;
     TReleitura Passo;
+    // The discount confirmed with the row's ✓ before the step; else left typed (Enter).
+    bool Confirmado;
 };
 
 void PrintTo(const TPassoQueRele &APasso, std::ostream *AOut)
@@ -602,15 +619,22 @@ void PrintTo(const TPassoQueRele &APasso, std::ostream *AOut)
 }
 
 const TPassoQueRele kPassosQueReleem[] = {
-    { "TheOtherRowsTrashButton", TReleitura::LixeiraDa22 },
-    { "RemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22 },
-    { "TheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDa22 },
-    { "ThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo },
-    { "FeesByMonths", TReleitura::Taxas },
+    { "TypedThenTheOtherRowsTrashButton", TReleitura::LixeiraDaOutra, false },
+    { "ConfirmedThenTheOtherRowsTrashButton", TReleitura::LixeiraDaOutra, true },
+    { "TypedThenRemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22, false },
+    { "ConfirmedThenRemoverWithTheOtherRowAloneSelected", TReleitura::RemoverSoA22, true },
+    { "TypedThenTheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDaOutra, false },
+    { "ConfirmedThenTheOtherRowsPortfolioChangeClosedUnchanged",
+      TReleitura::CarteiraDaOutra,
+      true },
+    { "TypedThenThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo, false },
+    { "ConfirmedThenThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo, true },
+    { "TypedThenFeesByMonths", TReleitura::Taxas, false },
+    { "ConfirmedThenFeesByMonths", TReleitura::Taxas, true },
 };
 
-class RowAmountsKeptThroughAReadingTest : public LinhasDaBaixaTest,
-                                          public ::testing::WithParamInterface<TPassoQueRele>
+// The receipt screen, with the steps that read its instalments again.
+class ReleituraTest : public LinhasDaBaixaTest
 {
 protected:
     void TearDown() override
@@ -633,7 +657,8 @@ protected:
         });
         m_janelas.start(10);
     }
-    void reler(TReleitura APasso)
+    // The step over instalment AOutra.
+    void reler(TReleitura APasso, std::int64_t AOutra = 22)
     {
         // The period question as the step has it; every other question answered yes.
         dialogs.onMessage([APasso](const TMessageRequest &AMessage) {
@@ -647,21 +672,22 @@ protected:
             AJanela.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
             AJanela.RectangleGravarClick();
         };
-        TParcelaBaixaFrameAdapter *outra = linha(22);
+        TParcelaBaixaFrameAdapter *outra = linha(AOutra);
         ASSERT_NE(outra, nullptr);
         switch (APasso) {
-        case TReleitura::LixeiraDa22:
+        case TReleitura::LixeiraDaOutra:
             naJanela<TFormSubViewOcorrenciaManual>(motivo);
             clickAsTheClerk(outra->SpeedButtonRemover);
             break;
         case TReleitura::RemoverSoA22:
             naJanela<TFormSubViewOcorrenciaManual>(motivo);
+            ASSERT_EQ(AOutra, 22);
             clickAsTheClerk(linha(21)->CheckBoxSelectParcela);
             ASSERT_TRUE(waitFor(
                 [this] { return linha(21) && !linha(21)->CheckBoxSelectParcela->isChecked(); }));
             clickAsTheClerk(view->SpeedButtonRemover);
             break;
-        case TReleitura::CarteiraDa22:
+        case TReleitura::CarteiraDaOutra:
             naJanela<TFormSubViewAlteracaoTituloCarteira>(
                 [](TFormSubViewAlteracaoTituloCarteira &AJanela) {
                     AJanela.SpeedButtonClose->click();
@@ -687,14 +713,75 @@ protected:
         }
     }
 
+    // The step over instalment AOutra, until the instalments it read are drawn.
+    void relerAteOFim(TReleitura APasso, std::int64_t AOutra = 22)
+    {
+        const std::size_t leituras = backend.count("GET", kParcelas);
+        reler(APasso, AOutra);
+        ASSERT_TRUE(waitFor([&] {
+            return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
+                && linha(21) != nullptr;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        m_janelas.stop();
+        waitIdle();
+        dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    }
+    // Instalment AId moved to the side list AEscolha through its row's menu.
+    void moverPeloMenu(std::int64_t AId, const QString &AEscolha)
+    {
+        TParcelaBaixaFrameAdapter *row = linha(AId);
+        ASSERT_NE(row, nullptr);
+        clickAsTheClerk(row->SpeedButtonMenuLateral);
+        ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+        chooseInMenuPrint(AEscolha);
+        ASSERT_TRUE(waitFor([this, AId] { return linha(AId) == nullptr; }));
+        waitIdle();
+    }
+    // From now on the readings list instalment 21 and 22 at these values.
+    void lerAosValores(const char *AValor21, const char *AValor22)
+    {
+        backend.on("GET",
+                   kParcelas,
+                   FakeReply::json(QStringLiteral(R"({"listHelper":[{"id":21,"valorParcela":%1,)"
+                                                  R"("totalBaixa":%1,"vencimento":)"
+                                                  R"("2025-03-05T00:00:00"},{"id":22,)"
+                                                  R"("valorParcela":%2,"totalBaixa":%2,)"
+                                                  R"("vencimento":"2025-04-05T00:00:00"}],)"
+                                                  R"("total":2,"pages":1})")
+                                       .arg(QLatin1String(AValor21), QLatin1String(AValor22))
+                                       .toStdString()));
+    }
+    // "Gerar Baixas" pressed: refused, naming the row of AVencimento that holds amounts typed and
+    // not confirmed, before anything is asked or sent.
+    void baixaRecusadaPelaLinha(const QString &AVencimento)
+    {
+        dialogs.clearMessages();
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
+                                               "vencimento %1 não foram gravados: grave-os antes "
+                                               "de gerar a baixa.")
+                                    .arg(AVencimento) });
+        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    }
     QTimer m_janelas;
 };
 
-// A discount typed into instalment 21's row (Enter, not its ✓), then a step over another
-// instalment that reads the instalments again: the row read again shows the discount as the clerk
-// left it, and the settlement is still refused naming the row until its ✓ confirms it.
-TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettlementIsRefused)
+class RowAmountsKeptThroughAReadingTest : public ReleituraTest,
+                                          public ::testing::WithParamInterface<TPassoQueRele>
 {
+};
+
+// A discount typed into instalment 21's row (Enter), or typed and confirmed with its ✓, then a
+// step over another instalment that reads the instalments again: the row read again shows the
+// discount as the clerk left it. Left typed, the settlement is still refused naming the row until
+// its ✓ confirms it; confirmed, the settlement carries it.
+TEST_P(RowAmountsKeptThroughAReadingTest,
+       TheRowReadAgainKeepsThemAndTheSettlementTakesThemConfirmed)
+{
+    const TPassoQueRele &c = GetParam();
     backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
     backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
     abrir(TJanela::Recebimento);
@@ -708,16 +795,17 @@ TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettleme
     typeAsTheClerk(view.get(), Qt::Key_3, QStringLiteral("3"));
     typeAsTheClerk(view.get(), Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_TRUE(waitFor([row] { return row->EditTotalBaixa->text() == u"997,00"; }));
+    if (c.Confirmado) {
+        dialogs.clearMessages();
+        clickAsTheClerk(row->SpeedButtonGravar);
+        ASSERT_TRUE(waitFor([this] {
+            return dialogs.messageTexts().contains(kSuccess) && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+        ASSERT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
+    }
 
-    const std::size_t leituras = backend.count("GET", kParcelas);
-    reler(GetParam().Passo);
-    ASSERT_TRUE(waitFor([&] {
-        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
-            && linha(21) != nullptr;
-    })) << dialogs.messageTexts().join(u'|').toStdString();
-    m_janelas.stop();
-    waitIdle();
-    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo));
 
     row = linha(21);
     ASSERT_NE(row, nullptr);
@@ -725,21 +813,458 @@ TEST_P(RowAmountsKeptThroughAReadingTest, TheRowReadAgainShowsThemAndTheSettleme
     EXPECT_EQ(row->EditTotalBaixa->text(), QStringLiteral("997,00"));
 
     dialogs.clearMessages();
-    clickAsTheClerk(view->RectangleGerarBaixa);
-    ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
-    waitIdle();
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList { QStringLiteral("WARNING:Os valores digitados na parcela de "
-                                           "vencimento %1 não foram gravados: grave-os antes "
-                                           "de gerar a baixa.")
-                                .arg(vencimento) });
-    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    if (c.Confirmado) {
+        // The proposed line pays the total with the discount: the settlement, its questions
+        // answered, carries it to the cent.
+        EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.231,56"));
+        EXPECT_EQ(view->LabelTotalFormaBaixa->text(), view->LabelTotalBaixa->text());
+        const std::optional<QJsonObject> movimento = movimentoDa21(baixar());
+        ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+        EXPECT_EQ(centavos(movimento->value(QStringLiteral("valorDesconto"))), 300);
+        EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor")))
+                      - centavos(movimento->value(QStringLiteral("valorDesconto"))),
+                  99700);
+        return;
+    }
+    baixaRecusadaPelaLinha(vencimento);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          RowAmountsKeptThroughAReadingTest,
                          ::testing::ValuesIn(kPassosQueReleem),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// What the clerk confirms on instalment 21's row (1.000,00) before another instalment's step reads
+// 21 at 1.010,00.
+struct TConfirmadoCase
+{
+    const char *Nome;
+    // The amount typed before the row's ✓; none: the ✓ alone.
+    TEdit *TParcelaBaixaFrameAdapter::*Campo;
+    const char *Digitado;
+    // The row read again: its discount and total; whether the settlement then waits for its ✓.
+    const char *Desconto;
+    const char *Total;
+    bool Recusada;
+    // What its movement settles, in cents: the value and the discount.
+    std::int64_t Valor;
+    std::int64_t ValorDesconto;
+};
+
+void PrintTo(const TConfirmadoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+const TConfirmadoCase kConfirmados[] = {
+    { "Discount",
+      &TParcelaBaixaFrameAdapter::EditValorDesconto,
+      "3",
+      "3,00",
+      "1.007,00",
+      true,
+      101000,
+      300 },
+    { "PartPayment",
+      &TParcelaBaixaFrameAdapter::EditTotalBaixa,
+      "600",
+      "0,00",
+      "600,00",
+      true,
+      60000,
+      0 },
+    { "TheWholeInstalment", nullptr, nullptr, "0,00", "1.010,00", false, 101000, 0 },
+};
+
+class ConfirmedAtAnotherValueTest : public ReleituraTest,
+                                    public ::testing::WithParamInterface<TConfirmadoCase>
+{
+};
+
+// Amounts confirmed with instalment 21's ✓, then another instalment's step reads 21 at another
+// value: the row read again shows the amounts the clerk set over the value read, to be confirmed
+// again for it; the settlement is refused naming the row until its ✓ confirms them, and then
+// carries them to the cent. The whole instalment confirmed is the whole instalment read.
+TEST_P(ConfirmedAtAnotherValueTest, ComeBackTypedToBeConfirmedForTheValueRead)
+{
+    const TConfirmadoCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    TParcelaBaixaFrameAdapter *row = linha(21);
+    ASSERT_NE(row, nullptr);
+    const QString vencimento = row->LabelVencimento->text();
+    if (c.Campo) {
+        TEdit *campo = row->*c.Campo;
+        campo->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(waitFor([campo] { return QApplication::focusWidget() == campo; }));
+        campo->selectAll();
+        typeTextAsTheClerk(view.get(), QString::fromUtf8(c.Digitado) + QChar(0x23CE));
+        waitIdle();
+    }
+    const auto gravar = [this](TParcelaBaixaFrameAdapter *ARow) {
+        dialogs.clearMessages();
+        clickAsTheClerk(ARow->SpeedButtonGravar);
+        ASSERT_TRUE(waitFor([this] {
+            return dialogs.messageTexts().contains(kSuccess) && TUtils::RunningThreadCount() == 0;
+        })) << dialogs.messageTexts().join(u'|').toStdString();
+        waitIdle();
+    };
+    ASSERT_NO_FATAL_FAILURE(gravar(row));
+    lerAosValores("1010", "234.56");
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::LixeiraDaOutra));
+
+    row = linha(21);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->EditValorDesconto->text(), QString::fromUtf8(c.Desconto));
+    EXPECT_EQ(row->EditTotalBaixa->text(), QString::fromUtf8(c.Total));
+    if (c.Recusada) {
+        ASSERT_NO_FATAL_FAILURE(baixaRecusadaPelaLinha(vencimento));
+        ASSERT_NO_FATAL_FAILURE(gravar(row));
+    }
+    const std::optional<QJsonObject> movimento = movimentoDa21(baixar());
+    ASSERT_TRUE(movimento) << "instalment 21 was not settled";
+    EXPECT_EQ(centavos(movimento->value(QStringLiteral("valor"))), c.Valor);
+    EXPECT_EQ(centavos(movimento->value(QStringLiteral("valorDesconto"))), c.ValorDesconto);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         ConfirmedAtAnotherValueTest,
+                         ::testing::ValuesIn(kConfirmados),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// What the clerk chose over instalment 22 before another instalment's step reads the instalments
+// again: 22 withdrawn from the receipt, moved to the bonus list, or the payment lines made by hand
+// (the proposal removed, 1.000,00 and then 234,56 added).
+enum class TEscolha { Retirada, Bonificada, DuasLinhas };
+
+struct TEscolhaCase
+{
+    const char *Nome;
+    TEscolha Escolha;
+    // The step, over instalment 21.
+    TReleitura Passo;
+    // The step cancelled instalment 22: the reading no longer lists it.
+    bool Cancelou22;
+    // After the reading, "|"-joined: the open rows, the bonus list, the payment lines; then what
+    // the settlement carries: the instalments settled and those bonified.
+    const char *Abertas;
+    const char *Bonificadas;
+    const char *Linhas;
+    const char *Baixadas;
+    const char *BonificadasNaBaixa;
+};
+
+void PrintTo(const TEscolhaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+const TEscolhaCase kEscolhas[] = {
+    { "WithdrawnThenAnotherRowsPortfolioChange",
+      TEscolha::Retirada,
+      TReleitura::CarteiraDaOutra,
+      false,
+      "21",
+      "",
+      "1.000,00",
+      "21",
+      "" },
+    { "BonifiedThenAnotherRowsPortfolioChange",
+      TEscolha::Bonificada,
+      TReleitura::CarteiraDaOutra,
+      false,
+      "21",
+      "22",
+      "1.000,00",
+      "21",
+      "22" },
+    { "LinesByHandThenAnotherRowsPortfolioChange",
+      TEscolha::DuasLinhas,
+      TReleitura::CarteiraDaOutra,
+      false,
+      "21|22",
+      "",
+      "1.000,00|234,56",
+      "21|22",
+      "" },
+    { "BonifiedThenCancelledByThePeriodRemoval",
+      TEscolha::Bonificada,
+      TReleitura::ExclusaoPorPeriodo,
+      true,
+      "21",
+      "",
+      "1.000,00",
+      "21",
+      "" },
+};
+
+class ChoicesKeptThroughAReadingTest : public ReleituraTest,
+                                       public ::testing::WithParamInterface<TEscolhaCase>
+{
+protected:
+    static QString juntos(TMemTable &ATable, const char *AColuna, bool AValor)
+    {
+        QStringList out;
+        ForEachWholeRow(ATable, [&] {
+            const TField *field = ATable.FieldByName(QLatin1String(AColuna));
+            out << (AValor ? FormatFloat(QStringLiteral(",0.00"), field->AsFloat())
+                           : QString::number(field->AsLargeInt()));
+        });
+        return out.join(u'|');
+    }
+    static QString idsDe(const QJsonObject &ABody, const char *ALista, bool AMovimento)
+    {
+        QStringList out;
+        for (const QJsonValue &item :
+             ABody.value(QLatin1String(ALista)).toObject().value("listHelper").toArray()) {
+            const QJsonObject movimento = AMovimento
+                ? item.toObject().value("movimentacaoFinanceira").toObject()
+                : item.toObject();
+            out << QString::number(movimento.value("idParcelaTitulo").toInteger());
+        }
+        return out.join(u'|');
+    }
+    void escolher(TEscolha AEscolha)
+    {
+        TParcelaBaixaFrameAdapter *row = linha(22);
+        ASSERT_NE(row, nullptr);
+        switch (AEscolha) {
+        case TEscolha::Retirada:
+            dialogs.answerQuestion(kYes);
+            clickAsTheClerk(row->SpeedButtonRetirar);
+            ASSERT_TRUE(waitFor([this] { return linha(22) == nullptr; }));
+            break;
+        case TEscolha::Bonificada:
+            ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Bonificação")));
+            break;
+        case TEscolha::DuasLinhas: {
+            auto *proposta
+                = view->VertScrollBoxFormaBaixa->findChild<TFormaBaixaFinanceiraFrameAdapter *>();
+            ASSERT_NE(proposta, nullptr);
+            dialogs.answerQuestion(kYes);
+            clickAsTheClerk(proposta->SpeedButtonRemover);
+            ASSERT_TRUE(waitFor([this] { return view->LabelTotalFormaBaixa->text() == u"0,00"; }));
+            // The second "+" at another spot of the button: two presses at one spot within
+            // the double-click time are one click.
+            for (const auto &[valor, ponto] :
+                 { std::pair("1.000,00", QPoint(-1, -1)), std::pair("", QPoint(6, 6)) }) {
+                naJanela<TFormSubViewFormaBaixaFinanceira>(
+                    [valor = valor](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+                        if (*valor)
+                            ADialogo.EditValor->setText(QString::fromUtf8(valor));
+                        ADialogo.RectangleButtonGravarClick();
+                    });
+                const QString antes = view->LabelTotalFormaBaixa->text();
+                clickAsTheClerk(view->SpeedButtonAddFormaBaixa, 1, ponto);
+                ASSERT_TRUE(waitFor([&] {
+                    return view->LabelTotalFormaBaixa->text() != antes
+                        && TUtils::RunningThreadCount() == 0;
+                })) << dialogs.messageTexts().join(u'|').toStdString();
+                m_janelas.stop();
+                waitIdle();
+            }
+            break;
+        }
+        }
+        waitIdle();
+    }
+};
+
+// Another instalment's step reads the instalments again: what the clerk chose stays as he left it
+// (an instalment the step cancelled leaves the bonus list), and the settlement carries it.
+TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCarriesThem)
+{
+    const TEscolhaCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    escolher(c.Escolha);
+    if (c.Cancelou22)
+        backend.on("GET", kParcelas, FakeReply::json(kSoA21));
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
+
+    EXPECT_EQ(juntos(view->ParcelaBaixaPresenter().DataSetInfo(), "ID", false),
+              QString::fromUtf8(c.Abertas));
+    EXPECT_EQ(juntos(view->BonificacaoPresenter().DataSetInfo(), "ID", false),
+              QString::fromUtf8(c.Bonificadas));
+    EXPECT_EQ(juntos(view->FormaBaixaPresenter().DataSetInfo(), "VALOR", true),
+              QString::fromUtf8(c.Linhas));
+
+    const QJsonObject body = baixar();
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_EQ(idsDe(body, "movimentacaoFinanceiras", false), QString::fromUtf8(c.Baixadas));
+    EXPECT_EQ(idsDe(body, "bonificacaoFinanceiras", true), QString::fromUtf8(c.BonificadasNaBaixa));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         ChoicesKeptThroughAReadingTest,
+                         ::testing::ValuesIn(kEscolhas),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 moved to a side list, then a step over 21 reads 22 at another value (240,00): the
+// list takes the instalment as it now stands, and the settlement carries it at that value. The new
+// instalments of a renegotiation were generated for the value it had: they no longer stand, and
+// the settlement is refused until the renegotiation is made again.
+struct TListaOutroValorCase
+{
+    const char *Nome;
+    const char *Lista;
+};
+
+void PrintTo(const TListaOutroValorCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+class SideListReadAtAnotherValueTest : public ReleituraTest,
+                                       public ::testing::WithParamInterface<TListaOutroValorCase>
+{
+};
+
+TEST_P(SideListReadAtAnotherValueTest, TakesTheInstalmentAsItNowStands)
+{
+    const TListaOutroValorCase &c = GetParam();
+    const bool renegociada = QString::fromUtf8(c.Lista) == u"Renegociação";
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QString::fromUtf8(c.Lista)));
+    if (renegociada) {
+        naJanela<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
+            ADialogo.EditValor->setText(QStringLiteral("234,56"));
+            ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+            ADialogo.SpeedButtonSalvarClick();
+            ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+            ADialogo.RectangleGravarClick();
+        });
+        view->RectangleRenegociacao->click();
+        waitIdle();
+        m_janelas.stop();
+        ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+    }
+    lerAosValores("1000", "240");
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::CarteiraDaOutra, 21));
+
+    EXPECT_EQ(
+        (renegociada ? view->LabelTotalRenegociacaoParcela : view->LabelTotalBonificacaoFinanceira)
+            ->text(),
+        QStringLiteral("240,00"));
+    if (renegociada) {
+        EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+        dialogs.clearMessages();
+        clickAsTheClerk(view->RectangleGerarBaixa);
+        ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
+        waitIdle();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts().first().contains(u"renegociação de parcelas"))
+            << dialogs.messageTexts().first().toStdString();
+        EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+        return;
+    }
+    const QJsonArray bonificadas = baixar()
+                                       .value(QStringLiteral("bonificacaoFinanceiras"))
+                                       .toObject()
+                                       .value(QStringLiteral("listHelper"))
+                                       .toArray();
+    ASSERT_EQ(bonificadas.size(), 1);
+    const QJsonObject movimento
+        = bonificadas.first().toObject().value(QStringLiteral("movimentacaoFinanceira")).toObject();
+    EXPECT_EQ(movimento.value(QStringLiteral("idParcelaTitulo")).toInteger(), 22);
+    EXPECT_EQ(centavos(movimento.value(QStringLiteral("valor"))), 24000);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         SideListReadAtAnotherValueTest,
+                         ::testing::Values(TListaOutroValorCase { "Bonus", "Bonificação" },
+                                           TListaOutroValorCase { "Renegotiation",
+                                                                  "Renegociação" }),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 bonified, then a step over 21 reads the instalments again, and while they are
+// read the clerk takes 22 back from the bonus list: the instalments read are waited for, and 22
+// then stands where the same script leaves it with the reply at once: back among the open ones
+// and settled, or, when the step cancelled it (the reading no longer lists it), in no list and
+// never settled. The rows shown are the table's.
+struct TDevolucaoCase
+{
+    const char *Nome;
+    TReleitura Passo;
+    bool Cancelou22;
+};
+
+void PrintTo(const TDevolucaoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+class ReturnedFromASideListWhileReadTest : public ReleituraTest,
+                                           public ::testing::WithParamInterface<TDevolucaoCase>
+{
+};
+
+TEST_P(ReturnedFromASideListWhileReadTest, StandsAsWithTheReplyAtOnce)
+{
+    const TDevolucaoCase &c = GetParam();
+    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Bonificação")));
+    view->TabControlListas->setActiveTab(view->TabItemBonificacao);
+    waitIdle();
+
+    HeldReply leitura(backend,
+                      "GET",
+                      kParcelas,
+                      FakeReply::json(c.Cancelou22 ? kSoA21 : kParcelasAbertas),
+                      HeldReply::TOthers::Answered);
+    const std::size_t leituras = backend.count("GET", kParcelas);
+    ASSERT_NO_FATAL_FAILURE(reler(c.Passo, 21));
+    ASSERT_TRUE(waitFor([&] { return backend.count("GET", kParcelas) > leituras; }));
+    m_janelas.stop();
+    auto *bonificada = view->VertScrollBoxBonificacao->findChild<TParcelaListaFrameAdapter *>();
+    ASSERT_NE(bonificada, nullptr);
+    // The reply comes once the clerk's press is under way.
+    QObject::connect(bonificada->SpeedButtonRemove, &QAbstractButton::pressed, [&leitura] {
+        QTimer::singleShot(0, [&leitura] { leitura.release(); });
+    });
+    clickAsTheClerk(bonificada->SpeedButtonRemove);
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
+            && linha(21) != nullptr;
+    }));
+    waitIdle();
+    leitura.release();
+
+    EXPECT_EQ(view->BonificacaoPresenter().DataSetInfo().RecordCount(), 0);
+    QStringList mostradas;
+    for (TParcelaBaixaFrameAdapter *row : linhas())
+        if (!row->isHidden())
+            mostradas << row->TagString;
+    mostradas.sort();
+    EXPECT_EQ(mostradas.join(u'|'), c.Cancelou22 ? QStringLiteral("21") : QStringLiteral("21|22"));
+    dialogs.onMessage([](const TMessageRequest &) { return 0; });
+    const QJsonObject body = baixar();
+    QStringList baixadas;
+    for (const QJsonValue &item : body.value(QStringLiteral("movimentacaoFinanceiras"))
+                                      .toObject()
+                                      .value(QStringLiteral("listHelper"))
+                                      .toArray())
+        baixadas << QString::number(item.toObject().value("idParcelaTitulo").toInteger());
+    baixadas.sort();
+    EXPECT_EQ(baixadas.join(u'|'), c.Cancelou22 ? QStringLiteral("21") : QStringLiteral("21|22"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReceiptScreen,
+    ReturnedFromASideListWhileReadTest,
+    ::testing::Values(TDevolucaoCase { "StillOpenAfterFees", TReleitura::Taxas, false },
+                      TDevolucaoCase {
+                          "CancelledByThePeriodRemoval", TReleitura::ExclusaoPorPeriodo, true }),
+    [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A new read of the instalments lists them as read: what was typed into a row before it goes.
 class InstalmentsReadAgainTest : public RecebimentoContratoTest

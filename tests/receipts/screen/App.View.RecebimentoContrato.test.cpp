@@ -7,6 +7,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.CreateView.h"
 #include "App.Lib.Exception.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Message.Form.Alert.h"
 #include "App.Presenter.RecebimentoContrato.h"
@@ -27,6 +28,7 @@
 #include <chrono>
 
 #include "support/ApplicationGuard.h"
+#include "support/HeldReply.h"
 #include "support/FakeConnection.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMainWindow.h"
@@ -335,6 +337,63 @@ TEST_F(RecebimentoDoisContratosTest, AContractWithIdsAbove32BitsSettlesItsInstal
                                            .toArray())
         ids << movimento.toObject().value(QStringLiteral("idParcelaTitulo")).toInteger();
     EXPECT_EQ(ids, (QList<qint64> { kParcela1, kParcela2 }));
+}
+
+// Fees generated while the contract's instalments are still being read select the instalments of
+// the reading after them; the clerk then chooses another contract before that reading started:
+// the other contract's instalments are read whole, none of them dropped by the fees of the first.
+TEST_F(RecebimentoDoisContratosTest, AnotherContractChosenAfterFeesIsNotPreSelectedByThem)
+{
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    backend.on("GET", "/contrato", [](const RecordedRequest &ARequest) {
+        if (ARequest.param("search") == "1001")
+            return FakeReply::json(R"({"listHelper":[{"id":750,"codigo":1001,)"
+                                   R"("titular":"MARIA SOUZA"}],"total":1,"pages":1})");
+        if (ARequest.param("search") == "1002")
+            return FakeReply::json(R"({"listHelper":[{"id":5000000751,"codigo":1002,)"
+                                   R"("titular":"JOSÉ LIMA"}],"total":1,"pages":1})");
+        return FakeReply::empty(304);
+    });
+    // The summary is not this test's matter: at once for both contracts.
+    backend.on("GET",
+               "/simulador-calculo",
+               FakeReply::json(R"({"valorPlano":200,"quantidadeDependenteContrato":1})"));
+    create();
+    const auto escolherContrato = [this](const QString &ACodigo) {
+        view->EditContrato->setFocus();
+        view->EditContrato->selectAll();
+        typeText(view->EditContrato, ACodigo);
+        pressKey(view->EditContrato, Qt::Key_Return);
+    };
+    {
+        HeldReply lenta(backend,
+                        "GET",
+                        kParcelas,
+                        FakeReply::json(kParcelasAbertas),
+                        HeldReply::TOthers::Answered);
+        escolherContrato(QStringLiteral("1001"));
+        ASSERT_TRUE(waitFor([&] { return backend.count("GET", kParcelas) == 1; }));
+        typeText(view->EditQuantidadeMeses, QStringLiteral("1"));
+        dialogs.answerQuestion(kYes);
+        view->SpeedButtonGerarCobrancaSimplificada->click();
+        ASSERT_TRUE(waitFor([&] {
+            return backend.count("POST", "/gerador-cobranca/simplificada") == 1
+                && !TFormContainer::ShowingWaitOverlay();
+        }));
+        escolherContrato(QStringLiteral("1002"));
+        ASSERT_TRUE(waitFor([&] {
+            return view->LabelInformacaoCarencia->text() == QStringLiteral("CARÊNCIA EM CURSO");
+        }));
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return backend.count("GET", kParcelasContrato) == 1 && TUtils::RunningThreadCount() == 0;
+    }));
+    waitIdle();
+
+    EXPECT_EQ(parcelasListadas(), (std::vector<std::int64_t> { kParcela1, kParcela2 }));
+    EXPECT_EQ(backend.count("GET", kParcelas), 1u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral("QUESTION:Confirma gerar taxas por quantidade?") });
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "SpeedButton.h"
 
 #include "support/ApplicationGuard.h"
+#include "support/ClerkInput.h"
+#include "support/HeldReply.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/FailureOf.h"
 #include "support/FakeConnection.h"
@@ -39,11 +41,39 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
 namespace receipts_app_view_sub_baixafinanceira {
 namespace {
+
+const char *const kParcelasDoTitulo
+    = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+      R"("vencimento":"2025-03-05T00:00:00"},)"
+      R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+      R"("vencimento":"2025-04-05T00:00:00"}]})";
+
+// AStep opens the payment-line dialog; AFazer acts in it once it shows, and closes it.
+void noDialogoDaLinha(const std::function<void()> &AStep,
+                      const std::function<void(TFormSubViewFormaBaixaFinanceira &)> &AFazer)
+{
+    bool feito = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
+                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
+                watch.stop();
+                AFazer(*dialog);
+                feito = true;
+                return;
+            }
+    });
+    watch.start(10);
+    AStep();
+    EXPECT_TRUE(waitFor([&] { return feito; }));
+}
 
 // Instalments 21 (1.000,00) and 22 (234,56) of a receivable title.
 class SubViewBaixaFinanceiraTest : public ::testing::Test
@@ -52,13 +82,7 @@ protected:
     void SetUp() override
     {
         backend.on("GET", "/acesso", FakeReply::json(R"({"id":41,"nome":"ANA","login":"ana"})"));
-        backend.on(
-            "GET",
-            "/parcela-titulo/parcela-baixa",
-            FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
-                            R"("vencimento":"2025-03-05T00:00:00"},)"
-                            R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
-                            R"("vencimento":"2025-04-05T00:00:00"}]})"));
+        backend.on("GET", "/parcela-titulo/parcela-baixa", FakeReply::json(kParcelasDoTitulo));
         backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
         // A line added through its dialog takes the account of its method, "CAIXA" (7).
         backend.on("GET",
@@ -91,6 +115,16 @@ protected:
             if (auto *row = qobject_cast<TParcelaBaixaFrameAdapter *>(control))
                 rows << row;
         return rows;
+    }
+    // The value the payment-line dialog proposes once AStep opens it; it is then closed.
+    static QString propostaDoDialogo(const std::function<void()> &AStep)
+    {
+        QString proposto;
+        noDialogoDaLinha(AStep, [&proposto](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+            proposto = ADialogo.EditValor->text();
+            ADialogo.SpeedButtonClose->click();
+        });
+        return proposto;
     }
     void linhaDe(double AValor)
     {
@@ -137,27 +171,36 @@ TEST_F(SubViewBaixaFinanceiraTest, TheMarkedInstalmentsAreReadAndTheNextLineProp
     linhaDe(200);
     EXPECT_EQ(form->LabelTotalFormaBaixa->text(), QStringLiteral("200,00"));
 
-    QString proposto;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
-                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                watch.stop();
-                proposto = dialog->EditValor->text();
-                dialog->SpeedButtonClose->click();
-                return;
-            }
-    });
-    watch.start(10);
-    form->SpeedButtonAddFormaBaixaClick();
-    EXPECT_EQ(proposto, QStringLiteral("1.034,56"));
+    EXPECT_EQ(propostaDoDialogo([this] { form->SpeedButtonAddFormaBaixaClick(); }),
+              QStringLiteral("1.034,56"));
 
     // Removing the only line puts its total back.
     form->FormaBaixaPresenter().DataSetInfo().First();
     form->FormaBaixaPresenter().Delete(
         form->FormaBaixaPresenter().DataSetInfo().FieldByName("ID_REGISTRO")->AsLargeInt());
     EXPECT_EQ(form->LabelTotalFormaBaixa->text(), QStringLiteral("0,00"));
+}
+
+// "+" pressed while the marked instalments are still being read waits for them, as "Gerar Baixa"
+// does: the dialog proposes their whole total, never 0,00.
+TEST_F(SubViewBaixaFinanceiraTest, PlusPressedWhileTheInstalmentsAreReadProposesTheirTotal)
+{
+    HeldReply lenta(
+        backend, "GET", "/parcela-titulo/parcela-baixa", FakeReply::json(kParcelasDoTitulo));
+    form->show();
+    form->SetParcelasBaixa({ 21, 22 }, QStringLiteral("R"));
+    form->PrepararBaixa();
+    ASSERT_TRUE(
+        waitFor([this] { return backend.count("GET", "/parcela-titulo/parcela-baixa") == 1; }));
+    // The instalments come in once "+" is under way.
+    const TNotifyEvent mais = form->SpeedButtonAddFormaBaixa->OnClick;
+    form->SpeedButtonAddFormaBaixa->OnClick = [this, mais, &lenta](QObject *ASender) {
+        QTimer::singleShot(0, form.get(), [&lenta] { lenta.release(); });
+        mais(ASender);
+    };
+    EXPECT_EQ(propostaDoDialogo([this] { clickAsTheClerk(form->SpeedButtonAddFormaBaixa); }),
+              QStringLiteral("1.234,56"));
+    EXPECT_EQ(form->LabelTotalParcela->text(), QStringLiteral("1.234,56"));
 }
 
 TEST_F(SubViewBaixaFinanceiraTest, ChangingTheDateAsksAndNoPutsBackToday)
@@ -391,19 +434,11 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
     form->DateEditDataBaixa->setDate(ontem);
 
     TDateTime proposta;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
-                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                watch.stop();
-                proposta = dialog->DateEditData->date();
-                dialog->RectangleButtonGravarClick();
-                return;
-            }
-    });
-    watch.start(10);
-    form->SpeedButtonAddFormaBaixa->click();
+    noDialogoDaLinha([this] { form->SpeedButtonAddFormaBaixa->click(); },
+                     [&proposta](TFormSubViewFormaBaixaFinanceira &ADialogo) {
+                         proposta = ADialogo.DateEditData->date();
+                         ADialogo.RectangleButtonGravarClick();
+                     });
     EXPECT_EQ(proposta, ontem);
     TMemTable &linhas = form->FormaBaixaPresenter().DataSetInfo();
     ASSERT_EQ(linhas.RecordCount(), 1);
@@ -423,18 +458,9 @@ TEST_F(SubViewBaixaFinanceiraTest, TheChosenSettlementDateDatesEachNewLine)
 // dialog proposes.
 void adicionarLinha(TFormSubViewBaixaFinanceira &AForm)
 {
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *dialog = dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(widget);
-                dialog && dialog->LayoutBackground && dialog->LayoutBackground->isVisible()) {
-                watch.stop();
-                dialog->RectangleButtonGravarClick();
-                return;
-            }
-    });
-    watch.start(10);
-    AForm.SpeedButtonAddFormaBaixa->click();
+    noDialogoDaLinha(
+        [&AForm] { AForm.SpeedButtonAddFormaBaixa->click(); },
+        [](TFormSubViewFormaBaixaFinanceira &ADialogo) { ADialogo.RectangleButtonGravarClick(); });
 }
 
 // A line added first takes "Data Baixa" (today). The date changed afterwards: answered "Não", it

@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <optional>
@@ -428,27 +429,44 @@ TEST_F(FormCadastroOrdemServicoTest, TheListIsSearchedByTheNamesItShows)
     }
 }
 
+// The authorising person follows each contracting person chosen, the one proposed before
+// replaced, and the order is sent with it; once the clerk chooses the authorising person himself,
+// it stays.
 TEST_F(FormCadastroOrdemServicoTest, TheContractingPersonAuthorisesWhenNobodyElseDoes)
 {
+    const auto escolher = [](TEdit *AEdit, const QString &ACodigo) {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        typeText(AEdit, ACodigo);
+        pressKey(AEdit, Qt::Key_Return);
+        waitIdle();
+    };
     novaOrdem();
     EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 2);
     EXPECT_EQ(form->EditCpfCnpjContratante->text(), QStringLiteral("529.982.247-25"));
     // The kinship follows while both are the same person, and not once they differ.
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
+    // Another contracting person chosen by the clerk: the authorising person proposed follows.
+    escolher(form->EditPessoaContratante, QStringLiteral("3"));
+    ASSERT_EQ(item(form->EditPessoaContratante).Id, 3);
+    EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 3);
+    // Sent with it (the back end refuses the order, which stays as it is).
+    const QString recusa = QStringLiteral("WARNING:Informe o atendimento.");
+    demo.backend().on("POST", "/ordem-servico/complex", FakeReply::text(recusa.toStdString(), 400));
+    salvar();
+    ASSERT_EQ(dialogs.messageTexts(), QStringList { recusa });
+    EXPECT_EQ(lastPost().value(QStringLiteral("idPessoaAutorizante")).toInteger(), 3);
+
     // The clerk's own choice of the authorising person: typed and Enter.
-    form->EditPessoaAutorizante->setFocus();
-    form->EditPessoaAutorizante->selectAll();
-    typeText(form->EditPessoaAutorizante, QStringLiteral("3"));
-    pressKey(form->EditPessoaAutorizante, Qt::Key_Return);
-    waitIdle();
-    ASSERT_EQ(item(form->EditPessoaAutorizante).Id, 3);
+    escolher(form->EditPessoaAutorizante, QStringLiteral("2"));
+    ASSERT_EQ(item(form->EditPessoaAutorizante).Id, 2);
     item(form->EditListaParentescoContratante).SetValueControl(QStringLiteral("1551"));
     waitIdle();
     EXPECT_EQ(item(form->EditListaParentescoAutorizante).Id, 124);
     // A contracting person changed later leaves the authorising person chosen.
     item(form->EditPessoaContratante).SetValueControl(QStringLiteral("501"));
     waitIdle();
-    EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 3);
+    EXPECT_EQ(item(form->EditPessoaAutorizante).Id, 2);
 }
 
 TEST_F(FormCadastroOrdemServicoTest, ASalesOrderChosenAfterADeathRecordClearsItAndTheInspection)
@@ -739,50 +757,182 @@ TEST_F(FormCadastroOrdemServicoTest, WhatIsTypedAfterARefusedSaveGoesWithTheNext
               QStringLiteral("DOMICÍLIO"));
 }
 
-// A discount refused -------------------------------------------------------------------------
+// A discount as the clerk finished typing it -------------------------------------------------
 
-struct DescontoRecusadoCase
+// How the discount reaches the save: finished with Enter (then the order's "Salvar"), or still
+// being typed when the order's "Salvar", or the services block's ✓ and then "Salvar", is pressed.
+// A mouse press moves the focus to the window (its scroll box takes it), which finishes the
+// discount as leaving its edit does; a save reached with it still typed (a press replayed once a
+// wait ends, a close that saves) is the button's own click.
+enum class TFimDesconto { Enter, SalvarDigitando, GravarBlocoDigitando };
+
+struct DescontoAteOFimCase
 {
     const char *Name;
     bool Percentual; // typed in "(%) Desconto", else in "Valor do Desconto"
     const char *Digitado;
-    bool SalvaDigitando; // the order saved while the discount is still being typed
+    TFimDesconto Fim;
+    // An item typed in "Itens do Serviço" before the discount and left open there: "403⏎" an urn
+    // ornament chosen with Enter, "401" the kit typed without Enter; none when null.
+    const char *ItemAberto;
+    // The order's gross total with that item.
+    const char *Bruto;
+    // The discount the order is saved with, in cents; -1: refused.
+    std::int64_t Salvo;
 };
 
-class DescontoRecusadoTest : public FormCadastroOrdemServicoTest,
-                             public ::testing::WithParamInterface<DescontoRecusadoCase>
+void PrintTo(const DescontoAteOFimCase &ACase, std::ostream *AOut)
 {
+    *AOut << ACase.Name;
+}
+
+// A discount is decided on the gross the block showed as it was typed (850,00): an item the save
+// stores then leaves its value as it stands.
+const DescontoAteOFimCase kDescontosAteOFim[] = {
+    { "Value", false, "1000", TFimDesconto::Enter, nullptr, "850,00", -1 },
+    { "Percentage", true, "150", TFimDesconto::Enter, nullptr, "850,00", -1 },
+    { "ValueSavedWhileTyped", false, "1000", TFimDesconto::SalvarDigitando, nullptr, "850,00", -1 },
+    { "PercentageAboveAHundredSavedWhileTypedWithAnItemLeftOpen",
+      true,
+      "150",
+      TFimDesconto::SalvarDigitando,
+      "403\u23CE",
+      "950,00",
+      -1 },
+    { "PercentageFinishedThenSavedWithAnItemLeftOpen",
+      true,
+      "10",
+      TFimDesconto::Enter,
+      "403\u23CE",
+      "950,00",
+      8500 },
+    { "PercentageSavedWhileTypedWithAnItemLeftOpen",
+      true,
+      "10",
+      TFimDesconto::SalvarDigitando,
+      "403\u23CE",
+      "950,00",
+      8500 },
+    { "PercentageTypedThenTheBlocksSaveWithAnItemLeftOpen",
+      true,
+      "10",
+      TFimDesconto::GravarBlocoDigitando,
+      "403\u23CE",
+      "950,00",
+      8500 },
+    { "PercentageFinishedThenSavedWithAKitTypedWithoutEnter",
+      true,
+      "10",
+      TFimDesconto::Enter,
+      "401",
+      "1.250,00",
+      8500 },
+    { "PercentageSavedWhileTypedWithAKitTypedWithoutEnter",
+      true,
+      "10",
+      TFimDesconto::SalvarDigitando,
+      "401",
+      "1.250,00",
+      8500 },
 };
 
-// Order 8700 (gross 850,00): a discount above the gross typed keystroke by keystroke ("1000"
-// passes through "100", "150" through "15") is decided on what the clerk finished typing. It is
-// refused, and the net total, the totaliser and the amount a payment line proposes are the gross
-// again; saved, the order's payment lines sum to its net total.
-TEST_P(DescontoRecusadoTest, GivesBackTheGrossAsTheNetTotal)
+class DescontoDigitadoAteOFimTest : public FormCadastroOrdemServicoTest,
+                                    public ::testing::WithParamInterface<DescontoAteOFimCase>
 {
-    const DescontoRecusadoCase &c = GetParam();
+protected:
+    // ATyped typed as the clerk types it into AEdit, which takes the focus first.
+    static void digitar(TEdit *AEdit, const QString &ATyped)
+    {
+        QApplication::setActiveWindow(AEdit->window());
+        AEdit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(waitFor([AEdit] { return QApplication::focusWidget() == AEdit; }));
+        AEdit->selectAll();
+        typeTextAsTheClerk(AEdit, ATyped);
+        waitIdle();
+    }
+    // The gross of a services block posted, in cents.
+    static std::int64_t brutoDe(const QJsonValue &ABloco)
+    {
+        std::int64_t centavos = 0;
+        for (const QJsonValue &item : listOf(ABloco.toObject(), "itemOrdemServicos"))
+            centavos += std::llround(item.toObject().value("quantidade").toDouble()
+                                     * item.toObject().value("valor").toDouble() * 100);
+        return centavos;
+    }
+};
+
+// Order 8700 (gross 850,00), sometimes with an item typed and left open: a discount typed
+// keystroke by keystroke ("1000" passes through "100", "150" through "15") is decided on what the
+// clerk finished typing, whatever the save stores before it (the item left open, which makes the
+// gross the percentage is of). Above the gross it is refused, and the net total, the totaliser
+// and the amount a payment line proposes are the gross again; saved, the order's payment lines sum
+// to its net total. Otherwise the order goes with it, to the cent.
+TEST_P(DescontoDigitadoAteOFimTest, TheOrderTakesTheDiscountTheClerkFinishedTyping)
+{
+    const DescontoAteOFimCase &c = GetParam();
     const QString recusa = QStringLiteral(
         "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.");
+    const QString bruto = QString::fromUtf8(c.Bruto);
     reabrirOrdemSemeada();
     showGroup(form, QStringLiteral("Serviços"));
     TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    if (c.ItemAberto) {
+        showGroup(servicos, QStringLiteral("Itens do Serviço"));
+        form->FormItens->SpeedButtonNovo->click();
+        waitIdle();
+        digitar(form->FormItens->EditServico, QString::fromUtf8(c.ItemAberto));
+        showGroup(servicos, QStringLiteral("Serviços"));
+        ASSERT_FALSE(form->FormItens->IsListTabActive());
+    }
     TEdit *edit = c.Percentual ? servicos->EditPercentualDesconto : servicos->EditValorDesconto;
     ASSERT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("850,00"));
     dialogs.clearMessages();
-    edit->setFocus();
-    edit->selectAll();
-    typeText(edit, QString::fromLatin1(c.Digitado));
+    digitar(edit, QString::fromLatin1(c.Digitado));
     // Nothing is decided on the figures passed through while typing.
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("850,00"));
-    if (c.SalvaDigitando) {
+    if (c.Salvo >= 0)
+        dialogs.answerQuestions({ kNo, kNo });
+    switch (c.Fim) {
+    case TFimDesconto::Enter:
+        typeAsTheClerk(edit, Qt::Key_Return, QStringLiteral("\r"));
+        waitIdle();
+        if (c.Salvo >= 0) {
+            clickAsTheClerk(form->SpeedButtonSalvar);
+            waitIdle();
+        }
+        break;
+    case TFimDesconto::GravarBlocoDigitando:
+        servicos->SpeedButtonSalvar->click();
+        waitIdle();
+        ASSERT_TRUE(servicos->IsListTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+        clickAsTheClerk(form->SpeedButtonSalvar);
+        waitIdle();
+        break;
+    case TFimDesconto::SalvarDigitando:
         form->SpeedButtonSalvar->click();
         waitIdle();
+        break;
+    }
+    if (c.Salvo >= 0) {
+        const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+        ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs.messageTexts().contains(kSuccess))
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(FormatFloat(QStringLiteral(",0.00"), double(brutoDe(blocos.first())) / 100),
+                  bruto);
+        EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
+                  c.Salvo);
+        EXPECT_EQ(servicos->EditValorDesconto->text(),
+                  FormatFloat(QStringLiteral(",0.00"), double(c.Salvo) / 100));
+        return;
+    }
+    if (c.Fim == TFimDesconto::SalvarDigitando) {
         EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
-    } else {
-        pressKey(edit, Qt::Key_Return);
-        waitIdle();
+        // Refused before anything of the order is stored: the item stays open as typed.
+        if (c.ItemAberto)
+            EXPECT_FALSE(form->FormItens->IsListTabActive());
     }
     ASSERT_FALSE(dialogs.messageTexts().isEmpty());
     EXPECT_TRUE(dialogs.messageTexts().last().endsWith(recusa))
@@ -792,13 +942,21 @@ TEST_P(DescontoRecusadoTest, GivesBackTheGrossAsTheNetTotal)
     EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("0,00"));
     EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("850,00"));
     EXPECT_EQ(form->LabelTotalizador->text(), QStringLiteral("R$ 850,00"));
+    if (c.ItemAberto) {
+        showGroup(servicos, QStringLiteral("Itens do Serviço"));
+        form->FormItens->SpeedButtonSalvar->click();
+        waitIdle();
+        ASSERT_TRUE(form->FormItens->IsListTabActive())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(servicos->EditValorTotalLiquido->text(), bruto);
+    }
 
     // The line a new payment line proposes is the whole net total.
     showGroup(form, QStringLiteral("Financeiro"));
     TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
     financeiro->SpeedButtonNovo->click();
     waitIdle();
-    EXPECT_EQ(financeiro->EditValor->text(), QStringLiteral("850,00"));
+    EXPECT_EQ(financeiro->EditValor->text(), bruto);
     financeiro->SpeedButtonSalvar->click();
     waitIdle();
 
@@ -810,26 +968,19 @@ TEST_P(DescontoRecusadoTest, GivesBackTheGrossAsTheNetTotal)
     const QJsonArray blocos = listOf(corpo, "servicoOrdemServicos");
     ASSERT_EQ(blocos.size(), 1);
     const QJsonObject bloco = blocos.first().toObject();
-    double bruto = 0;
-    for (const QJsonValue &item : listOf(bloco, "itemOrdemServicos"))
-        bruto += item.toObject().value("quantidade").toDouble()
-            * item.toObject().value("valor").toDouble();
-    const double desconto = bloco.value("valorDesconto").toDouble();
-    double linhas = 0;
+    const std::int64_t itens = brutoDe(bloco);
+    std::int64_t linhas = 0;
     for (const QJsonValue &linha : listOf(corpo, "financeiroOrdemServicos"))
-        linhas += linha.toObject().value("valor").toDouble();
-    EXPECT_DOUBLE_EQ(bruto, 850);
-    EXPECT_DOUBLE_EQ(desconto, 0);
-    EXPECT_DOUBLE_EQ(linhas, bruto - desconto);
+        linhas += std::llround(linha.toObject().value("valor").toDouble() * 100);
+    EXPECT_EQ(FormatFloat(QStringLiteral(",0.00"), double(itens) / 100), bruto);
+    EXPECT_EQ(std::llround(bloco.value("valorDesconto").toDouble() * 100), 0);
+    EXPECT_EQ(linhas, itens);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Descontos,
-    DescontoRecusadoTest,
-    ::testing::Values(DescontoRecusadoCase { "Value", false, "1000", false },
-                      DescontoRecusadoCase { "Percentage", true, "150", false },
-                      DescontoRecusadoCase { "ValueSavedWhileTyped", false, "1000", true }),
-    [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Descontos,
+                         DescontoDigitadoAteOFimTest,
+                         ::testing::ValuesIn(kDescontosAteOFim),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 // Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
 // block: its percentage shows rounded (11,76).

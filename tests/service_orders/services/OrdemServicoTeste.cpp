@@ -118,7 +118,7 @@ void TFormCadastroOrdemServicoTeste::FormCreate()
     AddNestedChildForm(Deslocamentos, Itens);
     Itens->ProcCalcularTotal = [this] {
         Servicos->SetIsExecucaoOutraTela(true);
-        Servicos->calcularValorTotal(false);
+        Servicos->recalcularTotais();
     };
     Servicos->ProcCalcularTotalizador = [this] { ++Totalizacoes; };
     Financeiro = AddChildForm<TFormSubCadastroFinanceiroOrdemServico>(QStringLiteral("Financeiro"));

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -382,6 +384,18 @@ TEST(QtApplicationTest, FailureEscapingAQueuedCallOrATimerIsShownInsteadOfEnding
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList({ QStringLiteral("WARNING:Falhou na fila."),
                             QStringLiteral("Falhou no relógio.") }));
+}
+
+// The C library writes and reads numbers with a decimal point whatever the machine's language (the
+// tests run in Brazilian Portuguese, as the offices' machines do): the libraries that write files
+// through it (the insurer's workbook) write valid numbers.
+TEST(QtApplicationTest, TheCLibraryKeepsTheDecimalPointWhateverTheMachinesLanguage)
+{
+    ASSERT_NE(dynamic_cast<TQtApplication *>(QCoreApplication::instance()), nullptr);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", 12345.5);
+    EXPECT_STREQ(text, "12345.5");
+    EXPECT_DOUBLE_EQ(std::strtod("9.9", nullptr), 9.9);
 }
 
 // The texts Qt itself gives the clerk, under the application the client runs: every word of them

@@ -195,10 +195,12 @@ TEST_F(FrameListTest, AReadWithoutAListShowsNoTotalsOfTheListBefore)
     EXPECT_EQ(presenter->Paginate.CountList, 0);
 }
 
-// The clerk searches again before the first search's reply is in: the first search's rows answer
-// a request nobody waits for any more and are never built, not even for a moment before the
-// second search's rows replace them.
-TEST_F(FrameListTest, TheOlderOfTwoSearchesNeverShowsItsRows)
+// The clerk searches again, twice, before the first search's reply is in: the first search's
+// rows answer a request nobody waits for any more and are never built, not even for a moment
+// before the last search's rows replace them. Each search is given to its fill, which writes it
+// into the presenter as its read starts: the read on its worker keeps what it asked, and the
+// search replaced before it started is never sent, what only it asked going with the last.
+TEST_F(FrameListTest, TheOlderSearchesNeverShowTheirRows)
 {
     std::atomic<bool> olderHeld { true };
     backend.on("GET", "/frame-teste", [&](const RecordedRequest &ARequest) {
@@ -218,12 +220,27 @@ TEST_F(FrameListTest, TheOlderOfTwoSearchesNeverShowsItsRows)
         row->LabelID->setText(built.last());
         frame = row;
     });
+    const auto pesquisar = [this](const QString &ATexto, const QString &AFixo = QString()) {
+        list.fillDados(
+            false,
+            TTypePosition::tpTop,
+            [this] { ++enabledCalls; },
+            true,
+            true,
+            false,
+            {},
+            [ATexto, AFixo](TBasePresenter &APresenter) {
+                APresenter.TextSearch = ATexto;
+                if (!AFixo.isEmpty())
+                    APresenter.ValueFixFilter = AFixo;
+            });
+    };
 
-    presenter->TextSearch = QStringLiteral("velha");
-    list.fillDados(false, TTypePosition::tpTop, [this] { ++enabledCalls; }, true, true, false, {});
+    pesquisar(QStringLiteral("velha"));
     ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/frame-teste") == 1; }));
-    presenter->TextSearch = QStringLiteral("nova");
-    list.fillDados(false, TTypePosition::tpTop, [this] { ++enabledCalls; }, true, true, false, {});
+    pesquisar(QStringLiteral("media"), QStringLiteral("7"));
+    pesquisar(QStringLiteral("nova"));
+    EXPECT_EQ(presenter->TextSearch, QStringLiteral("velha"));
     olderHeld = false;
     ASSERT_TRUE(waitFor([this] { return rows().size() == 3 && !scroll->isUpdating(); }));
     ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
@@ -233,6 +250,12 @@ TEST_F(FrameListTest, TheOlderOfTwoSearchesNeverShowsItsRows)
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(presenter->Paginate.TotalRegistros, 3);
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    const std::vector<RecordedRequest> reads = backend.requests("GET", "/frame-teste");
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0].param("search"), "velha");
+    EXPECT_FALSE(reads[0].hasParam("fix-filter"));
+    EXPECT_EQ(reads[1].param("search"), "nova");
+    EXPECT_EQ(reads[1].param("fix-filter"), "7");
 }
 
 TEST_F(FrameListTest, EmptyResultWarnsUnlessFillingTheForm)

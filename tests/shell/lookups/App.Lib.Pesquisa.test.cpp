@@ -17,6 +17,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "HeldListRead.h"
 #include "HeldUntilLooked.h"
 #include "ShellWindows.h"
 #include "WaitFor.h"
@@ -485,6 +486,49 @@ TEST_F(PesquisaTest, EmptyEditShowsTheWindowAndTypedLettersPageInUpperCase)
     EXPECT_EQ(caption->text(), QStringLiteral("Pessoa - ID: 1"));
     EXPECT_TRUE(TApplicationZunta::GetInstance().OpenedPesquisa.isNull());
     EXPECT_FALSE(principal().LayoutApoio->isVisible());
+}
+
+// The window searches again, with another text, while its search is on its worker and has not
+// yet read what it asks (the clerk's own keys wait for the list; a step of the window does not):
+// each read asks its own text, and the rows shown are the later search's.
+TEST_F(PesquisaTest, EachSearchOfTheWindowAsksItsOwnText)
+{
+    backend.on("GET", listPath, [](const RecordedRequest &request) {
+        const QString texto = QString::fromStdString(request.param("search").value_or(""));
+        QJsonArray rows;
+        for (int id = 1; id <= 2; ++id)
+            rows.append(
+                QJsonObject { { "id", id }, { "descricao", texto + u' ' + QString::number(id) } });
+        const QJsonObject reply { { "total", 2 }, { "pages", 1 }, { "listHelper", rows } };
+        return FakeReply::json(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString());
+    });
+    search(QString());
+    TFormBasePesquisa *form = window();
+    ASSERT_NE(form, nullptr);
+    {
+        HeldListRead held([](const TBasePresenter &APresenter) {
+            return dynamic_cast<const TItemPesquisaPresenter *>(&APresenter) != nullptr;
+        });
+        typeText(form->EditPesquisar, QStringLiteral("ana"));
+        pressKey(form->EditPesquisar, Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&held] { return held.Reached(); }));
+        form->EditPesquisar->setText(QStringLiteral("BIA"));
+        form->SearchEditButtonPesquisarClick(nullptr);
+        held.release();
+        ASSERT_TRUE(waitFor([this, form] {
+            return backend.count("GET", listPath) == 2 && form->LayoutControlsForm->isEnabled();
+        }));
+        waitIdle();
+    }
+    QStringList pedidos;
+    for (const RecordedRequest &request : backend.requests("GET", listPath))
+        pedidos << QString::fromStdString(request.param("search").value_or(""));
+    EXPECT_EQ(pedidos, (QStringList { "ANA", "BIA" }));
+    QStringList linhas;
+    for (QWidget *control : form->VertScrollBoxDados->controls())
+        if (auto *row = qobject_cast<TFrameBaseAdapterPesquisa *>(control))
+            linhas << row->LabelDescricao->text();
+    EXPECT_EQ(linhas, (QStringList { "BIA 1", "BIA 2" }));
 }
 
 } // namespace

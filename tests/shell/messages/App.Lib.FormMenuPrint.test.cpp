@@ -115,13 +115,15 @@ TEST_F(FormMenuPrintTest, ShowsOnlyItsTitleInUpperCaseInTheSideAreaUntilClosed)
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
-TEST_F(FormMenuPrintTest, HeadingIgnoresClicksAndActionRunsItsProcedureThenCloses)
+// The action runs with the popup gone from the side area and the windows under it usable: what
+// it opens, asks or waits on lies over them, and their close is taken meanwhile.
+TEST_F(FormMenuPrintTest, HeadingIgnoresClicksAndActionRunsItsProcedureOnceThePopupHasGone)
 {
     QStringList chosen;
-    bool shownWhileRunning = false;
+    bool freeWhileRunning = false;
     auto onChoice = [&](QObject *sender) {
         chosen << static_cast<TSimpleButton *>(sender)->Text();
-        shownWhileRunning = !popup.isNull() && sideAreaInUse();
+        freeWhileRunning = sideAreaFree() && !popup->RectanglePrincipal->isVisibleTo(&window);
     };
     popup = &TFormMenuPrint::New()
                  .TitleMenu(QStringLiteral("Ações"))
@@ -146,7 +148,7 @@ TEST_F(FormMenuPrintTest, HeadingIgnoresClicksAndActionRunsItsProcedureThenClose
 
     clickButton(buttons[2]);
     EXPECT_EQ(chosen, QStringList { QStringLiteral("Cancelamento") });
-    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_TRUE(freeWhileRunning);
     EXPECT_TRUE(waitFor([this] { return popup.isNull(); }));
     EXPECT_TRUE(sideAreaFree());
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
@@ -215,18 +217,27 @@ TEST_F(FormMenuPrintTest, ALongEntryWrapsInsideTheSideAreaWhileShortOnesKeepThei
                   buttons[i - 1]->Layout()->y() + buttons[i - 1]->Layout()->height());
 }
 
+// Its choice runs with the popup off the side area, as any popup's; the popup comes back after.
 TEST_F(FormMenuPrintTest, StaysOpenAfterAClickUnlessAskedToClose)
 {
     int clicks = 0;
+    int freeWhileRunning = 0;
     popup = &TFormMenuPrint::New()
                  .TitleMenu(QStringLiteral("Impressões"))
-                 .AddButton(QStringLiteral("Carnê"), [&clicks](QObject *) { ++clicks; })
+                 .AddButton(QStringLiteral("Carnê"),
+                            [&](QObject *) {
+                                ++clicks;
+                                freeWhileRunning += sideAreaFree();
+                            })
                  .Execute();
     clickButton(popup->Buttons().at(0));
+    RealignAll(&window);
     clickButton(popup->Buttons().at(0));
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(freeWhileRunning, 2);
     EXPECT_FALSE(popupFreed());
     EXPECT_TRUE(sideAreaInUse());
+    EXPECT_EQ(popup->RectanglePrincipal->parentWidget(), layoutApoio);
 }
 
 TEST_F(FormMenuPrintTest, WindowButtonCarriesTheWindowClassAndTitle)
