@@ -506,7 +506,10 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
         }
         if (hold->Plain())
             return held;
-        for (const TWaitInputPolicy::TSign &sign : hold->Signs) {
+        // The newest sign over the screen decides: a dialog the standing step hosts, waiting on
+        // its own read under its own sign, holds what the clerk gives it as any step does.
+        for (auto signs = hold->Signs.rbegin(); signs != hold->Signs.rend(); ++signs) {
+            const TWaitInputPolicy::TSign &sign = *signs;
             if (sign.Screen != &AScreen)
                 continue;
             // The close's own question, a notice the step opens.
