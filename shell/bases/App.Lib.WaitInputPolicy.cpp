@@ -864,6 +864,12 @@ void TInputGate::handIn()
         }
         return;
     }
+    // A layer gone is yet to give the focus back where it found it: after it, so that a key goes
+    // where the clerk's focus is.
+    if (TFormContainer::GivesFocusBack()) {
+        handInLater();
+        return;
+    }
     const TGiven given = std::move(*next);
     Held.erase(next);
     m_startsMark = TUtils::ThreadsStarted();

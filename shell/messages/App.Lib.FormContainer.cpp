@@ -126,8 +126,12 @@ bool TakesTyping(const QWidget &AControl)
 
 namespace {
 
-// Gives the focus back to a control once the turn a layer went in has run its course, unless a
-// step has moved it meanwhile (from where the layer's going left it) or a layer lies over it.
+// The focus-backs still to run.
+int focusBacksPending = 0;
+
+// Gives the focus back to a control once the turn a layer went in has run its course (behind
+// what the step posted for itself then: a focus it moves on a later turn), unless a step has
+// moved it meanwhile (from where the layer's going left it) or a layer lies over it.
 class TFocusBack final : public QObject
 {
 public:
@@ -136,14 +140,19 @@ public:
         , m_control(&AControl)
         , m_left(AControl.window()->focusWidget())
     {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::NormalEventPriority);
+        ++focusBacksPending;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
     }
+    ~TFocusBack() override { ran(); }
+    TFocusBack(const TFocusBack &) = delete;
+    TFocusBack &operator=(const TFocusBack &) = delete;
 
 protected:
     bool event(QEvent *AEvent) override
     {
         if (AEvent->type() != QEvent::User)
             return QObject::event(AEvent);
+        ran();
         deleteLater();
         QWidget *window = m_control ? m_control->window() : nullptr;
         if (window && window->focusWidget() == m_left && !TFormContainer::TopLayerOver(window))
@@ -167,8 +176,15 @@ private:
         return nullptr;
     }
 
+    void ran()
+    {
+        if (!std::exchange(m_ran, true))
+            --focusBacksPending;
+    }
+
     QPointer<QWidget> m_control;
     QPointer<QWidget> m_left;
+    bool m_ran = false;
 };
 
 std::unique_ptr<TLayerInputBlocker> &blocker()
@@ -463,6 +479,11 @@ void TFormContainer::hideLayer()
     QWidget *before = std::exchange(m_focusBefore, nullptr);
     if (layers && before && before->window()->isVisible())
         new TFocusBack(*before);
+}
+
+bool TFormContainer::GivesFocusBack()
+{
+    return focusBacksPending > 0;
 }
 
 void TFormContainer::LetClickThrough(QWidget *AControl)

@@ -77,6 +77,9 @@ public:
     // The layer on top of AWindow's screen (the top-level window), shown last; null for none.
     // Main thread.
     static TFormContainer *TopLayerOver(const QWidget *AWindow);
+    // A layer that went is still to give the focus back where it found it (on a later turn of
+    // the event loop). Main thread.
+    static bool GivesFocusBack();
     // A wait overlay that lets a click on AControl (the close button of the window waiting) through
     // to it, while the control shows and takes clicks: what the window waits for is left to it.
     void LetClickThrough(QWidget *AControl);
