@@ -126,6 +126,10 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
     dialogs.clearMessages();
 
     demo.backend().clearRequests();
+    int refused = 0;
+    TWaitInputPolicy::SetRefusalObserver([&refused](ulong) { ++refused; });
+    const auto observed = qScopeGuard([] { TWaitInputPolicy::SetRefusalObserver({}); });
+    int refusedAsGiven = 0;
     EXPECT_TRUE(ClerkActsWhileHeld(
         demo.backend(),
         "GET",
@@ -138,9 +142,13 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
                 for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
                     if (caso.Then && tipo && tipo->Text() == QString::fromUtf8(caso.Then))
                         clickAsTheClerk(tipo->Rectangle());
+            QCoreApplication::processEvents();
+            refusedAsGiven = refused;
         },
         [&] { typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r")); }));
     EXPECT_EQ(demo.backend().count("GET", caso.Read), 1u);
+    // A second click of a control whose first one is still held is refused as it is given.
+    EXPECT_EQ(refusedAsGiven, caso.Clicks - 1);
     if (caso.Message) {
         const QStringList said = dialogs.messageTexts();
         ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
