@@ -118,6 +118,15 @@ void newChildRow(QWidget &AWindow, const QString &AGroup)
             }
 }
 
+// The registration's list searched until it shows an editable row, the clerk back in its search
+// box.
+void listedAndSearching(QWidget &AWindow)
+{
+    TFormBaseMetodoCadastro &window = registration(AWindow);
+    SearchUntilEditableRow(&window);
+    focusOn(AWindow, "EditPesquisar");
+}
+
 // One of the faults the seeded drive found, as a fixed script: with every reply at once and with
 // the replies held until the script's end, the same fields, records, requests, messages, windows
 // and focus, and what the row checks besides on both runs.
@@ -266,6 +275,26 @@ const TFaultRow faultRows[] = {
               AOutcome.Fields.begin(),
               AOutcome.Fields.end(),
               [](const QString &AField) { return AField.contains(QStringLiteral("=A99")); }))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // A row's edit clicked while the list is read again, and the record's ✓ at once: the edit
+    // acts once the rows are in, and the ✓ saves the record it opened.
+    { "TheSaveAfterARowsEditDuringAReloadSaves",
+      "TFormCadastroPlanoContas",
+      listedAndSearching,
+      { S::key("⏎"), S::click("SpeedButtonEdit"), S::click("SpeedButtonSalvar") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(AOutcome.Requests.contains(QStringLiteral("POST /plano-contas")))
+              << AOutcome.Requests.join(u'|').toStdString();
+      } },
+    // A row's edit clicked while the list is read again, a Tab and a word at once: the Tab moves
+    // on from the record's first field, and the word never lands in it.
+    { "TheTabAfterARowsEditDuringAReloadMovesOn",
+      "TFormCadastroEspecialidade",
+      listedAndSearching,
+      { S::key("⏎"), S::click("SpeedButtonEdit"), S::key("⇥"), S::type("MARIA") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditDescricao=CARDIOLOGIA")))
               << AOutcome.Fields.join(u'|').toStdString();
       } },
 };
