@@ -124,6 +124,11 @@ struct TGiven
     int ReplacementLength = 0;
     // The control a press acts on.
     QPointer<QWidget> Control;
+    // A click: the widget under it as it was given, and where in it. Handed in, it goes where
+    // that widget shows then (what an item handed in before it did may have moved it, as the
+    // clerk saw it move had every reply come at once); gone, where the click was given.
+    QPointer<QWidget> Target;
+    QPointF InTarget;
     // Qt made a double click of the press as it was given.
     bool DoubleClick = false;
     // The hold it waits for; 0 once its turn to be handed in has come.
@@ -489,9 +494,17 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
             continue;
         const TDecision held { TFate::Hold, hold->Id, hold->For(AScreen) };
         if (hold->Kind != THold::TKind::Wait) {
-            // A window, dialog or notice shown since the hold began: it takes the input.
-            if (top && top != hold->Layer && lies(ATarget, top))
-                return {};
+            if (top && top != hold->Layer && lies(ATarget, top)) {
+                // A window, dialog or notice shown since the hold began: it takes the input.
+                if (top->FormView())
+                    return {};
+                // A wait overlay the step shows on its way (a window's opening reads): the
+                // close it lets a click through to is taken; the rest waits for where the step
+                // goes.
+                if (APress && top->ClickThroughAt(AGlobal))
+                    return {};
+                return held;
+            }
             if (APress && lies(ATarget, hold->Close))
                 return {};
             return held;
@@ -547,9 +560,11 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
         }
         return held;
     }
-    // A wait overlay a step shows without a wait of the main thread: what is given to it is
-    // refused, but for the close it lets a click through to.
-    if (TFormContainer *overlay = waitOverlayOver(&AScreen); overlay && lies(ATarget, overlay)) {
+    // A wait overlay a step shows without a wait of the main thread (a record read on a worker):
+    // what is given to its screen is refused, keys to a control beneath it too, but for the close
+    // it lets a click through to.
+    if (TFormContainer *overlay = waitOverlayOver(&AScreen);
+        overlay && (!APress || lies(ATarget, overlay))) {
         if (APress && overlay->ClickThroughAt(AGlobal))
             return {};
         return { TFate::Refuse, 0, nullptr };
@@ -602,8 +617,11 @@ void TInputGate::hold(QEvent &AEvent, QWindow *AWindow, const TDecision &ADecisi
         given.Button = click.button();
         given.Source = click.source();
         if (QWidget *screen = screenOf(AWindow))
-            if (QWidget *target = screen->childAt(click.position().toPoint()))
+            if (QWidget *target = screen->childAt(click.position().toPoint())) {
                 given.Control = clickableAt(target);
+                given.Target = target;
+                given.InTarget = target->mapFrom(screen, click.position());
+            }
     }
     Held.push_back(std::move(given));
 }
@@ -918,10 +936,17 @@ void TInputGate::deliver(const TGiven &AGiven)
     // second press of a double click. It is one only if it was one.
     if (AGiven.Type == QEvent::MouseButtonPress && !AGiven.DoubleClick)
         QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
+    QPointF local = AGiven.Local;
+    QPointF global = AGiven.Global;
+    if (QWidget *screen = screenOf(window);
+        screen && AGiven.Target && AGiven.Target->isVisible() && AGiven.Target->window() == screen) {
+        local = AGiven.Target->mapTo(screen, AGiven.InTarget);
+        global = AGiven.Target->mapToGlobal(AGiven.InTarget);
+    }
     QWindowSystemInterface::handleMouseEvent<TAtOnce>(window,
                                                       AGiven.Timestamp,
-                                                      AGiven.Local,
-                                                      AGiven.Global,
+                                                      local,
+                                                      global,
                                                       AGiven.Buttons,
                                                       AGiven.Button,
                                                       AGiven.Type,
