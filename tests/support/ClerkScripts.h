@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -385,6 +386,27 @@ protected:
             faults << QStringLiteral("held against at once: ") + differences;
         check.Failure = faults.join(QStringLiteral("\n  "));
         return check;
+    }
+
+    // With ZUNTA_CLERK_VERBOSE, what each run of a check ended in, and the acts (step.rank) its
+    // client refused or dropped.
+    static void PrintRuns(const std::string &AWhat, const TCheck &ACheck)
+    {
+        if (!qEnvironmentVariableIsSet("ZUNTA_CLERK_VERBOSE"))
+            return;
+        for (const TRun *run : { &ACheck.AtOnce, &ACheck.Held, &ACheck.Reference }) {
+            std::string dropped;
+            for (const auto &[step, rank] : run->Dropped)
+                dropped += " " + std::to_string(step) + "." + std::to_string(rank);
+            std::cout << AWhat << ": " << DescribeScript(ACheck.Steps).toStdString() << "\n  "
+                      << run->Outcome.Fields.join(u'|').toStdString() << "\n  "
+                      << run->Outcome.Windows.join(u'|').toStdString() << " | "
+                      << run->Outcome.Focus.toStdString() << "\n  "
+                      << run->Outcome.Requests.join(u'|').toStdString() << "\n  "
+                      << run->Outcome.Messages.join(u'|').toStdString() << "\n  dropped:"
+                      << (dropped.empty() ? std::string(" none") : dropped) << "; skipped "
+                      << run->Outcome.Skipped.join(u'|').toStdString() << std::endl;
+        }
     }
 
     // The failing script made as short as it still fails: each step taken out in turn, kept out

@@ -55,17 +55,7 @@ TEST_P(SeededClerkScriptsTest, EndAsWithEveryReplyAtOnce)
         std::mt19937 random(drawn);
         const int length = std::uniform_int_distribution<int>(5, 15)(random);
         const TCheck check = Check(window, {}, drawn, {}, &random, length);
-        if (qEnvironmentVariableIsSet("ZUNTA_CLERK_VERBOSE"))
-            for (const TRun *run : { &check.AtOnce, &check.Held, &check.Reference })
-                std::cout << window.toStdString() << " seed " << seed << ": "
-                          << DescribeScript(check.Steps).toStdString() << "\n  "
-                          << run->Outcome.Fields.join(u'|').toStdString() << "\n  "
-                          << run->Outcome.Windows.join(u'|').toStdString() << " | "
-                          << run->Outcome.Focus.toStdString() << "\n  "
-                          << run->Outcome.Requests.join(u'|').toStdString() << "\n  "
-                          << run->Outcome.Messages.join(u'|').toStdString() << "\n  dropped "
-                          << run->Dropped.size() << ", skipped "
-                          << run->Outcome.Skipped.join(u'|').toStdString() << std::endl;
+        PrintRuns(window.toStdString() + " seed " + std::to_string(seed), check);
         if (check.AtOnce.Outcome.Faults.contains(QStringLiteral("the window does not open")))
             GTEST_SKIP() << "opened only from its own window";
         if (check.Failure.isEmpty())
@@ -154,6 +144,7 @@ TEST_P(FixedClerkScriptsTest, EndAsWithEveryReplyAtOnce)
     const TFaultRow &row = GetParam();
     const TCheck check
         = Check(QLatin1String(row.Window), row.Steps, 1, row.Prepare, nullptr, 0, true);
+    PrintRuns(row.Name, check);
     EXPECT_TRUE(check.Failure.isEmpty()) << check.Failure.toStdString();
     for (const TRun *run : { &check.Reference, &check.Held }) {
         SCOPED_TRACE(run == &check.Held ? "held" : "at once");
@@ -296,6 +287,30 @@ const TFaultRow faultRows[] = {
       [](const TClerkOutcome &AOutcome) {
           EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditDescricao=CARDIOLOGIA")))
               << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // A record opened from a lookup's registration button reads under its wait overlay: keys
+    // typed meanwhile are refused, not taken by its first field beneath the overlay, where the
+    // record's load would then leave them behind.
+    { "KeysDuringARecordsReadAreRefused",
+      "TFormCadastroBairro",
+      [](QWidget &) {},
+      { S::key("⏎"),
+        S::click("SpeedButtonEdit", 2),
+        S::click("SpeedButtonCadastroEditMunicipio"),
+        S::key("⇥"),
+        S::key("⇥") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_EQ(AOutcome.Focus, QStringLiteral("TFormCadastroMunicipio.EditNome"));
+      } },
+    // The filter shown and "Novo" clicked while the list is read: "Novo" has moved down as the
+    // filter showed, and the click held for it goes where it shows then.
+    { "AHeldClickGoesWhereItsControlMoved",
+      "TFormCadastroPlano",
+      [](QWidget &) {},
+      { S::key("⏎"), S::click("SpeedButtonFiltro"), S::click("SpeedButtonNovo") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(AOutcome.Windows.contains(QStringLiteral("(record)")))
+              << AOutcome.Windows.join(u'|').toStdString();
       } },
 };
 
