@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -365,7 +366,15 @@ protected:
                           check.AtOnce.Outcome.Skipped);
         TRun &reference = check.Reference;
         reference = check.AtOnce;
-        if (!check.Held.Dropped.empty())
+        // What the held run refused that the run at once took: a press on a control not offered
+        // is refused in both, and still moves the focus to what takes it beneath.
+        std::set<std::pair<int, int>> refused;
+        std::set_difference(check.Held.Dropped.begin(),
+                            check.Held.Dropped.end(),
+                            check.AtOnce.Dropped.begin(),
+                            check.AtOnce.Dropped.end(),
+                            std::inserter(refused, refused.end()));
+        if (!refused.empty())
             reference = Play(ANome,
                              TMode::AtOnce,
                              check.Steps,
@@ -373,7 +382,7 @@ protected:
                              APrepare,
                              nullptr,
                              0,
-                             check.Held.Dropped,
+                             refused,
                              false,
                              check.AtOnce.Outcome.Skipped);
         QStringList faults;
@@ -760,10 +769,14 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                                               time.toString(QStringLiteral("HHmm")) })
                     if (field.contains(shown))
                         field.replace(shown, QStringLiteral("<hora>"));
-        // A title's document is numbered by the clock (its hour and second).
+        // A title's document is numbered by the clock (its hour and second), and so is an access
+        // token the stand-in makes.
         static const QRegularExpression numbered(QStringLiteral("DOC-\\d{8}\\.\\d{4}"));
-        for (QString &field : outcome.Fields)
+        static const QRegularExpression token(QStringLiteral("(ZT\\d+\\.\\d+\\.)[0-9A-F]+"));
+        for (QString &field : outcome.Fields) {
             field.replace(numbered, QStringLiteral("DOC-<agora>"));
+            field.replace(token, QStringLiteral("\\1<agora>"));
+        }
         // A read asked again (a list's read a newer one took the place of before it went, or
         // not) counts once; every write counts.
         for (const QString &request : RecordedRequests(demo.backend()))
