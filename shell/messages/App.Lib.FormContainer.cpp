@@ -13,6 +13,7 @@
 #include "SpeedButton.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -566,6 +567,26 @@ void TFormContainer::wheelEvent(QWheelEvent *AEvent)
 {
     TFormBase::wheelEvent(AEvent);
     forwardToView(AEvent);
+}
+
+bool TFormContainer::focusNextPrevChild(bool ANext)
+{
+    if (!m_showing || !m_host)
+        return TFormBase::focusNextPrevChild(ANext);
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *start = focus && isAncestorOf(focus) ? focus : this;
+    QWidget *widget = start;
+    do {
+        widget = ANext ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (widget && widget != this && isAncestorOf(widget) && widget->isVisible()
+            && widget->isEnabled() && !widget->focusProxy()
+            && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            widget->setFocus(ANext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (widget && widget != start);
+    // Nothing in the layer takes the focus: it stays.
+    return true;
 }
 
 void TFormContainer::showEvent(QShowEvent *AEvent)

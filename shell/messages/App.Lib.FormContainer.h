@@ -103,6 +103,9 @@ protected:
     void keyReleaseEvent(QKeyEvent *AEvent) override;
     void wheelEvent(QWheelEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;
+    // Over the main window, Tab and Shift+Tab go round the layer's own controls: the controls
+    // beneath take no key while it shows.
+    bool focusNextPrevChild(bool ANext) override;
 
 private:
     TFormContainer();
