@@ -312,6 +312,23 @@ const TFaultRow faultRows[] = {
           EXPECT_TRUE(AOutcome.Windows.contains(QStringLiteral("(record)")))
               << AOutcome.Windows.join(u'|').toStdString();
       } },
+    // Tab and Shift+Tab in a dialog hosted over the main window go round its own controls: the
+    // focus never goes beneath the layer, where the window covered takes no key.
+    { "TabsInAHostedDialogStayInIt",
+      "TFormCadastroLoteEnvioSeguradora",
+      [](QWidget &) {},
+      { S::click("RectangleGerarExcel"),
+        S::key("⇤"),
+        S::key("⇤"),
+        S::key("⇥"),
+        S::key("⇥"),
+        S::key("⇥"),
+        S::key("⇥"),
+        S::key("⇥") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(AOutcome.Focus.startsWith(QStringLiteral("TFormLayoutMapfre.")))
+              << AOutcome.Focus.toStdString();
+      } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults,
