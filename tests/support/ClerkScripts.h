@@ -758,6 +758,14 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                     for (const QString &field : WindowFields(*other, true))
                         outcome.Fields << in + QStringLiteral(":") + field;
         }
+        // A title's document is numbered by the clock (its hour and second), and so is an access
+        // token the stand-in makes.
+        static const QRegularExpression numbered(QStringLiteral("DOC-\\d{8}\\.\\d{4}"));
+        static const QRegularExpression token(QStringLiteral("(ZT\\d+\\.\\d+\\.)[0-9A-F]+"));
+        for (QString &field : outcome.Fields) {
+            field.replace(numbered, QStringLiteral("DOC-<agora>"));
+            field.replace(token, QStringLiteral("\\1<agora>"));
+        }
         // The clock's time as the window opened or now (a time of attendance, a document
         // numbered by the minute): either run may fall on either side of a minute.
         const QTime clock = QTime::currentTime();
@@ -769,14 +777,6 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                                               time.toString(QStringLiteral("HHmm")) })
                     if (field.contains(shown))
                         field.replace(shown, QStringLiteral("<hora>"));
-        // A title's document is numbered by the clock (its hour and second), and so is an access
-        // token the stand-in makes.
-        static const QRegularExpression numbered(QStringLiteral("DOC-\\d{8}\\.\\d{4}"));
-        static const QRegularExpression token(QStringLiteral("(ZT\\d+\\.\\d+\\.)[0-9A-F]+"));
-        for (QString &field : outcome.Fields) {
-            field.replace(numbered, QStringLiteral("DOC-<agora>"));
-            field.replace(token, QStringLiteral("\\1<agora>"));
-        }
         // A read asked again (a list's read a newer one took the place of before it went, or
         // not) counts once; every write counts.
         for (const QString &request : RecordedRequests(demo.backend()))
