@@ -938,8 +938,8 @@ void TInputGate::deliver(const TGiven &AGiven)
         QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
     QPointF local = AGiven.Local;
     QPointF global = AGiven.Global;
-    if (QWidget *screen = screenOf(window);
-        screen && AGiven.Target && AGiven.Target->isVisible() && AGiven.Target->window() == screen) {
+    if (QWidget *screen = screenOf(window); screen && AGiven.Target && AGiven.Target->isVisible()
+        && AGiven.Target->window() == screen) {
         local = AGiven.Target->mapTo(screen, AGiven.InTarget);
         global = AGiven.Target->mapToGlobal(AGiven.InTarget);
     }

@@ -16,8 +16,9 @@ class TFormContainer;
 // accented letter) are not thrown away, nor taken by the wrong control: they are held, as they
 // are handed in, and handed in again, in the order he gave them, once no wait holds them any
 // more. Qt then does with each what it always does: a Tab moves the focus, a click gives the
-// focus to the control under the pointer and acts there, a Ctrl+V pastes, a Left moves the
-// caret, a shortcut fires, a second press in time is a double click (each keeps its own time
+// focus to the control under the pointer and acts there (a click goes where the control it was
+// given on shows by then, as the clerk would have seen it move), a Ctrl+V pastes, a Left moves
+// the caret, a shortcut fires, a second press in time is a double click (each keeps its own time
 // stamp: two slow clicks stay two clicks). So the same fields hold the same text, the same
 // record is chosen and the same requests go out. Where that cannot be, the input is refused at
 // the moment it is given, and the clerk sees it: never dropped later without a sign, never acted
@@ -34,7 +35,9 @@ class TFormContainer;
 // Each kind of hold, and what ends it:
 // - A step waiting on the main thread under a busy sign (a lookup's read, an action's read, a
 //   question's answer): keys, clicks, Tab, shortcuts, pastes and input-method text given to the
-//   sign's screen are held and handed in once the step has gone on. Refused at once, the busy
+//   sign's screen are held and handed in once the step has gone on. The newest sign over the
+//   screen decides: a dialog the step hosts, waiting on its own read under its own sign, holds
+//   what is given to it so. Refused at once, the busy
 //   sign shown at once: a press on the control whose press began the step (a second click of the
 //   action waiting, or the second press of a double click on it), on a control the wait holds
 //   disabled, and a press on a control that has a press still held (it would act twice). Taken
@@ -48,14 +51,16 @@ class TFormContainer;
 // - A step that goes on after its wait, on the event loop, to where the clerk's next input goes
 //   (a lookup's search reading its rows unseen, its window shown and focused once they are in,
 //   or the record picked, or nothing found): what he gives the screen he acts in is held until
-//   the step has got there, then handed in; the window's close is taken at once. The hold ends
-//   with the step, or with the window he acted in or the step's own (closed, freed), and what
-//   was held for it goes with it.
-// - A step waiting under a wait overlay (a save, an action, a report): the overlay shows that
-//   the window is not offered, and everything given to it is refused; only the close the overlay
-//   lets a click through to is taken. Where the step's window stands busy under its overlay (a
-//   save's post, an action of the window), the close is taken at once and ends the step as its
-//   reply comes; else once the wait has ended. Nothing is held: nothing waits for it.
+//   the step has got there, then handed in; the window's close is taken at once, and so is the
+//   close a wait overlay the step shows on its way lets a click through to, while what else is
+//   given to that overlay is held with the rest. The hold ends with the step, or with the window
+//   he acted in or the step's own (closed, freed), and what was held for it goes with it.
+// - A step waiting under a wait overlay (a save, an action, a report, a record read on a
+//   worker): the overlay shows that the window is not offered, and everything given to its
+//   screen is refused (keys too, whatever control beneath it has the focus); only the close the
+//   overlay lets a click through to is taken. Where the step's window stands busy under its
+//   overlay (a save's post, an action of the window), the close is taken at once and ends the
+//   step as its reply comes; else once the wait has ended. Nothing is held: nothing waits for it.
 // - A wait inside a wait: the outermost end hands in what was held; a wait begun by input handed
 //   in holds what follows it the same way. Nor is it handed in while the step still runs after its
 //   wait, wherever it serves the loop without input (a read sent ahead awaited, a list's rows

@@ -412,9 +412,9 @@ protected:
                       << run->Outcome.Windows.join(u'|').toStdString() << " | "
                       << run->Outcome.Focus.toStdString() << "\n  "
                       << run->Outcome.Requests.join(u'|').toStdString() << "\n  "
-                      << run->Outcome.Messages.join(u'|').toStdString() << "\n  dropped:"
-                      << (dropped.empty() ? std::string(" none") : dropped) << "; skipped "
-                      << run->Outcome.Skipped.join(u'|').toStdString() << std::endl;
+                      << run->Outcome.Messages.join(u'|').toStdString()
+                      << "\n  dropped:" << (dropped.empty() ? std::string(" none") : dropped)
+                      << "; skipped " << run->Outcome.Skipped.join(u'|').toStdString() << std::endl;
         }
     }
 
