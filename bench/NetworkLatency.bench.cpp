@@ -16,10 +16,11 @@
 // clerk's day follow: BM_PaymentLineDialog opens the payment-line dialog ("+" of "Formas de
 // Baixa") of the receipt screen on contract 1001; BM_InstalmentRowConfirmed confirms a discount
 // typed into an instalment row of that screen (its ✓), until the proposed payment line is made
-// again; BM_NewContract starts a new contract until its holder form is ready, the first one of a
-// window opened anew each time (its defaults not read yet); BM_NewContractSavedToPrintQuestion
-// saves a new contract (holder, period and portfolio given) until it asks "Deseja mostrar opções
-// de impressão?".
+// again; BM_ReceiptContractChosen chooses contract 1001 in that screen's contract field, until
+// its summary, instalments and proposed payment line are in; BM_NewContract starts a new contract
+// until its holder form is ready, the first one of a window opened anew each time (its defaults
+// not read yet); BM_NewContractSavedToPrintQuestion saves a new contract (holder, period and
+// portfolio given) until it asks "Deseja mostrar opções de impressão?".
 
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
@@ -58,6 +59,7 @@
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "TabControl.h"
+#include "RestRequest.h"
 #include "TestMainWindow.h"
 
 #include "BenchMain.h"
@@ -68,6 +70,7 @@
 #include <QJsonObject>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -77,6 +80,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -160,26 +164,65 @@ bool serveUntilIdle()
     return idle;
 }
 
+// The calls the client started during a step, each with the milliseconds from the step's start.
+struct TStepCalls
+{
+    std::mutex Mutex;
+    QElapsedTimer Clock;
+    QStringList Calls;
+};
+
 // What one measured step cost.
 class TStepCounter
 {
 public:
+    TStepCounter()
+    {
+        // ZUNTA_BENCH_REQUESTS=1 lists the calls of each step on the standard error, each with
+        // the milliseconds from the step's start to its sending.
+        if (!qEnvironmentVariableIsSet("ZUNTA_BENCH_REQUESTS"))
+            return;
+        m_calls = std::make_shared<TStepCalls>();
+        TRestRequest::SetCallObserver([calls = m_calls](TRestMethod AMethod, const QString &AUrl) {
+            const std::lock_guard lock(calls->Mutex);
+            if (!calls->Clock.isValid())
+                return;
+            calls->Calls << QStringLiteral("%1 %2 %3")
+                                .arg(calls->Clock.elapsed(), 5)
+                                .arg(AMethod == TRestMethod::Get ? QStringLiteral("GET")
+                                                                 : QStringLiteral("SEND"))
+                                .arg(AUrl);
+        });
+    }
+    ~TStepCounter()
+    {
+        if (m_calls)
+            TRestRequest::SetCallObserver({});
+    }
+    TStepCounter(const TStepCounter &) = delete;
+    TStepCounter &operator=(const TStepCounter &) = delete;
+
     void start()
     {
         m_connections = backend().acceptedConnections();
         m_requests = backend().requests().size();
+        if (m_calls) {
+            const std::lock_guard lock(m_calls->Mutex);
+            m_calls->Calls.clear();
+            m_calls->Clock.start();
+        }
         m_clock.start();
     }
     void stop(benchmark::State &AState)
     {
         const double ms = double(m_clock.nsecsElapsed()) / 1e6;
-        // ZUNTA_BENCH_REQUESTS=1 lists the requests of each step on the standard error.
-        if (qEnvironmentVariableIsSet("ZUNTA_BENCH_REQUESTS")) {
-            const auto all = backend().requests();
-            for (std::size_t index = m_requests; index < all.size(); ++index)
-                std::fprintf(
-                    stderr, "  %s %s\n", all[index].method.c_str(), all[index].path.c_str());
-            std::fprintf(stderr, "--\n");
+        if (m_calls) {
+            const std::lock_guard lock(m_calls->Mutex);
+            for (const QString &call : std::as_const(m_calls->Calls))
+                std::fprintf(stderr, "  %s\n", qPrintable(call));
+            std::fprintf(stderr, "-- %.0f ms\n", ms);
+            m_calls->Calls.clear();
+            m_calls->Clock.invalidate();
         }
         const int connections = backend().acceptedConnections() - m_connections;
         const auto requests = backend().requests().size() - m_requests;
@@ -202,6 +245,7 @@ public:
     }
 
 private:
+    std::shared_ptr<TStepCalls> m_calls;
     QElapsedTimer m_clock;
     int m_connections = 0;
     std::size_t m_requests = 0;
@@ -527,6 +571,46 @@ void BM_InstalmentRowConfirmed(benchmark::State &AState)
     });
 }
 BENCHMARK(BM_InstalmentRowConfirmed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The receipt screen opened from the menu, contract 1001 (id 750) chosen in its contract field
+// until its summary, note, instalments and proposed payment line are in; the contract is cleared
+// between two choices (not measured).
+void BM_ReceiptContractChosen(benchmark::State &AState)
+{
+    environment();
+    logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
+    MainWindow main;
+    auto *view = openWindow<TFormViewRecebimentoContrato>("TFormViewRecebimentoContrato");
+    TItemControl *contrato = view ? TItemControl::Of(view->EditContrato) : nullptr;
+    if (!contrato) {
+        AState.SkipWithError("the receipt screen did not open");
+        return;
+    }
+    environment().messages->Shown.clear();
+    TStepCounter counter;
+    for (auto _ : AState) {
+        contrato->Clear();
+        serveUntilIdle();
+        backend().setLatency(std::chrono::milliseconds(kLatencyMs));
+        counter.start();
+        contrato->SetValueControl(QStringLiteral("750"));
+        const bool ready = serveUntil([view] {
+                               return TUtils::RunningThreadCount() == 0
+                                   && !view->ParcelaRows().isEmpty()
+                                   && view->FormaBaixaPresenter().DataSetInfo().RecordCount() > 0;
+                           })
+            && serveUntilIdle();
+        counter.stop(AState);
+        backend().setLatency(std::chrono::milliseconds(0));
+        if (!ready)
+            AState.SkipWithError("the contract's instalments did not show");
+    }
+    if (!environment().messages->Shown.isEmpty())
+        AState.SkipWithError(
+            qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
+    counter.report(AState);
+}
+BENCHMARK(BM_ReceiptContractChosen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void closeWindow(TFormCadastroContrato *AForm)
 {

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -193,14 +194,39 @@ QDateTime DateTimeToQDateTime(TDateTime value)
         QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.MSec), Qt::LocalTime);
 }
 
+namespace {
+
+// The moment a TFixedClock holds; 0 reads the local clock.
+std::atomic<double> fixedClockMoment { 0.0 };
+
+} // namespace
+
 TDateTime Now()
 {
+    if (const double fixed = fixedClockMoment.load())
+        return fixed;
     return QDateTimeToDateTime(QDateTime::currentDateTime());
 }
 
 TDateTime Date()
 {
+    if (const double fixed = fixedClockMoment.load())
+        return DateOf(fixed);
     return QDateToDateTime(QDate::currentDate());
+}
+
+TFixedClock::TFixedClock(TDateTime AMoment)
+    : m_before(fixedClockMoment.exchange(AMoment))
+{ }
+
+TFixedClock::~TFixedClock()
+{
+    fixedClockMoment.store(m_before);
+}
+
+void TFixedClock::Set(TDateTime AMoment)
+{
+    fixedClockMoment.store(AMoment);
 }
 
 TDateTime UnixToDateTime(std::int64_t seconds)

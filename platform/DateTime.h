@@ -69,9 +69,25 @@ TDateTime DateOf(TDateTime value);
 TDateTime TimeOf(TDateTime value);
 int DayOfWeek(TDateTime value); // 1 = Sunday … 7 = Saturday
 
-// The local clock, read as local date and time.
+// The local clock, read as local date and time (or the moment a TFixedClock holds).
 TDateTime Now();
 TDateTime Date();
+
+// Tests: while one lives, Now and Date read its moment instead of the local clock, on every
+// thread; Set moves it. Gone, it puts back the clock it found.
+class TFixedClock final
+{
+public:
+    explicit TFixedClock(TDateTime AMoment);
+    ~TFixedClock();
+    TFixedClock(const TFixedClock &) = delete;
+    TFixedClock &operator=(const TFixedClock &) = delete;
+
+    void Set(TDateTime AMoment);
+
+private:
+    double m_before;
+};
 
 // Conversions keep the clock time: no time-zone shift in either direction. The QDateTime made
 // from a value is a local time (Qt::LocalTime) with the same calendar fields.

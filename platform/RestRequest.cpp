@@ -418,8 +418,14 @@ namespace {
 
 std::mutex g_callObserverMutex;
 std::shared_ptr<const TRestRequest::TCallObserver> g_callObserver;
+thread_local TRestRequest::TStartGate g_startGate;
 
 } // namespace
+
+void TRestRequest::SetThreadStartGate(TStartGate AGate)
+{
+    g_startGate = std::move(AGate);
+}
 
 void TRestRequest::SetCallObserver(TCallObserver AObserver)
 {
@@ -439,8 +445,14 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         const std::lock_guard lock(g_callObserverMutex);
         observer = g_callObserver;
     }
-    if (observer)
-        (*observer)(method, fullUrl);
+    const auto start = [&observer, method, &fullUrl] {
+        if (observer)
+            (*observer)(method, fullUrl);
+    };
+    if (g_startGate)
+        g_startGate(start);
+    else
+        start();
     const QByteArray firstUrl = fullUrl.toUtf8();
     const TRestPooledHandle handle(restOriginOf(firstUrl));
     CURL *curl = handle.get();

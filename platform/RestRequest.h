@@ -142,6 +142,11 @@ public:
     // method and address. One observer at a time, for tests; an empty one removes it.
     using TCallObserver = std::function<void(TRestMethod AMethod, const QString &AUrl)>;
     static void SetCallObserver(TCallObserver AObserver);
+    // The calls this thread makes from now on pass their start through AGate: it runs the start
+    // (the observer told; past it the call is on its way), may hold a lock across it so that
+    // nothing lets the call go meanwhile, or refuse it by throwing before it. Empty: none.
+    using TStartGate = std::function<void(const std::function<void()> &AStart)>;
+    static void SetThreadStartGate(TStartGate AGate);
 
     TRestRequest &SetBaseURL(const QString &url);
     TRestRequest &SetResource(const QString &resource);

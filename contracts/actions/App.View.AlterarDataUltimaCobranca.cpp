@@ -42,7 +42,7 @@ void TFormViewAlterarDataUltimaCobranca::fillListControl()
     BindContratoLookup(manager, EditContrato, LabelContrato).MaxLength(100);
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(MemoJustificativa, QStringLiteral("Justificativa"))
         .MaxLength(200)

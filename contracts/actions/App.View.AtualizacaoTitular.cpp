@@ -135,7 +135,7 @@ void TFormViewAtualizacaoTitular::fillListControl()
         });
     manager.Bind(DateEditDataBaixa, QStringLiteral("Data da Baixa"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataBaixa);
     manager.Bind(MemoJustificativa, QStringLiteral("Justificativa"))
         .MaxLength(200)

@@ -46,7 +46,7 @@ void TFormSubViewContratoAlterarMotivoEncerramento::fillListControl()
         .Lookup(QStringLiteral("TPesquisaMotivo"), QStringLiteral("09"));
     manager.Bind(DateEditDataFinal, QStringLiteral("Data Encerramento"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataFinal);
     manager.Bind(MemoOcorrencia, QStringLiteral("Ocorrência Manual"))
         .Upper()

@@ -13,6 +13,7 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Presenter.DependenteContrato.h"
 #include "App.Presenter.PlanoDependenteContrato.h"
+#include "App.Presenter.PlanoPeriodoContrato.h"
 #include "App.View.ResumoContrato.h"
 
 #include "App.Form.SubCadastro.Contato.h"
@@ -55,7 +56,12 @@
 #include "TabControl.h"
 
 #include <QDate>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QFont>
+
+#include <algorithm>
+#include <initializer_list>
 
 ZUNTA_REGISTER_FORM(TFormCadastroContrato)
 
@@ -303,6 +309,7 @@ TFormCadastroContrato::~TFormCadastroContrato()
 void TFormCadastroContrato::FormCreate()
 {
     FValorContrato = 0;
+    m_planoDoValorNaoLido.reset();
     FNumeroContrato = 0;
     FIsInitialDados = false;
     FormBeneficiarioDependenteContrato
@@ -346,8 +353,11 @@ void TFormCadastroContrato::FormCreate()
         .AddFrameList(FormEndereco->FrameList())
         .AddFrameList(FormContato->FrameList());
     FListFillDados->ProcBeforeItemFillDados = [this](TItemListFillDados *AItem) {
-        if (isListaPessoaTitular(AItem->FrameList()))
-            AItem->SetIdFK(FIdPessoaTitular);
+        if (!isListaPessoaTitular(AItem->FrameList()))
+            return;
+        AItem->SetIdFK(FIdPessoaTitular);
+        // A list that fails to read fails the opening, whose next one starts cleared.
+        m_listaTitularLidaPara.insert(AItem->FrameList(), FIdPessoaTitular);
     };
 
     if (FEnabledPanelFilter && !ToolBarFiltros->isVisible())
@@ -376,6 +386,11 @@ void TFormCadastroContrato::SetInfoPresenter()
     subCadastros.PessoaIntegracaoApi = FormPessoaIntegracaoApi;
     TContratoConnector::Connect(
         subCadastros, presenter.get(), &FPlanoDependentePresenter->DataSetInfo(), this);
+    // The presenter may outlive the window while a read of it ends.
+    presenter->ProcContratoLido = [self = QPointer<TFormCadastroContrato>(this)](std::int64_t AId) {
+        if (self)
+            self->readAheadTitular(AId);
+    };
     FResumoContratoView = TResumoContratoView::New();
     FResumoContratoView->SetVertScroll(VertScrollBoxResumoContrato)
         .SetContratoPresenter(presenter.get());
@@ -443,13 +458,13 @@ void TFormCadastroContrato::fillListControl()
         .MaxLength(10)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##########"))
         .Caption(LabelCodigo);
-    // The day is proposed anew for each new contract (see executeNovo), not frozen at creation.
+    // Today's day, also in a window left open overnight.
     manager.Bind(EditDiaVencimento, QStringLiteral("Dia de Vencimento"))
         .Required()
         .MaxLength(2)
         .Format(TFormatterEdit::Personalizado, QStringLiteral("##"))
         .Caption(LabelDiaVencimento)
-        .Default(QDate::currentDate().toString(QStringLiteral("dd")));
+        .Default(TValueDefault::NowAs(QStringLiteral("dd")));
     manager.Bind(EditHorarioCobranca, QStringLiteral("Horário de Cobrança"))
         .Required()
         .MaxLength(10)
@@ -567,15 +582,13 @@ void TFormCadastroContrato::beforeNovo()
 {
     TFormBaseCadastro::beforeNovo();
     FIsExecuteNew = true;
-    // The due day proposed is today's, also in a window left open overnight.
-    if (TItemControl *dia = FPresenter->FindItemControl(QStringLiteral("EditDiaVencimento")))
-        dia->ValueDefault = QDate::currentDate().toString(QStringLiteral("dd"));
 }
 
 void TFormCadastroContrato::afterNovo()
 {
     TFormBaseCadastro::afterNovo();
     FValorContrato = 0;
+    m_planoDoValorNaoLido.reset();
     totalizarValorContrato();
     if (TDependenteContratoPresenter *dependentes = FormDependenteContrato->PresenterDependente())
         dependentes->IsNewContrato = true;
@@ -607,6 +620,7 @@ void TFormCadastroContrato::afterFillForm()
         const TPesquisaBatch lote;
         mostrarAlerta();
         FValorContrato = 0;
+        m_planoDoValorNaoLido.reset();
         totalizarValorContrato();
         mostrarTextoCarencia();
     }
@@ -614,9 +628,7 @@ void TFormCadastroContrato::afterFillForm()
         dependentes->IsNewContrato = idContrato == 0;
     listarPlanosDependentes();
     FIsInitialDados = true;
-    changeInfoContato();
-    changeInfoEndereco();
-    changeInfoPessoaIntegracaoApi();
+    changeInfoListasTitular();
     FIsInitialDados = false;
 }
 
@@ -627,11 +639,26 @@ void TFormCadastroContrato::RectangleGeradorNumeroSorteioClick()
 
 void TFormCadastroContrato::readAheadRegistro(std::int64_t AId)
 {
-    TFormBaseCadastro::readAheadRegistro(AId);
     dropReadAheadContrato();
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
+    if (AId > 0) {
+        m_readAheadId = AId;
+        // The price waits for the plans only: it goes out as soon as they are read.
+        auto *planos = static_cast<TPlanoPeriodoContratoPresenter *>(
+            FormPlanoPeriodoContrato->PresenterSubCadastro());
+        TReadAhead::WaitForDroppedReads(planos);
+        contrato->LerTotalAFrente(AId, *planos);
+    }
+    // Every list by the contract goes out with the record; the holder's lists once the record is
+    // in (readAheadTitular): beside the others they would need more connections at once than the
+    // process keeps open, and no list of them is taken before the record is.
+    for (const auto &item : FListFillDados->List())
+        if (!isListaPessoaTitular(item->FrameList())) {
+            item->SetIdFK(AId);
+            item->ReadAhead(AId);
+        }
     if (AId <= 0)
         return;
-    m_readAheadId = AId;
     m_obitoAhead = std::make_unique<TValueReadAhead<QString>>([AId] {
         TContratoService service;
         return TContratoPresenter::InformacoesObito(service, AId);
@@ -660,9 +687,22 @@ void TFormCadastroContrato::dropReadAheadRegistro()
     dropReadAheadContrato();
 }
 
+void TFormCadastroContrato::readAheadTitular(std::int64_t AId)
+{
+    // Only for the record this opening reads, and not once its window was closed.
+    if (AId != m_readAheadId || FIdPessoaTitular <= 0)
+        return;
+    for (const auto &item : FListFillDados->List())
+        if (isListaPessoaTitular(item->FrameList())) {
+            item->SetIdFK(FIdPessoaTitular);
+            item->ReadAhead(FIdPessoaTitular);
+        }
+}
+
 void TFormCadastroContrato::dropReadAheadContrato()
 {
     m_readAheadId = 0;
+    static_cast<TContratoPresenter *>(FPresenter.get())->DropTotalLidoAFrente();
     m_obitoAhead.reset();
     m_carenciaAhead.reset();
     m_planosDependentesAhead.reset();
@@ -773,6 +813,7 @@ void TFormCadastroContrato::afterClearForm()
     FormEndereco->ClearSubForm(true, true);
     FormContato->ClearSubForm(true, true);
     FPlanoDependentePresenter->Clear(true, false);
+    m_listaTitularLidaPara.clear();
     FIdCarteiraDoTitular = 0;
     FIsExecuteNew = false;
 }
@@ -810,19 +851,42 @@ void TFormCadastroContrato::fillTopText()
 void TFormCadastroContrato::totalizarValorContrato()
 {
     LabelTotalizadorContrato->setText(QStringLiteral("R$ 0,00"));
+    auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     double total = 0;
     try {
-        total = static_cast<TContratoPresenter *>(FPresenter.get())->TotalizarValorContrato();
+        total = contrato->TotalizarValorContrato();
     } catch (...) {
-        // Told, and no price shown: the contract is not priced at 0.
+        // Told, and no price shown: the contract is not priced at 0. A baseline still to take
+        // is the price of the plan priced now, read when the save needs it: a later total may
+        // price a plan changed meanwhile.
         LabelTotalizadorContrato->setText(QString());
+        if (FValorContrato == 0 && !m_planoDoValorNaoLido) {
+            try {
+                m_planoDoValorNaoLido = contrato->IdPlanoDoTotal();
+            } catch (...) { }
+        }
         TPesquisa::TellFailure(std::current_exception());
         return;
     }
-    if (FValorContrato == 0)
+    // The price of another plan than the baseline's is no baseline.
+    if (FValorContrato == 0
+        && (!m_planoDoValorNaoLido || *m_planoDoValorNaoLido == contrato->IdPlanoDoTotal())) {
         FValorContrato = total;
+        m_planoDoValorNaoLido.reset();
+    }
     LabelTotalizadorContrato->setText(QStringLiteral("R$ ")
                                       + FormatFloat(QStringLiteral(",0.00"), total));
+}
+
+double TFormCadastroContrato::valorContratoInicial()
+{
+    // Not read as the record opened: the price of the plan it opened with, read now.
+    if (m_planoDoValorNaoLido) {
+        FValorContrato = static_cast<TContratoPresenter *>(FPresenter.get())
+                             ->ValorContratoComPlano(*m_planoDoValorNaoLido);
+        m_planoDoValorNaoLido.reset();
+    }
+    return FValorContrato;
 }
 
 void TFormCadastroContrato::adicionarServicosContrato()
@@ -858,6 +922,57 @@ void TFormCadastroContrato::changeInfoPessoaIntegracaoApi()
         false);
 }
 
+void TFormCadastroContrato::changeInfoListasTitular()
+{
+    readAheadListasTitular();
+    // A read sent ahead that its step did not take is let go.
+    const auto largar = qScopeGuard([this] {
+        for (const auto &item : FListFillDados->List())
+            if (isListaPessoaTitular(item->FrameList()))
+                item->DropReadAhead();
+    });
+    changeInfoContato();
+    changeInfoEndereco();
+    changeInfoPessoaIntegracaoApi();
+}
+
+void TFormCadastroContrato::readAheadListasTitular()
+{
+    TMemTable *dependentes = &FormDependenteContrato->DataSetSubCadastro();
+    const bool contratoNovo = TUtils::StrEmptyToInt64(EditID->text()) == 0;
+    if (!(contratoNovo || FIsInitialDados) || !temTitular(dependentes))
+        return;
+    // As changeInfoPessoaTitular finds the holder and the lists it reads.
+    const std::int64_t doTitular = IdPessoaTitularContrato(dependentes);
+    const std::int64_t titular = doTitular != 0 ? doTitular : FIdPessoaTitular;
+    if (titular <= 0)
+        return;
+    for (TFormBaseSubCadastro *form : std::initializer_list<TFormBaseSubCadastro *> {
+             FormContato, FormEndereco, FormPessoaIntegracaoApi }) {
+        const std::int64_t lidaPara = form->Presenter()->IdPrincipal;
+        // A list read for another person goes to the holder by a read of its own.
+        if (doTitular != 0 && lidaPara != 0 && lidaPara != doTitular)
+            continue;
+        if (WholeRecordCount(form->DataSetSubCadastro()) != 0
+            || m_listaTitularLidaPara.value(form->FrameList()) == titular)
+            continue;
+        TItemListFillDados &leitura = leituraDaLista(form);
+        leitura.SetIdFK(titular);
+        leitura.ReadAhead(titular);
+    }
+}
+
+TItemListFillDados &
+TFormCadastroContrato::leituraDaLista(const TFormBaseMetodoCadastro *AForm) const
+{
+    const auto &loaders = FListFillDados->List();
+    const auto found = std::find_if(loaders.begin(), loaders.end(), [AForm](const auto &AItem) {
+        return AItem->FrameList() == AForm->FrameList();
+    });
+    Q_ASSERT(found != loaders.end());
+    return **found;
+}
+
 void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AForm,
                                                     TMemTable *ALista,
                                                     QStringList &ARemovidos,
@@ -879,10 +994,15 @@ void TFormCadastroContrato::changeInfoPessoaTitular(TFormBaseMetodoCadastro *AFo
         // before the holder never lends its person here.
         if (titular != 0)
             FIdPessoaTitular = titular;
-        if (!preenchida && WholeRecordCount(*ALista) == 0) {
-            TItemListFillDados leitura(AForm->FrameList(), nullptr);
+        // An empty list already read for the holder is not read again.
+        const bool lidaParaOTitular = FIdPessoaTitular > 0
+            && m_listaTitularLidaPara.value(AForm->FrameList()) == FIdPessoaTitular;
+        if (!preenchida && WholeRecordCount(*ALista) == 0 && !lidaParaOTitular) {
+            // The list's loader takes the read sent ahead for the holder, if there is one.
+            TItemListFillDados &leitura = leituraDaLista(AForm);
             leitura.SetIdFK(FIdPessoaTitular);
             leitura.FillDados();
+            m_listaTitularLidaPara.insert(AForm->FrameList(), FIdPessoaTitular);
             preenchida = true;
         }
         if (AIsEndereco && contratoNovo && ALista->Active() && !ALista->IsEmpty()) {
@@ -940,6 +1060,7 @@ void TFormCadastroContrato::trocarListaTitular(TFormBaseMetodoCadastro *AForm,
         return;
     LargarListaTitularContrato(ALista, ARemovidos);
     AForm->Presenter()->IdPrincipal = AIdTitular;
+    m_listaTitularLidaPara.insert(AForm->FrameList(), AIdTitular);
     FIdPessoaTitular = AIdTitular;
     AtualizarListaTitularContrato(ALista, leitura->DataSetInfo(), ARemovidos);
     AForm->FrameList()->fillDadosSubCadastro(true, false, nullptr, QString(), 0, {});
@@ -981,9 +1102,7 @@ void TFormCadastroContrato::beforeSave()
 {
     TFormBaseCadastro::beforeSave();
     // A new contract carries the holder's lists.
-    changeInfoContato();
-    changeInfoEndereco();
-    changeInfoPessoaIntegracaoApi();
+    changeInfoListasTitular();
 
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     contrato->SetIsAtualizaValoresContrato(false);
@@ -991,7 +1110,7 @@ void TFormCadastroContrato::beforeSave()
     contrato->SetDataFinalAtualizada(Now());
 
     if (TUtils::StrEmptyToInt64(EditID->text()) > 0
-        && contrato->TotalizarValorContrato() != FValorContrato
+        && contrato->TotalizarValorContrato() != valorContratoInicial()
         && TAppUtils::MessageSystem(QStringLiteral(
                "QUESTION:Verificamos que o valor do contrato foi alterado.\r\nDeseja atualizar os "
                "valores das próximas cobranças em aberto?\r\nCaso haja assinatura de cartão de "
@@ -1031,6 +1150,7 @@ void TFormCadastroContrato::afterSave()
     auto *contrato = static_cast<TContratoPresenter *>(FPresenter.get());
     FIdContrato = TUtils::StrEmptyToInt64(EditID->text());
     FValorContrato = 0;
+    m_planoDoValorNaoLido.reset();
     // The occurrence belongs to this save only: a later save asks for its own.
     contrato->OcorrenciaManual.clear();
 

@@ -10,6 +10,7 @@
 #include "App.Presenter.Contrato.h"
 #include "App.Interf.Form.CadastroContrato.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cstdint>
@@ -34,6 +35,7 @@ class TFormSubCadastroPlanoPeriodoContrato;
 class TFormSubCadastroServicoContrato;
 class TFormSubCadastroServicoDependente;
 class TFrameList;
+class TItemListFillDados;
 class TLegendaStatus;
 class TPlanoDependenteContratoPresenter;
 class TResumoContratoView;
@@ -133,6 +135,8 @@ public:
     // --- Called back by the sub-registrations -------------------------------------------------
     QWidget *asWidget() override { return this; }
     void totalizarValorContrato() override;
+    // The baseline the save compares the price with (FValorContrato), read if it could not be.
+    double valorContratoInicial();
     void adicionarServicosContrato() override;
     void changeInfoEndereco() override;
     void changeInfoContato() override;
@@ -143,8 +147,9 @@ public:
     void beforeAbrirRegistro(QObject *Sender) override;
     void afterFillForm() override;
     void afterClearForm() override;
-    // Beside the record and its lists: the death information, the waiting-period text and the
-    // members' plan links of the contract, taken where they were read before.
+    // Beside the record: its lists by the contract, the death information, the waiting-period
+    // text and the members' plan links, taken where they were read before; the price as soon as
+    // the plans are in; the holder's lists once the record is (readAheadTitular).
     void readAheadRegistro(std::int64_t AId) override;
     void dropReadAheadRegistro() override;
     void enablePanelFilter() override;
@@ -190,6 +195,15 @@ private:
                             std::int64_t AIdTitular);
     void RectangleGeradorNumeroSorteioClick();
     void dropReadAheadContrato();
+    // The record AId is in: the holder's lists of the row opened go out, beside the reads of its
+    // fields' lookups.
+    void readAheadTitular(std::int64_t AId);
+    // The three steps of the holder's lists (contacts, addresses, payment-API links), the reads
+    // they make sent together first (readAheadListasTitular), each taken at its step.
+    void changeInfoListasTitular();
+    void readAheadListasTitular();
+    // The loader of that holder's list.
+    TItemListFillDados &leituraDaLista(const TFormBaseMetodoCadastro *AForm) const;
     void mostrarAlerta();
     void mostrarTextoCarencia();
     void listarPlanosDependentes();
@@ -198,12 +212,18 @@ private:
     bool isListaPessoaTitular(const TFrameList *AFrameList) const;
 
     std::int64_t FIdPessoaTitular = 0;
+    // The person whose rows each of the holder's lists was read with since the record was
+    // cleared (0, or none, for a list not read).
+    QHash<const TFrameList *, std::int64_t> m_listaTitularLidaPara;
     // The portfolio a new contract took from the holder's address; 0 when none was taken.
     std::int64_t FIdCarteiraDoTitular = 0;
     std::int64_t FIdContrato = 0;
     std::int64_t FNumeroContrato = 0;
     QString FNomeTitular;
     double FValorContrato = 0;
+    // The plan of the baseline (FValorContrato) whose price could not be read; none once it is
+    // known.
+    std::optional<std::int64_t> m_planoDoValorNaoLido;
     bool FIsInitialDados = false;
     // The charge forecast after each save, one at a time.
     TPrevisaoCobrancaContrato FPrevisaoCobranca;

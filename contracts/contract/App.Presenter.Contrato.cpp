@@ -14,11 +14,14 @@
 #include "App.Presenter.ServicoContrato.h"
 #include "App.Presenter.ServicoDependente.h"
 #include "App.Presenter.SimuladorCalculo.h"
+#include "App.Service.SimuladorCalculo.h"
 #include "App.Service.DependenteContrato.h"
 #include "Common.Dto.AlterarMotivoEncerramentoContrato.h"
 #include "Common.Dto.AtualizacaoTitularContrato.h"
 #include "Common.Dto.InformacoesObitoContrato.h"
+#include "Common.Dto.PlanoPeriodoContrato.h"
 #include "Common.Dto.SimuladorCalculo.h"
+#include "Common.FilterClass.SimuladorCalculo.h"
 #include "Common.Entity.Contrato.h"
 
 #include "DateTime.h"
@@ -27,13 +30,48 @@
 #include "Common.Lib.Crypt.h"
 #include "SysUtils.h"
 
+#include <exception>
+#include <mutex>
+#include <utility>
+
 ZUNTA_REGISTER_PRESENTER(TContratoPresenter)
 
 namespace {
 
 constexpr int ContratoMinimoLetrasPesquisa = 3;
 
+// The plan the contract's total prices among the plans read for it, as TotalizarValorContrato
+// takes it from their table: the first, in the order read, still running today (without an end,
+// or ending today or later); 0 for none.
+std::int64_t planoDoTotal(const TObjectList<TPlanoPeriodoContratoDto> &APlanos)
+{
+    const double hoje = Date().Value();
+    for (const auto &plano : APlanos) {
+        const double dataFinal = plano->DataFinal.Value();
+        if (dataFinal == 0 || dataFinal >= hoje)
+            return plano->IdPlano;
+    }
+    return 0;
+}
+
 } // namespace
+
+struct TContratoPresenter::TTotalLido
+{
+    explicit TTotalLido(std::int64_t AIdContrato)
+        : IdContrato(AIdContrato)
+    { }
+
+    const std::int64_t IdContrato;
+    std::mutex Mutex;
+    // Let go: a read not sent yet is not sent.
+    bool Largado = false;
+    // The read has ended, with the plan it priced and what it brought.
+    bool Lido = false;
+    std::int64_t IdPlano = 0;
+    std::unique_ptr<TSimuladorCalculoDto> Valores;
+    std::exception_ptr Falha;
+};
 
 TContratoPresenter::TContratoPresenter()
     : TAggregatePresenterOf(QStringLiteral("TContratoPresenter"),
@@ -155,7 +193,11 @@ void TContratoPresenter::SetFiltrarApenasAtivo(bool AValue)
 
 std::unique_ptr<TSerializeObject> TContratoPresenter::getById(std::int64_t AId)
 {
-    return service().findById<TContratoEntity>(AId);
+    std::unique_ptr<TContratoEntity> contrato = service().findById<TContratoEntity>(AId);
+    // Set once, with the window, before any read.
+    if (contrato && contrato->Id > 0 && ProcContratoLido)
+        runOnMainThread([this, AId] { ProcContratoLido(AId); });
+    return contrato;
 }
 
 std::unique_ptr<TSerializeObject> TContratoPresenter::PostService()
@@ -452,28 +494,91 @@ TAcaoSemResposta TContratoPresenter::AcaoNumerosSorteioFaltantes()
     return TAcaoSemResposta(QStringLiteral("a geração de números de sorteio"), QString());
 }
 
+std::int64_t TContratoPresenter::IdPlanoDoTotal()
+{
+    TMemTable *planos = DataSetPlanoPeriodoContrato();
+    if (!planos)
+        return 0;
+    // Only the plans still running today: without an end or ending today or later.
+    const TDataSetFilterKeeper keeper(*planos);
+    planos->SetFiltered(false);
+    planos->SetFilter(QStringLiteral("DATA_FINAL >= ") + u'\'' + DateToStr(Date()) + u'\''
+                      + QStringLiteral(" OR DATA_FINAL = 0 "));
+    planos->SetFiltered(true);
+    // The first running plan (a closed table fails here); none prices the contract without a
+    // plan.
+    planos->First();
+    return planos->IsEmpty() ? 0 : planos->FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
+}
+
 double TContratoPresenter::TotalizarValorContrato()
+{
+    const std::int64_t idPlano = IdPlanoDoTotal();
+    if (const std::shared_ptr<TTotalLido> lido = std::exchange(m_totalLido, nullptr)) {
+        // Taken once the plans' read has ended, which waited for it.
+        const std::lock_guard lock(lido->Mutex);
+        if (lido->Lido && lido->IdContrato == IdRegistro && lido->IdPlano == idPlano) {
+            if (lido->Falha)
+                std::rethrow_exception(lido->Falha);
+            return lido->Valores ? lido->Valores->ValorTotal() : 0;
+        }
+    }
+    return ValorContratoComPlano(idPlano);
+}
+
+double TContratoPresenter::ValorContratoComPlano(std::int64_t AIdPlano)
 {
     const auto simulador = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     TSimuladorCalculoFilterClass &calculo = simulador->SimuladorCalculoFilterClass();
-    if (TMemTable *planos = DataSetPlanoPeriodoContrato()) {
-        // Only the plans still running today: without an end or ending today or later.
-        const TDataSetFilterKeeper keeper(*planos);
-        planos->SetFiltered(false);
-        planos->SetFilter(QStringLiteral("DATA_FINAL >= ") + u'\'' + DateToStr(Date()) + u'\''
-                          + QStringLiteral(" OR DATA_FINAL = 0 "));
-        planos->SetFiltered(true);
-        // The first running plan (a closed table fails here); none prices the contract
-        // without a plan.
-        planos->First();
-        calculo.IdPlano
-            = planos->IsEmpty() ? 0 : planos->FieldByName(QStringLiteral("ID_PLANO"))->AsLargeInt();
-    }
+    calculo.IdPlano = AIdPlano;
     calculo.IdContrato = IdRegistro;
-
     std::unique_ptr<TSimuladorCalculoDto> valores;
     runOffMainThread([&simulador, &valores] { valores = simulador->GetValoresContrato(); });
     return valores ? valores->ValorTotal() : 0;
+}
+
+void TContratoPresenter::LerTotalAFrente(std::int64_t AIdContrato,
+                                         TPlanoPeriodoContratoPresenter &APlanos)
+{
+    DropTotalLidoAFrente();
+    auto lido = std::make_shared<TTotalLido>(AIdContrato);
+    m_totalLido = lido;
+    // On the thread that reads the plans, as soon as they are in: their table is filled at its
+    // turn, after this read has ended.
+    APlanos.SetProcPlanosLidos(
+        [lido](std::int64_t AIdContrato, const TObjectList<TPlanoPeriodoContratoDto> &APlanos) {
+            if (AIdContrato != lido->IdContrato)
+                return;
+            TSimuladorCalculoFilterClass calculo;
+            calculo.IdContrato = AIdContrato;
+            calculo.IdPlano = planoDoTotal(APlanos);
+            {
+                const std::lock_guard lock(lido->Mutex);
+                if (lido->Largado)
+                    return;
+            }
+            std::unique_ptr<TSimuladorCalculoDto> valores;
+            std::exception_ptr falha;
+            try {
+                TSimuladorCalculoService simulador;
+                valores = simulador.GetValoresContrato(calculo);
+            } catch (...) {
+                falha = std::current_exception();
+            }
+            const std::lock_guard lock(lido->Mutex);
+            lido->IdPlano = calculo.IdPlano;
+            lido->Valores = std::move(valores);
+            lido->Falha = falha;
+            lido->Lido = true;
+        });
+}
+
+void TContratoPresenter::DropTotalLidoAFrente()
+{
+    if (const std::shared_ptr<TTotalLido> lido = std::exchange(m_totalLido, nullptr)) {
+        const std::lock_guard lock(lido->Mutex);
+        lido->Largado = true;
+    }
 }
 
 std::int64_t

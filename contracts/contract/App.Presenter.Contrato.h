@@ -13,10 +13,13 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class TAlterarMotivoEncerramentoContratoDto;
 class TAtualizacaoTitularContratoDto;
 class TMemTable;
+class TPlanoPeriodoContratoPresenter;
 
 // The contracts: lists them (also for the contract lookup and the collection order) behind a
 // search guard, and holds what the contract window's save gathers: the child tables of its
@@ -120,6 +123,24 @@ public:
     // price request that failed raises its message, never a price of 0. The plans table keeps
     // its filter; a failure reading it reaches the caller after the filter is put back.
     double TotalizarValorContrato();
+    // The plan TotalizarValorContrato prices: the first of the plans table still running today,
+    // 0 for none. The table keeps its filter; a failure reading it reaches the caller.
+    std::int64_t IdPlanoDoTotal();
+    // The record's instalment as the back end prices it with plan AIdPlano (0: none), read now;
+    // a price request that failed raises its message.
+    double ValorContratoComPlano(std::int64_t AIdPlano);
+    // The read of TotalizarValorContrato for the contract AIdContrato sent as soon as APlanos
+    // (the plans sub-form's presenter) has read the contract's plans, before they reach their
+    // table, priced with the plan the total takes from them: the next TotalizarValorContrato of
+    // that contract and plan takes what it brought (a failure included) in place of its own
+    // read; one of another contract or plan reads as before. Main thread, before the plans are
+    // read; a later call, or DropTotalLidoAFrente, lets it go (one not sent yet sends nothing).
+    void LerTotalAFrente(std::int64_t AIdContrato, TPlanoPeriodoContratoPresenter &APlanos);
+    void DropTotalLidoAFrente();
+    // Told on the main thread, once the record AId has been read and before it reaches the
+    // controls: what needs nothing but the record (the holder's lists) goes out beside the
+    // reads its fields make. The window's.
+    std::function<void(std::int64_t AId)> ProcContratoLido;
     std::int64_t findIdPlanoPeriodoContratoVigenteByContrato(std::int64_t AIdContrato);
     // The id of the first plan row of the first period row of that contract in the sub-forms'
     // tables; 0 when a table is missing or closed or nothing matches.
@@ -142,6 +163,10 @@ protected:
 private:
     // A filter criterion other than the two check boxes is set.
     bool filtroPreenchido() const;
+
+    // The total read beside the record (LerTotalAFrente).
+    struct TTotalLido;
+    std::shared_ptr<TTotalLido> m_totalLido;
 
     bool m_isAtualizaValoresContrato = false;
     bool m_isAtualizaDataFinalDependentes = false;

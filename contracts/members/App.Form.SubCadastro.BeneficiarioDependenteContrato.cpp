@@ -47,7 +47,7 @@ void TFormSubCadastroBeneficiarioDependenteContrato::fillListControl()
     manager.Bind(DateEditDataInicial, QStringLiteral("Data de Início"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataInicial);
     manager.Bind(DateEditDataFinal, QStringLiteral("Data de Encerramento"))
         .MaxLength(10)

@@ -157,7 +157,7 @@ void TFormSubCadastroDependenteContrato::fillListControl()
     manager.Bind(DateEditDataFiliacao, QStringLiteral("Data Filiação"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataFiliacao);
     manager.Bind(CheckBoxIsEnviaEmail, QStringLiteral("Permite envio de e-mail"));
     manager.Bind(CheckBoxIsPoliticamenteExposto, QStringLiteral("Pessoa politicamente exposta"));

@@ -101,19 +101,11 @@ void TFormSubViewDependenteContratoContato::SetIdPessoa(std::int64_t AValue)
 
 void TFormSubViewDependenteContratoContato::carregarContatos()
 {
-    FFrameListContatos->ClearList();
-    FFrameListContatos->Paginate.Page = 1;
-    FFrameListContatos->Paginate.Limit = 100;
     // The person goes with its own read: a read asked for before may still be on its worker.
-    FFrameListContatos->fillDados(
-        false,
-        TTypePosition::tpTop,
-        nullptr,
-        true,
-        true,
-        false,
-        kNaoLocalizadas,
-        [idPessoa = FIdPessoa](TBasePresenter &APresenter) { APresenter.IdPrincipal = idPessoa; });
+    FFrameListContatos->fillFromFirstPage(
+        100, kNaoLocalizadas, [idPessoa = FIdPessoa](TBasePresenter &APresenter) {
+            APresenter.IdPrincipal = idPessoa;
+        });
 }
 
 QString TFormSubViewDependenteContratoContato::SenhaWebPadrao() const

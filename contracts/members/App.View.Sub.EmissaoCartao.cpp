@@ -113,7 +113,7 @@ void TFormSubViewEmissaoCartao::fillListControl()
         .Caption(LabelValorServico);
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .MaxLength(10)
-        .Default(DateToStr(Date() + 365))
+        .Default(TValueDefault::Today(365))
         .Caption(LabelData);
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
     const std::int64_t idConta = usuario ? usuario->IdConta : 0;

@@ -56,7 +56,7 @@ void TFormSubCadastroPeriodoContrato::fillListControl()
     manager.Bind(DateEditDataContrato, QStringLiteral("Data do Contrato"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataContrato);
     manager.Bind(EditPessoa, QStringLiteral("Empresa Contr. Transf."))
         .Upper()

@@ -131,7 +131,7 @@ void TFormSubCadastroPlanoPeriodoContrato::fillListControl()
     manager.Bind(DateEditPrimeiroVencimento, QStringLiteral("1º Vencimento"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(TDateTime(Date() + 30)))
+        .Default(TValueDefault::Today(30))
         .Caption(LabelPrimeiroVencimento);
     manager.Bind(EditParcelaInicial, QStringLiteral("Parcela Inicial"))
         .Required()

@@ -11,6 +11,8 @@
 #include "MemTable.h"
 #include "SysUtils.h"
 
+#include <utility>
+
 ZUNTA_REGISTER_PRESENTER(TPlanoPeriodoContratoPresenter)
 
 namespace {
@@ -53,9 +55,26 @@ TPlanoPeriodoContratoPresenter::TPlanoPeriodoContratoPresenter()
                                 { "SALDO_IMPORTADO", 0, ",0.00" } })
 { }
 
+void TPlanoPeriodoContratoPresenter::SetProcPlanosLidos(TProcPlanosLidos AProc)
+{
+    const std::lock_guard lock(m_procPlanosLidosMutex);
+    m_procPlanosLidos = std::move(AProc);
+}
+
 void TPlanoPeriodoContratoPresenter::loadRows()
 {
-    const auto rows = service().fillPlanoPeriodoContrato(IdPrincipal);
+    const std::int64_t idContrato = IdPrincipal;
+    const auto rows = service().fillPlanoPeriodoContrato(idContrato);
+    TProcPlanosLidos lidos;
+    {
+        const std::lock_guard lock(m_procPlanosLidosMutex);
+        lidos = std::exchange(m_procPlanosLidos, nullptr);
+    }
+    // No list (304): no plans, as the table shows once this read reaches it.
+    if (lidos) {
+        const TObjectList<TPlanoPeriodoContratoDto> nenhum;
+        lidos(idContrato, rows ? *rows : nenhum);
+    }
     fillDataSetInfo(rows ? &*rows : nullptr);
 }
 

@@ -9,7 +9,9 @@
 #include "DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <utility>
 
 // The plans of the contract's validity periods, read per contract (IdPrincipal) and kept in the
@@ -49,6 +51,13 @@ public:
     void devolverDataFinalDependentes(std::int64_t AIdRegistro);
     void esquecerDatasFinaisDadas() { m_datasFinaisDadas.clear(); }
 
+    // Told of the plans the next list read finds for the contract it reads them for, on the
+    // thread that reads, before they reach the table (a read sent ahead: before its turn), so
+    // that a read that needs them goes out at once. Once: the read takes it. Main thread.
+    using TProcPlanosLidos = std::function<void(std::int64_t AIdContrato,
+                                                const TObjectList<TPlanoPeriodoContratoDto> &)>;
+    void SetProcPlanosLidos(TProcPlanosLidos AProc);
+
     QString GetBase64Assinatura(std::int64_t AId) { return service().GetBase64Assinatura(AId); }
     // Send or remove the signature and tell whether it was accepted, showing nothing (a worker
     // may run them); ShowReplyAssinatura then tells the reply, on the main thread.
@@ -80,4 +89,7 @@ private:
     std::int64_t motivoBaixa(TDateTime ADataFinal) const;
 
     std::map<std::int64_t, TDataFinalDada> m_datasFinaisDadas;
+    // Set on the main thread, taken by the reading thread.
+    std::mutex m_procPlanosLidosMutex;
+    TProcPlanosLidos m_procPlanosLidos;
 };

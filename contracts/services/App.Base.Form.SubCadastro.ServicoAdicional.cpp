@@ -58,7 +58,7 @@ void TFormBaseSubCadastroServicoAdicional::bindServico(TManagerControl &AManager
     AManager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     bindIndice(AManager, QStringLiteral("Índice"));
     AManager.Bind(EditParcelas, QStringLiteral("Qtde. Parcelas"))
@@ -70,7 +70,7 @@ void TFormBaseSubCadastroServicoAdicional::bindServico(TManagerControl &AManager
     AManager.Bind(DateEditPrimeiroVencimento, QStringLiteral("1º Vencimento"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(TDateTime(Date() + 30)))
+        .Default(TValueDefault::Today(30))
         .Caption(LabelPrimeiroVencimento);
     bindUtilizacao(AManager, QStringLiteral("###"));
 }

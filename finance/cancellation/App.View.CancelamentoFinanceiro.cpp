@@ -84,7 +84,7 @@ void TFormViewCancelamentoFinanceiro::FormCreate()
 
 void TFormViewCancelamentoFinanceiro::fillListControl()
 {
-    const QString mesAtual = FormatDateTime(QStringLiteral("mm/yyyy"), Date());
+    const TValueDefault mesAtual = TValueDefault::NowAs(QStringLiteral("mm/yyyy"));
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditCompetenciaInicial, QStringLiteral("Competência Inicial"))
         .Required()

@@ -102,10 +102,8 @@ TPlacement TFormBaseViewEstornoMovimentacao::placeFiltrosPeriodo(int AHeight)
     return filtros;
 }
 
-void TFormBaseViewEstornoMovimentacao::bindFiltrosPeriodo(const QDate &AInicio)
+void TFormBaseViewEstornoMovimentacao::bindFiltrosPeriodo(const TValueDefault &AInicio)
 {
-    const QDate hoje = QDate::currentDate();
-    const QDate fimMes(hoje.year(), hoje.month(), hoje.daysInMonth());
     TManagerControl &filters = FPresenter->ManagerFilterControls();
     filters.Bind(EditFilterListaTipoTitulo, QStringLiteral("Tipo Título"))
         .IgnoreSave()
@@ -115,11 +113,11 @@ void TFormBaseViewEstornoMovimentacao::bindFiltrosPeriodo(const QDate &AInicio)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_TITULO"));
     filters.Bind(DateEditFilterDataInicial, QStringLiteral("Data Inicial"))
         .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(AInicio)))
+        .Default(AInicio)
         .Caption(LabelFilterDataInicial);
     filters.Bind(DateEditFilterDataFinal, QStringLiteral("Data Final"))
         .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(fimMes)))
+        .Default(TValueDefault::LastDayOfMonth())
         .Caption(LabelFilterDataFinal);
     filters.Bind(EditFilterPessoa, QStringLiteral("Favorecido"))
         .IgnoreSave()

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-class QDate;
 class TDateEdit;
 class TEdit;
 class TEstornoMovimentacaoFinanceiraPresenter;
 class TLabel;
 class TPlacement;
+class TValueDefault;
 
 // The frame of the list-only windows whose rows reverse a cash movement: no record tab, a
 // filter bar, and one reversal presenter for every reversal the window makes, created and freed
@@ -53,7 +53,7 @@ protected:
     TPlacement placeFiltrosPeriodo(int AHeight);
     // Binds the title type, the period (from AInicio to the end of this month) and the payee
     // filters.
-    void bindFiltrosPeriodo(const QDate &AInicio);
+    void bindFiltrosPeriodo(const TValueDefault &AInicio);
     // Binds the company filter.
     void bindFiltroEmpresa();
     // The movement id a row carries.

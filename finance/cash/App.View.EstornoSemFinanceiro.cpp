@@ -30,8 +30,7 @@ TFormViewEstornoSemFinanceiro::~TFormViewEstornoSemFinanceiro() = default;
 void TFormViewEstornoSemFinanceiro::fillListFilterControl()
 {
     TFormBaseViewEstornoMovimentacao::fillListFilterControl();
-    const QDate hoje = QDate::currentDate();
-    bindFiltrosPeriodo(QDate(hoje.year(), hoje.month(), 1));
+    bindFiltrosPeriodo(TValueDefault::FirstDayOfMonth());
     bindFiltroEmpresa();
 }
 

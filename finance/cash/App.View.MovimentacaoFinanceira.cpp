@@ -245,7 +245,7 @@ void TFormViewMovimentacaoFinanceira::ApplyThemeApp()
 void TFormViewMovimentacaoFinanceira::fillListFilterControl()
 {
     TFormBaseViewEstornoMovimentacao::fillListFilterControl();
-    bindFiltrosPeriodo(QDate::currentDate());
+    bindFiltrosPeriodo(TValueDefault::Today());
     TManagerControl &filters = FPresenter->ManagerFilterControls();
     filters.Bind(EditFilterConta, QStringLiteral("Conta"))
         .IgnoreSave()

@@ -96,7 +96,7 @@ void TFormSubViewEstornoMovimentacaoFinanceira::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Disabled(!FPermissionPermissaoExtra1)
         .Caption(LabelData);
     manager.Bind(EditMotivo, QStringLiteral("Motivo do Estorno"))

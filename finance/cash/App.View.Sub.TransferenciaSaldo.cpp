@@ -119,7 +119,7 @@ void TFormSubViewTransferenciaSaldo::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(MemoObservacao, QStringLiteral("Observação"))
         .Upper()

@@ -73,7 +73,7 @@ void TFormCadastroReciboAvulso::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
     manager.Bind(EditEmpresa, QStringLiteral("Empresa"))

@@ -47,15 +47,6 @@ ZUNTA_REGISTER_FORM(TFormCadastroTitulo)
 
 namespace {
 
-TDateTime ultimoDiaDoMes(TDateTime AData)
-{
-    int ano = 0;
-    int mes = 0;
-    int dia = 0;
-    DecodeDate(AData, ano, mes, dia);
-    return EncodeDate(ano, mes, DaysInAMonth(ano, mes));
-}
-
 // A line of the record tab: a layout across the page at that height.
 TLayout *linhaTitulo(QWidget *AParent, const QString &AName, int y)
 {
@@ -220,10 +211,10 @@ void TFormCadastroTitulo::fillListFilterControl()
         .Caption(LabelFilterListaTipoTitulo)
         .Lookup(QStringLiteral("TPesquisaLista"), QStringLiteral("TIPO_TITULO"));
     filtros.Bind(DateEditFilterDataInicial, QStringLiteral("Data Inicial"))
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelFilterDataInicial);
     filtros.Bind(DateEditFilterDataFinal, QStringLiteral("Data Final"))
-        .Default(DateToStr(ultimoDiaDoMes(Date())))
+        .Default(TValueDefault::LastDayOfMonth())
         .Caption(LabelFilterDataFinal);
     filtros.Bind(CheckBoxFilterApenasBaixado, QStringLiteral("Apenas Baixados"))
         .Default(QStringLiteral("FALSE"));
@@ -239,7 +230,6 @@ void TFormCadastroTitulo::fillListControl()
 {
     TFormBaseCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    const QString hoje = DateToStr(Date());
     manager.Bind(EditListaTipoTitulo, QStringLiteral("Tipo Título"))
         .Required()
         .Upper()
@@ -256,13 +246,13 @@ void TFormCadastroTitulo::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(hoje)
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(DateEditDataVencimento, QStringLiteral("Data Vencimento"))
         .Required()
         .IgnoreSave()
         .MaxLength(10)
-        .Default(hoje)
+        .Default(TValueDefault::Today())
         .Caption(LabelDataVencimento);
     manager.Bind(EditTipoDocumento, QStringLiteral("Tipo Documento"))
         .Required()
@@ -277,13 +267,15 @@ void TFormCadastroTitulo::fillListControl()
         .Caption(LabelPessoa)
         .Lookup(QStringLiteral("TPesquisaPessoa"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"));
-    // Computed once: every new title of this window proposes the same number.
-    const TDateTime agora = Now();
+    // The moment the title is started.
     manager.Bind(EditNumeroDocumento, QStringLiteral("Número Documento"))
         .Required()
         .Upper()
-        .Default(QStringLiteral("DOC-") + FormatDateTime(QStringLiteral("yyyymmdd"), agora) + u'.'
-                 + FormatDateTime(QStringLiteral("hhss"), agora))
+        .Default([] {
+            const TDateTime agora = Now();
+            return QStringLiteral("DOC-") + FormatDateTime(QStringLiteral("yyyymmdd"), agora) + u'.'
+                + FormatDateTime(QStringLiteral("hhss"), agora);
+        })
         .Caption(LabelNumeroDocumento);
     manager.Bind(EditValor, QStringLiteral("Valor")).Required().Money().Caption(LabelValor);
     manager.Bind(EditDocumentoPagamento, QStringLiteral("Documento de Pagamento"))

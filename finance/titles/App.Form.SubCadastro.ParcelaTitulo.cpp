@@ -33,7 +33,7 @@ void TFormSubCadastroParcelaTitulo::fillListControl()
     manager.Bind(DateEditVencimento, QStringLiteral("Vencimento"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelVencimento);
     bindValor();
     manager.Bind(EditCodigoBarras, QStringLiteral("Código de Barras"))

@@ -13,7 +13,6 @@ ZUNTA_REGISTER_FORM(TFormSubCadastroPessoaIntegracaoApi)
 
 TFormSubCadastroPessoaIntegracaoApi::TFormSubCadastroPessoaIntegracaoApi(QWidget *AParent)
     : TFormOf(QStringLiteral("TFormSubCadastroPessoaIntegracaoApi"), AParent)
-    , m_dataCriacao(DateToStr(Date()))
 {
     setWindowTitle(QStringLiteral("INTEGRAÇÃO FINANCEIRA DO CLIENTE"));
     const TPlacement place(VertScrollBoxControls->content(), 18, 30);
@@ -47,7 +46,8 @@ void TFormSubCadastroPessoaIntegracaoApi::fillListControl()
         .Upper()
         .Disabled()
         .Caption(LabelCodigoClienteIntegracaoApi);
-    bindPeriodo(QStringLiteral("Descrição do Motivo"), QStringLiteral("08"), m_dataCriacao);
+    bindPeriodo(
+        QStringLiteral("Descrição do Motivo"), QStringLiteral("08"), TValueDefault::Today());
 }
 
 void TFormSubCadastroPessoaIntegracaoApi::fillTopText()

@@ -27,8 +27,4 @@ public:
 protected:
     void fillListControl() override;
     void fillTopText() override;
-
-private:
-    // The day the window was created, as the start date of every new link.
-    const QString m_dataCriacao;
 };

@@ -16,7 +16,7 @@ void TFormBaseSubCadastroPeriodo::placePeriodo(const TPlacement &APlace, int AY,
 
 void TFormBaseSubCadastroPeriodo::bindPeriodo(const QString &ATituloMotivo,
                                               const QString &ATipoMotivo,
-                                              const QString &ADataInicialDefault)
+                                              const TValueDefault &ADataInicialDefault)
 {
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))

@@ -6,6 +6,7 @@ class TDateEdit;
 class TEdit;
 class TLabel;
 class TPlacement;
+class TValueDefault;
 
 // A child registration window whose rows are periods: the row's own fields, then from when,
 // until when and why it ended, the reason looked up among the reasons of one type (a portfolio's
@@ -31,5 +32,5 @@ protected:
     // reason, captioned ATituloMotivo, looked up among the reasons of type ATipoMotivo.
     void bindPeriodo(const QString &ATituloMotivo,
                      const QString &ATipoMotivo,
-                     const QString &ADataInicialDefault = {});
+                     const TValueDefault &ADataInicialDefault = {});
 };

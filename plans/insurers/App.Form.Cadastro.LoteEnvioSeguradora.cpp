@@ -133,10 +133,10 @@ void TFormCadastroLoteEnvioSeguradora::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(EditAno, QStringLiteral("Ano"))
-        .Default(FormatDateTime(QStringLiteral("yyyy"), Date()))
+        .Default(TValueDefault::NowAs(QStringLiteral("yyyy")))
         .Disabled()
         .Caption(LabelAno);
     manager.Bind(EditSequencial, QStringLiteral("Sequencial")).Disabled().Caption(LabelSequencial);

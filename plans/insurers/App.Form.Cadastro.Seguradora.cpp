@@ -152,7 +152,7 @@ void TFormCadastroSeguradora::fillListControl()
         .Caption(LabelPasswordFtp);
     manager.Bind(DateEditDataUltimaTroca, QStringLiteral("Data Troca Senha"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataUltimaTroca);
 }
 

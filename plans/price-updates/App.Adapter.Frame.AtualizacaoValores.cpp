@@ -124,7 +124,7 @@ void TAtualizacaoValoresFrameAdapter::fillListControl()
         .Disabled();
     manager.Bind(DateEditVigenciaNova, LabelVigenciaNova->text())
         .MaxLength(10)
-        .Default(DateToStr(Date()));
+        .Default(TValueDefault::Today());
     manager.Bind(EditPercentual, LabelPercentual->text())
         .Format(TFormatterEdit::Valor)
         .Decimals(4)

@@ -132,7 +132,7 @@ void TFormViewAtualizacaoValores::fillListControl()
         .Caption(LabelTitlePercentual);
     manager.Bind(DateEditNovaVigencia, QStringLiteral("Vigência Nova"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelTitleVigenciaNova);
 }
 

@@ -53,7 +53,7 @@ protected:
         TManagerControl &manager = this->FPresenter->ManagerControls();
         manager.Bind(DateEditData, QStringLiteral("Data"))
             .Required()
-            .Default(DateToStr(Date()))
+            .Default(TValueDefault::Today())
             .Caption(LabelData);
         bindMoney(EditValor, m_valorTitle, LabelValor).Required();
     }

@@ -199,7 +199,7 @@ void TFormViewGeradorCobranca::FormCreate()
 
 void TFormViewGeradorCobranca::fillListControl()
 {
-    const QString mesAtual = FormatDateTime(QStringLiteral("mm/yyyy"), Date());
+    const TValueDefault mesAtual = TValueDefault::NowAs(QStringLiteral("mm/yyyy"));
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(EditCompetenciaInicial, QStringLiteral("Competência Inicial"))
         .Required()
@@ -465,11 +465,7 @@ void TFormViewGeradorCobranca::SpeedButtonAdicionarCarteirasClick()
     // Not offered while the portfolios are read: their rows would empty a single portfolio
     // chosen meanwhile. A read that brings none offers it again.
     carteira->SetDesactiveEnabled(true);
-    FCarteiraFrameList->ClearList();
-    FCarteiraFrameList->Paginate.Page = 1;
-    FCarteiraFrameList->Paginate.Limit = 100;
-    FCarteiraFrameList->fillDados(
-        false, TTypePosition::tpTop, nullptr, true, true, false, QString());
+    FCarteiraFrameList->fillFromFirstPage(100, QString());
 }
 
 void TFormViewGeradorCobranca::fillFrameCarteira(TMemTable &ADataSet, TFrameBaseAdapter *&AFrame)

@@ -52,9 +52,6 @@ void TFormBaseFiltroCobranca::enablePanelFilter()
 void TFormBaseFiltroCobranca::fillListFilterControl()
 {
     TFormBaseCadastro::fillListFilterControl();
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio(hoje.year(), hoje.month(), 1);
-    const QDate fim(hoje.year(), hoje.month(), hoje.daysInMonth());
     TManagerControl &filters = FPresenter->ManagerFilterControls();
     filters.Bind(EditFilterPessoa, QStringLiteral("Titular"))
         .IgnoreSave()
@@ -76,11 +73,11 @@ void TFormBaseFiltroCobranca::fillListFilterControl()
         .Lookup(QStringLiteral("TPesquisaCarteira"));
     filters.Bind(DateEditFilterPeriodoInicial, m_tituloPeriodoInicial)
         .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(inicio)))
+        .Default(TValueDefault::FirstDayOfMonth())
         .Caption(LabelFilterPeriodoInicial);
     filters.Bind(DateEditFilterPeriodoFinal, m_tituloPeriodoFinal)
         .IgnoreSave()
-        .Default(DateToStr(QDateToDateTime(fim)))
+        .Default(TValueDefault::LastDayOfMonth())
         .Caption(LabelFilterPeriodoFinal);
 }
 

@@ -117,17 +117,9 @@ TFormSubViewCobrancaEletronica &TFormSubViewCobrancaEletronica::Execute()
 
 void TFormSubViewCobrancaEletronica::carregar()
 {
-    FFrameList->ClearList();
-    FFrameList->Paginate.Page = 1;
-    FFrameList->Paginate.Limit = 100;
     // What is read goes with its own read: a read asked for before may still be on its worker.
-    FFrameList->fillDados(
-        false,
-        TTypePosition::tpTop,
-        nullptr,
-        true,
-        true,
-        false,
+    FFrameList->fillFromFirstPage(
+        100,
         kSemCobrancas,
         [contrato = FIdContrato, ordem = FIdOrdemServico, parcela = FIdParcelaTitulo](
             TBasePresenter &APresenter) {

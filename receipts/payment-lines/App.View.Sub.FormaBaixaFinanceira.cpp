@@ -224,7 +224,7 @@ void TFormSubViewFormaBaixaFinanceira::fillListControl()
     TManagerControl &manager = FPresenter->ManagerControls();
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
         .Upper()
@@ -244,7 +244,7 @@ void TFormSubViewFormaBaixaFinanceira::fillListControl()
     manager.Bind(EditNumeroChequePagamento, QStringLiteral("Número Cheque")).MaxLength(11);
     manager.Bind(DateEditVencimentoChequePagamento, QStringLiteral("Vencimento"))
         .MaxLength(10)
-        .Default(DateToStr(Date()));
+        .Default(TValueDefault::Today());
     manager.Bind(EditNominal, QStringLiteral("Nominal")).Upper().MaxLength(100);
     manager.Bind(EditBanco, QStringLiteral("Banco"))
         .Upper()
@@ -261,7 +261,7 @@ void TFormSubViewFormaBaixaFinanceira::fillListControl()
     manager.Bind(EditNumeroChequeRecebimento, QStringLiteral("Número Cheque")).MaxLength(11);
     manager.Bind(DateEditDataChequeRecebimento, QStringLiteral("Data Cheque"))
         .MaxLength(10)
-        .Default(DateToStr(Date()));
+        .Default(TValueDefault::Today());
     manager.Bind(EditNomeChequeRecebimento, QStringLiteral("Proprietário Cheque"))
         .Upper()
         .MaxLength(100);

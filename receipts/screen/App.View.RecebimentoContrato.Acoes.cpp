@@ -221,8 +221,7 @@ void TFormViewRecebimentoContrato::aposBaixa()
 void TFormViewRecebimentoContrato::baixaConcluida()
 {
     // Its instalments were settled, with the amounts confirmed on their rows.
-    FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
-    FSubViewRenegociacaoParcela.reset();
+    descartarRenegociacoesGeradas();
     lerParcelas(TLeitura::AposBaixa);
 }
 
@@ -296,17 +295,8 @@ void TFormViewRecebimentoContrato::moverParaLista(TListaLateral ALista)
         ALista == TListaLateral::Bonificacao        ? QStringLiteral("bonificá-la")
             : ALista == TListaLateral::Cancelamento ? QStringLiteral("cancelá-la")
                                                     : QStringLiteral("renegociá-la"));
-    if (ALista == TListaLateral::Renegociacao && FSubViewRenegociacaoParcela
-        && FSubViewRenegociacaoParcela->ExistsRenegociacoesGeradas()) {
-        if (TAppUtils::MessageSystem(
-                Format(QStringLiteral("QUESTION:Após a confirmação, as %s serão perdidas.\r\n"
-                                      "Deseja continuar?"),
-                       { QStringLiteral("renegociações geradas") }))
-            != mrYes)
-            return;
-        FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
-        FSubViewRenegociacaoParcela.reset();
-    }
+    if (ALista == TListaLateral::Renegociacao && !aceitaPerderRenegociacoesGeradas())
+        return;
     const QString verbo = ALista == TListaLateral::Bonificacao ? QStringLiteral("bonificá-las")
         : ALista == TListaLateral::Cancelamento                ? QStringLiteral("cancelá-las")
                                                                : QStringLiteral("renegociá-las");
@@ -361,6 +351,11 @@ void TFormViewRecebimentoContrato::devolverDaLista(TListaLateral ALista, TFrameB
             = findParcelasVinculadas(presenterDaLista(ALista), cobranca, QString(), false);
         const TListInt64 ids
             = vinculadas && !vinculadas->empty() ? *vinculadas : TListInt64 { parcela };
+        // The new instalments generated for the renegotiation were made for the whole list: one
+        // taken back would leave them standing for a set that is no longer there. (A reading that
+        // took the instalment out of the list meanwhile let them go already, and told.)
+        if (ALista == TListaLateral::Renegociacao && !aceitaPerderRenegociacoesGeradas())
+            return;
         TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
         for (std::int64_t id : ids)
             switch (ALista) {
@@ -405,6 +400,33 @@ void TFormViewRecebimentoContrato::listaMudou(TListaLateral ALista)
         changeRenegociacaoParcela();
         break;
     }
+}
+
+bool TFormViewRecebimentoContrato::existemRenegociacoesGeradas() const
+{
+    return FSubViewRenegociacaoParcela && FSubViewRenegociacaoParcela->ExistsRenegociacoesGeradas();
+}
+
+void TFormViewRecebimentoContrato::descartarRenegociacoesGeradas()
+{
+    FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
+    FSubViewRenegociacaoParcela.reset();
+}
+
+bool TFormViewRecebimentoContrato::aceitaPerderRenegociacoesGeradas()
+{
+    if (!existemRenegociacoesGeradas())
+        return true;
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    if (TAppUtils::MessageSystem(
+            Format(QStringLiteral("QUESTION:Após a confirmação, as %s serão perdidas.\r\n"
+                                  "Deseja continuar?"),
+                   { QStringLiteral("renegociações geradas") }))
+            != mrYes
+        || !self)
+        return false;
+    descartarRenegociacoesGeradas();
+    return true;
 }
 
 void TFormViewRecebimentoContrato::alterarCarteira()

@@ -455,12 +455,13 @@ void TFormViewRecebimentoContrato::FormCreate()
         row->ProcMenuLateral = [this](TFrameBaseAdapter *AFrame) {
             menuLateral(static_cast<TParcelaBaixaFrameAdapter *>(AFrame));
         };
-        // A row just read has no mark yet and starts ticked; a row drawn again shows the mark
-        // the clerk left on it.
+        // A row just read has no mark yet: it starts ticked unless the clerk unticked the
+        // instalment before the reading. A row drawn again shows the mark he left on it.
         TField *marca = ADataSet.FieldByName(QStringLiteral("PARCELA_SELECIONADA"));
         if (marca->IsNull()) {
             ADataSet.Edit();
-            marca->SetAsBoolean(true);
+            marca->SetAsBoolean(
+                !FDesmarcadas.contains(ADataSet.FieldByName(QStringLiteral("ID"))->AsLargeInt()));
             ADataSet.Post();
         }
         {
@@ -663,6 +664,7 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
 {
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
+        FDesmarcadas.clear();
         FValoresDigitados.clear();
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
@@ -705,9 +707,10 @@ void TFormViewRecebimentoContrato::limparResumoContrato()
 
 void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
 {
-    // The summary and the note need nothing but the contract: they are read side by side on a
-    // worker; the instalments are read after them. A contract chosen meanwhile makes this reading
-    // stale.
+    // The summary, the note and the instalments need nothing but the contract: they are read
+    // side by side, the summary and the note on a worker, the instalments by their list. A
+    // contract chosen meanwhile makes this reading stale, and its own list read supersedes this
+    // one.
     struct TInfo
     {
         std::unique_ptr<TSimuladorCalculoDto> Valores;
@@ -724,6 +727,7 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     const std::uint64_t geracao = FGeracaoContrato;
     const QPointer<TFormViewRecebimentoContrato> self(this);
+    novaLeituraRecebimento();
     TUtils::CustomThread(
         [] {},
         [info, simulador, AIdContrato] {
@@ -778,7 +782,6 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
                     QStringLiteral("0000"), double(valores->QuantidadeDependenteContrato)));
             }
             self->LabelInformacaoCarencia->setText(info->NotaLida ? info->Nota : QString());
-            self->novaLeituraRecebimento();
         },
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());
@@ -800,6 +803,8 @@ void TFormViewRecebimentoContrato::clearRecebimento(bool AEscolhas)
         FRetiradas.clear();
         // The screen proposes the payment line again.
         FFormaBaixaAutomatica = true;
+        // The renegotiation list is emptied: what was generated for it goes with it.
+        descartarRenegociacoesGeradas();
         listas.insert(
             listas.end(),
             { { FFormaBaixaFinanceiroPresenter.get(), FFormaBaixaFinanceiraFrameList.get() },
@@ -854,27 +859,19 @@ void TFormViewRecebimentoContrato::CheckBoxSomenteAteMesVigenteChange()
 {
     // Clearing the window applies the switch's default: there is nothing to read yet.
     if (idContrato() > 0)
-        novaLeituraRecebimento();
+        reloadRecebimento();
 }
 
 void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, double AValorCobranca)
 {
     AniIndicatorLoading->setVisible(true);
     AniIndicatorLoading->setEnabled(true);
-    FParcelaBaixaFrameList->ClearList();
     FParcelaBaixaPresenter->ProcReloadDados = [this] { redesenharParcelas(); };
-    FParcelaBaixaFrameList->Paginate.Page = 1;
-    FParcelaBaixaFrameList->Paginate.Limit = TParcelaTituloService::ParcelasBaixaLimit;
     // Given to the reading as it starts: the reading asked for before may still be on its
     // worker. A pre-selection of a reading replaced before it started stays for this one when it
     // reads the same contract: the fees were generated for that contract's instalments alone.
-    FParcelaBaixaFrameList->fillDados(
-        false,
-        TTypePosition::tpTop,
-        nullptr,
-        true,
-        true,
-        false,
+    FParcelaBaixaFrameList->fillFromFirstPage(
+        TParcelaTituloService::ParcelasBaixaLimit,
         QString(),
         [this,
          contrato = idContrato(),
@@ -920,6 +917,9 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
+    // An instalment the reading no longer finds open has left for good, and its mark with it.
+    if (const auto &lidas = FParcelaBaixaPresenter->ParcelasLidas())
+        std::erase_if(FDesmarcadas, [&lidas](std::int64_t AId) { return !lidas->contains(AId); });
     listasSeguemALeitura();
     parcelasMudaram();
 }
@@ -929,11 +929,14 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
     // An instalment of a side list that the reading no longer finds open (cancelled by the step
     // that read them again) cannot be bonified, cancelled or renegotiated: it leaves its list. One
     // the reading finds at another value is taken as it now stands: the list moves it at that
-    // value.
+    // value. The new instalments generated for the renegotiation stand while the instalments they
+    // were generated for stand as they were; when one of them changed they cannot, and the clerk
+    // is told which.
     const std::optional<std::map<std::int64_t, TValoresParcela>> &lidas
         = FParcelaBaixaPresenter->ParcelasLidas();
     if (!lidas)
         return;
+    QStringList renegociadasMudaram;
     for (const TListaLateral lista :
          { TListaLateral::Bonificacao, TListaLateral::Cancelamento, TListaLateral::Renegociacao }) {
         TMemTable &table = presenterDaLista(lista).DataSetInfo();
@@ -944,13 +947,18 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
         ForEachWholeRow(table, [&] {
             const std::int64_t id = campo("ID")->AsLargeInt();
             const auto lida = lidas->find(id);
-            if (lida == lidas->end()) {
+            const bool fechada = lida == lidas->end();
+            if (!fechada
+                && Centavos(lida->second.Valor) == Centavos(campo("VALOR_PARCELA")->AsFloat()))
+                return;
+            if (lista == TListaLateral::Renegociacao)
+                renegociadasMudaram << FormatDateTime(QStringLiteral("dd/mm/yyyy"),
+                                                      campo("VENCIMENTO")->AsDateTime());
+            if (fechada) {
                 fechadas.push_back(id);
                 return;
             }
             const TValoresParcela &valores = lida->second;
-            if (Centavos(valores.Valor) == Centavos(campo("VALOR_PARCELA")->AsFloat()))
-                return;
             table.Edit();
             campo("VALOR_PARCELA")->SetAsFloat(valores.Valor);
             campo("VALOR_JUROS")->SetAsFloat(valores.Juros);
@@ -964,14 +972,24 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
             continue;
         for (const std::int64_t id : fechadas)
             DeleteRowById(table, id);
-        // The new instalments generated for the renegotiated ones, as they were, no longer stand.
-        if (lista == TListaLateral::Renegociacao) {
-            FBaixaFinanceiraPresenter->Tabelas.RenegociacaoRecebimentoParcela = nullptr;
-            FSubViewRenegociacaoParcela.reset();
-        }
         listaMudou(lista);
     }
     updateTotais();
+    if (renegociadasMudaram.isEmpty())
+        return;
+    const bool geradas = existemRenegociacoesGeradas();
+    descartarRenegociacoesGeradas();
+    if (geradas)
+        TAppUtils::MessageSystem(
+            renegociadasMudaram.size() == 1
+                ? Format(QStringLiteral("WARNING:A parcela de vencimento %s da renegociação não "
+                                        "está mais como quando as renegociações foram geradas: "
+                                        "elas foram descartadas. Gere-as novamente."),
+                         { renegociadasMudaram.first() })
+                : Format(QStringLiteral("WARNING:As parcelas de vencimento %s da renegociação "
+                                        "não estão mais como quando as renegociações foram "
+                                        "geradas: elas foram descartadas. Gere-as novamente."),
+                         { renegociadasMudaram.join(QStringLiteral(", ")) }));
 }
 
 void TFormViewRecebimentoContrato::parcelasMudaram()
@@ -1064,10 +1082,13 @@ void TFormViewRecebimentoContrato::selecionarParcela(TFrameBaseAdapter *AFrame)
 {
     TDravikHandleException::Guard([this, AFrame] {
         auto *row = static_cast<TParcelaBaixaFrameAdapter *>(AFrame);
+        const std::int64_t id = TUtils::StrEmptyToInt64(row->TagString);
+        if (row->CheckBoxSelectParcela->isChecked())
+            FDesmarcadas.erase(id);
+        else
+            FDesmarcadas.insert(id);
         TMemTable &table = FParcelaBaixaPresenter->DataSetInfo();
-        if (!table.Active()
-            || !table.Locate(QStringLiteral("ID"),
-                             TFieldValue(TUtils::StrEmptyToInt64(row->TagString))))
+        if (!table.Active() || !table.Locate(QStringLiteral("ID"), TFieldValue(id)))
             return;
         table.Edit();
         table.FieldByName(QStringLiteral("PARCELA_SELECIONADA"))

@@ -127,7 +127,8 @@ public:
     // Docked or hosted, the screen stays open after its actions.
     void SetIsViewModal(bool AValue) override { (void)AValue; }
 
-    // Reads the instalments again under the switch.
+    // Reads the instalments again under the switch, keeping what the clerk set as every reading
+    // of the same contract does.
     void CheckBoxSomenteAteMesVigenteChange();
     // The payment-line dialog, proposing what the lines do not pay yet.
     void SpeedButtonAddFormaBaixaClick();
@@ -199,18 +200,19 @@ private:
     void limparResumoContrato();
     void changeInfoContrato(std::int64_t AIdContrato);
     // The open instalments emptied, and with AEscolhas what the clerk chose besides them: the
-    // side lists, the withdrawals and the payment lines (the screen proposes its line again).
+    // side lists (with the instalments generated for the renegotiation), the withdrawals and the
+    // payment lines (the screen proposes its line again).
     void clearRecebimento(bool AEscolhas);
     enum class TLeitura {
-        // Another contract, the month switch: what was typed, confirmed or chosen goes.
+        // Another contract: what was typed, confirmed or chosen goes.
         Nova,
         // A step over the contract's instalments read them again (a removal, a portfolio change,
-        // a cancellation by period, fees): what the clerk set stays his. Amounts typed into an
-        // instalment's row and not confirmed with its ✓ come back in the row read again for it,
-        // as he left them, and those confirmed with it in the instalment read again (as typed,
-        // to be confirmed again, when it is read at another value); the instalments he withdrew
-        // or moved to a side list stay out of the open ones (an instalment the reading no longer
-        // finds open leaves its side list, one it finds at another value stays there at that
+        // a cancellation by period, fees, the month switch): what the clerk set stays his. Amounts
+        // typed into an instalment's row and not confirmed with its ✓ come back in the row read
+        // again for it, as he left them, and those confirmed with it in the instalment read again
+        // (as typed, to be confirmed again, when it is read at another value); the instalments he
+        // withdrew or moved to a side list stay out of the open ones (an instalment the reading
+        // no longer lists leaves its side list, one it finds at another value stays there at that
         // value); the payment lines stay as he left them.
         MantendoEscolhas,
         // A settlement: what it carried goes (the amounts confirmed on its instalments, the side
@@ -257,6 +259,15 @@ private:
     void devolverDaLista(TListaLateral ALista, TFrameBaseAdapter *AFrame);
     // Redraws the side list and its total after instalments moved into or out of it.
     void listaMudou(TListaLateral ALista);
+    // New instalments generated for the renegotiation stand (for the instalments of its list as
+    // they were then).
+    bool existemRenegociacoesGeradas() const;
+    // The new instalments generated for the renegotiation, and its description, go.
+    void descartarRenegociacoesGeradas();
+    // A step that changes the instalments being renegotiated while new instalments generated
+    // for them stand: the clerk is asked, and on yes they go. False when he declined: the step
+    // changes nothing.
+    bool aceitaPerderRenegociacoesGeradas();
     void alterarCarteira();
     void retirarParcela(TFrameBaseAdapter *AFrame);
     void RemoverParcela(TFrameBaseAdapter *AFrame);
@@ -318,6 +329,9 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
+    // The instalments the clerk unticked: every reading of the contract draws them unticked (an
+    // instalment read anew starts ticked), until he ticks them again or another contract comes.
+    std::set<std::int64_t> FDesmarcadas;
     // Amounts typed into instalment rows and not confirmed, by the instalment's id, taken before
     // a step's reading and given back to the rows it builds.
     std::map<QString, std::vector<std::pair<QString, QString>>> FValoresDigitados;

@@ -134,7 +134,7 @@ void TFormViewBaixaSimplificada::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(EditListaFormaPagamento, QStringLiteral("Forma da Movimentação"))
         .Required()

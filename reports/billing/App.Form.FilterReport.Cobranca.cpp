@@ -227,7 +227,7 @@ void TFormCobrancaFilterReport::CreateFilterControls()
         .Format(TFormatterEdit::Competencia)
         .Upper()
         .MaxLength(7)
-        .Default(FormatDateTime(QStringLiteral("mm/yyyy"), Date()))
+        .Default(TValueDefault::NowAs(QStringLiteral("mm/yyyy")))
         .Caption(LabelCompetencia);
     BindLookup(EditListaStatusCobranca,
                QStringLiteral("Status das Parcelas"),

@@ -256,25 +256,15 @@ void TFormReportFilterDependenteContrato::recarregarDependentes()
     // A plan chosen before Execute is listed once the list is wired.
     if (!FExecutado)
         return;
-    FFrameList->ClearList();
-    FFrameList->Paginate.Page = 1;
-    FFrameList->Paginate.Limit = 100;
     // A plan without members says so by itself; a failed read shows its own text, never that the
     // plan has no members. Read for the plan chosen now: the read of one chosen before may still
     // be on its worker.
-    FFrameList->fillDados(false,
-                          TTypePosition::tpTop,
-                          nullptr,
-                          true,
-                          true,
-                          false,
-                          QString(),
-                          [contrato = FIdContrato, plano = FIdPlano](TBasePresenter &APresenter) {
-                              auto &membros
-                                  = static_cast<TDependenteContratoPresenter &>(APresenter);
-                              membros.IdPrincipal = contrato;
-                              membros.IdPlano = plano;
-                          });
+    FFrameList->fillFromFirstPage(
+        100, QString(), [contrato = FIdContrato, plano = FIdPlano](TBasePresenter &APresenter) {
+            auto &membros = static_cast<TDependenteContratoPresenter &>(APresenter);
+            membros.IdPrincipal = contrato;
+            membros.IdPlano = plano;
+        });
 }
 
 IFormReportFilterDependenteContrato &

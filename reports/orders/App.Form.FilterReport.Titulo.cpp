@@ -76,11 +76,6 @@ void TFormTituloFilterReport::CreateFilterControls()
     const auto check = [this](TCheckBox *ACheck, const char *ADefault) {
         BindDefault(ACheck, ACheck->text(), ADefault);
     };
-    const TDateTime hoje = Date();
-    int ano = 0;
-    int mes = 0;
-    int dia = 0;
-    DecodeDate(hoje, ano, mes, dia);
 
     BindLookup(EditListaTipoTitulo,
                QStringLiteral("Tipo do Título"),
@@ -103,11 +98,11 @@ void TFormTituloFilterReport::CreateFilterControls()
         EditMunicipio, LabelMunicipio, EditBairro, LabelBairro, QStringLiteral("Cidade"));
     manager.Bind(DateEditDataInicial, QStringLiteral("Data Inicial"))
         .Required()
-        .Default(DateToStr(EncodeDate(ano, mes, 1)))
+        .Default(TValueDefault::FirstDayOfMonth())
         .Caption(LabelDataInicial);
     manager.Bind(DateEditDataFinal, QStringLiteral("Data Final"))
         .Required()
-        .Default(DateToStr(EncodeDate(ano, mes, DaysInAMonth(ano, mes))))
+        .Default(TValueDefault::LastDayOfMonth())
         .Caption(LabelDataFinal);
     check(CheckBoxAgruparPorMunicipio, "FALSE");
     check(CheckBoxAgruparPorBairro, "FALSE");

@@ -39,7 +39,6 @@ void TFormSubCadastroCemiterioLocalUso::fillListControl()
 {
     TFormBaseSubCadastro::fillListControl();
     TManagerControl &manager = FPresenter->ManagerControls();
-    const TDateTime hoje = Date();
     manager.Bind(EditIdentificacao, QStringLiteral("Identificação"))
         .Required()
         .Upper()
@@ -55,12 +54,12 @@ void TFormSubCadastroCemiterioLocalUso::fillListControl()
         .Required()
         .Format(TFormatterEdit::Date)
         .MaxLength(15)
-        .Default(DateToStr(hoje))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataInicio);
     manager.Bind(EditDataLiberacao, QStringLiteral("Data Liberação"))
         .Required()
         .Format(TFormatterEdit::Date)
         .MaxLength(15)
-        .Default(DateToStr(DataLiberacaoCemiterioLocalUso(hoje)))
+        .Default([] { return DateToStr(DataLiberacaoCemiterioLocalUso(Date())); })
         .Caption(LabelDataLiberacao);
 }

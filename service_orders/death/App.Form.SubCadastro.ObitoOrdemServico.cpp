@@ -128,7 +128,7 @@ void TFormSubCadastroObitoOrdemServico::fillListControl()
           };
     manager.Bind(DateEditDataObito, QStringLiteral("Data do Óbito"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataObito);
     texto(EditPessoaFalecido, QStringLiteral("Falecido"), 100, LabelPessoaFalecido)
         .Lookup(QStringLiteral("TPesquisaPessoaFalecido"), QStringLiteral("NEP"))

@@ -351,13 +351,13 @@ void TFormCadastroOrdemServico::fillListControl()
         .Caption(LabelListaTipoOrdemServico);
     manager.Bind(DateEditData, QStringLiteral("Data O.S."))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Required()
         .Disabled(!extra1)
         .Caption(LabelData);
     manager.Bind(EditHorarioAtendimento, QStringLiteral("Horário do Atendimento"))
         .MaxLength(10)
-        .Default(FormatDateTime(QStringLiteral("hh:mm"), Now()))
+        .Default(TValueDefault::NowAs(QStringLiteral("hh:mm")))
         .Format(TFormatterEdit::Time)
         .Required()
         .Disabled(!extra1)
@@ -450,7 +450,6 @@ void TFormCadastroOrdemServico::fillListFilterControl()
 {
     TFormBaseCadastro::fillListFilterControl();
     TManagerControl &filtros = FPresenter->ManagerFilterControls();
-    const QString hoje = DateToStr(Date());
     filtros.Bind(CheckBoxFilterApenasOrdensDiaAtual, QStringLiteral("Apenas O.S do Dia Vigente"))
         .IgnoreSave()
         .Default(QStringLiteral("TRUE"));
@@ -461,11 +460,11 @@ void TFormCadastroOrdemServico::fillListFilterControl()
         .Default(QStringLiteral("FALSE"));
     filtros.Bind(DateEditFilterPeriodoDataInicial, QStringLiteral("Período Inicial"))
         .IgnoreSave()
-        .Default(hoje)
+        .Default(TValueDefault::Today())
         .Caption(LabelFilterPeriodoDataInicial);
     filtros.Bind(DateEditFilterPeriodoDataFinal, QStringLiteral("Período Final"))
         .IgnoreSave()
-        .Default(hoje)
+        .Default(TValueDefault::Today())
         .Caption(LabelFilterPeriodoDataFinal);
     filtros.Bind(EditFilterListaStatus, QStringLiteral("Status da O.S"))
         .IgnoreSave()
@@ -562,6 +561,8 @@ void TFormCadastroOrdemServico::limparObito()
 void TFormCadastroOrdemServico::checkSave()
 {
     TFormBaseCadastro::checkSave();
+    if (FormServicos)
+        FormServicos->RecusarDescontoAcimaDoBruto();
     const std::int64_t falecido = idPessoaFalecidoObito();
     if (falecido == 0 || falecido == m_idFalecidoDosServicos || !FormItens
         || !FormItens->existemServicosFalecido())

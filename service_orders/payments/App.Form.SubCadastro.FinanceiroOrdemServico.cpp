@@ -118,7 +118,7 @@ void TFormSubCadastroFinanceiroOrdemServico::fillListControl()
     manager.Bind(DateEditVencimento, QStringLiteral("Vencimento"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelVencimento);
     manager.Bind(EditContaEntrada, QStringLiteral("Conta Movimentação"))
         .Upper()

@@ -93,7 +93,7 @@ void TFormSubViewFinanceiroOrdemServicoGeradorParcela::fillListControl()
     manager.Bind(EditValorTotal, QStringLiteral("Valor Total")).Money().Caption(LabelValorTotal);
     manager.Bind(DateEditPrimeiroVencimento, QStringLiteral("1° Vencimento"))
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelPrimeiroVencimento);
     manager.Bind(EditQuantidade, QStringLiteral("Quantidade"))
         .Format(TFormatterEdit::Valor)

@@ -113,7 +113,7 @@ void TFormSubCadastroItemOrdemServico::fillListControl()
     manager.Bind(DateEditDataServico, QStringLiteral("Data do Serviço"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataServico);
     manager.Bind(EditQuantidade, QStringLiteral("Quantidade"))
         .Required()

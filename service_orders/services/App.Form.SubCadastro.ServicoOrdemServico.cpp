@@ -145,23 +145,58 @@ void TFormSubCadastroServicoOrdemServico::AplicarDescontoDigitado()
         calcularValorTotal(*m_descontoPendente);
 }
 
-bool TFormSubCadastroServicoOrdemServico::validOwnControls()
+void TFormSubCadastroServicoOrdemServico::decidirDesconto()
 {
-    // A discount still being typed is decided as leaving its edit decides it, on the gross the
-    // block shows, before the save stores anything (an item left open, whose store then takes
-    // the discount by value): refused, the save stops there.
+    // A discount still being typed is decided as leaving its edit decides it: refused, the save
+    // stops with the net total given back, to be seen before the order goes.
     if (m_descontoPendente && calcular(*m_descontoPendente, true))
         throw Exception(kDescontoMaiorQueBruto);
+    // One that stood before the items changed under it (an item's value lowered, an item
+    // removed) stays as the clerk set it: the block is never saved with more discount than
+    // gross, and the save stops until he sets another.
+    if (Centavos(valorDe(EditValorDesconto)) > brutoCentavos())
+        throw Exception(kDescontoMaiorQueBruto);
+}
+
+bool TFormSubCadastroServicoOrdemServico::validOwnControls()
+{
+    // Decided on the gross the block shows, before the save stores anything (an item left open,
+    // whose store then takes the discount by value).
+    decidirDesconto();
     return TFormBaseSubCadastro::validOwnControls();
 }
 
 void TFormSubCadastroServicoOrdemServico::beforeSave()
 {
     TFormBaseSubCadastro::beforeSave();
-    // A discount still being typed is decided before it is saved: refused, the save stops with
-    // the net total given back, to be seen before the order goes.
-    if (m_descontoPendente && calcular(*m_descontoPendente, true))
+    decidirDesconto();
+}
+
+void TFormSubCadastroServicoOrdemServico::RecusarDescontoAcimaDoBruto()
+{
+    const std::int64_t bruto = brutoCentavos();
+    TMemTable &blocos = DataSetSubCadastro();
+    bool acima = false;
+    ForEachWholeRow(blocos, [&] {
+        acima = Centavos(blocos.FieldByName(QStringLiteral("VALOR_DESCONTO"))->AsFloat()) > bruto;
+        return !acima;
+    });
+    if (acima)
         throw Exception(kDescontoMaiorQueBruto);
+}
+
+std::int64_t TFormSubCadastroServicoOrdemServico::brutoCentavos() const
+{
+    // Every item of the order, whatever the items list shows, summed in cents.
+    TMemTable *itens = FormItemOrdemServico ? &FormItemOrdemServico->DataSetSubCadastro() : nullptr;
+    std::int64_t centavos = 0;
+    if (!itens || WholeRecordCount(*itens) == 0)
+        return centavos;
+    ForEachWholeRow(*itens, [itens, &centavos] {
+        centavos += Centavos(itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
+                             * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat());
+    });
+    return centavos;
 }
 
 bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADecidir)
@@ -189,16 +224,10 @@ bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADec
     try {
         TMemTable *itens
             = FormItemOrdemServico ? &FormItemOrdemServico->DataSetSubCadastro() : nullptr;
-        // Every item of the order, whatever the items list shows, summed in cents.
         if (!itens || WholeRecordCount(*itens) == 0) {
             m_valorTotalLiquido = 0;
         } else {
-            std::int64_t centavos = 0;
-            ForEachWholeRow(*itens, [itens, &centavos] {
-                centavos += Centavos(itens->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat()
-                                     * itens->FieldByName(QStringLiteral("VALOR"))->AsFloat());
-            });
-            bruto = ValorDeCentavos(centavos);
+            bruto = ValorDeCentavos(brutoCentavos());
             double desconto = valorDe(EditValorDesconto);
             double percentual = valorDe(EditPercentualDesconto);
             if ((AIsPercentual && percentual == 0) || (!AIsPercentual && desconto == 0)) {
@@ -218,14 +247,30 @@ bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADec
                     percentual = TUtils::FormatDouble(desconto * 100 / bruto, 2);
                 }
                 if (desconto > bruto) {
-                    // Refused: no discount stands, so the net total is the gross again, never
-                    // what an earlier discount left.
                     recusado = true;
-                    m_valorTotalLiquido = bruto;
-                    esquecerUltimos();
-                    // A value still being typed stays as typed until it is decided.
-                    if (ADecidir || AIsPercentual)
-                        escrever(EditValorDesconto, 0);
+                    if (ADecidir) {
+                        // Refused, it changes nothing: both fields and the net total stand as
+                        // before it was typed (the discount that stood, by value, on the gross as
+                        // it is now; none when it no longer fits).
+                        TDescontoVigente antes = m_descontoVigente;
+                        if (antes.Desconto > bruto)
+                            antes = {};
+                        else if (antes.Bruto != bruto && antes.Desconto != 0)
+                            antes.Percentual
+                                = TUtils::FormatDouble(antes.Desconto * 100 / bruto, 2);
+                        m_valorTotalLiquido = bruto - antes.Desconto;
+                        m_valorDescontoOld = antes.Desconto;
+                        m_valorPercentualOld = antes.Percentual;
+                        escrever(EditValorDesconto, antes.Desconto);
+                        escrever(EditPercentualDesconto, antes.Percentual);
+                    } else {
+                        // Still being typed: no discount stands meanwhile, so the net total is
+                        // the gross; the value typed stays as typed until it is decided.
+                        m_valorTotalLiquido = bruto;
+                        esquecerUltimos();
+                        if (AIsPercentual)
+                            escrever(EditValorDesconto, 0);
+                    }
                 } else {
                     m_valorTotalLiquido = bruto - desconto;
                     m_valorDescontoOld = desconto;
@@ -238,6 +283,9 @@ bool TFormSubCadastroServicoOrdemServico::calcular(bool AIsPercentual, bool ADec
     } catch (...) {
         m_valorTotalLiquido = 0;
     }
+    // Decided (nothing left being typed) and accepted: the discount the block shows stands.
+    if (!recusado && !m_descontoPendente)
+        m_descontoVigente = { m_valorDescontoOld, m_valorPercentualOld, bruto };
     escrever(EditValorTotalLiquido, m_valorTotalLiquido);
     escrever(EditValorTotalBruto, bruto);
     if (ProcCalcularTotalizador)
@@ -264,6 +312,7 @@ void TFormSubCadastroServicoOrdemServico::afterClearForm()
     // A discount typed into the block of the order cleared is decided for no other.
     m_descontoPendente.reset();
     esquecerUltimos();
+    m_descontoVigente = {};
 }
 
 void TFormSubCadastroServicoOrdemServico::returnListSubForm()

@@ -5,6 +5,7 @@
 #include "App.Presenter.ServicoOrdemServico.h"
 #include "App.Adapter.Frame.ServicoOrdemServico.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -60,6 +61,10 @@ public:
     // The totals the order window derived from the block and the items just read are what the
     // block shows as read: returning without a change asks nothing.
     void manterTotaisLidos();
+    // The order's save, its blocks stored into their rows: a discount the items no longer cover
+    // (a block closed with its ✓ before the deceased's services were replaced under it) is
+    // refused with the block's warning, and stays as the clerk set it.
+    void RecusarDescontoAcimaDoBruto();
 
     void afterFillForm() override;
     void afterClearForm() override;
@@ -70,7 +75,8 @@ protected:
     void FormCreate() override;
     void fillListControl() override;
     void changeListMenuGrupo() override;
-    // A discount still being typed is decided first; refused, the save stops with its warning.
+    // A discount still being typed is decided first, and one above the gross refused: the save
+    // stops with its warning.
     bool validOwnControls() override;
     void beforeSave() override;
 
@@ -78,6 +84,10 @@ private:
     // calcularValorTotal without the warning: answers whether the discount was refused. Without
     // ADecidir a discount still being typed stays pending, its edit as typed.
     bool calcular(bool AIsPercentual, bool ADecidir);
+    // Decides a discount still being typed, then refuses one above the gross (an exception).
+    void decidirDesconto();
+    // The gross of every item of the order, in cents.
+    std::int64_t brutoCentavos() const;
     double valorDe(TEdit *AEdit) const;
     void escrever(TEdit *AEdit, double AValue);
     void esquecerUltimos();
@@ -86,6 +96,15 @@ private:
     double m_valorDescontoOld = 0;
     double m_valorPercentualOld = 0;
     bool m_isExecucaoOutraTela = false;
+    // The discount that stands (by value and by percentage) and the gross it was decided on: a
+    // discount refused leaves the block with it.
+    struct TDescontoVigente
+    {
+        double Desconto = 0;
+        double Percentual = 0;
+        double Bruto = 0;
+    };
+    TDescontoVigente m_descontoVigente;
     // A computation is writing into the edits: their change runs nothing.
     bool m_calculando = false;
     // A discount typed and not yet decided: by percentage (true) or by value.

@@ -94,7 +94,7 @@ void TFormCadastroEntradasEstoque::fillListControl()
     manager.Bind(DateEditData, QStringLiteral("Data da Entrada"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelData);
     manager.Bind(EditDocumento, QStringLiteral("Documento"))
         .DigitsOnly()

@@ -310,6 +310,13 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
 void TFormBaseCadastro::CloseForm()
 {
     m_closedWhileLoading = m_loadingRegistro;
+    // The reads sent ahead with a record still loading, and those its lookups sent, are let go at
+    // once: one still waiting for a connection sends nothing, whenever the reads before it come
+    // in.
+    if (m_loadingRegistro) {
+        dropReadAheadRegistro();
+        FPresenter->ManagerControls().DropPesquisasAhead();
+    }
     if (const auto overlay = m_loadOverlay.lock(); overlay && *overlay) {
         // Off the screen at once; freed once the click that closes the window, which may have
         // come through it, has been handled.

@@ -71,13 +71,15 @@ public:
     // A record read is running.
     bool IsLoadingRegistro() const { return m_loadingRegistro; }
     bool IsReadingRecord() const override { return m_loadingRegistro; }
+    bool IsRecordReadClosed() const override { return m_closedWhileLoading; }
     // When a record is about to be read (main thread): sends at once, beside the record's read,
     // the reads that need nothing but its id (AId above 0), each applied later at its own turn
     // of the load; the base sends the child lists' reads. A window adds its own reads of that
     // kind and calls the base.
     virtual void readAheadRegistro(std::int64_t AId);
-    // Once the load has ended: what it sent ahead and did not take is let go, nothing of it
-    // applied. A window that reads ahead its own reads lets them go here and calls the base.
+    // Once the load has ended, or its window is closed: what it sent ahead and did not take is
+    // let go, nothing of it applied. A window that reads ahead its own reads lets them go here
+    // and calls the base.
     virtual void dropReadAheadRegistro();
 
     // --- Virtual operations ------------------------------------------------------------------

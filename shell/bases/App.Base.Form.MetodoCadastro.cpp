@@ -326,13 +326,18 @@ void TFormBaseMetodoCadastro::SetInfoPresenter()
     FPresenter->SetProcAfterFillListControl([this] { afterFillListControl(); });
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
     FPresenter->ProcReloadDados = [this] { reloadDados(); };
-    // The reads the filling makes once the record is in (the window's own, those sent ahead
-    // with the record) wait under the window's busy sign: its close is taken meanwhile, and the
-    // filling stops there.
-    FPresenter->ProcAfterFillForm = [this] {
+    // The reads the filling makes once the record is in (the lookups its fields name, the
+    // window's own, those sent ahead with the record) wait under the window's busy sign: its
+    // close is taken meanwhile, and the filling stops there. A window closed while its record
+    // was read, before the filling (no step of it waited then, so none was ended), fills
+    // nothing of it and reads nothing more for it.
+    FPresenter->ProcFillForm = [this](const std::function<void()> &AFill) {
+        if (IsRecordReadClosed())
+            throw TStepOfClosedWindow();
         const TBusySign busy(topWindow());
-        afterFillForm();
+        AFill();
     };
+    FPresenter->ProcAfterFillForm = [this] { afterFillForm(); };
 }
 
 void TFormBaseMetodoCadastro::SetInfoFrameList()

@@ -222,6 +222,8 @@ public:
     bool proposesForNewRecord() const;
     // A stored record is being read into the window (a main registration window's load).
     virtual bool IsReadingRecord() const { return false; }
+    // The window was closed while its stored record was being read.
+    virtual bool IsRecordReadClosed() const { return false; }
 
     // --- Virtual operations ------------------------------------------------------------------
     virtual void executeNovo(QObject *Sender) = 0;

@@ -7,6 +7,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.Presenter.FormPermission.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -360,7 +361,7 @@ void TFormBase::ExecuteProcCloseForm()
     const std::function<void()> procedure = ProcCloseForm;
     // A close taken while a step of the window waits: the step stops as its wait ends.
     if (IsBusy())
-        m_closedWhileBusy = true;
+        endStepsUnderWay();
     if (procedure)
         procedure();
 }
@@ -626,8 +627,24 @@ void TFormBase::EndStepThen(std::function<void()> AStep)
         AStep();
         return;
     }
-    m_closedWhileBusy = true;
+    endStepsUnderWay();
     m_afterBusy.push_back(std::move(AStep));
+}
+
+void TFormBase::endStepsUnderWay()
+{
+    m_closedWhileBusy = true;
+    const auto &signs = standingBusySigns();
+    const auto first = std::find_if(signs.begin(), signs.end(), [this](const TBusySign *ASign) {
+        return ASign->m_form == this;
+    });
+    if (first != signs.end())
+        TReadAhead::LetGoUnstartedTakes(std::size_t(first - signs.begin()));
+}
+
+std::size_t TFormBase::StandingBusySignCount()
+{
+    return standingBusySigns().size();
 }
 
 bool TFormBase::event(QEvent *AEvent)

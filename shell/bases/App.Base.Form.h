@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -209,6 +210,8 @@ public:
     // screen, no sign over it yet, gets one too: its close ends the dialog's step. With no window
     // acted in (start-up, the log-in) it runs as it is. Main thread.
     static void WaitUnderBusySign(const std::function<void()> &AWait);
+    // The busy signs of steps standing now, over any window. Main thread.
+    static std::size_t StandingBusySignCount();
 
     // What a test watches: told of each wait of the main thread on the back end as it begins,
     // by the wait's name, with the window the clerk acts in (null for none) and whether a busy
@@ -289,6 +292,9 @@ private:
     // Once the whole creation ran: every guarded component still runs its guard.
     void keepGuards();
     void timerCloseFormTimer();
+    // The steps waiting under the window's busy signs end as their waits end; the reads they
+    // take that have not started are let go at once.
+    void endStepsUnderWay();
 
     QString m_className;
     QTimer *m_timerCloseForm;

@@ -296,8 +296,14 @@ void TBasePresenter::findById(std::int64_t AId)
         throw Exception(QStringLiteral("WARNING:Não foi possível carregar as informações."));
     IdRegistro = AId;
     runOnMainThread([this] {
-        m_managerControls->SetValueControlFromObject(
-            *m_entity, IsViewForm, ProcAfterFillForm, false);
+        const auto fill = [this] {
+            m_managerControls->SetValueControlFromObject(
+                *m_entity, IsViewForm, ProcAfterFillForm, false);
+        };
+        if (ProcFillForm)
+            ProcFillForm(fill);
+        else
+            fill();
     });
 }
 
@@ -344,6 +350,7 @@ void TBasePresenter::DetachWindowCallbacks()
 {
     ProcReloadDados = nullptr;
     ProcAfterFillForm = nullptr;
+    ProcFillForm = nullptr;
     ProcAfterControlsToEntity = nullptr;
     ProcAfterFindByFilter = nullptr;
     ProcChangeControlsFilter = nullptr;

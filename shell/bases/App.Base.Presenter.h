@@ -113,6 +113,10 @@ public:
 
     TProcBase ProcReloadDados;
     TProcBase ProcAfterFillForm;
+    // Runs AFill, the filling of the controls with a record read and ProcAfterFillForm, on the
+    // main thread: a window stands its busy sign over the whole of it (the lookups its fields
+    // name are read there too). Without one, AFill runs as it is.
+    std::function<void(const std::function<void()> &AFill)> ProcFillForm;
     // Run on the main thread once the controls were copied into a fresh Entity() for a save,
     // before the request: a window adjusts there what it sends without changing what it shows.
     TProcBase ProcAfterControlsToEntity;

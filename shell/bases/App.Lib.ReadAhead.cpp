@@ -2,24 +2,25 @@
 
 #include "App.Base.Form.h"
 #include "App.Base.Presenter.h"
+#include "App.Lib.Exception.h"
 #include "Common.Lib.Utils.h"
+#include "RestRequest.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QMetaObject>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <iterator>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace {
-
-// Reads that reach the back end at once: more would each open a connection of their own (one
-// request at a time travels on a connection), and browsers keep six to one host.
-constexpr int ReadAheadSlots = 6;
 
 // The end of an abandoned read; no std::exception, so no handler on the way takes it for a
 // failure to show.
@@ -35,11 +36,23 @@ public:
         static TReadAheadSlots readAheadSlots;
         return readAheadSlots;
     }
-    void acquire()
+    // False, with no slot taken, once AGivenUp holds: a read let go while it waited.
+    bool acquire(const std::atomic<bool> &AGivenUp)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_free > 0; });
+        m_changed.wait(lock, [this, &AGivenUp] { return m_free > 0 || AGivenUp.load(); });
+        if (AGivenUp.load())
+            return false;
         --m_free;
+        return true;
+    }
+    // A read waiting for a slot has been let go: it stops waiting.
+    void wake()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+        }
+        m_changed.notify_all();
     }
     void release()
     {
@@ -53,7 +66,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_free = ReadAheadSlots;
+    int m_free = TReadAhead::MaxAtOnce;
 };
 
 enum class TReadAheadTurn { Waiting, Go, Abandoned };
@@ -65,6 +78,12 @@ struct TReadAhead::TState
     std::mutex Mutex;
     std::condition_variable Changed;
     TReadAheadTurn Turn = TReadAheadTurn::Waiting;
+    // Let go before it started (Turn Abandoned then): it no longer waits for a slot.
+    std::atomic<bool> LetGo { false };
+    // It has a slot and has begun to send; nothing lets it go before its reply any more.
+    bool Started = false;
+    // Let go, not started, by the close of the window whose step was taking it.
+    bool LetGoByClose = false;
     bool Ended = false;
     bool Taken = false;
     std::exception_ptr Failure;
@@ -126,6 +145,28 @@ void waitReadAheadEnded(TReadAhead::TState &AState)
         AState.Waiting = nullptr;
 }
 
+// Lets a read go unapplied (main thread, the read's mutex held); one still waiting for a slot
+// stops waiting and sends nothing.
+void letGo(TReadAhead::TState &AState)
+{
+    AState.Turn = TReadAheadTurn::Abandoned;
+    if (!AState.Started)
+        AState.LetGo = true;
+}
+
+// The reads the main thread is taking, innermost last, each with the busy signs standing over
+// its wait; main thread only.
+struct TTaking
+{
+    std::shared_ptr<TReadAhead::TState> State;
+    std::size_t Signs;
+};
+std::vector<TTaking> &readsBeingTaken()
+{
+    static std::vector<TTaking> taking;
+    return taking;
+}
+
 void releaseReadAheadSlot()
 {
     if (!readAheadSlotHeld)
@@ -150,17 +191,28 @@ TReadAhead::TReadAhead(std::function<void()> ARead,
     TUtils::CustomThread(
         nullptr,
         [state = m_state, read = std::move(ARead), keep = std::move(AKeep)] {
-            TReadAheadSlots::instance().acquire();
-            readAheadSlotHeld = true;
-            readAheadState = state.get();
-            std::exception_ptr failure;
             // A read let go before it could start (its window closed while it waited for a
-            // slot) sends nothing.
-            bool abandoned = false;
-            {
+            // slot) sends nothing, and waits for no slot.
+            bool abandoned = !TReadAheadSlots::instance().acquire(state->LetGo);
+            if (!abandoned) {
+                readAheadSlotHeld = true;
+                readAheadState = state.get();
                 std::lock_guard lock(state->Mutex);
                 abandoned = state->Turn == TReadAheadTurn::Abandoned;
             }
+            // The read has started once its first call is on its way: up to then a close lets
+            // it go and it sends nothing; the two never cross (the read's mutex over both).
+            TRestRequest::SetThreadStartGate([&state](const std::function<void()> &AStart) {
+                std::lock_guard lock(state->Mutex);
+                if (!state->Started) {
+                    if (state->Turn == TReadAheadTurn::Abandoned)
+                        throw TReadAheadAbandoned();
+                    state->Started = true;
+                }
+                AStart();
+            });
+            const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+            std::exception_ptr failure;
             try {
                 if (!abandoned)
                     read();
@@ -192,10 +244,11 @@ TReadAhead::~TReadAhead()
     {
         std::lock_guard lock(m_state->Mutex);
         if (m_state->Turn == TReadAheadTurn::Waiting)
-            m_state->Turn = TReadAheadTurn::Abandoned;
+            letGo(*m_state);
         running = !m_state->Ended;
     }
     m_state->Changed.notify_all();
+    TReadAheadSlots::instance().wake();
     // Still waiting for its reply, it uses its reader's service: the reader's next read waits.
     if (!running || !m_reader || !m_onWorker)
         return;
@@ -222,14 +275,26 @@ void TReadAhead::Take()
         m_state->Turn = TReadAheadTurn::Go;
     }
     m_state->Changed.notify_all();
-    TFormBase::WaitUnderBusySign([this] { waitReadAheadEnded(*m_state); });
+    TFormBase::WaitUnderBusySign([this] {
+        // Noted with the busy signs standing over the wait: a close of their window lets the
+        // read go if it has not started yet (LetGoUnstartedTakes).
+        auto &taking = readsBeingTaken();
+        taking.push_back({ m_state, TFormBase::StandingBusySignCount() });
+        const auto noted = qScopeGuard([&taking] { taking.pop_back(); });
+        waitReadAheadEnded(*m_state);
+    });
     // Closed meanwhile: what the read brought says nothing.
     TFormBase::TNestedWait::Stop();
     std::exception_ptr failure;
+    bool letGoByClose = false;
     {
         std::lock_guard lock(m_state->Mutex);
         failure = m_state->Failure;
+        letGoByClose = m_state->LetGoByClose;
     }
+    // Never taken for a read that brought nothing.
+    if (letGoByClose)
+        throw TStepOfClosedWindow();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -243,10 +308,32 @@ void TReadAhead::AbandonAndWait()
     }
     {
         std::lock_guard lock(m_state->Mutex);
-        m_state->Turn = TReadAheadTurn::Abandoned;
+        letGo(*m_state);
     }
     m_state->Changed.notify_all();
+    TReadAheadSlots::instance().wake();
     waitReadAheadEnded(*m_state);
+}
+
+void TReadAhead::LetGoUnstartedTakes(std::size_t ASignsBelow)
+{
+    bool letGone = false;
+    for (const TTaking &taking : readsBeingTaken()) {
+        if (taking.Signs <= ASignsBelow)
+            continue;
+        TState &state = *taking.State;
+        {
+            std::lock_guard lock(state.Mutex);
+            if (state.Started || state.Ended)
+                continue;
+            letGo(state);
+            state.LetGoByClose = true;
+        }
+        state.Changed.notify_all();
+        letGone = true;
+    }
+    if (letGone)
+        TReadAheadSlots::instance().wake();
 }
 
 std::function<void()> TReadAhead::EndAwaiter() const

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 // A read sent before its turn, so that the reads of a window that need no reply of one another
-// go out together instead of one after the other: the read starts at once on a worker (six at
-// most reach the back end at a time, as a browser's connections to one host), and what it brings
+// go out together instead of one after the other: the read starts at once on a worker (eleven at
+// most reach the back end at a time, one connection each), and what it brings
 // reaches what the main thread shows only at its turn, when the caller takes it, so the reads
 // apply in the order they would have run one by one.
 //
@@ -22,6 +23,13 @@
 class TReadAhead final
 {
 public:
+    // Reads sent ahead that reach the back end at once. One request at a time travels on a
+    // connection, so each needs one of its own: these, with the read the step itself waits for
+    // (a record's), are the twelve connections the process keeps open between steps
+    // (platform/RestRequest), so a step that reads that wide opens none anew the next time. A
+    // record's reads that need only its id (the contract's ten) all go out with it.
+    static constexpr int MaxAtOnce = 11;
+
     // Main thread. When no worker can start (the program is closing), the read runs at Take.
     explicit TReadAhead(std::function<void()> ARead,
                         std::shared_ptr<void> AKeep = {},
@@ -51,6 +59,12 @@ public:
     // that was let go unapplied has ended. A read through that reader that is not sent ahead
     // (one that runs at its turn) calls it first too.
     static void WaitForDroppedReads(const void *AReader);
+
+    // Main thread, as a window's close ends the step waiting under its busy signs (the first of
+    // them standing above ASignsBelow others): the reads that step is taking and that have not
+    // started yet (they wait for a slot) are let go, so nothing of them is sent; each Take ends
+    // the step (TStepOfClosedWindow).
+    static void LetGoUnstartedTakes(std::size_t ASignsBelow);
 
     struct TState;
 

@@ -66,7 +66,7 @@ void TChequeRecebimentoControls::bindChequeRecebimento(TManagerControl &AManager
     AManager.Bind(DateEditDataChequeRecebimento, QStringLiteral("Data Cheque"))
         .Required()
         .MaxLength(10)
-        .Default(DateToStr(Date()))
+        .Default(TValueDefault::Today())
         .Caption(LabelDataChequeRecebimento);
     AManager.Bind(EditNomeChequeRecebimento, QStringLiteral("Proprietário Cheque"))
         .Required()

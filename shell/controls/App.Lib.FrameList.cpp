@@ -1310,6 +1310,23 @@ void TFrameList::ClearList(TVertScrollBox *AVertScroll, bool AActiveEndUpdate)
         AVertScroll->endUpdate();
 }
 
+void TFrameList::fillFromFirstPage(int ALimit,
+                                   const QString &AMessageErroDefault,
+                                   TFillRequest ARequest)
+{
+    ClearList();
+    Paginate.Page = 1;
+    Paginate.Limit = ALimit;
+    fillDados(false,
+              TTypePosition::tpTop,
+              nullptr,
+              true,
+              true,
+              false,
+              AMessageErroDefault,
+              std::move(ARequest));
+}
+
 void TFrameList::ClearList()
 {
     if (!FVertScroll)

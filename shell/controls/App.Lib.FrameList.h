@@ -122,6 +122,11 @@ public:
                            bool AIsSubCadastro,
                            const QString &AMessageErroDefault,
                            TFillRequest ARequest = {});
+    // The window's plain read of the list from the top, in place of what it shows: its first page
+    // of ALimit rows, no record's fill, no controls enabled after it. AMessageErroDefault is told
+    // when no row comes (empty: the list's own words); ARequest as in fillDados.
+    void
+    fillFromFirstPage(int ALimit, const QString &AMessageErroDefault, TFillRequest ARequest = {});
     // Told on a fill's worker as its read begins, before the read takes anything of the
     // presenter: the presenter it reads. One observer at a time, for tests (a test holds a read
     // there while the window goes on); an empty one removes it. Gives back the one it replaces.

@@ -192,6 +192,40 @@ bool TPesquisaBatch::ShowFailure(const QString &AMessage)
     return true;
 }
 
+TValueDefault TValueDefault::Today(int ADaysAfter)
+{
+    return TValueDefault([ADaysAfter] { return DateToStr(Date() + ADaysAfter); });
+}
+
+namespace {
+
+// The first or the last day of the current month in the short date format.
+QString itemControlDayOfThisMonth(bool ALast)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(Date(), year, month, day);
+    return DateToStr(EncodeDate(year, month, ALast ? DaysInAMonth(year, month) : 1));
+}
+
+} // namespace
+
+TValueDefault TValueDefault::FirstDayOfMonth()
+{
+    return TValueDefault([] { return itemControlDayOfThisMonth(false); });
+}
+
+TValueDefault TValueDefault::LastDayOfMonth()
+{
+    return TValueDefault([] { return itemControlDayOfThisMonth(true); });
+}
+
+TValueDefault TValueDefault::NowAs(const QString &AFormat)
+{
+    return TValueDefault([AFormat] { return FormatDateTime(AFormat, Now()); });
+}
+
 struct TDefaultPesquisas::TEntry
 {
     QString Key;
@@ -1023,7 +1057,7 @@ QString TItemControl::ValueFilterReport() const
 
 void TItemControl::Clear(QObject *)
 {
-    clearTo(IsFillForm ? QString() : ValueDefault);
+    clearTo(IsFillForm ? QString() : ValueDefault.Value());
 }
 
 void TItemControl::clearTo(const QString &ADefault)

@@ -33,6 +33,41 @@ using TProcPesquisa = std::function<void(TBaseDto *ARecord, TTypeEventProc AEven
 // Runs before a lookup, with the binding that starts it.
 using TProcSearch = std::function<void(TItemControl *AItemControl)>;
 
+// A bound control's default: a fixed text, or a text worked out each time the default is applied,
+// so that a default read from the clock (today, the time now) is the day and time of the record
+// started, not of the window's opening.
+class TValueDefault final
+{
+public:
+    using TText = std::function<QString()>;
+
+    TValueDefault() = default;
+    TValueDefault(const QString &AValue)
+        : m_value(AValue)
+    { }
+    explicit TValueDefault(TText AText)
+        : m_text(std::move(AText))
+    { }
+
+    // Today's date in the short date format, ADaysAfter days later.
+    static TValueDefault Today(int ADaysAfter = 0);
+    // The first and the last day of the current month in the short date format.
+    static TValueDefault FirstDayOfMonth();
+    static TValueDefault LastDayOfMonth();
+    // The current date and time in that format (FormatDateTime: "hh:mm", "mm/yyyy").
+    static TValueDefault NowAs(const QString &AFormat);
+
+    // The text the default gives now.
+    QString Value() const { return m_text ? m_text() : m_value; }
+    // No default was given (a worked-out default always counts as given).
+    bool isEmpty() const { return !m_text && m_value.isEmpty(); }
+    void clear() { *this = {}; }
+
+private:
+    QString m_value;
+    TText m_text;
+};
+
 // What a bound lookup edit hands its lookup class.
 struct TPesquisaRequest
 {
@@ -167,7 +202,7 @@ public:
     bool IgnoreSave = false; // not copied into the record; never fails the required check
     int DecimalsPlaces = 0; // of Valor and Peso
     QString OtherInfo; // extra text a lookup leaves (a system-list code)
-    QString ValueDefault; // applied when the control is cleared
+    TValueDefault ValueDefault; // applied when the control is cleared
     bool DefaultIsId = false; // ValueDefault is a record's id: the clear button leaves it out
     TProcPesquisa ProcPesquisa;
     TNotifyEvent ProcChange; // the control's value changed

@@ -37,6 +37,9 @@ void TItemListFillDados::ReadAhead(std::int64_t AIdFK)
     TBasePresenter *presenter = FFrameList->Presenter();
     Q_ASSERT(presenter);
     DropReadAhead();
+    // No parent, no rows: nothing to read.
+    if (AIdFK <= 0)
+        return;
     // A presenter the list does not keep may go with the window while the read runs: it is read
     // at its turn, as before.
     std::shared_ptr<void> hold = FFrameList->HoldForRead();
@@ -76,8 +79,11 @@ void TItemListFillDados::FillDados()
     } else {
         TReadAhead::WaitForDroppedReads(presenter);
         presenter->IdPrincipal = FIdFK;
-        presenter->Paginate.Limit = 5000;
-        TBasePresenter::runOffMainThread([presenter] { presenter->findByFilterToDataSet(); });
+        // No parent, no rows: the list shows what its table holds.
+        if (FIdFK > 0) {
+            presenter->Paginate.Limit = 5000;
+            TBasePresenter::runOffMainThread([presenter] { presenter->findByFilterToDataSet(); });
+        }
     }
     if (FDataSet)
         presenter->SetInfoIdRegistroFK(FDataSet, foreignKeyField(FDataSet));

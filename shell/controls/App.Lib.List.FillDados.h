@@ -37,12 +37,13 @@ public:
     // Reads the list (at most 5000 rows) for IdFK off the main thread, then, on the calling
     // (main) thread, ties the rows to the table's rows and shows them. An empty list is not
     // reported; a failed read reaches the caller. A read sent ahead for the same IdFK is taken
-    // instead of reading again; one for another IdFK is let go first.
+    // instead of reading again; one for another IdFK is let go first. Without a parent (IdFK 0)
+    // nothing is read: the list shows the rows its table holds.
     void FillDados();
     // Sends the read of the list for AIdFK at once, on a worker, for the next FillDados to take:
     // the reads of a record's lists go out together, each applied at its own FillDados, in the
     // order the lists load. Nothing for a row list that does not keep its presenter (it may go
-    // before the read ends). Main thread.
+    // before the read ends), nor without a parent (AIdFK 0). Main thread.
     void ReadAhead(std::int64_t AIdFK);
     // A read sent ahead and not taken is let go: nothing of it is applied.
     void DropReadAhead();

@@ -184,6 +184,18 @@ TItemControlBuilder &TItemControlBuilder::Default(const QString &AValue)
     return *this;
 }
 
+TItemControlBuilder &TItemControlBuilder::Default(TValueDefault AValue)
+{
+    m_item.ValueDefault = std::move(AValue);
+    return *this;
+}
+
+TItemControlBuilder &TItemControlBuilder::Default(TValueDefault::TText AText)
+{
+    m_item.ValueDefault = TValueDefault(std::move(AText));
+    return *this;
+}
+
 TItemControlBuilder &TItemControlBuilder::DefaultId(const QString &AId)
 {
     m_item.ValueDefault = AId;
@@ -375,6 +387,12 @@ void TManagerControl::DropPesquisaAnswers()
         item->DropPesquisaAnswers();
 }
 
+void TManagerControl::DropPesquisasAhead()
+{
+    for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
+        item->TakePesquisaAhead();
+}
+
 namespace {
 
 // A lookup Clear empties as a copy empties it, its default left out (TDefaultLookupsLeftOut).
@@ -397,7 +415,7 @@ void TManagerControl::SendDefaultsAhead(TDefaultPesquisas &ADefaults) const
 {
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
         if (managerControlsLooksUpDefault(*item))
-            ADefaults.SendAhead(*item, item->ValueDefault);
+            ADefaults.SendAhead(*item, item->ValueDefault.Value());
 }
 
 bool TManagerControl::LooksUpDefaults() const
@@ -426,7 +444,7 @@ void TManagerControl::Clear()
         item->Clear(item->Control());
         if (item->HasExitHandler() && !item->ValueDefault.isEmpty()) {
             if (item->IsPesquisa()) {
-                item->KeepDefaultAhead(item->ValueDefault);
+                item->KeepDefaultAhead(item->ValueDefault.Value());
                 item->ClickSearch();
             }
             item->ProcExit(item->Control());

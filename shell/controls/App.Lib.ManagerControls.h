@@ -47,6 +47,10 @@ public:
     TItemControlBuilder &NotClear(bool AValue = true);
     TItemControlBuilder &IgnoreSave(bool AValue = true);
     TItemControlBuilder &Default(const QString &AValue);
+    // A default worked out each time it is applied (TValueDefault::Today ...): read from the
+    // clock, it gives the day and time of the record started.
+    TItemControlBuilder &Default(TValueDefault AValue);
+    TItemControlBuilder &Default(TValueDefault::TText AText);
     // A lookup's default record by its id (empty for none): the clear button empties the edit
     // and its record instead of leaving the id there as a text.
     TItemControlBuilder &DefaultId(const QString &AId);
@@ -118,6 +122,9 @@ public:
     bool LooksUpDefaults() const;
     // The window's record goes (see TItemControl::DropPesquisaAnswers), for every bound edit.
     void DropPesquisaAnswers();
+    // The reads the lookups sent ahead and have not taken are let go (a record's filling that
+    // stops): one still waiting for a connection sends nothing.
+    void DropPesquisasAhead();
 
     // While one lives (main thread), Clear leaves out the defaults of the lookups a record about
     // to be copied in sets: such a lookup is emptied as a copy empties it and not looked up, its

@@ -47,6 +47,7 @@
 #include "SpeedButton.h"
 
 #include "support/HeldReply.h"
+#include "support/HeldUntilRead.h"
 #include "support/MenuPrintChoice.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
@@ -138,6 +139,11 @@ protected:
                                              { "idContrato", 750 },
                                              { "idPessoa", 2 },
                                              { "dataContrato", "2024-03-15T00:00:00.000Z" } } });
+        abrirLinha750();
+    }
+    // Opens contract 750 from its row, as the back end answers it now.
+    void abrirLinha750()
+    {
         search(QStringLiteral("MARIA"));
         TContratoFrameAdapter *row
             = frameOf(&TContratoFrameAdapter::LabelTitular, "MARIA APARECIDA SOUZA");
@@ -252,6 +258,34 @@ INSTANTIATE_TEST_SUITE_P(Valores,
 
 // The price read again at the save could not be read: the save is refused with the failure, not
 // taken for a price of 0 that would ask whether to update the instalments, and nothing is sent.
+// The holder's three lists a new contract's save carries are read side by side (the contacts'
+// reply waits until the other two are asked for), each once.
+TEST_F(FormCadastroContratoGravacaoTest, ANewContractsSaveReadsTheHoldersListsSideBySideOnce)
+{
+    form->SpeedButtonNovo->click();
+    waitIdle();
+    preencherNovo(1560, QStringLiteral("ROBERTO ALVES MOREIRA"));
+    const HeldUntilRead contatos(
+        demo.backend(),
+        "GET",
+        "/contato/pessoa/1560",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] {
+            return demo.backend().count("GET", "/endereco/pessoa/1560") > 0
+                && demo.backend().count("GET", "/pessoa-integracao-api/pessoa/1560") > 0;
+        });
+
+    dialogs.answerQuestion(kNo);
+    salvar();
+
+    EXPECT_FALSE(contatos.RanOut()) << "the holder's lists were read one after the other";
+    EXPECT_EQ(demo.backend().count("POST", "/contrato/complex"), 1u)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    for (const char *lista :
+         { "/contato/pessoa/1560", "/endereco/pessoa/1560", "/pessoa-integracao-api/pessoa/1560" })
+        EXPECT_EQ(demo.backend().count("GET", lista), 1u) << lista;
+}
+
 TEST_F(FormCadastroContratoGravacaoTest, APriceThatCouldNotBeReadRefusesTheSave)
 {
     abrir750(100);
@@ -262,6 +296,70 @@ TEST_F(FormCadastroContratoGravacaoTest, APriceThatCouldNotBeReadRefusesTheSave)
               QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") });
     EXPECT_TRUE(lastPost().isEmpty());
 }
+
+// The price the contract opened with could not be read (told as it opened): the save compares
+// with the price of the plan it opened with, read then, not with none. Its plan left as it was,
+// the save asks nothing; another plan priced otherwise, it asks as it would have.
+struct TCasoValorNaoLido
+{
+    const char *Nome;
+    std::int64_t PlanoNaGravacao;
+    bool Perguntado;
+};
+
+void PrintTo(const TCasoValorNaoLido &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Nome;
+}
+
+class FormCadastroContratoValorNaoLidoTest : public FormCadastroContratoGravacaoTest,
+                                             public ::testing::WithParamInterface<TCasoValorNaoLido>
+{
+};
+
+TEST_P(FormCadastroContratoValorNaoLidoTest, TheSaveComparesWithThePriceOfThePlanItOpenedWith)
+{
+    // The back end fails the price as the contract opens and answers it from then on: plan 700,
+    // the one running, at 100, any other at 120.
+    const auto lidos = std::make_shared<std::atomic<int>>(0);
+    demo.backend().on("GET", "/simulador-calculo", [lidos](const RecordedRequest &ARequest) {
+        if ((*lidos)++ == 0)
+            return FakeReply::text("ERROR:Falha ao consultar o banco.", 500);
+        const QJsonObject filtro
+            = QJsonDocument::fromJson(QByteArray::fromStdString(ARequest.body)).object();
+        const bool plano = filtro.value(QStringLiteral("idPlano")).toInteger() == 700;
+        return FakeReply::json(plano ? R"({"valorPlano":100})" : R"({"valorPlano":120})");
+    });
+    abrirLinha750();
+    ASSERT_TRUE(recordTabActive());
+    // No price shown: its read failed as the contract opened.
+    ASSERT_EQ(form->LabelTotalizadorContrato->text(), QString());
+    if (const std::int64_t plano = GetParam().PlanoNaGravacao) {
+        TMemTable &planos = form->FormPlanoPeriodoContrato->DataSetSubCadastro();
+        ASSERT_TRUE(planos.Locate(QStringLiteral("ID_PLANO"), TFieldValue(std::int64_t(700))));
+        planos.Edit();
+        planos.FieldByName(QStringLiteral("ID_PLANO"))->SetAsLargeInt(plano);
+        planos.Post();
+    }
+    if (GetParam().Perguntado)
+        dialogs.answerQuestion(kNo);
+    salvar();
+
+    const QStringList esperadas = GetParam().Perguntado ? QStringList { kPerguntaValor, kSuccess }
+                                                        : QStringList { kSuccess };
+    EXPECT_EQ(dialogs.messageTexts(), esperadas);
+    EXPECT_FALSE(lastPost().value("isAtualizaValoresContrato").toBool(true));
+}
+
+const TCasoValorNaoLido kCasosValorNaoLido[] = {
+    { "SamePlan", 0, false },
+    { "OtherPlan", 701, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Valores,
+                         FormCadastroContratoValorNaoLidoTest,
+                         ::testing::ValuesIn(kCasosValorNaoLido),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 TEST_F(FormCadastroContratoGravacaoTest, CancelledPlanAsksForTheOccurrenceAndKeepsItToThatSave)
 {

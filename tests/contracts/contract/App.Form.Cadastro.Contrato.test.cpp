@@ -15,6 +15,7 @@
 #include "App.Form.SubCadastro.Endereco.h"
 
 #include "DateTime.h"
+#include "RestRequest.h"
 #include "Edit.h"
 #include "Label.h"
 #include "Memo.h"
@@ -23,6 +24,7 @@
 #include "SpeedButton.h"
 #include "TabControl.h"
 
+#include "support/HeldUntilRead.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
 #include "support/WaitFor.h"
@@ -31,9 +33,19 @@
 #include <QApplication>
 #include <QDate>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -282,6 +294,229 @@ TEST_F(FormCadastroContratoTest, DeathInformationWaitingTextAndPlanLinksAreReadB
         EXPECT_EQ(demo.backend().count("GET", path), 1u) << path;
 }
 
+// Contract 1001 (id 750) opened from its row on a link whose replies the test holds: what each
+// read waits for. The reads that need nothing but the contract's id, and the price, which needs
+// only the plans, go out while the record's reply is held; the holder's lists and the names its
+// lookups hold wait for the record; the holder's lists and the price do not wait for the names.
+class FormCadastroContratoAberturaTest : public FormCadastroContratoTest
+{
+protected:
+    // The contract's reads by its id, beside its record, and the price.
+    static constexpr const char *kPeloIdEPreco[] = {
+        "/dependente-contrato/contrato/750",
+        "/periodo-contrato/contrato/750",
+        "/servico-contrato/contrato/750",
+        "/assinatura-contrato-integracao/contrato/750",
+        "/servico-dependente/contrato/750",
+        "/beneficiario-dependente-contrato/contrato/750",
+        "/plano-periodo-contrato/contrato/750",
+        "/contrato/informacoes-obito/750",
+        "/carencia/texto-carencia/750",
+        "/plano-dependente-contrato/contrato/750",
+        "/simulador-calculo",
+    };
+    // The holder's lists (person 2, whom the row names).
+    static constexpr const char *kDoTitular[] = {
+        "/pessoa-integracao-api/pessoa/2",
+        "/endereco/pessoa/2",
+        "/contato/pessoa/2",
+    };
+    // The names the record's lookups hold: its portfolio and its form of receipt.
+    static constexpr const char *kNomes[]
+        = { "/carteira/pesquisa/650", "/lista-sistema/pesquisa/559" };
+
+    void SetUp() override
+    {
+        FormCadastroContratoTest::SetUp();
+        // The price of the plan still running (700), told apart from any other.
+        demo.backend().on("GET", "/simulador-calculo", [](const RecordedRequest &ARequest) {
+            const QJsonObject filtro
+                = QJsonDocument::fromJson(QByteArray::fromStdString(ARequest.body)).object();
+            const bool plano = filtro.value(QStringLiteral("idContrato")).toInteger() == 750
+                && filtro.value(QStringLiteral("idPlano")).toInteger() == 700;
+            return FakeReply::json(plano ? R"({"valorPlano":1234.5})" : R"({"valorPlano":1})");
+        });
+        demo.backend().on(
+            "GET", "/carencia/texto-carencia/750", FakeReply::json(R"({"texto":"EM CARÊNCIA"})"));
+        // The holder has no payment-API link: the back end answers 304.
+        demo.store().replace(QStringLiteral("/pessoa-integracao-api"), QJsonArray());
+        search(QStringLiteral("MARIA"));
+        for (TContratoFrameAdapter *row : frames())
+            if (row->TagString == QStringLiteral("750"))
+                linha = row;
+        ASSERT_NE(linha, nullptr);
+        demo.backend().clearRequests();
+    }
+
+    // Every one of those reads has reached the back end (any thread).
+    template<std::size_t N>
+    bool lidos(const char *const (&ACaminhos)[N])
+    {
+        for (const char *caminho : ACaminhos)
+            if (demo.backend().count("GET", caminho) == 0)
+                return false;
+        return true;
+    }
+    template<std::size_t N>
+    bool algumLido(const char *const (&ACaminhos)[N])
+    {
+        for (const char *caminho : ACaminhos)
+            if (demo.backend().count("GET", caminho) > 0)
+                return true;
+        return false;
+    }
+
+    // The stand-in's reply to that path, held until AAte holds (HeldUntilRead).
+    std::unique_ptr<HeldUntilRead>
+    reterAte(const char *ACaminho, std::function<bool()> AAte, std::function<bool()> AAntes = {})
+    {
+        return std::make_unique<HeldUntilRead>(
+            demo.backend(),
+            "GET",
+            ACaminho,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            std::move(AAte),
+            std::move(AAntes));
+    }
+
+    TContratoFrameAdapter *linha = nullptr;
+};
+
+TEST_F(FormCadastroContratoAberturaTest, EachReadWaitsOnlyForWhatItNeedsAndGoesOnce)
+{
+    const std::unique_ptr<HeldUntilRead> registro = reterAte(
+        "/contrato/750",
+        [this] { return lidos(kPeloIdEPreco); },
+        [this] { return algumLido(kDoTitular) || algumLido(kNomes); });
+    std::vector<std::unique_ptr<HeldUntilRead>> nomes;
+    for (const char *nome : kNomes)
+        nomes.push_back(reterAte(nome, [this] { return lidos(kDoTitular); }));
+
+    linha->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    waitIdle();
+
+    EXPECT_FALSE(registro->RanOut()) << "a read by the contract's id, or the price, waited for "
+                                        "the record";
+    EXPECT_FALSE(registro->CameBefore())
+        << "a holder's list or a lookup's name went out before the record was in";
+    for (const std::unique_ptr<HeldUntilRead> &nome : nomes)
+        EXPECT_FALSE(nome->RanOut()) << "a holder's list waited for the names of the lookups";
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    std::set<std::string> vistos;
+    for (const RecordedRequest &pedido : demo.backend().requests()) {
+        std::string leitura = pedido.method + ' ' + pedido.path;
+        for (const auto &[nome, valor] : pedido.query)
+            leitura += ' ' + nome + '=' + valor;
+        EXPECT_TRUE(vistos.insert(leitura).second) << "read twice: " << leitura;
+    }
+    EXPECT_EQ(form->LabelTotalizadorContrato->text(), QStringLiteral("R$ 1.234,50"));
+    EXPECT_EQ(form->LabelInformacaoCarencia->text(), QStringLiteral("EM CARÊNCIA"));
+    EXPECT_EQ(form->EditListaFormaRecebimento->text(), QStringLiteral("BOLETO"));
+    EXPECT_FALSE(form->EditCarteira->text().isEmpty());
+    EXPECT_EQ(form->IdPessoaTitular(), 2);
+    EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    EXPECT_EQ(form->FormContato->DataSetSubCadastro().RecordCount(), 1);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// Closed while its record is read, the window does not read the holder's lists, which wait for
+// the record, when the record comes in.
+TEST_F(FormCadastroContratoAberturaTest,
+       AContractClosedWhileItsRecordIsReadLeavesItsHoldersListsUnread)
+{
+    std::atomic<bool> fechada { false };
+    const std::unique_ptr<HeldUntilRead> registro
+        = reterAte("/contrato/750", [&fechada] { return fechada.load(); });
+    linha->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return lidos(kPeloIdEPreco); }));
+
+    const QPointer<TFormCadastroContrato> janela = form;
+    form->SpeedButtonClose->click();
+    form = nullptr;
+    const std::size_t antes = demo.backend().requests().size();
+    // The record comes in while the closed window is still there.
+    fechada = true;
+    waitIdle();
+    EXPECT_TRUE(waitFor([&janela] {
+        FlushDeletes();
+        return !janela;
+    }));
+
+    const std::vector<RecordedRequest> pedidos = demo.backend().requests();
+    for (std::size_t at = antes; at < pedidos.size(); ++at)
+        for (const char *lista : kDoTitular)
+            EXPECT_NE(pedidos[at].path, lista) << "read after the close";
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// Closed while the reads sent with its record are held on a slow link, the holder's lists among
+// them waiting for a connection: nothing is sent after the close, whenever the held replies come.
+TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSendsNothingMore)
+{
+    const auto solta = std::make_shared<std::atomic<bool>>(false);
+    const auto reter = [this, solta](const char *ACaminho) {
+        demo.backend().on("GET", ACaminho, [this, solta](const RecordedRequest &ARequest) {
+            FakeReply resposta = *demo.answer(ARequest);
+            resposta.waitWhile = [solta] { return !solta->load(); };
+            return resposta;
+        });
+    };
+    for (const char *caminho : kPeloIdEPreco)
+        reter(caminho);
+    for (const char *caminho : kDoTitular)
+        reter(caminho);
+    struct TDepois
+    {
+        std::mutex Mutex;
+        bool Fechada = false;
+        QStringList Chamadas;
+    };
+    const auto depois = std::make_shared<TDepois>();
+    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
+        const std::lock_guard lock(depois->Mutex);
+        if (depois->Fechada)
+            depois->Chamadas << AUrl;
+    });
+    const auto semObservador = qScopeGuard([solta] {
+        TRestRequest::SetCallObserver({});
+        *solta = true;
+    });
+    // The close comes while the window waits for them, once a holder's list is on its way.
+    const QPointer<TFormCadastroContrato> janela = form;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!janela || solta->load() || !algumLido(kDoTitular))
+            return;
+        // What started before the close goes on; what is sent once it has been taken is not.
+        janela->SpeedButtonClose->click();
+        {
+            const std::lock_guard lock(depois->Mutex);
+            depois->Fechada = true;
+        }
+        *solta = true;
+    });
+    vigia.start();
+
+    linha->SpeedButtonEdit->click();
+    form = nullptr;
+    ASSERT_TRUE(waitFor([&solta] { return solta->load(); }));
+    waitIdle();
+    EXPECT_TRUE(waitFor([&janela] {
+        FlushDeletes();
+        return !janela;
+    }));
+
+    const std::lock_guard lock(depois->Mutex);
+    EXPECT_TRUE(depois->Chamadas.isEmpty())
+        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
 // The death information, the price and the waiting-period text that could not be read are told
 // as the failure, once, never taken for none: the contract opens, its own notice is still shown,
 // and no price of 0 is shown for it.
@@ -501,7 +736,8 @@ TEST_F(FormCadastroContratoTest, TopTextNamesTheHolderOrNobody)
     EXPECT_EQ(form->LabelTopText->text(), QStringLiteral("123 - "));
 }
 
-// An opened contract reads the holder's addresses once; showing them again reads nothing.
+// An opened contract reads the holder's addresses once; showing them again reads nothing. Opened
+// with no holder known before its members are in, it reads no list of a person 0.
 TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
 {
     demo.backend().on(
@@ -514,6 +750,9 @@ TEST_F(FormCadastroContratoTest, OpenedContractReadsTheHoldersAddressesOnce)
     ASSERT_EQ(form->IdPessoaTitular(), 2);
     EXPECT_EQ(demo.backend().count("GET", "/endereco/pessoa/2"), 1u);
     EXPECT_EQ(form->FormEndereco->DataSetSubCadastro().RecordCount(), 1);
+    for (const char *lista :
+         { "/endereco/pessoa/0", "/contato/pessoa/0", "/pessoa-integracao-api/pessoa/0" })
+        EXPECT_EQ(demo.backend().count("GET", lista), 0u) << lista;
 
     showGroup(form, QStringLiteral("Endereços"));
 

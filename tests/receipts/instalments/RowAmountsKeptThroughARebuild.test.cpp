@@ -525,6 +525,11 @@ const TMovimento kMovimentos[] = {
 };
 
 // Instalment 21 of kParcelasAbertas alone: 22 no longer open.
+const QString kRenegociacaoDe22Mudou
+    = QStringLiteral("WARNING:A parcela de vencimento 05/04/2025 da renegociação não está mais "
+                     "como quando as renegociações foram geradas: elas foram descartadas. Gere-as "
+                     "novamente.");
+
 const char *const kSoA21 = R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
                            R"("vencimento":"2025-03-05T00:00:00"}],"total":1,"pages":1})";
 
@@ -602,8 +607,18 @@ INSTANTIATE_TEST_SUITE_P(Windows,
                          ::testing::ValuesIn(kMovimentos),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
-// A step of the receipt screen over instalment 22 that ends by reading the instalments again.
-enum class TReleitura { LixeiraDaOutra, RemoverSoA22, CarteiraDaOutra, ExclusaoPorPeriodo, Taxas };
+// A step of the receipt screen over instalment 22 that ends by reading the instalments again;
+// "Remover" on the rows ticked, fees by value ("1284,56") and the month switch are the screen's.
+enum class TReleitura {
+    LixeiraDaOutra,
+    RemoverSoA22,
+    CarteiraDaOutra,
+    ExclusaoPorPeriodo,
+    Taxas,
+    RemoverMarcadas,
+    TaxasPorValor,
+    MesVigente,
+};
 
 struct TPassoQueRele
 {
@@ -631,6 +646,10 @@ const TPassoQueRele kPassosQueReleem[] = {
     { "ConfirmedThenThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo, true },
     { "TypedThenFeesByMonths", TReleitura::Taxas, false },
     { "ConfirmedThenFeesByMonths", TReleitura::Taxas, true },
+    { "TypedThenFeesByValue", TReleitura::TaxasPorValor, false },
+    { "ConfirmedThenFeesByValue", TReleitura::TaxasPorValor, true },
+    { "TypedThenTheMonthSwitch", TReleitura::MesVigente, false },
+    { "ConfirmedThenTheMonthSwitch", TReleitura::MesVigente, true },
 };
 
 // The receipt screen, with the steps that read its instalments again.
@@ -657,8 +676,18 @@ protected:
         });
         m_janelas.start(10);
     }
-    // The step over instalment AOutra.
-    void reler(TReleitura APasso, std::int64_t AOutra = 22)
+    // The receipt screen of contract 750, active, with the removals and the fees its steps send
+    // answered.
+    void abrirParaReler()
+    {
+        backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
+        backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+        abrir(TJanela::Recebimento);
+        QApplication::setActiveWindow(view.get());
+    }
+    // The step over instalment AOutra; the screen's "Remover" pressed at APonto of it (two
+    // presses at one spot within the double-click time are one click).
+    void reler(TReleitura APasso, std::int64_t AOutra = 22, QPoint APonto = QPoint(-1, -1))
     {
         // The period question as the step has it; every other question answered yes.
         dialogs.onMessage([APasso](const TMessageRequest &AMessage) {
@@ -685,7 +714,7 @@ protected:
             clickAsTheClerk(linha(21)->CheckBoxSelectParcela);
             ASSERT_TRUE(waitFor(
                 [this] { return linha(21) && !linha(21)->CheckBoxSelectParcela->isChecked(); }));
-            clickAsTheClerk(view->SpeedButtonRemover);
+            clickAsTheClerk(view->SpeedButtonRemover, 1, APonto);
             break;
         case TReleitura::CarteiraDaOutra:
             naJanela<TFormSubViewAlteracaoTituloCarteira>(
@@ -701,23 +730,35 @@ protected:
                 AJanela.AwaitOpening();
                 AJanela.SpeedButtonClose->click();
             });
-            clickAsTheClerk(view->SpeedButtonRemover);
+            clickAsTheClerk(view->SpeedButtonRemover, 1, APonto);
             break;
         case TReleitura::Taxas:
-            view->EditQuantidadeMeses->setFocus(Qt::MouseFocusReason);
-            ASSERT_TRUE(waitFor(
-                [this] { return QApplication::focusWidget() == view->EditQuantidadeMeses; }));
-            typeAsTheClerk(view.get(), Qt::Key_2, QStringLiteral("2"));
+        case TReleitura::TaxasPorValor: {
+            TEdit *campo
+                = APasso == TReleitura::Taxas ? view->EditQuantidadeMeses : view->EditValor;
+            campo->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(waitFor([campo] { return QApplication::focusWidget() == campo; }));
+            typeTextAsTheClerk(view.get(),
+                               APasso == TReleitura::Taxas ? QStringLiteral("2")
+                                                           : QStringLiteral("1284,56"));
             clickAsTheClerk(view->SpeedButtonGerarCobrancaSimplificada);
+            break;
+        }
+        case TReleitura::RemoverMarcadas:
+            naJanela<TFormSubViewOcorrenciaManual>(motivo);
+            clickAsTheClerk(view->SpeedButtonRemover, 1, APonto);
+            break;
+        case TReleitura::MesVigente:
+            clickAsTheClerk(view->CheckBoxSomenteAteMesVigente);
             break;
         }
     }
 
     // The step over instalment AOutra, until the instalments it read are drawn.
-    void relerAteOFim(TReleitura APasso, std::int64_t AOutra = 22)
+    void relerAteOFim(TReleitura APasso, std::int64_t AOutra = 22, QPoint APonto = QPoint(-1, -1))
     {
         const std::size_t leituras = backend.count("GET", kParcelas);
-        reler(APasso, AOutra);
+        reler(APasso, AOutra, APonto);
         ASSERT_TRUE(waitFor([&] {
             return backend.count("GET", kParcelas) > leituras && TUtils::RunningThreadCount() == 0
                 && linha(21) != nullptr;
@@ -766,6 +807,49 @@ protected:
                                     .arg(AVencimento) });
         EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
     }
+    // Instalment 22 in the renegotiation list: the renegotiation dialog opened over it, one new
+    // instalment of 234,56 generated and saved with the description "ACORDO".
+    void gerarRenegociacao()
+    {
+        naJanela<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
+            ADialogo.EditValor->setText(QStringLiteral("234,56"));
+            ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
+            ADialogo.SpeedButtonSalvarClick();
+            ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
+            ADialogo.RectangleGravarClick();
+        });
+        clickAsTheClerk(view->RectangleRenegociacao);
+        ASSERT_TRUE(waitFor([this] {
+            return view->SubViewRenegociacaoParcela()
+                && view->SubViewRenegociacaoParcela()->Salvo();
+        }));
+        m_janelas.stop();
+        waitIdle();
+        ASSERT_TRUE(view->SubViewRenegociacaoParcela()->ExistsRenegociacoesGeradas());
+    }
+    // The renegotiation a settlement's body carries, "|"-joined: the instalments renegotiated,
+    // then the new title's description and value in cents.
+    static QString renegociacaoDa(const QJsonObject &ABody)
+    {
+        QStringList out;
+        const QJsonArray partes = ABody.value(QStringLiteral("renegociacaoParcelas"))
+                                      .toObject()
+                                      .value(QStringLiteral("listHelper"))
+                                      .toArray();
+        for (const QJsonValue &parte : partes)
+            out << QString::number(parte.toObject()
+                                       .value(QStringLiteral("movimentacaoFinanceira"))
+                                       .toObject()
+                                       .value(QStringLiteral("idParcelaTitulo"))
+                                       .toInteger());
+        if (!partes.isEmpty()) {
+            const QJsonObject titulo
+                = partes.first().toObject().value(QStringLiteral("tituloComplexPost")).toObject();
+            out << titulo.value(QStringLiteral("descricao")).toString()
+                << QString::number(centavos(titulo.value(QStringLiteral("valor"))));
+        }
+        return out.join(u'|');
+    }
     QTimer m_janelas;
 };
 
@@ -782,10 +866,7 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
        TheRowReadAgainKeepsThemAndTheSettlementTakesThemConfirmed)
 {
     const TPassoQueRele &c = GetParam();
-    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
-    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
-    abrir(TJanela::Recebimento);
-    QApplication::setActiveWindow(view.get());
+    ASSERT_NO_FATAL_FAILURE(abrirParaReler());
     TParcelaBaixaFrameAdapter *row = linha(21);
     ASSERT_NE(row, nullptr);
     const QString vencimento = row->LabelVencimento->text();
@@ -832,6 +913,83 @@ TEST_P(RowAmountsKeptThroughAReadingTest,
 INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
                          RowAmountsKeptThroughAReadingTest,
                          ::testing::ValuesIn(kPassosQueReleem),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 unticked, then a step over instalment 21 (or the screen's) reads the instalments
+// again, now with 23 (50,00, a fee of March) among them: 22 comes back unticked, 23 ticked as
+// every instalment read anew, and "Remover" on the rows ticked cancels 21 and 23 alone.
+struct TMarcaCase
+{
+    const char *Nome;
+    TReleitura Passo;
+};
+
+void PrintTo(const TMarcaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+const TMarcaCase kMarcas[] = {
+    { "TheOtherRowsTrashButton", TReleitura::LixeiraDaOutra },
+    { "RemoverOnTheRowsTicked", TReleitura::RemoverMarcadas },
+    { "TheOtherRowsPortfolioChangeClosedUnchanged", TReleitura::CarteiraDaOutra },
+    { "ThePeriodRemovalClosedUnchanged", TReleitura::ExclusaoPorPeriodo },
+    { "FeesByMonths", TReleitura::Taxas },
+    { "FeesByValue", TReleitura::TaxasPorValor },
+    { "TheMonthSwitch", TReleitura::MesVigente },
+};
+
+class TicksKeptThroughAReadingTest : public ReleituraTest,
+                                     public ::testing::WithParamInterface<TMarcaCase>
+{
+};
+
+TEST_P(TicksKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheRemovalTakesTheTickedAlone)
+{
+    const TMarcaCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(abrirParaReler());
+    clickAsTheClerk(linha(22)->CheckBoxSelectParcela);
+    ASSERT_TRUE(waitFor([this] { return !linha(22)->CheckBoxSelectParcela->isChecked(); }));
+    backend.on("GET",
+               kParcelas,
+               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
+                               R"("vencimento":"2025-03-05T00:00:00"},{"id":22,)"
+                               R"("valorParcela":234.56,"totalBaixa":234.56,)"
+                               R"("vencimento":"2025-04-05T00:00:00"},{"id":23,)"
+                               R"("valorParcela":50,"totalBaixa":50,)"
+                               R"("vencimento":"2025-03-05T00:00:00"}],"total":3,"pages":1})"));
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
+
+    QStringList marcas;
+    for (const std::int64_t id : { 21, 22, 23 }) {
+        TParcelaBaixaFrameAdapter *row = linha(id);
+        ASSERT_NE(row, nullptr) << id;
+        marcas << QStringLiteral("%1:%2").arg(id).arg(row->CheckBoxSelectParcela->isChecked());
+    }
+    EXPECT_EQ(marcas.join(u' '), QStringLiteral("21:1 22:0 23:1"));
+
+    const std::size_t cancelamentos = backend.count("POST", "/cancelamento-financeiro/complex");
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::RemoverMarcadas, 21, QPoint(6, 6)));
+    ASSERT_EQ(backend.count("POST", "/cancelamento-financeiro/complex"), cancelamentos + 1);
+    const QJsonValue ids = QJsonDocument::fromJson(
+                               QByteArray::fromStdString(
+                                   backend.last("POST", "/cancelamento-financeiro/complex")->body))
+                               .object()
+                               .value(QStringLiteral("parcelaTitulos"));
+    QStringList canceladas;
+    for (const QJsonValue &id : ids.isObject()
+             ? ids.toObject().value(QStringLiteral("listHelper")).toArray()
+             : ids.toArray())
+        canceladas << QString::number(id.toInteger());
+    EXPECT_EQ(canceladas.join(u'|'), QStringLiteral("21|23"));
+    ASSERT_NE(linha(22), nullptr);
+    EXPECT_FALSE(linha(22)->CheckBoxSelectParcela->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
+                         TicksKeptThroughAReadingTest,
+                         ::testing::ValuesIn(kMarcas),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // What the clerk confirms on instalment 21's row (1.000,00) before another instalment's step reads
@@ -998,6 +1156,33 @@ const TEscolhaCase kEscolhas[] = {
       "1.000,00",
       "21",
       "" },
+    { "BonifiedThenTheMonthSwitch",
+      TEscolha::Bonificada,
+      TReleitura::MesVigente,
+      false,
+      "21",
+      "22",
+      "1.000,00",
+      "21",
+      "22" },
+    { "LinesByHandThenTheMonthSwitch",
+      TEscolha::DuasLinhas,
+      TReleitura::MesVigente,
+      false,
+      "21|22",
+      "",
+      "1.000,00|234,56",
+      "21|22",
+      "" },
+    { "BonifiedThenNoLongerListedUnderTheMonthSwitch",
+      TEscolha::Bonificada,
+      TReleitura::MesVigente,
+      true,
+      "21",
+      "",
+      "1.000,00",
+      "21",
+      "" },
 };
 
 class ChoicesKeptThroughAReadingTest : public ReleituraTest,
@@ -1105,8 +1290,9 @@ INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
 
 // Instalment 22 moved to a side list, then a step over 21 reads 22 at another value (240,00): the
 // list takes the instalment as it now stands, and the settlement carries it at that value. The new
-// instalments of a renegotiation were generated for the value it had: they no longer stand, and
-// the settlement is refused until the renegotiation is made again.
+// instalments of a renegotiation were generated for the value it had: they no longer stand, the
+// clerk is told so, naming 22, and the settlement is refused until the renegotiation is made
+// again.
 struct TListaOutroValorCase
 {
     const char *Nome;
@@ -1131,20 +1317,10 @@ TEST_P(SideListReadAtAnotherValueTest, TakesTheInstalmentAsItNowStands)
     abrir(TJanela::Recebimento);
     QApplication::setActiveWindow(view.get());
     ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QString::fromUtf8(c.Lista)));
-    if (renegociada) {
-        naJanela<TFormSubViewRenegociacaoParcela>([](TFormSubViewRenegociacaoParcela &ADialogo) {
-            ADialogo.EditValor->setText(QStringLiteral("234,56"));
-            ADialogo.DateEditVencimento->setDate(EncodeDate(2025, 6, 10));
-            ADialogo.SpeedButtonSalvarClick();
-            ADialogo.EditDescricao->setText(QStringLiteral("ACORDO"));
-            ADialogo.RectangleGravarClick();
-        });
-        view->RectangleRenegociacao->click();
-        waitIdle();
-        m_janelas.stop();
-        ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
-    }
+    if (renegociada)
+        ASSERT_NO_FATAL_FAILURE(gerarRenegociacao());
     lerAosValores("1000", "240");
+    dialogs.clearMessages();
 
     ASSERT_NO_FATAL_FAILURE(relerAteOFim(TReleitura::CarteiraDaOutra, 21));
 
@@ -1154,6 +1330,8 @@ TEST_P(SideListReadAtAnotherValueTest, TakesTheInstalmentAsItNowStands)
         QStringLiteral("240,00"));
     if (renegociada) {
         EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+        EXPECT_TRUE(dialogs.messageTexts().contains(kRenegociacaoDe22Mudou))
+            << dialogs.messageTexts().join(u'|').toStdString();
         dialogs.clearMessages();
         clickAsTheClerk(view->RectangleGerarBaixa);
         ASSERT_TRUE(waitFor([this] { return !dialogs.messageTexts().isEmpty(); }));
@@ -1208,10 +1386,7 @@ class ReturnedFromASideListWhileReadTest : public ReleituraTest,
 TEST_P(ReturnedFromASideListWhileReadTest, StandsAsWithTheReplyAtOnce)
 {
     const TDevolucaoCase &c = GetParam();
-    backend.on("POST", "/cancelamento-financeiro/complex", FakeReply::empty(200));
-    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
-    abrir(TJanela::Recebimento);
-    QApplication::setActiveWindow(view.get());
+    ASSERT_NO_FATAL_FAILURE(abrirParaReler());
     ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Bonificação")));
     view->TabControlListas->setActiveTab(view->TabItemBonificacao);
     waitIdle();
@@ -1266,12 +1441,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "CancelledByThePeriodRemoval", TReleitura::ExclusaoPorPeriodo, true }),
     [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
-// A new read of the instalments lists them as read: what was typed into a row before it goes.
+// The month switch reads the same contract's instalments again: an amount typed into a row and
+// not confirmed, the clerk then clicking the switch, comes back in the row read again.
 class InstalmentsReadAgainTest : public RecebimentoContratoTest
 {
 };
 
-TEST_F(InstalmentsReadAgainTest, AmountsTypedBeforeTheSwitchGo)
+TEST_F(InstalmentsReadAgainTest, AmountsTypedBeforeTheSwitchStay)
 {
     create();
     view->show();
@@ -1284,19 +1460,145 @@ TEST_F(InstalmentsReadAgainTest, AmountsTypedBeforeTheSwitchGo)
     row->EditValorJuros->setFocus(Qt::MouseFocusReason);
     row->EditValorJuros->selectAll();
     typeText(row->EditValorJuros, QStringLiteral("5"));
-    view->CheckBoxSomenteAteMesVigente->setFocus(Qt::MouseFocusReason);
     const std::size_t antes = backend.count("GET", kParcelas);
-    view->CheckBoxSomenteAteMesVigente->click();
+    const bool ligado = view->CheckBoxSomenteAteMesVigente->isChecked();
+    clickAsTheClerk(view->CheckBoxSomenteAteMesVigente);
     ASSERT_TRUE(waitFor([&] {
         return backend.count("GET", kParcelas) > antes && TUtils::RunningThreadCount() == 0
             && view->ParcelaRows().size() == 2;
     }));
     waitIdle();
+    ASSERT_NE(view->CheckBoxSomenteAteMesVigente->isChecked(), ligado);
+    int lidas = 0;
     for (TParcelaBaixaFrameAdapter *lida : view->ParcelaRows())
         if (lida->TagString == u"21") {
-            EXPECT_EQ(lida->EditValorJuros->text(), QStringLiteral("0,00"));
-            EXPECT_EQ(lida->EditTotalBaixa->text(), QStringLiteral("1.000,00"));
+            ++lidas;
+            EXPECT_EQ(lida->EditValorJuros->text(), QStringLiteral("5,00"));
+            EXPECT_EQ(lida->EditTotalBaixa->text(), QStringLiteral("1.005,00"));
         }
+    EXPECT_EQ(lidas, 1);
+}
+
+// Instalment 22 moved to the renegotiation list and a new instalment generated for it, then a
+// step reads the instalments again. Read as it was, 22 stays in the list, what the clerk generated
+// stands, and the settlement carries it. No longer open (the step cancelled it), 22 leaves the
+// list, and the generated instalments cannot stand: the clerk is told, naming 22, and the
+// settlement carries 21 alone.
+struct TRenegociacaoCase
+{
+    const char *Nome;
+    TReleitura Passo;
+    bool Cancelou22;
+};
+
+void PrintTo(const TRenegociacaoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Nome;
+}
+
+class GeneratedRenegotiationThroughAReadingTest
+    : public ReleituraTest,
+      public ::testing::WithParamInterface<TRenegociacaoCase>
+{
+};
+
+TEST_P(GeneratedRenegotiationThroughAReadingTest, StandsFor22AsItWasAndIsToldWhen22Changed)
+{
+    const TRenegociacaoCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(abrirParaReler());
+    ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Renegociação")));
+    ASSERT_NO_FATAL_FAILURE(gerarRenegociacao());
+    if (c.Cancelou22)
+        backend.on("GET", kParcelas, FakeReply::json(kSoA21));
+    dialogs.clearMessages();
+
+    ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
+
+    const QStringList avisos = dialogs.messageTexts().filter(QStringLiteral("WARNING:"));
+    if (c.Cancelou22) {
+        EXPECT_EQ(avisos, QStringList { kRenegociacaoDe22Mudou });
+        EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+        EXPECT_EQ(view->RenegociacaoPresenter().DataSetInfo().RecordCount(), 0);
+    } else {
+        EXPECT_EQ(avisos, QStringList());
+        EXPECT_EQ(view->RenegociacaoPresenter().DataSetInfo().RecordCount(), 1);
+        EXPECT_EQ(linha(22), nullptr);
+        // The settlement asks about the renegotiation's bank slips besides its usual questions.
+        dialogs.onMessage([](const TMessageRequest &AMessage) {
+            return AMessage.Message.contains(QStringLiteral("boletos")) ? kNo : 0;
+        });
+    }
+    const QJsonObject body = baixar();
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_EQ(renegociacaoDa(body), c.Cancelou22 ? QString() : QStringLiteral("22|ACORDO|23456"));
+    EXPECT_EQ(movimentoDa21(body).has_value(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReceiptScreen,
+    GeneratedRenegotiationThroughAReadingTest,
+    ::testing::Values(
+        TRenegociacaoCase { "TheMonthSwitchReads22AsItWas", TReleitura::MesVigente, false },
+        TRenegociacaoCase {
+            "AnotherRowsPortfolioChangeReads22AsItWas", TReleitura::CarteiraDaOutra, false },
+        TRenegociacaoCase { "ThePeriodRemovalCancelled22", TReleitura::ExclusaoPorPeriodo, true }),
+    [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+
+// Instalment 22 moved to the renegotiation list and a new instalment generated for it; the clerk
+// takes 22 back from the list. The generated instalment was made for 22: he is asked first. No
+// leaves everything as it was, and the settlement carries the renegotiation; yes brings 22 back
+// among the open instalments, the generated instalment goes, and the settlement carries 21 and 22
+// alone.
+class RenegotiatedInstalmentTakenBackTest : public ReleituraTest
+{
+};
+
+TEST_F(RenegotiatedInstalmentTakenBackTest, AsksFirstAndTheGeneratedInstalmentsGoOnYes)
+{
+    abrir(TJanela::Recebimento);
+    QApplication::setActiveWindow(view.get());
+    ASSERT_NO_FATAL_FAILURE(moverPeloMenu(22, QStringLiteral("Renegociação")));
+    ASSERT_NO_FATAL_FAILURE(gerarRenegociacao());
+    view->TabControlListas->setActiveTab(view->TabItemRenegociacao);
+    waitIdle();
+    auto *renegociada = view->VertScrollBoxRenegociacao->findChild<TParcelaListaFrameAdapter *>();
+    ASSERT_NE(renegociada, nullptr);
+    const QString pergunta = QStringLiteral("QUESTION:Após a confirmação, as renegociações "
+                                            "geradas serão perdidas.\r\nDeseja continuar?");
+
+    // The row's own question, then the one for the generated instalments.
+    const QStringList perguntas { QStringLiteral("QUESTION:Remover registro?"), pergunta };
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kNo });
+    clickAsTheClerk(renegociada->SpeedButtonRemove);
+    ASSERT_TRUE(waitFor([this] { return dialogs.messageTexts().size() == 2; }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), perguntas);
+    EXPECT_EQ(view->RenegociacaoPresenter().DataSetInfo().RecordCount(), 1);
+    EXPECT_EQ(linha(22), nullptr);
+    ASSERT_NE(view->SubViewRenegociacaoParcela(), nullptr);
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kYes, kYes });
+    // At another spot: two presses at one spot within the double-click time are one click.
+    clickAsTheClerk(renegociada->SpeedButtonRemove, 1, QPoint(4, 4));
+    ASSERT_TRUE(waitFor([this] { return linha(22) != nullptr; }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), perguntas);
+    EXPECT_EQ(view->RenegociacaoPresenter().DataSetInfo().RecordCount(), 0);
+    EXPECT_EQ(view->SubViewRenegociacaoParcela(), nullptr);
+    const QJsonObject body = baixar();
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_EQ(renegociacaoDa(body), QString());
+    EXPECT_EQ(body.value(QStringLiteral("movimentacaoFinanceiras"))
+                  .toObject()
+                  .value(QStringLiteral("listHelper"))
+                  .toArray()
+                  .size(),
+              2);
 }
 
 } // namespace

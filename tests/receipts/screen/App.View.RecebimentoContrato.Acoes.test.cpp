@@ -1549,7 +1549,8 @@ TEST_F(RecebimentoFormasTest, LinesTheUserSetStayAndAreRefusedWhileTheyDoNotPayT
 }
 
 // A proposed line the clerk removed is not proposed again while the instalments change; a new
-// reading starts again from the screen's proposal, which then follows the instalments again.
+// reading (the contract chosen again) starts again from the screen's proposal, which then follows
+// the instalments again.
 TEST_F(RecebimentoFormasTest, ARemovedLineStaysRemovedUntilTheNextReading)
 {
     create();
@@ -1569,7 +1570,7 @@ TEST_F(RecebimentoFormasTest, ARemovedLineStaysRemovedUntilTheNextReading)
     EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(formas(), QStringList());
 
-    view->CheckBoxSomenteAteMesVigente->click();
+    escolher();
     ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }));
     waitIdle();
     EXPECT_EQ(formas(), QStringList { "1.234,56" });

@@ -101,12 +101,12 @@ TEST_F(RecebimentoContratoTest, AContractShowsItsWarningFirstThenItsValuesAndSel
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 
-// The summary and the note need nothing but the contract: neither is answered before both are
-// in, and both reach the screen.
-TEST_F(RecebimentoContratoTest, TheSummaryAndTheNoteAreReadSideBySide)
+// The summary, the note and the instalments need nothing but the contract: none is answered
+// before all three are in, and all reach the screen.
+TEST_F(RecebimentoContratoTest, TheSummaryTheNoteAndTheInstalmentsAreReadSideBySide)
 {
     create();
-    backend.answerInOrder({ "/carencia/texto-carencia/750", "/simulador-calculo" });
+    backend.answerInOrder({ kParcelas, "/carencia/texto-carencia/750", "/simulador-calculo" });
     escolher();
     EXPECT_EQ(view->LabelTotalPrevisaoMensal->text(), QStringLiteral("1.020,00"));
     EXPECT_EQ(view->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA CUMPRIDA"));
@@ -307,7 +307,8 @@ TEST_F(RecebimentoDoisContratosTest,
     EXPECT_EQ(view->LabelQuantidadeDepedentens->text(), QStringLiteral("0001"));
     EXPECT_EQ(view->LabelInformacaoCarencia->text(), QStringLiteral("CARÊNCIA EM CURSO"));
     EXPECT_EQ(parcelasListadas(), (std::vector<std::int64_t> { kParcela1, kParcela2 }));
-    EXPECT_EQ(backend.count("GET", kParcelas), 0u);
+    // Contract 750's instalments were asked for with its choice only.
+    EXPECT_LE(backend.count("GET", kParcelas), 1u);
     EXPECT_EQ(backend.count("GET", kParcelasContrato), 1u);
 }
 

@@ -184,6 +184,28 @@ protected:
         row->SpeedButtonEdit->click();
         waitIdle();
     }
+    // The seed's urn (item 8730) stored as added with the deceased's services.
+    void urnaAutomatica()
+    {
+        storeMember(QStringLiteral("/item-ordem-servico"),
+                    8730,
+                    QStringLiteral("isAdicionadoAutomaticamente"),
+                    true);
+    }
+    // The deceased of the order opened corrected to person 778, who has no contract: the items
+    // added automatically with the former one's services go.
+    void falecidoSemContrato()
+    {
+        demo.backend().on(
+            "GET",
+            "/pessoa/pesquisa/778",
+            FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
+        ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
+        form->FormObito->Presenter()
+            ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
+            ->SetValueControl(QStringLiteral("778"));
+        waitIdle();
+    }
     // The rows of order 8700 stored under that resource, as the back end holds them now.
     QJsonArray guardados(const char *AResource)
     {
@@ -343,7 +365,8 @@ TEST_F(FormCadastroOrdemServicoTest, TheLegendShowsTheSixStatusColoursWhileThePo
 
 namespace {
 
-// The demo user as a staff member of the seed (500, CARLOS EDUARDO LIMA).
+// The demo user as a staff member of the seed (500, CARLOS EDUARDO LIMA), whose window opened at
+// 23:58:30 on the last day of the year and stays open while the clock moves on.
 class FormCadastroOrdemServicoAtendenteTest : public FormCadastroOrdemServicoTest
 {
 protected:
@@ -354,18 +377,47 @@ protected:
                           FakeReply::json(R"({"id":1,"nome":"USUÁRIO DEMONSTRAÇÃO",)"
                                           R"("login":"demo","idConta":0,"idColaborador":500})"));
     }
+
+    TFixedClock relogio { EncodeDateTime(2030, 12, 31, 23, 58, 30, 0) };
 };
 
 TEST_F(FormCadastroOrdemServicoAtendenteTest, ANewOrderIsAttendedNowByTheUsersStaffMemberLocked)
 {
-    const QString antes = FormatDateTime(QStringLiteral("hh:mm"), Now());
+    relogio.Set(EncodeDateTime(2030, 12, 31, 23, 59, 10, 0));
     form->SpeedButtonNovo->click();
     waitIdle();
-    const QString depois = FormatDateTime(QStringLiteral("hh:mm"), Now());
     EXPECT_EQ(item(form->EditColaborador).Id, 500);
     EXPECT_FALSE(form->EditColaborador->isEnabled());
-    const QString horario = form->EditHorarioAtendimento->text();
-    EXPECT_TRUE(horario == antes || horario == depois) << horario.toStdString();
+    EXPECT_EQ(form->EditHorarioAtendimento->text(), QStringLiteral("23:59"));
+}
+
+// The order's date and time, and its payment line's due date, were those of the window's opening:
+// an order started after midnight was saved as of the day before.
+TEST_F(FormCadastroOrdemServicoAtendenteTest, AnOrderStartedPastMidnightIsOfTheNewDay)
+{
+    relogio.Set(EncodeDateTime(2031, 1, 1, 0, 1, 0, 0));
+    novaOrdem();
+    EXPECT_EQ(form->DateEditData->date(), EncodeDate(2031, 1, 1));
+    EXPECT_EQ(form->EditHorarioAtendimento->text(), QStringLiteral("00:01"));
+    showGroup(form, QStringLiteral("Financeiro"));
+    TFormSubCadastroFinanceiroOrdemServico *financeiro = form->FormFinanceiro;
+    financeiro->SpeedButtonNovo->click();
+    waitIdle();
+    EXPECT_EQ(financeiro->DateEditVencimento->date(), EncodeDate(2031, 1, 1));
+    financeiro->EditValor->setText(QStringLiteral("100"));
+    financeiro->SpeedButtonSalvar->click();
+    waitIdle();
+    dialogs.answerQuestions({ kNo, kNo });
+    salvar();
+    const QJsonObject corpo = lastPost();
+    ASSERT_FALSE(corpo.isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(corpo.value("data").toString(), QStringLiteral("2031-01-01T00:00:00.000Z"));
+    EXPECT_EQ(corpo.value("horarioAtendimento").toString(),
+              QStringLiteral("1899-12-30T00:01:00.000Z"));
+    const QJsonArray linhas = listOf(corpo, "financeiroOrdemServicos");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.first().toObject().value("vencimento").toString(),
+              QStringLiteral("2031-01-01T00:00:00.000Z"));
 }
 
 // A clerk who is not the administrator, opening the window from its menu: his permissions come
@@ -836,8 +888,7 @@ const DescontoAteOFimCase kDescontosAteOFim[] = {
       8500 },
 };
 
-class DescontoDigitadoAteOFimTest : public FormCadastroOrdemServicoTest,
-                                    public ::testing::WithParamInterface<DescontoAteOFimCase>
+class DescontoTest : public FormCadastroOrdemServicoTest
 {
 protected:
     // ATyped typed as the clerk types it into AEdit, which takes the focus first.
@@ -859,6 +910,11 @@ protected:
                                      * item.toObject().value("valor").toDouble() * 100);
         return centavos;
     }
+};
+
+class DescontoDigitadoAteOFimTest : public DescontoTest,
+                                    public ::testing::WithParamInterface<DescontoAteOFimCase>
+{
 };
 
 // Order 8700 (gross 850,00), sometimes with an item typed and left open: a discount typed
@@ -981,6 +1037,200 @@ INSTANTIATE_TEST_SUITE_P(Descontos,
                          DescontoDigitadoAteOFimTest,
                          ::testing::ValuesIn(kDescontosAteOFim),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+// A discount above the gross typed over what the block shows: by percentage or by value, over no
+// discount or over one that stands (10 % typed, or 85,00).
+struct DescontoRecusadoCase
+{
+    const char *Name;
+    // The discount that stands before, finished with Enter in "(%) Desconto" or "Valor do
+    // Desconto"; none when null.
+    const char *Antes;
+    bool AntesPercentual;
+    const char *Recusado;
+    bool RecusadoPercentual;
+    // The net total and the discount saved, in cents, once refused.
+    const char *Liquido;
+    std::int64_t Salvo;
+};
+
+void PrintTo(const DescontoRecusadoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+const DescontoRecusadoCase kDescontosRecusados[] = {
+    { "PercentageOverNone", nullptr, false, "150", true, "850,00", 0 },
+    { "PercentageOverAPercentage", "10", true, "150", true, "765,00", 8500 },
+    { "PercentageOverAValue", "85", false, "150", true, "765,00", 8500 },
+    { "ValueOverAPercentage", "10", true, "1000", false, "765,00", 8500 },
+};
+
+class DescontoRecusadoTest : public DescontoTest,
+                             public ::testing::WithParamInterface<DescontoRecusadoCase>
+{
+protected:
+    TEdit *campo(bool APercentual) const
+    {
+        return APercentual ? form->FormServicos->EditPercentualDesconto
+                           : form->FormServicos->EditValorDesconto;
+    }
+    static double valorDe(const TEdit *AEdit)
+    {
+        return AEdit->text().remove(u'.').replace(u',', u'.').toDouble();
+    }
+};
+
+// Refused with its warning, the discount changes nothing: both fields show what they showed before
+// it was typed, the net total stays, and the order is saved with the discount that stood.
+TEST_P(DescontoRecusadoTest, LeavesTheFieldsAsTheyWere)
+{
+    const DescontoRecusadoCase &c = GetParam();
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    if (c.Antes) {
+        digitar(campo(c.AntesPercentual), QString::fromLatin1(c.Antes) + QChar(0x23CE));
+        ASSERT_EQ(valorDe(servicos->EditValorDesconto), 85);
+    }
+    const double percentual = valorDe(servicos->EditPercentualDesconto);
+    const double desconto = valorDe(servicos->EditValorDesconto);
+    dialogs.clearMessages();
+    digitar(campo(c.RecusadoPercentual), QString::fromLatin1(c.Recusado) + QChar(0x23CE));
+
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.") });
+    EXPECT_EQ(valorDe(servicos->EditPercentualDesconto), percentual)
+        << servicos->EditPercentualDesconto->text().toStdString();
+    EXPECT_EQ(valorDe(servicos->EditValorDesconto), desconto)
+        << servicos->EditValorDesconto->text().toStdString();
+    EXPECT_EQ(servicos->EditValorTotalLiquido->text(), QString::fromLatin1(c.Liquido));
+
+    dialogs.clearMessages();
+    dialogs.answerQuestions({ kNo, kNo });
+    clickAsTheClerk(form->SpeedButtonSalvar);
+    waitIdle();
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
+              c.Salvo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descontos,
+                         DescontoRecusadoTest,
+                         ::testing::ValuesIn(kDescontosRecusados),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// A discount that stood (100,00 finished with Enter, net 750,00) no longer fits once the items
+// change under it: the urn's value lowered to 50,00 with its row's ✓, the urn removed, or, with
+// the block closed with its ✓, the urn added automatically replaced by the services of a deceased
+// without a contract. The order was saved with 100,00 of discount over a gross of 50,00 or of
+// nothing. The discount stays as the clerk set it and the save is refused with the warning,
+// sending nothing; with another discount typed, the order goes with it.
+enum class TMudancaItens { ValorBaixado, Removido, FalecidoTrocado };
+
+struct BrutoAbaixoDoDescontoCase
+{
+    const char *Name;
+    TMudancaItens Mudanca;
+    const char *Bruto;
+    const char *Depois; // the discount typed after the refusal
+    std::int64_t Salvo; // and saved, in cents
+};
+
+void PrintTo(const BrutoAbaixoDoDescontoCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class BrutoAbaixoDoDescontoTest : public DescontoTest,
+                                  public ::testing::WithParamInterface<BrutoAbaixoDoDescontoCase>
+{
+protected:
+    void mudarItens(TMudancaItens AMudanca)
+    {
+        TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+        if (AMudanca == TMudancaItens::FalecidoTrocado) {
+            servicos->SpeedButtonSalvar->click();
+            waitIdle();
+            ASSERT_TRUE(servicos->IsListTabActive())
+                << dialogs.messageTexts().join(u'|').toStdString();
+            ASSERT_NO_FATAL_FAILURE(falecidoSemContrato());
+            return;
+        }
+        showGroup(servicos, QStringLiteral("Itens do Serviço"));
+        const auto itens = rowsOf<TItemOrdemServicoFrameAdapter>(form->FormItens);
+        ASSERT_EQ(itens.size(), 1);
+        if (AMudanca == TMudancaItens::Removido) {
+            dialogs.answerAllQuestions(kYes);
+            itens.first()->SpeedButtonRemove->click();
+        } else {
+            itens.first()->SpeedButtonEdit->click();
+            waitIdle();
+            digitar(form->FormItens->EditValor, QStringLiteral("50"));
+            form->FormItens->SpeedButtonSalvar->click();
+        }
+        waitIdle();
+        ASSERT_TRUE(form->FormItens->IsListTabActive())
+            << dialogs.messageTexts().join(u'|').toStdString();
+        showGroup(servicos, QStringLiteral("Serviços"));
+    }
+};
+
+TEST_P(BrutoAbaixoDoDescontoTest, RefusesTheSaveAndKeepsTheDiscount)
+{
+    const BrutoAbaixoDoDescontoCase &c = GetParam();
+    // The urn added with the stored deceased's services goes with them.
+    if (c.Mudanca == TMudancaItens::FalecidoTrocado)
+        urnaAutomatica();
+    reabrirOrdemSemeada();
+    showGroup(form, QStringLiteral("Serviços"));
+    TFormSubCadastroServicoOrdemServico *servicos = form->FormServicos;
+    digitar(servicos->EditValorDesconto, QStringLiteral("100\u23CE"));
+    ASSERT_EQ(servicos->EditValorTotalLiquido->text(), QStringLiteral("750,00"));
+    ASSERT_NO_FATAL_FAILURE(mudarItens(c.Mudanca));
+    EXPECT_EQ(servicos->EditValorTotalBruto->text(), QString::fromLatin1(c.Bruto));
+
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    clickAsTheClerk(form->SpeedButtonSalvar);
+    waitIdle();
+    EXPECT_EQ(demo.backend().count("POST", "/ordem-servico/complex"), 0u);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList { QStringLiteral(
+                  "WARNING:Não pode ser inserido um desconto maior que o valor total bruto.") });
+    if (servicos->IsListTabActive()) {
+        showGroup(form, QStringLiteral("Serviços"));
+        auto *linha = servicos->VertScrollBoxDados->findChild<TFrameBaseAdapterCadastro *>();
+        ASSERT_NE(linha, nullptr);
+        linha->SpeedButtonEdit->click();
+        waitIdle();
+    }
+    EXPECT_EQ(servicos->EditValorDesconto->text(), QStringLiteral("100,00"));
+
+    digitar(servicos->EditValorDesconto, QString::fromLatin1(c.Depois) + QChar(0x23CE));
+    dialogs.answerAllQuestions(kNo);
+    salvar();
+    const QJsonArray blocos = listOf(lastPost(), "servicoOrdemServicos");
+    ASSERT_EQ(blocos.size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(std::llround(blocos.first().toObject().value("valorDesconto").toDouble() * 100),
+              c.Salvo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descontos,
+    BrutoAbaixoDoDescontoTest,
+    ::testing::Values(
+        BrutoAbaixoDoDescontoCase {
+            "TheUrnsValueLowered", TMudancaItens::ValorBaixado, "50,00", "40", 4000 },
+        BrutoAbaixoDoDescontoCase { "TheUrnRemoved", TMudancaItens::Removido, "0,00", "0", 0 },
+        BrutoAbaixoDoDescontoCase { "TheDeceasedsServicesReplacedWithTheBlockClosed",
+                                    TMudancaItens::FalecidoTrocado,
+                                    "0,00",
+                                    "0",
+                                    0 }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // Order 8700 (gross 850,00, no discount stored) with a discount of 100 typed into its services
 // block: its percentage shows rounded (11,76).
@@ -2238,10 +2488,7 @@ void idsDoCorpo(const QJsonValue &AValue, const QString &AMember, QStringList &A
 // sends 8730 only as removed, never kept, whatever the open item held.
 TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedCorrected)
 {
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     reabrirOrdemSemeada();
     showGroup(form, QStringLiteral("Serviços"));
     showGroup(form->FormServicos, QStringLiteral("Itens do Serviço"));
@@ -2251,15 +2498,7 @@ TEST_F(FormCadastroOrdemServicoTest, AnAutomaticItemLeftOpenGoesWithTheDeceasedC
     waitIdle();
     ASSERT_FALSE(form->FormItens->IsListTabActive());
 
-    demo.backend().on(
-        "GET",
-        "/pessoa/pesquisa/778",
-        FakeReply::json(R"({"id":778,"nome":"PEDRO SEM CONTRATO","numeroContrato":0})"));
-    ASSERT_NO_FATAL_FAILURE(abrirObitoGuardado());
-    form->FormObito->Presenter()
-        ->FindItemControl(QStringLiteral("EditPessoaFalecido"))
-        ->SetValueControl(QStringLiteral("778"));
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(falecidoSemContrato());
     ASSERT_EQ(form->FormItens->DataSetSubCadastro().RecordCount(), 0);
     dialogs.answerAllQuestions(kNo);
     salvar();
@@ -2345,10 +2584,7 @@ protected:
 TEST_P(FalecidoSemServicosTest, TheFailureIsToldAndTheSaveRefusesWithWhatIsTrueChangingNothing)
 {
     const FalecidoSemServicosCase &c = GetParam();
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     reabrirOrdemSemeada();
     demo.backend().on("GET",
                       "/pessoa/pesquisa/777",
@@ -2524,10 +2760,7 @@ TEST_P(MarcaDaOrdemTest, ABurialWhoseDeceasedIsTypedOverWithoutEnterIsRefused)
 
 TEST_P(MarcaDaOrdemTest, AStoredOrderRefusedByTheBackEndIsSavedAgainUntouched)
 {
-    storeMember(QStringLiteral("/item-ordem-servico"),
-                8730,
-                QStringLiteral("isAdicionadoAutomaticamente"),
-                true);
+    urnaAutomatica();
     auto recusas = std::make_shared<std::atomic<int>>(1);
     demo.backend().on(
         "POST", "/ordem-servico/complex", [this, recusas](const RecordedRequest &ARequest) {
