@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtDebug>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // --- Worker threads --------------------------------------------------------------------------
@@ -37,9 +39,15 @@ struct StepsCancelled
 
 enum class CallState { Pending, Running, Done, Cancelled };
 
+// The worker this thread runs now (its serial); 0 on any other thread.
+thread_local std::uint64_t workerOfThisThread = 0;
+// Main thread: the worker whose step runs there now; 0 for none.
+std::uint64_t workerOfStepRunning = 0;
+
 // One main-thread step a worker is waiting for.
 struct MainCall
 {
+    std::uint64_t worker = 0;
     std::function<void()> step;
     CallState state = CallState::Pending;
     std::exception_ptr failure;
@@ -84,6 +92,7 @@ public:
             return;
         }
         auto call = std::make_shared<MainCall>();
+        call->worker = workerOfThisThread;
         call->step = step;
         {
             const std::lock_guard lock(m_mutex);
@@ -138,6 +147,47 @@ public:
         return m_live;
     }
 
+    // A worker about to start, its start step still to run (none: AStarting false); its serial.
+    std::uint64_t begin(bool AStarting)
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_serial;
+        if (AStarting)
+            m_starting.push_back(m_serial);
+        m_running.push_back(m_serial);
+        return m_serial;
+    }
+    // The worker has run all its steps (or never will).
+    void ended(std::uint64_t ASerial)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::erase(m_starting, ASerial);
+        std::erase(m_running, ASerial);
+    }
+    bool runs(std::uint64_t ASerial)
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::find(m_running.begin(), m_running.end(), ASerial) != m_running.end();
+    }
+    // The worker's start step has run, or it never will.
+    void started(std::uint64_t ASerial)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::erase(m_starting, ASerial);
+    }
+    std::uint64_t serial()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_serial;
+    }
+    bool startingSince(std::uint64_t AMark)
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::any_of(m_starting.begin(), m_starting.end(), [AMark](std::uint64_t ASerial) {
+            return ASerial > AMark;
+        });
+    }
+
     void setFailureHandler(TThreadFailureHandler handler)
     {
         const std::lock_guard lock(m_mutex);
@@ -183,6 +233,8 @@ private:
             std::erase(m_pending, call);
         }
         try {
+            const std::uint64_t outer = std::exchange(workerOfStepRunning, call->worker);
+            const auto restore = qScopeGuard([outer] { workerOfStepRunning = outer; });
             call->step();
         } catch (...) {
             call->failure = std::current_exception();
@@ -204,6 +256,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_live = 0;
+    std::uint64_t m_serial = 0;
+    // The workers whose start step is still to run, and those not yet ended.
+    std::vector<std::uint64_t> m_starting;
+    std::vector<std::uint64_t> m_running;
     bool m_closing = false;
     std::vector<std::shared_ptr<MainCall>> m_pending;
     TThreadFailureHandler m_failureHandler;
@@ -229,17 +285,29 @@ public:
     TThreadNotifyEvent OnTerminate;
     TProcedureExcept OnError;
     QString MessageErrorDefault;
+    std::uint64_t Serial = 0;
 
     void run()
     {
         WorkerRegistry &registry = WorkerRegistry::instance();
+        workerOfThisThread = Serial;
+        const auto ended = qScopeGuard([&registry, this] {
+            workerOfThisThread = 0;
+            registry.ended(Serial);
+        });
         bool errorRan = false; // written by the error step, read by the completion step
         bool cancelled = false;
         std::exception_ptr fatal;
         try {
             try {
+                // Told started on the main thread, as the step ends, or here when it never runs.
+                const auto started = qScopeGuard([&registry, this] { registry.started(Serial); });
                 if (OnStart)
-                    registry.runOnMain([this] { OnStart(); });
+                    registry.runOnMain([&registry, this] {
+                        const auto ran
+                            = qScopeGuard([&registry, this] { registry.started(Serial); });
+                        OnStart();
+                    });
                 if (OnProcess)
                     OnProcess();
             } catch (const StepsCancelled &) {
@@ -394,12 +462,35 @@ void TUtils::CustomThread(TProc AOnStart,
     run->OnTerminate = std::move(AOnTerminateThread);
     run->OnError = std::move(AOnError);
     run->MessageErrorDefault = AMessageErrorDefault;
+    const std::uint64_t serial = registry.begin(bool(run->OnStart));
+    run->Serial = serial;
     try {
         WorkerThreads::instance().start(std::move(run));
     } catch (...) {
+        registry.ended(serial);
         registry.leave();
         throw;
     }
+}
+
+std::uint64_t TUtils::ThreadsStarted()
+{
+    return WorkerRegistry::instance().serial();
+}
+
+bool TUtils::ThreadsStartingSince(std::uint64_t AMark)
+{
+    return WorkerRegistry::instance().startingSince(AMark);
+}
+
+std::uint64_t TUtils::ThreadOfStepRunning()
+{
+    return workerOfStepRunning;
+}
+
+bool TUtils::ThreadRuns(std::uint64_t AThread)
+{
+    return AThread != 0 && WorkerRegistry::instance().runs(AThread);
 }
 
 void TUtils::SetThreadFailureHandler(TThreadFailureHandler AHandler)

@@ -320,6 +320,16 @@ public:
     static bool ShutdownThreads(int ATimeoutMs = 5000);
     // Workers started and not yet ended.
     static int RunningThreadCount();
+    // How many workers CustomThread has started so far: a mark for ThreadsStartingSince.
+    static std::uint64_t ThreadsStarted();
+    // A worker started after AMark has not yet run its start step on the main thread (the step
+    // it asked for first: a wait overlay shown, a list's controls disabled). Main thread.
+    static bool ThreadsStartingSince(std::uint64_t AMark);
+    // Main thread: the worker whose step (start, completion, error, termination) runs now, by
+    // its number among those started (ThreadsStarted); 0 for none.
+    static std::uint64_t ThreadOfStepRunning();
+    // The worker of that number has not yet run all its steps.
+    static bool ThreadRuns(std::uint64_t AThread);
     // False after ShutdownThreads: CustomThread starts nothing.
     static bool AcceptsThreads();
     // Accepts new workers again after ShutdownThreads (tests).

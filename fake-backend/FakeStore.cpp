@@ -323,3 +323,16 @@ FakeReply FakeStore::remove(const QString &resource, const std::string &body)
     removeIds(resource, ids);
     return FakeReply::empty(204);
 }
+
+FakeStore::TContents FakeStore::contents() const
+{
+    const std::lock_guard lock(m_mutex);
+    return { m_resources, m_nextId };
+}
+
+void FakeStore::restore(const TContents &contents)
+{
+    const std::lock_guard lock(m_mutex);
+    m_resources = contents.Resources;
+    m_nextId = contents.NextId;
+}

@@ -51,6 +51,16 @@ public:
     // the caller (the 404).
     void setOpenResources(bool open);
 
+    // What the store holds, to be put back: a test that runs a script twice starts each run from
+    // the same records.
+    struct TContents
+    {
+        std::map<QString, QJsonArray> Resources;
+        qint64 NextId = 0;
+    };
+    TContents contents() const;
+    void restore(const TContents &contents);
+
 private:
     FakeReply list(const QString &resource, const RecordedRequest &request);
     FakeReply save(const QString &resource, const std::string &body, bool aggregate);

@@ -15,6 +15,8 @@ packages=(
     qt6-translations-l10n
     # The linker the build prefers (CMakeLists.txt, ZUNTA_LINKER).
     mold
+    # Qt's window-system entry, through which the input held during a wait is handed in again.
+    qt6-base-private-dev
 )
 # True when every package named is installed.
 installed() {

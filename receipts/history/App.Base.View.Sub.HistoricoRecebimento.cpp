@@ -1,5 +1,7 @@
 #include "App.Base.View.Sub.HistoricoRecebimento.h"
 
+#include "App.Base.Form.TypingHold.h"
+
 #include "App.Base.Presenter.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.Exception.h"
@@ -372,8 +374,12 @@ void TFormBaseSubViewHistoricoRecebimento::lerPagina(int APaginaMostrada, bool A
 void TFormBaseSubViewHistoricoRecebimento::setPaginacaoAtiva(bool AAtiva)
 {
     // While a page is read its table is being filled: nothing may turn, search or filter it.
+    // What the clerk gives meanwhile is held, as during any list's load.
+    if (!AAtiva && RectangleHeader->isEnabled())
+        HoldTypingWhileLoading(*RectangleHeader);
     RectangleHeader->setEnabled(AAtiva);
     if (AAtiva) {
+        EndTypingHold(*RectangleHeader);
         fillPaginacao();
         return;
     }

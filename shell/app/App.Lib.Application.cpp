@@ -11,6 +11,7 @@
 #include "App.Lib.Service.Connection.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 #include "Common.Dto.Empresa.h"
 #include "Common.Dto.Usuario.h"
 #include "Control.h"
@@ -452,6 +453,8 @@ bool TQtApplication::notify(QObject *receiver, QEvent *event)
     // Every event starts its own count of guarded frames: a guard it runs never hands a failure
     // on through Qt's frames to a step that waits below them.
     const TEventDispatch dispatch;
+    // A clerk's press keeps its release behind it while it is delivered.
+    const TWaitInputPolicy::TDelivery delivery(*receiver, *event);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

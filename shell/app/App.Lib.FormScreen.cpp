@@ -1,6 +1,7 @@
 #include "App.Lib.FormScreen.h"
 
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -64,8 +65,10 @@ void runModal(QWidget *AForm)
     AForm->raise();
     if (isWindow)
         AForm->activateWindow();
-    if (AForm->isVisible())
+    if (AForm->isVisible()) {
+        const TWaitInputPolicy::TModalLoop modal;
         loop.exec(QEventLoop::DialogExec);
+    }
     if (form) {
         form->removeEventFilter(&watcher);
         if (isWindow)

@@ -185,6 +185,8 @@ void TFormBaseView::CloseForm()
 
 void TFormBaseView::ReleasePrincipal()
 {
+    // Off its screen: what the clerk's input was held for goes with it.
+    TWaitInputPolicy::WindowGoes(*this);
     if (RectanglePrincipal && RectanglePrincipal->parentWidget() != this)
         SetParentControl(RectanglePrincipal, this);
     if (TApplicationZunta *application = TApplicationZunta::FindInstance())

@@ -192,7 +192,11 @@ TFormBase::TFormBase(const QString &AClassName, QWidget *AParent)
     });
 }
 
-TFormBase::~TFormBase() = default;
+TFormBase::~TFormBase()
+{
+    // What the clerk's input was held for goes with the window.
+    TWaitInputPolicy::WindowGoes(*this);
+}
 
 TFormBase *TFormBase::CreateForm(const QString &AClassName, QWidget *AParent)
 {
@@ -581,7 +585,13 @@ TFormBase::TNestedWait::TNestedWait()
     nestedWaitLayers().emplace_back(screen ? TFormContainer::TopLayerOver(screen) : nullptr);
     std::vector<TWaitInputPolicy::TSign> signs;
     for (TBusySign *sign : standingBusySigns()) {
-        TWaitInputPolicy::TSign held { sign->screen(), sign->m_close, sign->m_layer, {}, {} };
+        // A window not yet on a screen (made, and acted in, before it docks): what the clerk
+        // gives meanwhile goes to the screen he acts in.
+        QWidget *screen = sign->screen();
+        if (!screen || !screen->isVisible())
+            screen = screenActedIn();
+        TWaitInputPolicy::TSign held { screen, sign->m_close,      sign->m_layer, {},
+                                       {},     sign->m_form.data() };
         for (const auto &[control, disabled] : sign->m_held)
             held.Held.emplace_back(control);
         held.ShowAtOnce = [sign] { sign->showNow(); };

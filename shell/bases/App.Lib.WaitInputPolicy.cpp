@@ -3,7 +3,7 @@
 #include "App.Base.Form.View.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Utils.h"
-#include "App.Lib.WindowSystemInput.h"
+#include "Common.Lib.Utils.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 
@@ -11,19 +11,25 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QStyleHints>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <QtDebug>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <optional>
+#include <set>
 #include <utility>
 
 namespace wait_input {
@@ -51,6 +57,8 @@ QWidget *clickableAt(QWidget *AWidget)
 
 QWidget *screenOf(const QWindow *AWindow)
 {
+    if (!AWindow)
+        return nullptr;
     for (QWidget *screen : QApplication::topLevelWidgets())
         if (screen->windowHandle() == AWindow)
             return screen;
@@ -66,11 +74,35 @@ bool actsOnAClick(const QWidget *AControl)
     return qobject_cast<const TShape *>(AControl);
 }
 
+// A wait overlay (a layer showing no window) on top of AScreen; null for none.
+TFormContainer *waitOverlayOver(const QWidget *AScreen)
+{
+    TFormContainer *top = AScreen ? TFormContainer::TopLayerOver(AScreen) : nullptr;
+    return top && !top->FormView() ? top : nullptr;
+}
+
 enum class TFate { Pass, Hold, Refuse };
 
-// A key or a click as the window system handed it in.
+// How many events the application is delivering now on this thread, one inside another; and,
+// on the main thread, for each modal loop of a window running, how many it was delivering as it
+// began.
+thread_local int deliveries = 0;
+std::vector<int> &modalLoops()
+{
+    static std::vector<int> loops;
+    return loops;
+}
+// The event being delivered now came straight from the event loop of the main window or of a
+// window's modal loop: no handler runs beneath it.
+bool atTheLoop()
+{
+    return deliveries == 1 + (modalLoops().empty() ? 0 : modalLoops().back());
+}
+
+// A key, a click or an input method's text as it was given.
 struct TGiven
 {
+    enum class TKind { Key, Click, Text } Kind = TKind::Key;
     QPointer<QWindow> Window;
     QEvent::Type Type = QEvent::None;
     ulong Timestamp = 0;
@@ -84,20 +116,39 @@ struct TGiven
     Qt::MouseButtons Buttons;
     Qt::MouseButton Button = Qt::NoButton;
     Qt::MouseEventSource Source = Qt::MouseEventNotSynthesized;
+    // The input method's text: what it commits, what it composes, and what it replaces.
+    QString Commit;
+    QString Preedit;
+    QList<QInputMethodEvent::Attribute> Attributes;
+    int ReplacementStart = 0;
+    int ReplacementLength = 0;
     // The control a press acts on.
     QPointer<QWidget> Control;
-    // The messages shown as it was given (TAppUtils::MessagesShown).
+    // A click: the widget under it as it was given, and where in it. Handed in, it goes where
+    // that widget shows then (what an item handed in before it did may have moved it, as the
+    // clerk saw it move had every reply come at once); gone, where the click was given.
+    QPointer<QWidget> Target;
+    QPointF InTarget;
+    // Qt made a double click of the press as it was given.
+    bool DoubleClick = false;
+    // The hold it waits for; 0 once its turn to be handed in has come.
+    std::uint64_t Hold = 0;
+    // The window it was given for: it goes with that window. Null for none.
+    QPointer<QWidget> For;
+    // The messages and the windows shown as it was given.
     std::uint64_t MessagesBefore = 0;
+    std::uint64_t WindowsBefore = 0;
 
-    bool IsKey() const { return Type == QEvent::KeyPress || Type == QEvent::KeyRelease; }
     // Whether AEvent is this input handed in again (or what Qt makes of it: its shortcut check,
     // its double click).
     bool Is(const QEvent &AEvent) const
     {
+        if (Kind == TKind::Text)
+            return false;
         const auto &input = static_cast<const QInputEvent &>(AEvent);
         if (input.timestamp() != Timestamp)
             return false;
-        if (IsKey())
+        if (Kind == TKind::Key)
             return (AEvent.type() == QEvent::ShortcutOverride || AEvent.type() == Type)
                 && static_cast<const QKeyEvent &>(AEvent).key() == Key;
         return (AEvent.type() == Type || AEvent.type() == QEvent::MouseButtonDblClick)
@@ -105,21 +156,78 @@ struct TGiven
     }
 };
 
-// One wait under way.
-struct TWait
+// One hold of the clerk's input.
+struct THold
 {
+    enum class TKind { Wait, Load, Step } Kind = TKind::Wait;
+    std::uint64_t Id = 0;
+    // Load and step: the screen held, the window held for (the hold ends with it), the layer on
+    // top of the screen as the hold began, and the window's close.
+    QPointer<QWidget> Screen;
+    QPointer<QWidget> Window;
+    bool HadWindow = false;
+    QPointer<QWidget> Layer;
+    QPointer<QWidget> Close;
+    // Wait: its signs, or its overlay; neither for a plain wait.
     std::vector<TWaitInputPolicy::TSign> Signs;
     QPointer<TFormContainer> Overlay;
-};
-
-// A list load holding the input to its screen, or a step going on after its wait (Step; its
-// Controls are the screen).
-struct TLoad
-{
+    // Load: the controls disabled and the edit that had the focus.
     QPointer<QWidget> Controls;
     QPointer<QWidget> Edit;
-    QPointer<QWidget> Close;
+    // Step: the step going on.
     const QObject *Step = nullptr;
+
+    bool Plain() const { return Kind == TKind::Wait && Signs.empty() && !Overlay; }
+    // Whether it holds the input given to AScreen.
+    bool Covers(const QWidget &AScreen) const
+    {
+        switch (Kind) {
+        case TKind::Wait:
+            if (Overlay)
+                return Overlay->window() == &AScreen;
+            return Signs.empty()
+                || std::any_of(Signs.begin(), Signs.end(), [&AScreen](const auto &ASign) {
+                       return ASign.Screen == &AScreen;
+                   });
+        case TKind::Load:
+        case TKind::Step:
+            return Screen == &AScreen;
+        }
+        return false;
+    }
+    // The window the input given to AScreen is held for.
+    QWidget *For(const QWidget &AScreen) const
+    {
+        if (Kind != TKind::Wait)
+            return Window;
+        for (auto sign = Signs.rbegin(); sign != Signs.rend(); ++sign)
+            if (sign->Screen == &AScreen)
+                return sign->Window;
+        return nullptr;
+    }
+    // A load or step whose window has gone (a wait ends as its step does).
+    bool Gone() const
+    {
+        if (Kind == TKind::Wait)
+            return false;
+        if (!Screen || (HadWindow && !Window))
+            return true;
+        return Kind == TKind::Load && (!Controls || Controls->window() != Screen);
+    }
+};
+
+struct TDecision
+{
+    TFate Fate = TFate::Pass;
+    std::uint64_t Hold = 0;
+    QPointer<QWidget> For;
+};
+
+// The press being delivered, and whether a wait began during its delivery.
+struct TPressDelivered
+{
+    int Button = 0;
+    bool Waited = false;
 };
 
 class TInputGate final : public QObject
@@ -127,16 +235,16 @@ class TInputGate final : public QObject
 public:
     static TInputGate &Instance()
     {
-        static QPointer<TInputGate> gate;
-        if (!gate) {
-            gate = new TInputGate(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(gate);
+        if (!live) {
+            live = new TInputGate(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(live);
         }
-        return *gate;
+        return *live;
     }
+    // The gate once watching; null before.
+    static TInputGate *Live() { return live; }
 
-    std::vector<TWait> Waits;
-    std::vector<TLoad> Loads;
+    std::vector<THold> Holds;
     // The control the clerk's last press acted on (null when his last input was a key), and
     // that of the press that began the waits under way.
     QPointer<QWidget> LastPressed;
@@ -144,56 +252,224 @@ public:
     // The close an overlay let a click through to during a wait under it.
     QPointer<QWidget> CloseAfterWait;
     std::deque<TGiven> Held;
+    std::vector<TPressDelivered> Delivering;
+    TWaitInputPolicy::TRefusalObserver RefusalObserver;
     // The steps serving the loop without input now (TServedWithoutInput), and whether a hand-in
     // came meanwhile: it is made once they have ended.
     int ServedWithoutInput = 0;
     bool HandInPutOff = false;
 
-    void dropGoneLoads()
+    std::uint64_t Begin(THold AHold)
     {
-        std::erase_if(Loads, [](const TLoad &ALoad) { return !ALoad.Controls; });
+        checkHolds();
+        AHold.Id = ++m_lastHold;
+        // What still waits its turn on the screens it holds waits for it now.
+        for (TGiven &given : Held) {
+            const QWidget *screen = screenOf(given.Window);
+            if (given.Hold == 0 && screen && AHold.Covers(*screen))
+                given.Hold = AHold.Id;
+        }
+        Holds.push_back(std::move(AHold));
+        return Holds.back().Id;
     }
-    // What was held goes on, once nothing holds it any more (after the step that waited has
-    // gone on: on the event loop).
+    bool Waiting() const
+    {
+        return std::any_of(Holds.begin(), Holds.end(), [](const THold &AHold) {
+            return AHold.Kind == THold::TKind::Wait;
+        });
+    }
+    // The hold ends; AClosed: its window was closed, and takes nothing of what was held for it.
+    void End(std::uint64_t AId, bool AClosed)
+    {
+        const auto hold = std::find_if(
+            Holds.begin(), Holds.end(), [AId](const THold &AHold) { return AHold.Id == AId; });
+        if (hold == Holds.end())
+            return;
+        Holds.erase(hold);
+        // Ended by a step of a worker (a list's completion): what it still does (a failure it
+        // tells) comes before what was held.
+        if (const std::uint64_t worker = TUtils::ThreadOfStepRunning())
+            EndedBy = worker;
+        for (auto given = Held.begin(); given != Held.end();) {
+            if (given->Hold != AId) {
+                ++given;
+                continue;
+            }
+            // A window, dialog or notice shown since it was given took the clerk's input.
+            if (AClosed || given->WindowsBefore != m_windowsShown) {
+                Dropped(*given);
+                given = Held.erase(given);
+                continue;
+            }
+            // An outer hold of its screen holds it on; else its turn has come.
+            const QWidget *screen = screenOf(given->Window);
+            given->Hold = screen ? newestOver(*screen) : 0;
+            ++given;
+        }
+        handInLater();
+    }
+    void WindowGoes(const QWidget &AWindow)
+    {
+        std::vector<std::uint64_t> gone;
+        for (const THold &hold : Holds)
+            if (hold.Kind != THold::TKind::Wait && hold.Window == &AWindow)
+                gone.push_back(hold.Id);
+        for (const std::uint64_t id : gone)
+            End(id, true);
+        std::erase_if(Held, [this, &AWindow](const TGiven &AGiven) {
+            if (AGiven.For != &AWindow)
+                return false;
+            Dropped(AGiven);
+            return true;
+        });
+        Q_ASSERT(std::none_of(Holds.begin(), Holds.end(), [&AWindow](const THold &AHold) {
+            return AHold.Kind != THold::TKind::Wait && AHold.Window == &AWindow;
+        }));
+    }
+    // What was held goes on, once nothing holds it any more: one item per turn of the event
+    // loop, each after what the window posted before it.
     void handInLater()
     {
         if (m_handInPosted || (Held.empty() && !CloseAfterWait))
             return;
         m_handInPosted = true;
-        QTimer::singleShot(0, this, [this] {
-            m_handInPosted = false;
-            handIn();
-        });
+        QCoreApplication::postEvent(this, new QEvent(handInEvent()), Qt::LowEventPriority);
     }
+    void Refused(ulong ATimestamp) const
+    {
+        if (RefusalObserver)
+            RefusalObserver(ATimestamp);
+    }
+    // What was held goes without being handed in: the observer is told of it as of a refusal.
+    void Dropped(const TGiven &AGiven) const
+    {
+        if (AGiven.Type != QEvent::MouseButtonRelease && AGiven.Type != QEvent::KeyRelease)
+            Refused(AGiven.Timestamp);
+    }
+    // The time stamp of the key being delivered now; 0 for none.
+    ulong KeyTime = 0;
+    // A hand-in found a handler still running beneath it.
+    bool HandInBlocked = false;
+    // The worker whose step ended the last hold, until it has ended.
+    std::uint64_t EndedBy = 0;
 
 protected:
+    bool event(QEvent *AEvent) override
+    {
+        if (AEvent->type() != handInEvent())
+            return QObject::event(AEvent);
+        m_handInPosted = false;
+        handIn();
+        return true;
+    }
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
 private:
     using QObject::QObject;
 
-    TFate decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPointF &AGlobal);
+    static QEvent::Type handInEvent()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    TDecision decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPointF &AGlobal);
+    bool filterText(QObject *AWatched, QInputMethodEvent &AEvent);
+    void hold(QEvent &AEvent, QWindow *AWindow, const TDecision &ADecision);
     void handIn();
     void deliver(const TGiven &AGiven);
-    bool holdsFor(const QWindow *AWindow) const
+    void retryShortly()
     {
-        return std::any_of(Held.begin(), Held.end(), [AWindow](const TGiven &AGiven) {
-            return AGiven.Window == AWindow;
+        m_handInPosted = true;
+        QTimer::singleShot(1, this, [this] {
+            m_handInPosted = false;
+            handInLater();
         });
+    }
+    // A press or key handed in, until its release is: the release goes with it.
+    void notePressHandedIn(const TGiven &AGiven)
+    {
+        const std::pair<int, int> which { int(AGiven.Kind),
+                                          AGiven.Kind == TGiven::TKind::Key ? AGiven.Key
+                                                                            : int(AGiven.Button) };
+        if (AGiven.Type == QEvent::KeyPress || AGiven.Type == QEvent::MouseButtonPress)
+            m_pressesHandedIn.insert(which);
+        else
+            m_pressesHandedIn.erase(which);
+    }
+    bool handedInPress(const TGiven &AGiven) const
+    {
+        if (AGiven.Type != QEvent::KeyRelease && AGiven.Type != QEvent::MouseButtonRelease)
+            return false;
+        return m_pressesHandedIn.count(
+            { int(AGiven.Kind),
+              AGiven.Kind == TGiven::TKind::Key ? AGiven.Key : int(AGiven.Button) });
+    }
+    // The newest hold over AScreen; 0 for none.
+    std::uint64_t newestOver(const QWidget &AScreen) const
+    {
+        for (auto hold = Holds.rbegin(); hold != Holds.rend(); ++hold)
+            if (hold->Covers(AScreen))
+                return hold->Id;
+        return 0;
+    }
+    // Input given to AWindow still waits its turn to be handed in.
+    const TGiven *waitingTurn(const QWindow *AWindow) const
+    {
+        for (auto given = Held.rbegin(); given != Held.rend(); ++given)
+            if (given->Hold == 0 && given->Window == AWindow)
+                return &*given;
+        return nullptr;
+    }
+    // Every load and step ends with its window (WindowGoes): one found without it is a road that
+    // does not tell the policy its window went. It is ended, with what was held for it.
+    void checkHolds()
+    {
+        for (std::size_t index = 0; index < Holds.size();) {
+            if (!Holds[index].Gone()) {
+                ++index;
+                continue;
+            }
+            qWarning("%s:%d: a hold of the clerk's input outlived its window", __FILE__, __LINE__);
+            Q_ASSERT_X(
+                false, "TWaitInputPolicy", "a hold of the clerk's input outlived its window");
+            End(Holds[index].Id, true);
+        }
+    }
+    // The windows and dialogs that take the clerk's input, shown: a modal window of its own, or
+    // a layer hosting a window.
+    void noteShown(QObject *AWatched)
+    {
+        if (!AWatched->isWidgetType())
+            return;
+        const auto *widget = static_cast<const QWidget *>(AWatched);
+        const auto *layer = dynamic_cast<const TFormContainer *>(widget);
+        if ((widget->isWindow() && widget->isModal()) || (layer && layer->FormView()))
+            ++m_windowsShown;
     }
 
     // The busy signs of the waits over AScreen shown at once: input given to it was refused.
     void showSignsOver(const QWidget &AScreen)
     {
-        for (const TWait &wait : Waits)
-            for (const TWaitInputPolicy::TSign &sign : wait.Signs)
+        for (const THold &hold : Holds)
+            for (const TWaitInputPolicy::TSign &sign : hold.Signs)
                 if (sign.Screen == &AScreen && sign.ShowAtOnce)
                     sign.ShowAtOnce();
     }
 
+    static inline QPointer<TInputGate> live;
     bool m_handInPosted = false;
+    std::uint64_t m_lastHold = 0;
+    std::uint64_t m_windowsShown = 0;
     // The input being handed in, passed on as it goes through Qt again.
     std::vector<const TGiven *> m_handing;
+    const QInputMethodEvent *m_handingText = nullptr;
+    // The workers started before the last item handed in: those started since begin its work.
+    std::uint64_t m_startsMark = 0;
+    // The wait overlay what is still to be handed in waits behind.
+    QPointer<QWidget> m_behind;
+    // The presses and keys handed in whose release is still to be: (kind, button or key).
+    std::set<std::pair<int, int>> m_pressesHandedIn;
     // The clerk's last press: a second one on the same control in the double-click interval is
     // a double click's.
     struct TPress
@@ -204,44 +480,70 @@ private:
         QPointer<QWidget> Control;
     } m_lastPress;
     // What became of the presses and keys whose release is still to come.
-    std::map<int, TFate> m_pressed;
-    std::map<int, TFate> m_keys;
+    std::map<int, TDecision> m_pressed;
+    std::map<int, TDecision> m_keys;
 };
 
-TFate TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPointF &AGlobal)
+TDecision
+TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPointF &AGlobal)
 {
+    checkHolds();
     TFormContainer *top = TFormContainer::TopLayerOver(&AScreen);
-    for (const TWait &wait : Waits) {
-        if (!wait.Overlay || wait.Overlay->window() != &AScreen)
+    for (auto hold = Holds.rbegin(); hold != Holds.rend(); ++hold) {
+        if (!hold->Covers(AScreen))
             continue;
-        // A layer shown since the wait began: a question the step asks.
-        if (top && top != wait.Overlay && lies(ATarget, top))
-            return TFate::Pass;
-        if (APress && top == wait.Overlay && lies(ATarget, top))
-            if (QWidget *close = top->ClickThroughAt(AGlobal))
-                CloseAfterWait = close;
-        return TFate::Refuse;
-    }
-    for (const TWait &wait : Waits)
-        for (const TWaitInputPolicy::TSign &sign : wait.Signs) {
+        const TDecision held { TFate::Hold, hold->Id, hold->For(AScreen) };
+        if (hold->Kind != THold::TKind::Wait) {
+            if (top && top != hold->Layer && lies(ATarget, top)) {
+                // A window, dialog or notice shown since the hold began: it takes the input.
+                if (top->FormView())
+                    return {};
+                // A wait overlay the step shows on its way (a window's opening reads): the
+                // close it lets a click through to is taken; the rest waits for where the step
+                // goes.
+                if (APress && top->ClickThroughAt(AGlobal))
+                    return {};
+                return held;
+            }
+            if (APress && lies(ATarget, hold->Close))
+                return {};
+            return held;
+        }
+        if (hold->Overlay) {
+            if (top && top != hold->Overlay && lies(ATarget, top))
+                return {};
+            if (APress && top == hold->Overlay && lies(ATarget, top))
+                if (QWidget *close = top->ClickThroughAt(AGlobal))
+                    CloseAfterWait = close;
+            return { TFate::Refuse, 0, nullptr };
+        }
+        if (hold->Plain())
+            return held;
+        // The newest sign over the screen decides: a dialog the standing step hosts, waiting on
+        // its own read under its own sign, holds what the clerk gives it as any step does.
+        for (auto signs = hold->Signs.rbegin(); signs != hold->Signs.rend(); ++signs) {
+            const TWaitInputPolicy::TSign &sign = *signs;
             if (sign.Screen != &AScreen)
                 continue;
-            // The close's own question.
+            // The close's own question, a notice the step opens.
             if (top && top != sign.Layer && lies(ATarget, top))
-                return TFate::Pass;
+                return {};
+            // The window's close, or the close its overlay lets a click through to where the
+            // click is.
             if (APress && top == sign.Layer
                 && (lies(ATarget, sign.Close)
-                    || (top && lies(ATarget, top) && top->LetsClickThroughTo(sign.Close))))
-                return TFate::Pass;
+                    || (top && lies(ATarget, top) && sign.Close
+                        && top->ClickThroughAt(AGlobal) == sign.Close)))
+                return {};
             // A step that waits under its wait overlay (a save's post, an action's): the overlay
             // shows the window is not offered, and what is given to it goes nowhere; only the
             // close it lets a click through to is taken, at once.
             if (top && top == sign.Layer && !top->FormView())
-                return TFate::Refuse;
+                return { TFate::Refuse, 0, nullptr };
             if (!APress)
-                return TFate::Hold;
+                return held;
             QWidget *control = clickableAt(ATarget);
-            const bool held = std::any_of(
+            const bool disabled = std::any_of(
                 sign.Held.begin(), sign.Held.end(), [ATarget](const QPointer<QWidget> &AHeld) {
                     return lies(ATarget, AHeld);
                 });
@@ -250,27 +552,114 @@ TFate TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const 
                     || std::any_of(Held.begin(), Held.end(), [control](const TGiven &AGiven) {
                            return AGiven.Control == control;
                        }));
-            if (!held && !pressedAgain)
-                return TFate::Hold;
+            if (!disabled && !pressedAgain)
+                return held;
             if (sign.ShowAtOnce)
                 sign.ShowAtOnce();
-            return TFate::Refuse;
+            return { TFate::Refuse, 0, nullptr };
         }
-    dropGoneLoads();
-    for (const TLoad &load : Loads) {
-        if (load.Controls->window() != &AScreen)
-            continue;
-        if (APress && lies(ATarget, load.Close))
-            return TFate::Pass;
-        return TFate::Hold;
+        return held;
     }
-    // What comes after input still held waits its turn.
-    return holdsFor(AScreen.windowHandle()) ? TFate::Hold : TFate::Pass;
+    // A wait overlay a step shows without a wait of the main thread (a record read on a worker):
+    // what is given to its screen is refused, keys to a control beneath it too, but for the close
+    // it lets a click through to.
+    if (TFormContainer *overlay = waitOverlayOver(&AScreen);
+        overlay && (!APress || lies(ATarget, overlay))) {
+        if (APress && overlay->ClickThroughAt(AGlobal))
+            return {};
+        return { TFate::Refuse, 0, nullptr };
+    }
+    // What comes after input still waiting its turn waits too.
+    if (const TGiven *last = waitingTurn(AScreen.windowHandle())) {
+        handInLater();
+        return { TFate::Hold, 0, last->For };
+    }
+    return {};
+}
+
+void TInputGate::hold(QEvent &AEvent, QWindow *AWindow, const TDecision &ADecision)
+{
+    TGiven given;
+    given.Window = AWindow;
+    given.Type = AEvent.type();
+    given.Hold = ADecision.Hold;
+    given.For = ADecision.For;
+    given.MessagesBefore = TAppUtils::MessagesShown();
+    given.WindowsBefore = m_windowsShown;
+    if (AEvent.type() == QEvent::InputMethod) {
+        const auto &text = static_cast<const QInputMethodEvent &>(AEvent);
+        given.Kind = TGiven::TKind::Text;
+        given.Timestamp = KeyTime;
+        given.Commit = text.commitString();
+        given.Preedit = text.preeditString();
+        given.Attributes = text.attributes();
+        given.ReplacementStart = text.replacementStart();
+        given.ReplacementLength = text.replacementLength();
+        Held.push_back(std::move(given));
+        return;
+    }
+    const auto &input = static_cast<const QInputEvent &>(AEvent);
+    given.Timestamp = input.timestamp();
+    given.Modifiers = input.modifiers();
+    if (AEvent.type() == QEvent::KeyPress || AEvent.type() == QEvent::KeyRelease) {
+        const auto &typed = static_cast<const QKeyEvent &>(AEvent);
+        given.Kind = TGiven::TKind::Key;
+        given.Key = typed.key();
+        given.Text = typed.text();
+        given.Autorepeat = typed.isAutoRepeat();
+        given.Count = typed.count();
+    } else {
+        const auto &click = static_cast<const QMouseEvent &>(AEvent);
+        given.Kind = TGiven::TKind::Click;
+        given.Local = click.position();
+        given.Global = click.globalPosition();
+        given.Buttons = click.buttons();
+        given.Button = click.button();
+        given.Source = click.source();
+        if (QWidget *screen = screenOf(AWindow))
+            if (QWidget *target = screen->childAt(click.position().toPoint())) {
+                given.Control = clickableAt(target);
+                given.Target = target;
+                given.InTarget = target->mapFrom(screen, click.position());
+            }
+    }
+    Held.push_back(std::move(given));
+}
+
+bool TInputGate::filterText(QObject *AWatched, QInputMethodEvent &AEvent)
+{
+    if (&AEvent == m_handingText || !AWatched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(AWatched);
+    LastPressed = nullptr;
+    QWidget *screen = widget->window();
+    if (Holds.empty() && Held.empty() && !waitOverlayOver(screen))
+        return false;
+    const TDecision decision = decide(*screen, widget, false, {});
+    if (decision.Fate == TFate::Pass)
+        return false;
+    if (decision.Fate == TFate::Refuse) {
+        Refused(KeyTime);
+        return true;
+    }
+    hold(AEvent, screen->windowHandle(), decision);
+    return true;
 }
 
 bool TInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     const QEvent::Type type = AEvent->type();
+    if (type == QEvent::Show) {
+        noteShown(AWatched);
+        return false;
+    }
+    if (type == QEvent::Hide && m_behind == AWatched) {
+        m_behind = nullptr;
+        handInLater();
+        return false;
+    }
+    if (type == QEvent::InputMethod)
+        return filterText(AWatched, static_cast<QInputMethodEvent &>(*AEvent));
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease
         || type == QEvent::ShortcutOverride;
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
@@ -288,12 +677,16 @@ bool TInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
     if (!AWatched->isWindowType())
         return false;
     for (const TGiven *given : m_handing)
-        if (given->Is(*AEvent))
-            return false;
+        if (given->Is(*AEvent)) {
+            // Handed in again, a press Qt takes for a double click with itself as it was given
+            // is the single press it was.
+            return type == QEvent::MouseButtonDblClick && !given->DoubleClick;
+        }
     auto *window = static_cast<QWindow *>(AWatched);
     QWidget *screen = screenOf(window);
     if (!screen)
         return false;
+    const auto *input = static_cast<const QInputEvent *>(AEvent);
     if (type == QEvent::MouseButtonPress) {
         // A double click on a control a click acts on acts once: its second press goes.
         const auto &press = static_cast<const QMouseEvent &>(*AEvent);
@@ -308,37 +701,69 @@ bool TInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
                 <= hints->mouseDoubleClickDistance()
             && actsOnAClick(control)) {
             m_lastPress = {};
-            m_pressed[int(press.button())] = TFate::Refuse;
+            m_pressed[int(press.button())] = { TFate::Refuse, 0, nullptr };
             showSignsOver(*screen);
+            Refused(press.timestamp());
             return true;
         }
     }
-    if (Waits.empty() && Loads.empty() && Held.empty())
+    // A press taken now on a control not offered (disabled, plainly greyed): Qt takes it
+    // nowhere, and the observer is told of it as of a refusal.
+    const auto notOffered = [&] {
+        if (type != QEvent::MouseButtonPress)
+            return;
+        const auto &press = static_cast<const QMouseEvent &>(*AEvent);
+        if (const QWidget *target = screen->childAt(press.position().toPoint());
+            target && !target->isEnabled())
+            Refused(press.timestamp());
+    };
+    const bool waitedPress
+        = std::any_of(Delivering.begin(), Delivering.end(), [](const TPressDelivered &APress) {
+              return APress.Waited;
+          });
+    if (Holds.empty() && Held.empty() && !waitedPress && !waitOverlayOver(screen)) {
+        notOffered();
         return false;
-    TFate fate = TFate::Pass;
-    QWidget *control = nullptr;
+    }
+    TDecision decision;
     if (mouse) {
         const auto &click = static_cast<const QMouseEvent &>(*AEvent);
         const int button = int(click.button());
         if (type == QEvent::MouseButtonRelease) {
             const auto pressed = m_pressed.find(button);
             if (pressed != m_pressed.end()) {
-                fate = pressed->second;
+                decision = pressed->second;
                 m_pressed.erase(pressed);
             }
+            // A press whose delivery began a wait: its release waits until it has been
+            // delivered whole.
+            const auto delivering = std::find_if(
+                Delivering.begin(), Delivering.end(), [button](const TPressDelivered &APress) {
+                    return APress.Button == button;
+                });
+            if (decision.Fate == TFate::Pass && delivering != Delivering.end()
+                && delivering->Waited) {
+                const std::uint64_t holder = newestOver(*screen);
+                decision = { TFate::Hold, holder, nullptr };
+                for (const THold &hold : Holds)
+                    if (hold.Id == holder)
+                        decision.For = hold.For(*screen);
+            }
         } else if (type == QEvent::MouseButtonDblClick) {
-            // Its press decided; handed in again, the press makes the double click again.
+            // Its press decided: held, the double click is made again as the press is handed in.
             const auto pressed = m_pressed.find(button);
-            if (pressed != m_pressed.end() && pressed->second != TFate::Pass)
-                return true;
-            return false;
+            if (pressed == m_pressed.end() || pressed->second.Fate == TFate::Pass)
+                return false;
+            if (pressed->second.Fate == TFate::Hold && !Held.empty()
+                && Held.back().Kind == TGiven::TKind::Click
+                && Held.back().Type == QEvent::MouseButtonPress
+                && Held.back().Timestamp == click.timestamp())
+                Held.back().DoubleClick = true;
+            return true;
         } else {
             QWidget *target = screen->childAt(click.position().toPoint());
-            if (!target)
-                target = screen;
-            fate = decide(*screen, target, true, click.globalPosition());
-            control = clickableAt(target);
-            m_pressed[button] = fate;
+            decision = decide(*screen, target ? target : screen, true, click.globalPosition());
+            m_pressed[button] = decision;
         }
     } else {
         const auto &typed = static_cast<const QKeyEvent &>(*AEvent);
@@ -346,62 +771,54 @@ bool TInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
         if (type == QEvent::KeyRelease) {
             const auto pressed = m_keys.find(typed.key());
             if (pressed != m_keys.end()) {
-                fate = pressed->second;
+                decision = pressed->second;
                 m_keys.erase(pressed);
             }
         } else {
-            fate = decide(*screen, target, false, {});
+            decision = decide(*screen, target, false, {});
         }
         if (type == QEvent::ShortcutOverride) {
             // Taken as handled, so that no shortcut fires now; handed in, the key checks again.
-            if (fate != TFate::Pass)
+            if (decision.Fate != TFate::Pass)
                 AEvent->accept();
-            return fate != TFate::Pass;
+            return decision.Fate != TFate::Pass;
         }
         if (type == QEvent::KeyPress)
-            m_keys[typed.key()] = fate;
+            m_keys[typed.key()] = decision;
     }
-    if (fate != TFate::Hold)
-        return fate == TFate::Refuse;
-    TGiven given;
-    given.Window = window;
-    given.Type = type;
-    given.Timestamp = static_cast<const QInputEvent *>(AEvent)->timestamp();
-    given.Modifiers = static_cast<const QInputEvent *>(AEvent)->modifiers();
-    if (mouse) {
-        const auto &click = static_cast<const QMouseEvent &>(*AEvent);
-        given.Local = click.position();
-        given.Global = click.globalPosition();
-        given.Buttons = click.buttons();
-        given.Button = click.button();
-        given.Source = click.source();
-        given.Control = control;
-    } else {
-        const auto &typed = static_cast<const QKeyEvent &>(*AEvent);
-        given.Key = typed.key();
-        given.Text = typed.text();
-        given.Autorepeat = typed.isAutoRepeat();
-        given.Count = typed.count();
+    if (decision.Fate == TFate::Pass) {
+        notOffered();
+        return false;
     }
-    given.MessagesBefore = TAppUtils::MessagesShown();
-    Held.push_back(std::move(given));
+    if (decision.Fate == TFate::Refuse) {
+        if (type != QEvent::MouseButtonRelease && type != QEvent::KeyRelease)
+            Refused(input->timestamp());
+        return true;
+    }
+    hold(*AEvent, window, decision);
     return true;
 }
 
 void TInputGate::handIn()
 {
-    // A wait begun since: its end hands it in.
-    if (!Waits.empty())
+    checkHolds();
+    // A wait under way: its end hands in.
+    if (Waiting())
         return;
     // A step that serves the loop without input, under way still: once it has.
     if (ServedWithoutInput > 0) {
         HandInPutOff = true;
         return;
     }
+    // A handler still runs beneath (a step that turns the event loop as it goes, building a
+    // list or awaiting a read): once it has returned (TDelivery).
+    if (!atTheLoop()) {
+        HandInBlocked = true;
+        return;
+    }
     // The close pressed during a wait under an overlay: its window goes, and what was given to
     // it with it.
     if (const QPointer<QWidget> close = std::exchange(CloseAfterWait, nullptr)) {
-        Held.clear();
         if (close->isEnabled() && close->isVisible()) {
             const QPointF at = close->rect().center();
             const QPointF global = close->mapToGlobal(at);
@@ -421,49 +838,91 @@ void TInputGate::handIn()
             if (close)
                 QCoreApplication::sendEvent(close, &release);
         }
+        handInLater();
         return;
     }
-    // Each in its turn, as long as nothing holds it again.
-    while (Waits.empty()) {
-        while (!Held.empty() && !Held.front().Window)
-            Held.pop_front();
-        if (Held.empty())
-            return;
-        // A list load holding its screen: its end hands it in.
-        dropGoneLoads();
-        const TGiven &next = Held.front();
-        if (std::any_of(Loads.begin(), Loads.end(), [&next](const TLoad &ALoad) {
-                return ALoad.Controls->window()->windowHandle() == next.Window;
-            }))
-            return;
-        // A message shown since: the clerk gave what follows not knowing it.
-        if (next.MessagesBefore != TAppUtils::MessagesShown()) {
-            Held.clear();
-            return;
-        }
-        // A window shown over it (a dialog the step opened): once it has gone.
-        QWidget *screen = screenOf(next.Window);
-        const QWidget *modal = QApplication::activeModalWidget();
-        if (!screen || (modal && !lies(screen, modal))) {
-            QTimer::singleShot(20, this, [this] { handInLater(); });
-            return;
-        }
-        const TGiven given = std::move(Held.front());
-        Held.pop_front();
-        // Should this one open a loop of its own (a window hosted over the screen), the rest go
-        // on in there.
-        handInLater();
-        deliver(given);
+    // The worker whose step ended the hold has yet to end (it may yet tell a failure): after it.
+    if (TUtils::ThreadRuns(EndedBy)) {
+        retryShortly();
+        return;
     }
+    EndedBy = 0;
+    // A message shown since it was given: the clerk gave it not knowing the message. The
+    // release of a press handed in before it goes on, as the press has.
+    std::erase_if(Held, [this](const TGiven &AGiven) {
+        if (AGiven.Window && AGiven.MessagesBefore == TAppUtils::MessagesShown())
+            return false;
+        if (AGiven.Window && handedInPress(AGiven))
+            return false;
+        Dropped(AGiven);
+        return true;
+    });
+    const auto next = std::find_if(
+        Held.begin(), Held.end(), [](const TGiven &AGiven) { return AGiven.Hold == 0; });
+    if (next == Held.end())
+        return;
+    // A release whose press is still being delivered: once the press has been (TDelivery).
+    if (next->Kind == TGiven::TKind::Click && next->Type == QEvent::MouseButtonRelease
+        && std::any_of(
+            Delivering.begin(), Delivering.end(), [&next](const TPressDelivered &APress) {
+                return APress.Button == int(next->Button);
+            }))
+        return;
+    // The work the item before began has yet to take its first step (a worker's, on the main
+    // thread): after it.
+    if (TUtils::ThreadsStartingSince(m_startsMark)) {
+        retryShortly();
+        return;
+    }
+    // Behind a wait overlay (a record read, an action): once it has gone.
+    if (QWidget *overlay = waitOverlayOver(screenOf(next->Window))) {
+        if (m_behind != overlay) {
+            m_behind = overlay;
+            connect(overlay, &QObject::destroyed, this, [this] { handInLater(); });
+        }
+        return;
+    }
+    // A layer gone is yet to give the focus back where it found it: after it, so that a key goes
+    // where the clerk's focus is.
+    if (TFormContainer::GivesFocusBack()) {
+        handInLater();
+        return;
+    }
+    const TGiven given = std::move(*next);
+    Held.erase(next);
+    m_startsMark = TUtils::ThreadsStarted();
+    notePressHandedIn(given);
+    deliver(given);
+    handInLater();
 }
 
 void TInputGate::deliver(const TGiven &AGiven)
 {
     using TAtOnce = QWindowSystemInterface::SynchronousDelivery;
+    // Keys and text go where the clerk's keyboard goes now: to a window that has come up over
+    // his screen and blocks it, rather than to the screen beneath.
+    QWindow *window = AGiven.Window;
+    if (AGiven.Kind != TGiven::TKind::Click) {
+        QWindow *blocking = nullptr;
+        if (QGuiApplicationPrivate::instance()->isWindowBlocked(window, &blocking) && blocking)
+            window = blocking;
+    }
+    if (AGiven.Kind == TGiven::TKind::Text) {
+        QWidget *screen = screenOf(window);
+        QWidget *focus = screen ? screen->focusWidget() : nullptr;
+        if (!focus)
+            return;
+        QInputMethodEvent text(AGiven.Preedit, AGiven.Attributes);
+        text.setCommitString(AGiven.Commit, AGiven.ReplacementStart, AGiven.ReplacementLength);
+        m_handingText = &text;
+        const auto done = qScopeGuard([this] { m_handingText = nullptr; });
+        QCoreApplication::sendEvent(focus, &text);
+        return;
+    }
     m_handing.push_back(&AGiven);
     const auto done = qScopeGuard([this] { m_handing.pop_back(); });
-    if (AGiven.IsKey())
-        QWindowSystemInterface::handleKeyEvent<TAtOnce>(AGiven.Window,
+    if (AGiven.Kind == TGiven::TKind::Key) {
+        QWindowSystemInterface::handleKeyEvent<TAtOnce>(window,
                                                         AGiven.Timestamp,
                                                         AGiven.Type,
                                                         AGiven.Key,
@@ -471,24 +930,36 @@ void TInputGate::deliver(const TGiven &AGiven)
                                                         AGiven.Text,
                                                         AGiven.Autorepeat,
                                                         AGiven.Count);
-    else
-        QWindowSystemInterface::handleMouseEvent<TAtOnce>(AGiven.Window,
-                                                          AGiven.Timestamp,
-                                                          AGiven.Local,
-                                                          AGiven.Global,
-                                                          AGiven.Buttons,
-                                                          AGiven.Button,
-                                                          AGiven.Type,
-                                                          AGiven.Modifiers,
-                                                          AGiven.Source);
+        return;
+    }
+    // Qt saw the press as it was given: handed in with its own time, it would take it for the
+    // second press of a double click. It is one only if it was one.
+    if (AGiven.Type == QEvent::MouseButtonPress && !AGiven.DoubleClick)
+        QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
+    QPointF local = AGiven.Local;
+    QPointF global = AGiven.Global;
+    if (QWidget *screen = screenOf(window); screen && AGiven.Target && AGiven.Target->isVisible()
+        && AGiven.Target->window() == screen) {
+        local = AGiven.Target->mapTo(screen, AGiven.InTarget);
+        global = AGiven.Target->mapToGlobal(AGiven.InTarget);
+    }
+    QWindowSystemInterface::handleMouseEvent<TAtOnce>(window,
+                                                      AGiven.Timestamp,
+                                                      local,
+                                                      global,
+                                                      AGiven.Buttons,
+                                                      AGiven.Button,
+                                                      AGiven.Type,
+                                                      AGiven.Modifiers,
+                                                      AGiven.Source);
 }
 
 } // namespace
 } // namespace wait_input
 
 using wait_input::lies;
+using wait_input::THold;
 using wait_input::TInputGate;
-using wait_input::TLoad;
 
 void TWaitInputPolicy::Watch()
 {
@@ -499,17 +970,25 @@ void TWaitInputPolicy::Watch()
 void TWaitInputPolicy::WaitBegins(std::vector<TSign> ASigns)
 {
     TInputGate &gate = TInputGate::Instance();
-    if (gate.Waits.empty())
+    if (!gate.Waiting())
         gate.StartedBy = gate.LastPressed;
-    gate.Waits.push_back({ std::move(ASigns), nullptr });
+    for (wait_input::TPressDelivered &press : gate.Delivering)
+        press.Waited = true;
+    THold wait;
+    wait.Signs = std::move(ASigns);
+    gate.Begin(std::move(wait));
 }
 
 void TWaitInputPolicy::WaitBeginsUnder(TFormContainer &AOverlay)
 {
     TInputGate &gate = TInputGate::Instance();
-    if (gate.Waits.empty())
+    if (!gate.Waiting())
         gate.StartedBy = gate.LastPressed;
-    gate.Waits.push_back({ {}, &AOverlay });
+    for (wait_input::TPressDelivered &press : gate.Delivering)
+        press.Waited = true;
+    THold wait;
+    wait.Overlay = &AOverlay;
+    gate.Begin(std::move(wait));
 }
 
 void TWaitInputPolicy::PlainWaitBegins()
@@ -520,12 +999,12 @@ void TWaitInputPolicy::PlainWaitBegins()
 void TWaitInputPolicy::WaitEnds(bool AClosed)
 {
     TInputGate &gate = TInputGate::Instance();
-    if (!gate.Waits.empty())
-        gate.Waits.pop_back();
-    // A window closed during the wait takes nothing that was given to it.
-    if (AClosed)
-        gate.Held.clear();
-    if (gate.Waits.empty()) {
+    const auto wait = std::find_if(gate.Holds.rbegin(), gate.Holds.rend(), [](const THold &AHold) {
+        return AHold.Kind == THold::TKind::Wait;
+    });
+    if (wait != gate.Holds.rend())
+        gate.End(wait->Id, AClosed);
+    if (!gate.Waiting()) {
         gate.StartedBy = nullptr;
         gate.handInLater();
     }
@@ -534,72 +1013,157 @@ void TWaitInputPolicy::WaitEnds(bool AClosed)
 void TWaitInputPolicy::LoadBegins(QWidget &AControls)
 {
     TInputGate &gate = TInputGate::Instance();
-    gate.dropGoneLoads();
     QWidget *focused = AControls.window()->focusWidget();
-    if (!focused || !TakesTyping(*focused) || !lies(focused, &AControls))
-        return;
-    TLoad load { &AControls, focused, nullptr };
-    if (auto *view = dynamic_cast<TFormBaseView *>(TFormBase::OwnerOf(&AControls)))
+    THold load;
+    load.Kind = THold::TKind::Load;
+    load.Screen = AControls.window();
+    load.Window = TFormBase::OwnerOf(&AControls);
+    load.HadWindow = load.Window;
+    load.Layer = TFormContainer::TopLayerOver(load.Screen);
+    load.Controls = &AControls;
+    if (focused && TakesTyping(*focused) && lies(focused, &AControls))
+        load.Edit = focused;
+    if (auto *view = dynamic_cast<TFormBaseView *>(load.Window.data()))
         load.Close = view->SpeedButtonClose;
-    gate.Loads.push_back(std::move(load));
+    gate.Begin(std::move(load));
 }
 
 void TWaitInputPolicy::LoadEnds(QWidget &AControls)
 {
     TInputGate &gate = TInputGate::Instance();
-    const auto load = std::find_if(gate.Loads.begin(), gate.Loads.end(), [&](const TLoad &ALoad) {
-        return !ALoad.Step && ALoad.Controls == &AControls;
+    const auto load = std::find_if(gate.Holds.begin(), gate.Holds.end(), [&](const THold &AHold) {
+        return AHold.Kind == THold::TKind::Load && AHold.Controls == &AControls;
     });
-    if (load == gate.Loads.end())
+    if (load == gate.Holds.end())
         return;
     const QPointer<QWidget> edit = load->Edit;
-    gate.Loads.erase(load);
+    const std::uint64_t id = load->Id;
     // The focus the load took goes back to the edit, unless something else has it now.
     if (edit && edit->isEnabled() && edit->isVisible() && !edit->window()->focusWidget()) {
         const TFormContainer *top = TFormContainer::TopLayerOver(edit->window());
         if (!top || lies(edit, top))
             edit->setFocus(Qt::OtherFocusReason);
     }
-    gate.handInLater();
+    gate.End(id, false);
 }
 
 void TWaitInputPolicy::StepGoesOn(const QObject &AStep)
 {
     TInputGate &gate = TInputGate::Instance();
-    gate.dropGoneLoads();
     QWidget *focused = QApplication::focusWidget();
     QWidget *screen = focused ? focused->window() : QApplication::activeWindow();
     if (!screen)
         return;
-    TLoad step { screen, nullptr, nullptr, &AStep };
-    if (auto *view = dynamic_cast<TFormBaseView *>(TFormBase::OwnerOf(focused ? focused : screen)))
+    THold step;
+    step.Kind = THold::TKind::Step;
+    step.Screen = screen;
+    step.Window = TFormBase::OwnerOf(focused ? focused : screen);
+    step.HadWindow = step.Window;
+    step.Layer = TFormContainer::TopLayerOver(screen);
+    step.Step = &AStep;
+    if (auto *view = dynamic_cast<TFormBaseView *>(step.Window.data()))
         step.Close = view->SpeedButtonClose;
-    gate.Loads.push_back(std::move(step));
+    gate.Begin(std::move(step));
 }
 
 void TWaitInputPolicy::StepEnds(const QObject *AStep, bool AClosed)
 {
-    TInputGate &gate = TInputGate::Instance();
-    const auto step
-        = std::find_if(gate.Loads.begin(), gate.Loads.end(), [AStep](const TLoad &ALoad) {
-              return AStep && ALoad.Step == AStep;
-          });
-    if (step == gate.Loads.end())
+    TInputGate *gate = TInputGate::Live();
+    if (!gate || !AStep)
         return;
-    const QWidget *screen = step->Controls;
-    gate.Loads.erase(step);
-    if (AClosed && screen)
-        std::erase_if(gate.Held,
-                      [window = screen->windowHandle()](const wait_input::TGiven &AGiven) {
-                          return AGiven.Window == window;
-                      });
-    gate.handInLater();
+    const auto step
+        = std::find_if(gate->Holds.begin(), gate->Holds.end(), [AStep](const THold &AHold) {
+              return AHold.Kind == THold::TKind::Step && AHold.Step == AStep;
+          });
+    if (step != gate->Holds.end())
+        gate->End(step->Id, AClosed);
+}
+
+void TWaitInputPolicy::WindowGoes(const QWidget &AWindow)
+{
+    if (TInputGate *gate = TInputGate::Live())
+        gate->WindowGoes(AWindow);
+}
+
+TWaitInputPolicy::TDelivery::TDelivery(const QObject &AReceiver, const QEvent &AEvent)
+{
+    ++wait_input::deliveries;
+    TInputGate *gate = TInputGate::Live();
+    m_main = gate && QThread::currentThread() == gate->thread();
+    if (!m_main || !AEvent.spontaneous() || !AReceiver.isWindowType())
+        return;
+    if (AEvent.type() == QEvent::KeyPress) {
+        // What an input method commits as it takes this key comes at its time.
+        m_key = true;
+        m_keyTime
+            = std::exchange(gate->KeyTime, static_cast<const QKeyEvent &>(AEvent).timestamp());
+        return;
+    }
+    if (AEvent.type() != QEvent::MouseButtonPress)
+        return;
+    m_button = int(static_cast<const QMouseEvent &>(AEvent).button());
+    gate->Delivering.push_back({ m_button, false });
+}
+
+TWaitInputPolicy::TDelivery::~TDelivery()
+{
+    --wait_input::deliveries;
+    TInputGate *gate = m_main ? TInputGate::Live() : nullptr;
+    if (!gate)
+        return;
+    if (m_key)
+        gate->KeyTime = m_keyTime;
+    // Back at the loop: what a handler running beneath held back goes on.
+    const std::vector<int> &loops = wait_input::modalLoops();
+    if (gate->HandInBlocked && wait_input::deliveries <= (loops.empty() ? 0 : loops.back())) {
+        gate->HandInBlocked = false;
+        gate->handInLater();
+    }
+    if (m_button == 0)
+        return;
+    const auto press
+        = std::find_if(gate->Delivering.rbegin(),
+                       gate->Delivering.rend(),
+                       [this](const auto &ADelivered) { return ADelivered.Button == m_button; });
+    if (press != gate->Delivering.rend())
+        gate->Delivering.erase(std::next(press).base());
+    gate->handInLater();
+}
+
+TWaitInputPolicy::TModalLoop::TModalLoop()
+{
+    wait_input::modalLoops().push_back(wait_input::deliveries);
+}
+
+TWaitInputPolicy::TModalLoop::~TModalLoop()
+{
+    wait_input::modalLoops().pop_back();
+    // What waited for the loop beneath it goes on there.
+    if (TInputGate *gate = TInputGate::Live(); gate && gate->HandInBlocked) {
+        gate->HandInBlocked = false;
+        gate->handInLater();
+    }
 }
 
 bool TWaitInputPolicy::Holds()
 {
-    const TInputGate &gate = TInputGate::Instance();
-    return !gate.Waits.empty() || !gate.Loads.empty() || !gate.Held.empty();
+    const TInputGate *gate = TInputGate::Live();
+    return gate && (!gate->Holds.empty() || !gate->Held.empty());
+}
+
+bool TWaitInputPolicy::HandsIn()
+{
+    const TInputGate *gate = TInputGate::Live();
+    return gate
+        && (gate->CloseAfterWait
+            || std::any_of(gate->Held.begin(), gate->Held.end(), [](const auto &AGiven) {
+                   return AGiven.Hold == 0;
+               }));
+}
+
+void TWaitInputPolicy::SetRefusalObserver(TRefusalObserver AObserver)
+{
+    TInputGate::Instance().RefusalObserver = std::move(AObserver);
 }
 
 TWaitInputPolicy::TServedWithoutInput::TServedWithoutInput()

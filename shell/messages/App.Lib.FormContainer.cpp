@@ -4,6 +4,7 @@
 #include "App.Lib.Application.h"
 #include "App.Lib.FormScreen.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 
 #include "Align.h"
 #include "Control.h"
@@ -12,6 +13,7 @@
 #include "SpeedButton.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +26,8 @@
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -122,6 +126,67 @@ bool TakesTyping(const QWidget &AControl)
 }
 
 namespace {
+
+// The focus-backs still to run.
+int focusBacksPending = 0;
+
+// Gives the focus back to a control once the turn a layer went in has run its course (behind
+// what the step posted for itself then: a focus it moves on a later turn), unless a step has
+// moved it meanwhile (from where the layer's going left it) or a layer lies over it.
+class TFocusBack final : public QObject
+{
+public:
+    explicit TFocusBack(QWidget &AControl)
+        : QObject(AControl.window())
+        , m_control(&AControl)
+        , m_left(AControl.window()->focusWidget())
+    {
+        ++focusBacksPending;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+    ~TFocusBack() override { ran(); }
+    TFocusBack(const TFocusBack &) = delete;
+    TFocusBack &operator=(const TFocusBack &) = delete;
+
+protected:
+    bool event(QEvent *AEvent) override
+    {
+        if (AEvent->type() != QEvent::User)
+            return QObject::event(AEvent);
+        ran();
+        deleteLater();
+        QWidget *window = m_control ? m_control->window() : nullptr;
+        if (window && window->focusWidget() == m_left && !TFormContainer::TopLayerOver(window))
+            if (QWidget *control = takesFocus(m_control))
+                control->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    // The control, or, disabled or hidden since (a record shown only to be seen), the next one
+    // that takes the focus, where the focus would have gone from it then.
+    static QWidget *takesFocus(QWidget *AControl)
+    {
+        if (AControl->isEnabled() && AControl->isVisible())
+            return AControl;
+        for (QWidget *next = AControl->nextInFocusChain(); next && next != AControl;
+             next = next->nextInFocusChain())
+            if (next->window() == AControl->window() && next->isEnabled() && next->isVisible()
+                && (next->focusPolicy() & Qt::TabFocus))
+                return next;
+        return nullptr;
+    }
+
+    void ran()
+    {
+        if (!std::exchange(m_ran, true))
+            --focusBacksPending;
+    }
+
+    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_left;
+    bool m_ran = false;
+};
 
 std::unique_ptr<TLayerInputBlocker> &blocker()
 {
@@ -307,6 +372,9 @@ bool TFormContainer::isTopLayer() const
 void TFormContainer::giveViewBack()
 {
     m_hosting = false;
+    // Off the screen: what the clerk's input was held for goes with the view.
+    if (m_formView)
+        TWaitInputPolicy::WindowGoes(*m_formView);
     if (m_watchedApoio)
         m_watchedApoio->removeEventFilter(this);
     m_watchedApoio = nullptr;
@@ -370,7 +438,9 @@ void TFormContainer::showLayer()
     TApplicationZunta &application = TApplicationZunta::GetInstance();
     QWidget *host = application.FormPrincipal;
     if (host && host->isVisible()) {
-        // A layer over the main window: dimmed by painting, no translucent window needed.
+        // A layer over the main window: dimmed by painting, no translucent window needed. The
+        // focus it takes goes back where it was as it goes.
+        m_focusBefore = host->focusWidget();
         m_host = host;
         setParent(host);
         setGeometry(host->rect());
@@ -394,6 +464,11 @@ void TFormContainer::hideLayer()
     if (!m_showing)
         return;
     m_showing = false;
+    // The focus is the layer's (or nobody's): it goes back to where the layer found it, once the
+    // steps the layer's end queued have run. One the step moved beneath meanwhile, or moves then,
+    // stays there.
+    const QWidget *focus = m_host ? m_host->focusWidget() : nullptr;
+    const bool layers = m_host && (!focus || focus == this || isAncestorOf(focus));
     hide();
     removeLayer(this);
     if (m_host) {
@@ -402,6 +477,14 @@ void TFormContainer::hideLayer()
         setParent(nullptr);
         m_host = nullptr;
     }
+    QWidget *before = std::exchange(m_focusBefore, nullptr);
+    if (layers && before && before->window()->isVisible())
+        new TFocusBack(*before);
+}
+
+bool TFormContainer::GivesFocusBack()
+{
+    return focusBacksPending > 0;
 }
 
 void TFormContainer::LetClickThrough(QWidget *AControl)
@@ -484,6 +567,26 @@ void TFormContainer::wheelEvent(QWheelEvent *AEvent)
 {
     TFormBase::wheelEvent(AEvent);
     forwardToView(AEvent);
+}
+
+bool TFormContainer::focusNextPrevChild(bool ANext)
+{
+    if (!m_showing || !m_host)
+        return TFormBase::focusNextPrevChild(ANext);
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *start = focus && isAncestorOf(focus) ? focus : this;
+    QWidget *widget = start;
+    do {
+        widget = ANext ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (widget && widget != this && isAncestorOf(widget) && widget->isVisible()
+            && widget->isEnabled() && !widget->focusProxy()
+            && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            widget->setFocus(ANext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (widget && widget != start);
+    // Nothing in the layer takes the focus: it stays.
+    return true;
 }
 
 void TFormContainer::showEvent(QShowEvent *AEvent)

@@ -77,6 +77,9 @@ public:
     // The layer on top of AWindow's screen (the top-level window), shown last; null for none.
     // Main thread.
     static TFormContainer *TopLayerOver(const QWidget *AWindow);
+    // A layer that went is still to give the focus back where it found it (on a later turn of
+    // the event loop). Main thread.
+    static bool GivesFocusBack();
     // A wait overlay that lets a click on AControl (the close button of the window waiting) through
     // to it, while the control shows and takes clicks: what the window waits for is left to it.
     void LetClickThrough(QWidget *AControl);
@@ -100,6 +103,9 @@ protected:
     void keyReleaseEvent(QKeyEvent *AEvent) override;
     void wheelEvent(QWheelEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;
+    // Over the main window, Tab and Shift+Tab go round the layer's own controls: the controls
+    // beneath take no key while it shows.
+    bool focusNextPrevChild(bool ANext) override;
 
 private:
     TFormContainer();
@@ -128,6 +134,8 @@ private:
     QPointer<QWidget> m_buttonMaximizar;
     QPointer<QWidget> m_host;
     QPointer<QWidget> m_clickThrough;
+    // The control with the focus in the main window as the layer came over it.
+    QPointer<QWidget> m_focusBefore;
     TLabel *m_labelWait = nullptr;
     bool m_hosting = false;
     bool m_showing = false;

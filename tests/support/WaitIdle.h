@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App.Lib.WaitInputPolicy.h"
 #include "Common.Lib.Utils.h"
 
 #include "WaitFor.h"
@@ -14,11 +15,14 @@
 // what was queued starts none.
 // The bound is for each worker's work: a net for a worker that never ends, wide enough for a
 // large reply under the sanitizers on a busy machine.
+// What the clerk gave while a wait held it is handed in one item a turn: it is all in too.
 inline void waitIdle(int timeoutMs = kWaitBoundMs)
 {
     do {
         ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }, timeoutMs));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(waitFor([] { return !TWaitInputPolicy::HandsIn(); }, timeoutMs))
+            << "the input held during a wait was never handed in";
     } while (TUtils::RunningThreadCount() != 0);
 }

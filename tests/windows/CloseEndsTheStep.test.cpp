@@ -10,6 +10,7 @@
 #include "App.Lib.FormScreen.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Utils.h"
+#include "App.Lib.WaitInputPolicy.h"
 #include "App.Lib.Menu.Grupo.h"
 
 #include "Edit.h"
@@ -33,7 +34,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -1450,6 +1454,79 @@ TEST_P(CloseEndsTheDialogsStepTest, ItsCloseEndsItsStepAndTheAction)
               QStringList { QString::fromUtf8(road.Dito) });
     // The order window stays the clerk's.
     EXPECT_TRUE(form);
+    closeLeftOpen(form.data());
+}
+
+// A second "Gravar" pressed while the dialog's first one waits on its read is refused as it is
+// given, the dialog's busy sign shown at once: the dialog's step runs once, and the action posts
+// once.
+TEST_P(CloseEndsTheDialogsStepTest, ASecondGravarDuringItsReadIsRefused)
+{
+    const TDialogRoad &road = GetParam();
+    const QPointer<TFormBaseMetodoCadastro> form = ordens();
+    ASSERT_TRUE(form) << "order 8700 is not listed";
+    const TModalRunner previous = SetModalRunner({});
+    dialogs.onMessage([&road](const TMessageRequest &AMessage) {
+        for (const QString &nao : road.Nao)
+            if (AMessage.Message == nao)
+                return kNo;
+        return kYes;
+    });
+    std::vector<ulong> refused;
+    TWaitInputPolicy::SetRefusalObserver([&refused](ulong ATime) { refused.push_back(ATime); });
+    const auto observed = qScopeGuard([] { TWaitInputPolicy::SetRefusalObserver({}); });
+    demo.backend().clearRequests();
+    enum { Esperando, Digitando, Gravando, Segundo, Fim } estado = Esperando;
+    QPointer<TFormBaseViewOperacaoContrato> dialogo;
+    bool segundo = false;
+    bool sinal = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        switch (estado) {
+        case Esperando: {
+            TFormBaseViewOperacaoContrato *view = road.Dialogo();
+            if (!view || view->IsOpening())
+                return;
+            dialogo = view;
+            road.Edit(*view)->setFocus();
+            typeTextAsTheClerk(road.Edit(*view), QLatin1String(road.Digitado));
+            estado = Digitando;
+            return;
+        }
+        case Digitando:
+            if (!dialogo || road.Edit(*dialogo)->text() != QLatin1String(road.Digitado))
+                return;
+            armHold(THoldRule {});
+            clickAsTheClerk(dialogo->RectangleGravar);
+            estado = Gravando;
+            return;
+        case Gravando:
+            if (!holding() || !dialogo)
+                return;
+            segundo = true;
+            clickAsTheClerk(dialogo->RectangleGravar);
+            estado = Segundo;
+            return;
+        case Segundo:
+            if (QWindowSystemInterface::windowSystemEventsQueued() > 0)
+                return;
+            sinal = dialogo && dialogo->IsBusyIndicatorShown();
+            m_hold->release();
+            estado = Fim;
+            return;
+        case Fim:
+            return;
+        }
+    });
+    watch.start(5);
+    escolher(*form, road.Acao);
+    watch.stop();
+    disarmHold();
+    SetModalRunner(previous);
+    ASSERT_TRUE(segundo) << "the dialog's \"Gravar\" waited on no read";
+    EXPECT_EQ(refused.size(), 1U) << "the second \"Gravar\" was not refused";
+    EXPECT_TRUE(sinal) << "refused without a sign";
+    EXPECT_EQ(demo.backend().count("POST", road.Post), 1U);
     closeLeftOpen(form.data());
 }
 

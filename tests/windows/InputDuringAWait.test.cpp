@@ -17,6 +17,7 @@
 #include "SpeedButton.h"
 
 #include "support/BusyWhileHeld.h"
+#include "support/ClerkScripts.h"
 #include "support/ClerkInput.h"
 #include "support/MainWindowDrive.h"
 #include "support/WaitFor.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -124,6 +126,10 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
     dialogs.clearMessages();
 
     demo.backend().clearRequests();
+    int refused = 0;
+    TWaitInputPolicy::SetRefusalObserver([&refused](ulong) { ++refused; });
+    const auto observed = qScopeGuard([] { TWaitInputPolicy::SetRefusalObserver({}); });
+    int refusedAsGiven = 0;
     EXPECT_TRUE(ClerkActsWhileHeld(
         demo.backend(),
         "GET",
@@ -136,9 +142,13 @@ TEST_P(ClickedInALookupsWaitTest, IsTakenWhenTheWaitEnds)
                 for (TSimpleButton *tipo : relatorio->PresenterReport().ButtonsReport())
                     if (caso.Then && tipo && tipo->Text() == QString::fromUtf8(caso.Then))
                         clickAsTheClerk(tipo->Rectangle());
+            QCoreApplication::processEvents();
+            refusedAsGiven = refused;
         },
         [&] { typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r")); }));
     EXPECT_EQ(demo.backend().count("GET", caso.Read), 1u);
+    // A second click of a control whose first one is still held is refused as it is given.
+    EXPECT_EQ(refusedAsGiven, caso.Clicks - 1);
     if (caso.Message) {
         const QStringList said = dialogs.messageTexts();
         ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
@@ -179,6 +189,8 @@ const TClickedInALookupsWait clickedInALookupsWait[] = {
       nullptr,
       "/titulo/baixado",
       "Títulos à Vencer" },
+    // Clicked twice, slower than a double click, while the lookup reads: the second click is
+    // refused as it is given (the first one, still held, acts once the lookup is in).
     { "ReportGeneratedOnceForTwoClicks",
       "TFormTituloFilterReport",
       "Títulos Baixados",
@@ -394,6 +406,81 @@ TEST_F(InputDuringAWaitTest, ACloseLetThroughAnOverlayClosesOnceTheWaitEnds)
     FlushDeletes();
 }
 
+// A row removed, and another row's edit clicked while the removal waits (the rows not offered
+// meanwhile): the click is refused as it is given, the busy sign shown at once, and no record opens
+// once the removal has ended.
+TEST_F(InputDuringAWaitTest, AnotherRowsEditDuringARemovalIsRefused)
+{
+    TFormBaseMetodoCadastro *janela = openRegistration(QStringLiteral("TFormCadastroBanco"));
+    ASSERT_NE(janela, nullptr);
+    SearchUntilListed(janela, [janela] { return RowsWith(janela->VertScrollBoxDados).size() > 1; });
+    const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(janela->VertScrollBoxDados);
+    ASSERT_GT(rows.size(), 1);
+    const QPointer<TSpeedButton> removal = rows[0]->SpeedButtonRemove;
+    const QPointer<TSpeedButton> edit = rows[1]->SpeedButtonEdit;
+    const std::string outro = "/banco/" + rows[1]->TagString.toStdString();
+    dialogs.answerAllQuestions(kYes);
+    demo.backend().clearRequests();
+    bool sinal = false;
+    EXPECT_TRUE(ClerkActsWhileHeld(
+        demo.backend(),
+        "DELETE",
+        "/banco",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [&] {
+            ASSERT_NE(edit, nullptr);
+            clickAsTheClerk(edit);
+            QCoreApplication::processEvents();
+            sinal = janela->IsBusyIndicatorShown();
+        },
+        [&] { clickAsTheClerk(removal); }));
+    waitIdle();
+    EXPECT_TRUE(sinal) << "the click went without a sign";
+    EXPECT_TRUE(janela->IsListTabActive()) << "the other row's record opened";
+    EXPECT_EQ(demo.backend().count("GET", outro), 0u);
+    closeRegistration(janela);
+}
+
+// An account's code typed with Enter, keys typed on while it is read, and the window closed: the
+// keys were for the window, and go with it. The window behind, its search box back in the
+// clerk's hands, shows none of them once the read comes.
+TEST_F(InputDuringAWaitTest, KeysForAWindowClosedDuringItsWaitGoWithIt)
+{
+    TFormBaseMetodoCadastro *atras = openRegistration(QStringLiteral("TFormCadastroBanco"));
+    ASSERT_NE(atras, nullptr);
+    QPointer<TFormBaseView> janela = openView("TFormTituloFilterReport");
+    ASSERT_NE(janela, nullptr);
+    auto *relatorio = dynamic_cast<TFormTituloFilterReport *>(janela.data());
+    ASSERT_NE(relatorio, nullptr);
+    chooseKind(*relatorio, "Títulos Baixados");
+    typedInto(relatorio->EditConta, QStringLiteral("1050"));
+    // Once the report's window has gone, the clerk is back in the search box behind.
+    QTimer deVolta;
+    QObject::connect(&deVolta, &QTimer::timeout, [&] {
+        if (!janela || !janela->RectanglePrincipal->isVisible()) {
+            deVolta.stop();
+            atras->EditPesquisar->setFocus();
+        }
+    });
+    EXPECT_TRUE(ClerkActsWhileHeld(
+        demo.backend(),
+        "GET",
+        "/conta/pesquisa/1050",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [&] {
+            typeTextAsTheClerk(principal.get(), QStringLiteral("QQ"));
+            clickAsTheClerk(janela->SpeedButtonClose);
+            deVolta.start(5);
+        },
+        [&] { typeAsTheClerk(principal.get(), Qt::Key_Return, QStringLiteral("\r")); }));
+    waitIdle();
+    FlushDeletes();
+    EXPECT_FALSE(janela) << "the window stayed";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(atras->EditPesquisar));
+    EXPECT_EQ(atras->EditPesquisar->text(), QString());
+    closeRegistration(atras);
+}
+
 // Holds the first call a worker makes once armed, until the test lets it go: a list load under
 // way, whatever its address. The calls of the main thread go on.
 class WorkerCallHeld
@@ -580,7 +667,7 @@ TEST_P(TypedWhileTheListLoadsTest, StaysTheClerks)
 const TTypedWhileTheListLoads typedWhileTheListLoads[] = {
     { "Typed", "XYZ\b", "XY" },
     // An Enter searches again, once the first search is in, and what follows it stays typed.
-    { "EnterAndAfter", "X⏎Y", "XY" },
+    { "EnterAndAfter", "M⏎A", "MA" },
     { "Pasted", "⎘", "ARI" },
     { "TypedAroundAPaste", "M⎘A", "MARIA" },
     { "CaretMoved", "MR←A", "MAR" },
@@ -591,6 +678,71 @@ INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
                          TypedWhileTheListLoadsTest,
                          ::testing::ValuesIn(typedWhileTheListLoads),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// A hold of the clerk's input ends with its window, whatever ends the window while its read is
+// still out: closed by the clerk, freed, or the window a lookup's unseen search goes on from
+// closed. At once no input is held any more and a key is taken; nothing typed before reaches
+// anything once the read comes. (A hold found without its window asserts in a debug build.)
+enum class TWindowGoes { Closed, Freed, LookupsWindowClosed };
+
+class HoldEndsWithItsWindowTest : public ListLoadDrive,
+                                  public ::testing::WithParamInterface<TWindowGoes>
+{
+};
+
+TEST_P(HoldEndsWithItsWindowTest, AndTheClientTakesInputAtOnce)
+{
+    const bool lookup = GetParam() == TWindowGoes::LookupsWindowClosed;
+    QPointer<TFormBaseView> janela
+        = openView(lookup ? "TFormTituloFilterReport" : "TFormCadastroBanco");
+    ASSERT_NE(janela, nullptr);
+    QWidget *tela = principal.get();
+    QWidget *edit = lookup
+        ? static_cast<QWidget *>(dynamic_cast<TFormTituloFilterReport &>(*janela).EditPessoa)
+        : dynamic_cast<TFormBaseMetodoCadastro &>(*janela).EditPesquisar;
+    typedInto(edit, QStringLiteral("MARIA"));
+    WorkerCallHeld worker;
+    worker.arm();
+    typeAsTheClerk(tela, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(waitFor([&] { return worker.held(); }, 5000));
+    typeTextAsTheClerk(tela, QStringLiteral("XY"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TWaitInputPolicy::Holds()) << "nothing was held during the read";
+    if (GetParam() == TWindowGoes::Freed)
+        delete janela.data();
+    else
+        clickAsTheClerk(janela->SpeedButtonClose);
+    EXPECT_TRUE(waitFor([&] { return !TWaitInputPolicy::Holds(); }, 2000))
+        << "a hold outlived its window";
+    const clerk_scripts::TKeysTaken taken(Qt::Key_F24);
+    typeAsTheClerk(tela, Qt::Key_F24, QString());
+    EXPECT_TRUE(waitFor([&] { return taken.Count > 0; }, 2000)) << "the client took no key";
+    worker.release();
+    waitIdle();
+    FlushDeletes();
+    for (const QWidget *widget : QApplication::allWidgets())
+        if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+            EXPECT_FALSE(line->text().contains(QStringLiteral("XY")))
+                << line->objectName().toStdString();
+    EXPECT_FALSE(janela) << "the window stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(InputDuringAWait,
+                         HoldEndsWithItsWindowTest,
+                         ::testing::Values(TWindowGoes::Closed,
+                                           TWindowGoes::Freed,
+                                           TWindowGoes::LookupsWindowClosed),
+                         [](const auto &AInfo) {
+                             switch (AInfo.param) {
+                             case TWindowGoes::Closed:
+                                 return std::string("Closed");
+                             case TWindowGoes::Freed:
+                                 return std::string("Freed");
+                             case TWindowGoes::LookupsWindowClosed:
+                                 return std::string("LookupsWindowClosed");
+                             }
+                             return std::string();
+                         });
 
 // Every registered window with a list: MARIA typed into its search box during the list's load is
 // there once the list is in; nothing asked twice.

@@ -19,6 +19,7 @@
 #include "support/RegisteredWindows.h"
 #include "support/WaitFor.h"
 #include "support/WaitIdle.h"
+#include "support/WindowOutcome.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -158,23 +159,13 @@ protected:
         ADD_FAILURE() << "the window never settled";
     }
 
-    // The window's controls, where they show (a docked window's are in the main window).
-    static QList<QWidget *> partsOf(QWidget &AWindow)
-    {
-        QList<QWidget *> parts = AWindow.findChildren<QWidget *>();
-        auto *view = dynamic_cast<TFormBaseView *>(&AWindow);
-        if (view && view->RectanglePrincipal && !view->isAncestorOf(view->RectanglePrincipal))
-            parts << view->RectanglePrincipal->findChildren<QWidget *>();
-        return parts;
-    }
-
     static QWidget *find(QWidget &AWindow, const char *AName)
     {
         if (auto *report = dynamic_cast<TFormBaseFilterReport *>(&AWindow))
             for (TSimpleButton *kind : report->PresenterReport().ButtonsReport())
                 if (kind && kind->Text() == QString::fromUtf8(AName))
                     return kind->Rectangle();
-        for (QWidget *widget : partsOf(AWindow))
+        for (QWidget *widget : WindowParts(AWindow))
             if (widget->objectName() == QString::fromUtf8(AName) && widget->isVisible())
                 return widget;
         return nullptr;
@@ -223,29 +214,8 @@ protected:
     {
         TOutcome seen;
         if (AWindow)
-            for (QWidget *widget : partsOf(*AWindow)) {
-                if (!widget->isVisible())
-                    continue;
-                QString text;
-                if (auto *edit = qobject_cast<TEdit *>(widget))
-                    text = edit->text();
-                else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
-                    text = memo->toPlainText();
-                else
-                    continue;
-                QString field = widget->objectName() + QStringLiteral("=") + text;
-                if (auto *edit = qobject_cast<TEdit *>(widget))
-                    if (const TItemControl *item = TItemControl::Of(edit))
-                        field += QStringLiteral(" #") + QString::number(item->Id);
-                seen.Fields << field;
-            }
-        for (const RecordedRequest &pedido : demo.backend().requests()) {
-            QString request = QString::fromStdString(pedido.method + " " + pedido.path);
-            for (const auto &[name, value] : pedido.query)
-                request += QStringLiteral(" ") + QString::fromStdString(name + "=" + value);
-            seen.Requests << request;
-        }
-        seen.Requests.sort();
+            seen.Fields = WindowFields(*AWindow);
+        seen.Requests = RecordedRequests(demo.backend());
         seen.Messages = dialogs.messageTexts();
         if (QWidget *focus = QApplication::focusWidget())
             seen.Focus = focus->objectName();
@@ -416,6 +386,17 @@ void newRecord(TFormBaseView &AWindow)
         cadastro->SpeedButtonNovo->click();
 }
 
+// A new collection schedule whose note already holds a text.
+void newScheduleWithANote(TFormBaseView &AWindow)
+{
+    newRecord(AWindow);
+    waitIdle();
+    for (QWidget *widget : WindowParts(AWindow))
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(widget);
+            memo && memo->objectName() == QStringLiteral("MemoObservacao"))
+            memo->setPlainText(QStringLiteral("LIGAR PARA JOAO"));
+}
+
 // A new person, on its contacts, a new contact begun.
 void newContact(TFormBaseView &AWindow)
 {
@@ -527,13 +508,24 @@ const TScript scripts[] = {
       { doubleClick("RectangleGerar") },
       nullptr,
       nullptr },
-    { "ScheduleSaveClickedTwice",
+    // Two clicks into the note, slower than a double click, during the contract's read: two
+    // clicks they stay, and the key after them goes where the caret is, replacing nothing.
+    { "ScheduleNoteClickedTwiceSlowly",
+      "TFormCadastroAgendaCobranca",
+      newScheduleWithANote,
+      "EditContrato",
+      { keys("750⏎") },
+      "/contrato/pesquisa/750",
+      { click("MemoObservacao"), click("MemoObservacao"), keys("X") },
+      "MemoObservacao",
+      "LIGAR PARA JOAOX" },
+    { "ScheduleSaveDoubleClicked",
       "TFormCadastroAgendaCobranca",
       newRecord,
       "EditContrato",
       { keys("750⏎") },
       "/contrato/pesquisa/750",
-      { click("SpeedButtonSalvar"), click("SpeedButtonSalvar") },
+      { doubleClick("SpeedButtonSalvar") },
       nullptr,
       nullptr },
 };
@@ -555,7 +547,7 @@ protected:
     static std::vector<std::pair<QPointer<QWidget>, QString>> textsOf(QWidget &AWindow)
     {
         std::vector<std::pair<QPointer<QWidget>, QString>> texts;
-        for (QWidget *widget : partsOf(AWindow)) {
+        for (QWidget *widget : WindowParts(AWindow)) {
             if (auto *edit = qobject_cast<TEdit *>(widget))
                 texts.emplace_back(edit, edit->text());
             else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
