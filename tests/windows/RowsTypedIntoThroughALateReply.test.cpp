@@ -487,12 +487,12 @@ const TLinha kLevadas[] = {
       jurosDa1202,
       baixarComJuros },
     // The contract chosen again: the screen is emptied as the choice changes, and filled once
-    // the contract's summary comes.
+    // the contract's instalments come (they are read beside its summary, not after it).
     { "ReceiptScreenContractChosenAgain",
       "TFormViewRecebimentoContrato",
       contrato750,
       "GET",
-      "/simulador-calculo",
+      "/parcela-titulo/parcela-baixa/750",
       contrato750,
       jurosDa1202,
       baixarComJuros },
