@@ -498,12 +498,11 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
                 // A window, dialog or notice shown since the hold began: it takes the input.
                 if (top->FormView())
                     return {};
-                // A wait overlay the step shows on its way (a window's opening reads): the
-                // close it lets a click through to is taken; the rest waits for where the step
-                // goes.
+                // A wait overlay the step shows on its way: what is given to it is refused, as
+                // to any wait overlay, but for the close it lets a click through to.
                 if (APress && top->ClickThroughAt(AGlobal))
                     return {};
-                return held;
+                return { TFate::Refuse, 0, nullptr };
             }
             if (APress && lies(ATarget, hold->Close))
                 return {};

@@ -51,10 +51,10 @@ class TFormContainer;
 // - A step that goes on after its wait, on the event loop, to where the clerk's next input goes
 //   (a lookup's search reading its rows unseen, its window shown and focused once they are in,
 //   or the record picked, or nothing found): what he gives the screen he acts in is held until
-//   the step has got there, then handed in; the window's close is taken at once, and so is the
-//   close a wait overlay the step shows on its way lets a click through to, while what else is
-//   given to that overlay is held with the rest. The hold ends with the step, or with the window
-//   he acted in or the step's own (closed, freed), and what was held for it goes with it.
+//   the step has got there, then handed in; the window's close is taken at once, and a wait
+//   overlay the step shows on its way takes what is given to it as any wait overlay does. The
+//   hold ends with the step, or with the window he acted in or the step's own (closed, freed),
+//   and what was held for it goes with it.
 // - A step waiting under a wait overlay (a save, an action, a report, a record read on a
 //   worker): the overlay shows that the window is not offered, and everything given to its
 //   screen is refused (keys too, whatever control beneath it has the focus); only the close the
