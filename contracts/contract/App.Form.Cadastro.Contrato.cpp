@@ -861,9 +861,11 @@ void TFormCadastroContrato::totalizarValorContrato()
         // price a plan changed meanwhile.
         LabelTotalizadorContrato->setText(QString());
         if (FValorContrato == 0 && !m_planoDoValorNaoLido) {
+            // The plans' table closed: no plan known, no baseline to read at the save. Only
+            // that failure: IdPlanoDoTotal reads nothing, so no step's end passes through here.
             try {
                 m_planoDoValorNaoLido = contrato->IdPlanoDoTotal();
-            } catch (...) { }
+            } catch (const Exception &) { }
         }
         TPesquisa::TellFailure(std::current_exception());
         return;
