@@ -21,6 +21,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/ClerkInput.h"
 #include "support/HeldListRead.h"
 #include "support/HeldReply.h"
 #include "support/TestTexts.h"
@@ -28,9 +29,11 @@
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -575,33 +578,97 @@ TEST_F(FormCadastroUsuarioTest, AUserWhoseCompaniesCouldNotBeReadTakesNoAccount)
     EXPECT_EQ(contas().size(), antes);
 }
 
-// Saved while the user's companies are still being read: the profile and the save are refused
-// as after a failed read, nothing is sent, and the read ending later adds nothing of them.
-TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAndIsNotSaved)
+// "+" of a profile or of an account, or "Salvar", given as the clerk gives them while the user's
+// companies are still being read: the step waits for them under the busy sign and goes on once
+// they are in, as it goes on with them in. The row is added, the user saved with its companies;
+// nothing is refused.
+TEST_F(FormCadastroUsuarioTest, AStepGivenWhileItsCompaniesAreReadWaitsForThem)
 {
     const std::string path = "/usuario-empresa/usuario/1";
+    QApplication::setActiveWindow(principal.get());
+    const struct
     {
-        HeldReply held(
-            demo.backend(),
-            "GET",
-            path,
-            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
-            HeldReply::TOthers::Answered);
-        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-        ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
-        choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
-        dialogs.clearMessages();
-        addPerfil(1, 2, QStringLiteral("ATENDIMENTO"));
-        form->SpeedButtonSalvar->click();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialogs.messageTexts(), (QStringList { kEmpresasNaoLidas, kEmpresasNaoLidas }));
-        EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
-        held.release();
+        const char *Name;
+        const char *Grupo;
+        std::function<void()> Dar;
+        std::function<void()> Conferir;
+    } cases[] = {
+        { "profile",
+          "Perfis de Acesso",
+          [this] {
+              form->ComboBoxEmpresa->setItemIndex(1);
+              choose(form->EditPerfilPermissao, 2, QStringLiteral("ATENDIMENTO"));
+              clickAsTheClerk(form->SpeedButtonAddPerfilPermissao);
+          },
+          [this] {
+              EXPECT_TRUE(perfis().contains(QStringLiteral("ATENDIMENTO|FUNERÁRIA SÃO JOSÉ")))
+                  << perfis().join(u' ').toStdString();
+          } },
+        { "account",
+          "Conta",
+          [this] {
+              choose(form->EditConta, 9, QStringLiteral("BANCO"));
+              clickAsTheClerk(form->SpeedButtonAddUsuarioConta);
+          },
+          [this] {
+              QStringList shown;
+              for (TUsuarioContaFrameAdapter *row : contas())
+                  shown << row->LabelConta->text();
+              EXPECT_TRUE(shown.contains(QStringLiteral("BANCO")))
+                  << shown.join(u' ').toStdString();
+          } },
+        { "save",
+          "Informações Iniciais",
+          [this] {
+              choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+              clickAsTheClerk(form->SpeedButtonSalvar);
+          },
+          [this] { EXPECT_FALSE(listOf(lastPost(), "usuarioEmpresas").isEmpty()); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool busy = false;
+        {
+            HeldReply held(
+                demo.backend(),
+                "GET",
+                path,
+                [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+                HeldReply::TOthers::Answered);
+            const std::size_t antes = demo.backend().count("GET", path);
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            ASSERT_TRUE(waitFor([&] {
+                return demo.backend().count("GET", path) == antes + 1 && recordTabActive();
+            }));
+            // The group shown while its companies are read (a wait for the reads here would
+            // wait for the held one).
+            for (const auto &grupo : form->ListMenuGrupo())
+                if (grupo->Text() == QString::fromUtf8(c.Grupo))
+                    grupo->Click();
+            QCoreApplication::processEvents();
+            // The companies are let go once the step waits for the lists.
+            TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool ASignStanding) {
+                if (QLatin1String(AWait) != QLatin1String("TFormBaseView::AwaitListReads"))
+                    return;
+                busy = ASignStanding;
+                held.release();
+            });
+            const auto semObservador = qScopeGuard([] { TFormBase::SetWaitObserver({}); });
+            dialogs.clearMessages();
+            c.Dar();
+            ASSERT_TRUE(waitFor([&] { return !dialogs.messageTexts().isEmpty(); }));
+        }
         waitIdle();
+        EXPECT_TRUE(busy) << "the step did not wait under the busy sign for the companies";
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+        c.Conferir();
+
+        // Back to the list, what was not saved dropped.
+        dialogs.answerAllQuestions(kNo);
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+        ASSERT_FALSE(recordTabActive());
     }
-    EXPECT_EQ(dialogs.messageTexts().size(), 2);
-    EXPECT_TRUE(perfis().isEmpty());
-    EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
 }
 
 // A new user has no profiles or accounts to read: "Novo" asks for neither, only for the
