@@ -669,6 +669,9 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
         if (AEvent == TTypeEventProc::epClear || !contrato) {
+            // The instalments of the contract emptied that are still being read never reach the
+            // emptied screen.
+            FParcelaBaixaFrameList->StopFills();
             limparInfoContrato();
             clearRecebimento(true);
             return;
@@ -803,6 +806,7 @@ void TFormViewRecebimentoContrato::clearRecebimento(bool AEscolhas)
         FRetiradas.clear();
         // The screen proposes the payment line again.
         FFormaBaixaAutomatica = true;
+        FLinhaProposta.reset();
         // The renegotiation list is emptied: what was generated for it goes with it.
         descartarRenegociacoesGeradas();
         listas.insert(
@@ -1046,6 +1050,7 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
         TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
         if (formas.Active())
             formas.EmptyDataSet();
+        FLinhaProposta.reset();
         restante = totalBaixa;
     }
     if (AAutomatico && restante == 0) {
@@ -1063,6 +1068,9 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
     dialogo->SetValor(ValorDeCentavos(restante));
     if (AAutomatico) {
         dialogo->addFormaBaixaAutomaticamente();
+        if (const TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
+            formas.Active() && formas.RecordCount() == 1)
+            FLinhaProposta = formas.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
         // Without an account no line was added: the emptied list is drawn all the same.
         changeFormaBaixa();
         return;

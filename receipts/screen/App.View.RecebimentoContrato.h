@@ -276,6 +276,9 @@ private:
     // drawing the instalments again: the screen reads them again right after, and that drawing
     // would propose a payment line the reading drops. Returns what ACancelar returns.
     bool cancelarAntesDeReler(const std::function<bool()> &ACancelar);
+    // The screen's proposed line, still among the payment lines, takes the day the settlement is
+    // made.
+    void datarLinhaProposta();
     void aposBaixa();
     // The settled instalments leave the screen: the renegotiation's new instalments go and the
     // contract's instalments are read again.
@@ -321,6 +324,9 @@ private:
     // came meanwhile waits for it to close.
     bool FDialogoFormaBaixaAberto = false;
     bool FFormaBaixaAutomaticaAdiada = false;
+    // The payment line the screen proposed (its ID_REGISTRO), while it stands: its row shows no
+    // date, so it is dated when the settlement is made.
+    std::optional<std::int64_t> FLinhaProposta;
     // The row whose side menu is open; null when it was opened for the selected instalments.
     QPointer<TParcelaBaixaFrameAdapter> FFrame;
     // The rows found selected by the last selection check, in screen order.

@@ -38,6 +38,7 @@
 #include "ScrollBox.h"
 
 #include "RecebimentoContrato.Teste.h"
+#include "support/ClerkInput.h"
 #include "support/HeldReply.h"
 #include "App.Lib.FormScreen.h"
 
@@ -48,6 +49,7 @@
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.Presenter.BaixaFinanceira.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1608,6 +1610,158 @@ TEST_F(RecebimentoFormasTest, ALineTypedWhileTheInstalmentsAreReadAgainIsAdded)
     EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
     EXPECT_EQ(formas(), (QStringList { view->LabelTotalBaixa->text(), "100,00" }));
     EXPECT_FALSE(TFormContainer::ShowingWaitOverlay());
+}
+
+// The instalments read on 20/05/2030 before midnight, "Gerar Baixas" pressed after it. The
+// screen's own line, whose row shows no date, is dated the day the settlement is made, and so are
+// the movements it pays; a line the clerk added in its dialog before midnight keeps the date he
+// saw there.
+struct DiaDaBaixaCase
+{
+    const char *Name;
+    bool LinhaDoCaixa;
+    const char *Dia;
+};
+
+void PrintTo(const DiaDaBaixaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class DiaDaBaixaTest : public RecebimentoFormasTest,
+                       public ::testing::WithParamInterface<DiaDaBaixaCase>
+{
+protected:
+    TFixedClock relogio { EncodeDateTime(2030, 5, 20, 23, 58, 0, 0) };
+};
+
+TEST_P(DiaDaBaixaTest, TheScreensOwnLineTakesTheDayOfTheSettlement)
+{
+    const DiaDaBaixaCase &c = GetParam();
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    if (c.LinhaDoCaixa) {
+        // The proposal removed, the whole total added through "+" as its dialog proposes it.
+        auto *proposta
+            = view->VertScrollBoxFormaBaixa->findChild<TFormaBaixaFinanceiraFrameAdapter *>();
+        ASSERT_NE(proposta, nullptr);
+        dialogs.answerQuestion(kYes);
+        clickAsTheClerk(proposta->SpeedButtonRemover);
+        ASSERT_TRUE(waitFor([&] { return formas().isEmpty(); }));
+        naView<TFormSubViewFormaBaixaFinanceira>(
+            [](TFormSubViewFormaBaixaFinanceira &AView) { AView.RectangleButtonGravarClick(); });
+        clickAsTheClerk(view->SpeedButtonAddFormaBaixa);
+        ASSERT_TRUE(waitFor([&] { return formas() == QStringList { "1.234,56" }; }));
+        waitIdle();
+    }
+
+    relogio.Set(EncodeDateTime(2030, 5, 21, 0, 1, 0, 0));
+    dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
+    clickAsTheClerk(view->RectangleGerarBaixa);
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    const auto post = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(post);
+    QStringList dias;
+    for (const char *lista : { "movimentacaoFinanceiras", "formaBaixaFinanceiras" })
+        for (const QJsonValue &item : corpo(*post)
+                                          .value(QLatin1String(lista))
+                                          .toObject()
+                                          .value(QStringLiteral("listHelper"))
+                                          .toArray())
+            dias << QLatin1String(lista) + u' '
+                    + item.toObject().value(QStringLiteral("data")).toString().left(10);
+    const QString dia = QString::fromLatin1(c.Dia);
+    EXPECT_EQ(dias,
+              (QStringList { "movimentacaoFinanceiras " + dia,
+                             "movimentacaoFinanceiras " + dia,
+                             "formaBaixaFinanceiras " + dia }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linhas,
+    DiaDaBaixaTest,
+    ::testing::Values(DiaDaBaixaCase { "TheScreensOwnLine", false, "2030-05-21" },
+                      DiaDaBaixaCase { "ALineTheClerkAddedBeforeMidnight", true, "2030-05-20" }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// "1001" and Enter, the contract's instalments on a slow link, then the contract field emptied
+// with its clear button: the reply, let go after the clear, reaches nothing. No instalment, no
+// payment line, no "Gerar Baixas", nothing said, and no step waits for it. A settlement or fees
+// asked for all the same are refused for want of a contract, nothing sent.
+TEST_F(RecebimentoAcoesTest, AnEmptiedContractsInstalmentsStillBeingReadReachNothing)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    backend.on("GET", "/contrato", [](const RecordedRequest &ARequest) {
+        if (ARequest.param("search") != "1001")
+            return FakeReply::empty(304);
+        return FakeReply::json(R"({"listHelper":[{"id":750,"codigo":1001,)"
+                               R"("titular":"MARIA SOUZA"}],"total":1,"pages":1})");
+    });
+    create();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    view->EditContrato->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == view->EditContrato; }));
+    {
+        HeldReply lenta(backend,
+                        "GET",
+                        kParcelas,
+                        FakeReply::json(kParcelasAbertas),
+                        HeldReply::TOthers::Answered);
+        typeTextAsTheClerk(view.get(), QStringLiteral("1001⏎"));
+        ASSERT_TRUE(waitFor([&] {
+            return leituras() == 1
+                && view->LabelInformacaoCarencia->text() == QStringLiteral("CARÊNCIA CUMPRIDA");
+        }));
+        // The edit's clear button, where it shows inside the edit.
+        QWidget *limpar = nullptr;
+        for (TEditButton *botao : view->EditContrato->buttons())
+            if (botao->kind() == TEditButtonKind::Clear)
+                for (QObject *onde : botao->associatedObjects())
+                    if (auto *widget = qobject_cast<QAbstractButton *>(onde))
+                        limpar = widget;
+        ASSERT_NE(limpar, nullptr);
+        ASSERT_TRUE(limpar->isVisible());
+        clickAsTheClerk(limpar);
+        ASSERT_TRUE(waitFor([&] { return view->LabelInformacaoCarencia->text().isEmpty(); }));
+        ASSERT_GT(TUtils::RunningThreadCount(), 0) << "the instalments are read still";
+    }
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    EXPECT_TRUE(view->EditContrato->text().isEmpty());
+    EXPECT_TRUE(abertas().empty());
+    EXPECT_TRUE(view->ParcelaRows().isEmpty());
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(view->RectangleGerarBaixa->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->AniIndicatorLoading->isVisible());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    const QStringList semContrato { QStringLiteral(
+        "WARNING:É necessário preencher o campo contrato para prosseguir.") };
+    dialogs.answerAllQuestions(kYes);
+    TDravikHandleException::Guard([this] { view->RectangleGerarBaixaClick(); });
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), semContrato);
+    dialogs.clearMessages();
+    view->EditQuantidadeMeses->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == view->EditQuantidadeMeses; }));
+    typeTextAsTheClerk(view.get(), QStringLiteral("2"));
+    clickAsTheClerk(view->SpeedButtonGerarCobrancaSimplificada);
+    ASSERT_TRUE(waitFor([&] { return !dialogs.messageTexts().isEmpty(); }));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), semContrato);
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    EXPECT_EQ(backend.count("POST", "/gerador-cobranca/simplificada"), 0u);
 }
 
 // Nothing to settle ---------------------------------------------------------------------------
