@@ -232,6 +232,8 @@ private:
     // The after-load step of a reading: the side lists follow it, and the proposed payment line
     // the new total.
     void aposCarregarParcelas();
+    // The side lists follow the reading: what it no longer lists leaves them, what it lists at
+    // another value stays at that value.
     void listasSeguemALeitura();
     // After any change of the open instalments or their amounts: the totals, the actions shown
     // and, while the payment lines are the screen's own proposal, that line for the new total.
@@ -335,6 +337,11 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
+    // The instalments of the side lists that "Até o Mês Vigente" hides, each with its row and its
+    // list: out of every list while hidden (nothing hidden is settled), back in its list when a
+    // reading lists it again.
+    struct TEscondidas;
+    std::unique_ptr<TEscondidas> FEscondidas;
     // The instalments the clerk unticked: every reading of the contract draws them unticked (an
     // instalment read anew starts ticked), until he ticks them again or another contract comes.
     std::set<std::int64_t> FDesmarcadas;
