@@ -258,6 +258,11 @@ void TFormViewRecebimentoContrato::imprimirTermoCarencia()
 
 void TFormViewRecebimentoContrato::SpeedButtonMenuLateralClick()
 {
+    // The selected instalments are those read: a reading under way is waited for.
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self)
+        return;
     menuLateral(nullptr);
 }
 
@@ -502,7 +507,9 @@ void TFormViewRecebimentoContrato::retirarParcela(TFrameBaseAdapter *AFrame)
 
 void TFormViewRecebimentoContrato::SpeedButtonRetirarClick()
 {
-    if (!checkParcelasSelecionadas(true))
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self || !checkParcelasSelecionadas(true))
         return;
     if (TAppUtils::MessageSystem(
             QStringLiteral("QUESTION:Deseja retirar a parcela da lista de cobranças?"))
@@ -613,7 +620,9 @@ void TFormViewRecebimentoContrato::SpeedButtonRemoverClick()
 
 void TFormViewRecebimentoContrato::removerSelecionadas()
 {
-    if (!checkParcelasSelecionadas(true))
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self || !checkParcelasSelecionadas(true))
         return;
     if (TAppUtils::MessageSystem(
             QStringLiteral("QUESTION:Após a confirmação, a parcela selecionada será excluída do "

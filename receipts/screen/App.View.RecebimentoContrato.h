@@ -138,6 +138,8 @@ public:
     void RectangleCobrancaEletronicaClick();
     void RectangleRenegociacaoParcelaClick();
     void RectangleHistoricoRecebimentoClick();
+    // The next three act on the instalments selected among those read: given while they are
+    // read, they wait for them.
     // Withdraws every selected instalment from this receipt (nothing is sent).
     void SpeedButtonRetirarClick();
     // Cancels the contract's instalments by period, or removes the selected ones with a reason.

@@ -1764,6 +1764,122 @@ TEST_F(RecebimentoAcoesTest, AnEmptiedContractsInstalmentsStillBeingReadReachNot
     EXPECT_EQ(backend.count("POST", "/gerador-cobranca/simplificada"), 0u);
 }
 
+// "Retirar", "Remover" or the screen's side menu ("Bonificação") given as the clerk gives them
+// while "Até o Mês Vigente" reads the instalments again: the step waits for them, and then takes
+// the instalments read, all ticked, as it takes them with the reply at once; never refused as
+// though none was ticked.
+enum class TPassoSelecionadas { Retirar, Remover, Bonificar };
+
+struct SelecionadasCase
+{
+    const char *Name;
+    TPassoSelecionadas Passo;
+};
+
+void PrintTo(const SelecionadasCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class SelecionadasDuranteALeituraTest : public RecebimentoAcoesTest,
+                                        public ::testing::WithParamInterface<SelecionadasCase>
+{
+protected:
+    void TearDown() override
+    {
+        TFormBase::SetWaitObserver({});
+        RecebimentoAcoesTest::TearDown();
+    }
+};
+
+TEST_P(SelecionadasDuranteALeituraTest, WaitForTheInstalmentsReadAndTakeThem)
+{
+    const SelecionadasCase &c = GetParam();
+    backend.on("POST", kCancelamento, FakeReply::empty(200));
+    create();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    escolher();
+    ASSERT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+    bool esperou = false;
+    {
+        HeldReply lenta(backend,
+                        "GET",
+                        kParcelas,
+                        FakeReply::json(kParcelasAbertas),
+                        HeldReply::TOthers::Answered);
+        clickAsTheClerk(view->CheckBoxSomenteAteMesVigente);
+        ASSERT_TRUE(waitFor([&] { return leituras() == 2; }));
+        // The instalments come once the step waits for them.
+        TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool) {
+            if (QLatin1String(AWait) != QLatin1String("TFormBaseView::AwaitListReads"))
+                return;
+            esperou = true;
+            lenta.release();
+        });
+        dialogs.clearMessages();
+        dialogs.onMessage([](const TMessageRequest &AMessage) {
+            if (!AMessage.Message.startsWith(QLatin1String("QUESTION:")))
+                return 0;
+            return AMessage.Message.contains(QStringLiteral("por período")) ? kNo : kYes;
+        });
+        // Done once told: done, or refused.
+        const auto dito = [this] {
+            const QString ditos = dialogs.messageTexts().join(u'|');
+            return ditos.contains(kSucesso) || ditos.contains(QStringLiteral("nenhuma parcela"));
+        };
+        switch (c.Passo) {
+        case TPassoSelecionadas::Retirar:
+            clickAsTheClerk(view->SpeedButtonRetirar);
+            ASSERT_TRUE(waitFor(dito));
+            break;
+        case TPassoSelecionadas::Remover:
+            naView<TFormSubViewOcorrenciaManual>([](TFormSubViewOcorrenciaManual &AView) {
+                AView.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+                AView.RectangleGravarClick();
+            });
+            clickAsTheClerk(view->SpeedButtonRemover);
+            ASSERT_TRUE(waitFor(dito));
+            break;
+        case TPassoSelecionadas::Bonificar:
+            clickAsTheClerk(view->SpeedButtonMenuLateral);
+            ASSERT_TRUE(waitFor([&] { return openMenuPrint() != nullptr || dito(); }));
+            ASSERT_NE(openMenuPrint(), nullptr) << dialogs.messageTexts().join(u'|').toStdString();
+            escolherNoMenu(QStringLiteral("Bonificação"));
+            break;
+        }
+    }
+    waitIdle();
+    TFormBase::SetWaitObserver({});
+    EXPECT_TRUE(esperou) << "the step did not wait for the instalments";
+    EXPECT_FALSE(dialogs.messageTexts().join(u'|').contains(QStringLiteral("nenhuma parcela")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    switch (c.Passo) {
+    case TPassoSelecionadas::Retirar:
+        EXPECT_TRUE(abertas().empty());
+        break;
+    case TPassoSelecionadas::Remover: {
+        const auto post = backend.last("POST", kCancelamento);
+        ASSERT_TRUE(post);
+        EXPECT_EQ(idsDoCorpo(corpo(*post), "parcelaTitulos"), (QList<qint64> { 21, 22 }));
+        break;
+    }
+    case TPassoSelecionadas::Bonificar:
+        EXPECT_EQ(idsDe(view->BonificacaoPresenter().DataSetInfo()),
+                  (std::set<std::int64_t> { 21, 22 }));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acoes,
+    SelecionadasDuranteALeituraTest,
+    ::testing::Values(SelecionadasCase { "Withdraw", TPassoSelecionadas::Retirar },
+                      SelecionadasCase { "Remove", TPassoSelecionadas::Remover },
+                      SelecionadasCase { "BonusFromTheScreensMenu",
+                                         TPassoSelecionadas::Bonificar }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 // Nothing to settle ---------------------------------------------------------------------------
 
 enum class TNadaParaBaixar { LeituraFalhou, NenhumaAberta, TodasRetiradas };
