@@ -166,7 +166,9 @@ struct TFrameList::TFillRun
     // its start was undone there (the window's loading state, the rows' box).
     bool Stopped = false;
     bool EndedAtStop = false;
-    // What the window's actions wait for while the read is theirs (TFormBaseView::AwaitListReads).
+    // What the window's actions wait for while the read is theirs (TFormBaseView::AwaitListReads):
+    // it goes with the fill, once every step of it has run, the message of its failure included
+    // (told as the worker ends, after the fill's last step), or as the list drops the fill.
     std::shared_ptr<int> Awaited = std::make_shared<int>(0);
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
@@ -322,7 +324,6 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
             const auto release = qScopeGuard([&run] {
                 run->Running.reset();
                 run->Keep.reset();
-                run->Awaited.reset();
                 run->EnabledControls = nullptr;
             });
             if (!alive.expired())

@@ -671,6 +671,94 @@ TEST_F(FormCadastroUsuarioTest, AStepGivenWhileItsCompaniesAreReadWaitsForThem)
     }
 }
 
+// The same steps given while the user's companies are read, the read failing: the step waits
+// until the failure has been told, and then refuses, as it refuses with the failure in at once.
+// The clerk is told the failure and then the refusal, in that order, whenever the reply comes;
+// nothing is added or sent.
+TEST_F(FormCadastroUsuarioTest, AStepGivenAsItsCompaniesFailToBeReadIsRefusedOnceTheFailureIsTold)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    const FakeReply falha = FakeReply::text("Falha ao ler as empresas.", 500);
+    QApplication::setActiveWindow(principal.get());
+    const struct
+    {
+        const char *Name;
+        const char *Grupo;
+        std::function<void()> Dar;
+    } cases[] = {
+        { "profile",
+          "Perfis de Acesso",
+          [this] {
+              form->ComboBoxEmpresa->setItemIndex(1);
+              choose(form->EditPerfilPermissao, 2, QStringLiteral("ATENDIMENTO"));
+              clickAsTheClerk(form->SpeedButtonAddPerfilPermissao);
+          } },
+        { "account",
+          "Conta",
+          [this] {
+              choose(form->EditConta, 9, QStringLiteral("BANCO"));
+              clickAsTheClerk(form->SpeedButtonAddUsuarioConta);
+          } },
+        { "save",
+          "Informações Iniciais",
+          [this] {
+              choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+              clickAsTheClerk(form->SpeedButtonSalvar);
+          } },
+    };
+    for (const auto &c : cases) {
+        QStringList ditos[2];
+        for (const bool retida : { false, true }) {
+            SCOPED_TRACE(std::string(c.Name) + (retida ? " held" : " at once"));
+            std::optional<HeldReply> held;
+            if (retida)
+                held.emplace(demo.backend(), "GET", path, falha, HeldReply::TOthers::Answered);
+            else
+                demo.backend().on("GET", path, falha);
+            const std::size_t antes = demo.backend().count("GET", path);
+            dialogs.clearMessages();
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            ASSERT_TRUE(waitFor([&] {
+                return demo.backend().count("GET", path) == antes + 1 && recordTabActive();
+            }));
+            // At once, the failure is told as the record opens.
+            if (!retida) {
+                ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+                waitIdle();
+            }
+            for (const auto &grupo : form->ListMenuGrupo())
+                if (grupo->Text() == QString::fromUtf8(c.Grupo))
+                    grupo->Click();
+            QCoreApplication::processEvents();
+            // The failure comes once the step waits for the lists.
+            TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool) {
+                if (held && QLatin1String(AWait) == QLatin1String("TFormBaseView::AwaitListReads"))
+                    held->release();
+            });
+            const auto semObservador = qScopeGuard([] { TFormBase::SetWaitObserver({}); });
+            c.Dar();
+            ASSERT_TRUE(waitFor([&] {
+                return dialogs.messageTexts().contains(kEmpresasNaoLidas)
+                    && TUtils::RunningThreadCount() == 0;
+            })) << dialogs.messageTexts().join(u'|').toStdString();
+            waitIdle();
+            ditos[retida] = dialogs.messageTexts();
+            EXPECT_FALSE(perfis().join(u' ').contains(QStringLiteral("ATENDIMENTO")));
+            for (TUsuarioContaFrameAdapter *row : contas())
+                EXPECT_NE(row->LabelConta->text(), QStringLiteral("BANCO"));
+            EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
+
+            dialogs.answerAllQuestions(kNo);
+            form->SpeedButtonRetornar->click();
+            waitIdle();
+            ASSERT_FALSE(recordTabActive());
+        }
+        EXPECT_EQ(ditos[1], ditos[0]) << c.Name;
+        ASSERT_EQ(ditos[0].size(), 2) << ditos[0].join(u'|').toStdString();
+        EXPECT_EQ(ditos[0].last(), kEmpresasNaoLidas);
+    }
+}
+
 // A new user has no profiles or accounts to read: "Novo" asks for neither, only for the
 // companies, every one offered unlinked. Taken while a stored user's company read was on its
 // worker, before it had read which user it is for, and while the user's profiles were on their
