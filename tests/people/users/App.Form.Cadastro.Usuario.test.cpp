@@ -671,6 +671,73 @@ TEST_F(FormCadastroUsuarioTest, AStepGivenWhileItsCompaniesAreReadWaitsForThem)
     }
 }
 
+// "Salvar" waiting for the user's companies, the clerk presses the window's close: it is taken
+// at once and asks once, as every close asks. "Não": nothing of the save follows once the
+// companies are in, nothing is posted. "Sim": the close's own save posts the user, once.
+TEST_F(FormCadastroUsuarioTest, AClosePressedWhileSalvarWaitsForItsCompaniesEndsTheSave)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    QApplication::setActiveWindow(principal.get());
+    for (const int resposta : { kNo, kYes }) {
+        SCOPED_TRACE(resposta == kNo ? "Não" : "Sim");
+        if (!form) {
+            // Opened again from its menu, as the clerk opens it after the close.
+            TApplicationZunta &application = TApplicationZunta::GetInstance();
+            application.OpenForm(nullptr, QStringLiteral("TFormCadastroUsuario"));
+            form = dynamic_cast<TFormCadastroUsuario *>(
+                application.FormOpened(QStringLiteral("TFormCadastroUsuario")));
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(waitFor([this] { return !form->IsOpening(); }));
+        }
+        const QPointer<TFormCadastroUsuario> janela(form);
+        std::size_t posts = 0;
+        {
+            HeldReply held(
+                demo.backend(),
+                "GET",
+                path,
+                [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+                HeldReply::TOthers::Answered);
+            const std::size_t antes = demo.backend().count("GET", path);
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            ASSERT_TRUE(waitFor([&] {
+                return demo.backend().count("GET", path) == antes + 1 && recordTabActive();
+            }));
+            for (const auto &grupo : form->ListMenuGrupo())
+                if (grupo->Text() == QStringLiteral("Informações Iniciais"))
+                    grupo->Click();
+            QCoreApplication::processEvents();
+            choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+            // The close pressed once the save waits for the companies; they come after it.
+            bool fechou = false;
+            TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool) {
+                if (QLatin1String(AWait) != QLatin1String("TFormBaseView::AwaitListReads")
+                    || std::exchange(fechou, true))
+                    return;
+                QTimer::singleShot(0, [&] {
+                    if (janela)
+                        clickAsTheClerk(janela->SpeedButtonClose);
+                    QTimer::singleShot(200, [&] { held.release(); });
+                });
+            });
+            const auto semObservador = qScopeGuard([] { TFormBase::SetWaitObserver({}); });
+            dialogs.clearMessages();
+            dialogs.answerAllQuestions(resposta);
+            posts = demo.backend().count("POST", "/usuario/complex");
+            clickAsTheClerk(form->SpeedButtonSalvar);
+            ASSERT_TRUE(waitFor([&] { return !janela; }));
+        }
+        ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList {
+                      QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?") });
+        EXPECT_EQ(demo.backend().count("POST", "/usuario/complex"),
+                  posts + (resposta == kYes ? 1 : 0));
+        form = nullptr;
+    }
+}
+
 // The same steps given while the user's companies are read, the read failing: the step waits
 // until the failure has been told, and then refuses, as it refuses with the failure in at once.
 // The clerk is told the failure and then the refusal, in that order, whenever the reply comes;
