@@ -24,7 +24,6 @@
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
-#include <QFont>
 #include <QPointer>
 
 #include <memory>
@@ -57,25 +56,19 @@ TFormViewAtualizacaoTitular::TFormViewAtualizacaoTitular(QWidget *AParent)
     : TFormBaseViewOperacaoContrato(QStringLiteral("TFormViewAtualizacaoTitular"), AParent)
 {
     setWindowTitle(QStringLiteral("ALTERAÇÃO DE TITULAR"));
-    resize(761, 470);
+    // Room for the banner on two lines: the one a service order's closing shows takes them.
+    resize(761, 500);
+    LabelTrocaTitular = addBanner(QStringLiteral("LabelTrocaTitular"),
+                                  QStringLiteral("INFORME UM NOVO TITULAR PARA O CONTRATO"));
     const TPlacement place(LayoutCampos, 18, 30);
-    LabelTrocaTitular = place.Caption(QStringLiteral("LabelTrocaTitular"),
-                                      16,
-                                      8,
-                                      QStringLiteral("INFORME UM NOVO TITULAR PARA O CONTRATO"));
-    QFont banner = LabelTrocaTitular->font();
-    banner.setPixelSize(20);
-    banner.setBold(true);
-    LabelTrocaTitular->setFont(banner);
-    LabelTrocaTitular->adjustSize();
-    place.Field(LabelContrato, EditContrato, u"Contrato", 16, 48, 696);
-    place.Field(LabelNovoTitular, EditNovoTitular, u"NovoTitular", 16, 104, 500);
-    place.Field(LabelCpfCnpjNovo, EditCpfCnpjNovo, u"CpfCnpjNovo", 532, 104, 180);
+    place.Field(LabelContrato, EditContrato, u"Contrato", 16, 12, 696);
+    place.Field(LabelNovoTitular, EditNovoTitular, u"NovoTitular", 16, 68, 500);
+    place.Field(LabelCpfCnpjNovo, EditCpfCnpjNovo, u"CpfCnpjNovo", 532, 68, 180);
     place.Field(
-        LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 16, 160, 500);
-    place.Field(LabelDataBaixa, DateEditDataBaixa, u"DataBaixa", 532, 160, 180);
-    LabelJustificativa = place.Caption(QStringLiteral("LabelJustificativa"), 16, 216);
-    place.Control(MemoJustificativa, u"Justificativa", 16, 234, 696, 120);
+        LabelListaBaixaContrato, EditListaBaixaContrato, u"ListaBaixaContrato", 16, 124, 500);
+    place.Field(LabelDataBaixa, DateEditDataBaixa, u"DataBaixa", 532, 124, 180);
+    LabelJustificativa = place.Caption(QStringLiteral("LabelJustificativa"), 16, 180);
+    place.Control(MemoJustificativa, u"Justificativa", 16, 198, 696, 120);
 }
 
 void TFormViewAtualizacaoTitular::FormCreate()
@@ -173,7 +166,6 @@ void TFormViewAtualizacaoTitular::SetFechamentoOrdemServico(TFechamentoOrdemServ
     LabelTrocaTitular->setText(
         QStringLiteral("PARA PROFESSEGUIR É NECESSÁRIO INFORMAR UM NOVO TITULAR NO LUGAR DO "
                        "FALECIDO"));
-    LabelTrocaTitular->adjustSize();
     // Once the window shows, side by side: the deceased holder's contract and the id of the
     // reason of death; the reason is then looked up under the busy sign, the close taken. What
     // cannot be read leaves no holder to choose: told once, the window goes, and the closing

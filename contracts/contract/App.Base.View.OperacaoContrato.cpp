@@ -14,6 +14,8 @@
 #include "Shapes.h"
 #include "SysUtils.h"
 
+#include <QFont>
+
 TFormBaseViewOperacaoContrato::TFormBaseViewOperacaoContrato(const QString &AClassName,
                                                              QWidget *AParent)
     : TFormBaseView(AClassName, AParent)
@@ -30,6 +32,24 @@ TFormBaseViewOperacaoContrato::TFormBaseViewOperacaoContrato(const QString &ACla
 
     AniIndicatorLoading->raise();
     AniIndicatorLoading->setVisible(false);
+}
+
+TLabel *TFormBaseViewOperacaoContrato::addBanner(const QString &AName, const QString &AText)
+{
+    QString holderName = AName;
+    holderName.replace(QStringLiteral("Label"), QStringLiteral("Layout"));
+    auto *holder = new TLayout(LayoutControlsForm, holderName);
+    holder->setAlign(TAlignLayout::Top);
+    holder->setMargins(16, 8, 16, 0);
+    auto *banner = new TLabel(holder, AName);
+    banner->setAlign(TAlignLayout::Client);
+    QFont font = banner->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    banner->setFont(font);
+    banner->setText(AText);
+    banner->setWrapHolder(holder, 0, 0);
+    return banner;
 }
 
 TFormBaseViewOperacaoContrato::~TFormBaseViewOperacaoContrato()

@@ -54,5 +54,9 @@ protected:
     // "QUESTION:Confirma gerar <AOperacao>?" answered yes.
     static bool confirmar(const QString &AOperacao);
 
+    // A banner above the fields, below the banners added before it: bold, 20 pixels high,
+    // wrapped at the window's width; LayoutCampos starts below the lines it takes.
+    TLabel *addBanner(const QString &AName, const QString &AText = QString());
+
     std::unique_ptr<TBasePresenter> FPresenter;
 };

@@ -12,8 +12,6 @@
 #include "Label.h"
 #include "SpeedButton.h"
 
-#include <QFont>
-
 ZUNTA_REGISTER_FORM(TFormSubViewAtualizarParentescoTitular)
 
 TFormSubViewAtualizarParentescoTitular::TFormSubViewAtualizarParentescoTitular(QWidget *AParent)
@@ -21,21 +19,16 @@ TFormSubViewAtualizarParentescoTitular::TFormSubViewAtualizarParentescoTitular(Q
                                     AParent)
 {
     setWindowTitle(QStringLiteral("ATUALIZAR PARENTESCO DO TITULAR ATUAL"));
-    resize(761, 300);
+    // Room for each banner on two lines: a long name takes them.
+    resize(761, 360);
+    LabelTrocaParentesco = addBanner(QStringLiteral("LabelTrocaParentesco"));
+    LabelNomePessoa = addBanner(QStringLiteral("LabelNomePessoa"));
     const TPlacement place(LayoutCampos, 18, 30);
-    LabelTrocaParentesco = place.Caption(QStringLiteral("LabelTrocaParentesco"), 16, 8);
-    LabelNomePessoa = place.Caption(QStringLiteral("LabelNomePessoa"), 16, 40);
-    for (TLabel *banner : { LabelTrocaParentesco, LabelNomePessoa }) {
-        QFont font = banner->font();
-        font.setPixelSize(20);
-        font.setBold(true);
-        banner->setFont(font);
-    }
     place.Field(LabelListaParentesco,
                 EditListaParentesco,
                 u"ListaParentesco",
                 16,
-                88,
+                20,
                 500,
                 QStringLiteral("Novo Parentesco"));
 }
@@ -62,8 +55,6 @@ void TFormSubViewAtualizarParentescoTitular::SetPessoa(const TPessoaEntity &APes
     LabelTrocaParentesco->setText(
         QStringLiteral("PARA PROSSEGUIR É NECESSÁRIO ALTERAR O PARENTESCO DO TITULAR ATUAL"));
     LabelNomePessoa->setText(APessoa.Nome + QStringLiteral(" - CPF: ") + APessoa.CpfCnpj);
-    LabelTrocaParentesco->adjustSize();
-    LabelNomePessoa->adjustSize();
 }
 
 void TFormSubViewAtualizarParentescoTitular::conferir()

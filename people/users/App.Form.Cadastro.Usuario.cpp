@@ -356,9 +356,10 @@ void TFormCadastroUsuario::SpeedButtonAddPerfilPermissaoClick()
             TAppUtils::DelayedSetFocus(ComboBoxEmpresa);
             throw Exception(kPreencha);
         }
-        requireEmpresasLidas();
-        // The user's profiles still on their way would take the place of the one added here.
+        // The user's companies and profiles still on their way are waited for: they would take
+        // the place of the one added here, and the profile travels inside its company's item.
         AwaitListReads();
+        requireEmpresasLidas();
         const TEmpresaDto &empresa = *m_empresas[std::size_t(index - 1)];
         TMemTable &empresas = FEmpresaPresenter->DataSetInfo();
         empresas.SetFiltered(false);
@@ -398,10 +399,11 @@ void TFormCadastroUsuario::SpeedButtonAddUsuarioContaClick()
         // An account typed but not chosen in the lookup has no id: its row would never be saved.
         if (EditConta->text().isEmpty() || !conta || conta->Id == 0)
             throw Exception(kPreencha);
-        // The account travels in the same save, which the unread companies refuse.
-        requireEmpresasLidas();
-        // As a profile: the user's accounts still on their way would take the place of this one.
+        // As a profile: the user's accounts still on their way would take the place of this one,
+        // and the account travels in the same save, which companies that could not be read
+        // refuse.
         AwaitListReads();
+        requireEmpresasLidas();
         TMemTable &contas = FUsuarioContaPresenter->DataSetInfo();
         if (!contas.Active())
             contas.Open();
@@ -416,6 +418,12 @@ void TFormCadastroUsuario::SpeedButtonAddUsuarioContaClick()
         conta->Clear();
         TAppUtils::MessageSystem(kSucesso);
     });
+}
+
+void TFormCadastroUsuario::saveRecord(QObject *Sender)
+{
+    AwaitListReads();
+    TFormBaseCadastro::saveRecord(Sender);
 }
 
 void TFormCadastroUsuario::beforeSave()

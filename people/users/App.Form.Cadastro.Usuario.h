@@ -90,6 +90,8 @@ public:
 
 protected:
     void FormCreate() override;
+    // The user's lists still being read are waited for first: the save carries them.
+    void saveRecord(QObject *Sender) override;
 
 private:
     TUsuarioPresenter &presenterUsuario() const;
@@ -101,8 +103,8 @@ private:
     void loadChildLists();
     // Rebuilds a row list from its table without asking the back end.
     void rebuildRows(TFrameList &AList, bool AToTop);
-    // The user's companies, read when the record tab opened: a profile is added and the user
-    // saved only with them.
+    // The user's companies, read when the record tab opened: a profile or an account is added and
+    // the user saved only with them. A read still running is waited for before this is asked.
     void requireEmpresasLidas() const;
     // Row actions: each needs the insert or the edit permission.
     void requireRowPermission() const;

@@ -36,6 +36,7 @@
 
 #include "AniIndicator.h"
 #include "CheckBox.h"
+#include "DateTime.h"
 #include "Edit.h"
 #include "Label.h"
 #include "MemTable.h"
@@ -152,6 +153,9 @@ void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
     const std::optional<std::int64_t> contrato = contratoDaAcao();
     if (!contrato)
         return;
+    // Instalments are settled under their contract, never under none.
+    if (*contrato == 0)
+        throw Exception(Format(kRecebimentoCampoObrigatorio, { QStringLiteral("contrato") }));
     TBaixaFinanceiraPresenter &baixa = *FBaixaFinanceiraPresenter;
     // The new instalments of a dialog freed after an earlier settlement are never sent.
     baixa.Tabelas.RenegociacaoRecebimentoParcela = FSubViewRenegociacaoParcela
@@ -174,6 +178,7 @@ void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
     if (!baixa.LiberarBaixa([this] { baixaConcluida(); }))
         return;
 
+    datarLinhaProposta();
     // The worker reads the screen's tables, which the wait overlay keeps still; it holds their
     // presenters.
     const std::vector<std::shared_ptr<TBasePresenter>> tabelas {
@@ -190,6 +195,22 @@ void TFormViewRecebimentoContrato::RectangleGerarBaixaClick()
                           if (!AFalhou && self)
                               self->aposBaixa();
                       });
+}
+
+void TFormViewRecebimentoContrato::datarLinhaProposta()
+{
+    TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
+    if (!FLinhaProposta || !formas.Active()
+        || !formas.Locate(QStringLiteral("ID_REGISTRO"), TFieldValue(*FLinhaProposta)))
+        return;
+    // Proposed as the instalments were read, maybe the day before: the lines the clerk added
+    // keep the date he saw in their dialog.
+    TField *data = formas.FieldByName(QStringLiteral("DATA"));
+    if (data->AsDateTime() == Date())
+        return;
+    formas.Edit();
+    data->SetAsDateTime(Date());
+    formas.Post();
 }
 
 void TFormViewRecebimentoContrato::aposBaixa()
@@ -237,6 +258,11 @@ void TFormViewRecebimentoContrato::imprimirTermoCarencia()
 
 void TFormViewRecebimentoContrato::SpeedButtonMenuLateralClick()
 {
+    // The selected instalments are those read: a reading under way is waited for.
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self)
+        return;
     menuLateral(nullptr);
 }
 
@@ -481,7 +507,9 @@ void TFormViewRecebimentoContrato::retirarParcela(TFrameBaseAdapter *AFrame)
 
 void TFormViewRecebimentoContrato::SpeedButtonRetirarClick()
 {
-    if (!checkParcelasSelecionadas(true))
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self || !checkParcelasSelecionadas(true))
         return;
     if (TAppUtils::MessageSystem(
             QStringLiteral("QUESTION:Deseja retirar a parcela da lista de cobranças?"))
@@ -592,7 +620,9 @@ void TFormViewRecebimentoContrato::SpeedButtonRemoverClick()
 
 void TFormViewRecebimentoContrato::removerSelecionadas()
 {
-    if (!checkParcelasSelecionadas(true))
+    const QPointer<TFormViewRecebimentoContrato> self(this);
+    AwaitListReads();
+    if (!self || !checkParcelasSelecionadas(true))
         return;
     if (TAppUtils::MessageSystem(
             QStringLiteral("QUESTION:Após a confirmação, a parcela selecionada será excluída do "
@@ -642,6 +672,9 @@ void TFormViewRecebimentoContrato::SpeedButtonGerarCobrancaSimplificadaClick()
     TItemControl *itemValor = FPresenter->ItemControl(EditValor->objectName());
     const int meses = itemMeses->ValueInteger();
     const double valor = itemValor->ValueFloat();
+    // Fees are generated for a contract, never for none.
+    if (*contrato == 0 && (meses > 0 || valor > 0))
+        throw Exception(Format(kRecebimentoCampoObrigatorio, { QStringLiteral("contrato") }));
     bool gerar = false;
     if (meses > 0)
         gerar = TAppUtils::MessageSystem(Format(QStringLiteral("QUESTION:Confirma gerar %s?"),

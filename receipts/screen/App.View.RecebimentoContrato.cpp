@@ -132,8 +132,20 @@ TVertScrollBox *recebimentoLista(TTabItem *ATab, const QString &AName)
 
 } // namespace
 
+struct TFormViewRecebimentoContrato::TEscondidas
+{
+    struct TLinha
+    {
+        TListaLateral Lista;
+        // The row's columns but ID_REGISTRO.
+        std::vector<std::pair<QString, TFieldValue>> Colunas;
+    };
+    std::map<std::int64_t, TLinha> Linhas;
+};
+
 TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
     : TFormBaseView(QStringLiteral("TFormViewRecebimentoContrato"), AParent)
+    , FEscondidas(std::make_unique<TEscondidas>())
     , FParcelaBaixaFrameList(std::make_unique<TFrameList>())
     , FFormaBaixaFinanceiraFrameList(std::make_unique<TFrameList>())
     , FBonificacaoFinanceiraFrameList(std::make_unique<TFrameList>())
@@ -669,6 +681,9 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
         const auto *contrato = dynamic_cast<const TContratoDto *>(ARecord);
         if (AEvent == TTypeEventProc::epClear || !contrato) {
+            // The instalments of the contract emptied that are still being read never reach the
+            // emptied screen.
+            FParcelaBaixaFrameList->StopFills();
             limparInfoContrato();
             clearRecebimento(true);
             return;
@@ -801,8 +816,10 @@ void TFormViewRecebimentoContrato::clearRecebimento(bool AEscolhas)
     };
     if (AEscolhas) {
         FRetiradas.clear();
+        FEscondidas->Linhas.clear();
         // The screen proposes the payment line again.
         FFormaBaixaAutomatica = true;
+        FLinhaProposta.reset();
         // The renegotiation list is emptied: what was generated for it goes with it.
         descartarRenegociacoesGeradas();
         listas.insert(
@@ -880,8 +897,10 @@ void TFormViewRecebimentoContrato::changeParcelasBaixa(int AQuantidadeMeses, dou
          AValorCobranca](TBasePresenter &APresenter) {
             auto &parcelas = static_cast<TParcelaBaixaPresenter &>(APresenter);
             // The instalments the clerk withdrew or moved to a side list stay where he put them,
-            // as they stand when the reading starts.
+            // as they stand when the reading starts, those the switch hid among them.
             std::set<std::int64_t> fora(FRetiradas.begin(), FRetiradas.end());
+            for (const auto &escondida : FEscondidas->Linhas)
+                fora.insert(escondida.first);
             for (TBasePresenter *lista :
                  std::initializer_list<TBasePresenter *> { FBonificacaoFinanceiraPresenter.get(),
                                                            FCancelamentoParcelaPresenter.get(),
@@ -917,8 +936,11 @@ void TFormViewRecebimentoContrato::aposCarregarParcelas()
 {
     AniIndicatorLoading->setVisible(false);
     AniIndicatorLoading->setEnabled(false);
-    // An instalment the reading no longer finds open has left for good, and its mark with it.
-    if (const auto &lidas = FParcelaBaixaPresenter->ParcelasLidas())
+    // An instalment a reading of every open one no longer finds has left for good, and its mark
+    // with it. One that "Até o Mês Vigente" only hides keeps it, as it keeps the amounts typed
+    // and confirmed on it: the clerk finds it as he left it when the switch shows it again.
+    if (const auto &lidas = FParcelaBaixaPresenter->ParcelasLidas();
+        lidas && !FParcelaBaixaPresenter->SomenteAteMesVigente)
         std::erase_if(FDesmarcadas, [&lidas](std::int64_t AId) { return !lidas->contains(AId); });
     listasSeguemALeitura();
     parcelasMudaram();
@@ -936,6 +958,27 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
         = FParcelaBaixaPresenter->ParcelasLidas();
     if (!lidas)
         return;
+    // A reading under "Até o Mês Vigente" says nothing of the instalments it does not list: the
+    // switch may only hide them. They leave their list, to come back into it as they were when a
+    // reading lists them again; one that a reading of every open instalment does not list has
+    // left for good.
+    const bool todas = !FParcelaBaixaPresenter->SomenteAteMesVigente;
+    std::set<TListaLateral> voltaram;
+    for (auto escondida = FEscondidas->Linhas.begin(); escondida != FEscondidas->Linhas.end();) {
+        if (!lidas->contains(escondida->first)) {
+            escondida = todas ? FEscondidas->Linhas.erase(escondida) : std::next(escondida);
+            continue;
+        }
+        TMemTable &table = presenterDaLista(escondida->second.Lista).DataSetInfo();
+        if (!table.Active())
+            table.CreateDataSet();
+        table.Append();
+        for (const auto &[coluna, valor] : escondida->second.Colunas)
+            table.FieldByName(coluna)->SetValue(valor);
+        table.Post();
+        voltaram.insert(escondida->second.Lista);
+        escondida = FEscondidas->Linhas.erase(escondida);
+    }
     QStringList renegociadasMudaram;
     for (const TListaLateral lista :
          { TListaLateral::Bonificacao, TListaLateral::Cancelamento, TListaLateral::Renegociacao }) {
@@ -956,6 +999,14 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
                                                       campo("VENCIMENTO")->AsDateTime());
             if (fechada) {
                 fechadas.push_back(id);
+                if (!todas) {
+                    TEscondidas::TLinha &linha = FEscondidas->Linhas[id];
+                    linha.Lista = lista;
+                    for (int coluna = 0; coluna < table.FieldCount(); ++coluna)
+                        if (const TField *field = table.Fields(coluna);
+                            field->FieldName() != QLatin1String("ID_REGISTRO"))
+                            linha.Colunas.emplace_back(field->FieldName(), field->Value());
+                }
                 return;
             }
             const TValoresParcela &valores = lida->second;
@@ -968,7 +1019,7 @@ void TFormViewRecebimentoContrato::listasSeguemALeitura()
             table.Post();
             mudou = true;
         });
-        if (fechadas.empty() && !mudou)
+        if (fechadas.empty() && !mudou && !voltaram.contains(lista))
             continue;
         for (const std::int64_t id : fechadas)
             DeleteRowById(table, id);
@@ -1046,6 +1097,7 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
         TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
         if (formas.Active())
             formas.EmptyDataSet();
+        FLinhaProposta.reset();
         restante = totalBaixa;
     }
     if (AAutomatico && restante == 0) {
@@ -1063,6 +1115,9 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
     dialogo->SetValor(ValorDeCentavos(restante));
     if (AAutomatico) {
         dialogo->addFormaBaixaAutomaticamente();
+        if (const TMemTable &formas = FFormaBaixaFinanceiroPresenter->DataSetInfo();
+            formas.Active() && formas.RecordCount() == 1)
+            FLinhaProposta = formas.FieldByName(QStringLiteral("ID_REGISTRO"))->AsLargeInt();
         // Without an account no line was added: the emptied list is drawn all the same.
         changeFormaBaixa();
         return;

@@ -138,6 +138,8 @@ public:
     void RectangleCobrancaEletronicaClick();
     void RectangleRenegociacaoParcelaClick();
     void RectangleHistoricoRecebimentoClick();
+    // The next three act on the instalments selected among those read: given while they are
+    // read, they wait for them.
     // Withdraws every selected instalment from this receipt (nothing is sent).
     void SpeedButtonRetirarClick();
     // Cancels the contract's instalments by period, or removes the selected ones with a reason.
@@ -232,6 +234,8 @@ private:
     // The after-load step of a reading: the side lists follow it, and the proposed payment line
     // the new total.
     void aposCarregarParcelas();
+    // The side lists follow the reading: what it no longer lists leaves them, what it lists at
+    // another value stays at that value.
     void listasSeguemALeitura();
     // After any change of the open instalments or their amounts: the totals, the actions shown
     // and, while the payment lines are the screen's own proposal, that line for the new total.
@@ -276,6 +280,9 @@ private:
     // drawing the instalments again: the screen reads them again right after, and that drawing
     // would propose a payment line the reading drops. Returns what ACancelar returns.
     bool cancelarAntesDeReler(const std::function<bool()> &ACancelar);
+    // The screen's proposed line, still among the payment lines, takes the day the settlement is
+    // made.
+    void datarLinhaProposta();
     void aposBaixa();
     // The settled instalments leave the screen: the renegotiation's new instalments go and the
     // contract's instalments are read again.
@@ -321,6 +328,9 @@ private:
     // came meanwhile waits for it to close.
     bool FDialogoFormaBaixaAberto = false;
     bool FFormaBaixaAutomaticaAdiada = false;
+    // The payment line the screen proposed (its ID_REGISTRO), while it stands: its row shows no
+    // date, so it is dated when the settlement is made.
+    std::optional<std::int64_t> FLinhaProposta;
     // The row whose side menu is open; null when it was opened for the selected instalments.
     QPointer<TParcelaBaixaFrameAdapter> FFrame;
     // The rows found selected by the last selection check, in screen order.
@@ -329,6 +339,11 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
+    // The instalments of the side lists that "Até o Mês Vigente" hides, each with its row and its
+    // list: out of every list while hidden (nothing hidden is settled), back in its list when a
+    // reading lists it again.
+    struct TEscondidas;
+    std::unique_ptr<TEscondidas> FEscondidas;
     // The instalments the clerk unticked: every reading of the contract draws them unticked (an
     // instalment read anew starts ticked), until he ticks them again or another contract comes.
     std::set<std::int64_t> FDesmarcadas;

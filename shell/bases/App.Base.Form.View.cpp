@@ -224,15 +224,21 @@ void TFormBaseView::AwaitListReads()
             return !read.expired();
         });
     };
-    // The reads end on the event loop, which runs here without the clerk's input, under a busy
-    // sign (the step's, else one over the window the clerk acts in).
+    // The reads end on the event loop, which runs here under a busy sign (the step's, else one
+    // over the window the clerk acts in), as every wait of a step does: what the clerk gives
+    // meanwhile is held, and a close of the window is taken at once and ends the step once the
+    // reads are in, nothing of it done after.
     if (reading())
         WaitUnderBusySign([&reading] {
+            TNestedWait::Stop();
             NoteMainThreadWait("TFormBaseView::AwaitListReads");
-            const TWaitInputPolicy::TServedWithoutInput withoutInput;
-            while (reading())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                                | QEventLoop::WaitForMoreEvents);
+            {
+                const TNestedWait waiting;
+                while (reading())
+                    QCoreApplication::processEvents(waiting.Flags()
+                                                    | QEventLoop::WaitForMoreEvents);
+            }
+            TNestedWait::Stop();
         });
     m_listReads.clear();
 }

@@ -167,10 +167,12 @@ protected:
     std::function<void()> listLoadingProc(QWidget *AFooter);
     // A list load of this window is running.
     bool IsListLoading() const { return m_listLoads > 0; }
-    // Every action that reads a list of the window passes here first: it waits, without the
-    // clerk's input (the window keeps painting), until every list of the window being read is in
-    // or has failed (its failure told), so that the action reads the list the clerk sees come
-    // in, never one half read. Returns at once when none is being read. Main thread.
+    // Every action that reads a list of the window passes here first: it waits under the busy
+    // sign (the window keeps painting, the clerk's input held as in every step's wait) until
+    // every list of the window being read is in or has failed (its failure told), so that the
+    // action reads the list the clerk sees come in, never one half read. A close of the window
+    // pressed meanwhile is taken at once and ends the action (TStepOfClosedWindow) once the
+    // reads are in. Returns at once when none is being read. Main thread.
     void AwaitListReads();
 
 private:

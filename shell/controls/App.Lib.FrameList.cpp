@@ -162,6 +162,14 @@ struct TFrameList::TFillRun
     bool Started = false; // the window is loading for it and its rows were cleared
     bool Showing = false; // its last step shows its rows
     bool BuildRows = false; // set on the main thread once the page is read; read by the completion
+    // The list dropped it (StopFills): nothing of it reaches the list or its table. EndedAtStop:
+    // its start was undone there (the window's loading state, the rows' box).
+    bool Stopped = false;
+    bool EndedAtStop = false;
+    // What the window's actions wait for while the read is theirs (TFormBaseView::AwaitListReads):
+    // it goes with the fill, once every step of it has run, the message of its failure included
+    // (told as the worker ends, after the fill's last step), or as the list drops the fill.
+    std::shared_ptr<int> Awaited = std::make_shared<int>(0);
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
     std::atomic<bool> Superseded { false };
@@ -193,7 +201,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     m_read = false;
     // The window's actions that read its lists wait for this read (TFormBaseView::AwaitListReads).
     if (auto *view = dynamic_cast<TFormBaseView *>(TFormBase::OwnerOf(FVertScroll.data())))
-        view->NoteListRead(run);
+        view->NoteListRead(run->Awaited);
     if (const std::shared_ptr<TFillRun> running = m_runningFill.lock()) {
         // Its rows would answer an older request; once they are being shown, they are shown.
         if (!running->Showing)
@@ -371,6 +379,11 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
         ended();
         return;
     }
+    if (run.Stopped) {
+        endStoppedFill(run);
+        ended();
+        return;
+    }
     if (run.Superseded && m_waitingFill) {
         // Its rows are not shown. It ends as the newer fill starts, in this same step, so the
         // window's loading state is set back and again with nothing coming between.
@@ -408,6 +421,12 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
             }
             if (end == TBuildEnd::ListFreed)
                 return;
+            // Dropped while its rows were being shown.
+            if (run.Stopped) {
+                endStoppedFill(run);
+                ended();
+                return;
+            }
         }
         CompleteFillDados(run.TypePosition, run.EnabledControls);
     } catch (...) {
@@ -415,6 +434,56 @@ void TFrameList::completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError
         throw;
     }
     ended();
+}
+
+void TFrameList::StopFills()
+{
+    m_waitingFill.reset();
+    m_read = false;
+    const std::shared_ptr<TFillRun> running = m_runningFill.lock();
+    if (!running || running->Stopped)
+        return;
+    running->Stopped = true;
+    running->Awaited.reset();
+    // Its rows being shown, the build ends as it sees the rows cleared, and the fill's end undoes
+    // its start; otherwise that is undone now, for the read may take long.
+    if (running->Showing)
+        return;
+    running->Superseded = true;
+    if (FLoading) {
+        FLoading->setEnabled(false);
+        FLoading->setVisible(false);
+    }
+    if (!running->Started)
+        return;
+    running->EndedAtStop = true;
+    if (FVertScroll) {
+        FVertScroll->setVisible(true);
+        FVertScroll->endUpdate();
+    }
+    // The window's procedure may free the list: nothing of it is touched after.
+    if (running->EnabledControls)
+        running->EnabledControls();
+}
+
+void TFrameList::endStoppedFill(TFillRun &ARun)
+{
+    // What the read put into the table goes, unless a newer fill reads it anew right after.
+    TMemTable &table = ARun.Presenter->DataSetInfo();
+    if (!m_waitingFill && ARun.ActiveFindAll && table.Active())
+        table.EmptyDataSet();
+    if (ARun.EndedAtStop || !ARun.Started)
+        return;
+    if (FLoading) {
+        FLoading->setEnabled(false);
+        FLoading->setVisible(false);
+    }
+    if (FVertScroll) {
+        FVertScroll->setVisible(true);
+        FVertScroll->endUpdate();
+    }
+    if (ARun.EnabledControls)
+        ARun.EnabledControls();
 }
 
 void TFrameList::startWaitingFill()

@@ -140,6 +140,14 @@ public:
                               const QString &ANameFieldFK,
                               std::int64_t AIdFK,
                               TProcList AEnabledControls);
+    // The fills asked for are dropped, the one waiting and the one running: a list emptied while
+    // it is read (its choice cleared) shows nothing of them. Nothing more is sent for them; what
+    // the read running brings reaches neither the rows, nor the paging hook, nor the clerk (its
+    // failure), and its rows are taken out of the table once it has ended, unless a fill asked
+    // for after this one reads the table anew. The window's loading state ends here, and the
+    // window's actions wait for them no more (TFormBaseView::AwaitListReads). The rows shown stay
+    // for the window to clear (ClearList). Main thread.
+    void StopFills();
     // The fill fillDados was asked for last: expires once every step of it has run, the message
     // of its failure included, also when the list is gone meanwhile, or once a newer fill has
     // taken its place.
@@ -211,6 +219,8 @@ private:
     void completeFill(const std::shared_ptr<TFillRun> &ARun, bool AError);
     // The running fill has ended: the one waiting, if any, starts.
     void startWaitingFill();
+    // The last step of a fill StopFills dropped, for a list still there.
+    void endStoppedFill(TFillRun &ARun);
     // AFromTop: the fill ends at the top, whatever the box shows now.
     TBuildEnd buildRows(bool AActiveControls, bool AFromTop);
     // ASpare: a row out of sight to fill again before building a new one (freed when it cannot).

@@ -1,4 +1,7 @@
 #include "App.Base.Adapter.Cadastro.h"
+#include "App.Presenter.FormaBaixaFinanceira.h"
+#include "App.Lib.Menu.Grupo.h"
+#include "WaitFor.h"
 #include "App.Base.Form.Cadastro.h"
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Form.Pesquisa.h"

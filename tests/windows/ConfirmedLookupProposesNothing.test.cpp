@@ -13,6 +13,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.Menu.Grupo.h"
 #include "Common.Dto.Usuario.h"
+#include "Common.Dto.Empresa.h"
 #include "Common.Lib.Utils.h"
 
 #include "CheckBox.h"

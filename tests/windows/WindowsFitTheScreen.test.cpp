@@ -1,9 +1,11 @@
+#include "App.Adapter.Frame.OrdemServico.h"
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
 #include "App.Base.Adapter.Pesquisa.h"
 #include "App.Base.Form.MetodoCadastro.h"
 #include "App.Base.Form.Pesquisa.h"
 #include "App.Base.Form.View.h"
+#include "App.Form.Cadastro.OrdemServico.h"
 #include "App.Form.Login.h"
 #include "App.Form.Principal.h"
 #include "App.Lib.Application.h"
@@ -12,6 +14,9 @@
 #include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.Menu.Top.h"
 #include "App.Lib.Pesquisa.Catalogo.h"
+#include "App.View.AtualizacaoTitular.h"
+#include "App.View.Sub.AtualizarParentescoTitular.h"
+#include "Common.Entity.Pessoa.h"
 #include "Common.Base.ClassInfo.h"
 
 #include "Align.h"
@@ -24,8 +29,10 @@
 #include "TabControl.h"
 
 #include "DemoBackend.h"
+#include "support/ClerkInput.h"
 #include "support/FakeConnection.h"
 #include "support/MainWindowDrive.h"
+#include "support/MenuPrintChoice.h"
 #include "support/LoginSteps.h"
 #include "support/ModalScript.h"
 #include "support/RegisteredWindows.h"
@@ -51,6 +58,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -564,6 +572,80 @@ TEST_F(WindowsFitTheScreenTest, BillingReportKindsShowWholeOnSmallAndLargeScreen
         waitIdle();
         FlushDeletes();
     }
+}
+
+// A service order whose deceased held a contract closed from its list row, "Sim" to changing the
+// holder: the holder change shows its banner whole, wrapped, inside its window on the office
+// screen. So does the kinship window a cancellation shows, its two banners with a long name.
+TEST_F(WindowsFitTheScreenTest, TheHolderChangesBannersShowWhole)
+{
+    const QString falecido = QStringLiteral(
+        "PARA PROFESSEGUIR É NECESSÁRIO INFORMAR UM NOVO TITULAR NO LUGAR DO FALECIDO");
+    QApplication::setActiveWindow(principal.get());
+    // The order's deceased (person 1570) as the holder of contract 750, whose members stay.
+    demo.backend().on("GET",
+                      "/dependente-contrato/is-titular/1570",
+                      FakeReply::json(R"({"idContratoTitular":750,"isFalecidoTitular":true,)"
+                                      R"("isFalecidoDependente":false,)"
+                                      R"("quantidadeDependentesAtivos":2})"));
+    auto *ordens = dynamic_cast<TFormCadastroOrdemServico *>(
+        openRegistration(QStringLiteral("TFormCadastroOrdemServico")));
+    ASSERT_NE(ordens, nullptr);
+    const auto linha = [ordens]() -> TOrdemServicoFrameAdapter * {
+        for (auto *row : ordens->VertScrollBoxDados->findChildren<TOrdemServicoFrameAdapter *>())
+            if (row->isVisible() && row->TagString == QLatin1String("8700"))
+                return row;
+        return nullptr;
+    };
+    SearchUntilListed(ordens, [&] { return linha() != nullptr; });
+    ASSERT_NE(linha(), nullptr);
+
+    QStringList faltas;
+    bool medida = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *troca = dynamic_cast<TFormViewAtualizacaoTitular *>(widget);
+            if (!troca || !troca->LayoutBackground || !troca->LayoutBackground->isVisible()
+                || troca->IsOpening())
+                continue;
+            vigia.stop();
+            EXPECT_EQ(troca->LabelTrocaTitular->text(), falecido);
+            // What the holder change shows, over the list it covers.
+            faltas << foraDaJanela(troca->LayoutBackground,
+                                   QStringLiteral("closing's holder change"));
+            medida = true;
+            troca->SpeedButtonClose->click();
+            return;
+        }
+    });
+    vigia.start(10);
+    dialogs.onMessage([](const TMessageRequest &AMessage) {
+        return AMessage.Message.contains(QStringLiteral("fechar a ordem"))
+                || AMessage.Message.contains(QStringLiteral("alterar o titular falecido"))
+            ? kYes
+            : kNo;
+    });
+    clickAsTheClerk(linha()->SpeedButtonMenuLateral);
+    ASSERT_TRUE(waitFor([] { return openMenuPrint() != nullptr; }));
+    chooseInMenuPrint(QStringLiteral("Fechar O.S"));
+    ASSERT_TRUE(waitFor([&] { return medida && TUtils::RunningThreadCount() == 0; }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    closeRegistration(ordens);
+
+    std::unique_ptr<TFormSubViewAtualizarParentescoTitular> parentesco(
+        TFormBase::Create<TFormSubViewAtualizarParentescoTitular>());
+    TPessoaEntity titular;
+    titular.Nome = textoLongo(QStringLiteral("MARIA APARECIDA")) + QStringLiteral(" ALBUQUERQUE");
+    titular.CpfCnpj = QStringLiteral("12345678909");
+    parentesco->SetPessoa(titular);
+    parentesco->resize(std::min(parentesco->width(), kLargura),
+                       std::min(parentesco->height(), kAltura));
+    parentesco->show();
+    waitIdle();
+    faltas << foraDaJanela(parentesco.get(), QStringLiteral("cancellation's kinship"));
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
 // The real main window, logged in against the seed, with the seed's top menus on its bar: every

@@ -21,6 +21,7 @@
 #include "Shapes.h"
 #include "SpeedButton.h"
 
+#include "support/ClerkInput.h"
 #include "support/HeldListRead.h"
 #include "support/HeldReply.h"
 #include "support/TestTexts.h"
@@ -28,9 +29,11 @@
 #include "support/WaitFor.h"
 #include "support/WidgetInput.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -575,33 +578,252 @@ TEST_F(FormCadastroUsuarioTest, AUserWhoseCompaniesCouldNotBeReadTakesNoAccount)
     EXPECT_EQ(contas().size(), antes);
 }
 
-// Saved while the user's companies are still being read: the profile and the save are refused
-// as after a failed read, nothing is sent, and the read ending later adds nothing of them.
-TEST_F(FormCadastroUsuarioTest, WhileItsCompaniesAreReadTheUserTakesNoProfileAndIsNotSaved)
+// "+" of a profile or of an account, or "Salvar", given as the clerk gives them while the user's
+// companies are still being read: the step waits for them under the busy sign and goes on once
+// they are in, as it goes on with them in. The row is added, the user saved with its companies;
+// nothing is refused.
+TEST_F(FormCadastroUsuarioTest, AStepGivenWhileItsCompaniesAreReadWaitsForThem)
 {
     const std::string path = "/usuario-empresa/usuario/1";
+    QApplication::setActiveWindow(principal.get());
+    const struct
     {
-        HeldReply held(
-            demo.backend(),
-            "GET",
-            path,
-            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
-            HeldReply::TOthers::Answered);
-        comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
-        ASSERT_TRUE(waitFor([&] { return demo.backend().count("GET", path) == 1; }));
-        choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
-        dialogs.clearMessages();
-        addPerfil(1, 2, QStringLiteral("ATENDIMENTO"));
-        form->SpeedButtonSalvar->click();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialogs.messageTexts(), (QStringList { kEmpresasNaoLidas, kEmpresasNaoLidas }));
-        EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
-        held.release();
+        const char *Name;
+        const char *Grupo;
+        std::function<void()> Dar;
+        std::function<void()> Conferir;
+    } cases[] = {
+        { "profile",
+          "Perfis de Acesso",
+          [this] {
+              form->ComboBoxEmpresa->setItemIndex(1);
+              choose(form->EditPerfilPermissao, 2, QStringLiteral("ATENDIMENTO"));
+              clickAsTheClerk(form->SpeedButtonAddPerfilPermissao);
+          },
+          [this] {
+              EXPECT_TRUE(perfis().contains(QStringLiteral("ATENDIMENTO|FUNERÁRIA SÃO JOSÉ")))
+                  << perfis().join(u' ').toStdString();
+          } },
+        { "account",
+          "Conta",
+          [this] {
+              choose(form->EditConta, 9, QStringLiteral("BANCO"));
+              clickAsTheClerk(form->SpeedButtonAddUsuarioConta);
+          },
+          [this] {
+              QStringList shown;
+              for (TUsuarioContaFrameAdapter *row : contas())
+                  shown << row->LabelConta->text();
+              EXPECT_TRUE(shown.contains(QStringLiteral("BANCO")))
+                  << shown.join(u' ').toStdString();
+          } },
+        { "save",
+          "Informações Iniciais",
+          [this] {
+              choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+              clickAsTheClerk(form->SpeedButtonSalvar);
+          },
+          [this] { EXPECT_FALSE(listOf(lastPost(), "usuarioEmpresas").isEmpty()); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool busy = false;
+        {
+            HeldReply held(
+                demo.backend(),
+                "GET",
+                path,
+                [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+                HeldReply::TOthers::Answered);
+            const std::size_t antes = demo.backend().count("GET", path);
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            ASSERT_TRUE(waitFor([&] {
+                return demo.backend().count("GET", path) == antes + 1 && recordTabActive();
+            }));
+            // The group shown while its companies are read (a wait for the reads here would
+            // wait for the held one).
+            for (const auto &grupo : form->ListMenuGrupo())
+                if (grupo->Text() == QString::fromUtf8(c.Grupo))
+                    grupo->Click();
+            QCoreApplication::processEvents();
+            // The companies are let go once the step waits for the lists.
+            TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool ASignStanding) {
+                if (QLatin1String(AWait) != QLatin1String("TFormBaseView::AwaitListReads"))
+                    return;
+                busy = ASignStanding;
+                held.release();
+            });
+            const auto semObservador = qScopeGuard([] { TFormBase::SetWaitObserver({}); });
+            dialogs.clearMessages();
+            c.Dar();
+            ASSERT_TRUE(waitFor([&] { return !dialogs.messageTexts().isEmpty(); }));
+        }
         waitIdle();
+        EXPECT_TRUE(busy) << "the step did not wait under the busy sign for the companies";
+        EXPECT_EQ(dialogs.messageTexts(), QStringList { kSuccess });
+        c.Conferir();
+
+        // Back to the list, what was not saved dropped.
+        dialogs.answerAllQuestions(kNo);
+        form->SpeedButtonRetornar->click();
+        waitIdle();
+        ASSERT_FALSE(recordTabActive());
     }
-    EXPECT_EQ(dialogs.messageTexts().size(), 2);
-    EXPECT_TRUE(perfis().isEmpty());
-    EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
+}
+
+// "Salvar" waiting for the user's companies, the clerk presses the window's close: it is taken
+// at once and asks once, as every close asks. "Não": nothing of the save follows once the
+// companies are in, nothing is posted. "Sim": the close's own save posts the user, once.
+TEST_F(FormCadastroUsuarioTest, AClosePressedWhileSalvarWaitsForItsCompaniesEndsTheSave)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    QApplication::setActiveWindow(principal.get());
+    for (const int resposta : { kNo, kYes }) {
+        SCOPED_TRACE(resposta == kNo ? "Não" : "Sim");
+        if (!form) {
+            // Opened again from its menu, as the clerk opens it after the close.
+            TApplicationZunta &application = TApplicationZunta::GetInstance();
+            application.OpenForm(nullptr, QStringLiteral("TFormCadastroUsuario"));
+            form = dynamic_cast<TFormCadastroUsuario *>(
+                application.FormOpened(QStringLiteral("TFormCadastroUsuario")));
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(waitFor([this] { return !form->IsOpening(); }));
+        }
+        const QPointer<TFormCadastroUsuario> janela(form);
+        std::size_t posts = 0;
+        {
+            HeldReply held(
+                demo.backend(),
+                "GET",
+                path,
+                [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+                HeldReply::TOthers::Answered);
+            const std::size_t antes = demo.backend().count("GET", path);
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            ASSERT_TRUE(waitFor([&] {
+                return demo.backend().count("GET", path) == antes + 1 && recordTabActive();
+            }));
+            for (const auto &grupo : form->ListMenuGrupo())
+                if (grupo->Text() == QStringLiteral("Informações Iniciais"))
+                    grupo->Click();
+            QCoreApplication::processEvents();
+            choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+            // The close pressed once the save waits for the companies; they come after it.
+            bool fechou = false;
+            TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool) {
+                if (QLatin1String(AWait) != QLatin1String("TFormBaseView::AwaitListReads")
+                    || std::exchange(fechou, true))
+                    return;
+                QTimer::singleShot(0, [&] {
+                    if (janela)
+                        clickAsTheClerk(janela->SpeedButtonClose);
+                    QTimer::singleShot(200, [&] { held.release(); });
+                });
+            });
+            const auto semObservador = qScopeGuard([] { TFormBase::SetWaitObserver({}); });
+            dialogs.clearMessages();
+            dialogs.answerAllQuestions(resposta);
+            posts = demo.backend().count("POST", "/usuario/complex");
+            clickAsTheClerk(form->SpeedButtonSalvar);
+            ASSERT_TRUE(waitFor([&] { return !janela; }));
+        }
+        ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        waitIdle();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList {
+                      QStringLiteral("QUESTION:Você não salvou o cadastro. Confirma salvar?") });
+        EXPECT_EQ(demo.backend().count("POST", "/usuario/complex"),
+                  posts + (resposta == kYes ? 1 : 0));
+        form = nullptr;
+    }
+}
+
+// The same steps given while the user's companies are read, the read failing: the step waits
+// until the failure has been told, and then refuses, as it refuses with the failure in at once.
+// The clerk is told the failure and then the refusal, in that order, whenever the reply comes;
+// nothing is added or sent.
+TEST_F(FormCadastroUsuarioTest, AStepGivenAsItsCompaniesFailToBeReadIsRefusedOnceTheFailureIsTold)
+{
+    const std::string path = "/usuario-empresa/usuario/1";
+    const FakeReply falha = FakeReply::text("Falha ao ler as empresas.", 500);
+    QApplication::setActiveWindow(principal.get());
+    const struct
+    {
+        const char *Name;
+        const char *Grupo;
+        std::function<void()> Dar;
+    } cases[] = {
+        { "profile",
+          "Perfis de Acesso",
+          [this] {
+              form->ComboBoxEmpresa->setItemIndex(1);
+              choose(form->EditPerfilPermissao, 2, QStringLiteral("ATENDIMENTO"));
+              clickAsTheClerk(form->SpeedButtonAddPerfilPermissao);
+          } },
+        { "account",
+          "Conta",
+          [this] {
+              choose(form->EditConta, 9, QStringLiteral("BANCO"));
+              clickAsTheClerk(form->SpeedButtonAddUsuarioConta);
+          } },
+        { "save",
+          "Informações Iniciais",
+          [this] {
+              choose(form->EditPessoa, 3, QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+              clickAsTheClerk(form->SpeedButtonSalvar);
+          } },
+    };
+    for (const auto &c : cases) {
+        QStringList ditos[2];
+        for (const bool retida : { false, true }) {
+            SCOPED_TRACE(std::string(c.Name) + (retida ? " held" : " at once"));
+            std::optional<HeldReply> held;
+            if (retida)
+                held.emplace(demo.backend(), "GET", path, falha, HeldReply::TOthers::Answered);
+            else
+                demo.backend().on("GET", path, falha);
+            const std::size_t antes = demo.backend().count("GET", path);
+            dialogs.clearMessages();
+            comecarEdicao(QStringLiteral("USUÁRIO DEMONSTRAÇÃO"));
+            ASSERT_TRUE(waitFor([&] {
+                return demo.backend().count("GET", path) == antes + 1 && recordTabActive();
+            }));
+            // At once, the failure is told as the record opens.
+            if (!retida) {
+                ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+                waitIdle();
+            }
+            for (const auto &grupo : form->ListMenuGrupo())
+                if (grupo->Text() == QString::fromUtf8(c.Grupo))
+                    grupo->Click();
+            QCoreApplication::processEvents();
+            // The failure comes once the step waits for the lists.
+            TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool) {
+                if (held && QLatin1String(AWait) == QLatin1String("TFormBaseView::AwaitListReads"))
+                    held->release();
+            });
+            const auto semObservador = qScopeGuard([] { TFormBase::SetWaitObserver({}); });
+            c.Dar();
+            ASSERT_TRUE(waitFor([&] {
+                return dialogs.messageTexts().contains(kEmpresasNaoLidas)
+                    && TUtils::RunningThreadCount() == 0;
+            })) << dialogs.messageTexts().join(u'|').toStdString();
+            waitIdle();
+            ditos[retida] = dialogs.messageTexts();
+            EXPECT_FALSE(perfis().join(u' ').contains(QStringLiteral("ATENDIMENTO")));
+            for (TUsuarioContaFrameAdapter *row : contas())
+                EXPECT_NE(row->LabelConta->text(), QStringLiteral("BANCO"));
+            EXPECT_FALSE(demo.backend().last("POST", "/usuario/complex"));
+
+            dialogs.answerAllQuestions(kNo);
+            form->SpeedButtonRetornar->click();
+            waitIdle();
+            ASSERT_FALSE(recordTabActive());
+        }
+        EXPECT_EQ(ditos[1], ditos[0]) << c.Name;
+        ASSERT_EQ(ditos[0].size(), 2) << ditos[0].join(u'|').toStdString();
+        EXPECT_EQ(ditos[0].last(), kEmpresasNaoLidas);
+    }
 }
 
 // A new user has no profiles or accounts to read: "Novo" asks for neither, only for the

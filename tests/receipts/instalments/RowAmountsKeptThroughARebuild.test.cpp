@@ -609,6 +609,8 @@ INSTANTIATE_TEST_SUITE_P(Windows,
 
 // A step of the receipt screen over instalment 22 that ends by reading the instalments again;
 // "Remover" on the rows ticked, fees by value ("1284,56") and the month switch are the screen's.
+// The switch clicked three times: off, on (where the stand-in hides an instalment due after this
+// month), off again.
 enum class TReleitura {
     LixeiraDaOutra,
     RemoverSoA22,
@@ -618,6 +620,7 @@ enum class TReleitura {
     RemoverMarcadas,
     TaxasPorValor,
     MesVigente,
+    MesVigenteEscondeEMostra,
 };
 
 struct TPassoQueRele
@@ -751,6 +754,18 @@ protected:
         case TReleitura::MesVigente:
             clickAsTheClerk(view->CheckBoxSomenteAteMesVigente);
             break;
+        case TReleitura::MesVigenteEscondeEMostra:
+            // Each reading drawn before the next click, each click at a spot of its own.
+            for (const QPoint ponto : { QPoint(8, 8), QPoint(12, 8), QPoint(16, 8) }) {
+                const std::size_t leituras = backend.count("GET", kParcelas);
+                clickAsTheClerk(view->CheckBoxSomenteAteMesVigente, 1, ponto);
+                ASSERT_TRUE(waitFor([&] {
+                    return backend.count("GET", kParcelas) > leituras
+                        && TUtils::RunningThreadCount() == 0 && linha(21) != nullptr;
+                }));
+                waitIdle();
+            }
+            break;
         }
     }
 
@@ -777,6 +792,27 @@ protected:
         chooseInMenuPrint(AEscolha);
         ASSERT_TRUE(waitFor([this, AId] { return linha(AId) == nullptr; }));
         waitIdle();
+    }
+    // From now on the readings list instalments 21 (1.000,00, due in March), 22 (234,56, due in
+    // April) and, with A23, 23 (50,00, a fee of March); with AEscondida, "Até o Mês Vigente" hides
+    // 22.
+    void lerComOMes(bool A23, bool AEscondida)
+    {
+        backend.on("GET", kParcelas, [A23, AEscondida](const RecordedRequest &ARequest) {
+            QStringList linhas { QStringLiteral(R"({"id":21,"valorParcela":1000,)"
+                                                R"("totalBaixa":1000,"vencimento":)"
+                                                R"("2025-03-05T00:00:00"})") };
+            if (!AEscondida || ARequest.param("somente-ate-o-mes-vigente") != "-1")
+                linhas << QStringLiteral(R"({"id":22,"valorParcela":234.56,"totalBaixa":234.56,)"
+                                         R"("vencimento":"2025-04-05T00:00:00"})");
+            if (A23)
+                linhas << QStringLiteral(R"({"id":23,"valorParcela":50,"totalBaixa":50,)"
+                                         R"("vencimento":"2025-03-05T00:00:00"})");
+            return FakeReply::json(QStringLiteral(R"({"listHelper":[%1],"total":%2,"pages":1})")
+                                       .arg(linhas.join(u','))
+                                       .arg(linhas.size())
+                                       .toStdString());
+        });
     }
     // From now on the readings list instalment 21 and 22 at these values.
     void lerAosValores(const char *AValor21, const char *AValor22)
@@ -917,7 +953,9 @@ INSTANTIATE_TEST_SUITE_P(ReceiptScreen,
 
 // Instalment 22 unticked, then a step over instalment 21 (or the screen's) reads the instalments
 // again, now with 23 (50,00, a fee of March) among them: 22 comes back unticked, 23 ticked as
-// every instalment read anew, and "Remover" on the rows ticked cancels 21 and 23 alone.
+// every instalment read anew, and "Remover" on the rows ticked cancels 21 and 23 alone. 22 is due
+// in April: where the row says so, "Até o Mês Vigente" hides it, and it comes back unticked when
+// the switch shows it again.
 struct TMarcaCase
 {
     const char *Nome;
@@ -937,6 +975,7 @@ const TMarcaCase kMarcas[] = {
     { "FeesByMonths", TReleitura::Taxas },
     { "FeesByValue", TReleitura::TaxasPorValor },
     { "TheMonthSwitch", TReleitura::MesVigente },
+    { "TheMonthSwitchHidingItAndShowingItAgain", TReleitura::MesVigenteEscondeEMostra },
 };
 
 class TicksKeptThroughAReadingTest : public ReleituraTest,
@@ -950,14 +989,7 @@ TEST_P(TicksKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheRemovalTakesThe
     ASSERT_NO_FATAL_FAILURE(abrirParaReler());
     clickAsTheClerk(linha(22)->CheckBoxSelectParcela);
     ASSERT_TRUE(waitFor([this] { return !linha(22)->CheckBoxSelectParcela->isChecked(); }));
-    backend.on("GET",
-               kParcelas,
-               FakeReply::json(R"({"listHelper":[{"id":21,"valorParcela":1000,"totalBaixa":1000,)"
-                               R"("vencimento":"2025-03-05T00:00:00"},{"id":22,)"
-                               R"("valorParcela":234.56,"totalBaixa":234.56,)"
-                               R"("vencimento":"2025-04-05T00:00:00"},{"id":23,)"
-                               R"("valorParcela":50,"totalBaixa":50,)"
-                               R"("vencimento":"2025-03-05T00:00:00"}],"total":3,"pages":1})"));
+    lerComOMes(true, c.Passo == TReleitura::MesVigenteEscondeEMostra);
 
     ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
 
@@ -1183,6 +1215,16 @@ const TEscolhaCase kEscolhas[] = {
       "1.000,00",
       "21",
       "" },
+    // 22, due in April, hidden by the switch and shown again: back in the bonus list.
+    { "BonifiedThenTheMonthSwitchHidingItAndShowingItAgain",
+      TEscolha::Bonificada,
+      TReleitura::MesVigenteEscondeEMostra,
+      false,
+      "21",
+      "22",
+      "1.000,00",
+      "21",
+      "22" },
 };
 
 class ChoicesKeptThroughAReadingTest : public ReleituraTest,
@@ -1268,6 +1310,8 @@ TEST_P(ChoicesKeptThroughAReadingTest, StayAsTheClerkLeftThemAndTheSettlementCar
     escolher(c.Escolha);
     if (c.Cancelou22)
         backend.on("GET", kParcelas, FakeReply::json(kSoA21));
+    else if (c.Passo == TReleitura::MesVigenteEscondeEMostra)
+        lerComOMes(false, true);
     ASSERT_NO_FATAL_FAILURE(relerAteOFim(c.Passo, 21));
 
     EXPECT_EQ(juntos(view->ParcelaBaixaPresenter().DataSetInfo(), "ID", false),

@@ -38,6 +38,7 @@
 #include "ScrollBox.h"
 
 #include "RecebimentoContrato.Teste.h"
+#include "support/ClerkInput.h"
 #include "support/HeldReply.h"
 #include "App.Lib.FormScreen.h"
 
@@ -48,6 +49,7 @@
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.Presenter.BaixaFinanceira.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1609,6 +1611,274 @@ TEST_F(RecebimentoFormasTest, ALineTypedWhileTheInstalmentsAreReadAgainIsAdded)
     EXPECT_EQ(formas(), (QStringList { view->LabelTotalBaixa->text(), "100,00" }));
     EXPECT_FALSE(TFormContainer::ShowingWaitOverlay());
 }
+
+// The instalments read on 20/05/2030 before midnight, "Gerar Baixas" pressed after it. The
+// screen's own line, whose row shows no date, is dated the day the settlement is made, and so are
+// the movements it pays; a line the clerk added in its dialog before midnight keeps the date he
+// saw there.
+struct DiaDaBaixaCase
+{
+    const char *Name;
+    bool LinhaDoCaixa;
+    const char *Dia;
+};
+
+void PrintTo(const DiaDaBaixaCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class DiaDaBaixaTest : public RecebimentoFormasTest,
+                       public ::testing::WithParamInterface<DiaDaBaixaCase>
+{
+protected:
+    TFixedClock relogio { EncodeDateTime(2030, 5, 20, 23, 58, 0, 0) };
+};
+
+TEST_P(DiaDaBaixaTest, TheScreensOwnLineTakesTheDayOfTheSettlement)
+{
+    const DiaDaBaixaCase &c = GetParam();
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    create();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    escolher();
+    ASSERT_EQ(formas(), QStringList { "1.234,56" });
+    if (c.LinhaDoCaixa) {
+        // The proposal removed, the whole total added through "+" as its dialog proposes it.
+        auto *proposta
+            = view->VertScrollBoxFormaBaixa->findChild<TFormaBaixaFinanceiraFrameAdapter *>();
+        ASSERT_NE(proposta, nullptr);
+        dialogs.answerQuestion(kYes);
+        clickAsTheClerk(proposta->SpeedButtonRemover);
+        ASSERT_TRUE(waitFor([&] { return formas().isEmpty(); }));
+        naView<TFormSubViewFormaBaixaFinanceira>(
+            [](TFormSubViewFormaBaixaFinanceira &AView) { AView.RectangleButtonGravarClick(); });
+        clickAsTheClerk(view->SpeedButtonAddFormaBaixa);
+        ASSERT_TRUE(waitFor([&] { return formas() == QStringList { "1.234,56" }; }));
+        waitIdle();
+    }
+
+    relogio.Set(EncodeDateTime(2030, 5, 21, 0, 1, 0, 0));
+    dialogs.answerQuestions({ kYes, kNo, kNo, kNo });
+    clickAsTheClerk(view->RectangleGerarBaixa);
+    ASSERT_TRUE(waitFor([&] { return leituras() == 2 && TUtils::RunningThreadCount() == 0; }))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    waitIdle();
+    const auto post = backend.last("POST", "/baixa-financeira");
+    ASSERT_TRUE(post);
+    QStringList dias;
+    for (const char *lista : { "movimentacaoFinanceiras", "formaBaixaFinanceiras" })
+        for (const QJsonValue &item : corpo(*post)
+                                          .value(QLatin1String(lista))
+                                          .toObject()
+                                          .value(QStringLiteral("listHelper"))
+                                          .toArray())
+            dias << QLatin1String(lista) + u' '
+                    + item.toObject().value(QStringLiteral("data")).toString().left(10);
+    const QString dia = QString::fromLatin1(c.Dia);
+    EXPECT_EQ(dias,
+              (QStringList { "movimentacaoFinanceiras " + dia,
+                             "movimentacaoFinanceiras " + dia,
+                             "formaBaixaFinanceiras " + dia }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linhas,
+    DiaDaBaixaTest,
+    ::testing::Values(DiaDaBaixaCase { "TheScreensOwnLine", false, "2030-05-21" },
+                      DiaDaBaixaCase { "ALineTheClerkAddedBeforeMidnight", true, "2030-05-20" }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// "1001" and Enter, the contract's instalments on a slow link, then the contract field emptied
+// with its clear button: the reply, let go after the clear, reaches nothing. No instalment, no
+// payment line, no "Gerar Baixas", nothing said, and no step waits for it. A settlement or fees
+// asked for all the same are refused for want of a contract, nothing sent.
+TEST_F(RecebimentoAcoesTest, AnEmptiedContractsInstalmentsStillBeingReadReachNothing)
+{
+    backend.on("POST", "/baixa-financeira", FakeReply::empty(200));
+    backend.on("POST", "/gerador-cobranca/simplificada", FakeReply::empty(200));
+    backend.on("GET", "/contrato", [](const RecordedRequest &ARequest) {
+        if (ARequest.param("search") != "1001")
+            return FakeReply::empty(304);
+        return FakeReply::json(R"({"listHelper":[{"id":750,"codigo":1001,)"
+                               R"("titular":"MARIA SOUZA"}],"total":1,"pages":1})");
+    });
+    create();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    view->EditContrato->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == view->EditContrato; }));
+    {
+        HeldReply lenta(backend,
+                        "GET",
+                        kParcelas,
+                        FakeReply::json(kParcelasAbertas),
+                        HeldReply::TOthers::Answered);
+        typeTextAsTheClerk(view.get(), QStringLiteral("1001⏎"));
+        ASSERT_TRUE(waitFor([&] {
+            return leituras() == 1
+                && view->LabelInformacaoCarencia->text() == QStringLiteral("CARÊNCIA CUMPRIDA");
+        }));
+        // The edit's clear button, where it shows inside the edit.
+        QWidget *limpar = nullptr;
+        for (TEditButton *botao : view->EditContrato->buttons())
+            if (botao->kind() == TEditButtonKind::Clear)
+                for (QObject *onde : botao->associatedObjects())
+                    if (auto *widget = qobject_cast<QAbstractButton *>(onde))
+                        limpar = widget;
+        ASSERT_NE(limpar, nullptr);
+        ASSERT_TRUE(limpar->isVisible());
+        clickAsTheClerk(limpar);
+        ASSERT_TRUE(waitFor([&] { return view->LabelInformacaoCarencia->text().isEmpty(); }));
+        ASSERT_GT(TUtils::RunningThreadCount(), 0) << "the instalments are read still";
+    }
+    ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    EXPECT_TRUE(view->EditContrato->text().isEmpty());
+    EXPECT_TRUE(abertas().empty());
+    EXPECT_TRUE(view->ParcelaRows().isEmpty());
+    EXPECT_EQ(view->LabelTotalBaixa->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(view->LabelTotalFormaBaixa->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(view->RectangleGerarBaixa->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->AniIndicatorLoading->isVisible());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+
+    const QStringList semContrato { QStringLiteral(
+        "WARNING:É necessário preencher o campo contrato para prosseguir.") };
+    dialogs.answerAllQuestions(kYes);
+    TDravikHandleException::Guard([this] { view->RectangleGerarBaixaClick(); });
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), semContrato);
+    dialogs.clearMessages();
+    view->EditQuantidadeMeses->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == view->EditQuantidadeMeses; }));
+    typeTextAsTheClerk(view.get(), QStringLiteral("2"));
+    clickAsTheClerk(view->SpeedButtonGerarCobrancaSimplificada);
+    ASSERT_TRUE(waitFor([&] { return !dialogs.messageTexts().isEmpty(); }));
+    waitIdle();
+    EXPECT_EQ(dialogs.messageTexts(), semContrato);
+    EXPECT_EQ(backend.count("POST", "/baixa-financeira"), 0u);
+    EXPECT_EQ(backend.count("POST", "/gerador-cobranca/simplificada"), 0u);
+}
+
+// "Retirar", "Remover" or the screen's side menu ("Bonificação") given as the clerk gives them
+// while "Até o Mês Vigente" reads the instalments again: the step waits for them, and then takes
+// the instalments read, all ticked, as it takes them with the reply at once; never refused as
+// though none was ticked.
+enum class TPassoSelecionadas { Retirar, Remover, Bonificar };
+
+struct SelecionadasCase
+{
+    const char *Name;
+    TPassoSelecionadas Passo;
+};
+
+void PrintTo(const SelecionadasCase &ACase, std::ostream *AOut)
+{
+    *AOut << ACase.Name;
+}
+
+class SelecionadasDuranteALeituraTest : public RecebimentoAcoesTest,
+                                        public ::testing::WithParamInterface<SelecionadasCase>
+{
+protected:
+    void TearDown() override
+    {
+        TFormBase::SetWaitObserver({});
+        RecebimentoAcoesTest::TearDown();
+    }
+};
+
+TEST_P(SelecionadasDuranteALeituraTest, WaitForTheInstalmentsReadAndTakeThem)
+{
+    const SelecionadasCase &c = GetParam();
+    backend.on("POST", kCancelamento, FakeReply::empty(200));
+    create();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    escolher();
+    ASSERT_EQ(abertas(), (std::set<std::int64_t> { 21, 22 }));
+    bool esperou = false;
+    {
+        HeldReply lenta(backend,
+                        "GET",
+                        kParcelas,
+                        FakeReply::json(kParcelasAbertas),
+                        HeldReply::TOthers::Answered);
+        clickAsTheClerk(view->CheckBoxSomenteAteMesVigente);
+        ASSERT_TRUE(waitFor([&] { return leituras() == 2; }));
+        // The instalments come once the step waits for them.
+        TFormBase::SetWaitObserver([&](const char *AWait, TFormBase *, bool) {
+            if (QLatin1String(AWait) != QLatin1String("TFormBaseView::AwaitListReads"))
+                return;
+            esperou = true;
+            lenta.release();
+        });
+        dialogs.clearMessages();
+        dialogs.onMessage([](const TMessageRequest &AMessage) {
+            if (!AMessage.Message.startsWith(QLatin1String("QUESTION:")))
+                return 0;
+            return AMessage.Message.contains(QStringLiteral("por período")) ? kNo : kYes;
+        });
+        // Done once told: done, or refused.
+        const auto dito = [this] {
+            const QString ditos = dialogs.messageTexts().join(u'|');
+            return ditos.contains(kSucesso) || ditos.contains(QStringLiteral("nenhuma parcela"));
+        };
+        switch (c.Passo) {
+        case TPassoSelecionadas::Retirar:
+            clickAsTheClerk(view->SpeedButtonRetirar);
+            ASSERT_TRUE(waitFor(dito));
+            break;
+        case TPassoSelecionadas::Remover:
+            naView<TFormSubViewOcorrenciaManual>([](TFormSubViewOcorrenciaManual &AView) {
+                AView.MemoOcorrencia->setText(QStringLiteral("PAGO EM DUPLICIDADE"));
+                AView.RectangleGravarClick();
+            });
+            clickAsTheClerk(view->SpeedButtonRemover);
+            ASSERT_TRUE(waitFor(dito));
+            break;
+        case TPassoSelecionadas::Bonificar:
+            clickAsTheClerk(view->SpeedButtonMenuLateral);
+            ASSERT_TRUE(waitFor([&] { return openMenuPrint() != nullptr || dito(); }));
+            ASSERT_NE(openMenuPrint(), nullptr) << dialogs.messageTexts().join(u'|').toStdString();
+            escolherNoMenu(QStringLiteral("Bonificação"));
+            break;
+        }
+    }
+    waitIdle();
+    TFormBase::SetWaitObserver({});
+    EXPECT_TRUE(esperou) << "the step did not wait for the instalments";
+    EXPECT_FALSE(dialogs.messageTexts().join(u'|').contains(QStringLiteral("nenhuma parcela")))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    switch (c.Passo) {
+    case TPassoSelecionadas::Retirar:
+        EXPECT_TRUE(abertas().empty());
+        break;
+    case TPassoSelecionadas::Remover: {
+        const auto post = backend.last("POST", kCancelamento);
+        ASSERT_TRUE(post);
+        EXPECT_EQ(idsDoCorpo(corpo(*post), "parcelaTitulos"), (QList<qint64> { 21, 22 }));
+        break;
+    }
+    case TPassoSelecionadas::Bonificar:
+        EXPECT_EQ(idsDe(view->BonificacaoPresenter().DataSetInfo()),
+                  (std::set<std::int64_t> { 21, 22 }));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acoes,
+    SelecionadasDuranteALeituraTest,
+    ::testing::Values(SelecionadasCase { "Withdraw", TPassoSelecionadas::Retirar },
+                      SelecionadasCase { "Remove", TPassoSelecionadas::Remover },
+                      SelecionadasCase { "BonusFromTheScreensMenu",
+                                         TPassoSelecionadas::Bonificar }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // Nothing to settle ---------------------------------------------------------------------------
 

@@ -258,6 +258,96 @@ TEST_F(FrameListTest, TheOlderSearchesNeverShowTheirRows)
     EXPECT_EQ(reads[1].param("fix-filter"), "7");
 }
 
+// The list's choice cleared while it is read (StopFills): the stopped read shows nothing, leaves
+// nothing in the table and tells nothing (its failure neither), and the window's loading state
+// ends at the stop; a search given after it, before or after the stopped read has answered, shows
+// its own rows. Stopped before its worker started, it sends nothing at all.
+struct StoppedFillCase
+{
+    const char *Name;
+    bool Started;
+    bool Fails;
+    // The next search given while the stopped read is still held, or once it has ended.
+    bool NextWhileHeld;
+};
+
+class FrameListStoppedFillTest : public FrameListTest,
+                                 public ::testing::WithParamInterface<StoppedFillCase>
+{
+};
+
+TEST_P(FrameListStoppedFillTest, ReachesNothingAndTheNextSearchShowsItsOwnRows)
+{
+    const StoppedFillCase &c = GetParam();
+    window.show();
+    std::atomic<bool> held { true };
+    backend.on("GET", "/frame-teste", [&](const RecordedRequest &ARequest) {
+        if (ARequest.param("search") == "nova")
+            return FakeReply::json(threeRows);
+        FakeReply stopped = c.Fails ? FakeReply::text("Falha", 500)
+                                    : FakeReply::json(R"({"total":1,"pages":1,"listHelper":[)"
+                                                      R"({"id":7,"descricao":"Velha"}]})");
+        stopped.waitWhile = [&] { return held.load(); };
+        return stopped;
+    });
+    const auto pesquisar = [this](const char *ATexto) {
+        list.fillDados(
+            false,
+            TTypePosition::tpTop,
+            [this] { ++enabledCalls; },
+            true,
+            true,
+            false,
+            {},
+            [ATexto](TBasePresenter &APresenter) { APresenter.TextSearch = ATexto; });
+    };
+    pesquisar("velha");
+    if (c.Started)
+        ASSERT_TRUE(waitFor([this] { return backend.count("GET", "/frame-teste") == 1; }));
+    list.StopFills();
+    EXPECT_EQ(enabledCalls, c.Started ? 2 : 0) << "the loading state ends at the stop";
+    EXPECT_FALSE(scroll->isUpdating());
+    EXPECT_TRUE(scroll->isVisible());
+
+    if (!c.NextWhileHeld) {
+        held = false;
+        ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(rows().isEmpty());
+        EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 0);
+        EXPECT_EQ(enabledCalls, c.Started ? 2 : 0);
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join('|').toStdString();
+    }
+    pesquisar("nova");
+    held = false;
+    ASSERT_TRUE(waitFor([&] {
+        return TUtils::RunningThreadCount() == 0 && enabledCalls == (c.Started ? 4 : 2);
+    })) << enabledCalls;
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (TFrameBaseAdapter *row : rows())
+        shown << static_cast<TFrameBaseAdapterCadastro *>(row)->LabelID->text();
+    EXPECT_EQ(shown, (QStringList { "Alfa", "Beta", "Gama" }));
+    EXPECT_EQ(presenter->DataSetInfo().RecordCount(), 3);
+    EXPECT_TRUE(list.IsRead());
+    EXPECT_FALSE(scroll->isUpdating());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+    const std::vector<RecordedRequest> reads = backend.requests("GET", "/frame-teste");
+    ASSERT_EQ(reads.size(), c.Started ? 2u : 1u);
+    EXPECT_EQ(reads.back().param("search"), "nova");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    FrameListStoppedFillTest,
+    ::testing::Values(StoppedFillCase { "WhileRead", true, false, false },
+                      StoppedFillCase { "WhileReadThatFails", true, true, false },
+                      StoppedFillCase { "WhileReadNextAsked", true, false, true },
+                      StoppedFillCase { "WhileReadThatFailsNextAsked", true, true, true },
+                      StoppedFillCase { "BeforeItsReadStarted", false, false, false }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 TEST_F(FrameListTest, EmptyResultWarnsUnlessFillingTheForm)
 {
     backend.on("GET", "/frame-teste", FakeReply::json(R"({"total":0,"pages":0,"listHelper":[]})"));
