@@ -132,7 +132,12 @@ public:
     //
     // A window closed while its sign stood ends the step at the sign's end too (it throws
     // TStepOfClosedWindow there, unless a failure is already on its way): what follows the wait
-    // (a dialog to open, a message to give) never comes.
+    // (a dialog to open, a message to give) never comes, nor what an earlier close asked to
+    // follow it (EndStepThen). Its sign leaves the waits it stood over at once: what the clerk
+    // gives after the close is for the windows still there, and a step of another window run
+    // meanwhile from a wait's loop, under its own sign, is not ended by that close. A child
+    // window's step (no close of its own on screen) is ended by the close of the window it is
+    // docked in.
     //
     // A sign kept beyond a step (Kept: a wait on a worker whose owner ends it, as a window's
     // opening reads or the log-in) only shows the sign and holds its controls: no step of the
