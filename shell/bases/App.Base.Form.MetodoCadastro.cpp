@@ -1222,16 +1222,22 @@ void TFormBaseMetodoCadastro::SpeedButtonCloseClick(QObject *Sender)
     // A record still being read is nothing the clerk could save, nor is one being replaced.
     if (!IsListTabActive() && !IsReadingRecord() && !FIsReplacingRecord && confirmSave()) {
         // Pressed while a step of the window waits: that step ends there, as at any close, and
-        // nothing of it follows; the record is saved once it has ended, never inside its wait.
+        // nothing of it follows; the record is saved once it has ended, never inside its wait,
+        // and once however many closes ask for it before it runs.
         if (IsBusy()) {
-            EndStepThen([this] {
-                TDravikHandleException::Guard([this] { SpeedButtonSalvarClick(SpeedButtonClose); });
-            });
+            if (!std::exchange(m_saveOnceStepEnds, true))
+                EndStepThen([this] {
+                    if (std::exchange(m_saveOnceStepEnds, false))
+                        TDravikHandleException::Guard(
+                            [this] { SpeedButtonSalvarClick(SpeedButtonClose); });
+                });
             return;
         }
         SpeedButtonSalvarClick(Sender);
         return;
     }
+    // The clerk's last word: a save an earlier close asked for goes with the window.
+    m_saveOnceStepEnds = false;
     ExecuteProcCloseForm();
 }
 

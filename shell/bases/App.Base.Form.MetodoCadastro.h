@@ -488,6 +488,9 @@ private:
     // The clerk closed the window during the record's own save: it goes once the record is
     // stored; a save that stores nothing keeps it.
     bool m_closeOnceStored = false;
+    // A close answered "Sim" during another step asked for the record's save once that step has
+    // ended: a second close meanwhile is answered by it, and "Não" to it withdraws it.
+    bool m_saveOnceStepEnds = false;
     QStringList m_shownLists;
     bool m_rowsChanged = false;
     // Only through SetIsViewForm and SetIsRegistroFechado, which tell the lists (markRowsMode).

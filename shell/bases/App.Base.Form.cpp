@@ -52,6 +52,30 @@ std::vector<QPointer<QWidget>> &nestedWaitLayers()
 // The nested waits under way, with a busy sign or without. Main thread.
 int nestedWaitsUnderWay = 0;
 
+// For each nested wait under way (the last begun last): the first of the busy signs of its step,
+// and how many stood as it began.
+struct TWaitSigns
+{
+    std::size_t OwnFrom;
+    std::size_t Standing;
+};
+std::vector<TWaitSigns> &nestedWaitSigns()
+{
+    static std::vector<TWaitSigns> signs;
+    return signs;
+}
+
+// The first of the busy signs of the step that waits now, or is about to: those made since the
+// nested wait it lies in began; a step that made none there is part of that wait's step (a
+// lookup's search run from its loop) and has its signs.
+std::size_t ownSignsFrom()
+{
+    if (nestedWaitSigns().empty())
+        return 0;
+    const TWaitSigns &enclosing = nestedWaitSigns().back();
+    return standingBusySigns().size() > enclosing.Standing ? enclosing.Standing : enclosing.OwnFrom;
+}
+
 // The creation whose windows read their permissions as they open; null for none. Main thread.
 TFormBase::TPermissionsOnOpening *permissionsOnOpening = nullptr;
 
@@ -359,9 +383,11 @@ void TFormBase::ExecuteProcCloseForm()
     // A copy: the procedure may put another one in place (the modal container gives the view
     // its own back while closing).
     const std::function<void()> procedure = ProcCloseForm;
-    // A close taken while a step of the window waits: the step stops as its wait ends.
+    // A close taken while a step of the window waits: the step stops as its wait ends, and what
+    // an earlier close asked to follow it (a save) is withdrawn.
     if (IsBusy())
         endStepsUnderWay();
+    m_afterBusy.clear();
     if (procedure)
         procedure();
 }
@@ -424,18 +450,48 @@ void TFormBase::MarkPartOf(QWidget *APart)
     APart->setProperty(PartOfProperty, QVariant::fromValue(QPointer<QWidget>(this)));
 }
 
-TFormBase *TFormBase::OwnerOf(QWidget *AControl)
+namespace {
+
+// The window a control belongs to, and the widget it was found at (the window itself, or its part
+// docked or hosted elsewhere).
+std::pair<TFormBase *, QWidget *> ownerAndPart(QWidget *AControl)
 {
     for (QWidget *widget = AControl; widget; widget = widget->parentWidget()) {
         if (auto *form = dynamic_cast<TFormBase *>(widget))
-            return form;
+            return { form, widget };
         const QVariant owner = widget->property(PartOfProperty);
         if (owner.isValid()) {
             if (QWidget *form = owner.value<QPointer<QWidget>>())
-                return dynamic_cast<TFormBase *>(form);
+                return { dynamic_cast<TFormBase *>(form), widget };
         }
     }
-    return nullptr;
+    return { nullptr, nullptr };
+}
+
+} // namespace
+
+TFormBase *TFormBase::OwnerOf(QWidget *AControl)
+{
+    return ownerAndPart(AControl).first;
+}
+
+TFormBase *TFormBase::WindowClosedOver(QWidget *AControl)
+{
+    auto [window, part] = ownerAndPart(AControl);
+    while (window && part) {
+        // A window whose close is hidden of its own (a child window) is docked as a part of the
+        // one it lies in: that one's close is the clerk's.
+        const auto *view = dynamic_cast<const TFormBaseView *>(window);
+        if (!view || !view->SpeedButtonClose || !view->SpeedButtonClose->isHidden()
+            || part == window)
+            return window;
+        const auto [outer, outerPart] = ownerAndPart(part->parentWidget());
+        if (!outer)
+            return window;
+        window = outer;
+        part = outerPart;
+    }
+    return window;
 }
 
 void TFormBase::RunOnWorker(QObject *AGuard,
@@ -562,8 +618,10 @@ TFormBase::TBusySign::~TBusySign() noexcept(false)
 
 TFormBase::TNestedWait::TNestedWait()
     : m_flags(QEventLoop::ExcludeUserInputEvents)
+    , m_ownSignsFrom(ownSignsFrom())
 {
     ++nestedWaitsUnderWay;
+    nestedWaitSigns().push_back({ m_ownSignsFrom, standingBusySigns().size() });
     if (standingBusySigns().empty()) {
         // A wait overlay shows the clerk that his window waits: what he gives it meanwhile goes
         // nowhere (TWaitInputPolicy), where the event loop would hand it over once the wait has
@@ -586,10 +644,14 @@ TFormBase::TNestedWait::TNestedWait()
     std::vector<TWaitInputPolicy::TSign> signs;
     for (TBusySign *sign : standingBusySigns()) {
         // A window not yet on a screen (made, and acted in, before it docks): what the clerk
-        // gives meanwhile goes to the screen he acts in.
+        // gives meanwhile goes to the screen he acts in. One that has left its screen, closed
+        // while its step waits beneath this wait, holds nothing of it any more.
         QWidget *screen = sign->screen();
-        if (!screen || !screen->isVisible())
+        if (!screen || !screen->isVisible()) {
+            if (!sign->m_form || sign->m_form->m_closedWhileBusy)
+                continue;
             screen = screenActedIn();
+        }
         TWaitInputPolicy::TSign held { screen, sign->m_close,      sign->m_layer, {},
                                        {},     sign->m_form.data() };
         for (const auto &[control, disabled] : sign->m_held)
@@ -600,25 +662,43 @@ TFormBase::TNestedWait::TNestedWait()
     TWaitInputPolicy::WaitBegins(std::move(signs));
 }
 
+namespace {
+
+// A window of the busy signs of the step that waits from AFrom on was closed meanwhile.
+bool ownSignClosed(std::size_t AFrom)
+{
+    const std::vector<TFormBase::TBusySign *> &signs = standingBusySigns();
+    for (std::size_t at = AFrom; at < signs.size(); ++at)
+        if (TFormBase::TNestedWait::SignClosed(*signs[at]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TFormBase::TNestedWait::SignClosed(const TBusySign &ASign)
+{
+    return !ASign.m_form || ASign.m_form->m_closedWhileBusy;
+}
+
 TFormBase::TNestedWait::~TNestedWait()
 {
     if (!overlayWaits().empty() && overlayWaits().back().Depth == nestedWaitsUnderWay)
         overlayWaits().pop_back();
     --nestedWaitsUnderWay;
+    nestedWaitSigns().pop_back();
     bool closed = false;
     if (!m_flags.testFlag(QEventLoop::ExcludeUserInputEvents)) {
         nestedWaitLayers().pop_back();
-        for (const TBusySign *sign : standingBusySigns())
-            closed = closed || !sign->m_form || sign->m_form->m_closedWhileBusy;
+        closed = ownSignClosed(m_ownSignsFrom);
     }
     TWaitInputPolicy::WaitEnds(closed);
 }
 
 void TFormBase::TNestedWait::Stop()
 {
-    for (const TBusySign *sign : standingBusySigns())
-        if (!sign->m_form || sign->m_form->m_closedWhileBusy)
-            throw TStepOfClosedWindow();
+    if (ownSignClosed(ownSignsFrom()))
+        throw TStepOfClosedWindow();
 }
 
 void TFormBase::EndStepThen(std::function<void()> AStep)

@@ -132,7 +132,12 @@ public:
     //
     // A window closed while its sign stood ends the step at the sign's end too (it throws
     // TStepOfClosedWindow there, unless a failure is already on its way): what follows the wait
-    // (a dialog to open, a message to give) never comes.
+    // (a dialog to open, a message to give) never comes, nor what an earlier close asked to
+    // follow it (EndStepThen). Its sign leaves the waits it stood over at once: what the clerk
+    // gives after the close is for the windows still there, and a step of another window run
+    // meanwhile from a wait's loop, under its own sign, is not ended by that close. A child
+    // window's step (no close of its own on screen) is ended by the close of the window it is
+    // docked in.
     //
     // A sign kept beyond a step (Kept: a wait on a worker whose owner ends it, as a window's
     // opening reads or the log-in) only shows the sign and holds its controls: no step of the
@@ -186,7 +191,11 @@ public:
     // clerk's input while a busy sign or a wait overlay stands (TWaitInputPolicy decides what
     // becomes of it), without it otherwise. Stop() ends
     // the step when the window of a busy sign was closed: called before the wait starts anything
-    // and once it has ended. Main thread.
+    // and once it has ended. The signs of a wait are those made since the wait it lies in began
+    // (all, in none; that wait's, when it made none: a lookup's search run from its loop is part
+    // of its step): a step of another window, run meanwhile from the event loop under its own
+    // sign (what the clerk gave after a close), is not ended by the close of the window whose
+    // wait lies beneath it. Main thread.
     class TNestedWait final
     {
     public:
@@ -195,11 +204,15 @@ public:
         TNestedWait(const TNestedWait &) = delete;
         TNestedWait &operator=(const TNestedWait &) = delete;
         QEventLoop::ProcessEventsFlags Flags() const { return m_flags; }
-        // Throws TStepOfClosedWindow when a window a busy sign stands over has been closed.
+        // Throws TStepOfClosedWindow when a window a busy sign of the step stands over has been
+        // closed.
         static void Stop();
+        // The window of the sign was closed while it stood.
+        static bool SignClosed(const TBusySign &ASign);
 
     private:
         QEventLoop::ProcessEventsFlags m_flags;
+        std::size_t m_ownSignsFrom = 0;
     };
 
     // Runs AWait, a wait of the main thread on the back end (TBasePresenter::runOffMainThread, a
@@ -227,12 +240,18 @@ public:
     bool IsBusy() const { return m_busySigns > 0; }
     // Ends the step that waits under the window's busy sign, as a close does (it stops as its
     // wait ends, TStepOfClosedWindow), then runs AStep on the event loop once no busy sign stands
-    // over the window any more; nothing when the window is gone by then. Not busy: AStep at once.
+    // over the window any more; nothing when the window is gone by then, or closed meanwhile (a
+    // close is the clerk's last word: nothing of the window runs after it). Not busy: AStep at
+    // once.
     void EndStepThen(std::function<void()> AStep);
 
     // The window a control belongs to: its nearest window ancestor, or the window whose part
     // (MarkPartOf) it lies in while that part is docked or hosted elsewhere; null for none.
     static TFormBase *OwnerOf(QWidget *AControl);
+    // The window whose close the clerk sees over a control: its owner, or, for a window docked in
+    // another as a part of it with no close of its own (a child window, one inside another), the
+    // window it is docked in, up to the first with a close; null for none.
+    static TFormBase *WindowClosedOver(QWidget *AControl);
 
     // While one lives (the application object creating a window it docks at once), the windows
     // created for a user who is not an administrator do not read their permissions: their flags

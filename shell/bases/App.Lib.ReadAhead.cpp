@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -110,8 +111,19 @@ bool readAheadEnded(TReadAhead::TState &AState)
     return AState.Ended;
 }
 
-// Serves the event loop without user input until the read has ended.
+void waitReadAheadEndedUnderway(TReadAhead::TState &AState);
+
+// Serves the event loop until the read has ended, under the busy sign of the step standing, else
+// one over the window the clerk acts in: what he gives meanwhile is held, and his close is taken
+// at once.
 void waitReadAheadEnded(TReadAhead::TState &AState)
+{
+    if (readAheadEnded(AState))
+        return;
+    TFormBase::WaitUnderBusySign([&AState] { waitReadAheadEndedUnderway(AState); });
+}
+
+void waitReadAheadEndedUnderway(TReadAhead::TState &AState)
 {
     // A loop of its own: the steps the read queues for the main thread run in it, also when the
     // caller is itself a step queued to the main thread.
@@ -281,7 +293,7 @@ void TReadAhead::Take()
         auto &taking = readsBeingTaken();
         taking.push_back({ m_state, TFormBase::StandingBusySignCount() });
         const auto noted = qScopeGuard([&taking] { taking.pop_back(); });
-        waitReadAheadEnded(*m_state);
+        waitReadAheadEndedUnderway(*m_state);
     });
     // Closed meanwhile: what the read brought says nothing.
     TFormBase::TNestedWait::Stop();
@@ -360,6 +372,15 @@ void TReadAhead::WaitForDroppedReads(const void *AReader)
         dropped.erase(found);
         waitReadAheadEnded(*state);
     }
+}
+
+bool TReadAhead::DroppedReadRunning(const void *AReader)
+{
+    if (!AReader)
+        return false;
+    const auto [first, last] = droppedReadsAhead().equal_range(AReader);
+    return std::any_of(
+        first, last, [](const auto &ADropped) { return !readAheadEnded(*ADropped.second); });
 }
 
 void TReadAhead::WaitForTurn()

@@ -56,9 +56,12 @@ public:
     static void WaitForTurn();
 
     // Main thread: serves the event loop without user input until every read through AReader
-    // that was let go unapplied has ended. A read through that reader that is not sent ahead
-    // (one that runs at its turn) calls it first too.
+    // that was let go unapplied has ended, under the busy sign of the step (else one over the
+    // window the clerk acts in, whose close it takes). A read through that reader that is not
+    // sent ahead (one that runs at its turn) calls it first too.
     static void WaitForDroppedReads(const void *AReader);
+    // Main thread: a read through AReader let go unapplied has not ended yet.
+    static bool DroppedReadRunning(const void *AReader);
 
     // Main thread, as a window's close ends the step waiting under its busy signs (the first of
     // them standing above ASignsBelow others): the reads that step is taking and that have not

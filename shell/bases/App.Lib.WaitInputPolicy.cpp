@@ -138,6 +138,8 @@ struct TGiven
     // The messages and the windows shown as it was given.
     std::uint64_t MessagesBefore = 0;
     std::uint64_t WindowsBefore = 0;
+    // The order it was given in, among all that was held.
+    std::uint64_t Serial = 0;
 
     // Whether AEvent is this input handed in again (or what Qt makes of it: its shortcut check,
     // its double click).
@@ -168,16 +170,20 @@ struct THold
     bool HadWindow = false;
     QPointer<QWidget> Layer;
     QPointer<QWidget> Close;
-    // Wait: its signs, or its overlay; neither for a plain wait.
+    // Wait: its signs, or its overlay; neither for a plain wait. A sign goes with its window
+    // (WindowGoes): a wait whose signs have all gone holds nothing any more, and what was given
+    // before the first went (held for that window's step) is what it ends "closed".
     std::vector<TWaitInputPolicy::TSign> Signs;
     QPointer<TFormContainer> Overlay;
+    bool SignsGone = false;
+    std::uint64_t ClosedAt = 0;
     // Load: the controls disabled and the edit that had the focus.
     QPointer<QWidget> Controls;
     QPointer<QWidget> Edit;
     // Step: the step going on.
     const QObject *Step = nullptr;
 
-    bool Plain() const { return Kind == TKind::Wait && Signs.empty() && !Overlay; }
+    bool Plain() const { return Kind == TKind::Wait && Signs.empty() && !Overlay && !SignsGone; }
     // Whether it holds the input given to AScreen.
     bool Covers(const QWidget &AScreen) const
     {
@@ -185,7 +191,7 @@ struct THold
         case TKind::Wait:
             if (Overlay)
                 return Overlay->window() == &AScreen;
-            return Signs.empty()
+            return Plain()
                 || std::any_of(Signs.begin(), Signs.end(), [&AScreen](const auto &ASign) {
                        return ASign.Screen == &AScreen;
                    });
@@ -278,13 +284,15 @@ public:
             return AHold.Kind == THold::TKind::Wait;
         });
     }
-    // The hold ends; AClosed: its window was closed, and takes nothing of what was held for it.
+    // The hold ends; AClosed: its window was closed, and takes nothing of what was held for it
+    // (given before the close: what the clerk gave after it is his).
     void End(std::uint64_t AId, bool AClosed)
     {
         const auto hold = std::find_if(
             Holds.begin(), Holds.end(), [AId](const THold &AHold) { return AHold.Id == AId; });
         if (hold == Holds.end())
             return;
+        const std::uint64_t closedAt = hold->ClosedAt;
         Holds.erase(hold);
         // Ended by a step of a worker (a list's completion): what it still does (a failure it
         // tells) comes before what was held.
@@ -296,7 +304,8 @@ public:
                 continue;
             }
             // A window, dialog or notice shown since it was given took the clerk's input.
-            if (AClosed || given->WindowsBefore != m_windowsShown) {
+            const bool closedFor = AClosed && (closedAt == 0 || given->Serial < closedAt);
+            if (closedFor || given->WindowsBefore != m_windowsShown) {
                 Dropped(*given);
                 given = Held.erase(given);
                 continue;
@@ -310,6 +319,21 @@ public:
     }
     void WindowGoes(const QWidget &AWindow)
     {
+        // Its step's waits hold nothing for it any more: what the clerk gives from now on is for
+        // the windows still there.
+        for (THold &hold : Holds) {
+            if (hold.Kind != THold::TKind::Wait)
+                continue;
+            const auto before = hold.Signs.size();
+            std::erase_if(hold.Signs, [&AWindow](const TWaitInputPolicy::TSign &ASign) {
+                return ASign.Window == &AWindow;
+            });
+            if (hold.Signs.size() == before)
+                continue;
+            if (hold.ClosedAt == 0)
+                hold.ClosedAt = m_lastGiven + 1;
+            hold.SignsGone = hold.Signs.empty();
+        }
         std::vector<std::uint64_t> gone;
         for (const THold &hold : Holds)
             if (hold.Kind != THold::TKind::Wait && hold.Window == &AWindow)
@@ -460,6 +484,8 @@ private:
     static inline QPointer<TInputGate> live;
     bool m_handInPosted = false;
     std::uint64_t m_lastHold = 0;
+    // The serial of the last input held.
+    std::uint64_t m_lastGiven = 0;
     std::uint64_t m_windowsShown = 0;
     // The input being handed in, passed on as it goes through Qt again.
     std::vector<const TGiven *> m_handing;
@@ -579,6 +605,7 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
 void TInputGate::hold(QEvent &AEvent, QWindow *AWindow, const TDecision &ADecision)
 {
     TGiven given;
+    given.Serial = ++m_lastGiven;
     given.Window = AWindow;
     given.Type = AEvent.type();
     given.Hold = ADecision.Hold;
@@ -1016,7 +1043,8 @@ void TWaitInputPolicy::LoadBegins(QWidget &AControls)
     THold load;
     load.Kind = THold::TKind::Load;
     load.Screen = AControls.window();
-    load.Window = TFormBase::OwnerOf(&AControls);
+    // A child window's load: the close on screen is that of the window it is docked in.
+    load.Window = TFormBase::WindowClosedOver(&AControls);
     load.HadWindow = load.Window;
     load.Layer = TFormContainer::TopLayerOver(load.Screen);
     load.Controls = &AControls;
@@ -1056,7 +1084,9 @@ void TWaitInputPolicy::StepGoesOn(const QObject &AStep)
     THold step;
     step.Kind = THold::TKind::Step;
     step.Screen = screen;
-    step.Window = TFormBase::OwnerOf(focused ? focused : screen);
+    // A step in a child window (its lookup searched by text): the close on screen is that of the
+    // window it is docked in.
+    step.Window = TFormBase::WindowClosedOver(focused ? focused : screen);
     step.HadWindow = step.Window;
     step.Layer = TFormContainer::TopLayerOver(screen);
     step.Step = &AStep;

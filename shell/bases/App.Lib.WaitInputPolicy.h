@@ -66,6 +66,17 @@ class TFormContainer;
 //   wait, wherever it serves the loop without input (a read sent ahead awaited, a list's rows
 //   built in slices): the clerk's "Retornar" given during a save's read is no second save inside
 //   it.
+// - Windows nested in one another: a close is the clerk's close whichever window's step waits.
+//   A child window (a row's window docked in the record's, its own close hidden) and any window
+//   docked as a part of another: its steps and loads hold for the window whose close is on
+//   screen (TFormBase::WindowClosedOver), and that close is taken at once and ends them, as in
+//   the record's own fields. A dialog a step hosts: the newest sign over its screen decides, and
+//   its own close ends its step. A window that goes during a wait (closed, its step ending as
+//   its reply comes) takes its signs out of every wait: one whose signs have all gone holds
+//   nothing any more, so what the clerk gives after the close (a menu, another window) acts at
+//   once, in the loop of the wait that is still under way; what he gave before it goes with the
+//   window. A step of another window begun from that loop waits under its own sign and is not
+//   ended by the first window's close (TFormBase::TNestedWait).
 // - A wait with neither sign nor overlay: Qt itself holds the clerk's keys and clicks until it
 //   ends; what an input method commits meanwhile is held with them.
 // - A press whose own handling begins a wait (a field left, looked up as the press gives the
@@ -75,7 +86,8 @@ class TFormContainer;
 // (the close's own question, a notice the step opens) takes the clerk's input at once: nothing
 // holds it, and what was held before it showed goes, as with a message. One the input handed
 // in opens takes what follows it. A window that goes ends every hold for it, and what was held
-// for it goes with it; a hold found without its window is a fault (asserted in debug builds).
+// for it before it went goes with it; a hold found without its window is a fault (asserted in
+// debug builds).
 // Whether a step waits or not, a double click on a control a click acts on (a button, an
 // action's shape) acts once: the second press of it goes, as the first one has acted.
 // A message shown after input was given (a lookup that found nothing, a failure) was not known
@@ -110,8 +122,8 @@ public:
     static void WaitBegins(std::vector<TSign> ASigns);
     static void WaitBeginsUnder(TFormContainer &AOverlay);
     static void PlainWaitBegins();
-    // The wait begun last ends; AClosed: a window it waited in was closed meanwhile, and takes
-    // nothing of what was held.
+    // The wait begun last ends; AClosed: a window of its step was closed meanwhile, and takes
+    // nothing of what was held before the close (what the clerk gave after it is his).
     static void WaitEnds(bool AClosed);
 
     // A list load disables AControls: what the clerk gives their screen is held until LoadEnds,

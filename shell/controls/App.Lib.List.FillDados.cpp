@@ -45,8 +45,11 @@ void TItemListFillDados::ReadAhead(std::int64_t AIdFK)
     std::shared_ptr<void> hold = FFrameList->HoldForRead();
     if (!hold)
         return;
-    // A read let go before may still be using the presenter: it ends first.
-    TReadAhead::WaitForDroppedReads(presenter);
+    // A read let go before may still be using the presenter (an opening that failed): this one
+    // is read at its turn, after it (FillDados), not waited for here, where the step sending it
+    // may stand under no busy sign (a record read on a worker).
+    if (TReadAhead::DroppedReadRunning(presenter))
+        return;
     // Set now, before the worker starts: the read sends what FillDados would send.
     presenter->IdPrincipal = AIdFK;
     presenter->Paginate.Limit = 5000;

@@ -3,6 +3,7 @@
 #include "App.Form.Cadastro.Pessoa.h"
 #include "App.View.AtualizacaoTitular.h"
 #include "App.View.Sub.AtualizarParentescoTitular.h"
+#include "App.View.RecebimentoContrato.h"
 #include "App.View.Sub.OrdemServico.JustificativaCancelamento.h"
 #include "App.Base.View.OperacaoContrato.h"
 #include "App.Lib.Application.h"
@@ -12,9 +13,12 @@
 #include "App.Lib.Utils.h"
 #include "App.Lib.WaitInputPolicy.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Menu.Item.h"
+#include "App.Lib.Menu.Top.h"
 
 #include "Edit.h"
 #include "Memo.h"
+#include "MultiView.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 
@@ -56,10 +60,11 @@
 namespace {
 
 // How the back end answers a post it held: as it answers, refusing it, or not at all (it stored
-// the record and fell over before its reply: the client cannot know).
+// the record and fell over before its reply: the client cannot know). A read refused fails.
 enum class TPostFate { Answered, Refused, Unknown };
 
 const QString kRecusa = QStringLiteral("WARNING:Registro recusado pelo servidor.");
+const QString kFalhaNaLeitura = QStringLiteral("ERROR:Falha na pesquisa.");
 const QString kDesfechoIncerto
     = QStringLiteral("WARNING:O servidor não respondeu a tempo e não se sabe se o registro foi");
 
@@ -71,9 +76,22 @@ struct THoldRule
     std::string Path;
     // The requests of this method are counted and held (a post's reply, say).
     std::string Method = "GET";
-    // The first request held, a post, is answered so.
+    // The first request held is answered so.
     TPostFate Fate = TPostFate::Answered;
+    // The step waits while a lookup's search reads, with no busy sign (its window shows once the
+    // rows are in).
+    bool Search = false;
+    // How long a held reply may wait for a step to wait on it (a read sent ahead, taken later).
+    int TakenWithinMs = 1000;
+    // Only the requests whose path holds Path are held, not every one after the first.
+    bool Only = false;
+    // The requests whose path holds this are held too, until let go on their own (LetGoAlso).
+    std::string Also;
 };
+
+// The clerk's answers to the closes he presses during one wait, in turn: "Sim" then "Sim" is a
+// second close before the save the first asked for has run.
+using TAnswers = std::vector<int>;
 
 // Shared with the back end's thread: the rule, what it saw, and whether the held replies go.
 struct THold
@@ -85,12 +103,15 @@ struct THold
     bool Holding = false;
     int Requests = 0;
     std::atomic<bool> Released { false };
+    std::atomic<bool> AlsoReleased { false };
+    std::atomic<int> AlsoHeld { 0 };
 
     void release()
     {
         {
             const std::lock_guard lock(Mutex);
             Released = true;
+            AlsoReleased = true;
         }
         LetGo.notify_all();
     }
@@ -112,6 +133,12 @@ struct TStepClosed
     qsizetype Messages = 0;
     // The requests of the rule's method the step made in all.
     int Made = 0;
+    // The closes pressed and taken during the wait.
+    int Closes = 0;
+    // The clerk clicked the main window's menu once his close had taken the window, the reply
+    // still held; and the click acted (at once, or once the reply was in).
+    bool MenuClicked = false;
+    bool MenuActed = false;
 };
 
 // What the step the close was pressed in is, for the rule of the close.
@@ -148,6 +175,15 @@ protected:
             std::unique_lock lock(hold->Mutex);
             if (!hold->Armed || ARequest.method != hold->Rule.Method)
                 return reply;
+            if (reply && !hold->Rule.Also.empty()
+                && ARequest.path.find(hold->Rule.Also) != std::string::npos) {
+                ++hold->AlsoHeld;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                reply->waitWhile = [hold, until] {
+                    return !hold->AlsoReleased && std::chrono::steady_clock::now() < until;
+                };
+                return reply;
+            }
             const int request = hold->Requests++;
             const bool first = !hold->Holding;
             if (!hold->Holding)
@@ -155,6 +191,8 @@ protected:
                     ? request >= hold->Rule.From
                     : ARequest.path.find(hold->Rule.Path) != std::string::npos;
             if (!reply || !hold->Holding || hold->Released)
+                return reply;
+            if (hold->Rule.Only && ARequest.path.find(hold->Rule.Path) == std::string::npos)
                 return reply;
             // A reply no step takes is let go within a few seconds: the test fails, it does
             // not hang.
@@ -164,16 +202,32 @@ protected:
                 reply->dropConnection = true;
                 return reply;
             }
-            if (first && ARequest.method != "GET" && hold->Rule.Fate == TPostFate::Refused)
-                reply = FakeReply::text(kRecusa.toStdString(), 400);
+            if (first && hold->Rule.Fate == TPostFate::Refused)
+                reply = ARequest.method == "GET"
+                    ? FakeReply::text(kFalhaNaLeitura.toStdString(), 500)
+                    : FakeReply::text(kRecusa.toStdString(), 400);
             reply->waitWhile = [hold, until] {
                 return !hold->Released && std::chrono::steady_clock::now() < until;
             };
             return reply;
         });
+        // The main window's top menu, as the clerk finds it: a click shows its items.
+        m_menu = std::make_unique<TButtonTopMenu>();
+        m_menu->SetText(QStringLiteral("CADASTROS"));
+        m_menu->SetMultiViewMenu(principal->MultiViewMenu);
+        m_menu->SetParent(principal->LayoutTopMenu);
+        auto item = std::make_unique<TButtonItemMenu>();
+        item->SetText(QStringLiteral("Pessoas"));
+        item->SetFormClassName(QStringLiteral("TFormCadastroPessoa"));
+        item->OnClick = [](QObject *Sender) {
+            TDravikHandleException::Guard(
+                [Sender] { TApplicationZunta::GetInstance().OpenForm(Sender); });
+        };
+        m_menu->SubMenu().push_back(std::move(item));
     }
     void TearDown() override
     {
+        m_menu.reset();
         m_hold->release();
         {
             const std::lock_guard lock(m_hold->Mutex);
@@ -206,6 +260,8 @@ protected:
         m_hold->Holding = false;
         m_hold->Requests = 0;
         m_hold->Released = false;
+        m_hold->AlsoReleased = false;
+        m_hold->AlsoHeld = 0;
         m_hold->Armed = true;
     }
     bool holding()
@@ -223,13 +279,15 @@ protected:
     }
 
     // Runs AStep of the window ANome shows with the replies ARule names held; once the step
-    // waits on one, the clerk presses the window's close (every question answered AAnswer), and
-    // the replies are let go as soon as the close is taken: asked, the window gone, or waiting
-    // for the record's save (or a few seconds later, when it is never taken).
+    // waits on one, the clerk presses the window's close, and again once it is taken for each
+    // further answer in AAnswers (the questions answered in turn); the replies are let go as soon
+    // as the last close is taken: asked, the window gone, or waiting for the record's save (or a
+    // few seconds later, when it is never taken). A close that took the window while the reply
+    // was held is followed by the clerk's click on the main window's menu before it goes.
     TStepClosed closeWhileItWaits(TFormBaseView *AForm,
                                   const QString &ANome,
                                   const THoldRule &ARule,
-                                  int AAnswer,
+                                  const TAnswers &AAnswers,
                                   const std::function<void()> &AStep)
     {
         TApplicationZunta &application = TApplicationZunta::GetInstance();
@@ -237,55 +295,109 @@ protected:
         const QPointer<TFormBaseMetodoCadastro> cadastro
             = dynamic_cast<TFormBaseMetodoCadastro *>(AForm);
         dialogs.clearMessages();
-        dialogs.answerAllQuestions(AAnswer);
+        dialogs.answerAllQuestions(AAnswers.back());
+        // The save's question of each close answered in turn; any other question as the last.
+        int asked = 0;
+        if (AAnswers.size() > 1)
+            dialogs.onMessage([&asked, &AAnswers](const TMessageRequest &AMessage) {
+                if (AMessage.Message != kSaveQuestion)
+                    return 0;
+                return AAnswers[std::min<std::size_t>(asked++, AAnswers.size() - 1)];
+            });
+        const auto answered = qScopeGuard([this, &AAnswers] {
+            if (AAnswers.size() > 1)
+                dialogs.onMessage({});
+        });
         demo.backend().clearRequests();
         armHold(ARule);
         TStepClosed run;
         QElapsedTimer clock;
         QTimer watch;
-        // The close taken: asked, the window gone, or waiting for the record's save.
+        qsizetype messagesAtPress = 0;
+        // The last close taken: asked, the window gone, or waiting for the record's save.
         const auto taken = [&] {
             run.Taken = !application.FormOpened(ANome)
-                || dialogs.messageTexts().size() > run.Messages
-                || (cadastro && cadastro->IsClosingOnceStored());
+                || dialogs.messageTexts().size() > messagesAtPress
+                || (cadastro && cadastro->IsClosingOnceStored() && run.Closes == 1);
             run.GoneAtOnce = run.Taken && !application.FormOpened(ANome);
+        };
+        const auto press = [&] {
+            messagesAtPress = dialogs.messageTexts().size();
+            ++run.Closes;
+            pressAsTheClerk(form->SpeedButtonClose);
+            clock.restart();
+        };
+        const auto waits = [&] {
+            // A post waits under the window's wait overlay.
+            const bool posting
+                = m_hold->Rule.Method != "GET" && TFormContainer::ShowingWaitOverlay();
+            const bool searching
+                = ARule.Search && !TApplicationZunta::GetInstance().OpenedPesquisa.isNull();
+            return form && (stepWaits(*form) || posting || searching);
         };
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (m_hold->Released || !holding())
                 return;
             if (!clock.isValid())
                 clock.start();
+            if (run.MenuClicked) {
+                m_hold->release();
+                return;
+            }
             if (!run.Pressed) {
-                // A post waits under the window's wait overlay.
-                const bool posting
-                    = m_hold->Rule.Method != "GET" && TFormContainer::ShowingWaitOverlay();
-                if (form && (stepWaits(*form) || posting)) {
+                if (waits()) {
                     run.Pressed = true;
                     run.Requests = demo.backend().requests().size();
                     run.Messages = dialogs.messageTexts().size();
                     run.ShouldAsk = cadastro && !cadastro->IsListTabActive()
-                        && !cadastro->IsReadOnly() && !cadastro->IsSaved();
-                    pressAsTheClerk(form->SpeedButtonClose);
-                    clock.restart();
-                } else if (clock.elapsed() > 1000) {
+                        && !cadastro->IsReadOnly() && !cadastro->IsSaved()
+                        && !cadastro->IsReadingRecord();
+                    press();
+                } else if (clock.elapsed() > ARule.TakenWithinMs) {
                     // A request no step of the window waits on (a read sent ahead, say).
                     m_hold->release();
                 }
                 return;
             }
             taken();
-            if (run.Taken || clock.elapsed() > 3000)
-                m_hold->release();
+            if (!run.Taken) {
+                if (clock.elapsed() > 3000)
+                    m_hold->release();
+                return;
+            }
+            // A further close while the same wait goes on.
+            if (run.Closes < int(AAnswers.size()) && form && !run.GoneAtOnce) {
+                press();
+                run.Taken = false;
+                return;
+            }
+            // The window went while its step still waits: what the clerk gives now is his.
+            if (run.GoneAtOnce) {
+                run.MenuClicked = true;
+                clickAsTheClerk(m_menu->Rectangle());
+                return;
+            }
+            m_hold->release();
         });
         watch.start(5);
         AStep();
         watch.stop();
         // The step ended with its reply still held (a wait the close ends at once).
-        if (run.Pressed && !m_hold->Released)
+        if (run.Pressed && !m_hold->Released && !run.MenuClicked) {
             taken();
+            if (run.GoneAtOnce) {
+                run.MenuClicked = true;
+                clickAsTheClerk(m_menu->Rectangle());
+            }
+        }
         run.Made = disarmHold();
         waitIdle();
         FlushDeletes();
+        if (run.MenuClicked) {
+            run.MenuActed = waitFor([this] { return principal->MultiViewMenu->isShowed(); }, 2000);
+            principal->MultiViewMenu->hideMaster();
+            waitIdle();
+        }
         return run;
     }
 
@@ -295,7 +407,7 @@ protected:
                            const QString &ANome,
                            const QString &AStep,
                            TPasso AKind,
-                           int AAnswer,
+                           const TAnswers &AAnswers,
                            TPostFate AFate = TPostFate::Answered)
     {
         QStringList faults;
@@ -304,10 +416,16 @@ protected:
         FlushDeletes();
         const bool isGone = !TApplicationZunta::GetInstance().FormOpened(ANome);
         QStringList told = dialogs.messageTexts().mid(ARun.Messages);
-        const bool asked = told.value(0) == kSaveQuestion;
-        if (asked)
+        // Each close asks as every close asks; the answer to the last one is the clerk's word.
+        int asks = 0;
+        while (told.value(0) == kSaveQuestion) {
             told.removeFirst();
-        const bool goesNow = AKind != TPasso::RecordPost && (!asked || AAnswer == kNo);
+            ++asks;
+        }
+        const bool asked = asks > 0;
+        const int answer
+            = AAnswers[std::min<std::size_t>(std::max(asks, 1) - 1, AAnswers.size() - 1)];
+        const bool goesNow = AKind != TPasso::RecordPost && (!asked || answer == kNo);
         std::vector<std::pair<std::string, std::string>> sent;
         const std::vector<RecordedRequest> requests = demo.backend().requests();
         for (std::size_t at = ARun.Requests; at < requests.size(); ++at)
@@ -323,6 +441,11 @@ protected:
         const auto fault = [&faults, &AStep](const QString &AText) {
             faults << AStep + QStringLiteral(": ") + AText;
         };
+        if (ARun.MenuClicked && !ARun.MenuActed)
+            fault(QStringLiteral("the click on the menu after the close went nowhere"));
+        if (asked && asks != ARun.Closes)
+            fault(QStringLiteral("asked ") + QString::number(asks) + QStringLiteral(" times at ")
+                  + QString::number(ARun.Closes) + QStringLiteral(" closes"));
         if (AKind == TPasso::RecordPost) {
             if (asked)
                 fault(QStringLiteral("asked while the record's post was out"));
@@ -480,9 +603,40 @@ protected:
         return waitFor([&] { return AEdit->text() == ATyped; }, 5000);
     }
 
+    // Enter in the window's focused field, as the clerk gives it: returns once the search it
+    // starts has got where it leads (its window shown, its record picked, nothing found), its
+    // window gone or not.
+    static void enterProcura(TFormBaseView &)
+    {
+        QWidget *foco = QApplication::focusWidget();
+        if (!foco)
+            return;
+        typeAsTheClerk(foco, Qt::Key_Return, QStringLiteral("\r"));
+        waitFor([] { return !TApplicationZunta::GetInstance().OpenedPesquisa.isNull(); }, 2000);
+        waitFor(
+            [] {
+                const TPesquisa *pesquisa = TApplicationZunta::GetInstance().OpenedPesquisa;
+                return !pesquisa || !pesquisa->FormPesquisa()
+                    || pesquisa->FormPesquisa()->RectanglePrincipal->isVisible();
+            },
+            10000);
+    }
     std::shared_ptr<THold> m_hold = std::make_shared<THold>();
     int m_presses = 0;
+    std::unique_ptr<TButtonTopMenu> m_menu;
 };
+
+// The clerk's answers to the closes of a wait, taken in turn by the drives: one close answered
+// "Sim" or "Não", or a second close during the same wait, answered "Sim" or "Não" after a "Sim".
+const TAnswers kAnswerPatterns[] = { { kYes }, { kNo }, { kYes, kYes }, { kYes, kNo } };
+
+QString answersText(const TAnswers &AAnswers)
+{
+    QStringList texts;
+    for (const int answer : AAnswers)
+        texts << (answer == kYes ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    return texts.join(QStringLiteral(" then "));
+}
 
 // Every registration window, its first stored record opened (the first stored row of each child
 // list opened with it, when so the save goes through), and saved: for each read the save waits on
@@ -515,12 +669,12 @@ TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsAsItsCloseIsAnswered)
                 bool more = false;
                 while (form && read <= kReadsDriven) {
                     const bool post = read == kReadsDriven;
-                    const int answer = read % 2 == 0 ? kYes : kNo;
+                    const TAnswers answers = post ? TAnswers { kNo } : kAnswerPatterns[read % 4];
                     const TPostFate fate = fates[posts % 3];
                     const THoldRule rule = post ? THoldRule { .Method = "POST", .Fate = fate }
                                                 : THoldRule { .From = read };
                     const TStepClosed run = closeWhileItWaits(
-                        form, nome, rule, answer, [&form] { form->SpeedButtonSalvar->click(); });
+                        form, nome, rule, answers, [&form] { form->SpeedButtonSalvar->click(); });
                     QString step = nome + QStringLiteral(" / ");
                     if (post)
                         step += QStringLiteral("post ")
@@ -530,8 +684,7 @@ TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsAsItsCloseIsAnswered)
                                                 : "of unknown outcome");
                     else
                         step += QStringLiteral("read ") + QString::number(read)
-                            + (answer == kYes ? QStringLiteral(" / Sim")
-                                              : QStringLiteral(" / Não"));
+                            + QStringLiteral(" / ") + answersText(answers);
                     if (run.Pressed) {
                         pressedAny = true;
                         closed << step;
@@ -539,7 +692,7 @@ TEST_F(CloseEndsTheStepTest, EveryWindowsSaveEndsAsItsCloseIsAnswered)
                                              nome,
                                              step,
                                              post ? TPasso::RecordPost : TPasso::RecordSave,
-                                             answer,
+                                             answers,
                                              fate);
                         if (post) {
                             postDriven = true;
@@ -639,20 +792,19 @@ TEST_F(CloseEndsTheStepTest, EveryChildRowsOwnSaveThatWaitsIsEndedByTheClerksClo
                 if (child->IsListTabActive() || !IsClickable(child->SpeedButtonSalvar))
                     continue;
                 dialogs.clearMessages();
-                const int answer = presses % 2 == 0 ? kYes : kNo;
+                const TAnswers &answers = kAnswerPatterns[presses % 4];
                 const QString step = nome + QStringLiteral(" / ")
                     + (novo ? QStringLiteral("new row of ") : QStringLiteral("row of "))
-                    + child->ClassName()
-                    + (answer == kYes ? QStringLiteral(" / Sim") : QStringLiteral(" / Não"));
+                    + child->ClassName() + QStringLiteral(" / ") + answersText(answers);
                 const TStepClosed run
-                    = closeWhileItWaits(form, nome, THoldRule {}, answer, [&child] {
+                    = closeWhileItWaits(form, nome, THoldRule {}, answers, [&child] {
                           child->SpeedButtonSalvar->click();
                       });
                 if (!run.Pressed)
                     continue;
                 ++presses;
                 closed << step;
-                faults << ruleBroken(run, nome, step, TPasso::OtherStep, answer);
+                faults << ruleBroken(run, nome, step, TPasso::OtherStep, answers);
                 // A window that stayed goes on to its next child; one that went is opened anew.
                 FlushDeletes();
             }
@@ -669,6 +821,86 @@ TEST_F(CloseEndsTheStepTest, EveryChildRowsOwnSaveThatWaitsIsEndedByTheClerksClo
     RecordProperty("closesTaken", int(closed.size()));
 }
 
+// Every child window of every registration window, on a new record: a new row, a text typed into
+// its first lookup and Enter (a search by text, its window shown once its rows are in), its read
+// held; the clerk presses the window's close and answers "Não". The close is taken at once, as in
+// the record's own fields: the window goes while the search is out, and the search's answer, or
+// its failure (one in two), says nothing after.
+TEST_F(CloseEndsTheStepTest, EveryChildsLookupSearchedByTextTakesTheWindowsClose)
+{
+    QStringList faults;
+    QStringList closed;
+    int searches = 0;
+    for (const QString &nome : RegisteredWindowNames()) {
+        std::size_t next = 0;
+        QPointer<TFormBaseMetodoCadastro> form;
+        for (;;) {
+            if (!form) {
+                form = openOnly(nome);
+                if (!form || form->IsSubForm() || !form->IsListTabActive()
+                    || !IsClickable(form->SpeedButtonNovo))
+                    break;
+                form->SpeedButtonNovo->click();
+                waitIdle();
+                dialogs.clearMessages();
+            }
+            const std::vector<QPointer<TFormBaseMetodoCadastro>> children = childrenOf(*form);
+            if (next >= children.size())
+                break;
+            const QPointer<TFormBaseMetodoCadastro> child = children[next++];
+            if (!child)
+                continue;
+            showChild(*form, child);
+            // A new row, or the one the group started as it showed.
+            if (child->IsListTabActive()) {
+                if (!child->VertScrollBoxDados->isVisible() || !IsClickable(child->SpeedButtonNovo))
+                    continue;
+                child->SpeedButtonNovo->click();
+                waitIdle();
+            } else if (!child->EditID->text().isEmpty()) {
+                continue;
+            }
+            TEdit *lookup = nullptr;
+            for (const std::unique_ptr<TItemControl> &item : child->Presenter()->ListControlsFill())
+                if (auto *edit = qobject_cast<TEdit *>(item->Control());
+                    edit && !lookup && !item->ClassPesquisa().isEmpty() && IsClickable(edit))
+                    lookup = edit;
+            // Three letters at least: a person is searched so.
+            if (!lookup || !typed(lookup, QStringLiteral("MAR"))) {
+                dialogs.clearMessages();
+                continue;
+            }
+            dialogs.clearMessages();
+            const TPostFate fate = searches % 2 == 0 ? TPostFate::Answered : TPostFate::Refused;
+            const QString step = nome + QStringLiteral(" / ") + child->ClassName()
+                + (fate == TPostFate::Answered ? QStringLiteral(" / answered")
+                                               : QStringLiteral(" / failed"));
+            const TStepClosed run
+                = closeWhileItWaits(form,
+                                    nome,
+                                    THoldRule { .From = 0, .Fate = fate, .Search = true },
+                                    { kNo },
+                                    [&form] { enterProcura(*form); });
+            if (!run.Pressed)
+                continue;
+            ++searches;
+            closed << step;
+            faults << ruleBroken(run, nome, step, TPasso::OtherStep, { kNo });
+            FlushDeletes();
+        }
+        closeLeftOpen(form.data());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // The person's addresses and contacts and the contract's members are among those driven.
+    for (const char *child : { "TFormSubCadastroEndereco",
+                               "TFormSubCadastroContato",
+                               "TFormSubCadastroDependenteContrato" })
+        EXPECT_GE(closed.filter(QLatin1String(child)).size(), 1)
+            << child << "\n"
+            << closed.join(u'\n').toStdString();
+    RecordProperty("searchesClosed", int(closed.size()));
+}
+
 // A road a fault was found on: the window brought to the step's start, the replies held, the
 // step, the clerk's answer and what the rule makes of it.
 struct TFaultRoad
@@ -678,7 +910,7 @@ struct TFaultRoad
     // The window in the state the step starts from; null when the road is not there.
     std::function<QPointer<TFormBaseView>(class CloseEndsTheStepRoadTest &)> Abrir;
     THoldRule Hold;
-    int Answer;
+    TAnswers Answers;
     std::function<void(TFormBaseView &)> Passo;
     TPasso Tipo;
     // What the close's answer told after its question ('|' between); null when the rule alone
@@ -692,6 +924,12 @@ struct TFaultRoad
     // A list of that body and its rows: each row once.
     const char *Lista = nullptr;
     int Linhas = 0;
+    // The close takes the window while the reply is held: the clerk's click on the menu after
+    // it acts.
+    bool Menu = false;
+    // What the clerk does once the step has ended and the window stayed, and the faults of what
+    // followed; none when nothing follows.
+    std::function<QStringList(class CloseEndsTheStepRoadTest &, TFormBaseView &)> Depois = nullptr;
 };
 
 void PrintTo(const TFaultRoad &ARoad, std::ostream *AOut)
@@ -703,6 +941,8 @@ class CloseEndsTheStepRoadTest : public CloseEndsTheStepTest,
                                  public ::testing::WithParamInterface<TFaultRoad>
 {
 public:
+    using CloseEndsTheStepTest::enterProcura;
+
     // A stored record of the window opened for editing from its list, found by its id.
     QPointer<TFormBaseMetodoCadastro> registro(const char *ANome, const char *AId)
     {
@@ -1005,6 +1245,71 @@ public:
         return view;
     }
 
+    // A new person named, a new address with a street's name typed without Enter: Enter
+    // searches it by text.
+    QPointer<TFormBaseView> pessoaNovaComRuaPorTexto()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form = novo("TFormCadastroPessoa");
+        if (!form || !digitado(form, "EditNome", QStringLiteral("MARIA DAS DORES")))
+            return nullptr;
+        TFormBaseMetodoCadastro *endereco = linha(*form, "Endereços");
+        return endereco && digitado(endereco, "EditLogradouro", QStringLiteral("RUA")) ? form.data()
+                                                                                       : nullptr;
+    }
+    // The contracts' list, contract 750 listed.
+    QPointer<TFormBaseView> listaDeContratos()
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = openOnly(QStringLiteral("TFormCadastroContrato"));
+        if (!form)
+            return nullptr;
+        SearchUntilListed(form, [&form] { return rowOf(form->VertScrollBoxDados, "750"); });
+        return rowOf(form->VertScrollBoxDados, "750") ? form.data() : nullptr;
+    }
+    // Contract 750 opened from its row, as the clerk clicks its edit button; returns once the
+    // opening has ended or the window has gone.
+    static void abrir750(TFormBaseView &AForm)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = dynamic_cast<TFormBaseMetodoCadastro *>(&AForm);
+        const auto gone = [] {
+            return !TApplicationZunta::GetInstance().FormOpened(
+                QStringLiteral("TFormCadastroContrato"));
+        };
+        clickAsTheClerk(rowOf(form->VertScrollBoxDados, "750")->SpeedButtonEdit);
+        waitFor([&] { return gone() || !form->IsListTabActive(); }, 5000);
+        waitFor([&] { return gone() || (!form->IsReadingRecord() && !stepWaits(*form)); }, 10000);
+    }
+    // The receipt screen from its menu item, contract code 1001 typed without Enter.
+    QPointer<TFormBaseView> recebimentoComContratoDigitado()
+    {
+        const QPointer<TFormBaseView> view = openView("TFormViewRecebimentoContrato");
+        auto *tela = dynamic_cast<TFormViewRecebimentoContrato *>(view.data());
+        return tela && typed(tela->EditContrato, QStringLiteral("1001")) ? view : nullptr;
+    }
+    // After a save the clerk's close made refused, the next "Salvar" is a plain save: its
+    // success told, what follows a saved new record done (a blank new record), the window kept.
+    static QStringList depoisSalvarDeNovo(CloseEndsTheStepRoadTest &ATest, TFormBaseView &AForm)
+    {
+        const QPointer<TFormBaseMetodoCadastro> form
+            = dynamic_cast<TFormBaseMetodoCadastro *>(&AForm);
+        ATest.dialogs.clearMessages();
+        ATest.dialogs.answerAllQuestions(kNo);
+        clickAsTheClerk(form->SpeedButtonSalvar);
+        waitIdle();
+        FlushDeletes();
+        QStringList faults;
+        if (!form)
+            return { QStringLiteral("the window went at the next \"Salvar\"") };
+        if (ATest.dialogs.messageTexts()
+            != QStringList { QStringLiteral("SUCCESSOperação realizada com sucesso.") })
+            faults << QStringLiteral("the next \"Salvar\" told: ")
+                    + ATest.dialogs.messageTexts().join(u'|');
+        if (!form->EditID->text().isEmpty() || form->IsListTabActive())
+            faults << QStringLiteral("the next \"Salvar\" left no blank new record");
+        return faults;
+    }
+
     static TFrameBaseAdapterCadastro *rowOf(QWidget *AIn, const char *AId)
     {
         for (TFrameBaseAdapterCadastro *row : RowsWith(AIn))
@@ -1021,13 +1326,13 @@ TEST_P(CloseEndsTheStepRoadTest, TheCloseIsTheClerks)
     const QPointer<TFormBaseView> form = road.Abrir(*this);
     ASSERT_TRUE(form) << "the road's window did not open";
     const TStepClosed run
-        = closeWhileItWaits(form, nome, road.Hold, road.Answer, [&] { road.Passo(*form); });
+        = closeWhileItWaits(form, nome, road.Hold, road.Answers, [&] { road.Passo(*form); });
     ASSERT_TRUE(run.Pressed) << "the step waited on no held reply";
     EXPECT_TRUE(run.Taken) << "the close was not taken while the step waited";
     QStringList told;
     for (const QString &text : dialogs.messageTexts().mid(run.Messages))
         told << text.trimmed();
-    if (told.value(0) == kSaveQuestion)
+    while (told.value(0) == kSaveQuestion)
         told.removeFirst();
     const std::vector<RecordedRequest> requests = demo.backend().requests();
     if (road.Dito)
@@ -1050,8 +1355,12 @@ TEST_P(CloseEndsTheStepRoadTest, TheCloseIsTheClerks)
         if (road.Lista)
             EXPECT_EQ(listOf(body, road.Lista).size(), road.Linhas);
     }
-    const QStringList faults
-        = ruleBroken(run, nome, QLatin1String(road.Nome), road.Tipo, road.Answer, road.Hold.Fate);
+    QStringList faults
+        = ruleBroken(run, nome, QLatin1String(road.Nome), road.Tipo, road.Answers, road.Hold.Fate);
+    if (road.Menu)
+        EXPECT_TRUE(run.MenuClicked) << "the close did not take the window while the step waited";
+    if (road.Depois && form)
+        faults << road.Depois(*this, *form);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     closeLeftOpen(form);
 }
@@ -1065,7 +1374,7 @@ const TFaultRoad kChildRoads[] = {
       "TFormCadastroContrato",
       &R::membro1101ComVencimento,
       { .Path = "/endereco" },
-      kYes,
+      { kYes },
       R::salvarFilho("TFormSubCadastroDependenteContrato"),
       TPasso::OtherStep,
       "SUCCESSOperação realizada com sucesso.",
@@ -1078,7 +1387,7 @@ const TFaultRoad kChildRoads[] = {
       "TFormCadastroContrato",
       &R::membroNovo,
       { .Path = "/endereco" },
-      kYes,
+      { kYes },
       R::salvarFilho("TFormSubCadastroDependenteContrato"),
       TPasso::OtherStep,
       "SUCCESSOperação realizada com sucesso.",
@@ -1091,42 +1400,42 @@ const TFaultRoad kChildRoads[] = {
       "TFormCadastroContrato",
       &R::membro1101ComVencimento,
       { .Path = "/endereco" },
-      kNo,
+      { kNo },
       R::salvarFilho("TFormSubCadastroDependenteContrato"),
       TPasso::OtherStep },
     { "NewAddressLooksItsTypedStreetUp_Nao",
       "TFormCadastroPessoa",
       &R::pessoaNovaComRua,
       { .From = 0 },
-      kNo,
+      { kNo },
       R::salvarFilho("TFormSubCadastroEndereco"),
       TPasso::OtherStep },
     { "NewOrdersItemReadsItsKitsMembers_Sim",
       "TFormCadastroOrdemServico",
       &R::ordemNovaComKit,
       { .Path = "/servico-kit/" },
-      kYes,
+      { kYes },
       R::salvarFilho("TFormSubCadastroItemOrdemServico"),
       TPasso::OtherStep },
     { "NewOrdersDeathRecordLooksItsTypedDeceasedUp_Nao",
       "TFormCadastroOrdemServico",
       &R::ordemNovaComFalecido,
       { .From = 0 },
-      kNo,
+      { kNo },
       R::salvarFilho("TFormSubCadastroObitoOrdemServico"),
       TPasso::OtherStep },
     { "NewPlotsUseLooksItsTypedDeceasedUp_Sim",
       "TFormCadastroCemiterioLocal",
       &R::jazigoNovoComUso,
       { .From = 0 },
-      kYes,
+      { kYes },
       R::salvarFilho("TFormSubCadastroCemiterioLocalUso"),
       TPasso::OtherStep },
     { "NewPlansServiceRowLooksItsTypedServiceUp_Nao",
       "TFormCadastroPlano",
       &R::planoNovoComServico,
       { .From = 0 },
-      kNo,
+      { kNo },
       R::salvarFilho("TFormSubCadastroServicoPlano"),
       TPasso::OtherStep },
     // The member's check-list reads its stored links under the contract window's sign.
@@ -1134,7 +1443,7 @@ const TFaultRoad kChildRoads[] = {
       "TFormCadastroContrato",
       &R::membro1101,
       { .Path = "/plano-dependente-contrato" },
-      kNo,
+      { kNo },
       [](TFormBaseView &AForm) {
           for (const auto &group :
                R::filho(AForm, "TFormSubCadastroDependenteContrato")->ListMenuGrupo())
@@ -1148,7 +1457,7 @@ const TFaultRoad kChildRoads[] = {
       "TFormCadastroPessoa",
       &R::pessoaNovaComSexoX,
       { .From = 0 },
-      kYes,
+      { kYes },
       &R::enterNoCampo,
       TPasso::OtherStep,
       "WARNING:Informações não localizadas.|WARNING:O campo Sexo não possui um valor válido." },
@@ -1158,11 +1467,134 @@ const TFaultRoad kChildRoads[] = {
       "TFormCadastroPessoa",
       &R::pessoaDepoisDeUmSalvarRecusado,
       { .From = 0 },
-      kYes,
+      { kYes },
       &R::enterNoCampo,
       TPasso::OtherStep,
       "SUCCESSOperação realizada com sucesso.",
       "POST /pessoa/complex" },
+};
+
+// A close answered "Sim" while a step waits asked for one save: a second close before it has run
+// asks again, and "Sim" is answered by that save (the record stored once), "Não" withdraws it
+// (the window goes, nothing posted nor told after). Two closes stored the person twice; the
+// contract with its new member twice, asking after the second whether its value had changed.
+const TFaultRoad kSecondCloseRoads[] = {
+    { "TwoClosesDuringALookupsRead_SimSim",
+      "TFormCadastroPessoa",
+      &R::pessoaComSexoDigitado,
+      { .From = 0 },
+      { kYes, kYes },
+      &R::enterNoCampo,
+      TPasso::OtherStep,
+      "SUCCESSOperação realizada com sucesso.",
+      "POST /pessoa/complex" },
+    { "TwoClosesDuringALookupsRead_SimNao",
+      "TFormCadastroPessoa",
+      &R::pessoaComSexoDigitado,
+      { .From = 0 },
+      { kYes, kNo },
+      &R::enterNoCampo,
+      TPasso::OtherStep },
+    { "TwoClosesDuringANewMembersOwnSave_SimSim",
+      "TFormCadastroContrato",
+      &R::membroNovo,
+      { .Path = "/endereco" },
+      { kYes, kYes },
+      R::salvarFilho("TFormSubCadastroDependenteContrato"),
+      TPasso::OtherStep,
+      "SUCCESSOperação realizada com sucesso.",
+      "POST /contrato/complex",
+      nullptr,
+      0,
+      "dependenteContratos",
+      4 },
+    { "TwoClosesDuringANewMembersOwnSave_SimNao",
+      "TFormCadastroContrato",
+      &R::membroNovo,
+      { .Path = "/endereco" },
+      { kYes, kNo },
+      R::salvarFilho("TFormSubCadastroDependenteContrato"),
+      TPasso::OtherStep },
+    { "TwoClosesDuringTheContractsSave_SimSim",
+      "TFormCadastroContrato",
+      &R::membro1101ComVencimento,
+      { .Path = "/endereco" },
+      { kYes, kYes },
+      &R::salvar,
+      TPasso::RecordSave,
+      "",
+      "POST /contrato/complex",
+      "diaVencimento",
+      15 },
+};
+
+// The window's close is the clerk's whichever window's step waits: a child window's lookup
+// searched by text takes it at once, as the record's own fields do, and neither the search's
+// answer nor its failure says anything after the window went. The close was held for as long as
+// the search was out, and thrown away with its failure.
+const TFaultRoad kChildSearchRoads[] = {
+    { "AnAddressStreetSearchedByText_Answered",
+      "TFormCadastroPessoa",
+      &R::pessoaNovaComRuaPorTexto,
+      { .From = 0, .Search = true },
+      { kNo },
+      &R::enterProcura,
+      TPasso::OtherStep,
+      nullptr,
+      nullptr,
+      nullptr,
+      0,
+      nullptr,
+      0,
+      true },
+    { "AnAddressStreetSearchedByText_Failed",
+      "TFormCadastroPessoa",
+      &R::pessoaNovaComRuaPorTexto,
+      { .From = 0, .Fate = TPostFate::Refused, .Search = true },
+      { kNo },
+      &R::enterProcura,
+      TPasso::OtherStep,
+      nullptr,
+      nullptr,
+      nullptr,
+      0,
+      nullptr,
+      0,
+      true },
+};
+
+// A window that goes ends its own waits for input: the clerk's click on the menu after the close
+// acts, at once or once the closed window's reply is in. It was held for the closed window's step
+// and thrown away as that step ended.
+const TFaultRoad kClickAfterTheCloseRoads[] = {
+    { "AContractsMembersReadAsItOpens",
+      "TFormCadastroContrato",
+      &R::listaDeContratos,
+      { .Path = "/dependente-contrato", .TakenWithinMs = 10000, .Only = true },
+      { kNo },
+      &R::abrir750,
+      TPasso::OtherStep,
+      nullptr,
+      nullptr,
+      nullptr,
+      0,
+      nullptr,
+      0,
+      true },
+    { "TheReceiptScreensContractLookedUp",
+      "TFormViewRecebimentoContrato",
+      &R::recebimentoComContratoDigitado,
+      { .From = 1 },
+      { kNo },
+      &R::enterProcura,
+      TPasso::OtherStep,
+      nullptr,
+      nullptr,
+      nullptr,
+      0,
+      nullptr,
+      0,
+      true },
 };
 
 const TFaultRoad kSaveRoads[] = {
@@ -1172,7 +1604,7 @@ const TFaultRoad kSaveRoads[] = {
       "TFormCadastroContrato",
       &R::membro1101ComVencimento,
       { .Path = "/endereco" },
-      kYes,
+      { kYes },
       &R::salvar,
       TPasso::RecordSave,
       "",
@@ -1183,7 +1615,7 @@ const TFaultRoad kSaveRoads[] = {
       "TFormCadastroContrato",
       &R::membro1101ComVencimento,
       { .Path = "/endereco" },
-      kNo,
+      { kNo },
       &R::salvar,
       TPasso::RecordSave },
     // The save confirms the typed lookup first.
@@ -1191,7 +1623,7 @@ const TFaultRoad kSaveRoads[] = {
       "TFormCadastroPessoa",
       &R::pessoaComSexoDigitado,
       { .From = 0 },
-      kYes,
+      { kYes },
       &R::salvar,
       TPasso::RecordSave,
       "",
@@ -1200,7 +1632,7 @@ const TFaultRoad kSaveRoads[] = {
       "TFormCadastroPessoa",
       &R::pessoaComSexoDigitado,
       { .From = 0 },
-      kNo,
+      { kNo },
       &R::salvar,
       TPasso::RecordSave },
     // The contract's save checks its open member first, confirming the member's typed lookup.
@@ -1208,14 +1640,14 @@ const TFaultRoad kSaveRoads[] = {
       "TFormCadastroContrato",
       &R::membroComNomeDigitado,
       { .From = 0 },
-      kNo,
+      { kNo },
       &R::salvar,
       TPasso::RecordSave },
     { "MembersTypedNameConfirmedByTheContractsSave_Sim",
       "TFormCadastroContrato",
       &R::membroComNomeDigitado,
       { .From = 0 },
-      kYes,
+      { kYes },
       &R::salvar,
       TPasso::RecordSave },
     // An operation on the contract confirms its typed lookup first: no refusal comes after the
@@ -1224,7 +1656,7 @@ const TFaultRoad kSaveRoads[] = {
       "TFormViewAtualizacaoTitular",
       &R::titularDigitado,
       { .From = 0 },
-      kNo,
+      { kNo },
       [](TFormBaseView &AForm) {
           TRectangle *gravar = dynamic_cast<TFormViewAtualizacaoTitular &>(AForm).RectangleGravar;
           clickAt(gravar, gravar->rect().center());
@@ -1237,7 +1669,7 @@ const TFaultRoad kSaveRoads[] = {
       "TFormCadastroOrdemServico",
       &R::ordemServico,
       { .Path = "/is-titular/" },
-      kYes,
+      { kYes },
       &R::salvar,
       TPasso::RecordSave },
 };
@@ -1248,28 +1680,37 @@ const TFaultRoad kPostRoads[] = {
       "TFormCadastroBanco",
       &R::bancoNovo,
       { .Path = "/banco", .Method = "POST" },
-      kNo,
+      { kNo },
       &R::salvar,
       TPasso::RecordPost },
+    // The close's mark ends with the save it was for: the next "Salvar" is a plain save.
     { "BankSavedWhileItsPostWaitsAndIsRefused",
       "TFormCadastroBanco",
       &R::bancoNovo,
       { .Path = "/banco", .Method = "POST", .Fate = TPostFate::Refused },
-      kNo,
+      { kNo },
       &R::salvar,
-      TPasso::RecordPost },
+      TPasso::RecordPost,
+      nullptr,
+      nullptr,
+      nullptr,
+      0,
+      nullptr,
+      0,
+      false,
+      &R::depoisSalvarDeNovo },
     { "BankSavedWhileItsPostWaitsAndGetsNoReply",
       "TFormCadastroBanco",
       &R::bancoNovo,
       { .Path = "/banco", .Method = "POST", .Fate = TPostFate::Unknown },
-      kNo,
+      { kNo },
       &R::salvar,
       TPasso::RecordPost },
     { "ContractSavedWhileItsPostWaits",
       "TFormCadastroContrato",
       &R::contrato750,
       { .Path = "/contrato/complex", .Method = "POST" },
-      kNo,
+      { kNo },
       &R::salvar,
       TPasso::RecordPost },
     // An action's post after the record was stored (the order's closing): the step ends as its
@@ -1278,7 +1719,7 @@ const TFaultRoad kPostRoads[] = {
       "TFormCadastroOrdemServico",
       &R::ordemServico,
       { .Path = "/ordem-servico/fechamento", .Method = "POST" },
-      kYes,
+      { kYes },
       &R::salvar,
       TPasso::RecordSave },
     // The closing refused after the window went is told to nobody.
@@ -1286,7 +1727,7 @@ const TFaultRoad kPostRoads[] = {
       "TFormCadastroOrdemServico",
       &R::ordemServico,
       { .Path = "/ordem-servico/fechamento", .Method = "POST", .Fate = TPostFate::Refused },
-      kYes,
+      { kYes },
       &R::salvar,
       TPasso::RecordSave },
 };
@@ -1302,6 +1743,18 @@ INSTANTIATE_TEST_SUITE_P(Saves,
 INSTANTIATE_TEST_SUITE_P(Posts,
                          CloseEndsTheStepRoadTest,
                          ::testing::ValuesIn(kPostRoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(SecondCloses,
+                         CloseEndsTheStepRoadTest,
+                         ::testing::ValuesIn(kSecondCloseRoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(ChildSearches,
+                         CloseEndsTheStepRoadTest,
+                         ::testing::ValuesIn(kChildSearchRoads),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(ClicksAfterTheClose,
+                         CloseEndsTheStepRoadTest,
+                         ::testing::ValuesIn(kClickAfterTheCloseRoads),
                          [](const auto &AInfo) { return std::string(AInfo.param.Nome); });
 
 // A dialog an action of the order list opens inside its step, and what is typed into it before
@@ -1591,12 +2044,376 @@ TEST_F(CloseEndsTheDialogsStepTest, TheListsActionTakesTheWindowsCloseDuringItsP
         = closeWhileItWaits(form,
                             QStringLiteral("TFormCadastroOrdemServico"),
                             THoldRule { .Path = "/ordem-servico/fechamento", .Method = "POST" },
-                            kNo,
+                            TAnswers { kNo },
                             [this, &form] { escolher(*form, "Fechar O.S"); });
     ASSERT_TRUE(run.Pressed) << "the closing's post did not wait";
     EXPECT_TRUE(run.Taken && run.GoneAtOnce) << "the order window's close was not taken";
     EXPECT_TRUE(waitFor([&form] { return !form; }, 5000));
     EXPECT_EQ(dialogs.messageTexts().mid(run.Messages), QStringList {});
+}
+
+// The opening of a record fails while reads it sent are still out on a slow link; the clerk opens
+// another record from its row and presses the window's close while it loads: the close is taken
+// at once, and nothing of the record he closed shows or is told after. The close was held until
+// the failed opening's reads had ended (up to their time-out), waited for on the main thread
+// outside the opening's busy sign, and sometimes thrown away with the contract's "AVISOS".
+class CloseAfterAFailedOpeningTest : public CloseEndsTheStepTest
+{
+protected:
+    // Shared with the back end's thread: the read that fails, the reads held and their end.
+    struct TFalha
+    {
+        std::mutex Mutex;
+        bool Armed = false;
+        // The read that fails holds this in its path, or is this path.
+        std::string Falha;
+        bool Exata = false;
+        std::string IdRegistro;
+        bool Falhou = false;
+        // New reads (of this path, or the child lists by the record's id) are held while it is
+        // set.
+        bool Segurando = false;
+        std::string Segura;
+        int Segurados = 0;
+        std::atomic<bool> Solta { false };
+    };
+
+    void SetUp() override
+    {
+        CloseEndsTheStepTest::SetUp();
+        demo.backend().setFallback([this, falha = m_falha](const RecordedRequest &ARequest) {
+            std::optional<FakeReply> reply = demo.answer(ARequest);
+            const std::lock_guard lock(falha->Mutex);
+            if (!falha->Armed || ARequest.method != "GET")
+                return reply;
+            const std::string &path = ARequest.path;
+            const bool registro = falha->Exata ? path.size() >= falha->Falha.size()
+                    && path.compare(
+                           path.size() - falha->Falha.size(), std::string::npos, falha->Falha)
+                        == 0
+                                               : path.find(falha->Falha) != std::string::npos;
+            if (!falha->Falhou && registro) {
+                falha->Falhou = true;
+                return std::optional<FakeReply>(
+                    FakeReply::text("ERROR:Falha ao consultar o banco.", 500));
+            }
+            // Held: the reads of that path, or the child lists read by the record's id, sent
+            // with it ("/endereco/pessoa/4"; a lookup's read of a record is none of them).
+            const std::string segmento = "/" + falha->IdRegistro;
+            const bool doRegistro = std::count(path.begin(), path.end(), '/') >= 3
+                && path.find("/pesquisa/") == std::string::npos && path.size() > segmento.size()
+                && path.compare(path.size() - segmento.size(), std::string::npos, segmento) == 0;
+            if (!reply || !falha->Segurando
+                || (falha->Segura.empty() ? !doRegistro
+                                          : path.find(falha->Segura) == std::string::npos))
+                return reply;
+            ++falha->Segurados;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            reply->waitWhile = [falha, until] {
+                return !falha->Solta && std::chrono::steady_clock::now() < until;
+            };
+            return reply;
+        });
+    }
+    void TearDown() override
+    {
+        m_falha->Solta = true;
+        CloseEndsTheStepTest::TearDown();
+    }
+    void modalShown(QWidget *) override { ++m_modais; }
+
+    // The opening of the row AIdA of AForm fails at the read AFalha names (its record's own read
+    // for none) while the reads of ASegura (the child lists by the record's id for none) are
+    // held; the clerk then opens the row AIdB and closes the window. The faults of what followed,
+    // named by AStep; nullopt when the window's opening left no read out as it failed (or did not
+    // fail).
+    std::optional<QStringList> fechaAposFalha(const QPointer<TFormBaseMetodoCadastro> &AForm,
+                                              const QString &ANome,
+                                              const QString &AIdA,
+                                              const QString &AIdB,
+                                              const char *AFalha,
+                                              const char *ASegura,
+                                              const QString &AStep)
+    {
+        TApplicationZunta &application = TApplicationZunta::GetInstance();
+        {
+            const std::lock_guard lock(m_falha->Mutex);
+            m_falha->Armed = true;
+            // The record's own read: its window's resource and its id.
+            m_falha->Exata = !*AFalha;
+            m_falha->Falha = *AFalha ? std::string(AFalha)
+                                     : AForm->Presenter()->Service()->ResourceName().toStdString()
+                    + "/" + AIdA.toStdString();
+            m_falha->IdRegistro = AIdA.toStdString();
+            m_falha->Falhou = false;
+            m_falha->Segurando = true;
+            m_falha->Segura = ASegura;
+            m_falha->Segurados = 0;
+            m_falha->Solta = false;
+        }
+        const auto solta = qScopeGuard([this] {
+            {
+                const std::lock_guard lock(m_falha->Mutex);
+                m_falha->Armed = false;
+            }
+            m_falha->Solta = true;
+            waitIdle();
+            FlushDeletes();
+        });
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kNo);
+        TFrameBaseAdapterCadastro *linhaA = rowOf(AForm->VertScrollBoxDados, AIdA);
+        if (!linhaA)
+            return std::nullopt;
+        linhaA->SpeedButtonEdit->click();
+        const auto falhou = [this] {
+            const std::lock_guard lock(m_falha->Mutex);
+            return m_falha->Falhou;
+        };
+        // A window that reads its record at another path is not this road.
+        if (!waitFor(falhou, 1000))
+            return std::nullopt;
+        // The failure told, the window back on its list: the reads it sent may still be out. A
+        // failed opening that waits for them itself (even in a wait of its own) is not this road:
+        // they are let go a second on.
+        QElapsedTimer failedAt;
+        failedAt.start();
+        const auto failureTold = [&] {
+            return !dialogs.messageTexts().isEmpty() && AForm && AForm->IsListTabActive()
+                && !TFormContainer::ShowingWaitOverlay() && TFormBase::StandingBusySignCount() == 0;
+        };
+        QTimer limit;
+        QObject::connect(&limit, &QTimer::timeout, [&] {
+            if (failedAt.elapsed() > 1000 && !failureTold())
+                m_falha->Solta = true;
+        });
+        limit.start(5);
+        const bool toldInTime = waitFor(failureTold, 5000) && !m_falha->Solta;
+        limit.stop();
+        if (!toldInTime)
+            return std::nullopt;
+        // The reads sent with the record reach the back end in their own time.
+        const auto segurados = [this] {
+            const std::lock_guard lock(m_falha->Mutex);
+            return m_falha->Segurados > 0;
+        };
+        if (!waitFor(segurados, 250))
+            return std::nullopt;
+        {
+            const std::lock_guard lock(m_falha->Mutex);
+            m_falha->Segurando = false;
+        }
+        TFrameBaseAdapterCadastro *linhaB = rowOf(AForm->VertScrollBoxDados, AIdB);
+        if (!linhaB)
+            return std::nullopt;
+        dialogs.clearMessages();
+        demo.backend().clearRequests();
+        m_modais = 0;
+        // The close is pressed once the opening waits (the first wait of the main thread it
+        // makes, or a moment after the click when it makes none); the reads still held are let
+        // go two seconds after it, when it has not taken the window by then.
+        clickAsTheClerk(linhaB->SpeedButtonEdit);
+        QElapsedTimer clock;
+        clock.start();
+        bool pressed = false;
+        qint64 goneAfter = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!pressed) {
+                if (!TWaitInputPolicy::Holds() && clock.elapsed() < 300)
+                    return;
+                pressed = true;
+                clock.restart();
+                if (AForm)
+                    pressAsTheClerk(AForm->SpeedButtonClose);
+                return;
+            }
+            // Gone, its steps end as the reads held come: they are let go.
+            if (!application.FormOpened(ANome)) {
+                goneAfter = clock.elapsed();
+                watch.stop();
+                m_falha->Solta = true;
+            } else if (clock.elapsed() > 2000) {
+                m_falha->Solta = true;
+            }
+        });
+        watch.start(5);
+        waitFor([&] { return !watch.isActive(); }, 10000);
+        watch.stop();
+        const bool foiLogo = goneAfter >= 0 && goneAfter < 2000;
+        m_falha->Solta = true;
+        waitIdle();
+        FlushDeletes();
+        QStringList faults;
+        const auto fault = [&faults, &AStep](const QString &AText) {
+            faults << AStep + QStringLiteral(": ") + AText;
+        };
+        if (!foiLogo)
+            fault(QStringLiteral("the close waited for the failed opening's reads"));
+        if (application.FormOpened(ANome))
+            fault(QStringLiteral("the window stayed"));
+        // The close asks as every close asks.
+        QStringList told = dialogs.messageTexts();
+        if (told.value(0) == kSaveQuestion)
+            told.removeFirst();
+        if (!told.isEmpty())
+            fault(QStringLiteral("told after the close: ") + told.join(u'|'));
+        if (m_modais > 0)
+            fault(QStringLiteral("a window shown after the close"));
+        for (const RecordedRequest &request : demo.backend().requests())
+            if (request.method != "GET" && request.path != "/auth")
+                fault(QStringLiteral("sent after the close: ")
+                      + QString::fromStdString(request.method + ' ' + request.path));
+        return faults;
+    }
+
+    static TFrameBaseAdapterCadastro *rowOf(QWidget *AIn, const QString &AId)
+    {
+        for (TFrameBaseAdapterCadastro *row : RowsWith(AIn))
+            if (row->TagString == AId)
+                return row;
+        return nullptr;
+    }
+
+    std::shared_ptr<TFalha> m_falha = std::make_shared<TFalha>();
+    int m_modais = 0;
+};
+
+// Contract 750's opening fails at its members' read while its holder's addresses are still read;
+// contract 751, whose notice shows as it opens, is opened and closed meanwhile.
+TEST_F(CloseAfterAFailedOpeningTest, AContractsHoldersAddressesStillReadAfterItsOpeningFailed)
+{
+    const QString nome = QStringLiteral("TFormCadastroContrato");
+    const QPointer<TFormBaseMetodoCadastro> form = openOnly(nome);
+    ASSERT_TRUE(form);
+    // Both are paid by boleto.
+    form->EditPesquisar->setText(QStringLiteral("BOLETO"));
+    form->SearchEditButtonPesquisar->click();
+    waitIdle();
+    const std::optional<QStringList> faults = fechaAposFalha(form,
+                                                             nome,
+                                                             QStringLiteral("750"),
+                                                             QStringLiteral("751"),
+                                                             "/dependente-contrato/contrato/750",
+                                                             "/endereco",
+                                                             nome);
+    ASSERT_TRUE(faults) << "the opening did not fail with the holder's addresses still read";
+    EXPECT_TRUE(faults->isEmpty()) << faults->join(u'\n').toStdString();
+    closeLeftOpen(form.data());
+}
+
+// Every registration window with two stored records listed: the first one's own read fails while
+// the reads sent with it are still out, and the second is opened and closed meanwhile.
+TEST_F(CloseAfterAFailedOpeningTest, EveryWindowsCloseIsTakenAfterAFailedOpening)
+{
+    QStringList faults;
+    QStringList driven;
+    for (const QString &nome : RegisteredWindowNames()) {
+        // A window without child windows reads nothing beside its record.
+        const QPointer<TFormBaseMetodoCadastro> form = openOnly(nome);
+        if (!form || form->IsSubForm() || form->ListSubCadastros().empty()) {
+            closeLeftOpen(form.data());
+            continue;
+        }
+        // Searched for no text, then for words records of the seed share.
+        for (const QString &texto :
+             { QString(), QStringLiteral("SOUZA"), QStringLiteral("BOLETO") }) {
+            if (RowsWith(form->VertScrollBoxDados).size() >= 2)
+                break;
+            form->EditPesquisar->setText(texto);
+            form->SearchEditButtonPesquisar->click();
+            waitIdle();
+        }
+        const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(form->VertScrollBoxDados);
+        if (rows.size() < 2 || rows[0]->TagString == rows[1]->TagString) {
+            closeLeftOpen(form.data());
+            continue;
+        }
+        const std::optional<QStringList> found
+            = fechaAposFalha(form, nome, rows[0]->TagString, rows[1]->TagString, "", "", nome);
+        if (found) {
+            driven << nome;
+            faults << *found;
+        }
+        closeLeftOpen(form.data());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // The contract's opening reads its children beside the record: it is among those driven.
+    EXPECT_TRUE(driven.contains(QStringLiteral("TFormCadastroContrato")))
+        << driven.join(u'\n').toStdString();
+    RecordProperty("windowsDriven", int(driven.size()));
+}
+
+// What the clerk gives once his close has taken a window whose step still waits is his: the
+// menu's item opens the persons' window, and its "Novo" proposes the new record whole. That
+// step waits under its own busy sign, inside the closed contract's wait for its members: the
+// contract's close ended it with its own at that wait's end.
+TEST_F(CloseEndsTheStepRoadTest, AnotherWindowsStepDuringAClosedWindowsWaitIsItsOwn)
+{
+    const QPointer<TFormBaseView> form = listaDeContratos();
+    ASSERT_TRUE(form);
+    TApplicationZunta &application = TApplicationZunta::GetInstance();
+    dialogs.clearMessages();
+    dialogs.answerAllQuestions(kNo);
+    armHold(THoldRule { .Path = "/dependente-contrato", .Only = true });
+    enum { Abrindo, Fechado, Menu, Janela, Novo, Fim } estado = Abrindo;
+    QPointer<TFormCadastroPessoa> pessoas;
+    bool heldThrough = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        switch (estado) {
+        case Abrindo:
+            if (holding() && form && stepWaits(*form)) {
+                pressAsTheClerk(form->SpeedButtonClose);
+                estado = Fechado;
+            }
+            return;
+        case Fechado:
+            if (!application.FormOpened(QStringLiteral("TFormCadastroContrato"))) {
+                clickAsTheClerk(m_menu->Rectangle());
+                estado = Menu;
+            }
+            return;
+        case Menu:
+            if (TButtonItemMenu *item = m_menu->SubMenu().front().get();
+                item->Rectangle() && item->Rectangle()->isVisible()) {
+                clickAsTheClerk(item->Rectangle());
+                estado = Janela;
+            }
+            return;
+        case Janela:
+            pessoas = dynamic_cast<TFormCadastroPessoa *>(
+                application.FormOpened(QStringLiteral("TFormCadastroPessoa")));
+            if (pessoas && !pessoas->IsOpening() && IsClickable(pessoas->SpeedButtonNovo)) {
+                clickAsTheClerk(pessoas->SpeedButtonNovo);
+                estado = Novo;
+            }
+            return;
+        case Novo:
+            if (pessoas && !pessoas->IsListTabActive() && !pessoas->IsBusy()) {
+                heldThrough = !m_hold->Released;
+                m_hold->release();
+                estado = Fim;
+            }
+            return;
+        case Fim:
+            return;
+        }
+    });
+    watch.start(5);
+    abrir750(*form);
+    waitFor([&] { return estado == Fim; }, 10000);
+    watch.stop();
+    disarmHold();
+    waitIdle();
+    FlushDeletes();
+    ASSERT_EQ(estado, Fim) << "the clerk's road stopped at step " << int(estado);
+    EXPECT_TRUE(heldThrough) << "the contract's read came in before the persons' \"Novo\"";
+    ASSERT_TRUE(pessoas);
+    EXPECT_FALSE(pessoas->IsListTabActive());
+    EXPECT_TRUE(pessoas->EditNome->isEnabled()) << "the new record's controls were not enabled";
+    EXPECT_EQ(dialogs.messageTexts(), QStringList {});
+    closeLeftOpen(pessoas.data());
 }
 
 // "Retornar" pressed while the record's save waits on a read before its post is the clerk's input
