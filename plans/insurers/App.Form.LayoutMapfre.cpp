@@ -12,6 +12,7 @@
 #include "Common.Lib.Utils.h"
 
 #include "App.Lib.Application.h"
+#include "App.Lib.FormContainer.h"
 #include "App.Lib.Theme.h"
 
 #include "Align.h"
@@ -377,8 +378,13 @@ void TFormLayoutMapfre::RectangleGerarClick()
                 widget && widget != self->AniIndicatorLoading && widget != self->LabelProgresso)
                 widget->setEnabled(AAtivos);
     };
+    // The dialog is not offered while the file is made: a wait overlay shows it, and what the
+    // clerk gives meanwhile is refused plainly, as for every long action of a window.
+    auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     TUtils::CustomThread(
-        [self, setControlesAtivos] {
+        [self, setControlesAtivos, overlay] {
+            *overlay = TFormContainer::New();
+            (*overlay)->Execute();
             setControlesAtivos(false);
             if (self) {
                 self->AniIndicatorLoading->setEnabled(true);
@@ -396,7 +402,7 @@ void TFormLayoutMapfre::RectangleGerarClick()
             TAppUtils::DelayedCurrentThreadExecute(
                 [mensagem] { TAppUtils::MessageSystem(mensagem); });
         },
-        [self, setControlesAtivos](bool) {
+        [self, setControlesAtivos, overlay](bool) {
             if (self) {
                 self->AniIndicatorLoading->setEnabled(false);
                 self->AniIndicatorLoading->setVisible(false);
@@ -404,6 +410,7 @@ void TFormLayoutMapfre::RectangleGerarClick()
                 self->LabelProgresso->setText(QString());
             }
             setControlesAtivos(true);
+            overlay->reset();
         },
         [](const TWorkerThread &sender) {
             TAppUtils::HandleTerminateThread(sender.FatalException());

@@ -1,6 +1,7 @@
 #include "App.Lib.WaitInputPolicy.h"
 
 #include "App.Base.Form.View.h"
+#include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
 #include "App.Lib.Utils.h"
 #include "Common.Lib.Utils.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,6 +31,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -276,6 +279,7 @@ public:
                 given.Hold = AHold.Id;
         }
         Holds.push_back(std::move(AHold));
+        inputMethodFollows();
         return Holds.back().Id;
     }
     bool Waiting() const
@@ -294,6 +298,7 @@ public:
             return;
         const std::uint64_t closedAt = hold->ClosedAt;
         Holds.erase(hold);
+        inputMethodFollows();
         // Ended by a step of a worker (a list's completion): what it still does (a failure it
         // tells) comes before what was held.
         if (const std::uint64_t worker = TUtils::ThreadOfStepRunning())
@@ -388,6 +393,16 @@ protected:
     }
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
 
+public:
+    // What would become of a key given to ATarget on AScreen now; asked, not given: nothing is
+    // set going for it.
+    TDecision Probe(QWidget &AScreen, QWidget *ATarget)
+    {
+        if (const TGiven *last = waitingTurn(AScreen.windowHandle()))
+            return { TFate::Hold, 0, last->For };
+        return decide(AScreen, ATarget, false, {});
+    }
+
 private:
     using QObject::QObject;
 
@@ -398,7 +413,35 @@ private:
     }
 
     TDecision decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPointF &AGlobal);
+    // The input given to ATarget when a layer ATop lies on top of its screen that was not there
+    // as the hold began (ALayerThen on top then); none when it is not given to such a layer.
+    static std::optional<TDecision> givenToALayerShownSince(TFormContainer *ATop,
+                                                            const QWidget *ALayerThen,
+                                                            QWidget *ATarget,
+                                                            bool APress,
+                                                            const QPointF &AGlobal);
     bool filterText(QObject *AWatched, QInputMethodEvent &AEvent);
+    // The platform asks whether what has the focus takes an input method's text before it
+    // composes a dead key's accented letter. While the clerk's input is held for its screen (the
+    // edit he typed in having lost the focus to a list's load), it does: the letter is composed
+    // as he typed it, held in its place and handed in to the edit, never split into a bare dead
+    // key and letter.
+    static void inputMethodFollows()
+    {
+        if (QInputMethod *method = QGuiApplication::inputMethod())
+            method->update(Qt::ImEnabled);
+    }
+    bool answerHeldQuery(QObject *AWatched, QInputMethodQueryEvent &AQuery)
+    {
+        if (AQuery.queries() != Qt::ImEnabled || !AWatched->isWidgetType()
+            || (Holds.empty() && Held.empty()))
+            return false;
+        auto *widget = static_cast<QWidget *>(AWatched);
+        if (Probe(*widget->window(), widget).Fate != TFate::Hold)
+            return false;
+        AQuery.setValue(Qt::ImEnabled, true);
+        return true;
+    }
     void hold(QEvent &AEvent, QWindow *AWindow, const TDecision &ADecision);
     void handIn();
     void deliver(const TGiven &AGiven);
@@ -460,16 +503,22 @@ private:
             End(Holds[index].Id, true);
         }
     }
-    // The windows and dialogs that take the clerk's input, shown: a modal window of its own, or
-    // a layer hosting a window.
+    // The windows and dialogs that take the clerk's input, shown: a modal window of its own, a
+    // layer hosting a window, or a window docked in the main window (opened, or in front again
+    // as the one before it goes). A lookup's list in the side area is where its step goes on to,
+    // and takes what was held for it.
     void noteShown(QObject *AWatched)
     {
         if (!AWatched->isWidgetType())
             return;
-        const auto *widget = static_cast<const QWidget *>(AWatched);
+        auto *widget = static_cast<QWidget *>(AWatched);
         const auto *layer = dynamic_cast<const TFormContainer *>(widget);
-        if ((widget->isWindow() && widget->isModal()) || (layer && layer->FormView()))
-            ++m_windowsShown;
+        const TApplicationZunta *application = TApplicationZunta::FindInstance();
+        const bool docked = application && application->LayoutPrincipal
+            && widget->parentWidget() == application->LayoutPrincipal;
+        if (!(widget->isWindow() && widget->isModal()) && !(layer && layer->FormView()) && !docked)
+            return;
+        ++m_windowsShown;
     }
 
     // The busy signs of the waits over AScreen shown at once: input given to it was refused.
@@ -510,6 +559,27 @@ private:
     std::map<int, TDecision> m_keys;
 };
 
+std::optional<TDecision> TInputGate::givenToALayerShownSince(TFormContainer *ATop,
+                                                             const QWidget *ALayerThen,
+                                                             QWidget *ATarget,
+                                                             bool APress,
+                                                             const QPointF &AGlobal)
+{
+    if (!ATop || ATop == ALayerThen)
+        return std::nullopt;
+    // A window, dialog or notice shown since the hold began: it takes what is given to it.
+    if (ATop->FormView())
+        return lies(ATarget, ATop) ? std::optional<TDecision>(TDecision {}) : std::nullopt;
+    // A wait overlay shown since (a step's own on its way, another action's): what is given to
+    // its screen is refused, as to any wait overlay, but for the close it lets a click through
+    // to; never held for the step beneath, nor taken by the overlay without a sign.
+    if (APress && !lies(ATarget, ATop))
+        return std::nullopt;
+    if (APress && ATop->ClickThroughAt(AGlobal))
+        return TDecision {};
+    return TDecision { TFate::Refuse, 0, nullptr };
+}
+
 TDecision
 TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPointF &AGlobal)
 {
@@ -520,23 +590,17 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
             continue;
         const TDecision held { TFate::Hold, hold->Id, hold->For(AScreen) };
         if (hold->Kind != THold::TKind::Wait) {
-            if (top && top != hold->Layer && lies(ATarget, top)) {
-                // A window, dialog or notice shown since the hold began: it takes the input.
-                if (top->FormView())
-                    return {};
-                // A wait overlay the step shows on its way: what is given to it is refused, as
-                // to any wait overlay, but for the close it lets a click through to.
-                if (APress && top->ClickThroughAt(AGlobal))
-                    return {};
-                return { TFate::Refuse, 0, nullptr };
-            }
+            if (const auto shown
+                = givenToALayerShownSince(top, hold->Layer, ATarget, APress, AGlobal))
+                return *shown;
             if (APress && lies(ATarget, hold->Close))
                 return {};
             return held;
         }
         if (hold->Overlay) {
-            if (top && top != hold->Overlay && lies(ATarget, top))
-                return {};
+            if (const auto shown
+                = givenToALayerShownSince(top, hold->Overlay, ATarget, APress, AGlobal))
+                return *shown;
             if (APress && top == hold->Overlay && lies(ATarget, top))
                 if (QWidget *close = top->ClickThroughAt(AGlobal))
                     CloseAfterWait = close;
@@ -550,9 +614,10 @@ TInputGate::decide(QWidget &AScreen, QWidget *ATarget, bool APress, const QPoint
             const TWaitInputPolicy::TSign &sign = *signs;
             if (sign.Screen != &AScreen)
                 continue;
-            // The close's own question, a notice the step opens.
-            if (top && top != sign.Layer && lies(ATarget, top))
-                return {};
+            // The close's own question, a notice or a wait overlay the step opens.
+            if (const auto shown
+                = givenToALayerShownSince(top, sign.Layer, ATarget, APress, AGlobal))
+                return *shown;
             // The window's close, or the close its overlay lets a click through to where the
             // click is.
             if (APress && top == sign.Layer
@@ -686,6 +751,8 @@ bool TInputGate::eventFilter(QObject *AWatched, QEvent *AEvent)
     }
     if (type == QEvent::InputMethod)
         return filterText(AWatched, static_cast<QInputMethodEvent &>(*AEvent));
+    if (type == QEvent::InputMethodQuery)
+        return answerHeldQuery(AWatched, static_cast<QInputMethodQueryEvent &>(*AEvent));
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease
         || type == QEvent::ShortcutOverride;
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
@@ -916,6 +983,12 @@ void TInputGate::handIn()
     }
     const TGiven given = std::move(*next);
     Held.erase(next);
+    // What waits its turn behind it goes where this goes: into the screen as it is now, the
+    // windows shown since it was given included. A hold that begins as it is handed in holds
+    // the rest as given there.
+    for (TGiven &waiting : Held)
+        if (waiting.Hold == 0)
+            waiting.WindowsBefore = m_windowsShown;
     m_startsMark = TUtils::ThreadsStarted();
     notePressHandedIn(given);
     deliver(given);
@@ -1162,6 +1235,10 @@ TWaitInputPolicy::TDelivery::~TDelivery()
 TWaitInputPolicy::TModalLoop::TModalLoop()
 {
     wait_input::modalLoops().push_back(wait_input::deliveries);
+    // A dialog the input handed in opens runs its loop inside that hand-in, before the hand-in
+    // posts its next turn: what waits its turn behind it is handed in here, into the dialog.
+    if (TInputGate *gate = TInputGate::Live())
+        gate->handInLater();
 }
 
 TWaitInputPolicy::TModalLoop::~TModalLoop()
@@ -1178,6 +1255,15 @@ bool TWaitInputPolicy::Holds()
 {
     const TInputGate *gate = TInputGate::Live();
     return gate && (!gate->Holds.empty() || !gate->Held.empty());
+}
+
+bool TWaitInputPolicy::TakesKeysNow(QWidget &AScreen)
+{
+    TInputGate *gate = TInputGate::Live();
+    if (!gate)
+        return true;
+    QWidget *focus = AScreen.focusWidget();
+    return gate->Probe(AScreen, focus ? focus : &AScreen).Fate == wait_input::TFate::Pass;
 }
 
 bool TWaitInputPolicy::HandsIn()

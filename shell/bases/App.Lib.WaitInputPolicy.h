@@ -83,15 +83,38 @@ class TFormContainer;
 //   focus away): its release is held until the press has been delivered whole, so it never
 //   reaches the control before its press.
 // Whatever holds the input, a window, dialog, notice or question shown since the hold began
-// (the close's own question, a notice the step opens) takes the clerk's input at once: nothing
-// holds it, and what was held before it showed goes, as with a message. One the input handed
-// in opens takes what follows it. A window that goes ends every hold for it, and what was held
-// for it before it went goes with it; a hold found without its window is a fault (asserted in
-// debug builds).
-// Whether a step waits or not, a double click on a control a click acts on (a button, an
+// (the close's own question, a notice the step opens, a window docked in front of the one the
+// clerk acted in) takes the clerk's input at once: nothing holds it, and what was held before it
+// showed goes, as with a message, as the hold ends. One the input handed in opens takes what
+// follows it: a window shown while an item is handed in, or one the hand-in has begun to go into
+// (input was handed in since it showed), takes what waits its turn behind, and a hold that
+// begins then (a lookup the Enter handed in starts) holds the rest as given to it. A dialog the
+// input handed in opens runs its modal loop inside that hand-in: what waits its turn is handed
+// in there, into the dialog. A window that goes ends every hold for it, and what was held for it
+// before it went goes with it; a hold found without its window is a fault (asserted in debug
+// builds). Whether a step waits or not, a double click on a control a click acts on (a button, an
 // action's shape) acts once: the second press of it goes, as the first one has acted.
 // A message shown after input was given (a lookup that found nothing, a failure) was not known
 // to the clerk as he gave it: what he gave before the message goes with it.
+// While input is held for a screen, whatever has its focus takes an input method's text: a dead
+// key's accented letter typed while the edit has lost the focus to a load is composed as it was
+// typed, held in its place and handed in whole.
+//
+// Windows nest; the rule is the screen's, whatever window of it the clerk acts in:
+// - A child window (a group's list and record, embedded in its parent) is part of its parent's
+//   screen: a hold for either holds what is given to both, and what was held for the child goes
+//   as it goes (with its parent, closed or freed).
+// - A dialog, hosted in a layer over the main window (a child maximised, a step's dialog, a
+//   notice) or a modal window of its own: shown since a hold began, it takes the input, and
+//   the window beneath keeps nothing of it; a wait of its own step (a lookup's read in it, its
+//   action's wait overlay) holds or refuses what is given to it as any wait does. Closed, it
+//   gives the focus back where it found it, and what was held for it goes.
+// - A window docked in front of another (a registration a lookup opens for its record, the
+//   postal code's cascade of street, neighbourhood, city and state windows): a window shown, as
+//   above; the one it covers takes nothing until it is in front again. A lookup's list in the
+//   side area is none: it is where the lookup's step goes on to, and takes what was held for it.
+// - A window closed (its close, its close timer, freed, its layer gone) ends every hold for it;
+//   the window in front then takes input at once.
 //
 // Main thread.
 class TWaitInputPolicy final
@@ -173,6 +196,10 @@ public:
 
     // Input is held for a screen, or some is waiting to be handed in.
     static bool Holds();
+    // What the clerk types into AScreen now is taken at once: no wait, load or step holds or
+    // refuses it, and nothing given before waits its turn. A dialog shown since a wait began
+    // takes it; one whose own step waits does not.
+    static bool TakesKeysNow(QWidget &AScreen);
     // Some input is waiting its turn to be handed in: nothing holds it any more.
     static bool HandsIn();
 

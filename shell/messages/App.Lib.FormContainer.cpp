@@ -156,7 +156,11 @@ protected:
         ran();
         deleteLater();
         QWidget *window = m_control ? m_control->window() : nullptr;
-        if (window && window->focusWidget() == m_left && !TFormContainer::TopLayerOver(window))
+        // Beneath a layer that lies over it now, the control takes no focus; one the layer on top
+        // holds (a dialog hosted there, a wait overlay over it gone) takes it back.
+        const TFormContainer *top = window ? TFormContainer::TopLayerOver(window) : nullptr;
+        if (window && window->focusWidget() == m_left
+            && (!top || top == m_control || top->isAncestorOf(m_control)))
             if (QWidget *control = takesFocus(m_control))
                 control->setFocus(Qt::OtherFocusReason);
         return true;

@@ -95,7 +95,9 @@ inline void typeAsTheClerk(QWidget *AScreen,
 
 // The platform's input method, as a Brazilian keyboard's dead keys reach it: the clerk's dead key
 // and letter never reach the program as keys; the input method takes them as the window system
-// hands them in and commits the accented letter to whatever has the focus then.
+// hands them in and commits the accented letter to whatever has the focus then, if that takes an
+// input method's text (asked as the platform asks, for Qt::ImEnabled). If not, it composes
+// nothing: the dead key and the plain letter go on as keys, as they do on the desktop.
 class ClerkInputMethod final : public QObject
 {
 public:
@@ -123,17 +125,58 @@ protected:
         const auto &key = static_cast<const QKeyEvent &>(*AEvent);
         if (key.key() != kComposed)
             return false;
-        if (type == QEvent::KeyPress)
-            if (QObject *focus = QGuiApplication::focusObject()) {
-                QInputMethodEvent composed;
-                composed.setCommitString(key.text());
-                QCoreApplication::sendEvent(focus, &composed);
-            }
+        if (type != QEvent::KeyPress)
+            return true;
+        QObject *focus = QGuiApplication::focusObject();
+        QInputMethodQueryEvent accepts(Qt::ImEnabled);
+        if (focus)
+            QCoreApplication::sendEvent(focus, &accepts);
+        if (accepts.value(Qt::ImEnabled).toBool()) {
+            QInputMethodEvent composed;
+            composed.setCommitString(key.text());
+            QCoreApplication::sendEvent(focus, &composed);
+            return true;
+        }
+        // Not composed: the dead key its accent is typed with, and the letter bare.
+        const QString bare = key.text().normalized(QString::NormalizationForm_D);
+        using TAtOnce = QWindowSystemInterface::SynchronousDelivery;
+        auto *window = static_cast<QWindow *>(AWatched);
+        const auto typed = [&](int AKey, const QString &AText) {
+            for (const QEvent::Type part : { QEvent::KeyPress, QEvent::KeyRelease })
+                QWindowSystemInterface::handleKeyEvent<TAtOnce>(
+                    window, key.timestamp(), part, AKey, key.modifiers(), AText, false, 1);
+        };
+        if (bare.size() == 2) {
+            const int dead = deadKeyOf(bare.at(1));
+            if (dead)
+                typed(dead, QString());
+            typed(Qt::Key_A + (bare.at(0).toUpper().unicode() - u'A'), bare.left(1));
+        }
         return true;
     }
 
 private:
     using QObject::QObject;
+
+    // The dead key that types the combining mark AMark; 0 for none.
+    static int deadKeyOf(QChar AMark)
+    {
+        switch (AMark.unicode()) {
+        case 0x0300:
+            return Qt::Key_Dead_Grave;
+        case 0x0301:
+            return Qt::Key_Dead_Acute;
+        case 0x0302:
+            return Qt::Key_Dead_Circumflex;
+        case 0x0303:
+            return Qt::Key_Dead_Tilde;
+        case 0x0308:
+            return Qt::Key_Dead_Diaeresis;
+        case 0x0327:
+            return Qt::Key_Dead_Cedilla;
+        }
+        return 0;
+    }
 };
 
 // The clerk's accented letter on AScreen, as the input method composes it from a dead key.

@@ -758,6 +758,12 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                     for (const QString &field : WindowFields(*other, true))
                         outcome.Fields << in + QStringLiteral(":") + field;
         }
+        // A window the script opened docked in front of its own (a registration a lookup opened):
+        // what the clerk sees there.
+        for (TFormBaseView *view : application.ListOrderOpenedForm())
+            if (view != window)
+                for (const QString &field : WindowFields(*view, true))
+                    outcome.Fields << view->ClassName() + QStringLiteral(":") + field;
         // A title's document is numbered by the clock (its hour and second), and so is an access
         // token the stand-in makes.
         static const QRegularExpression numbered(QStringLiteral("DOC-\\d{8}\\.\\d{4}"));
@@ -806,8 +812,10 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
         const QScopedValueRollback<bool> inTick(busy, true);
         ++ticks;
         const QWidget *focusNow = QApplication::focusWidget();
-        settled
-            = quiet() && (!TWaitInputPolicy::Holds() || HostingLayer(screen)) && focusNow == focused
+        settled = quiet()
+                && (!TWaitInputPolicy::Holds()
+                    || (HostingLayer(screen) && TWaitInputPolicy::TakesKeysNow(*screen)))
+                && focusNow == focused
             ? settled + 1
             : 0;
         focused = focusNow;

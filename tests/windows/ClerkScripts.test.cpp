@@ -8,6 +8,7 @@
 #include "support/RegisteredWindows.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,16 @@ void PrintTo(const TFaultRow &ARow, std::ostream *AOut)
 class FixedClerkScriptsTest : public ClerkScriptDrive,
                               public ::testing::WithParamInterface<TFaultRow>
 {
+protected:
+    FixedClerkScriptsTest()
+    {
+        // The stand-in plays the public postal-code service too.
+        QFile file(fake.folder() + QStringLiteral("/zunta_conf.ini"));
+        if (file.open(QIODevice::Append))
+            file.write(QStringLiteral("\n[API-CEP]\nHost=http://127.0.0.1\nPort=%1\nBase_URI=/\n")
+                           .arg(demo.backend().port())
+                           .toUtf8());
+    }
 };
 
 TEST_P(FixedClerkScriptsTest, EndAsWithEveryReplyAtOnce)
@@ -327,6 +338,151 @@ const TFaultRow faultRows[] = {
         S::key("⇥") },
       [](const TClerkOutcome &AOutcome) {
           EXPECT_TRUE(AOutcome.Focus.startsWith(QStringLiteral("TFormLayoutMapfre.")))
+              << AOutcome.Focus.toStdString();
+      } },
+
+    // A postal code of a town not registered, Tab, and the number typed at once: the cascade
+    // shows the neighbourhood's, the city's and the state's windows in turn, docked in front;
+    // the keys given before any showed go with them (refused, the windows shown their sign), and
+    // the state window proposes its abbreviation untouched.
+    { "KeysTypedAheadOfThePostalCodesWindowsGoWithThem",
+      "TFormCadastroLogradouro",
+      [](QWidget &AWindow) {
+          registration(AWindow).SpeedButtonNovo->click();
+          waitIdle();
+          focusOn(AWindow, "EditCep");
+      },
+      { S::type("30130010"), S::key("⇥"), S::type("1500") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(
+              hasField(AOutcome, QStringLiteral("TFormCadastroUnidadeFederativa:EditSigla=MG")))
+              << AOutcome.Fields.join(u'|').toStdString();
+          EXPECT_FALSE(std::any_of(
+              AOutcome.Fields.begin(),
+              AOutcome.Fields.end(),
+              [](const QString &AField) { return AField.contains(QStringLiteral("=15")); }))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // A contract's instalments in, "+" of the payment lines and at once: back to the account,
+    // its code with Enter, Tab and the amount, while the dialog the click opens reads the
+    // clerk's account. The dialog keeps it all: the account is looked up, and the amount typed
+    // after it is the line's, not dropped as given before the dialog showed.
+    { "WhatIsTypedForADialogTheClerksClickOpenedStaysItsOwn",
+      "TFormViewRecebimentoContrato",
+      [](QWidget &AWindow) {
+          focusOn(AWindow, "EditContrato");
+          typeTextAsTheClerk(QApplication::focusWidget()->window(), QStringLiteral("750\u23CE"));
+          EXPECT_TRUE(waitFor([&AWindow] {
+              return hasField({ WindowFields(AWindow, true) },
+                              QStringLiteral("EditContrato=MARIA APARECIDA SOUZA"));
+          }));
+          waitIdle();
+      },
+      { S::click("SpeedButtonAddFormaBaixa"),
+        S::key("⇤"),
+        S::key("⇤"),
+        S::type("1050"),
+        S::key("⏎"),
+        S::key("⇥"),
+        S::type("10") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(
+              hasField(AOutcome, QStringLiteral("TFormSubViewFormaBaixaFinanceira:EditValor=10")))
+              << AOutcome.Fields.join(u'|').toStdString();
+          EXPECT_TRUE(hasField(
+              AOutcome, QStringLiteral("TFormSubViewFormaBaixaFinanceira:EditConta=CAIXA GERAL")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // A child maximised over the main window, a code with Enter and Tab while it is looked up:
+    // the answer is the child's, told or taken as when the child sits in its group (a code that
+    // names nothing says so; one that names a record chooses it).
+    { "ALateAnswerInAMaximisedChildIsToldAsAnyOther",
+      "TFormCadastroPessoa",
+      [](QWidget &AWindow) { newChildRow(AWindow, QStringLiteral("Endereços")); },
+      { S::click("SpeedButtonMaximizar"),
+        S::click("EditLogradouro", 0, "TFormSubCadastroEndereco"),
+        S::type("99"),
+        S::key("⏎"),
+        S::key("⇥") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(
+              AOutcome.Messages.contains(QStringLiteral("WARNING:Informações não localizadas.")))
+              << AOutcome.Messages.join(u'|').toStdString();
+      } },
+    { "ALateAnswerInAMaximisedChildIsTakenAsAnyOther",
+      "TFormCadastroPessoa",
+      [](QWidget &AWindow) { newChildRow(AWindow, QStringLiteral("Contatos")); },
+      { S::click("SpeedButtonMaximizar"),
+        S::click("EditListaTipoContato", 0, "TFormSubCadastroContato"),
+        S::type("03"),
+        S::key("⏎"),
+        S::key("⇥") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(
+              AOutcome, QStringLiteral("TFormSubCadastroContato:EditListaTipoContato=E-MAIL #71")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // A click held while a reply is out, whose hand-in opens a dialog with a modal loop of its
+    // own ("Gerar Parcelas", "Maximizar", "Histórico de Recebimento", "Cobrança Eletrônica"), and
+    // keys typed after it: they are handed in inside the dialog's loop, where they would have
+    // gone, and the run ends (they waited their turn for ever).
+    { "ADialogAHeldClickOpensTakesWhatFollows_GerarParcelas",
+      "TFormSubCadastroFinanceiroOrdemServico",
+      [](QWidget &) {},
+      { S::click("SpeedButtonNovo"), S::click("SpeedButtonGerarParcelas"), S::type("2") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(AOutcome.Windows.contains(
+              QStringLiteral("hosted TFormSubViewFinanceiroOrdemServicoGeradorParcela")))
+              << AOutcome.Windows.join(u'|').toStdString();
+      } },
+    { "ADialogAHeldClickOpensTakesWhatFollows_Maximizar",
+      "TFormSubCadastroFinanceiroOrdemServico",
+      [](QWidget &) {},
+      { S::click("SpeedButtonNovo"), S::click("SpeedButtonMaximizar"), S::type("03") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(AOutcome.Windows.contains(
+              QStringLiteral("hosted TFormSubCadastroFinanceiroOrdemServico")))
+              << AOutcome.Windows.join(u'|').toStdString();
+      } },
+    { "ADialogAHeldClickOpensTakesWhatFollows_Historico",
+      "TFormViewRecebimentoContrato",
+      [](QWidget &AWindow) { focusOn(AWindow, "EditContrato"); },
+      { S::type("750"), S::key("⏎"), S::click("RectangleHistoricoRecebimento"), S::key("⎋") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(
+              AOutcome.Windows.contains(QStringLiteral("hosted TFormSubViewHistoricoRecebimento")))
+              << AOutcome.Windows.join(u'|').toStdString();
+      } },
+    { "ADialogAHeldClickOpensTakesWhatFollows_CobrancaEletronica",
+      "TFormViewRecebimentoContrato",
+      [](QWidget &AWindow) { focusOn(AWindow, "EditContrato"); },
+      { S::type("750"), S::key("⏎"), S::click("RectangleCobrancaEletronica"), S::key("⎋") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(
+              AOutcome.Windows.contains(QStringLiteral("hosted TFormSubViewCobrancaEletronica")))
+              << AOutcome.Windows.join(u'|').toStdString();
+      } },
+    // A name with a dead key's letter typed while the list searched loads, the search box having
+    // lost the focus to it: the letter is composed as typed, not a bare dead key and letter.
+    { "AnAccentTypedDuringTheListsLoadKeepsIt",
+      "TFormCadastroPessoa",
+      [](QWidget &AWindow) { focusOn(AWindow, "EditPesquisar"); },
+      { S::type("MARIA"), S::key("⏎"), S::type(" JO"), S::accent("Ã"), S::type("O") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditPesquisar=MARIA JOÃO")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // The insurer's workbook made, and Shift+Tab while it is: the dialog is not offered meanwhile,
+    // so the key is refused as given, and the focus comes back into the dialog, never beneath it.
+    { "KeysWhileTheInsurersFileIsMadeAreRefused",
+      "TFormCadastroLoteEnvioSeguradora",
+      [](QWidget &) {},
+      { S::click("RectangleGerarExcel"),
+        S::click("RectangleGerar", 0, "TFormLayoutMapfre"),
+        S::key("⇤") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_FALSE(
+              AOutcome.Focus.startsWith(QStringLiteral("TFormCadastroLoteEnvioSeguradora.")))
               << AOutcome.Focus.toStdString();
       } },
 };

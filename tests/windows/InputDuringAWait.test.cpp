@@ -17,6 +17,7 @@
 #include "SpeedButton.h"
 
 #include "support/BusyWhileHeld.h"
+#include "support/HeldReply.h"
 #include "support/ClerkScripts.h"
 #include "support/ClerkInput.h"
 #include "support/MainWindowDrive.h"
@@ -772,6 +773,76 @@ TEST_F(EveryListTest, ItsSearchBoxKeepsWhatIsTypedDuringItsLoad)
     EXPECT_GT(listas, 20) << "not loaded: " << semCarga.join(u' ').toStdString();
     RecordProperty("lists", listas);
     RecordProperty("notLoaded", semCarga.join(u' ').toStdString());
+}
+
+// A deceased found by a lookup's search and picked unseen: the services of his contract are added
+// under a wait overlay the pick shows on its way, while the lookup's step and its own wait still
+// stand. What the clerk types meanwhile is refused as he types it (the overlay is his sign), never
+// held for the step beneath and handed in once the overlay has gone, nor swallowed by it unseen.
+TEST_F(InputDuringAWaitTest, KeysUnderTheWaitOverlayALookupsPickShowsAreRefused)
+{
+    TFormBaseMetodoCadastro *ordem = openRegistration(QStringLiteral("TFormCadastroOrdemServico"));
+    ASSERT_NE(ordem, nullptr);
+    ordem->SpeedButtonNovo->click();
+    waitIdle();
+    ShowGroup(ordem, QStringLiteral("Informações do Óbito"));
+    QLineEdit *falecido = nullptr;
+    for (QWidget *widget : WindowParts(*ordem))
+        if (widget->objectName() == QLatin1String("EditPessoaFalecido") && widget->isVisible())
+            falecido = qobject_cast<QLineEdit *>(widget);
+    ASSERT_NE(falecido, nullptr);
+    principal->activateWindow();
+    falecido->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == falecido; }));
+    std::vector<ulong> recusadas;
+    TWaitInputPolicy::SetRefusalObserver([&](ulong ATime) { recusadas.push_back(ATime); });
+    const auto semObservador = qScopeGuard([] { TWaitInputPolicy::SetRefusalObserver({}); });
+    ulong antes = 0;
+    std::size_t recusadasAntesDaResposta = 0;
+    {
+        HeldReply servicos(
+            demo.backend(),
+            "GET",
+            "/servico-ordem-servico/falecido/3",
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            HeldReply::TOthers::Answered);
+        // Once the overlay shows, the clerk types; the services come a while later.
+        bool digitou = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            const TFormContainer *top = TFormContainer::TopLayerOver(principal.get());
+            if (digitou || !top || top->FormView())
+                return;
+            digitou = true;
+            antes = ClerkClock::Next(0);
+            const std::size_t jaRecusadas = recusadas.size();
+            typeTextAsTheClerk(principal.get(), QStringLiteral("QQ"));
+            QTimer::singleShot(TFormBase::BusySignDelayMs + 100, [&, jaRecusadas] {
+                recusadasAntesDaResposta = recusadas.size() - jaRecusadas;
+                servicos.release();
+            });
+        });
+        vigia.start(5);
+        // Only one person's name holds both words: the search's one row is picked unseen.
+        typeTextAsTheClerk(principal.get(), QStringLiteral("CARLOS DOS\u23CE"));
+        ASSERT_TRUE(waitFor([&] { return digitou; }));
+        vigia.stop();
+        EXPECT_TRUE(waitFor([&] { return !TFormContainer::TopLayerOver(principal.get()); }));
+    }
+    waitIdle();
+    EXPECT_EQ(std::count_if(recusadas.begin(),
+                            recusadas.end(),
+                            [antes](ulong ATime) { return ATime > antes; }),
+              2)
+        << "each Q refused";
+    EXPECT_EQ(recusadasAntesDaResposta, 2U) << "refused as typed, not held until the step ends";
+    EXPECT_EQ(falecido->text(), QStringLiteral("JOSÉ CARLOS DOS SANTOS"));
+    for (QWidget *widget : WindowParts(*ordem))
+        if (const auto *edit = qobject_cast<QLineEdit *>(widget);
+            edit && edit->text().contains(u'Q'))
+            ADD_FAILURE() << edit->objectName().toStdString() << " took "
+                          << edit->text().toStdString();
+    closeRegistration(ordem);
 }
 
 } // namespace
