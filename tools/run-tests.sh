@@ -26,5 +26,15 @@ cmake --build build/test -j "$(nproc)"
 if [ ! -d build/test/tests/fuzz ]; then
     bash tools/run-fuzz.sh -runs=20000
 fi
+# The clerk's seeded scripts play, beside seed 0, a seed no landing has played before: the
+# commit's count of commits (from its hash where the clone holds only part of the history; none
+# where there is no git).
+if landing=$(git rev-list --count HEAD 2>/dev/null); then
+    if [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" = true ]; then
+        landing=$((16#$(git rev-parse --short=7 HEAD)))
+    fi
+    export ZUNTA_CLERK_LANDING_SEED=$landing
+    echo "The clerk's scripts play seeds 0 and $landing."
+fi
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

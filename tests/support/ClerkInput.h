@@ -49,11 +49,12 @@ private:
 // The clerk's click on AControl (its middle, else AAt in it), where it shows on its screen:
 // whatever lies over it there takes it. ATimes 2 is a double click. AQuickly: the click follows
 // the clerk's last one within a double click's interval (the second press of a double click
-// given on its own).
+// given on its own). AButton: the right one opens a control's own menu.
 inline void clickAsTheClerk(QWidget *AControl,
                             int ATimes = 1,
                             QPoint AAt = QPoint(-1, -1),
-                            bool AQuickly = false)
+                            bool AQuickly = false,
+                            Qt::MouseButton AButton = Qt::LeftButton)
 {
     using TQueued = QWindowSystemInterface::AsynchronousDelivery;
     QWidget *screen = AControl->window();
@@ -70,12 +71,29 @@ inline void clickAsTheClerk(QWidget *AControl,
                 ClerkClock::Next(std::exchange(after, ClerkClock::kQuick)),
                 local,
                 global,
-                type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
-                Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(AButton) : Qt::NoButton,
+                AButton,
                 type,
                 Qt::NoModifier,
                 Qt::MouseEventNotSynthesized);
         }
+}
+
+// The clerk's mouse wheel turned ANotches over AControl (its middle, else AAt in it), where it
+// shows on its screen: up for a positive count, down for a negative one.
+inline void scrollAsTheClerk(QWidget *AControl, int ANotches, QPoint AAt = QPoint(-1, -1))
+{
+    QWidget *screen = AControl->window();
+    QWindow *window = screen->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = AAt.x() < 0 ? AControl->rect().center() : AAt;
+    // Queued as the window system's other input is (its default delivery here).
+    QWindowSystemInterface::handleWheelEvent(window,
+                                             ClerkClock::Next(ClerkClock::kPace),
+                                             AControl->mapTo(screen, at),
+                                             AControl->mapToGlobal(at),
+                                             QPoint(),
+                                             QPoint(0, 120 * ANotches));
 }
 
 // The clerk's key on AScreen, to whatever holds its focus (AModifiers held down with it: a
@@ -189,8 +207,9 @@ inline void composeAsTheClerk(QWidget *AScreen, const QString &ALetter)
 inline void pasteAsTheClerk(QWidget *AScreen);
 
 // The clerk's keys for the text ATyped (letters, digits, a space, and "⏎" for Enter, "⇥" for
-// Tab, "⇤" for Shift+Tab, "←" for Left, "⎋" for Esc, "\b" for Backspace, "⎘" for a Ctrl+V, an
-// accented letter as the input method composes it), on AScreen.
+// Tab, "⇤" for Shift+Tab, "←" for Left, "⎋" for Esc, "\b" or "⌫" for Backspace, "⌦" for Delete,
+// "⇱" for Home, "⇲" for End, "⎘" for a Ctrl+V, an accented letter as the input method composes
+// it), on AScreen.
 inline void typeTextAsTheClerk(QWidget *AScreen, const QString &ATyped)
 {
     for (const QChar c : ATyped) {
@@ -204,8 +223,14 @@ inline void typeTextAsTheClerk(QWidget *AScreen, const QString &ATyped)
             typeAsTheClerk(AScreen, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
         else if (c == QChar(0x238B))
             typeAsTheClerk(AScreen, Qt::Key_Escape, QStringLiteral("\x1b"));
-        else if (c == QChar(u'\b'))
+        else if (c == QChar(u'\b') || c == QChar(0x232B))
             typeAsTheClerk(AScreen, Qt::Key_Backspace, QStringLiteral("\b"));
+        else if (c == QChar(0x2326))
+            typeAsTheClerk(AScreen, Qt::Key_Delete, QStringLiteral("\x7f"));
+        else if (c == QChar(0x21F1))
+            typeAsTheClerk(AScreen, Qt::Key_Home, QString());
+        else if (c == QChar(0x21F2))
+            typeAsTheClerk(AScreen, Qt::Key_End, QString());
         else if (c == QChar(0x2190))
             typeAsTheClerk(AScreen, Qt::Key_Left, QString());
         else if (c.isDigit())

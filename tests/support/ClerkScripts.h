@@ -5,40 +5,64 @@
 #include "App.Base.Form.View.h"
 #include "App.Lib.Application.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.Menu.Grupo.h"
 #include "App.Lib.WaitInputPolicy.h"
 #include "Common.Lib.Utils.h"
 
+#include "DateEdit.h"
 #include "Edit.h"
 #include "Shapes.h"
 
 #include "ClerkInput.h"
 #include "MainWindowDrive.h"
+#include "RegistrationWindowFixture.h"
 #include "WaitFor.h"
 #include "WaitIdle.h"
 #include "WindowOutcome.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <functional>
-#include <iterator>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -48,48 +72,118 @@
 // A clerk's scripts played in a window twice: once with every reply of the back end at once
 // (each step given once the window has settled from the one before), and once with every reply
 // held as it is asked and let go some steps later, the clerk going on at once. Both runs end in
-// the same fields, chosen records, requests, messages, open windows and focus, or the held run
-// refused plainly what it did not take (the busy sign shown at once, a message, a window shown);
-// the run with the replies at once is then played again without what was refused, and compared.
-// After each run the client holds no input and takes a key at once.
+// the same fields, chosen records, requests and their bodies, records stored, messages, open
+// windows and focus, and refuse the same steps, or the held run refused plainly what it did not
+// take (the busy sign shown at once, a message, a window shown); the run with the replies at
+// once is then played again without what was refused, and compared. After each run the client
+// holds no input and takes a key at once.
+//
+// A script ends the same in every run of it, however busy the machine and however many copies
+// run: the drive gives the clerk's next step, and lets a reply go, only once the client is at
+// rest, and lets one reply go at a time, in an order the seed draws ("at once": each reply as
+// soon as the client waits for it, before the clerk's next step). At rest: for a few turns of
+// the clerk's tick nothing the window does at its own pace has moved, its event loop has waited
+// with nothing posted to it, no reply let go is still on its way, every other thread of the
+// process sleeps (a worker whose request is held, one waiting for work), and the busy signs
+// standing have shown (as on a slow link). A wait that takes no input keeps what the clerk gave
+// queued: that is rest too. The clock's times are taken out of what is compared.
 
 // One thing the clerk does.
 struct TClerkStep
 {
-    enum class TKind { Type, Key, Accent, Paste, Click, Close };
+    enum class TKind { Type, Key, Accent, Paste, Click, Close, Pick, Scroll, Calendar, Fail };
     TKind Kind = TKind::Type;
-    // Type: the text; Key: "⏎", "⇥", "⇤" or "⎋"; Accent: the letter; Click: the control's name.
+    // Type: the text; Key: "⏎", "⇥", "⇤", "⎋", "⌫", "⌦", "⇱" or "⇲"; Accent: the letter; Click: the
+    // control's name ("(row)": a list's row); Scroll: the box's; Calendar: the date edit's. Fail:
+    // the requests whose reply fails, each named with how many of its kind the run asked before
+    // it ("GET /banco page=1 #1", joined by "|"); empty, those the first later step that sends any
+    // sends before any reply comes, as the run with every reply at once finds them ("(none)" when
+    // none does).
     QString What;
-    // Click: the class of the window the control lies in (empty: the script's own), and its rank
-    // among the controls of its name that show there.
+    // Click, Scroll, Calendar: the class of the window the control lies in (empty: the script's
+    // own), and its rank among the controls of its name that show there (rows: from the top).
     QString In;
     int Rank = 0;
     // Close: the answer to every question the close asks.
     int Answer = kNo;
+    // Click: how many clicks (2: a double click), and with which button (the right one opens the
+    // control's own menu).
+    int Times = 1;
+    Qt::MouseButton Button = Qt::LeftButton;
+    // Pick: the entry of the popup that shows (a menu's action, a list's row, a calendar's day);
+    // Scroll: the wheel's notches (up above 0, down below).
+    int Entry = 0;
 
-    static TClerkStep type(const char *AText)
+    static TClerkStep make(TKind AKind, const char *AWhat = "", const char *AIn = "", int ARank = 0)
     {
-        return { TKind::Type, QString::fromUtf8(AText), {}, 0, kNo };
+        TClerkStep step;
+        step.Kind = AKind;
+        step.What = QString::fromUtf8(AWhat);
+        step.In = QString::fromUtf8(AIn);
+        step.Rank = ARank;
+        return step;
     }
-    static TClerkStep key(const char *AKey)
-    {
-        return { TKind::Key, QString::fromUtf8(AKey), {}, 0, kNo };
-    }
-    static TClerkStep accent(const char *ALetter)
-    {
-        return { TKind::Accent, QString::fromUtf8(ALetter), {}, 0, kNo };
-    }
-    static TClerkStep paste() { return { TKind::Paste, {}, {}, 0, kNo }; }
+    static TClerkStep type(const char *AText) { return make(TKind::Type, AText); }
+    static TClerkStep key(const char *AKey) { return make(TKind::Key, AKey); }
+    static TClerkStep accent(const char *ALetter) { return make(TKind::Accent, ALetter); }
+    static TClerkStep paste() { return make(TKind::Paste); }
     static TClerkStep click(const char *AName, int ARank = 0, const char *AIn = "")
     {
-        return { TKind::Click, QString::fromUtf8(AName), QString::fromUtf8(AIn), ARank, kNo };
+        return make(TKind::Click, AName, AIn, ARank);
     }
-    static TClerkStep close(int AAnswer) { return { TKind::Close, {}, {}, 0, AAnswer }; }
+    static TClerkStep doubleClick(const char *AName, int ARank = 0, const char *AIn = "")
+    {
+        TClerkStep step = click(AName, ARank, AIn);
+        step.Times = 2;
+        return step;
+    }
+    static TClerkStep rightClick(const char *AName, int ARank = 0, const char *AIn = "")
+    {
+        TClerkStep step = click(AName, ARank, AIn);
+        step.Button = Qt::RightButton;
+        return step;
+    }
+    // A click on the list's row ARank from the top (ATimes 2: a double click).
+    static TClerkStep row(int ARank, int ATimes = 1, const char *AIn = "")
+    {
+        TClerkStep step = click("(row)", ARank, AIn);
+        step.Times = ATimes;
+        return step;
+    }
+    static TClerkStep pick(int AEntry)
+    {
+        TClerkStep step = make(TKind::Pick);
+        step.Entry = AEntry;
+        return step;
+    }
+    static TClerkStep scroll(const char *AName, int ANotches, int ARank = 0, const char *AIn = "")
+    {
+        TClerkStep step = make(TKind::Scroll, AName, AIn, ARank);
+        step.Entry = ANotches;
+        return step;
+    }
+    // The calendar of the date edit opened: its day is then a pick.
+    static TClerkStep calendar(const char *AName, int ARank = 0, const char *AIn = "")
+    {
+        return make(TKind::Calendar, AName, AIn, ARank);
+    }
+    static TClerkStep fail(const char *ARequests = "") { return make(TKind::Fail, ARequests); }
+    static TClerkStep close(int AAnswer)
+    {
+        TClerkStep step = make(TKind::Close);
+        step.Answer = AAnswer;
+        return step;
+    }
 
     // How many keys, clicks or letters it is made of.
-    int Acts() const { return Kind == TKind::Type ? int(What.size()) : 1; }
+    int Acts() const
+    {
+        return Kind == TKind::Type ? int(What.size()) : Kind == TKind::Fail ? 0 : 1;
+    }
     QString Describe() const
     {
+        const QString where = (Rank ? QStringLiteral("#%1").arg(Rank) : QString())
+            + (In.isEmpty() ? QString() : QStringLiteral(" in ") + In);
         switch (Kind) {
         case TKind::Type:
             return QStringLiteral("type \"%1\"").arg(What);
@@ -100,10 +194,19 @@ struct TClerkStep
         case TKind::Paste:
             return QStringLiteral("paste");
         case TKind::Click:
-            return QStringLiteral("click %1%2%3")
-                .arg(What,
-                     Rank ? QStringLiteral("#%1").arg(Rank) : QString(),
-                     In.isEmpty() ? QString() : QStringLiteral(" in ") + In);
+            return (Times == 2                      ? QStringLiteral("double click ")
+                        : Button == Qt::RightButton ? QStringLiteral("right click ")
+                                                    : QStringLiteral("click "))
+                + What + where;
+        case TKind::Pick:
+            return QStringLiteral("pick #%1").arg(Entry);
+        case TKind::Scroll:
+            return QStringLiteral("scroll %1%2 %3").arg(What, where).arg(Entry);
+        case TKind::Calendar:
+            return QStringLiteral("calendar of ") + What + where;
+        case TKind::Fail:
+            return What.isEmpty() ? QStringLiteral("fail the next requests")
+                                  : QStringLiteral("fail ") + What;
         case TKind::Close:
             return Answer == kYes ? QStringLiteral("close (yes)") : QStringLiteral("close (no)");
         }
@@ -124,23 +227,35 @@ struct TClerkOutcome
 {
     QStringList Fields;
     QStringList Requests;
+    // The body of each request that carries one ("POST /banco {...}"), the clock's times taken
+    // out; a read asked again with the same body counts once.
+    QStringList Bodies;
+    // The records the stand-in holds that the run added, changed or removed ("/banco#1001={...}").
+    QStringList Stored;
     QStringList Messages;
     QStringList Windows;
     QString Focus;
+    // The clerk's acts the client refused plainly or dropped with a sign ("3.0 click Salvar"),
+    // as the input policy told them.
+    QStringList Refused;
     // Steps whose control never showed.
     QStringList Skipped;
     // What must never be: a hold left, a key not taken, a run that never ended.
     QStringList Faults;
+    // The writes sent after the clerk's close answered "no" ("POST /banco").
+    QStringList AfterClose;
     // The script closed the window: what its close asks and sends is the close's own (taken at
     // once during a wait, after it otherwise), and what a run sent and was told up to then
     // depends on how far its replies had come.
     bool Closed = false;
     // The close came while the clerk's input was held: it is taken at once, and what the step
     // that waited would have done, and the close's questions, are the close's to decide; only
-    // that nothing stays held and the client takes input again is this drive's.
+    // that nothing stays held, the client takes input again, the close asks nothing twice and
+    // sends nothing after a "no" is this drive's.
     bool ClosedInAWait = false;
 
-    // How this run differs from AOther; empty for none.
+    // How this run differs from AOther, each part that differs on a line of its own; empty for
+    // none.
     QString DifferencesFrom(const TClerkOutcome &AOther) const
     {
         if (ClosedInAWait || AOther.ClosedInAWait)
@@ -165,9 +280,12 @@ struct TClerkOutcome
         compare("fields", Fields, AOther.Fields);
         if (!Closed || !AOther.Closed) {
             compare("requests", Requests, AOther.Requests);
+            compare("bodies", Bodies, AOther.Bodies);
+            compare("stored", Stored, AOther.Stored);
             compare("messages", Messages, AOther.Messages);
         }
         compare("windows", Windows, AOther.Windows);
+        compare("refused", Refused, AOther.Refused);
         compare("skipped", Skipped, AOther.Skipped);
         if (Focus != AOther.Focus)
             differences << QStringLiteral("focus: %1 where %2").arg(Focus, AOther.Focus);
@@ -175,49 +293,105 @@ struct TClerkOutcome
     }
 };
 
-// The replies of a held run: each held as it is asked, until the step it was given comes.
-struct TClerkHeldReplies
+// The replies of a run: each held at the stand-in as it is asked, and let go by the drive, one
+// at a time, once the client is at rest and the reply's step has come: at once (the next time
+// the client is at rest), or in a held run at a later step its seed draws.
+struct TClerkReplies
 {
     struct TReply
     {
+        // Drawn from the request and the seed: the order in which replies due together go.
+        std::size_t Order = 0;
         int After = 0;
         std::atomic<bool> Released { false };
+        // The stand-in has seen it let go, and sends it.
+        std::atomic<bool> Sent { false };
     };
     std::mutex Mutex;
     bool Armed = false;
+    // Every reply is due as soon as it is asked.
+    bool AllDue = false;
     bool AtTheEnd = false;
     std::uint32_t Seed = 0;
     int Steps = 0;
-    std::atomic<int> Given { 0 };
+    int Given = 0;
     // The requests asked since armed.
     std::atomic<int> Asked { 0 };
     std::map<std::string, int> Seen;
     std::vector<std::shared_ptr<TReply>> Replies;
+    // The requests whose reply fails ("GET /banco #1": the second of its kind the run asks);
+    // while FailWindow, every request asked fails, and is noted in FailedInWindow.
+    std::vector<std::string> Failing;
+    bool FailWindow = false;
+    std::vector<std::string> FailedInWindow;
 
-    // A reply to the request: held until the step its seed gives, after the step given now.
-    void Hold(const RecordedRequest &ARequest, FakeReply &AReply)
+    // The request as a step names it: method, path and query (its body may hold the clock).
+    static std::string KeyOf(const RecordedRequest &ARequest)
+    {
+        std::string key = ARequest.method + " " + ARequest.path;
+        for (const auto &[name, value] : ARequest.query)
+            key += " " + name + "=" + value;
+        return key;
+    }
+
+    // The stand-in's reply to the request (AAnswer's, or a failure the script asks for), held.
+    std::optional<FakeReply> Answer(const RecordedRequest &ARequest,
+                                    const std::function<std::optional<FakeReply>()> &AAnswer)
+    {
+        const std::string key = KeyOf(ARequest);
+        bool fails = false;
+        {
+            const std::lock_guard lock(Mutex);
+            if (Armed) {
+                // Named with how many of its kind were asked before it: the same request of
+                // either run, however late a held run asks it.
+                const std::string named = key + " #" + std::to_string(Seen[key]);
+                const auto failing = std::find(Failing.begin(), Failing.end(), named);
+                if (failing != Failing.end()) {
+                    Failing.erase(failing);
+                    fails = true;
+                } else if (FailWindow) {
+                    FailedInWindow.push_back(named);
+                    fails = true;
+                }
+            }
+        }
+        // A back end that fell over: its own words, and nothing stored.
+        std::optional<FakeReply> reply = fails
+            ? std::optional(FakeReply::text("ERROR:Erro interno do servidor.", 500))
+            : AAnswer();
+        if (reply)
+            Hold(key, *reply);
+        return reply;
+    }
+    void Hold(const std::string &AKey, FakeReply &AReply)
     {
         const std::lock_guard lock(Mutex);
         if (!Armed)
             return;
-        std::string key = ARequest.method + " " + ARequest.path;
-        for (const auto &[name, value] : ARequest.query)
-            key += " " + name + "=" + value;
-        const int seen = Seen[key]++;
+        const int seen = Seen[AKey]++;
         ++Asked;
         auto reply = std::make_shared<TReply>();
-        const int given = Given;
-        const int later = std::max(1, Steps - given + 1);
-        const std::size_t draw = std::hash<std::string>()(key + "#" + std::to_string(seen) + "@"
-                                                          + std::to_string(Seed));
-        reply->After = AtTheEnd ? Steps + 1 : given + 1 + int(draw % std::size_t(later));
+        const std::string drawn = AKey + "#" + std::to_string(seen) + "@" + std::to_string(Seed);
+        const std::size_t draw = std::hash<std::string>()(drawn);
+        reply->Order = std::hash<std::string>()(drawn + " order");
+        const int later = std::max(1, Steps - Given + 1);
+        reply->After = AllDue ? 0
+            : AtTheEnd        ? Steps + 1
+                              : Given + 1 + int(draw % std::size_t(later));
         Replies.push_back(reply);
-        AReply.waitWhile = [reply] { return !reply->Released.load(); };
+        AReply.waitWhile = [reply] {
+            if (!reply->Released.load())
+                return true;
+            reply->Sent = true;
+            return false;
+        };
     }
-    void Arm(std::uint32_t ASeed, int ASteps, bool AAtTheEnd)
+    void Arm(std::uint32_t ASeed, int ASteps, bool AAllDue, bool AAtTheEnd)
     {
         const std::lock_guard lock(Mutex);
         Armed = true;
+        AllDue = AAllDue;
         AtTheEnd = AAtTheEnd;
         Seed = ASeed;
         Steps = ASteps;
@@ -225,24 +399,38 @@ struct TClerkHeldReplies
         Asked = 0;
         Seen.clear();
         Replies.clear();
+        Failing.clear();
+        FailWindow = false;
+        FailedInWindow.clear();
     }
     void Disarm()
     {
         const std::lock_guard lock(Mutex);
         Armed = false;
+        FailWindow = false;
+        Failing.clear();
         for (const auto &reply : Replies)
             reply->Released = true;
         Replies.clear();
     }
-    // The step AGiven given: the replies held for it go.
+    // The script is over: every reply held, and each asked from now on, is due.
+    void AllDueNow()
+    {
+        const std::lock_guard lock(Mutex);
+        AllDue = true;
+        for (const auto &reply : Replies)
+            reply->After = 0;
+    }
     void StepGiven(int AGiven)
     {
         const std::lock_guard lock(Mutex);
         Given = AGiven;
-        for (const auto &reply : Replies)
-            if (reply->After <= AGiven)
-                reply->Released = true;
     }
+    // The reply due first goes; false for none.
+    bool ReleaseNextDue() { return release(true); }
+    // The clerk waits for what he needs to see: the reply held first goes, due or not; false for
+    // none.
+    bool ReleaseFirst() { return release(false); }
     // The replies still held.
     int Unreleased()
     {
@@ -251,17 +439,301 @@ struct TClerkHeldReplies
             return !AReply->Released.load();
         }));
     }
-    // The clerk waits for what he needs to see: the reply asked first still held goes; false
-    // for none.
-    bool ReleaseFirst()
+    // A reply let go that the stand-in has not yet begun to send.
+    bool InTransit()
     {
         const std::lock_guard lock(Mutex);
+        return std::any_of(Replies.begin(), Replies.end(), [](const auto &AReply) {
+            return AReply->Released.load() && !AReply->Sent.load();
+        });
+    }
+    void FailWhenAsked(const QStringList &ARequests)
+    {
+        const std::lock_guard lock(Mutex);
+        for (const QString &request : ARequests)
+            Failing.push_back(request.toStdString());
+    }
+    void OpenFailWindow()
+    {
+        const std::lock_guard lock(Mutex);
+        FailWindow = Armed;
+        FailedInWindow.clear();
+    }
+    int FailedInWindowCount()
+    {
+        const std::lock_guard lock(Mutex);
+        return int(FailedInWindow.size());
+    }
+    // The window closed: the requests that failed in it.
+    QStringList CloseFailWindow()
+    {
+        const std::lock_guard lock(Mutex);
+        FailWindow = false;
+        QStringList failed;
+        for (const std::string &key : FailedInWindow)
+            failed << QString::fromStdString(key);
+        FailedInWindow.clear();
+        return failed;
+    }
+
+private:
+    bool release(bool ADue)
+    {
+        const std::lock_guard lock(Mutex);
+        std::shared_ptr<TReply> first;
         for (const auto &reply : Replies)
-            if (!reply->Released.exchange(true))
-                return true;
-        return false;
+            if (!reply->Released.load() && (!ADue || AllDue || reply->After <= Given)
+                && (!first || reply->Order < first->Order))
+                first = reply;
+        if (!first)
+            return false;
+        first->Released = true;
+        return true;
     }
 };
+
+namespace clerk_scripts {
+
+// Tells whether the client is at rest: its event loop went to sleep with nothing to do since it
+// was last asked, and every other thread of the process sleeps (a worker waiting for a reply
+// held, or for work). Main thread.
+class TClerkRest final
+{
+public:
+    TClerkRest()
+        : m_main(::syscall(SYS_gettid))
+    {
+        m_blocking = QObject::connect(QAbstractEventDispatcher::instance(),
+                                      &QAbstractEventDispatcher::aboutToBlock,
+                                      [this] { ++m_blocked; });
+    }
+    ~TClerkRest()
+    {
+        QObject::disconnect(m_blocking);
+        for (const auto &[tid, file] : m_stats)
+            if (file >= 0)
+                ::close(file);
+    }
+    TClerkRest(const TClerkRest &) = delete;
+    TClerkRest &operator=(const TClerkRest &) = delete;
+
+    // The event loop has waited for events since the last question (not only served them, as
+    // a step that builds a list in slices does), and none is posted for it now but the
+    // deletions it leaves to its outermost turn.
+    bool Slept()
+    {
+        const bool slept = m_blocked != m_asked;
+        m_asked = m_blocked;
+        if (!slept)
+            return false;
+        QThreadData *data
+            = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
+        const QMutexLocker locker(&data->postEventList.mutex);
+        return std::none_of(data->postEventList.cbegin(),
+                            data->postEventList.cend(),
+                            [](const QPostEvent &APosted) {
+                                return APosted.event
+                                    && APosted.event->type() != QEvent::DeferredDelete;
+                            });
+    }
+    // The threads of the process but this one that do not sleep ("tid (name) state"); empty
+    // when all of them do.
+    QStringList Awake()
+    {
+        QStringList awake;
+        std::set<long> alive;
+        for (const long tid : others()) {
+            alive.insert(tid);
+            const std::string path = "/proc/self/task/" + std::to_string(tid) + "/stat";
+            auto file = m_stats.find(tid);
+            if (file == m_stats.end())
+                file = m_stats.emplace(tid, ::open(path.c_str(), O_RDONLY | O_CLOEXEC)).first;
+            char text[512];
+            ssize_t size = file->second >= 0 ? ::pread(file->second, text, sizeof text, 0) : -1;
+            if (size <= 0) {
+                // A thread that went, and another that came under its number.
+                if (file->second >= 0)
+                    ::close(file->second);
+                file->second = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                size = file->second >= 0 ? ::pread(file->second, text, sizeof text, 0) : -1;
+            }
+            if (size <= 0)
+                continue;
+            const std::string line(text, std::size_t(size));
+            // "tid (name) state ...": the name may hold spaces and brackets.
+            const std::size_t named = line.rfind(')');
+            if (named == std::string::npos || named + 2 >= line.size())
+                continue;
+            const char state = line[named + 2];
+            // Sleeping, stopped by a debugger, or gone.
+            if (state == 'S' || state == 'T' || state == 't' || state == 'Z' || state == 'X')
+                continue;
+            awake << QString::fromStdString(line.substr(0, named + 3));
+        }
+        for (auto file = m_stats.begin(); file != m_stats.end();)
+            if (!alive.count(file->first)) {
+                if (file->second >= 0)
+                    ::close(file->second);
+                file = m_stats.erase(file);
+            } else {
+                ++file;
+            }
+        return awake;
+    }
+    // Every thread but this one, with where it sleeps: what the drive waits for.
+    QStringList Sleeping() const
+    {
+        QStringList threads;
+        for (const long tid : others()) {
+            const std::string task = "/proc/self/task/" + std::to_string(tid);
+            std::ifstream stat(task + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            std::ifstream wchan(task + "/wchan");
+            std::string where;
+            std::getline(wchan, where);
+            threads << QString::fromStdString(line.substr(0, line.rfind(')') + 3) + " " + where);
+        }
+        return threads;
+    }
+
+private:
+    // The threads of the process but this one.
+    std::vector<long> others() const
+    {
+        std::vector<long> tids;
+        if (DIR *tasks = ::opendir("/proc/self/task")) {
+            while (const dirent *task = ::readdir(tasks))
+                if (const long tid = std::atol(task->d_name); tid > 0 && tid != m_main)
+                    tids.push_back(tid);
+            ::closedir(tasks);
+        }
+        return tids;
+    }
+
+    long m_main;
+    // Each thread's "stat", kept open while it lives.
+    std::map<long, int> m_stats;
+    QMetaObject::Connection m_blocking;
+    unsigned m_blocked = 0;
+    unsigned m_asked = 0;
+};
+
+// A busy sign standing over a step's wait shows after a while: the clerk acts once those
+// standing have shown, as on a slow link, whatever the machine's pace.
+inline bool BusySignsToCome()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (const QTimer *timer : window->findChildren<QTimer *>())
+            if (timer->isActive() && timer->isSingleShot()
+                && timer->interval() == TFormBase::BusySignDelayMs)
+                return true;
+    return false;
+}
+
+// The clock's times taken out of a text the client or the stand-in wrote (a field, a body, a
+// record): a title's document numbered by the clock, an access token the stand-in makes, a date
+// and time of now, and the hour and minute the window opened at or of now (a time of
+// attendance): either run may fall on either side of a minute.
+inline void TakeTheClockOut(QString &AText, const QTime &AOpenedAt)
+{
+    static const QRegularExpression numbered(QStringLiteral("DOC-\\d{8}\\.\\d{4}"));
+    static const QRegularExpression token(QStringLiteral("(ZT\\d+\\.\\d+\\.)[0-9A-F]+"));
+    static const QRegularExpression stamp(QStringLiteral(
+        "\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?(Z|[+-]\\d{2}:?\\d{2})?"));
+    AText.replace(numbered, QStringLiteral("DOC-<agora>"));
+    AText.replace(token, QStringLiteral("\\1<agora>"));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = stamp.match(AText, from);
+        if (!match.hasMatch())
+            break;
+        QString shown = match.captured();
+        QDateTime when = QDateTime::fromString(shown, Qt::ISODateWithMs);
+        // Taken as local or as UTC, within hours of now and not a day's start: the clock's.
+        bool clock = false;
+        if (when.isValid() && when.time() != QTime(0, 0)) {
+            QDateTime utc = when;
+            utc.setTimeSpec(Qt::UTC);
+            QDateTime local = when;
+            local.setTimeSpec(Qt::LocalTime);
+            for (const QDateTime &reading : { when, utc, local })
+                clock = clock || std::abs(reading.secsTo(now)) < 6 * 3600;
+        }
+        if (clock) {
+            AText.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("<agora>"));
+            from = match.capturedStart() + 7;
+        } else {
+            from = match.capturedEnd();
+        }
+    }
+    const QTime clock = QTime::currentTime();
+    const QTime utc = QDateTime::currentDateTimeUtc().time();
+    for (const QTime &time : { AOpenedAt, clock, AOpenedAt.addSecs(-60), utc, utc.addSecs(-60) })
+        for (const QString &shown :
+             { time.toString(QStringLiteral("HH:mm")), time.toString(QStringLiteral("HHmm")) })
+            if (AText.contains(shown))
+                AText.replace(shown, QStringLiteral("<hora>"));
+}
+
+// The body of a request or a record as text, the clock taken out.
+inline QString BodyText(const QByteArray &ABody, const QTime &AOpenedAt)
+{
+    const QJsonDocument json = QJsonDocument::fromJson(ABody);
+    QString text = json.isNull() ? QString::fromUtf8(ABody)
+                                 : QString::fromUtf8(json.toJson(QJsonDocument::Compact));
+    TakeTheClockOut(text, AOpenedAt);
+    return text;
+}
+
+// The records AAfter holds that ABefore does not: added or changed ("/banco#1001={...}"), or
+// removed ("/banco#7 removed"), sorted.
+inline QStringList StoredChanges(const FakeStore::TContents &ABefore,
+                                 const FakeStore::TContents &AAfter,
+                                 const QTime &AOpenedAt)
+{
+    const auto keyed = [](const QJsonArray &ARows) {
+        std::map<QString, QJsonObject> rows;
+        for (const QJsonValue &row : ARows) {
+            const QJsonObject record = row.toObject();
+            const QJsonValue id = record.value(QStringLiteral("id"));
+            rows[id.isDouble()
+                     ? QString::number(qint64(id.toDouble()))
+                     : QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact))]
+                = record;
+        }
+        return rows;
+    };
+    QStringList changes;
+    std::set<QString> resources;
+    for (const auto &[resource, rows] : ABefore.Resources)
+        resources.insert(resource);
+    for (const auto &[resource, rows] : AAfter.Resources)
+        resources.insert(resource);
+    for (const QString &resource : resources) {
+        const auto before = ABefore.Resources.find(resource);
+        const auto after = AAfter.Resources.find(resource);
+        const QJsonArray was = before == ABefore.Resources.end() ? QJsonArray() : before->second;
+        const QJsonArray is = after == AAfter.Resources.end() ? QJsonArray() : after->second;
+        if (was == is)
+            continue;
+        const std::map<QString, QJsonObject> old = keyed(was);
+        for (const auto &[key, record] : keyed(is)) {
+            const auto found = old.find(key);
+            if (found == old.end() || found->second != record)
+                changes << resource + u'#' + key + u'='
+                        + BodyText(QJsonDocument(record).toJson(QJsonDocument::Compact), AOpenedAt);
+        }
+        const std::map<QString, QJsonObject> now = keyed(is);
+        for (const auto &[key, record] : old)
+            if (!now.count(key))
+                changes << resource + u'#' + key + QStringLiteral(" removed");
+    }
+    changes.sort();
+    return changes;
+}
+
+} // namespace clerk_scripts
 
 // The drive: the main window of the demo user against the stand-in back end, its replies held
 // at will, the windows' modal layers run as the client runs them (the clerk acts in them).
@@ -276,10 +748,7 @@ protected:
     {
         MainWindowDrive::SetUp();
         demo.backend().setFallback([held = m_held, demo = &demo](const RecordedRequest &ARequest) {
-            std::optional<FakeReply> reply = demo->answer(ARequest);
-            if (reply)
-                held->Hold(ARequest, *reply);
-            return reply;
+            return held->Answer(ARequest, [&] { return demo->answer(ARequest); });
         });
         m_clipboard = QApplication::clipboard()->text();
         QApplication::clipboard()->setText(QStringLiteral("MARIA"));
@@ -315,6 +784,20 @@ protected:
         // The acts the client refused or dropped: (step, rank).
         std::set<std::pair<int, int>> Dropped;
     };
+
+    // The acts ADropped as the outcome tells them ("3.0 click SpeedButtonSalvar").
+    static QStringList DescribeActs(const std::vector<TClerkStep> &ASteps,
+                                    const std::set<std::pair<int, int>> &ADropped)
+    {
+        QStringList acts;
+        for (const auto &[step, rank] : ADropped)
+            acts << QStringLiteral("%1.%2 %3")
+                        .arg(step)
+                        .arg(rank)
+                        .arg(step < int(ASteps.size()) ? ASteps[std::size_t(step)].Describe()
+                                                       : QString());
+        return acts;
+    }
 
     // The script played in the window ANome, opened anew. AAtOnce with AGenerate: each step
     // drawn as the window stands before it, ALength steps. ASkip: acts not given.
@@ -390,31 +873,57 @@ protected:
             faults << QStringLiteral("at once: ") + fault;
         for (const QString &fault : check.Held.Outcome.Faults)
             faults << QStringLiteral("held: ") + fault;
-        const QString differences = check.Held.Outcome.DifferencesFrom(reference.Outcome);
-        if (!differences.isEmpty())
+        // A close during a wait answered "no" ends its step: nothing of it is sent after that
+        // the close with every reply at once did not send.
+        for (const QString &write : check.Held.Outcome.AfterClose)
+            if (check.Held.Outcome.ClosedInAWait
+                && !check.AtOnce.Outcome.AfterClose.contains(write))
+                faults << QStringLiteral("held: sent after the close answered no: ") + write;
+        // The held run compared as the reference was played: without what only it refused.
+        TClerkOutcome held = check.Held.Outcome;
+        std::set<std::pair<int, int>> alsoAtOnce;
+        std::set_intersection(check.Held.Dropped.begin(),
+                              check.Held.Dropped.end(),
+                              check.AtOnce.Dropped.begin(),
+                              check.AtOnce.Dropped.end(),
+                              std::inserter(alsoAtOnce, alsoAtOnce.end()));
+        held.Refused = DescribeActs(check.Steps, alsoAtOnce);
+        const QString differences = held.DifferencesFrom(reference.Outcome);
+        if (!differences.isEmpty()) {
             faults << QStringLiteral("held against at once: ") + differences;
+            // A refusal is the clerk's to see: what the held run refused plainly is no loss.
+            faults << QStringLiteral("refused plainly in the held run: ")
+                    + (check.Held.Outcome.Refused.isEmpty()
+                           ? QStringLiteral("nothing")
+                           : check.Held.Outcome.Refused.join(QStringLiteral("; ")));
+        }
         check.Failure = faults.join(QStringLiteral("\n  "));
         return check;
     }
 
-    // With ZUNTA_CLERK_VERBOSE, what each run of a check ended in, and the acts (step.rank) its
-    // client refused or dropped.
+    // With ZUNTA_CLERK_VERBOSE, what each run of a check ended in, and the acts its client
+    // refused or dropped.
     static void PrintRuns(const std::string &AWhat, const TCheck &ACheck)
     {
         if (!qEnvironmentVariableIsSet("ZUNTA_CLERK_VERBOSE"))
             return;
         for (const TRun *run : { &ACheck.AtOnce, &ACheck.Held, &ACheck.Reference }) {
-            std::string dropped;
-            for (const auto &[step, rank] : run->Dropped)
-                dropped += " " + std::to_string(step) + "." + std::to_string(rank);
+            const TClerkOutcome &outcome = run->Outcome;
             std::cout << AWhat << ": " << DescribeScript(ACheck.Steps).toStdString() << "\n  "
-                      << run->Outcome.Fields.join(u'|').toStdString() << "\n  "
-                      << run->Outcome.Windows.join(u'|').toStdString() << " | "
-                      << run->Outcome.Focus.toStdString() << "\n  "
-                      << run->Outcome.Requests.join(u'|').toStdString() << "\n  "
-                      << run->Outcome.Messages.join(u'|').toStdString()
-                      << "\n  dropped:" << (dropped.empty() ? std::string(" none") : dropped)
-                      << "; skipped " << run->Outcome.Skipped.join(u'|').toStdString() << std::endl;
+                      << outcome.Fields.join(u'|').toStdString() << "\n  "
+                      << outcome.Windows.join(u'|').toStdString() << " | "
+                      << outcome.Focus.toStdString() << "\n  "
+                      << outcome.Requests.join(u'|').toStdString() << "\n  "
+                      << outcome.Bodies.join(u'|').toStdString()
+                      << "\n  stored: " << outcome.Stored.join(u'|').toStdString() << "\n  "
+                      << outcome.Messages.join(u'|').toStdString() << "\n  refused: "
+                      << (outcome.Refused.isEmpty() ? std::string("none")
+                                                    : outcome.Refused.join(u'|').toStdString())
+                      << "; skipped " << outcome.Skipped.join(u'|').toStdString()
+                      << (outcome.Faults.isEmpty()
+                              ? std::string()
+                              : "\n  faults: " + outcome.Faults.join(u'|').toStdString())
+                      << std::endl;
         }
     }
 
@@ -438,22 +947,27 @@ protected:
         return ASteps;
     }
 
-    // The window's controls a clerk may click (edits, memos, buttons, shapes with a click) that
-    // show and take clicks: in the layer on top when one hosts a window, else in AWindow and the
-    // search window open. Each with the class of the window it lies in (empty for AWindow).
+    // The window's controls a clerk may click (edits, memos, buttons, lists, shapes with a
+    // click) that show and take clicks: in the layer on top when one hosts a window, else in
+    // AWindow and the windows of the side area. Each with the class of the window it lies in
+    // (empty for AWindow).
     std::vector<std::pair<QWidget *, QString>> Clickable(QWidget &AWindow) const;
-    // The control of AStep where it shows now (enabled too, with AEnabled); null for none.
-    QWidget *Find(QWidget &AWindow, const TClerkStep &AStep, bool AEnabled) const;
+    // The control of AStep where it shows now (enabled too, with AEnabled); null for none. A
+    // pick: the popup that shows, with the entry's place in AAt.
+    QWidget *
+    Find(QWidget &AWindow, const TClerkStep &AStep, bool AEnabled, QPoint *AAt = nullptr) const;
 
     // A step drawn for the window as it stands: ALast, the script's last one (a close may be).
     TClerkStep Draw(QWidget &AWindow, std::mt19937 &ARandom, bool ALast) const;
 
-    std::shared_ptr<TClerkHeldReplies> m_held = std::make_shared<TClerkHeldReplies>();
+    std::shared_ptr<TClerkReplies> m_held = std::make_shared<TClerkReplies>();
     std::vector<ulong> m_dropped;
+    // What the stand-in held before the first run: each run starts from it, and what a run
+    // stored is told against it.
+    FakeStore::TContents m_contents;
 
 private:
     QString m_clipboard;
-    FakeStore::TContents m_contents;
 };
 
 namespace clerk_scripts {
@@ -465,7 +979,8 @@ inline TFormContainer *HostingLayer(const QWidget *AScreen)
     return top && top->FormView() ? top : nullptr;
 }
 
-// The windows a step may lie in: AWindow (""), the window hosted on top, the search window.
+// The windows a step may lie in: AWindow (""), the window hosted on top, the windows of the
+// side area (a lookup's search, a popup list of choices).
 inline std::vector<std::pair<QWidget *, QString>> WindowsActedIn(QWidget &AWindow,
                                                                  const QWidget *AScreen)
 {
@@ -481,6 +996,10 @@ inline std::vector<std::pair<QWidget *, QString>> WindowsActedIn(QWidget &AWindo
                 && side->isVisible() && view->RectanglePrincipal
                 && side->isAncestorOf(view->RectanglePrincipal))
                 windows.emplace_back(view, view->ClassName());
+    // The application keeps its windows in no order of its own.
+    std::stable_sort(windows.begin() + 1, windows.end(), [](const auto &ALeft, const auto &ARight) {
+        return ALeft.second < ARight.second;
+    });
     return windows;
 }
 
@@ -493,6 +1012,10 @@ inline QList<TFormBaseView *> SideWindows(TFormPrincipalTeste &APrincipal)
             if (view->RectanglePrincipal && APrincipal.LayoutApoio
                 && APrincipal.LayoutApoio->isAncestorOf(view->RectanglePrincipal))
                 sides << view;
+    // The application keeps its windows in no order of its own.
+    std::stable_sort(sides.begin(), sides.end(), [](TFormBaseView *ALeft, TFormBaseView *ARight) {
+        return ALeft->ClassName() < ARight->ClassName();
+    });
     return sides;
 }
 
@@ -504,116 +1027,146 @@ inline bool ClerkMayClick(const QWidget &AWidget)
         return !edit->isReadOnly() && !qobject_cast<const QComboBox *>(AWidget.parentWidget());
     if (const auto *memo = qobject_cast<const QPlainTextEdit *>(&AWidget))
         return !memo->isReadOnly();
+    if (qobject_cast<const QComboBox *>(&AWidget))
+        return true;
     if (qobject_cast<const QAbstractButton *>(&AWidget))
         return AWidget.objectName() != QStringLiteral("SpeedButtonClose");
     const auto *shape = qobject_cast<const TShape *>(&AWidget);
     return shape && shape->OnClick;
 }
 
-// What the clerk types: codes the stand-in knows (a contract, an account, a person, a block) and
-// words its lists hold.
-inline const QStringList &ClerkWords()
+// The controls of a step's kind that show in AWindow, in the order a step's rank counts them: a
+// list's rows from the top, else as the window holds them.
+inline QList<QWidget *> StepControls(QWidget &AWindow, const TClerkStep &AStep)
 {
-    static const QStringList words { QStringLiteral("1"),    QStringLiteral("2"),
-                                     QStringLiteral("01"),   QStringLiteral("03"),
-                                     QStringLiteral("750"),  QStringLiteral("1002"),
-                                     QStringLiteral("1050"), QStringLiteral("8530"),
-                                     QStringLiteral("777"),  QStringLiteral("MARIA"),
-                                     QStringLiteral("JOSE"), QStringLiteral("BANCO"),
-                                     QStringLiteral("A99"),  QStringLiteral("SILVA") };
-    return words;
-}
-
-} // namespace clerk_scripts
-
-inline std::vector<std::pair<QWidget *, QString>>
-ClerkScriptDrive::Clickable(QWidget &AWindow) const
-{
-    std::vector<std::pair<QWidget *, QString>> controls;
-    for (const auto &[window, in] : clerk_scripts::WindowsActedIn(AWindow, principal.get()))
-        for (QWidget *widget : WindowParts(*window))
-            if (widget->isVisible() && widget->isEnabled() && clerk_scripts::ClerkMayClick(*widget))
-                controls.emplace_back(widget, in);
+    QList<QWidget *> controls;
+    const bool rows
+        = AStep.Kind == TClerkStep::TKind::Click && AStep.What == QStringLiteral("(row)");
+    for (QWidget *widget : WindowParts(AWindow)) {
+        if (!widget->isVisible())
+            continue;
+        if (rows) {
+            if (dynamic_cast<TFrameBaseAdapter *>(widget))
+                controls << widget;
+            continue;
+        }
+        if (widget->objectName() != AStep.What)
+            continue;
+        if (AStep.Kind == TClerkStep::TKind::Scroll) {
+            if (qobject_cast<QAbstractScrollArea *>(widget))
+                controls << widget;
+        } else if (AStep.Kind == TClerkStep::TKind::Calendar) {
+            if (auto *date = qobject_cast<TDateEdit *>(widget); date && !date->isReadOnly())
+                controls << widget;
+        } else if (ClerkMayClick(*widget)
+                   || widget->objectName() == QStringLiteral("SpeedButtonClose")) {
+            controls << widget;
+        }
+    }
+    if (rows)
+        std::stable_sort(controls.begin(), controls.end(), [](QWidget *ALeft, QWidget *ARight) {
+            const QPoint left = ALeft->mapToGlobal(QPoint());
+            const QPoint right = ARight->mapToGlobal(QPoint());
+            return left.y() != right.y() ? left.y() < right.y() : left.x() < right.x();
+        });
     return controls;
 }
 
-inline QWidget *
-ClerkScriptDrive::Find(QWidget &AWindow, const TClerkStep &AStep, bool AEnabled) const
+// The entries of a popup the clerk may pick: a menu's actions that take a click, the rows of a
+// list's popup that show, a calendar's days; each as the widget that takes the click and the
+// place in it.
+inline std::vector<std::pair<QWidget *, QPoint>> PopupEntries(QWidget &APopup)
 {
-    if (AStep.Kind == TClerkStep::TKind::Close) {
-        auto *view = dynamic_cast<TFormBaseView *>(&AWindow);
-        QWidget *close = view ? view->SpeedButtonClose : nullptr;
-        return close && close->isVisible() && (!AEnabled || close->isEnabled()) ? close : nullptr;
+    std::vector<std::pair<QWidget *, QPoint>> entries;
+    if (auto *menu = qobject_cast<QMenu *>(&APopup)) {
+        for (QAction *action : menu->actions())
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()
+                && !menu->actionGeometry(action).isEmpty())
+                entries.emplace_back(menu, menu->actionGeometry(action).center());
+        return entries;
     }
-    for (const auto &[window, in] : clerk_scripts::WindowsActedIn(AWindow, principal.get())) {
-        if (in != AStep.In)
-            continue;
-        int rank = 0;
-        for (QWidget *widget : WindowParts(*window))
-            if (widget->objectName() == AStep.What && widget->isVisible()
-                && (clerk_scripts::ClerkMayClick(*widget)
-                    || widget->objectName() == QStringLiteral("SpeedButtonClose"))
-                && rank++ == AStep.Rank)
-                return !AEnabled || widget->isEnabled() ? widget : nullptr;
+    auto *view = APopup.findChild<QAbstractItemView *>();
+    if (!view || !view->model())
+        return entries;
+    int firstRow = 0;
+    int firstColumn = 0;
+    if (auto *calendar = qobject_cast<QCalendarWidget *>(&APopup)) {
+        firstRow
+            = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+        firstColumn = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
     }
-    return nullptr;
-}
-
-inline TClerkStep ClerkScriptDrive::Draw(QWidget &AWindow, std::mt19937 &ARandom, bool ALast) const
-{
-    const auto pick = [&ARandom](int ACount) {
-        return int(std::uniform_int_distribution<int>(0, ACount - 1)(ARandom));
-    };
-    if (ALast && pick(10) < 3)
-        return TClerkStep::close(pick(2) ? kYes : kNo);
-    const auto controls = Clickable(AWindow);
-    const auto clickOf = [&controls](QWidget *AControl, const QString &AIn) {
-        int rank = 0;
-        for (const auto &[widget, in] : controls) {
-            if (widget == AControl)
+    const QAbstractItemModel &model = *view->model();
+    for (int row = firstRow; row < model.rowCount(); ++row)
+        for (int column = firstColumn; column < std::max(1, model.columnCount()); ++column) {
+            const QRect place = view->visualRect(model.index(row, column));
+            if (place.isValid() && view->viewport()->rect().contains(place.center()))
+                entries.emplace_back(view->viewport(), place.center());
+            if (!qobject_cast<QCalendarWidget *>(&APopup))
                 break;
-            rank += in == AIn && widget->objectName() == AControl->objectName();
         }
-        TClerkStep step { TClerkStep::TKind::Click, AControl->objectName(), AIn, rank, kNo };
-        return step;
-    };
-    const auto named = [&](const char *AName) -> std::optional<TClerkStep> {
-        std::vector<std::pair<QWidget *, QString>> found;
-        for (const auto &control : controls)
-            if (control.first->objectName() == QLatin1String(AName))
-                found.push_back(control);
-        if (found.empty())
-            return std::nullopt;
-        const auto &[widget, in] = found[std::size_t(pick(int(found.size())))];
-        return clickOf(widget, in);
-    };
-    static const char *const keys[] = { "⏎", "⏎", "⇥", "⇥", "⇤", "⎋" };
-    static const char *const accents[] = { "Ã", "É", "Ô", "Ç" };
-    const int draw = pick(100);
-    if (draw < 20)
-        return TClerkStep::type(qUtf8Printable(
-            clerk_scripts::ClerkWords().at(pick(int(clerk_scripts::ClerkWords().size())))));
-    if (draw < 44)
-        return TClerkStep::key(keys[pick(6)]);
-    if (draw < 49)
-        return TClerkStep::accent(accents[pick(4)]);
-    if (draw < 52)
-        return TClerkStep::paste();
-    std::optional<TClerkStep> click;
-    if (draw < 60)
-        click = named("SpeedButtonNovo");
-    else if (draw < 66)
-        click = named("SpeedButtonSalvar");
-    else if (draw < 70)
-        click = named("SpeedButtonRetornar");
-    if (!click && !controls.empty()) {
-        const auto &[widget, in] = controls[std::size_t(pick(int(controls.size())))];
-        click = clickOf(widget, in);
-    }
-    return click ? *click : TClerkStep::key("⇥");
+    return entries;
 }
 
-namespace clerk_scripts {
+// What the clerk types: codes the stand-in knows (a contract, an account, a person, a block),
+// words its lists hold, an amount and a date as he types them.
+inline const QStringList &ClerkWords()
+{
+    static const QStringList words {
+        QStringLiteral("1"),        QStringLiteral("2"),     QStringLiteral("01"),
+        QStringLiteral("03"),       QStringLiteral("750"),   QStringLiteral("1002"),
+        QStringLiteral("1050"),     QStringLiteral("8530"),  QStringLiteral("777"),
+        QStringLiteral("MARIA"),    QStringLiteral("JOSE"),  QStringLiteral("BANCO"),
+        QStringLiteral("A99"),      QStringLiteral("SILVA"), QStringLiteral("1.234,56"),
+        QStringLiteral("15032025"),
+    };
+    return words;
+}
+
+// Where a script starts: the window as it opens, a record of its list opened, or a new record
+// with a new row begun in the child window of one of its groups.
+struct TClerkStart
+{
+    // Empty: the window as it opens.
+    QString Described;
+    std::function<void(QWidget &)> Prepare;
+};
+
+inline TClerkStart StartOnStoredRecord()
+{
+    return { QStringLiteral("a stored record"), [](QWidget &AWindow) {
+                if (auto *window = dynamic_cast<TFormBaseMetodoCadastro *>(&AWindow))
+                    EditFirstListedRecord(window);
+            } };
+}
+
+// AGroup counted among the groups that show, round. The clerk's road there presses only what
+// shows and takes a click: a window whose "Novo" does not starts as it opens.
+inline TClerkStart StartOnNewChildRow(int AGroup)
+{
+    return { QStringLiteral("a new record's new row in group #%1").arg(AGroup),
+             [AGroup](QWidget &AWindow) {
+                 auto *window = dynamic_cast<TFormBaseMetodoCadastro *>(&AWindow);
+                 if (!window || !IsClickable(window->SpeedButtonNovo))
+                     return;
+                 window->SpeedButtonNovo->click();
+                 waitIdle();
+                 std::vector<TButtonGrupoMenu *> groups;
+                 for (const auto &group : window->ListMenuGrupo())
+                     if (group->Parent() && group->Parent()->isVisible())
+                         groups.push_back(group.get());
+                 if (groups.empty())
+                     return;
+                 TButtonGrupoMenu &group = *groups[std::size_t(AGroup) % groups.size()];
+                 group.Click();
+                 waitIdle();
+                 auto *child
+                     = dynamic_cast<TFormBaseMetodoCadastro *>(group.FormSubCadastro.data());
+                 if (child && IsClickable(child->SpeedButtonNovo)) {
+                     child->SpeedButtonNovo->click();
+                     waitIdle();
+                 }
+             } };
+}
 
 // Counts the keys AKey the windows' controls take: the client takes input.
 class TKeysTaken final : public QObject
@@ -639,8 +1192,10 @@ private:
     Qt::Key m_key;
 };
 
-// One act of a step, as the clerk gives it on AScreen (AControl: the control clicked).
-inline void GiveAct(const TClerkStep &AStep, int ARank, QWidget *AControl, QWidget *AScreen)
+// One act of a step, as the clerk gives it on AScreen (AControl: the control clicked, AAt the
+// place in it; none: its middle).
+inline void
+GiveAct(const TClerkStep &AStep, int ARank, QWidget *AControl, QPoint AAt, QWidget *AScreen)
 {
     switch (AStep.Kind) {
     case TClerkStep::TKind::Type:
@@ -656,13 +1211,170 @@ inline void GiveAct(const TClerkStep &AStep, int ARank, QWidget *AControl, QWidg
         pasteAsTheClerk(AScreen);
         return;
     case TClerkStep::TKind::Click:
+    case TClerkStep::TKind::Pick:
+    case TClerkStep::TKind::Calendar:
     case TClerkStep::TKind::Close:
-        clickAsTheClerk(AControl);
+        clickAsTheClerk(AControl, AStep.Times, AAt, false, AStep.Button);
+        return;
+    case TClerkStep::TKind::Scroll:
+        scrollAsTheClerk(AControl, AStep.Entry, AAt);
+        return;
+    case TClerkStep::TKind::Fail:
         return;
     }
 }
 
 } // namespace clerk_scripts
+
+inline std::vector<std::pair<QWidget *, QString>>
+ClerkScriptDrive::Clickable(QWidget &AWindow) const
+{
+    std::vector<std::pair<QWidget *, QString>> controls;
+    for (const auto &[window, in] : clerk_scripts::WindowsActedIn(AWindow, principal.get()))
+        for (QWidget *widget : WindowParts(*window))
+            if (widget->isVisible() && widget->isEnabled() && clerk_scripts::ClerkMayClick(*widget))
+                controls.emplace_back(widget, in);
+    return controls;
+}
+
+inline QWidget *
+ClerkScriptDrive::Find(QWidget &AWindow, const TClerkStep &AStep, bool AEnabled, QPoint *AAt) const
+{
+    QPoint at(-1, -1);
+    QWidget *found = nullptr;
+    if (AStep.Kind == TClerkStep::TKind::Close) {
+        auto *view = dynamic_cast<TFormBaseView *>(&AWindow);
+        found = view ? view->SpeedButtonClose : nullptr;
+        found = found && found->isVisible() ? found : nullptr;
+    } else if (AStep.Kind == TClerkStep::TKind::Pick) {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            const auto entries = clerk_scripts::PopupEntries(*popup);
+            if (AStep.Entry < int(entries.size())) {
+                found = entries[std::size_t(AStep.Entry)].first;
+                at = entries[std::size_t(AStep.Entry)].second;
+            }
+        }
+    } else {
+        for (const auto &[window, in] : clerk_scripts::WindowsActedIn(AWindow, principal.get()))
+            if (in == AStep.In) {
+                const QList<QWidget *> controls = clerk_scripts::StepControls(*window, AStep);
+                found = controls.value(AStep.Rank);
+            }
+        if (found && AStep.Kind == TClerkStep::TKind::Click
+            && AStep.What == QStringLiteral("(row)"))
+            // A row is clicked where its texts stand, clear of its buttons.
+            at = QPoint(found->width() / 4, found->height() / 2);
+        if (found && AStep.Kind == TClerkStep::TKind::Calendar) {
+            // The calendar's sign at the edit's end.
+            QWidget *sign = nullptr;
+            const QList<QAction *> actions = found->actions();
+            for (QToolButton *button : found->findChildren<QToolButton *>())
+                if (button->isVisible() && !actions.isEmpty()
+                    && button->defaultAction() == actions.first())
+                    sign = button;
+            found = sign;
+        }
+    }
+    if (AAt)
+        *AAt = at;
+    return found && (!AEnabled || found->isEnabled()) ? found : nullptr;
+}
+
+inline TClerkStep ClerkScriptDrive::Draw(QWidget &AWindow, std::mt19937 &ARandom, bool ALast) const
+{
+    const auto pick = [&ARandom](int ACount) {
+        return int(std::uniform_int_distribution<int>(0, ACount - 1)(ARandom));
+    };
+    if (ALast && pick(10) < 3)
+        return TClerkStep::close(pick(2) ? kYes : kNo);
+    // A popup that shows (a control's own menu, a list's choices, a calendar) takes most steps.
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && pick(10) < 6)
+        if (const int entries = int(clerk_scripts::PopupEntries(*popup).size()); entries > 0)
+            return TClerkStep::pick(pick(entries));
+    // The step of that kind on one of the controls that show and satisfy AOf, drawn; none when
+    // none does.
+    const auto on = [&](TClerkStep AStep,
+                        const std::function<bool(QWidget &)> &AOf) -> std::optional<TClerkStep> {
+        std::vector<TClerkStep> steps;
+        const bool rows = AStep.What == QStringLiteral("(row)");
+        for (const auto &[window, in] : clerk_scripts::WindowsActedIn(AWindow, principal.get())) {
+            TClerkStep step = AStep;
+            step.In = in;
+            // The controls of each name as a step's rank counts them, asked once.
+            std::map<QString, QList<QWidget *>> ranked;
+            for (QWidget *widget : WindowParts(*window)) {
+                if (!widget->isVisible() || !widget->isEnabled()
+                    || (!rows && widget->objectName().isEmpty()) || !AOf(*widget))
+                    continue;
+                step.What = rows ? QStringLiteral("(row)") : widget->objectName();
+                auto controls = ranked.find(step.What);
+                if (controls == ranked.end())
+                    controls = ranked.emplace(step.What, clerk_scripts::StepControls(*window, step))
+                                   .first;
+                step.Rank = int(controls->second.indexOf(widget));
+                if (step.Rank >= 0)
+                    steps.push_back(step);
+            }
+        }
+        if (steps.empty())
+            return std::nullopt;
+        return steps[std::size_t(pick(int(steps.size())))];
+    };
+    const auto clickable = [](QWidget &AWidget) { return clerk_scripts::ClerkMayClick(AWidget); };
+    const auto named = [&](const char *AName) {
+        return on(TClerkStep::click(""), [AName](QWidget &AWidget) {
+            return AWidget.objectName() == QLatin1String(AName)
+                && clerk_scripts::ClerkMayClick(AWidget);
+        });
+    };
+    static const char *const keys[] = { "⏎", "⏎", "⇥", "⇥", "⇤", "⎋", "⌫", "⌦", "⇱", "⇲" };
+    static const char *const accents[] = { "Ã", "É", "Ô", "Ç" };
+    const int draw = pick(100);
+    if (draw < 17)
+        return TClerkStep::type(qUtf8Printable(
+            clerk_scripts::ClerkWords().at(pick(int(clerk_scripts::ClerkWords().size())))));
+    if (draw < 37)
+        return TClerkStep::key(keys[pick(int(std::size(keys)))]);
+    if (draw < 41)
+        return TClerkStep::accent(accents[pick(int(std::size(accents)))]);
+    if (draw < 43)
+        return TClerkStep::paste();
+    if (draw >= 80 && draw < 83)
+        return TClerkStep::fail();
+    std::optional<TClerkStep> step;
+    if (draw < 49)
+        step = named("SpeedButtonNovo");
+    else if (draw < 54)
+        step = named("SpeedButtonSalvar");
+    else if (draw < 57)
+        step = named("SpeedButtonRetornar");
+    else if (draw < 61)
+        step = on(TClerkStep::row(0, pick(3) == 0 ? 2 : 1), [](QWidget &) { return true; });
+    else if (draw < 63)
+        step = on(TClerkStep::doubleClick(""), clickable);
+    else if (draw < 66)
+        step = on(TClerkStep::rightClick(""), [](QWidget &AWidget) {
+            return qobject_cast<QLineEdit *>(&AWidget) || qobject_cast<QPlainTextEdit *>(&AWidget);
+        });
+    else if (draw < 69)
+        step = on(TClerkStep::scroll("", pick(2) ? -1 - pick(3) : 1 + pick(2)),
+                  [](QWidget &AWidget) {
+                      return qobject_cast<QAbstractScrollArea *>(&AWidget) != nullptr;
+                  });
+    else if (draw < 72)
+        step = on(TClerkStep::calendar(""), [](QWidget &) { return true; });
+    else if (draw < 76)
+        step = on(TClerkStep::click(""), [](QWidget &AWidget) {
+            const auto *box = qobject_cast<QAbstractButton *>(&AWidget);
+            return box && box->isCheckable() && clerk_scripts::ClerkMayClick(AWidget);
+        });
+    else if (draw < 80)
+        step = on(TClerkStep::click(""),
+                  [](QWidget &AWidget) { return qobject_cast<QComboBox *>(&AWidget) != nullptr; });
+    if (!step)
+        step = on(TClerkStep::click(""), clickable);
+    return step ? *step : TClerkStep::key("⇥");
+}
 
 inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                                                      TMode AMode,
@@ -676,6 +1388,7 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                                                      const QStringList &ASkipSteps)
 {
     using clerk_scripts::HostingLayer;
+    using TKind = TClerkStep::TKind;
     TRun run;
     run.Steps = std::move(ASteps);
     TClerkOutcome &outcome = run.Outcome;
@@ -725,31 +1438,61 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     demo.backend().clearRequests();
     m_dropped.clear();
     const int length = AGenerate ? ALength : int(run.Steps.size());
-    if (AMode == TMode::Held)
-        m_held->Arm(ASeed, length, AAllAtTheEnd);
+    // Both runs hold every reply: with every reply at once, each goes as soon as the client
+    // waits for it.
+    m_held->Arm(ASeed, length, AMode == TMode::AtOnce, AAllAtTheEnd);
+    // The requests the script's fail steps name fail wherever the run asks them.
+    for (const TClerkStep &fail : run.Steps)
+        if (fail.Kind == TKind::Fail && !fail.What.isEmpty())
+            m_held->FailWhenAsked(fail.What.split(u'|'));
 
     enum class TPhase { Giving, Ending, Closing, Probing, Done } phase = TPhase::Giving;
     int step = 0;
     int end = length;
-    int ticks = 0;
-    int settled = 0;
-    int waiting = 0;
+    int still = 0;
+    int heldAtRest = 0;
     int holding = 0;
     int closing = 0;
     int probing = 0;
-    // A held run's clerk goes on once all that waits for no held reply is done.
     QString looked;
-    const QWidget *focused = nullptr;
-    int stable = 0;
-    int unstable = 0;
     bool busy = false;
+    const bool verbose = qEnvironmentVariableIsSet("ZUNTA_CLERK_VERBOSE");
+    // With ZUNTA_CLERK_TICKS, each turn of the clerk's tick: what the drive waits for.
+    const bool ticks = qEnvironmentVariableIsSet("ZUNTA_CLERK_TICKS");
     std::unique_ptr<clerk_scripts::TKeysTaken> probe;
     std::vector<TAct> acts;
+    clerk_scripts::TClerkRest rest;
+    // A step that never lets the client rest (a loop that never sleeps, a thread that never
+    // waits) is told after this long, and the clerk goes on.
+    constexpr qint64 kRestless = 30000;
+    // Turns of the clerk's tick at rest: a step that looks again at a short timer's pace (a read
+    // sent ahead awaited, every 5 ms) has looked meanwhile.
+    constexpr int kStill = 4;
+    QElapsedTimer restless;
+    restless.start();
+    // The fail step whose requests the first step after it that sends any names (with every
+    // reply at once), while they are looked for.
+    std::optional<std::size_t> failFound;
+    bool failWindow = false;
+    const auto closeFailWindow = [&] {
+        failWindow = false;
+        const QStringList failed = m_held->CloseFailWindow();
+        TClerkStep &fail = run.Steps[*failFound];
+        if (fail.What.isEmpty())
+            fail.What = failed.isEmpty() ? QStringLiteral("(none)") : failed.join(u'|');
+    };
+    // What had gone out and been asked as the clerk closed the window.
+    std::optional<std::size_t> requestsAtClose;
+    std::optional<std::size_t> messagesAtClose;
+    int closeAnswer = kNo;
     const auto quiet = [] {
         return TUtils::RunningThreadCount() == 0
             && QWindowSystemInterface::windowSystemEventsQueued() == 0
             && !TWaitInputPolicy::HandsIn();
     };
+    // A layer hosting a window over the screen takes the clerk's keys, once what it shows can.
+    const auto takesKeys
+        = [&] { return HostingLayer(screen) && TWaitInputPolicy::TakesKeysNow(*screen); };
     const auto capture = [&] {
         if (window) {
             outcome.Fields = WindowFields(*window, true);
@@ -764,31 +1507,41 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
             if (view != window)
                 for (const QString &field : WindowFields(*view, true))
                     outcome.Fields << view->ClassName() + QStringLiteral(":") + field;
-        // A title's document is numbered by the clock (its hour and second), and so is an access
-        // token the stand-in makes.
-        static const QRegularExpression numbered(QStringLiteral("DOC-\\d{8}\\.\\d{4}"));
-        static const QRegularExpression token(QStringLiteral("(ZT\\d+\\.\\d+\\.)[0-9A-F]+"));
-        for (QString &field : outcome.Fields) {
-            field.replace(numbered, QStringLiteral("DOC-<agora>"));
-            field.replace(token, QStringLiteral("\\1<agora>"));
-        }
-        // The clock's time as the window opened or now (a time of attendance, a document
-        // numbered by the minute): either run may fall on either side of a minute.
-        const QTime clock = QTime::currentTime();
-        const QTime utc = QDateTime::currentDateTimeUtc().time();
         for (QString &field : outcome.Fields)
-            for (const QTime &time :
-                 { openedAt, clock, openedAt.addSecs(-60), utc, utc.addSecs(-60) })
-                for (const QString &shown : { time.toString(QStringLiteral("HH:mm")),
-                                              time.toString(QStringLiteral("HHmm")) })
-                    if (field.contains(shown))
-                        field.replace(shown, QStringLiteral("<hora>"));
+            clerk_scripts::TakeTheClockOut(field, openedAt);
         // A read asked again (a list's read a newer one took the place of before it went, or
         // not) counts once; every write counts.
         for (const QString &request : RecordedRequests(demo.backend()))
             if (!request.startsWith(QStringLiteral("GET ")) || !outcome.Requests.contains(request))
                 outcome.Requests << request;
+        const std::vector<RecordedRequest> recorded = demo.backend().requests();
+        for (const RecordedRequest &request : recorded) {
+            if (request.body.empty())
+                continue;
+            const QString body = QString::fromStdString(request.method + " " + request.path + " ")
+                + clerk_scripts::BodyText(QByteArray::fromStdString(request.body), openedAt);
+            if (request.method != "GET" || !outcome.Bodies.contains(body))
+                outcome.Bodies << body;
+        }
+        outcome.Bodies.sort();
+        outcome.Stored
+            = clerk_scripts::StoredChanges(m_contents, demo.store().contents(), openedAt);
         outcome.Messages = dialogs.messageTexts();
+        // A close asks nothing twice, and after a "no" sends nothing of the step it ended.
+        if (requestsAtClose) {
+            for (std::size_t index = *requestsAtClose; index < recorded.size(); ++index)
+                if (closeAnswer == kNo && recorded[index].method != "GET")
+                    outcome.AfterClose << QString::fromStdString(recorded[index].method + " "
+                                                                 + recorded[index].path);
+            QStringList asked;
+            for (qsizetype index = qsizetype(*messagesAtClose); index < outcome.Messages.size();
+                 ++index) {
+                const QString &message = outcome.Messages.at(index);
+                if (message.startsWith(QStringLiteral("QUESTION")) && asked.contains(message))
+                    outcome.Faults << QStringLiteral("the close asked twice: ") + message;
+                asked << message;
+            }
+        }
         for (const TFormBaseView *view : application.ListOrderOpenedForm())
             outcome.Windows << view->ClassName();
         if (auto *cadastro = dynamic_cast<TFormBaseMetodoCadastro *>(window.data()))
@@ -805,51 +1558,105 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
             : QStringLiteral("(none)");
     };
 
+    // A run that never ends is told: the clerk closes what holds the client in a loop of its own
+    // (a dialog a held click opened as it was handed in), until the drive's own wait returns.
+    constexpr qint64 kRunBound = 60000;
+    QElapsedTimer running;
+    running.start();
+    bool stuck = false;
     QTimer clerk;
     QObject::connect(&clerk, &QTimer::timeout, [&] {
+        if (stuck) {
+            if (TFormContainer *layer = HostingLayer(screen))
+                layer->CloseForm();
+            else if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        if (phase != TPhase::Done && running.elapsed() > kRunBound) {
+            outcome.Faults << QStringLiteral("the run never ended (at step %1)").arg(step);
+            stuck = true;
+            phase = TPhase::Done;
+            return;
+        }
         if (busy || phase == TPhase::Done)
             return;
         const QScopedValueRollback<bool> inTick(busy, true);
-        ++ticks;
-        const QWidget *focusNow = QApplication::focusWidget();
-        settled = quiet()
-                && (!TWaitInputPolicy::Holds()
-                    || (HostingLayer(screen) && TWaitInputPolicy::TakesKeysNow(*screen)))
-                && focusNow == focused
-            ? settled + 1
-            : 0;
-        focused = focusNow;
-        // What the window does at its own pace shows in these: the clerk's next step comes
-        // once none of them has moved for a few turns (a worker waiting for a reply held
-        // moves none).
-        const QString looks = QStringLiteral("%1 %2 %3 %4 %5")
+        // What the window does at its own pace shows in these: the clerk goes on once none of
+        // them has moved, the event loop has slept with nothing to do since, and every other
+        // thread sleeps (a worker whose reply is held, one waiting for work).
+        const QThreadData &loop
+            = *QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
+        // The clerk's input the window system has not delivered yet, and what waits its turn to
+        // be handed in, count as they stand: a wait that takes no input keeps them there, as it
+        // keeps the reply it waits for, which the drive then lets go.
+        const QString looks = QStringLiteral("%1 %2 %3 %4 %5 %6 %7/%8 %9")
                                   .arg(int(m_held->Asked))
                                   .arg(TUtils::RunningThreadCount())
                                   .arg(quintptr(QApplication::focusWidget()))
                                   .arg(TWaitInputPolicy::Holds())
-                                  .arg(quintptr(TFormContainer::TopLayerOver(screen)));
-        stable = looks == looked && QWindowSystemInterface::windowSystemEventsQueued() == 0
-                && !TWaitInputPolicy::HandsIn()
-            ? stable + 1
-            : 0;
+                                  .arg(quintptr(TFormContainer::TopLayerOver(screen)))
+                                  .arg(quintptr(QApplication::activePopupWidget()))
+                                  .arg(loop.loopLevel)
+                                  .arg(loop.scopeLevel)
+                                  .arg(QStringLiteral("%1 %2")
+                                           .arg(QWindowSystemInterface::windowSystemEventsQueued())
+                                           .arg(TWaitInputPolicy::HandsIn()));
+        const bool slept = rest.Slept();
+        const bool calm = slept && looks == looked && !m_held->InTransit();
         looked = looks;
+        const int calmBefore = still;
+        still = calm ? still + 1 : 0;
+        // The other threads are looked at on the last two turns: once every thread sleeps and the
+        // loop has nothing to do on both (a loop nested in a step that a thread's end let go of
+        // has returned by the second), the window stands as it will until the drive gives or
+        // lets go more.
+        if (still >= kStill - 1 && !rest.Awake().isEmpty())
+            still = kStill - 2;
+        if (still >= kStill && clerk_scripts::BusySignsToCome())
+            still = kStill - 1;
+        if (ticks)
+            std::cerr << "      " << looks.toStdString() << (slept ? " slept" : "")
+                      << (calm ? " calm " : " moving ") << calmBefore << "->" << still << ", "
+                      << m_held->Unreleased()
+                      << " held, awake: " << rest.Awake().join(u',').toStdString()
+                      << (still == kStill ? ", at rest: " + rest.Sleeping().join(u',').toStdString()
+                                          : std::string())
+                      << std::endl;
+        if (still < kStill) {
+            if (restless.elapsed() < kRestless)
+                return;
+            outcome.Faults << QStringLiteral("the client never came to rest: ")
+                    + rest.Awake().join(QStringLiteral(", "));
+        }
+        restless.restart();
+        // The first step after a fail step that sends requests has sent what it sends before
+        // any reply comes.
+        if (failWindow && m_held->FailedInWindowCount() > 0)
+            closeFailWindow();
+        // One reply at a time, once the client waits for it.
+        if (m_held->ReleaseNextDue()) {
+            if (ticks)
+                std::cerr << "    a reply let go" << std::endl;
+            still = 0;
+            return;
+        }
         switch (phase) {
         case TPhase::Giving: {
             if (!window || step >= end) {
                 phase = TPhase::Ending;
+                m_held->AllDueNow();
                 return;
             }
-            if (AMode == TMode::Held && stable == 0 && ++unstable > 400) {
-                // Something runs that waits for no reply the clerk's steps hold: one comes.
-                unstable = 0;
-                m_held->ReleaseFirst();
-            }
-            if (AMode == TMode::AtOnce ? settled < 3 : stable < 6)
+            // With every reply at once, nothing holds the clerk's input as he goes on, but a
+            // layer hosting a window.
+            if (AMode == TMode::AtOnce && TWaitInputPolicy::Holds() && !takesKeys()
+                && ++heldAtRest < 200)
                 return;
-            unstable = 0;
+            heldAtRest = 0;
             if (AGenerate && step == int(run.Steps.size()))
                 run.Steps.push_back(Draw(*window, *AGenerate, step == end - 1));
-            const TClerkStep &current = run.Steps[std::size_t(step)];
+            const TClerkStep current = run.Steps[std::size_t(step)];
             const QString described
                 = QString::number(step) + QStringLiteral(": ") + current.Describe();
             if (ASkipSteps.contains(described)) {
@@ -857,45 +1664,71 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                 m_held->StepGiven(++step);
                 return;
             }
+            if (current.Kind == TKind::Fail) {
+                if (current.What.isEmpty() && AMode == TMode::AtOnce && !failWindow) {
+                    failFound = std::size_t(step);
+                    failWindow = true;
+                    m_held->OpenFailWindow();
+                }
+                m_held->StepGiven(++step);
+                return;
+            }
             QWidget *control = nullptr;
-            if (current.Kind == TClerkStep::TKind::Click
-                || current.Kind == TClerkStep::TKind::Close) {
-                control = Find(*window, current, false);
+            QPoint at(-1, -1);
+            if (current.Kind != TKind::Type && current.Kind != TKind::Key
+                && current.Kind != TKind::Accent && current.Kind != TKind::Paste) {
+                control = Find(*window, current, false, &at);
                 if (!control) {
                     // The clerk waits until he sees it: the replies it needs come.
-                    if (AMode == TMode::Held
-                        && (m_held->ReleaseFirst() || ++waiting < 40 || settled < 3))
+                    if (m_held->ReleaseFirst()) {
+                        if (ticks)
+                            std::cerr << "    a reply let go for " << described.toStdString()
+                                      << std::endl;
+                        still = 0;
                         return;
+                    }
                     outcome.Skipped << described;
-                    waiting = 0;
                     m_held->StepGiven(++step);
                     return;
                 }
             }
-            waiting = 0;
-            if (current.Kind == TClerkStep::TKind::Close) {
+            if (current.Kind == TKind::Close) {
                 dialogs.answerAllQuestions(current.Answer);
                 outcome.Closed = true;
                 outcome.ClosedInAWait = TWaitInputPolicy::Holds();
+                requestsAtClose = demo.backend().requests().size();
+                messagesAtClose = dialogs.messages().size();
+                closeAnswer = current.Answer;
                 end = step + 1;
             }
+            // A run that crashes or never ends has told its steps up to there.
+            if (verbose || ticks)
+                std::cerr << (AMode == TMode::AtOnce ? "  at once " : "  held ")
+                          << described.toStdString() << "  [asked " << int(m_held->Asked)
+                          << ", held " << m_held->Unreleased() << "]" << std::endl;
             for (int rank = 0; rank < current.Acts(); ++rank) {
                 if (ASkip.count({ step, rank }))
                     continue;
                 TAct act { step, rank, ClerkClock::Next(0) + 1, 0 };
-                clerk_scripts::GiveAct(current, rank, control, screen);
+                clerk_scripts::GiveAct(current, rank, control, at, screen);
                 act.Last = ClerkClock::Next(0);
                 acts.push_back(act);
             }
             m_held->StepGiven(++step);
+            still = 0;
             return;
         }
         case TPhase::Ending:
-            // Every reply still held goes.
-            m_held->Disarm();
-            if (settled < 3)
+            // Every reply still held has gone, one at a time.
+            if (m_held->Unreleased() > 0 || !quiet())
                 return;
+            if (TWaitInputPolicy::Holds() && !takesKeys() && ++heldAtRest < 200)
+                return;
+            heldAtRest = 0;
+            if (failWindow)
+                closeFailWindow();
             capture();
+            m_held->Disarm();
             phase = TPhase::Closing;
             return;
         case TPhase::Closing:
@@ -930,8 +1763,8 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
             return;
         }
     });
-    clerk.start(5);
-    if (!waitFor([&] { return phase == TPhase::Done; }, 60000))
+    clerk.start(2);
+    if (!waitFor([&] { return phase == TPhase::Done; }, kRunBound + 60000))
         outcome.Faults << QStringLiteral("the run never ended");
     clerk.stop();
     probe.reset();
@@ -946,7 +1779,8 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
         FlushDeletes();
     }
     waitIdle();
-    // And what shows in the main window's side area (a lookup's list, a popup menu).
+    // And what shows in the main window's side area (a lookup's list, a popup menu), and a
+    // popup left open (a control's own menu, a calendar).
     for (int round = 0; round < 4; ++round) {
         const QList<TFormBaseView *> sides = clerk_scripts::SideWindows(*principal);
         if (sides.isEmpty())
@@ -958,9 +1792,15 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
         waitIdle();
         FlushDeletes();
     }
+    for (int round = 0; round < 4 && QApplication::activePopupWidget(); ++round) {
+        QApplication::activePopupWidget()->close();
+        waitIdle();
+        FlushDeletes();
+    }
     for (const ulong dropped : m_dropped)
         for (const TAct &act : acts)
             if (dropped >= act.First && dropped <= act.Last)
                 run.Dropped.insert({ act.Step, act.Rank });
+    outcome.Refused = DescribeActs(run.Steps, run.Dropped);
     return run;
 }

@@ -23,8 +23,11 @@
 namespace {
 
 // The seeds each window's scripts are drawn from: ZUNTA_CLERK_SEEDS of them from
-// ZUNTA_CLERK_FIRST_SEED on; seed 0 alone by default, the set CI runs. A failing seed is printed
-// with how to play it again; ZUNTA_CLERK_VERBOSE prints every run's outcome.
+// ZUNTA_CLERK_FIRST_SEED on; without them, seed 0, and beside it the landing's seed
+// (ZUNTA_CLERK_LANDING_SEED: tools/run-tests.sh gives the commit's count of commits, so that each
+// landing plays scripts no one has played before). A failing seed is printed with its script,
+// shrunk, and the command that plays it again; once mended, its script becomes a row of
+// FixedClerkScriptsTest. ZUNTA_CLERK_VERBOSE prints every run's outcome.
 int environmentNumber(const char *AName, int ADefault)
 {
     bool ok = false;
@@ -32,9 +35,51 @@ int environmentNumber(const char *AName, int ADefault)
     return ok ? number : ADefault;
 }
 
+// The landing's seed plays the scripts of every other window, those of the other half at the
+// next landing: it costs CI half of what seed 0 does.
+std::vector<int> seedsToPlay(const QString &AWindow)
+{
+    const int first = environmentNumber("ZUNTA_CLERK_FIRST_SEED", -1);
+    std::vector<int> seeds;
+    if (first >= 0) {
+        for (int seed = first; seed < first + environmentNumber("ZUNTA_CLERK_SEEDS", 1); ++seed)
+            seeds.push_back(seed);
+        return seeds;
+    }
+    seeds.push_back(0);
+    const int landing = environmentNumber("ZUNTA_CLERK_LANDING_SEED", 0);
+    if (landing > 0 && (RegisteredWindowNames().indexOf(AWindow) + landing) % 2 == 0)
+        seeds.push_back(landing);
+    return seeds;
+}
+
 std::uint32_t seedOf(const QString &AWindow, int ASeed)
 {
     return std::uint32_t(qHash(AWindow)) ^ (std::uint32_t(ASeed) * 0x9E3779B9u);
+}
+
+// The command that plays the seed's scripts of the window again, as CTest runs them.
+std::string replayCommand(int ASeed, const QString &AWindow)
+{
+    return QStringLiteral("ZUNTA_CLERK_FIRST_SEED=%1 ZUNTA_CLERK_SEEDS=1 QT_QPA_PLATFORM=offscreen "
+                          "LANG=pt_BR.UTF-8 LC_ALL= TZ=America/Sao_Paulo %2 "
+                          "--gtest_filter='*SeededClerkScripts*/%3'")
+        .arg(ASeed)
+        .arg(QCoreApplication::applicationFilePath(), AWindow)
+        .toStdString();
+}
+
+// Where the seed's script starts: mostly the window as it opens, else a record of its list
+// opened, or a new record with a new row begun in one of its groups' child windows.
+clerk_scripts::TClerkStart startOf(std::mt19937 &ARandom)
+{
+    const int draw = std::uniform_int_distribution<int>(0, 9)(ARandom);
+    const int group = std::uniform_int_distribution<int>(0, 7)(ARandom);
+    if (draw < 6)
+        return {};
+    if (draw < 8)
+        return clerk_scripts::StartOnStoredRecord();
+    return clerk_scripts::StartOnNewChildRow(group);
 }
 
 class SeededClerkScriptsTest : public ClerkScriptDrive,
@@ -42,33 +87,48 @@ class SeededClerkScriptsTest : public ClerkScriptDrive,
 {
 };
 
-// Scripts of 5 to 15 steps drawn as the window stands before each (codes and words typed, Enter,
-// Tab, Shift+Tab, Esc, a paste, an accented letter, a click on a control that shows, "Novo",
-// "Salvar", "Retornar", and at last perhaps the close with either answer), each played with
-// every reply at once and with the replies held and let go at later steps.
+// Scripts of 5 to 15 steps drawn as the window stands before each, from where the seed starts
+// them, each played with every reply at once and with the replies held and let go at later
+// steps. The clerk's alphabet: codes, words, an amount and a date typed; Enter, Tab, Shift+Tab,
+// Esc, Backspace, Delete, Home and End; a paste; an accented letter; a click, a double click and
+// a right click on a control that shows; a click and a double click on a list's row; "Novo",
+// "Salvar", "Retornar"; a tick; a list's choice, a menu's entry, a calendar's day picked; the
+// mouse wheel over a box; a reply that fails; and at last perhaps the close with either answer.
 TEST_P(SeededClerkScriptsTest, EndAsWithEveryReplyAtOnce)
 {
     const QString &window = GetParam();
-    const int first = environmentNumber("ZUNTA_CLERK_FIRST_SEED", 0);
-    const int seeds = environmentNumber("ZUNTA_CLERK_SEEDS", 1);
-    for (int seed = first; seed < first + seeds; ++seed) {
+    for (const int seed : seedsToPlay(window)) {
         const std::uint32_t drawn = seedOf(window, seed);
         std::mt19937 random(drawn);
         const int length = std::uniform_int_distribution<int>(5, 15)(random);
-        const TCheck check = Check(window, {}, drawn, {}, &random, length);
+        const clerk_scripts::TClerkStart start = startOf(random);
+        if (qEnvironmentVariableIsSet("ZUNTA_CLERK_VERBOSE"))
+            std::cerr << window.toStdString() << " seed " << seed << " starts at "
+                      << (start.Described.isEmpty() ? std::string("the window as it opens")
+                                                    : start.Described.toStdString())
+                      << std::endl;
+        const TCheck check = Check(window, {}, drawn, start.Prepare, &random, length);
         PrintRuns(window.toStdString() + " seed " + std::to_string(seed), check);
         if (check.AtOnce.Outcome.Faults.contains(QStringLiteral("the window does not open")))
             GTEST_SKIP() << "opened only from its own window";
         if (check.Failure.isEmpty())
             continue;
-        const std::vector<TClerkStep> shrunk = Shrink(window, check.Steps, drawn);
-        const QString again = Check(window, shrunk, drawn).Failure;
-        ADD_FAILURE() << "ZUNTA_CLERK_FIRST_SEED=" << seed
-                      << " ZUNTA_CLERK_SEEDS=1 --gtest_filter='*SeededClerkScripts*/"
-                      << window.toStdString() << "'\n  " << check.Failure.toStdString()
+        // A script that never ends is told as it is: each try at a shorter one could take the
+        // bound of a run twice.
+        const bool endless = check.Failure.contains(QStringLiteral("never ended"));
+        const std::vector<TClerkStep> shrunk
+            = endless ? check.Steps : Shrink(window, check.Steps, drawn, start.Prepare);
+        const QString again
+            = endless ? QString() : Check(window, shrunk, drawn, start.Prepare).Failure;
+        ADD_FAILURE() << "seed " << seed << " of " << window.toStdString()
+                      << ", played again by:\n  " << replayCommand(seed, window) << "\n  "
+                      << check.Failure.toStdString() << "\n  starts at: "
+                      << (start.Described.isEmpty() ? std::string("the window as it opens")
+                                                    : start.Described.toStdString())
                       << "\n  script: " << DescribeScript(check.Steps).toStdString()
                       << "\n  shrunk: " << DescribeScript(shrunk).toStdString() << "\n  "
-                      << (again.isEmpty()
+                      << (endless ? QStringLiteral("(a script that never ends is not shrunk)")
+                              : again.isEmpty()
                               ? QStringLiteral("(the shrunk script held when played again)")
                               : again)
                              .toStdString();
@@ -496,5 +556,107 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow,
                          SeededClerkScriptsTest,
                          ::testing::ValuesIn(RegisteredWindowNames()),
                          [](const auto &AInfo) { return AInfo.param.toStdString(); });
+
+// What a run of the drive may end in: a bank stored from its window.
+TClerkOutcome aBankStored()
+{
+    TClerkOutcome outcome;
+    outcome.Fields = QStringList { QStringLiteral("EditCodigo=001"),
+                                   QStringLiteral("EditNome=BANCO DO BRASIL"),
+                                   QStringLiteral("EditConta=CAIXA #1050") };
+    outcome.Requests = QStringList { QStringLiteral("GET /banco limit=100 page=1"),
+                                     QStringLiteral("POST /banco") };
+    outcome.Bodies = QStringList { QStringLiteral(
+        R"(POST /banco {"codigo":"001","id":0,"nome":"BANCO DO BRASIL"})") };
+    outcome.Stored = QStringList { QStringLiteral(
+        R"(/banco#1001={"codigo":"001","id":1001,"nome":"BANCO DO BRASIL"})") };
+    outcome.Messages = QStringList { QStringLiteral("SUCCESSOperação realizada com sucesso.") };
+    outcome.Windows
+        = QStringList { QStringLiteral("TFormCadastroBanco"), QStringLiteral("(record)") };
+    outcome.Focus = QStringLiteral("TFormCadastroBanco.EditCodigo");
+    outcome.Refused = QStringList { QStringLiteral("4.0 click SpeedButtonSalvar") };
+    return outcome;
+}
+
+// Two outcomes that differ in one part: the drive tells them apart by that part.
+struct TOutcomePart
+{
+    const char *Name;
+    // The part's name as a difference starts.
+    const char *Told;
+    std::function<void(TClerkOutcome &)> Change;
+};
+
+void PrintTo(const TOutcomePart &APart, std::ostream *AOut)
+{
+    *AOut << APart.Name;
+}
+
+class OutcomeComparisonTest : public ::testing::TestWithParam<TOutcomePart>
+{
+};
+
+TEST_P(OutcomeComparisonTest, TellsApartTwoOutcomesThatDifferInOnePart)
+{
+    const TOutcomePart &part = GetParam();
+    const TClerkOutcome outcome = aBankStored();
+    TClerkOutcome other = outcome;
+    part.Change(other);
+    EXPECT_TRUE(outcome.DifferencesFrom(aBankStored()).isEmpty());
+    for (const QString &told : { outcome.DifferencesFrom(other), other.DifferencesFrom(outcome) }) {
+        EXPECT_TRUE(told.startsWith(QLatin1String(part.Told) + QStringLiteral(": "))
+                    && !told.contains(u'\n'))
+            << told.toStdString();
+    }
+}
+
+using O = TClerkOutcome;
+
+const TOutcomePart outcomeParts[] = {
+    { "AField",
+      "fields",
+      [](O &AOutcome) { AOutcome.Fields[1] = QStringLiteral("EditNome=BANCO"); } },
+    { "AChosenRecord",
+      "fields",
+      [](O &AOutcome) { AOutcome.Fields[2] = QStringLiteral("EditConta=CAIXA #0"); } },
+    { "AFieldMore",
+      "fields",
+      [](O &AOutcome) { AOutcome.Fields << QStringLiteral("EditAgencia=1234"); } },
+    { "ARequest",
+      "requests",
+      [](O &AOutcome) { AOutcome.Requests << QStringLiteral("DELETE /banco"); } },
+    { "AWriteSentTwice",
+      "requests",
+      [](O &AOutcome) { AOutcome.Requests << QStringLiteral("POST /banco"); } },
+    { "ARequestsBody",
+      "bodies",
+      [](O &AOutcome) {
+          AOutcome.Bodies[0]
+              = QStringLiteral(R"(POST /banco {"codigo":"777","id":0,"nome":"BANCO DO BRASIL"})");
+      } },
+    { "AStoredRecord",
+      "stored",
+      [](O &AOutcome) {
+          AOutcome.Stored << QStringLiteral(R"(/agencia#1002={"id":1002,"numero":"1234"})");
+      } },
+    { "AMessage",
+      "messages",
+      [](O &AOutcome) {
+          AOutcome.Messages << QStringLiteral("WARNING:O campo Nome não possui um valor válido.");
+      } },
+    { "AWindow", "windows", [](O &AOutcome) { AOutcome.Windows[1] = QStringLiteral("(list)"); } },
+    { "TheFocus",
+      "focus",
+      [](O &AOutcome) { AOutcome.Focus = QStringLiteral("TFormCadastroBanco.EditNome"); } },
+    { "ARefusal", "refused", [](O &AOutcome) { AOutcome.Refused.clear(); } },
+    { "ASkippedStep",
+      "skipped",
+      [](O &AOutcome) { AOutcome.Skipped << QStringLiteral("2: click SpeedButtonNovo"); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(EachPart,
+                         OutcomeComparisonTest,
+                         ::testing::ValuesIn(outcomeParts),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
 } // namespace
