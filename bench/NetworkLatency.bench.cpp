@@ -3,6 +3,8 @@
 // switch, as `fake-backend --latency-ms 50` sets it), so the wall time of a step divided by
 // 50 ms is the round trips it cost. Each benchmark reports, per iteration:
 //   round_trips   wall time / 50 ms
+//   rounds        request rounds: the longest chain of requests each sent once a reply came
+//                 (the back end tells each request's round, RecordedRequest::round)
 //   connections   connections the back end accepted
 //   requests      requests the back end received
 // and, for the first iteration alone (a process that has not yet talked to the back end, as right
@@ -81,6 +83,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -179,7 +182,7 @@ public:
     TStepCounter()
     {
         // ZUNTA_BENCH_REQUESTS=1 lists the calls of each step on the standard error, each with
-        // the milliseconds from the step's start to its sending.
+        // the milliseconds from the step's start to its sending, then the round each came in.
         if (!qEnvironmentVariableIsSet("ZUNTA_BENCH_REQUESTS"))
             return;
         m_calls = std::make_shared<TStepCalls>();
@@ -206,6 +209,7 @@ public:
     {
         m_connections = backend().acceptedConnections();
         m_requests = backend().requests().size();
+        backend().resetRounds();
         if (m_calls) {
             const std::lock_guard lock(m_calls->Mutex);
             m_calls->Calls.clear();
@@ -220,12 +224,21 @@ public:
             const std::lock_guard lock(m_calls->Mutex);
             for (const QString &call : std::as_const(m_calls->Calls))
                 std::fprintf(stderr, "  %s\n", qPrintable(call));
+            // And the round each came in, as the back end tells it.
+            const std::vector<RecordedRequest> received = backend().requests();
+            for (std::size_t at = m_requests; at < received.size(); ++at)
+                std::fprintf(stderr,
+                             "    round %d %s %s\n",
+                             received[at].round,
+                             received[at].method.c_str(),
+                             received[at].path.c_str());
             std::fprintf(stderr, "-- %.0f ms\n", ms);
             m_calls->Calls.clear();
             m_calls->Clock.invalidate();
         }
         const int connections = backend().acceptedConnections() - m_connections;
         const auto requests = backend().requests().size() - m_requests;
+        m_rounds += backend().rounds();
         if (m_iterations == 0)
             m_firstConnections = connections;
         ++m_iterations;
@@ -239,6 +252,7 @@ public:
         if (m_iterations == 0)
             return;
         AState.counters["round_trips"] = m_roundTrips / m_iterations;
+        AState.counters["rounds"] = m_rounds / m_iterations;
         AState.counters["connections"] = double(m_totalConnections) / m_iterations;
         AState.counters["requests"] = m_totalRequests / m_iterations;
         AState.counters["first_connections"] = m_firstConnections;
@@ -252,6 +266,7 @@ private:
     int m_iterations = 0;
     int m_firstConnections = 0;
     double m_roundTrips = 0;
+    double m_rounds = 0;
     int m_totalConnections = 0;
     double m_totalRequests = 0;
 };
@@ -279,6 +294,7 @@ void BM_Login(benchmark::State &AState)
         // Every iteration is a program that starts: no connection is open yet.
         TServiceConnection::ResetInstance();
         TApplicationZunta::ResetInstance();
+        TRestRequest::CloseIdleConnections();
         std::unique_ptr<TFormLogin> login(TFormBase::Create<TFormLogin>());
         login->EditLogin->setText(QStringLiteral("demo"));
         login->EditSenha->setText(QStringLiteral("demo1234"));
