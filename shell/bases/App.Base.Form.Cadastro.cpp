@@ -15,16 +15,21 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "Layouts.h"
+#include "RestRequest.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 #include "SysUtils.h"
 #include "TabControl.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -222,6 +227,22 @@ void TFormBaseCadastro::executeVisualizar(QObject *Sender)
     });
 }
 
+namespace {
+
+// The end of a record's read whose window closed before it was sent; no std::exception, so never
+// told.
+struct TRecordReadLetGo
+{
+};
+
+} // namespace
+
+struct TFormBaseCadastro::TRecordRead
+{
+    std::mutex Mutex;
+    bool Closed = false;
+};
+
 void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender)
 {
     (void)Sender;
@@ -235,9 +256,11 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     // Taken on the main thread: the worker never touches the window, which may close meanwhile.
     auto reader = std::make_shared<std::function<void()>>();
+    auto recordRead = std::make_shared<TRecordRead>();
     m_loadingRegistro = true;
     m_closedWhileLoading = false;
     m_loadOverlay = overlay;
+    m_recordRead = recordRead;
     TUtils::CustomThread(
         [self, overlay, reader, id] {
             if (!self)
@@ -257,9 +280,21 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
                 *reader = nullptr;
             }
         },
-        [reader] {
-            if (*reader)
+        [reader, recordRead] {
+            if (!*reader)
+                return;
+            // A call the window's close comes before is never sent (the two never cross, under
+            // the lock): the window takes nothing of it.
+            TRestRequest::SetThreadStartGate([&recordRead](const std::function<void()> &AStart) {
+                const std::lock_guard lock(recordRead->Mutex);
+                if (recordRead->Closed)
+                    throw TRecordReadLetGo();
+                AStart();
+            });
+            const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+            try {
                 (*reader)();
+            } catch (const TRecordReadLetGo &) { }
         },
         [self, overlay](bool AIsError) {
             // A window closed while its record was read takes nothing of it.
@@ -310,6 +345,10 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
 void TFormBaseCadastro::CloseForm()
 {
     m_closedWhileLoading = m_loadingRegistro;
+    if (m_loadingRegistro && m_recordRead) {
+        const std::lock_guard lock(m_recordRead->Mutex);
+        m_recordRead->Closed = true;
+    }
     // The reads sent ahead with a record still loading, and those its lookups sent, are let go at
     // once: one still waiting for a connection sends nothing, whenever the reads before it come
     // in.

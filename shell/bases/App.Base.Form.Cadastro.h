@@ -180,4 +180,7 @@ private:
     bool m_closedWhileLoading = false;
     // The wait over the window while its record is read; the load holds it.
     std::weak_ptr<std::unique_ptr<TFormContainer>> m_loadOverlay;
+    // The record's read of the load under way: closed, it sends nothing not already on its way.
+    struct TRecordRead;
+    std::shared_ptr<TRecordRead> m_recordRead;
 };

@@ -10,6 +10,7 @@
 #include "App.Lib.WaitInputPolicy.h"
 #include "Common.Lib.Utils.h"
 #include "MemTable.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 
@@ -165,7 +166,31 @@ struct TFrameList::TFillRun
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
     std::atomic<bool> Superseded { false };
+    // Its window closed (LetGoUnsent): a call not yet on its way is never sent, and nothing of
+    // the fill is shown. Under GateMutex, which each call of the fill's worker takes to start.
+    std::mutex GateMutex;
+    bool LetGo = false;
 };
+
+namespace {
+
+// The end of a fill let go before its read was sent; no std::exception, so never told.
+struct TFillLetGo
+{
+};
+
+} // namespace
+
+void TFrameList::LetGoUnsent(const std::weak_ptr<const void> &ARead)
+{
+    const std::shared_ptr<TFillRun> run
+        = std::static_pointer_cast<TFillRun>(std::const_pointer_cast<void>(ARead.lock()));
+    if (!run)
+        return;
+    const std::lock_guard lock(run->GateMutex);
+    run->LetGo = true;
+    run->Abandoned = true;
+}
 
 void TFrameList::fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
@@ -279,7 +304,19 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
                 }
                 if (observer)
                     (*observer)(*presenter);
-                presenter->findByFilterToDataSet();
+                // Its window closed before the read went out: it never goes.
+                TRestRequest::SetThreadStartGate([&run](const std::function<void()> &AStart) {
+                    const std::lock_guard lock(run->GateMutex);
+                    if (run->LetGo)
+                        throw TFillLetGo();
+                    AStart();
+                });
+                const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+                try {
+                    presenter->findByFilterToDataSet();
+                } catch (const TFillLetGo &) {
+                    return;
+                }
             }
             // The table and the presenter's totals are the main thread's, which empties and
             // filters them meanwhile (a newer fill, "Novo"): what the read left is taken there.
