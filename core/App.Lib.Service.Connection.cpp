@@ -198,6 +198,8 @@ QString TServiceConnection::ValidateToken(bool AForce)
     TRestRequest request;
     request.SetResource(QStringLiteral("/auth"));
     SetInfoRequestAuth(request);
+    // Asked twice, a token is only asked again: it needs no connection of its own, as a save does.
+    request.SetRepeatable(true);
     const std::shared_ptr<TRestResponse> response = request.Post();
     m_statusCode = response->StatusCode;
     if (!isSuccess(response->StatusCode))

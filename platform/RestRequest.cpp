@@ -359,6 +359,12 @@ TRestRequest &TRestRequest::SetTcpKeepAlive(bool value)
     return *this;
 }
 
+TRestRequest &TRestRequest::SetRepeatable(bool value)
+{
+    m_repeatable = value;
+    return *this;
+}
+
 TRestRequest &TRestRequest::ClearBody()
 {
     m_body.clear();
@@ -505,8 +511,9 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         // On a connection kept from an earlier call that closes without a reply, the library
         // sends the request again by itself: a record the server stored, or removed, before it
         // fell silent would be stored twice, or its removal answered "not found". A write goes on
-        // a connection of its own, sent once; a read goes on a kept one.
-        if (hopMethod != TRestMethod::Get)
+        // a connection of its own, sent once; a read, or a write that may go twice, goes on a
+        // kept one.
+        if (hopMethod != TRestMethod::Get && !m_repeatable)
             curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
         if (withBody) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));

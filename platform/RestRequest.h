@@ -162,6 +162,11 @@ public:
     // that waits hours for its reply keeps its idle connection known to the routers between. Such
     // a call opens a connection of its own, since one left open by another call has no probes.
     TRestRequest &SetTcpKeepAlive(bool value);
+    // A POST or DELETE the server may take twice to no harm (asking for a token): it goes on a
+    // connection an earlier call left open, as a read does, and libcurl may send it again there
+    // when that connection turns out closed. Any other write opens a connection of its own, sent
+    // once. Off at creation, kept until set again.
+    TRestRequest &SetRepeatable(bool value);
     TRestRequest &ClearBody();
     TRestRequest &ClearHeaders();
     TRestRequest &ClearParameters();
@@ -210,6 +215,7 @@ private:
     QString m_password;
     bool m_basicAuth = false;
     bool m_tcpKeepAlive = false;
+    bool m_repeatable = false;
     bool m_answeredSeeOther = false;
     int m_timeout = DefaultTimeout;
     int m_appliedTimeout = 0;
