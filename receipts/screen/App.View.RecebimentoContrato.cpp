@@ -9,6 +9,7 @@
 #include "App.Adapter.Frame.RecebimentoContrato.RenegociacaoParcela.h"
 #include "App.Connector.RecebimentoContrato.h"
 #include "App.Lib.Centavos.h"
+#include "App.Lib.PropostaFormaBaixa.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.CancelamentoParcela.h"
@@ -49,6 +50,7 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
@@ -59,7 +61,10 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -371,6 +376,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
 
 TFormViewRecebimentoContrato::~TFormViewRecebimentoContrato()
 {
+    TPropostaFormaBaixa::Sessao().Largar(this);
     // Reads still running keep their presenters; nothing of them may reach this window.
     for (TBasePresenter *presenter :
          std::initializer_list<TBasePresenter *> { FParcelaBaixaPresenter.get(),
@@ -660,10 +666,63 @@ void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdCont
     });
 }
 
+namespace {
+
+// The end of a contract's summary or note whose screen left the contract before it was sent; no
+// std::exception, so it is never told.
+struct TResumoLargado
+{
+};
+
+} // namespace
+
+// The summary and note of a contract being read: once let go (the screen closed, another
+// contract chosen), what of them is not on its way yet is never sent.
+struct TFormViewRecebimentoContrato::TLeituraResumo
+{
+    std::mutex Mutex;
+    bool Largada = false;
+
+    void largar()
+    {
+        const std::lock_guard lock(Mutex);
+        Largada = true;
+    }
+    bool largada()
+    {
+        const std::lock_guard lock(Mutex);
+        return Largada;
+    }
+    // The calls of the thread that runs it start only while it is not let go (the two never
+    // cross, under the lock).
+    static void guardar(const std::shared_ptr<TLeituraResumo> &ALeitura)
+    {
+        TRestRequest::SetThreadStartGate([ALeitura](const std::function<void()> &AStart) {
+            const std::lock_guard lock(ALeitura->Mutex);
+            if (ALeitura->Largada)
+                throw TResumoLargado();
+            AStart();
+        });
+    }
+};
+
+void TFormViewRecebimentoContrato::CloseForm()
+{
+    // What this window reads and has not sent yet goes with it: the contract's summary and note,
+    // and the proposal's reads sent ahead for it.
+    if (FLeituraResumo)
+        FLeituraResumo->largar();
+    TPropostaFormaBaixa::Sessao().Largar(this);
+    TFormBaseView::CloseForm();
+}
+
 void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
+        // The summary and note of the contract left are read no further.
+        if (const std::shared_ptr<TLeituraResumo> leitura = std::exchange(FLeituraResumo, nullptr))
+            leitura->largar();
         FDesmarcadas.clear();
         FValoresDigitados.clear();
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
@@ -727,11 +786,20 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     const std::uint64_t geracao = FGeracaoContrato;
     const QPointer<TFormViewRecebimentoContrato> self(this);
+    auto leitura = std::make_shared<TLeituraResumo>();
+    FLeituraResumo = leitura;
+    // The proposed payment line is the same for every contract of the session: what it reads
+    // goes once, beside the first contract's reads, and waits for none of them.
+    TPropostaFormaBaixa::Sessao().Adiantar(this);
     novaLeituraRecebimento();
     TUtils::CustomThread(
         [] {},
-        [info, simulador, AIdContrato] {
-            std::future<void> nota = std::async(std::launch::async, [info, AIdContrato] {
+        [info, simulador, AIdContrato, leitura] {
+            TLeituraResumo::guardar(leitura);
+            const auto semGuarda = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+            std::future<void> nota = std::async(std::launch::async, [info, AIdContrato, leitura] {
+                TLeituraResumo::guardar(leitura);
+                const auto semGuarda = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
                 try {
                     TCarenciaService carencia;
                     if (auto texto = carencia.GetTextoCarencia(0, AIdContrato)) {
@@ -752,8 +820,8 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
             }
             nota.get();
         },
-        [self, info, geracao](bool) {
-            if (!self || self->FGeracaoContrato != geracao)
+        [self, info, geracao, leitura](bool) {
+            if (!self || self->FGeracaoContrato != geracao || leitura->largada())
                 return;
             {
                 // A server that is down is told once for both.
@@ -1055,6 +1123,7 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(QStringLiteral("R"));
+    dialogo->SetPropostaDaSessao(true);
     {
         // The dialog reads its method, its account and the user's proposal before it shows.
         const TBusySign busy(*this);

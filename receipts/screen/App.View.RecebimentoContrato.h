@@ -187,6 +187,7 @@ public:
 
     void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
+    void CloseForm() override;
 
 protected:
     void FormCreate() override;
@@ -329,6 +330,9 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
+    // The contract's summary and note being read, let go when the screen leaves the contract.
+    struct TLeituraResumo;
+    std::shared_ptr<TLeituraResumo> FLeituraResumo;
     // The instalments the clerk unticked: every reading of the contract draws them unticked (an
     // instalment read anew starts ticked), until he ticks them again or another contract comes.
     std::set<std::int64_t> FDesmarcadas;
