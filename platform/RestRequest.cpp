@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -431,6 +432,31 @@ thread_local TRestRequest::TStartGate g_startGate;
 void TRestRequest::SetThreadStartGate(TStartGate AGate)
 {
     g_startGate = std::move(AGate);
+}
+
+void TRestCallGate::Close()
+{
+    m_closed = true;
+    // A call that passed the gate just before is on its way once its start ends: waited for
+    // briefly, not for as long as a start that holds its thread (a test's observer) may take.
+    if (m_starting.try_lock_for(std::chrono::milliseconds(200)))
+        m_starting.unlock();
+}
+
+TRestCallGate::TScope::TScope(std::shared_ptr<TRestCallGate> AGate)
+{
+    TRestRequest::SetThreadStartGate(
+        [gate = std::move(AGate)](const std::function<void()> &AStart) {
+            const std::lock_guard lock(gate->m_starting);
+            if (gate->m_closed)
+                throw TRefused();
+            AStart();
+        });
+}
+
+TRestCallGate::TScope::~TScope()
+{
+    TRestRequest::SetThreadStartGate({});
 }
 
 void TRestRequest::SetCallObserver(TCallObserver AObserver)

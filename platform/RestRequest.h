@@ -8,8 +8,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // The reply of one request. An HTTP error status is an ordinary reply: only a transport failure
 // raises (ENetHTTPClientException; ENetHTTPClientTimeout when the time-out ran out).
@@ -221,4 +223,37 @@ private:
     int m_appliedTimeout = 0;
     std::shared_ptr<TRestResponse> m_response;
     TBodySink m_bodySink;
+};
+
+// The calls of one read its owner may let go (a window that closes): once the gate is closed no
+// call of it starts, and the one starting as it closes has started once Close returns. Shared by
+// the owner and the threads that make the read's calls.
+class TRestCallGate final
+{
+public:
+    // A call refused once the gate is closed; no std::exception, so no handler on the way takes it
+    // for a failure to tell. The read's thread catches it.
+    struct TRefused
+    {
+    };
+
+    // Any thread. A call being started right now (its start gate held, the observer being told)
+    // is waited for a moment.
+    void Close();
+    bool IsClosed() const { return m_closed.load(); }
+
+    // While one lives, the calls of this thread pass through the gate
+    // (TRestRequest::SetThreadStartGate); it leaves the thread with none.
+    class TScope final
+    {
+    public:
+        explicit TScope(std::shared_ptr<TRestCallGate> AGate);
+        ~TScope();
+        TScope(const TScope &) = delete;
+        TScope &operator=(const TScope &) = delete;
+    };
+
+private:
+    std::timed_mutex m_starting;
+    std::atomic<bool> m_closed { false };
 };

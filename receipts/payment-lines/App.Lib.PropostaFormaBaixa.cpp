@@ -15,9 +15,7 @@
 #include <QScopeGuard>
 
 #include <exception>
-#include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -101,9 +99,8 @@ struct TPropostaFormaBaixa::TEstado
 struct TPropostaFormaBaixa::TLeitura
 {
     TSessaoProposta Sessao;
-    // Set when the window goes: no read starts after (checked as each starts, under the lock).
-    std::mutex Mutex;
-    bool Largada = false;
+    // Closed when the window goes: no read of them starts after.
+    std::shared_ptr<TRestCallGate> Gate = std::make_shared<TRestCallGate>();
 
     std::unique_ptr<TPesquisaAhead> Forma;
     std::optional<TChave> Chave;
@@ -112,15 +109,6 @@ struct TPropostaFormaBaixa::TLeitura
     std::int64_t IdConta = 0;
     std::unique_ptr<TPesquisaAhead> Conta;
 };
-
-namespace {
-
-// The end of reads sent ahead whose window went before the next could start.
-struct TPropostaLargada
-{
-};
-
-} // namespace
 
 TPropostaFormaBaixa &TPropostaFormaBaixa::Sessao()
 {
@@ -197,16 +185,11 @@ void TPropostaFormaBaixa::Adiantar(const QObject *AJanela)
          propostas = std::move(propostas),
          contas] {
             // Each read starts only while the window is there: one its close comes before is
-            // never sent (the close and the start never cross, under the lock).
-            TRestRequest::SetThreadStartGate([&leitura](const std::function<void()> &AStart) {
-                const std::lock_guard lock(leitura->Mutex);
-                if (leitura->Largada)
-                    throw TPropostaLargada();
-                AStart();
-            });
+            // never sent.
+            const TRestCallGate::TScope gate(leitura->Gate);
             try {
                 lerProposta(*leitura, forma, *conta, idForma, contaUsuario, propostas, contas);
-            } catch (const TPropostaLargada &) { }
+            } catch (const TRestCallGate::TRefused &) { }
         },
         std::move(leitores));
     m_leitura = std::move(leitura);
@@ -240,7 +223,7 @@ void TPropostaFormaBaixa::lerProposta(TLeitura &ALeitura,
             TUsuarioFormaBaixaContaService service;
             ALeitura.Proposta = chave.first ? service.findFormaBaixaByIdConta(chave.second)
                                             : service.findIdContaByFormaBaixa(chave.second);
-        } catch (const TPropostaLargada &) {
+        } catch (const TRestCallGate::TRefused &) {
             ALeitura.Chave.reset();
             throw;
         } catch (...) {
@@ -263,10 +246,7 @@ void TPropostaFormaBaixa::Largar(const QObject *AJanela)
 {
     if (!m_leitura || m_janela.data() != AJanela)
         return;
-    {
-        const std::lock_guard lock(m_leitura->Mutex);
-        m_leitura->Largada = true;
-    }
+    m_leitura->Gate->Close();
     m_janela.clear();
     // A read being taken ends its wait first: the taking lets it go.
     if (m_tomando)
@@ -292,12 +272,7 @@ void TPropostaFormaBaixa::tomarLeitura()
         m_read->Take();
     }
     TEstado &estado = *m_estado;
-    bool largada = false;
-    {
-        const std::lock_guard lock(leitura->Mutex);
-        largada = leitura->Largada;
-    }
-    if (largada || !(leitura->Sessao == estado.Sessao))
+    if (leitura->Gate->IsClosed() || !(leitura->Sessao == estado.Sessao))
         return;
     // Each read as the dialog's own would have brought it: kept when found; a failure handed to
     // the lookup that takes it, told there once and read again by the next.

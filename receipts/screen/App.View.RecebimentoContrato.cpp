@@ -666,52 +666,12 @@ void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdCont
     });
 }
 
-namespace {
-
-// The end of a contract's summary or note whose screen left the contract before it was sent; no
-// std::exception, so it is never told.
-struct TResumoLargado
-{
-};
-
-} // namespace
-
-// The summary and note of a contract being read: once let go (the screen closed, another
-// contract chosen), what of them is not on its way yet is never sent.
-struct TFormViewRecebimentoContrato::TLeituraResumo
-{
-    std::mutex Mutex;
-    bool Largada = false;
-
-    void largar()
-    {
-        const std::lock_guard lock(Mutex);
-        Largada = true;
-    }
-    bool largada()
-    {
-        const std::lock_guard lock(Mutex);
-        return Largada;
-    }
-    // The calls of the thread that runs it start only while it is not let go (the two never
-    // cross, under the lock).
-    static void guardar(const std::shared_ptr<TLeituraResumo> &ALeitura)
-    {
-        TRestRequest::SetThreadStartGate([ALeitura](const std::function<void()> &AStart) {
-            const std::lock_guard lock(ALeitura->Mutex);
-            if (ALeitura->Largada)
-                throw TResumoLargado();
-            AStart();
-        });
-    }
-};
-
 void TFormViewRecebimentoContrato::CloseForm()
 {
     // What this window reads and has not sent yet goes with it: the contract's summary and note,
     // and the proposal's reads sent ahead for it.
     if (FLeituraResumo)
-        FLeituraResumo->largar();
+        FLeituraResumo->Close();
     TPropostaFormaBaixa::Sessao().Largar(this);
     TFormBaseView::CloseForm();
 }
@@ -721,8 +681,8 @@ void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEve
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
         // The summary and note of the contract left are read no further.
-        if (const std::shared_ptr<TLeituraResumo> leitura = std::exchange(FLeituraResumo, nullptr))
-            leitura->largar();
+        if (const std::shared_ptr<TRestCallGate> leitura = std::exchange(FLeituraResumo, nullptr))
+            leitura->Close();
         FDesmarcadas.clear();
         FValoresDigitados.clear();
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
@@ -786,7 +746,7 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     const std::uint64_t geracao = FGeracaoContrato;
     const QPointer<TFormViewRecebimentoContrato> self(this);
-    auto leitura = std::make_shared<TLeituraResumo>();
+    auto leitura = std::make_shared<TRestCallGate>();
     FLeituraResumo = leitura;
     // The proposed payment line is the same for every contract of the session: what it reads
     // goes once, beside the first contract's reads, and waits for none of them.
@@ -795,11 +755,9 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
     TUtils::CustomThread(
         [] {},
         [info, simulador, AIdContrato, leitura] {
-            TLeituraResumo::guardar(leitura);
-            const auto semGuarda = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+            const TRestCallGate::TScope guarda(leitura);
             std::future<void> nota = std::async(std::launch::async, [info, AIdContrato, leitura] {
-                TLeituraResumo::guardar(leitura);
-                const auto semGuarda = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+                const TRestCallGate::TScope guarda(leitura);
                 try {
                     TCarenciaService carencia;
                     if (auto texto = carencia.GetTextoCarencia(0, AIdContrato)) {
@@ -821,7 +779,7 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
             nota.get();
         },
         [self, info, geracao, leitura](bool) {
-            if (!self || self->FGeracaoContrato != geracao || leitura->largada())
+            if (!self || self->FGeracaoContrato != geracao || leitura->IsClosed())
                 return;
             {
                 // A server that is down is told once for both.

@@ -40,6 +40,7 @@ enum class TTypeEventProc;
 namespace RecebimentoContrato {
 class TRenegociacaoParcelaPresenter;
 }
+class TRestCallGate;
 
 // "RECEBIMENTOS DE CONTRATO": the open instalments of one contract, to adjust one by one and
 // settle with payment lines, beside the lists of instalments to waive, cancel or renegotiate.
@@ -330,9 +331,9 @@ private:
     std::unique_ptr<TFormSubViewCobrancaEletronica> FFormSubViewCobrancaEletronica;
     // Grows with every contract chosen or cleared: a summary read for an earlier one is dropped.
     std::uint64_t FGeracaoContrato = 0;
-    // The contract's summary and note being read, let go when the screen leaves the contract.
-    struct TLeituraResumo;
-    std::shared_ptr<TLeituraResumo> FLeituraResumo;
+    // The calls of the contract's summary and note, closed when the screen leaves the contract:
+    // what of them has not gone out never goes.
+    std::shared_ptr<TRestCallGate> FLeituraResumo;
     // The instalments the clerk unticked: every reading of the contract draws them unticked (an
     // instalment read anew starts ticked), until he ticks them again or another contract comes.
     std::set<std::int64_t> FDesmarcadas;

@@ -22,14 +22,11 @@
 #include "TabControl.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -227,22 +224,6 @@ void TFormBaseCadastro::executeVisualizar(QObject *Sender)
     });
 }
 
-namespace {
-
-// The end of a record's read whose window closed before it was sent; no std::exception, so never
-// told.
-struct TRecordReadLetGo
-{
-};
-
-} // namespace
-
-struct TFormBaseCadastro::TRecordRead
-{
-    std::mutex Mutex;
-    bool Closed = false;
-};
-
 void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject *Sender)
 {
     (void)Sender;
@@ -256,7 +237,7 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     // Taken on the main thread: the worker never touches the window, which may close meanwhile.
     auto reader = std::make_shared<std::function<void()>>();
-    auto recordRead = std::make_shared<TRecordRead>();
+    auto recordRead = std::make_shared<TRestCallGate>();
     m_loadingRegistro = true;
     m_closedWhileLoading = false;
     m_loadOverlay = overlay;
@@ -283,18 +264,12 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
         [reader, recordRead] {
             if (!*reader)
                 return;
-            // A call the window's close comes before is never sent (the two never cross, under
-            // the lock): the window takes nothing of it.
-            TRestRequest::SetThreadStartGate([&recordRead](const std::function<void()> &AStart) {
-                const std::lock_guard lock(recordRead->Mutex);
-                if (recordRead->Closed)
-                    throw TRecordReadLetGo();
-                AStart();
-            });
-            const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+            // A call the window's close comes before is never sent: the window takes nothing of
+            // it.
+            const TRestCallGate::TScope gate(recordRead);
             try {
                 (*reader)();
-            } catch (const TRecordReadLetGo &) { }
+            } catch (const TRestCallGate::TRefused &) { }
         },
         [self, overlay](bool AIsError) {
             // A window closed while its record was read takes nothing of it.
@@ -345,10 +320,8 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
 void TFormBaseCadastro::CloseForm()
 {
     m_closedWhileLoading = m_loadingRegistro;
-    if (m_loadingRegistro && m_recordRead) {
-        const std::lock_guard lock(m_recordRead->Mutex);
-        m_recordRead->Closed = true;
-    }
+    if (m_loadingRegistro && m_recordRead)
+        m_recordRead->Close();
     // The reads sent ahead with a record still loading, and those its lookups sent, are let go at
     // once: one still waiting for a connection sends nothing, whenever the reads before it come
     // in.

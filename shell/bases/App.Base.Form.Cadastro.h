@@ -7,6 +7,7 @@
 #include <vector>
 
 class TFormBaseSubCadastro;
+class TRestCallGate;
 class TListFillDados;
 class TVertScrollBox;
 
@@ -181,6 +182,5 @@ private:
     // The wait over the window while its record is read; the load holds it.
     std::weak_ptr<std::unique_ptr<TFormContainer>> m_loadOverlay;
     // The record's read of the load under way: closed, it sends nothing not already on its way.
-    struct TRecordRead;
-    std::shared_ptr<TRecordRead> m_recordRead;
+    std::shared_ptr<TRestCallGate> m_recordRead;
 };

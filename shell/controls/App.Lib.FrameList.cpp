@@ -166,20 +166,9 @@ struct TFrameList::TFillRun
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
     std::atomic<bool> Superseded { false };
-    // Its window closed (LetGoUnsent): a call not yet on its way is never sent, and nothing of
-    // the fill is shown. Under GateMutex, which each call of the fill's worker takes to start.
-    std::mutex GateMutex;
-    bool LetGo = false;
+    // Closed as its window closes (LetGoUnsent): a call not yet on its way is never sent.
+    std::shared_ptr<TRestCallGate> Gate = std::make_shared<TRestCallGate>();
 };
-
-namespace {
-
-// The end of a fill let go before its read was sent; no std::exception, so never told.
-struct TFillLetGo
-{
-};
-
-} // namespace
 
 void TFrameList::LetGoUnsent(const std::weak_ptr<const void> &ARead)
 {
@@ -187,8 +176,8 @@ void TFrameList::LetGoUnsent(const std::weak_ptr<const void> &ARead)
         = std::static_pointer_cast<TFillRun>(std::const_pointer_cast<void>(ARead.lock()));
     if (!run)
         return;
-    const std::lock_guard lock(run->GateMutex);
-    run->LetGo = true;
+    run->Gate->Close();
+    // Nothing of it is shown.
     run->Abandoned = true;
 }
 
@@ -305,16 +294,10 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
                 if (observer)
                     (*observer)(*presenter);
                 // Its window closed before the read went out: it never goes.
-                TRestRequest::SetThreadStartGate([&run](const std::function<void()> &AStart) {
-                    const std::lock_guard lock(run->GateMutex);
-                    if (run->LetGo)
-                        throw TFillLetGo();
-                    AStart();
-                });
-                const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });
+                const TRestCallGate::TScope gate(run->Gate);
                 try {
                     presenter->findByFilterToDataSet();
-                } catch (const TFillLetGo &) {
+                } catch (const TRestCallGate::TRefused &) {
                     return;
                 }
             }
