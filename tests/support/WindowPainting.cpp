@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QExposeEvent>
+#include <QRegion>
 #include <QWidget>
 
 namespace {
@@ -16,8 +18,20 @@ public:
 protected:
     bool eventFilter(QObject *AWatched, QEvent *AEvent) override
     {
-        return !g_windowsPainted && AEvent->type() == QEvent::UpdateRequest
-            && AWatched->isWidgetType();
+        if (g_windowsPainted)
+            return false;
+        if (AEvent->type() == QEvent::UpdateRequest)
+            return AWatched->isWidgetType();
+        // A widget's window the system shows (exposes) paints the whole window at once, into a
+        // backing store of its own size: the expose is handed on without the region to paint, so
+        // the window is mapped as Qt maps it and paints nothing.
+        if (AEvent->type() == QEvent::Expose && AEvent->spontaneous()
+            && AWatched->inherits("QWidgetWindow")) {
+            QExposeEvent unpainted { QRegion() };
+            QCoreApplication::sendEvent(AWatched, &unpainted);
+            return true;
+        }
+        return false;
     }
 };
 
@@ -32,13 +46,11 @@ PaintedWindows::PaintedWindows()
     : m_before(g_windowsPainted)
 {
     g_windowsPainted = true;
-    // A window whose update request was dropped asks for no other until it paints: each shown
-    // window paints now, and asks again from then on.
+    // A window shown unpainted, or whose update request was dropped, asks for no paint until it
+    // paints: each shown window paints now, whole, and asks again from then on.
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible()) {
-            QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(window, &request);
-        }
+        if (window->isVisible())
+            window->repaint();
 }
 
 PaintedWindows::~PaintedWindows()
