@@ -19,10 +19,12 @@
 // Baixa") of the receipt screen on contract 1001; BM_InstalmentRowConfirmed confirms a discount
 // typed into an instalment row of that screen (its ✓), until the proposed payment line is made
 // again; BM_ReceiptContractChosen chooses contract 1001 in that screen's contract field, until
-// its summary, instalments and proposed payment line are in; BM_NewContract starts a new contract
-// until its holder form is ready, the first one of a window opened anew each time (its defaults
-// not read yet); BM_NewContractSavedToPrintQuestion saves a new contract (holder, period and
-// portfolio given) until it asks "Deseja mostrar opções de impressão?".
+// its summary, instalments and proposed payment line are in
+// (BM_ReceiptContractChosenFirstOfSession: the first choice after a log-in, which reads the
+// proposed line too); BM_NewContract starts a new contract until its holder form is ready, the
+// first one of a window opened anew each time (its defaults not read yet);
+// BM_NewContractSavedToPrintQuestion saves a new contract (holder, period and portfolio given)
+// until it asks "Deseja mostrar opções de impressão?".
 
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
@@ -590,8 +592,9 @@ BENCHMARK(BM_InstalmentRowConfirmed)->Unit(benchmark::kMillisecond)->UseManualTi
 
 // The receipt screen opened from the menu, contract 1001 (id 750) chosen in its contract field
 // until its summary, note, instalments and proposed payment line are in; the contract is cleared
-// between two choices (not measured).
-void BM_ReceiptContractChosen(benchmark::State &AState)
+// between two choices (not measured). A session's first choice (AFirstOfSession) follows a new
+// log-in of the demo user (not measured), so the proposed payment line is read in it.
+void receiptContractChosen(benchmark::State &AState, bool AFirstOfSession)
 {
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
@@ -606,6 +609,9 @@ void BM_ReceiptContractChosen(benchmark::State &AState)
     TStepCounter counter;
     for (auto _ : AState) {
         contrato->Clear();
+        if (AFirstOfSession)
+            TServiceConnection::GetInstance().Logar(QStringLiteral("demo"),
+                                                    DigestSenha(QStringLiteral("demo1234")));
         serveUntilIdle();
         backend().setLatency(std::chrono::milliseconds(kLatencyMs));
         counter.start();
@@ -626,7 +632,21 @@ void BM_ReceiptContractChosen(benchmark::State &AState)
             qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
     counter.report(AState);
 }
+
+void BM_ReceiptContractChosen(benchmark::State &AState)
+{
+    receiptContractChosen(AState, false);
+}
 BENCHMARK(BM_ReceiptContractChosen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_ReceiptContractChosenFirstOfSession(benchmark::State &AState)
+{
+    receiptContractChosen(AState, true);
+}
+BENCHMARK(BM_ReceiptContractChosenFirstOfSession)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 void closeWindow(TFormCadastroContrato *AForm)
 {
