@@ -581,6 +581,9 @@ void TFormViewRecebimentoContrato::fillListControl()
         .Caption(LabelContrato)
         .Lookup(QStringLiteral("TPesquisaContrato"))
         .CodigoPersonalizado()
+        // The proposed payment line needs nothing of the contract: what it reads for the session
+        // goes out as the contract is looked up, not after its reply.
+        .WarnBeforeSearch([this](TItemControl *) { TPropostaFormaBaixa::Sessao().Adiantar(this); })
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             contratoEscolhido(ARecord, AEvent);
         });
@@ -660,6 +663,8 @@ void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdCont
 {
     TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     contrato->SetDesactiveEnabled(true);
+    // The session's proposed payment line goes out beside the contract's lookup.
+    TPropostaFormaBaixa::Sessao().Adiantar(this);
     // Looked up as the window opens, under its busy sign; its choice reads the rest.
     LookUpOnOpening(*contrato, AIdContrato, [contrato, AIdContrato] {
         contrato->SetValueControl(QString::number(AIdContrato));
@@ -749,7 +754,8 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
     auto leitura = std::make_shared<TRestCallGate>();
     FLeituraResumo = leitura;
     // The proposed payment line is the same for every contract of the session: what it reads
-    // goes once, beside the first contract's reads, and waits for none of them.
+    // went out with the contract's lookup, and waits for none of its reads (sent here when it
+    // was dropped since: a new log-in, a write to what it is read from).
     TPropostaFormaBaixa::Sessao().Adiantar(this);
     novaLeituraRecebimento();
     TUtils::CustomThread(

@@ -8,6 +8,7 @@
 
 #include "App.Lib.Application.h"
 #include "App.Lib.Button.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.Message.Form.Alert.h"
@@ -477,23 +478,31 @@ protected:
 };
 
 // The proposed line reads the method "01", the user's account for it and that account's name
-// once for the session, beside the first contract's reads (its instalments' reply is held until
-// the first of them is on its way): no later contract reads them again, and nothing of one
-// contract's choice is read twice.
+// once for the session, beside the first contract's reads: the contract's lookup is held until
+// the first of them is on its way, and the method's reply until the contract's instalments are
+// on theirs (the contract's reads wait for nothing of the proposal). No later contract reads them
+// again, and nothing of one contract's choice is read twice.
 TEST_F(PropostaDaSessaoTest, GoesOnceBesideTheFirstContractsReads)
 {
-    const HeldUntilRead parcelas(
+    const HeldUntilRead contrato(
         demo.backend(),
         "GET",
-        "/parcela-titulo/parcela-baixa/750",
+        "/contrato/pesquisa/750",
         [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
         [this] { return vezes(kLeiturasDaProposta[0]) > 0; });
+    const HeldUntilRead forma(
+        demo.backend(),
+        "GET",
+        "/lista-sistema/pesquisa/0",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] { return vezes("GET /parcela-titulo/parcela-baixa/750") > 0; });
     TFormViewRecebimentoContrato *view = abrir();
     ASSERT_NE(view, nullptr);
     demo.backend().clearRequests();
     ASSERT_NO_FATAL_FAILURE(escolher(*view, 750));
 
-    EXPECT_FALSE(parcelas.RanOut()) << "the proposal waited for the contract's reads";
+    EXPECT_FALSE(contrato.RanOut()) << "the proposal waited for the contract's lookup";
+    EXPECT_FALSE(forma.RanOut()) << "the contract's instalments waited for the proposal";
     std::set<std::string> vistos;
     for (const RecordedRequest &pedido : demo.backend().requests()) {
         std::string leitura = pedido.method + ' ' + pedido.path + ' ' + pedido.body;
@@ -652,7 +661,11 @@ TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
         *solta = true;
     });
     vigia.start();
-    TItemControl::Of(janela->EditContrato)->SetValueControl(QStringLiteral("750"));
+    // Chosen as the clerk's input is handled: a close while its lookup is read ends the step at
+    // the handler's guard.
+    TDravikHandleException::Guard([&janela] {
+        TItemControl::Of(janela->EditContrato)->SetValueControl(QStringLiteral("750"));
+    });
     ASSERT_TRUE(waitFor([&solta] { return solta->load(); }));
     waitIdle();
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
@@ -705,6 +718,7 @@ TEST_F(PropostaDaSessaoTest, AScreenClosedBeforeTheInstalmentsWentOutNeverAsksFo
 }
 
 const TLeituraRetida kLeiturasRetidas[] = {
+    { "TheContract", "/contrato/pesquisa/750" },
     { "TheInstalments", "/parcela-titulo/parcela-baixa/750" },
     { "TheMethod", "/lista-sistema/pesquisa/0" },
     { "TheAccountOfTheMethod", "/usuario-forma-baixa-conta/conta/50" },
