@@ -651,7 +651,9 @@ TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
     QTimer vigia;
     vigia.setInterval(1);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (!janela || solta->load() || demo.backend().count("GET", GetParam().Caminho) == 0)
+        // Closed once the contract's lookup is on its way too: the proposal's reads go beside it.
+        if (!janela || solta->load() || demo.backend().count("GET", GetParam().Caminho) == 0
+            || demo.backend().count("GET", "/contrato/pesquisa/750") == 0)
             return;
         janela->SpeedButtonClose->click();
         {
