@@ -205,8 +205,11 @@ private:
         if (auto encoding = recorded.header("Content-Encoding");
             encoding && equalsNoCase(*encoding, "gzip"))
             recorded.body = gzipData(recorded.body, false);
+        // A connection opened before the rounds were counted afresh holds no round of this count.
         recorded.round = 1
-            + (std::exchange(m_firstRequest, false) ? m_roundAtOpening : m_owner.writtenRound());
+            + (std::exchange(m_firstRequest, false)
+                   ? std::min(m_roundAtOpening, m_owner.writtenRound())
+                   : m_owner.writtenRound());
 
         const bool keepAlive = request.keep_alive();
         const unsigned version = request.version();
