@@ -663,8 +663,6 @@ void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdCont
 {
     TItemControl *contrato = FPresenter->ItemControl(EditContrato->objectName());
     contrato->SetDesactiveEnabled(true);
-    // The session's proposed payment line goes out beside the contract's lookup.
-    TPropostaFormaBaixa::Sessao().Adiantar(this);
     // Looked up as the window opens, under its busy sign; its choice reads the rest.
     LookUpOnOpening(*contrato, AIdContrato, [contrato, AIdContrato] {
         contrato->SetValueControl(QString::number(AIdContrato));
