@@ -3,6 +3,8 @@
 // switch, as `fake-backend --latency-ms 50` sets it), so the wall time of a step divided by
 // 50 ms is the round trips it cost. Each benchmark reports, per iteration:
 //   round_trips   wall time / 50 ms
+//   rounds        request rounds: the longest chain of requests each sent once a reply came
+//                 (the back end tells each request's round, RecordedRequest::round)
 //   connections   connections the back end accepted
 //   requests      requests the back end received
 // and, for the first iteration alone (a process that has not yet talked to the back end, as right
@@ -17,10 +19,12 @@
 // Baixa") of the receipt screen on contract 1001; BM_InstalmentRowConfirmed confirms a discount
 // typed into an instalment row of that screen (its ✓), until the proposed payment line is made
 // again; BM_ReceiptContractChosen chooses contract 1001 in that screen's contract field, until
-// its summary, instalments and proposed payment line are in; BM_NewContract starts a new contract
-// until its holder form is ready, the first one of a window opened anew each time (its defaults
-// not read yet); BM_NewContractSavedToPrintQuestion saves a new contract (holder, period and
-// portfolio given) until it asks "Deseja mostrar opções de impressão?".
+// its summary, instalments and proposed payment line are in
+// (BM_ReceiptContractChosenFirstOfSession: the first choice after a log-in, which reads the
+// proposed line too); BM_NewContract starts a new contract until its holder form is ready, the
+// first one of a window opened anew each time (its defaults not read yet);
+// BM_NewContractSavedToPrintQuestion saves a new contract (holder, period and portfolio given)
+// until it asks "Deseja mostrar opções de impressão?".
 
 #include "App.Base.Adapter.Cadastro.h"
 #include "App.Base.Adapter.h"
@@ -81,6 +85,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -179,7 +184,7 @@ public:
     TStepCounter()
     {
         // ZUNTA_BENCH_REQUESTS=1 lists the calls of each step on the standard error, each with
-        // the milliseconds from the step's start to its sending.
+        // the milliseconds from the step's start to its sending, then the round each came in.
         if (!qEnvironmentVariableIsSet("ZUNTA_BENCH_REQUESTS"))
             return;
         m_calls = std::make_shared<TStepCalls>();
@@ -206,6 +211,7 @@ public:
     {
         m_connections = backend().acceptedConnections();
         m_requests = backend().requests().size();
+        backend().resetRounds();
         if (m_calls) {
             const std::lock_guard lock(m_calls->Mutex);
             m_calls->Calls.clear();
@@ -220,12 +226,21 @@ public:
             const std::lock_guard lock(m_calls->Mutex);
             for (const QString &call : std::as_const(m_calls->Calls))
                 std::fprintf(stderr, "  %s\n", qPrintable(call));
+            // And the round each came in, as the back end tells it.
+            const std::vector<RecordedRequest> received = backend().requests();
+            for (std::size_t at = m_requests; at < received.size(); ++at)
+                std::fprintf(stderr,
+                             "    round %d %s %s\n",
+                             received[at].round,
+                             received[at].method.c_str(),
+                             received[at].path.c_str());
             std::fprintf(stderr, "-- %.0f ms\n", ms);
             m_calls->Calls.clear();
             m_calls->Clock.invalidate();
         }
         const int connections = backend().acceptedConnections() - m_connections;
         const auto requests = backend().requests().size() - m_requests;
+        m_rounds += backend().rounds();
         if (m_iterations == 0)
             m_firstConnections = connections;
         ++m_iterations;
@@ -239,6 +254,7 @@ public:
         if (m_iterations == 0)
             return;
         AState.counters["round_trips"] = m_roundTrips / m_iterations;
+        AState.counters["rounds"] = m_rounds / m_iterations;
         AState.counters["connections"] = double(m_totalConnections) / m_iterations;
         AState.counters["requests"] = m_totalRequests / m_iterations;
         AState.counters["first_connections"] = m_firstConnections;
@@ -252,6 +268,7 @@ private:
     int m_iterations = 0;
     int m_firstConnections = 0;
     double m_roundTrips = 0;
+    double m_rounds = 0;
     int m_totalConnections = 0;
     double m_totalRequests = 0;
 };
@@ -279,6 +296,7 @@ void BM_Login(benchmark::State &AState)
         // Every iteration is a program that starts: no connection is open yet.
         TServiceConnection::ResetInstance();
         TApplicationZunta::ResetInstance();
+        TRestRequest::CloseIdleConnections();
         std::unique_ptr<TFormLogin> login(TFormBase::Create<TFormLogin>());
         login->EditLogin->setText(QStringLiteral("demo"));
         login->EditSenha->setText(QStringLiteral("demo1234"));
@@ -574,8 +592,9 @@ BENCHMARK(BM_InstalmentRowConfirmed)->Unit(benchmark::kMillisecond)->UseManualTi
 
 // The receipt screen opened from the menu, contract 1001 (id 750) chosen in its contract field
 // until its summary, note, instalments and proposed payment line are in; the contract is cleared
-// between two choices (not measured).
-void BM_ReceiptContractChosen(benchmark::State &AState)
+// between two choices (not measured). A session's first choice (AFirstOfSession) follows a new
+// log-in of the demo user (not measured), so the proposed payment line is read in it.
+void receiptContractChosen(benchmark::State &AState, bool AFirstOfSession)
 {
     environment();
     logIn(QStringLiteral("demo"), QStringLiteral("demo1234"));
@@ -590,6 +609,9 @@ void BM_ReceiptContractChosen(benchmark::State &AState)
     TStepCounter counter;
     for (auto _ : AState) {
         contrato->Clear();
+        if (AFirstOfSession)
+            TServiceConnection::GetInstance().Logar(QStringLiteral("demo"),
+                                                    DigestSenha(QStringLiteral("demo1234")));
         serveUntilIdle();
         backend().setLatency(std::chrono::milliseconds(kLatencyMs));
         counter.start();
@@ -610,7 +632,21 @@ void BM_ReceiptContractChosen(benchmark::State &AState)
             qPrintable(QStringLiteral("shown: ") + environment().messages->Shown.join(" | ")));
     counter.report(AState);
 }
+
+void BM_ReceiptContractChosen(benchmark::State &AState)
+{
+    receiptContractChosen(AState, false);
+}
 BENCHMARK(BM_ReceiptContractChosen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_ReceiptContractChosenFirstOfSession(benchmark::State &AState)
+{
+    receiptContractChosen(AState, true);
+}
+BENCHMARK(BM_ReceiptContractChosenFirstOfSession)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 void closeWindow(TFormCadastroContrato *AForm)
 {

@@ -8,6 +8,8 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -330,8 +332,46 @@ QString TBaseService::GetFilterBody(const TSerializeObject *AObject)
     return AObject ? TDravikJson::ObjectToJson(AObject) : QString();
 }
 
+namespace {
+
+// Every write sent, by the resource it went to, as a path without its query.
+struct TServiceWrites
+{
+    std::mutex Mutex;
+    std::map<QString, std::uint64_t> Count;
+};
+
+TServiceWrites &serviceWrites()
+{
+    static TServiceWrites writes;
+    return writes;
+}
+
+void noteServiceWrite(const QString &AResource)
+{
+    TServiceWrites &writes = serviceWrites();
+    const std::lock_guard lock(writes.Mutex);
+    ++writes.Count[AResource.section(u'?', 0, 0)];
+}
+
+} // namespace
+
+std::uint64_t TBaseService::WritesTo(const QString &AResource)
+{
+    TServiceWrites &writes = serviceWrites();
+    const std::lock_guard lock(writes.Mutex);
+    std::uint64_t count = 0;
+    for (auto it = writes.Count.lower_bound(AResource);
+         it != writes.Count.end() && it->first.startsWith(AResource);
+         ++it)
+        if (it->first.size() == AResource.size() || it->first.at(AResource.size()) == u'/')
+            count += it->second;
+    return count;
+}
+
 void TBaseService::ExecutePost(const QString &AResource)
 {
+    noteServiceWrite(AResource);
     PrepareRequest(AResource);
     try {
         keepResponse(m_request->Post());
@@ -364,6 +404,7 @@ void TBaseService::postObjectAction(const TSerializeObject &AObject, const QStri
 
 void TBaseService::ExecuteDelete(const QString &AResource)
 {
+    noteServiceWrite(AResource);
     PrepareRequest(AResource);
     keepResponse(m_request->Delete());
 }

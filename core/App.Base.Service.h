@@ -77,6 +77,10 @@ public:
     static std::unique_ptr<TBaseService> CreateService(const QString &AClassName);
     // A new token at once (long actions call it before they start).
     static void RenewToken();
+    // The writes (POST, DELETE) this process has sent to resources whose path starts with
+    // AResource ("/conta" counts "/conta/complex", not "/conta-corrente"), any thread: what was
+    // read of them before may have changed since.
+    static std::uint64_t WritesTo(const QString &AResource);
 
     const QString &ClassName() const { return m_className; }
     // "/" followed by the kebab form of the class name without its "T" and "Service".

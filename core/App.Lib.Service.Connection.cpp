@@ -84,6 +84,9 @@ TDateTime localNow()
                           int(milliseconds % 1000));
 }
 
+// The sessions of the process, counted (TServiceConnection::Sessao).
+std::atomic<std::uint64_t> connectionSessions { 0 };
+
 std::mutex instanceMutex;
 std::unique_ptr<TServiceConnection> instanceOwner;
 std::atomic<TServiceConnection *> instancePointer { nullptr };
@@ -113,6 +116,7 @@ void TServiceConnection::ResetInstance()
 
 TServiceConnection::TServiceConnection()
     : m_clock(localNow)
+    , m_sessao(++connectionSessions)
 { }
 
 TServiceConnection::~TServiceConnection() = default;
@@ -198,6 +202,8 @@ QString TServiceConnection::ValidateToken(bool AForce)
     TRestRequest request;
     request.SetResource(QStringLiteral("/auth"));
     SetInfoRequestAuth(request);
+    // Asked twice, a token is only asked again: it needs no connection of its own, as a save does.
+    request.SetRepeatable(true);
     const std::shared_ptr<TRestResponse> response = request.Post();
     m_statusCode = response->StatusCode;
     if (!isSuccess(response->StatusCode))
@@ -304,6 +310,7 @@ void TServiceConnection::SetIdEmpresa(std::int64_t AValue)
         std::lock_guard lock(m_stateMutex);
         m_idEmpresa = AValue;
     }
+    m_sessao = ++connectionSessions;
     if (AValue > 0)
         ForceNewTokenAuthentication();
 }
@@ -318,6 +325,7 @@ TServiceConnection &TServiceConnection::Logar(const QString &ALogin, const QStri
     }
     m_statusCode = 404;
     m_usuarioLogado.reset();
+    m_sessao = ++connectionSessions;
 
     TRestRequest request;
     request.SetResource(QStringLiteral("/acesso"));

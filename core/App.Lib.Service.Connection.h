@@ -61,6 +61,9 @@ public:
 
     // The logged-in user, or null; stays the connection's, valid until the next Logar.
     TUsuarioDto *UsuarioLogado() const { return m_usuarioLogado.get(); }
+    // A number that changes with every log-in and every company chosen, and is never the same
+    // for two of them, also across connections: what was read for one session is no other's.
+    std::uint64_t Sessao() const { return m_sessao.load(); }
     // The status of the last authentication or of the last Logar; 404 while an attempt had no
     // reply.
     int StatusCode() const { return m_statusCode.load(); }
@@ -116,5 +119,6 @@ private:
     // Held for the whole of a renewal: one POST "/auth" at a time.
     std::mutex m_renewMutex;
     std::atomic<int> m_statusCode { 0 };
+    std::atomic<std::uint64_t> m_sessao;
     std::unique_ptr<TUsuarioDto> m_usuarioLogado;
 };

@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -359,6 +360,12 @@ TRestRequest &TRestRequest::SetTcpKeepAlive(bool value)
     return *this;
 }
 
+TRestRequest &TRestRequest::SetRepeatable(bool value)
+{
+    m_repeatable = value;
+    return *this;
+}
+
 TRestRequest &TRestRequest::ClearBody()
 {
     m_body.clear();
@@ -425,6 +432,31 @@ thread_local TRestRequest::TStartGate g_startGate;
 void TRestRequest::SetThreadStartGate(TStartGate AGate)
 {
     g_startGate = std::move(AGate);
+}
+
+void TRestCallGate::Close()
+{
+    m_closed = true;
+    // A call that passed the gate just before is on its way once its start ends: waited for
+    // briefly, not for as long as a start that holds its thread (a test's observer) may take.
+    if (m_starting.try_lock_for(std::chrono::milliseconds(200)))
+        m_starting.unlock();
+}
+
+TRestCallGate::TScope::TScope(std::shared_ptr<TRestCallGate> AGate)
+{
+    TRestRequest::SetThreadStartGate(
+        [gate = std::move(AGate)](const std::function<void()> &AStart) {
+            const std::lock_guard lock(gate->m_starting);
+            if (gate->m_closed)
+                throw TRefused();
+            AStart();
+        });
+}
+
+TRestCallGate::TScope::~TScope()
+{
+    TRestRequest::SetThreadStartGate({});
 }
 
 void TRestRequest::SetCallObserver(TCallObserver AObserver)
@@ -505,8 +537,9 @@ std::shared_ptr<TRestResponse> TRestRequest::Execute(TRestMethod method)
         // On a connection kept from an earlier call that closes without a reply, the library
         // sends the request again by itself: a record the server stored, or removed, before it
         // fell silent would be stored twice, or its removal answered "not found". A write goes on
-        // a connection of its own, sent once; a read goes on a kept one.
-        if (hopMethod != TRestMethod::Get)
+        // a connection of its own, sent once; a read, or a write that may go twice, goes on a
+        // kept one.
+        if (hopMethod != TRestMethod::Get && !m_repeatable)
             curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
         if (withBody) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));

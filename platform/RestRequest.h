@@ -8,8 +8,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // The reply of one request. An HTTP error status is an ordinary reply: only a transport failure
 // raises (ENetHTTPClientException; ENetHTTPClientTimeout when the time-out ran out).
@@ -162,6 +164,11 @@ public:
     // that waits hours for its reply keeps its idle connection known to the routers between. Such
     // a call opens a connection of its own, since one left open by another call has no probes.
     TRestRequest &SetTcpKeepAlive(bool value);
+    // A POST or DELETE the server may take twice to no harm (asking for a token): it goes on a
+    // connection an earlier call left open, as a read does, and libcurl may send it again there
+    // when that connection turns out closed. Any other write opens a connection of its own, sent
+    // once. Off at creation, kept until set again.
+    TRestRequest &SetRepeatable(bool value);
     TRestRequest &ClearBody();
     TRestRequest &ClearHeaders();
     TRestRequest &ClearParameters();
@@ -210,9 +217,43 @@ private:
     QString m_password;
     bool m_basicAuth = false;
     bool m_tcpKeepAlive = false;
+    bool m_repeatable = false;
     bool m_answeredSeeOther = false;
     int m_timeout = DefaultTimeout;
     int m_appliedTimeout = 0;
     std::shared_ptr<TRestResponse> m_response;
     TBodySink m_bodySink;
+};
+
+// The calls of one read its owner may let go (a window that closes): once the gate is closed no
+// call of it starts, and the one starting as it closes has started once Close returns. Shared by
+// the owner and the threads that make the read's calls.
+class TRestCallGate final
+{
+public:
+    // A call refused once the gate is closed; no std::exception, so no handler on the way takes it
+    // for a failure to tell. The read's thread catches it.
+    struct TRefused
+    {
+    };
+
+    // Any thread. A call being started right now (its start gate held, the observer being told)
+    // is waited for a moment.
+    void Close();
+    bool IsClosed() const { return m_closed.load(); }
+
+    // While one lives, the calls of this thread pass through the gate
+    // (TRestRequest::SetThreadStartGate); it leaves the thread with none.
+    class TScope final
+    {
+    public:
+        explicit TScope(std::shared_ptr<TRestCallGate> AGate);
+        ~TScope();
+        TScope(const TScope &) = delete;
+        TScope &operator=(const TScope &) = delete;
+    };
+
+private:
+    std::timed_mutex m_starting;
+    std::atomic<bool> m_closed { false };
 };

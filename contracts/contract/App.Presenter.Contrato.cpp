@@ -528,13 +528,19 @@ double TContratoPresenter::TotalizarValorContrato()
 
 double TContratoPresenter::ValorContratoComPlano(std::int64_t AIdPlano)
 {
+    const bool semContratoNemPlano = IdRegistro == 0 && AIdPlano == 0;
+    if (semContratoNemPlano && m_valorSemContratoNemPlano)
+        return *m_valorSemContratoNemPlano;
     const auto simulador = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     TSimuladorCalculoFilterClass &calculo = simulador->SimuladorCalculoFilterClass();
     calculo.IdPlano = AIdPlano;
     calculo.IdContrato = IdRegistro;
     std::unique_ptr<TSimuladorCalculoDto> valores;
     runOffMainThread([&simulador, &valores] { valores = simulador->GetValoresContrato(); });
-    return valores ? valores->ValorTotal() : 0;
+    const double valor = valores ? valores->ValorTotal() : 0;
+    if (semContratoNemPlano)
+        m_valorSemContratoNemPlano = valor;
+    return valor;
 }
 
 void TContratoPresenter::LerTotalAFrente(std::int64_t AIdContrato,

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TAlterarMotivoEncerramentoContratoDto;
 class TAtualizacaoTitularContratoDto;
@@ -127,7 +128,9 @@ public:
     // 0 for none. The table keeps its filter; a failure reading it reaches the caller.
     std::int64_t IdPlanoDoTotal();
     // The record's instalment as the back end prices it with plan AIdPlano (0: none), read now;
-    // a price request that failed raises its message.
+    // a price request that failed raises its message. A new record without a plan prices as
+    // every one does: its price is read once for the presenter (its window) and kept once read,
+    // so a new contract after a save waits for no read of it.
     double ValorContratoComPlano(std::int64_t AIdPlano);
     // The read of TotalizarValorContrato for the contract AIdContrato sent as soon as APlanos
     // (the plans sub-form's presenter) has read the contract's plans, before they reach their
@@ -167,6 +170,8 @@ private:
     // The total read beside the record (LerTotalAFrente).
     struct TTotalLido;
     std::shared_ptr<TTotalLido> m_totalLido;
+    // The price of a new record without a plan, once read.
+    std::optional<double> m_valorSemContratoNemPlano;
 
     bool m_isAtualizaValoresContrato = false;
     bool m_isAtualizaDataFinalDependentes = false;

@@ -6,6 +6,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.PropostaFormaBaixa.h"
 #include "App.Lib.ReadAhead.h"
 #include "App.Lib.Theme.h"
 #include "App.Lib.Utils.h"
@@ -31,6 +32,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 ZUNTA_REGISTER_FORM(TFormSubViewFormaBaixaFinanceira)
@@ -286,8 +288,16 @@ void TFormSubViewFormaBaixaFinanceira::SetPresenter(TFormaBaixaFinanceiraPresent
     FPresenter->SetProcFillListControl([this] { fillListControl(); });
     // A read sent ahead and not taken (the binding failed first) is let go.
     const auto fim = qScopeGuard([this] { FPropostaAdiantada.reset(); });
+    // The session's proposal: what it sent ahead is waited for here, and the lookups of the
+    // method and the account take what it keeps.
+    std::optional<TDefaultPesquisas::TScope> sessao;
+    if (FPropostaDaSessao)
+        sessao.emplace(TPropostaFormaBaixa::Sessao().Pesquisas());
+    FEscopoDaSessao = sessao.has_value();
+    const auto foraDoEscopo = qScopeGuard([this] { FEscopoDaSessao = false; });
     const TUsuarioDto *usuario = TApplicationZunta::GetInstance().UsuarioLogado();
-    if (const std::int64_t contaUsuario = usuario ? usuario->IdConta : 0; contaUsuario != 0) {
+    if (const std::int64_t contaUsuario = usuario ? usuario->IdConta : 0;
+        contaUsuario != 0 && !FPropostaDaSessao) {
         const TChaveProposta chave { true, contaUsuario };
         FPropostaAdiantada.reset(new TPropostaAdiantada {
             chave, TValueReadAhead<std::unique_ptr<TUsuarioFormaBaixaContaDto>>([chave] {
@@ -330,27 +340,40 @@ void TFormSubViewFormaBaixaFinanceira::pesquisarConta()
     // that failed is told, and nothing is proposed.
     const TChaveProposta chave { porConta, porConta ? contaUsuario : idForma };
     std::unique_ptr<TUsuarioFormaBaixaContaDto> proposta;
+    TPropostaFormaBaixa *sessao = FPropostaDaSessao ? &TPropostaFormaBaixa::Sessao() : nullptr;
     try {
-        if (FPropostaAdiantada && FPropostaAdiantada->Chave == chave) {
+        if (sessao && sessao->Tomar(chave, proposta)) {
+        } else if (FPropostaAdiantada && FPropostaAdiantada->Chave == chave) {
             const std::unique_ptr<TPropostaAdiantada> adiantada = std::move(FPropostaAdiantada);
             proposta = adiantada->Leitura.Take();
         } else {
             TBasePresenter::runOffMainThread([&proposta, chave] { proposta = lerProposta(chave); });
+            if (sessao && proposta)
+                sessao->Guardar(chave, *proposta);
         }
     } catch (...) {
         proposta.reset();
         TPesquisa::TellFailure(std::current_exception());
     }
+    // The account's name as the session keeps it, when it does.
+    const auto proporConta = [this, conta](std::int64_t AIdConta) {
+        conta->Propose([&] {
+            if (FEscopoDaSessao)
+                conta->SetValueSentAhead(QString::number(AIdConta));
+            else
+                conta->SetValueControl(QString::number(AIdConta));
+        });
+    };
     if (proposta) {
         if (forma->Id != proposta->ListaFormaPagamento)
             forma->SetValueControl(QString::number(proposta->ListaFormaPagamento));
         // An account the clerk chose since the last proposal stays his.
         if (conta->Id != proposta->IdConta)
-            conta->Propose([&] { conta->SetValueControl(QString::number(proposta->IdConta)); });
+            proporConta(proposta->IdConta);
     }
     // The user's own account stands in for none, never over one the clerk typed.
     if (contaUsuario != 0 && conta->Id == 0)
-        conta->Propose([&] { conta->SetValueControl(QString::number(contaUsuario)); });
+        proporConta(contaUsuario);
 }
 
 void TFormSubViewFormaBaixaFinanceira::formaPagamentoEscolhida(const QString &ACodigo,

@@ -85,6 +85,9 @@ public:
     void SetData(TDateTime AValue);
     // The amount proposed.
     void SetValor(double AValue);
+    // Set before Presenter: the method, the account and its name are proposed as the session
+    // keeps them (TPropostaFormaBaixa), read once for it and not again by each binding.
+    void SetPropostaDaSessao(bool AValue) { FPropostaDaSessao = AValue; }
 
     // Adds the line without showing the dialog when an account is filled; otherwise nothing.
     void addFormaBaixaAutomaticamente();
@@ -113,6 +116,9 @@ private:
     QString FTipoTitulo;
     bool FIsBaixaAutomatica = false;
     bool FPesquisarPorFormaBaixa = false;
+    bool FPropostaDaSessao = false;
+    // The binding takes the session's kept reads (SetPresenter).
+    bool FEscopoDaSessao = false;
     // The binding is clearing the controls.
     bool FLimpando = false;
     // While a presenter is bound: the user's own proposal, sent beside the method's default.

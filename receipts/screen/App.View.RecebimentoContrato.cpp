@@ -9,6 +9,7 @@
 #include "App.Adapter.Frame.RecebimentoContrato.RenegociacaoParcela.h"
 #include "App.Connector.RecebimentoContrato.h"
 #include "App.Lib.Centavos.h"
+#include "App.Lib.PropostaFormaBaixa.h"
 #include "App.Presenter.BaixaFinanceira.h"
 #include "App.Presenter.BonificacaoFinanceira.h"
 #include "App.Presenter.CancelamentoParcela.h"
@@ -49,6 +50,7 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
@@ -59,7 +61,10 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -383,6 +388,7 @@ TFormViewRecebimentoContrato::TFormViewRecebimentoContrato(QWidget *AParent)
 
 TFormViewRecebimentoContrato::~TFormViewRecebimentoContrato()
 {
+    TPropostaFormaBaixa::Sessao().Largar(this);
     // Reads still running keep their presenters; nothing of them may reach this window.
     for (TBasePresenter *presenter :
          std::initializer_list<TBasePresenter *> { FParcelaBaixaPresenter.get(),
@@ -587,6 +593,9 @@ void TFormViewRecebimentoContrato::fillListControl()
         .Caption(LabelContrato)
         .Lookup(QStringLiteral("TPesquisaContrato"))
         .CodigoPersonalizado()
+        // The proposed payment line needs nothing of the contract: what it reads for the session
+        // goes out as the contract is looked up, not after its reply.
+        .WarnBeforeSearch([this](TItemControl *) { TPropostaFormaBaixa::Sessao().Adiantar(this); })
         .OnPesquisa([this](TBaseDto *ARecord, TTypeEventProc AEvent) {
             contratoEscolhido(ARecord, AEvent);
         });
@@ -672,10 +681,23 @@ void TFormViewRecebimentoContrato::ExecuteAndDisableControl(std::int64_t AIdCont
     });
 }
 
+void TFormViewRecebimentoContrato::CloseForm()
+{
+    // What this window reads and has not sent yet goes with it: the contract's summary and note,
+    // and the proposal's reads sent ahead for it.
+    if (FLeituraResumo)
+        FLeituraResumo->Close();
+    TPropostaFormaBaixa::Sessao().Largar(this);
+    TFormBaseView::CloseForm();
+}
+
 void TFormViewRecebimentoContrato::contratoEscolhido(TBaseDto *ARecord, TTypeEventProc AEvent)
 {
     TDravikHandleException::Guard([this, ARecord, AEvent] {
         ++FGeracaoContrato;
+        // The summary and note of the contract left are read no further.
+        if (const std::shared_ptr<TRestCallGate> leitura = std::exchange(FLeituraResumo, nullptr))
+            leitura->Close();
         FDesmarcadas.clear();
         FValoresDigitados.clear();
         FParcelaBaixaPresenter->EsquecerValoresConfirmados();
@@ -742,11 +764,19 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
         = TBasePresenter::Create<TSimuladorCalculoPresenter>();
     const std::uint64_t geracao = FGeracaoContrato;
     const QPointer<TFormViewRecebimentoContrato> self(this);
+    auto leitura = std::make_shared<TRestCallGate>();
+    FLeituraResumo = leitura;
+    // The proposed payment line is the same for every contract of the session: what it reads
+    // went out with the contract's lookup, and waits for none of its reads (sent here when it
+    // was dropped since: a new log-in, a write to what it is read from).
+    TPropostaFormaBaixa::Sessao().Adiantar(this);
     novaLeituraRecebimento();
     TUtils::CustomThread(
         [] {},
-        [info, simulador, AIdContrato] {
-            std::future<void> nota = std::async(std::launch::async, [info, AIdContrato] {
+        [info, simulador, AIdContrato, leitura] {
+            const TRestCallGate::TScope guarda(leitura);
+            std::future<void> nota = std::async(std::launch::async, [info, AIdContrato, leitura] {
+                const TRestCallGate::TScope guarda(leitura);
                 try {
                     TCarenciaService carencia;
                     if (auto texto = carencia.GetTextoCarencia(0, AIdContrato)) {
@@ -767,8 +797,8 @@ void TFormViewRecebimentoContrato::changeInfoContrato(std::int64_t AIdContrato)
             }
             nota.get();
         },
-        [self, info, geracao](bool) {
-            if (!self || self->FGeracaoContrato != geracao)
+        [self, info, geracao, leitura](bool) {
+            if (!self || self->FGeracaoContrato != geracao || leitura->IsClosed())
                 return;
             {
                 // A server that is down is told once for both.
@@ -1107,6 +1137,7 @@ void TFormViewRecebimentoContrato::addFormaBaixa(bool AAutomatico)
     const std::unique_ptr<TFormSubViewFormaBaixaFinanceira> dialogo(
         TFormBase::Create<TFormSubViewFormaBaixaFinanceira>());
     dialogo->SetTipoTitulo(QStringLiteral("R"));
+    dialogo->SetPropostaDaSessao(true);
     {
         // The dialog reads its method, its account and the user's proposal before it shows.
         const TBusySign busy(*this);

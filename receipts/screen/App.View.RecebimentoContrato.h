@@ -40,6 +40,7 @@ enum class TTypeEventProc;
 namespace RecebimentoContrato {
 class TRenegociacaoParcelaPresenter;
 }
+class TRestCallGate;
 
 // "RECEBIMENTOS DE CONTRATO": the open instalments of one contract, to adjust one by one and
 // settle with payment lines, beside the lists of instalments to waive, cancel or renegotiate.
@@ -189,6 +190,7 @@ public:
 
     void ApplyThemeApp() override;
     void SetFocusedPrincipalComponent() override;
+    void CloseForm() override;
 
 protected:
     void FormCreate() override;
@@ -344,6 +346,9 @@ private:
     // reading lists it again.
     struct TEscondidas;
     std::unique_ptr<TEscondidas> FEscondidas;
+    // The calls of the contract's summary and note, closed when the screen leaves the contract:
+    // what of them has not gone out never goes.
+    std::shared_ptr<TRestCallGate> FLeituraResumo;
     // The instalments the clerk unticked: every reading of the contract draws them unticked (an
     // instalment read anew starts ticked), until he ticks them again or another contract comes.
     std::set<std::int64_t> FDesmarcadas;

@@ -6,6 +6,7 @@
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Pesquisa.h"
 #include "App.Lib.Placement.h"
+#include "App.Lib.ReadAhead.h"
 #include "App.Lib.Utils.h"
 #include "App.Service.Carencia.h"
 #include "Common.Dto.Pessoa.h"
@@ -133,7 +134,7 @@ void TFormSubCadastroObitoOrdemServico::fillListControl()
     texto(EditPessoaFalecido, QStringLiteral("Falecido"), 100, LabelPessoaFalecido)
         .Lookup(QStringLiteral("TPesquisaPessoaFalecido"), QStringLiteral("NEP"))
         .Cadastro(QStringLiteral("TFormCadastroPessoa"))
-        .BeforeSearch([this](TItemControl *) {
+        .WarnBeforeSearch([this](TItemControl *) {
             if (ProcVerificarServicos)
                 ProcVerificarServicos();
         })
@@ -233,6 +234,9 @@ void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APesso
         // The former deceased's services go, as the warning before the search said.
         ProcRemoverServicos();
     }
+    // A text read ahead that this person did not take (one without a contract) goes unread.
+    m_carenciaAdianteDe = 0;
+    m_carenciaAdiante.reset();
     LabelQuantidadeParcelasAbertas->setText(APessoa->ExisteTitulosVinculados ? QStringLiteral(
                                                 "Não há parcelas em aberto do falecido no sistema.")
                                                                              : QString());
@@ -252,15 +256,48 @@ void TFormSubCadastroObitoOrdemServico::aplicarFalecido(const TPessoaDto *APesso
     LabelQuantidadeParcelasAbertas->setText(texto);
 }
 
+void TFormSubCadastroObitoOrdemServico::LerAdiante(const TObitoOrdemServicoDto &AObito)
+{
+    DropLeiturasAdiante();
+    FPresenter->ManagerControls().SendPesquisasAhead(AObito);
+    const std::int64_t falecido = AObito.IdPessoaFalecido;
+    if (falecido <= 0)
+        return;
+    // Read only for a deceased with a contract, which the deceased's own read tells: sent beside
+    // it, it is let go unread for one without.
+    m_carenciaAdianteDe = falecido;
+    m_carenciaAdiante
+        = std::make_unique<TValueReadAhead<std::unique_ptr<TTextoCarenciaDto>>>([falecido] {
+              TCarenciaService carencias;
+              return carencias.GetTextoCarencia(falecido, 0);
+          });
+}
+
+void TFormSubCadastroObitoOrdemServico::DropLeiturasAdiante()
+{
+    FPresenter->ManagerControls().DropPesquisasAhead();
+    m_carenciaAdianteDe = 0;
+    m_carenciaAdiante.reset();
+}
+
 void TFormSubCadastroObitoOrdemServico::lerTextoCarencia(std::int64_t AIdPessoa)
 {
     m_textoCarencia.reset();
     std::unique_ptr<TTextoCarenciaDto> texto;
+    // The text sent ahead for this very person, else a read of its own.
+    std::unique_ptr<TValueReadAhead<std::unique_ptr<TTextoCarenciaDto>>> adiante
+        = std::move(m_carenciaAdiante);
+    if (std::exchange(m_carenciaAdianteDe, 0) != AIdPessoa)
+        adiante.reset();
     try {
-        TBasePresenter::runOffMainThread([&texto, AIdPessoa] {
-            TCarenciaService carencias;
-            texto = carencias.GetTextoCarencia(AIdPessoa, 0);
-        });
+        if (adiante) {
+            texto = adiante->Take();
+        } else {
+            TBasePresenter::runOffMainThread([&texto, AIdPessoa] {
+                TCarenciaService carencias;
+                texto = carencias.GetTextoCarencia(AIdPessoa, 0);
+            });
+        }
     } catch (...) {
         // No text: the items take no carência, and the clerk is told why.
         texto.reset();

@@ -17,8 +17,11 @@ class TLabel;
 class TLayout;
 class TMemo;
 class TPessoaDto;
+class TObitoOrdemServicoDto;
 class TTextoCarenciaDto;
 class TVertScrollBox;
+template<class T>
+class TValueReadAhead;
 
 // "informações sobre o Óbito": the death record of a service order. Choosing the deceased shows
 // the person's contract, kinship, plan, age and open charges, reads the person's carência text
@@ -119,6 +122,13 @@ public:
     // hides it.
     void aplicarFalecido(const TPessoaDto *APessoa, bool AEscolhido);
 
+    // The reads a stored death record makes once it shows, sent as soon as the record is read:
+    // the records its lookups name (the deceased's among them) and the deceased's carência text,
+    // each taken at its turn. What the record's showing does not take (a deceased without a
+    // contract reads no carência text) is let go, and so is all of it with DropLeiturasAdiante.
+    void LerAdiante(const TObitoOrdemServicoDto &AObito);
+    void DropLeiturasAdiante();
+
     void afterNovo() override;
 
 protected:
@@ -134,4 +144,7 @@ private:
     std::int32_t m_numeroContratoFalecido = 0;
     double m_baseCalculoCarencia = 0;
     std::unique_ptr<TTextoCarenciaDto> m_textoCarencia;
+    // The carência text read ahead for that person (LerAdiante).
+    std::int64_t m_carenciaAdianteDe = 0;
+    std::unique_ptr<TValueReadAhead<std::unique_ptr<TTextoCarenciaDto>>> m_carenciaAdiante;
 };

@@ -1,5 +1,7 @@
 #include "App.Presenter.ObitoOrdemServico.h"
 
+#include <utility>
+
 ZUNTA_REGISTER_PRESENTER(TObitoOrdemServicoPresenter)
 
 TObitoOrdemServicoPresenter::TObitoOrdemServicoPresenter()
@@ -31,10 +33,24 @@ TObitoOrdemServicoPresenter::TObitoOrdemServicoPresenter()
                                 { "IS_CORPO_NECROPSIADO" } })
 { }
 
+void TObitoOrdemServicoPresenter::SetProcObitosLidos(TProcObitosLidos AProc)
+{
+    const std::lock_guard lock(m_procObitosLidosMutex);
+    m_procObitosLidos = std::move(AProc);
+}
+
 void TObitoOrdemServicoPresenter::loadRows()
 {
+    const std::int64_t idOrdemServico = IdPrincipal;
     const std::optional<TObjectList<TObitoOrdemServicoDto>> rows
-        = service().fillObitoOrdemServico(IdPrincipal);
+        = service().fillObitoOrdemServico(idOrdemServico);
+    TProcObitosLidos lidos;
+    {
+        const std::lock_guard lock(m_procObitosLidosMutex);
+        lidos = std::exchange(m_procObitosLidos, nullptr);
+    }
+    if (lidos && rows)
+        lidos(idOrdemServico, *rows);
     fillDataSetInfo(rows ? &*rows : nullptr);
 }
 

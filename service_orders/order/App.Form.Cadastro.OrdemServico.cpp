@@ -552,6 +552,45 @@ bool TFormCadastroOrdemServico::obitoGuardado() const
     return guardado;
 }
 
+void TFormCadastroOrdemServico::readAheadRegistro(std::int64_t AId)
+{
+    dropLeiturasObito();
+    if (AId > 0) {
+        m_readAheadId = AId;
+        // Set before the death records' read starts: told on its thread as soon as they are in.
+        static_cast<TObitoOrdemServicoPresenter *>(FormObito->PresenterSubCadastro())
+            ->SetProcObitosLidos([self = QPointer<TFormCadastroOrdemServico>(this)](
+                                     std::int64_t AIdOrdemServico,
+                                     const TObjectList<TObitoOrdemServicoDto> &AObitos) {
+                if (AObitos.empty())
+                    return;
+                const TObitoOrdemServicoDto &obito = *AObitos.front();
+                // Only for the order this load reads, and not once its window was closed.
+                TBasePresenter::runOnMainThread([&self, AIdOrdemServico, &obito] {
+                    if (self && self->m_readAheadId == AIdOrdemServico)
+                        self->FormObito->LerAdiante(obito);
+                });
+            });
+    }
+    TFormBaseCadastro::readAheadRegistro(AId);
+}
+
+void TFormCadastroOrdemServico::dropReadAheadRegistro()
+{
+    TFormBaseCadastro::dropReadAheadRegistro();
+    dropLeiturasObito();
+}
+
+void TFormCadastroOrdemServico::dropLeiturasObito()
+{
+    m_readAheadId = 0;
+    if (FormObito) {
+        static_cast<TObitoOrdemServicoPresenter *>(FormObito->PresenterSubCadastro())
+            ->SetProcObitosLidos(nullptr);
+        FormObito->DropLeiturasAdiante();
+    }
+}
+
 void TFormCadastroOrdemServico::limparObito()
 {
     if (FormObito)

@@ -169,6 +169,11 @@ protected:
     // A row opened (only once the base lets it open): its status and justification, and
     // whether it opens as a duplicate.
     void beforeAbrirRegistro(QObject *Sender) override;
+    // Beside the lists by the order's id: as soon as its death record is read, the records the
+    // death record names (the deceased, the religion, the cemetery) and the deceased's carência
+    // text, each taken at its turn by the death record's window.
+    void readAheadRegistro(std::int64_t AId) override;
+    void dropReadAheadRegistro() override;
 
 private:
     // The services block computes the totals and reports its net total to the box below.
@@ -222,4 +227,7 @@ private:
     std::int64_t m_idFalecidoSemServicos = 0;
     // Set only while the row menu's duplication opens its row.
     bool m_duplicacaoPedida = false;
+    // The order whose reads went ahead; 0 once its load has ended or the window closed.
+    std::int64_t m_readAheadId = 0;
+    void dropLeiturasObito();
 };

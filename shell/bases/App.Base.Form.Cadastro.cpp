@@ -15,6 +15,7 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "Layouts.h"
+#include "RestRequest.h"
 #include "Shapes.h"
 #include "SpeedButton.h"
 #include "SysUtils.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -235,9 +237,11 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
     auto overlay = std::make_shared<std::unique_ptr<TFormContainer>>();
     // Taken on the main thread: the worker never touches the window, which may close meanwhile.
     auto reader = std::make_shared<std::function<void()>>();
+    auto recordRead = std::make_shared<TRestCallGate>();
     m_loadingRegistro = true;
     m_closedWhileLoading = false;
     m_loadOverlay = overlay;
+    m_recordRead = recordRead;
     TUtils::CustomThread(
         [self, overlay, reader, id] {
             if (!self)
@@ -257,9 +261,15 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
                 *reader = nullptr;
             }
         },
-        [reader] {
-            if (*reader)
+        [reader, recordRead] {
+            if (!*reader)
+                return;
+            // A call the window's close comes before is never sent: the window takes nothing of
+            // it.
+            const TRestCallGate::TScope gate(recordRead);
+            try {
                 (*reader)();
+            } catch (const TRestCallGate::TRefused &) { }
         },
         [self, overlay](bool AIsError) {
             // A window closed while its record was read takes nothing of it.
@@ -310,6 +320,8 @@ void TFormBaseCadastro::fillCadastroOfBuscarRegistro(bool AClearDataSet, QObject
 void TFormBaseCadastro::CloseForm()
 {
     m_closedWhileLoading = m_loadingRegistro;
+    if (m_loadingRegistro && m_recordRead)
+        m_recordRead->Close();
     // The reads sent ahead with a record still loading, and those its lookups sent, are let go at
     // once: one still waiting for a connection sends nothing, whenever the reads before it come
     // in.

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TFormBaseSubCadastro;
+class TRestCallGate;
 class TListFillDados;
 class TVertScrollBox;
 
@@ -180,4 +181,6 @@ private:
     bool m_closedWhileLoading = false;
     // The wait over the window while its record is read; the load holds it.
     std::weak_ptr<std::unique_ptr<TFormContainer>> m_loadOverlay;
+    // The record's read of the load under way: closed, it sends nothing not already on its way.
+    std::shared_ptr<TRestCallGate> m_recordRead;
 };

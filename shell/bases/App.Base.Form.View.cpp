@@ -6,6 +6,7 @@
 #include "App.Lib.BusyIndicator.h"
 #include "App.Lib.Exception.h"
 #include "App.Lib.FormContainer.h"
+#include "App.Lib.FrameList.h"
 #include "App.Lib.ImageList.h"
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
@@ -176,6 +177,9 @@ void TFormBaseView::ApplyThemeApp()
 
 void TFormBaseView::CloseForm()
 {
+    // The lists' reads not yet on their way are for nobody now.
+    for (const std::weak_ptr<const void> &read : m_listReads)
+        TFrameList::LetGoUnsent(read);
     dropOpening();
     TFormBase::CloseForm();
     TApplicationZunta &application = TApplicationZunta::GetInstance();

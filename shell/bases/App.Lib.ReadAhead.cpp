@@ -213,14 +213,14 @@ TReadAhead::TReadAhead(std::function<void()> ARead,
                 abandoned = state->Turn == TReadAheadTurn::Abandoned;
             }
             // The read has started once its first call is on its way: up to then a close lets
-            // it go and it sends nothing; the two never cross (the read's mutex over both).
+            // it go and it sends nothing. Let go later, it sends no further call (a next page,
+            // the read after a token's renewal): what is on its way goes on, nothing else starts.
+            // A call and a letting go never cross (the read's mutex over both).
             TRestRequest::SetThreadStartGate([&state](const std::function<void()> &AStart) {
                 std::lock_guard lock(state->Mutex);
-                if (!state->Started) {
-                    if (state->Turn == TReadAheadTurn::Abandoned)
-                        throw TReadAheadAbandoned();
-                    state->Started = true;
-                }
+                if (state->Turn == TReadAheadTurn::Abandoned)
+                    throw TReadAheadAbandoned();
+                state->Started = true;
                 AStart();
             });
             const auto noGate = qScopeGuard([] { TRestRequest::SetThreadStartGate({}); });

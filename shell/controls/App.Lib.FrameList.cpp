@@ -10,6 +10,7 @@
 #include "App.Lib.WaitInputPolicy.h"
 #include "Common.Lib.Utils.h"
 #include "MemTable.h"
+#include "RestRequest.h"
 #include "ScrollBox.h"
 #include "Shapes.h"
 
@@ -173,7 +174,20 @@ struct TFrameList::TFillRun
     // A newer fill takes its place: it sends nothing more, and neither its rows nor its failure
     // are shown. Set on the main thread, read by the worker too.
     std::atomic<bool> Superseded { false };
+    // Closed as its window closes (LetGoUnsent): a call not yet on its way is never sent.
+    std::shared_ptr<TRestCallGate> Gate = std::make_shared<TRestCallGate>();
 };
+
+void TFrameList::LetGoUnsent(const std::weak_ptr<const void> &ARead)
+{
+    const std::shared_ptr<TFillRun> run
+        = std::static_pointer_cast<TFillRun>(std::const_pointer_cast<void>(ARead.lock()));
+    if (!run)
+        return;
+    run->Gate->Close();
+    // Nothing of it is shown.
+    run->Abandoned = true;
+}
 
 void TFrameList::fillDados(bool AIsFillForm,
                            TTypePosition ATypePosition,
@@ -287,7 +301,13 @@ void TFrameList::startFill(const std::shared_ptr<TFillRun> &ARun, bool AStartNow
                 }
                 if (observer)
                     (*observer)(*presenter);
-                presenter->findByFilterToDataSet();
+                // Its window closed before the read went out: it never goes.
+                const TRestCallGate::TScope gate(run->Gate);
+                try {
+                    presenter->findByFilterToDataSet();
+                } catch (const TRestCallGate::TRefused &) {
+                    return;
+                }
             }
             // The table and the presenter's totals are the main thread's, which empties and
             // filters them meanwhile (a newer fill, "Novo"): what the read left is taken there.

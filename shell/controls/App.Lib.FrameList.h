@@ -132,6 +132,9 @@ public:
     // there while the window goes on); an empty one removes it. Gives back the one it replaces.
     using TReadObserver = std::function<void(const TBasePresenter &APresenter)>;
     static TReadObserver SetReadObserver(TReadObserver AObserver);
+    // The fill a window noted (TFormBaseView::NoteListRead) let go as its window closes: its
+    // read, when not on its way yet, is never sent, and nothing of it is shown. Main thread.
+    static void LetGoUnsent(const std::weak_ptr<const void> &ARead);
     // Fills a child list at once on the calling (main) thread, restricted to the children of the
     // presenter's IdRegistroFK. A failure reaches the caller, unless AIsFillForm.
     void fillDadosSubCadastro(bool AIsFillForm,

@@ -243,7 +243,25 @@ TDefaultPesquisas::~TDefaultPesquisas() = default;
 
 QString TDefaultPesquisas::keyOf(const TItemControl &AItem, const QString &AText)
 {
-    return AItem.ClassPesquisa() + u'\n' + AText.trimmed() + u'\n' + AItem.ValueFixFilter;
+    return keyOf(AItem.ClassPesquisa(), AText, AItem.ValueFixFilter);
+}
+
+QString TDefaultPesquisas::keyOf(const QString &AClassPesquisa,
+                                 const QString &AText,
+                                 const QString &AValueFixFilter)
+{
+    return AClassPesquisa + u'\n' + AText.trimmed() + u'\n' + AValueFixFilter;
+}
+
+void TDefaultPesquisas::Keep(const QString &AClassPesquisa,
+                             const QString &AText,
+                             const QString &AValueFixFilter,
+                             std::unique_ptr<TPesquisaAhead> ARead)
+{
+    const QString key = keyOf(AClassPesquisa, AText, AValueFixFilter);
+    std::erase_if(m_entries, [&key](const TEntry &AEntry) { return AEntry.Key == key; });
+    if (ARead)
+        m_entries.push_back({ key, std::move(ARead) });
 }
 
 void TDefaultPesquisas::SendAhead(TItemControl &AItem, const QString &AText)
@@ -255,6 +273,17 @@ void TDefaultPesquisas::SendAhead(TItemControl &AItem, const QString &AText)
         return;
     if (std::unique_ptr<TPesquisaAhead> read = AItem.SendPesquisaAheadOf(AText))
         m_entries.push_back({ key, std::move(read) });
+}
+
+std::int64_t TDefaultPesquisas::FoundId(const QString &AClassPesquisa,
+                                        const QString &AText,
+                                        const QString &AValueFixFilter) const
+{
+    const QString key = keyOf(AClassPesquisa, AText, AValueFixFilter);
+    const auto entry = std::find_if(m_entries.cbegin(),
+                                    m_entries.cend(),
+                                    [&key](const TEntry &AEntry) { return AEntry.Key == key; });
+    return entry == m_entries.cend() ? 0 : entry->Read->FoundId();
 }
 
 std::unique_ptr<TPesquisaAhead> TDefaultPesquisas::Take(TItemControl &AItem, const QString &AText)
@@ -1156,6 +1185,8 @@ bool TItemControl::runPesquisa(bool AWaitOutcome, bool AByClerk)
 
 void TItemControl::SendPesquisaAhead(std::int64_t AId)
 {
+    if (AId != 0 && m_pesquisaAhead && m_pesquisaAhead->Reads(AId, ValueFixFilter))
+        return;
     m_pesquisaAhead.reset();
     if (AId == 0)
         return;
@@ -1176,8 +1207,9 @@ std::unique_ptr<TPesquisaAhead> TItemControl::SendPesquisaAheadOf(const QString 
 std::unique_ptr<TPesquisaAhead> TItemControl::sendPesquisaAhead(TPesquisaRequest ARequest)
 {
     // Only an edit's lookup reads ahead; one with a step of its own before it runs may change
-    // what it reads.
-    if (!IsPesquisa() || ProcBeforeSearch || !qobject_cast<TEdit *>(m_control.data()))
+    // what it reads, unless the step only warns.
+    if (!IsPesquisa() || (ProcBeforeSearch && !BeforeSearchOnlyWarns)
+        || !qobject_cast<TEdit *>(m_control.data()))
         return nullptr;
     const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(m_classPesquisa);
     if (!execute)

@@ -25,6 +25,7 @@ enum class TMemberKind : std::uint8_t;
 // What a lookup tells its bound control: a record was found, or the lookup was cleared.
 enum class TTypeEventProc { epSearch, epClear };
 
+class TPesquisa;
 class TPesquisaAhead;
 
 // Told the outcome of a lookup: the record found (the lookup's own, valid during the call) with
@@ -82,6 +83,9 @@ struct TPesquisaRequest
     bool ReadAhead = false;
     // With ReadAhead and IdFind 0: the text the read finds by, as if typed into the edit.
     QString Text;
+    // Set: the lookup, its fixed filter given, is handed over here and does nothing more (the
+    // binding is not touched), for a read of its record made elsewhere (TPesquisaLeitura).
+    std::unique_ptr<TPesquisa> *Handed = nullptr;
 };
 // How a lookup class runs one lookup for a bound edit. Every lookup class (TPesquisa descendant)
 // registers one in the class registry under its class name:
@@ -137,6 +141,17 @@ public:
     // What AItem's lookup of AText takes now: the read kept or sent for the window (waited for
     // here), or a new one; null when its lookup class cannot send it (it reads as ever).
     std::unique_ptr<TPesquisaAhead> Take(TItemControl &AItem, const QString &AText);
+    // A read made elsewhere (TPesquisaLeitura), kept as the read of AText for the lookups of
+    // class AClassPesquisa with that fixed filter, in place of any kept before.
+    void Keep(const QString &AClassPesquisa,
+              const QString &AText,
+              const QString &AValueFixFilter,
+              std::unique_ptr<TPesquisaAhead> ARead);
+    // The id of the record kept as the read of AText for those lookups, once it has ended and
+    // found one; 0 otherwise.
+    std::int64_t FoundId(const QString &AClassPesquisa,
+                         const QString &AText,
+                         const QString &AValueFixFilter) const;
     // A call for a worker that waits until every read sent so far has ended, so that the
     // lookups that take them then wait for none (see TReadAhead::EndAwaiter).
     std::function<void()> EndAwaiter() const;
@@ -161,6 +176,8 @@ public:
 private:
     struct TEntry;
     static QString keyOf(const TItemControl &AItem, const QString &AText);
+    static QString
+    keyOf(const QString &AClassPesquisa, const QString &AText, const QString &AValueFixFilter);
     std::vector<TEntry> m_entries;
 };
 
@@ -207,6 +224,11 @@ public:
     TProcPesquisa ProcPesquisa;
     TNotifyEvent ProcChange; // the control's value changed
     TProcSearch ProcBeforeSearch;
+    // ProcBeforeSearch only warns: it changes nothing the lookup reads, so the lookup's read may go
+    // ahead of it (a record's filling sends it with the others) and the step still runs at its
+    // turn. Any other step before the search may change what is read: its lookup reads at its
+    // turn.
+    bool BeforeSearchOnlyWarns = false;
     bool IsFillForm = false; // a record is being copied in: defaults are not applied
     bool CodigoPersonalizado = false; // a number typed into a lookup edit is a code, not an id
 
@@ -386,11 +408,14 @@ public:
     // since nothing says so. A change of the text forgets it.
     void SetPesquisaUnanswered() { m_pesquisaUnanswered = true; }
     // Sends the read of record AId that the next lookup of this edit makes (as filling a form
-    // does) ahead of its turn, when its lookup class can; the lookup takes it at its turn.
+    // does) ahead of its turn, when its lookup class can; the lookup takes it at its turn. A read
+    // of that record already kept for the edit (sent as soon as another read named it) stays, and
+    // none goes again.
     void SendPesquisaAhead(std::int64_t AId);
     // The read a lookup of AText (as if typed into the edit: a system list's code, another
     // lookup's id) would make, sent at once and handed over; null when the lookup class cannot
-    // send it ahead, or runs a step of its own before it (which may change what it reads).
+    // send it ahead, or runs a step of its own before it that may change what it reads (one that
+    // only warns does not, BeforeSearchOnlyWarns).
     std::unique_ptr<TPesquisaAhead> SendPesquisaAheadOf(const QString &AText);
     // What a lookup's answer is for: the edit as the lookup found it and the record its window
     // held then. Taken when a lookup starts; its answer is taken only while AwaitsPesquisa says

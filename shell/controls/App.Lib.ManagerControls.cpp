@@ -74,8 +74,14 @@ public:
                     bool AContainFilter)
         : m_items(AItems)
     {
+        Send(m_items, AEntity, AContainFilter);
+    }
+    static void Send(const std::vector<std::unique_ptr<TItemControl>> &AItems,
+                     const TSerializeObject &AEntity,
+                     bool AContainFilter)
+    {
         const TPesquisaAhead::TStep sent;
-        for (const std::unique_ptr<TItemControl> &item : m_items) {
+        for (const std::unique_ptr<TItemControl> &item : AItems) {
             if (item->IgnoreSave || !item->IsPesquisa())
                 continue;
             const TMemberInfo *property
@@ -247,6 +253,13 @@ TItemControlBuilder &TItemControlBuilder::BeforeSearch(TProcSearch AProc)
     return *this;
 }
 
+TItemControlBuilder &TItemControlBuilder::WarnBeforeSearch(TProcSearch AProc)
+{
+    m_item.ProcBeforeSearch = std::move(AProc);
+    m_item.BeforeSearchOnlyWarns = true;
+    return *this;
+}
+
 TManagerControl::TManagerControl() = default;
 
 TManagerControl::~TManagerControl() = default;
@@ -385,6 +398,11 @@ void TManagerControl::DropPesquisaAnswers()
 {
     for (const std::unique_ptr<TItemControl> &item : m_listControlsFill)
         item->DropPesquisaAnswers();
+}
+
+void TManagerControl::SendPesquisasAhead(const TSerializeObject &AEntity)
+{
+    TPesquisasAhead::Send(m_listControlsFill, AEntity, false);
 }
 
 void TManagerControl::DropPesquisasAhead()

@@ -65,6 +65,9 @@ public:
     TItemControlBuilder &OnChange(TNotifyEvent AProc);
     TItemControlBuilder &OnPesquisa(TProcPesquisa AProc);
     TItemControlBuilder &BeforeSearch(TProcSearch AProc);
+    // A step before the search that only warns (TItemControl::BeforeSearchOnlyWarns): the
+    // lookup's read may go ahead of it.
+    TItemControlBuilder &WarnBeforeSearch(TProcSearch AProc);
 
 private:
     TManagerControl &m_manager;
@@ -122,6 +125,10 @@ public:
     bool LooksUpDefaults() const;
     // The window's record goes (see TItemControl::DropPesquisaAnswers), for every bound edit.
     void DropPesquisaAnswers();
+    // The reads of the records AEntity's lookups name, sent ahead as soon as AEntity is read and
+    // kept for the copy of AEntity that comes next (SetValueControlFromObject), which sends none
+    // of them again.
+    void SendPesquisasAhead(const TSerializeObject &AEntity);
     // The reads the lookups sent ahead and have not taken are let go (a record's filling that
     // stops): one still waiting for a connection sends nothing.
     void DropPesquisasAhead();

@@ -86,6 +86,11 @@ bool TPesquisaAhead::Fits(std::int64_t AIdFind,
         && AValueFixFilter == m_valueFixFilter;
 }
 
+bool TPesquisaAhead::Reads(std::int64_t AIdFind, const QString &AValueFixFilter) const
+{
+    return AIdFind == m_idFind && AValueFixFilter == m_valueFixFilter;
+}
+
 void TPesquisaAhead::awaitRead()
 {
     if (const std::unique_ptr<TReadAhead> read = std::move(m_shared->Read))
@@ -137,6 +142,11 @@ bool TPesquisaAhead::Found() const
         && static_cast<const TBaseDto *>(record)->Id != 0;
 }
 
+std::int64_t TPesquisaAhead::FoundId() const
+{
+    return Found() ? static_cast<const TBaseDto *>(m_shared->Result->Record.get())->Id : 0;
+}
+
 namespace {
 
 thread_local TPesquisaAhead::TStep *currentPesquisaAheadStep = nullptr;
@@ -177,6 +187,58 @@ void TPesquisaAhead::TStep::Keep(const QString &AClassName, const TPesquisaAhead
                                  ARead.m_listaCodigo,
                                  ARead.m_valueFixFilter,
                                  ARead.m_shared });
+}
+
+std::unique_ptr<TPesquisaLeitura> TPesquisaLeitura::Of(const QString &AClassPesquisa,
+                                                       const QString &AValueFixFilter)
+{
+    const auto execute = TClassRegistry::FindFactory<TPesquisaExecute>(AClassPesquisa);
+    if (!execute)
+        return nullptr;
+    std::unique_ptr<TPesquisa> pesquisa;
+    try {
+        TItemControl nenhum;
+        TPesquisaRequest request;
+        request.ValueFixFilter = AValueFixFilter;
+        request.Handed = &pesquisa;
+        execute(nenhum, request);
+        // The presenter is made here, on the main thread, as the lookup makes it before it reads.
+        if (pesquisa)
+            pesquisa->instancePresenter();
+    } catch (...) {
+        // A class that cannot serve: its lookup at its turn tells why.
+        return nullptr;
+    }
+    if (!pesquisa || !pesquisa->Presenter())
+        return nullptr;
+    return std::unique_ptr<TPesquisaLeitura>(new TPesquisaLeitura(std::move(pesquisa)));
+}
+
+TPesquisaLeitura::TPesquisaLeitura(std::unique_ptr<TPesquisa> APesquisa)
+    : m_pesquisa(std::move(APesquisa))
+{ }
+
+TPesquisaLeitura::~TPesquisaLeitura() = default;
+
+std::unique_ptr<TPesquisaAhead> TPesquisaLeitura::Read(std::int64_t AIdFind,
+                                                       const QString &AListaCodigo)
+{
+    TPesquisa &pesquisa = *m_pesquisa;
+    pesquisa.FIdFind = AIdFind;
+    pesquisa.FListaCodigo = AListaCodigo;
+    TPesquisaAhead::TResult result;
+    try {
+        const TPesquisaAhead::TRead read = pesquisa.idReader();
+        if (!read)
+            throw Exception(pesquisaNotFoundMessage);
+        result.Record = read(*pesquisa.Presenter());
+    } catch (...) {
+        result.Failure = std::current_exception();
+    }
+    if (const TBaseService *service = pesquisa.Presenter()->Service())
+        result.StatusCode = service->StatusCode();
+    return std::unique_ptr<TPesquisaAhead>(
+        new TPesquisaAhead(AIdFind, AListaCodigo, pesquisa.FValueFixFilter, std::move(result)));
 }
 
 TPesquisa::TPesquisa(const QString &AClassName)
@@ -224,6 +286,10 @@ void TPesquisa::Start(std::unique_ptr<TPesquisa> APesquisa,
                       const TPesquisaRequest &ARequest)
 {
     APesquisa->SetValueFixFilter(ARequest.ValueFixFilter);
+    if (ARequest.Handed) {
+        *ARequest.Handed = std::move(APesquisa);
+        return;
+    }
     APesquisa->SetTitleFormPesquisa(ARequest.TitleFormPesquisa);
     if (ARequest.IdFind != 0)
         APesquisa->SetIdFind(ARequest.IdFind);

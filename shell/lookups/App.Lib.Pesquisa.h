@@ -52,6 +52,8 @@ public:
     // Whether it is the read a lookup of these would make.
     bool
     Fits(std::int64_t AIdFind, const QString &AListaCodigo, const QString &AValueFixFilter) const;
+    // Whether it reads record AIdFind with that filter, whatever the code beside it.
+    bool Reads(std::int64_t AIdFind, const QString &AValueFixFilter) const;
     // Main thread, once: waits for the read to end and gives what it brought.
     TResult Take();
     // Main thread: waits for the read to end and gives a copy of what it brought, for another
@@ -59,6 +61,8 @@ public:
     std::unique_ptr<TPesquisaAhead> Copy();
     // Once the read has ended: it brought a record.
     bool Found() const;
+    // Once the read has ended: the id of the record it brought; 0 for none (or not ended).
+    std::int64_t FoundId() const;
     // A call for a worker that waits until the read has ended (TReadAhead::EndAwaiter).
     std::function<void()> EndAwaiter() const;
 
@@ -107,6 +111,7 @@ public:
     };
 
 private:
+    friend class TPesquisaLeitura;
     // The read, until a holder has waited for it, and what it brought; shared by its holders.
     struct TShared final
     {
@@ -132,6 +137,30 @@ private:
     QString m_listaCodigo;
     QString m_valueFixFilter;
     std::shared_ptr<TShared> m_shared;
+};
+
+// A lookup class's read of one record by id (a system list's row: by its code) for a record
+// that another read names, made on whatever thread its caller runs, as the lookup itself makes
+// it: what it brought is handed over as a read already made, which the lookup of that record
+// takes at its turn as it takes a read sent ahead (TDefaultPesquisas::Keep).
+class TPesquisaLeitura final
+{
+public:
+    // Main thread: the reader of the lookup class a bound edit names, with its fixed filter; null
+    // when no such class is registered or it cannot read so.
+    static std::unique_ptr<TPesquisaLeitura> Of(const QString &AClassPesquisa,
+                                                const QString &AValueFixFilter = {});
+    // Main thread.
+    ~TPesquisaLeitura();
+    TPesquisaLeitura(const TPesquisaLeitura &) = delete;
+    TPesquisaLeitura &operator=(const TPesquisaLeitura &) = delete;
+
+    // Any thread, one read at a time; its failure is in the read handed over.
+    std::unique_ptr<TPesquisaAhead> Read(std::int64_t AIdFind, const QString &AListaCodigo = {});
+
+private:
+    explicit TPesquisaLeitura(std::unique_ptr<TPesquisa> APesquisa);
+    std::unique_ptr<TPesquisa> m_pesquisa;
 };
 
 // Creates the search window of a lookup; an empty one creates a TFormBasePesquisa.
@@ -246,6 +275,7 @@ protected:
     QString FInfoRetorno;
 
 private:
+    friend class TPesquisaLeitura;
     bool isPesquisaLista() const;
     // The code a system-list lookup finds by: the edit's text of two characters at most.
     static QString listaCodigoOf(const QString &AText);

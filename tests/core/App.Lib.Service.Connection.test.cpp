@@ -242,6 +242,7 @@ TEST_F(ConnectionTest, CompanyAndPasswordChangeTravelOnTheAuthenticationAtOnce)
 {
     connection().Logar(QStringLiteral("ana"), QStringLiteral("d"));
     backend.clearRequests();
+    backend.resetAcceptedConnections();
 
     connection().SetIdEmpresa(0);
     EXPECT_EQ(backend.count("POST", "/auth"), 0u);
@@ -260,6 +261,8 @@ TEST_F(ConnectionTest, CompanyAndPasswordChangeTravelOnTheAuthenticationAtOnce)
     // The renewed token serves the next request without another authentication.
     sendPrepared();
     EXPECT_EQ(backend.count("POST", "/auth"), 2u);
+    // A token asked again goes on the connection the log-in left open, as a read does.
+    EXPECT_EQ(backend.acceptedConnections(), 0);
 }
 
 TEST_F(ConnectionTest, RefusedLoginKeepsTheAuthenticationStatusAndNoUser)

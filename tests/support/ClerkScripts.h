@@ -1392,8 +1392,13 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     TRun run;
     run.Steps = std::move(ASteps);
     TClerkOutcome &outcome = run.Outcome;
-    // Each run from the records the seed holds.
+    // Each run from the records the seed holds, in a session of its own: what the client keeps
+    // for a session (the receipt screen's proposed payment line) is read afresh in each.
     demo.store().restore(m_contents);
+    {
+        const TTestsOwnRequests own(*this);
+        fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
+    }
     dialogs.answerAllQuestions(kNo);
     // A file the clerk would choose, or a print he would confirm: he cancels them.
     for (int time = 0; time < 8; ++time) {

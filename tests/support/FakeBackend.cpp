@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <thread>
+#include <utility>
 
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -145,6 +146,8 @@ public:
 
     void start()
     {
+        // The first request was sent as the connection opened, whatever it waits here.
+        m_roundAtOpening = m_owner.writtenRound();
         // The round trip of a new connection on a slow network, before its first request.
         const auto latency = m_owner.latency();
         if (latency.count() <= 0)
@@ -202,6 +205,11 @@ private:
         if (auto encoding = recorded.header("Content-Encoding");
             encoding && equalsNoCase(*encoding, "gzip"))
             recorded.body = gzipData(recorded.body, false);
+        // A connection opened before the rounds were counted afresh holds no round of this count.
+        recorded.round = 1
+            + (std::exchange(m_firstRequest, false)
+                   ? std::min(m_roundAtOpening, m_owner.writtenRound())
+                   : m_owner.writtenRound());
 
         const bool keepAlive = request.keep_alive();
         const unsigned version = request.version();
@@ -229,11 +237,16 @@ private:
         m_response->prepare_payload();
 
         const auto delay = reply.delay + m_owner.latency();
-        m_owner.sendInTurn(recorded,
-                           [self = shared_from_this(), delay, waitWhile = reply.waitWhile](
-                               std::function<void()> AWritten) {
-                               self->send(delay, waitWhile, std::move(AWritten));
-                           });
+        m_owner.sendInTurn(
+            recorded,
+            [self = shared_from_this(), delay, waitWhile = reply.waitWhile, round = recorded.round](
+                std::function<void()> AWritten) {
+                self->send(delay, waitWhile, [self, round, written = std::move(AWritten)] {
+                    self->m_owner.noteWritten(round);
+                    if (written)
+                        written();
+                });
+            });
     }
 
     void send(std::chrono::milliseconds delay,
@@ -349,6 +362,8 @@ private:
     std::optional<http::request_parser<http::string_body>> m_parser;
     std::shared_ptr<http::response<http::string_body>> m_response;
     FakeBackend &m_owner;
+    bool m_firstRequest = true;
+    int m_roundAtOpening = 0;
 };
 
 } // namespace
@@ -469,6 +484,8 @@ FakeReply FakeBackend::answer(const RecordedRequest &request)
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
+        int rounds = m_rounds.load();
+        while (request.round > rounds && !m_rounds.compare_exchange_weak(rounds, request.round)) { }
         if (auto it = m_routes.find({ request.method, request.path }); it != m_routes.end())
             handler = it->second;
         fallback = m_fallback;
@@ -507,6 +524,18 @@ FakeReply FakeBackend::answer(const RecordedRequest &request)
     return FakeReply::json(R"({"message":"ERROR:Recurso não encontrado: )" + request.method + " "
                                + request.path + R"("})",
                            404);
+}
+
+void FakeBackend::resetRounds()
+{
+    m_writtenRound = 0;
+    m_rounds = 0;
+}
+
+void FakeBackend::noteWritten(int ARound)
+{
+    int written = m_writtenRound.load();
+    while (ARound > written && !m_writtenRound.compare_exchange_weak(written, ARound)) { }
 }
 
 void FakeBackend::setLatency(std::chrono::milliseconds latency)

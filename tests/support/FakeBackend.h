@@ -22,6 +22,11 @@ struct RecordedRequest
     std::vector<std::pair<std::string, std::string>> query; // decoded, in order
     std::vector<std::pair<std::string, std::string>> headers; // as sent, in order
     std::string body; // after gzip inflation
+    // The request round it came in: 1 + the latest round among the replies the back end had
+    // written when the request reached it (its connection's opening, for the first request of
+    // a connection), counted since resetRounds. A request that waited for no reply is round 1;
+    // one sent once a reply was in, round 2; and so on: a step's rounds are its chain of reads.
+    int round = 0;
 
     // First value of that name (header names case-blind), or nullopt.
     std::optional<std::string> header(const std::string &name) const;
@@ -117,6 +122,14 @@ public:
     // Connections accepted since the back end started (or the count was reset).
     int acceptedConnections() const { return m_acceptedConnections.load(); }
     void resetAcceptedConnections() { m_acceptedConnections = 0; }
+    // The rounds counted afresh from now (RecordedRequest::round), and the latest round a
+    // request came in since.
+    void resetRounds();
+    int rounds() const { return m_rounds.load(); }
+    // The latest round among the replies written since resetRounds; the back end's thread notes
+    // each reply it writes.
+    int writtenRound() const { return m_writtenRound.load(); }
+    void noteWritten(int ARound);
     // Holds the replies to requests for these paths (GET, any query) until one request for each
     // has arrived, then sends them in the order given, each once the one before it was written:
     // requests sent together are answered in an order of the test's choosing, whatever order
@@ -142,6 +155,8 @@ private:
     std::optional<FakeReply> m_authReply;
     std::atomic<std::chrono::milliseconds> m_latency { std::chrono::milliseconds(0) };
     std::atomic<int> m_acceptedConnections { 0 };
+    std::atomic<int> m_rounds { 0 };
+    std::atomic<int> m_writtenRound { 0 };
 
     // answerInOrder's round: the paths in reply order and the held senders by path.
     struct HeldRound;

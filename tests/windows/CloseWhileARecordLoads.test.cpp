@@ -19,6 +19,7 @@
 #include "App.Form.SubCadastro.PeriodoContrato.h"
 #include "App.Form.SubCadastro.PlanoPeriodoContrato.h"
 #include "App.Lib.Application.h"
+#include "Common.Dto.Empresa.h"
 #include "App.Lib.Contrato.Acoes.h"
 #include "App.Lib.FormContainer.h"
 #include "App.View.RecebimentoContrato.h"
@@ -1365,13 +1366,24 @@ TFormViewRecebimentoContrato &telaHospedeira(TFormBaseView &AView)
     return dynamic_cast<TFormViewRecebimentoContrato &>(AView);
 }
 
+// The receipt screen's payment-line dialog reads what it proposes only when the session does not
+// keep it: here the company is another one than the proposal was read for.
+void outraEmpresa()
+{
+    TApplicationZunta::GetInstance().EmpresaLogado().Id += 1;
+}
+
 const TDialogoDoHospedeiro kDialogos[] = {
     { "ReceiptScreenPaymentLine",
       recebimentoHospedeiro,
-      [](TFormBaseView &AView) { telaHospedeira(AView).SpeedButtonAddFormaBaixa->click(); } },
+      [](TFormBaseView &AView) {
+          outraEmpresa();
+          telaHospedeira(AView).SpeedButtonAddFormaBaixa->click();
+      } },
     { "ReceiptScreenInstalmentConfirmed",
       recebimentoHospedeiro,
       [](TFormBaseView &AView) {
+          outraEmpresa();
           TParcelaBaixaFrameAdapter *row = telaHospedeira(AView).ParcelaRows().value(0);
           ASSERT_NE(row, nullptr);
           row->EditValorDesconto->selectAll();

@@ -259,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Valores,
 // The price read again at the save could not be read: the save is refused with the failure, not
 // taken for a price of 0 that would ask whether to update the instalments, and nothing is sent.
 // The holder's three lists a new contract's save carries are read side by side (the contacts'
-// reply waits until the other two are asked for), each once.
+// reply waits until the other two are asked for), each once. The new contract that follows the
+// save takes the price of a contract with nothing in it as the window read it at its first
+// "Novo": the save's end waits for no read of it.
 TEST_F(FormCadastroContratoGravacaoTest, ANewContractsSaveReadsTheHoldersListsSideBySideOnce)
 {
     form->SpeedButtonNovo->click();
@@ -284,6 +286,14 @@ TEST_F(FormCadastroContratoGravacaoTest, ANewContractsSaveReadsTheHoldersListsSi
     for (const char *lista :
          { "/contato/pessoa/1560", "/endereco/pessoa/1560", "/pessoa-integracao-api/pessoa/1560" })
         EXPECT_EQ(demo.backend().count("GET", lista), 1u) << lista;
+    int precosSemNada = 0;
+    for (const RecordedRequest &preco : demo.backend().requests("GET", "/simulador-calculo")) {
+        const QJsonObject filtro
+            = QJsonDocument::fromJson(QByteArray::fromStdString(preco.body)).object();
+        precosSemNada += filtro.value(QStringLiteral("idContrato")).toInteger() == 0
+            && filtro.value(QStringLiteral("idPlano")).toInteger() == 0;
+    }
+    EXPECT_EQ(precosSemNada, 1);
 }
 
 TEST_F(FormCadastroContratoGravacaoTest, APriceThatCouldNotBeReadRefusesTheSave)

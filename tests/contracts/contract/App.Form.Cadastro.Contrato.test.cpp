@@ -295,13 +295,22 @@ TEST_F(FormCadastroContratoTest, DeathInformationWaitingTextAndPlanLinksAreReadB
 }
 
 // Contract 1001 (id 750) opened from its row on a link whose replies the test holds: what each
-// read waits for. The reads that need nothing but the contract's id, and the price, which needs
-// only the plans, go out while the record's reply is held; the holder's lists and the names its
-// lookups hold wait for the record; the holder's lists and the price do not wait for the names.
+// read waits for. The reads that need nothing but the contract's id are all on their way at once,
+// beside the record's, none waiting for another's reply; the price, which needs only the plans,
+// goes out while the record's reply is held; the holder's lists and the names its lookups hold
+// wait for the record; the holder's lists and the price do not wait for the names.
 class FormCadastroContratoAberturaTest : public FormCadastroContratoTest
 {
 protected:
-    // The contract's reads by its id, beside its record, and the price.
+    // The contract's reads by its id.
+    static constexpr const char *kPeloId[] = {
+        "/dependente-contrato/contrato/750",    "/periodo-contrato/contrato/750",
+        "/servico-contrato/contrato/750",       "/assinatura-contrato-integracao/contrato/750",
+        "/servico-dependente/contrato/750",     "/beneficiario-dependente-contrato/contrato/750",
+        "/plano-periodo-contrato/contrato/750", "/contrato/informacoes-obito/750",
+        "/carencia/texto-carencia/750",         "/plano-dependente-contrato/contrato/750",
+    };
+    // The same and the price.
     static constexpr const char *kPeloIdEPreco[] = {
         "/dependente-contrato/contrato/750",
         "/periodo-contrato/contrato/750",
@@ -366,15 +375,21 @@ protected:
         return false;
     }
 
-    // The stand-in's reply to that path, held until AAte holds (HeldUntilRead).
+    // The reply to that path (the stand-in's, or the one this fixture gives), held until AAte
+    // holds (HeldUntilRead).
     std::unique_ptr<HeldUntilRead>
     reterAte(const char *ACaminho, std::function<bool()> AAte, std::function<bool()> AAntes = {})
     {
+        const bool carencia
+            = QLatin1String(ACaminho) == QLatin1String("/carencia/texto-carencia/750");
         return std::make_unique<HeldUntilRead>(
             demo.backend(),
             "GET",
             ACaminho,
-            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            [this, carencia](const RecordedRequest &ARequest) {
+                return carencia ? FakeReply::json(R"({"texto":"EM CARÊNCIA"})")
+                                : *demo.answer(ARequest);
+            },
             std::move(AAte),
             std::move(AAntes));
     }
@@ -388,6 +403,13 @@ TEST_F(FormCadastroContratoAberturaTest, EachReadWaitsOnlyForWhatItNeedsAndGoesO
         "/contrato/750",
         [this] { return lidos(kPeloIdEPreco); },
         [this] { return algumLido(kDoTitular) || algumLido(kNomes); });
+    // Each read by the contract's id answered only once all of them and the record's are on
+    // their way: none of them waits for another's reply, nor for a connection another one holds.
+    std::vector<std::unique_ptr<HeldUntilRead>> peloId;
+    for (const char *caminho : kPeloId)
+        peloId.push_back(reterAte(caminho, [this] {
+            return lidos(kPeloId) && demo.backend().count("GET", "/contrato/750") > 0;
+        }));
     std::vector<std::unique_ptr<HeldUntilRead>> nomes;
     for (const char *nome : kNomes)
         nomes.push_back(reterAte(nome, [this] { return lidos(kDoTitular); }));
@@ -396,6 +418,9 @@ TEST_F(FormCadastroContratoAberturaTest, EachReadWaitsOnlyForWhatItNeedsAndGoesO
     ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
     waitIdle();
 
+    for (const std::unique_ptr<HeldUntilRead> &leitura : peloId)
+        EXPECT_FALSE(leitura->RanOut())
+            << "a read by the contract's id waited for another one's reply or connection";
     EXPECT_FALSE(registro->RanOut()) << "a read by the contract's id, or the price, waited for "
                                         "the record";
     EXPECT_FALSE(registro->CameBefore())

@@ -2341,10 +2341,11 @@ TEST_P(RecebimentoLeituraFalhaTest, IsToldOnceAndLeavesTheLinesAsTheSettlementSe
     if (!c.Confirmar)
         naView<TFormSubViewFormaBaixaFinanceira>(
             [](TFormSubViewFormaBaixaFinanceira &ADialogo) { ADialogo.ExecuteProcCloseForm(); });
-    // The user's proposal: account 7, method "01".
+    // The user's proposal: account 8, method "01" (an account the screen has not read: what it
+    // read it keeps for the session).
     backend.on("GET",
                "/usuario-forma-baixa-conta/forma-baixa/7",
-               FakeReply::json(R"({"id":3,"idConta":7,"listaFormaPagamento":50})"));
+               FakeReply::json(R"({"id":3,"idConta":8,"listaFormaPagamento":50})"));
     backend.on("GET", c.Caminho, FakeReply::text("ERROR:Falha interna do servidor.", 500));
     dialogs.clearMessages();
     if (c.Confirmar) {
@@ -2371,9 +2372,9 @@ INSTANTIATE_TEST_SUITE_P(
     RecebimentoLeituraFalhaTest,
     ::testing::Values(
         LeituraFalhaCase { "ConfirmedProposal", "/usuario-forma-baixa-conta/forma-baixa/7", true },
-        LeituraFalhaCase { "ConfirmedAccount", "/conta/pesquisa/7", true },
+        LeituraFalhaCase { "ConfirmedAccount", "/conta/pesquisa/8", true },
         LeituraFalhaCase { "AddedProposal", "/usuario-forma-baixa-conta/forma-baixa/7", false },
-        LeituraFalhaCase { "AddedAccount", "/conta/pesquisa/7", false }),
+        LeituraFalhaCase { "AddedAccount", "/conta/pesquisa/8", false }),
     [](const ::testing::TestParamInfo<LeituraFalhaCase> &AInfo) { return AInfo.param.Name; });
 
 } // namespace

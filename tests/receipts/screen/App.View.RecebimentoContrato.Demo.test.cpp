@@ -8,6 +8,7 @@
 
 #include "App.Lib.Application.h"
 #include "App.Lib.Button.h"
+#include "App.Lib.Exception.h"
 #include "App.Lib.FormMenuPrint.h"
 #include "App.Lib.ForcaSenha.h"
 #include "App.Lib.Message.Form.Alert.h"
@@ -22,7 +23,14 @@
 #include "SpeedButton.h"
 #include "TabControl.h"
 
+#include "App.Lib.ItemControl.h"
+#include "App.Lib.Service.Connection.h"
+#include "App.Service.Conta.h"
+#include "RestRequest.h"
+
 #include "DemoBackend.h"
+#include "support/HeldListRead.h"
+#include "support/HeldUntilRead.h"
 #include "support/MenuPrintChoice.h"
 #include "support/ApplicationGuard.h"
 #include "support/FakeConnection.h"
@@ -36,12 +44,18 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace receipts_app_view_recebimentocontrato_demo {
 namespace {
@@ -73,6 +87,12 @@ void PrintTo(const TContratoSemeado &AContrato, std::ostream *os)
 {
     *os << AContrato.Id;
 }
+
+// What the demo user's proposed payment line reads, one after the other: the method "01", the
+// account the user keeps for it, that account's name.
+const char *const kLeiturasDaProposta[] = { "GET /lista-sistema/pesquisa/0",
+                                            "GET /usuario-forma-baixa-conta/conta/50",
+                                            "GET /conta/pesquisa/1050" };
 
 // A 1366 x 768 main window against the stand-in back end with its seed, the demo user logged in.
 class DemoTest : public ::testing::Test
@@ -208,8 +228,8 @@ TEST_P(RecebimentoContratoDemoTest, ASeededContractShowsItsSummaryInstalmentsAnd
 }
 
 // An instalment removed from its row with a saved reason: the instalments are read again once,
-// and only then the screen proposes its payment line, reading what it proposes once. The line is
-// the next one made: none is made and dropped on the way.
+// and only then the screen proposes its payment line again, reading nothing of what it proposes
+// (the session keeps it). The line is the next one made: none is made and dropped on the way.
 TEST_F(DemoTest, ARemovedInstalmentProposesThePaymentLineOnceAfterTheInstalmentsAreReadAgain)
 {
     TFormViewRecebimentoContrato *view = abrirTela(750);
@@ -253,20 +273,12 @@ TEST_F(DemoTest, ARemovedInstalmentProposesThePaymentLineOnceAfterTheInstalments
     std::vector<std::string> caminhos;
     for (const RecordedRequest &request : demo.backend().requests())
         caminhos.push_back(request.method + ' ' + request.path);
-    const auto ultima = [&caminhos](const std::string &ACaminho) {
-        return std::find(caminhos.rbegin(), caminhos.rend(), ACaminho).base() - caminhos.begin();
-    };
     const auto vezes = [&caminhos](const std::string &ACaminho) {
         return std::count(caminhos.begin(), caminhos.end(), ACaminho);
     };
-    const std::string parcelas = "GET /parcela-titulo/parcela-baixa/750";
-    EXPECT_EQ(vezes(parcelas), 1);
-    for (const std::string &forma : { std::string("GET /lista-sistema/pesquisa/0"),
-                                      std::string("GET /usuario-forma-baixa-conta/conta/50"),
-                                      std::string("GET /conta/pesquisa/1050") }) {
-        EXPECT_EQ(vezes(forma), 1) << forma;
-        EXPECT_GT(ultima(forma), ultima(parcelas)) << forma;
-    }
+    EXPECT_EQ(vezes("GET /parcela-titulo/parcela-baixa/750"), 1);
+    for (const char *proposta : kLeiturasDaProposta)
+        EXPECT_EQ(vezes(proposta), 0) << proposta;
     EXPECT_EQ(idDaLinha(), QStringLiteral("0000000002"));
 }
 
@@ -425,6 +437,299 @@ INSTANTIATE_TEST_SUITE_P(Cobrancas,
                          CobrancaEletronicaDemoTest,
                          ::testing::ValuesIn(kCobrancas),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+// The receipt screen opened from the menu with no contract yet, the contracts chosen in its field
+// as the clerk chooses them.
+class PropostaDaSessaoTest : public DemoTest
+{
+protected:
+    TFormViewRecebimentoContrato *abrir()
+    {
+        TApplicationZunta &app = TApplicationZunta::GetInstance();
+        app.OpenForm(nullptr, QStringLiteral("TFormViewRecebimentoContrato"));
+        waitIdle();
+        return dynamic_cast<TFormViewRecebimentoContrato *>(
+            app.FormOpened(QStringLiteral("TFormViewRecebimentoContrato")));
+    }
+    // The contract chosen, until its instalments are drawn and their proposed line is made.
+    void escolher(TFormViewRecebimentoContrato &AView, std::int64_t AId)
+    {
+        TItemControl::Of(AView.EditContrato)->SetValueControl(QString::number(AId));
+        ASSERT_TRUE(waitFor([&AView] {
+            return TUtils::RunningThreadCount() == 0 && !AView.ParcelaRows().isEmpty();
+        }));
+        waitIdle();
+    }
+    int vezes(const char *AMetodoECaminho)
+    {
+        int count = 0;
+        for (const RecordedRequest &pedido : demo.backend().requests())
+            count += pedido.method + ' ' + pedido.path == AMetodoECaminho;
+        return count;
+    }
+    static QString contaProposta(TFormViewRecebimentoContrato &AView)
+    {
+        TMemTable &formas = AView.FormaBaixaPresenter().DataSetInfo();
+        if (!formas.Active() || formas.RecordCount() != 1)
+            return QString();
+        formas.First();
+        return formas.FieldByName(QStringLiteral("CONTA"))->AsString();
+    }
+};
+
+// The proposed line reads the method "01", the user's account for it and that account's name
+// once for the session, beside the first contract's reads: the contract's lookup is held until
+// the first of them is on its way, and the method's reply until the contract's instalments are
+// on theirs (the contract's reads wait for nothing of the proposal). No later contract reads them
+// again, and nothing of one contract's choice is read twice.
+TEST_F(PropostaDaSessaoTest, GoesOnceBesideTheFirstContractsReads)
+{
+    const HeldUntilRead contrato(
+        demo.backend(),
+        "GET",
+        "/contrato/pesquisa/750",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] { return vezes(kLeiturasDaProposta[0]) > 0; });
+    const HeldUntilRead forma(
+        demo.backend(),
+        "GET",
+        "/lista-sistema/pesquisa/0",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [this] { return vezes("GET /parcela-titulo/parcela-baixa/750") > 0; });
+    TFormViewRecebimentoContrato *view = abrir();
+    ASSERT_NE(view, nullptr);
+    demo.backend().clearRequests();
+    ASSERT_NO_FATAL_FAILURE(escolher(*view, 750));
+
+    EXPECT_FALSE(contrato.RanOut()) << "the proposal waited for the contract's lookup";
+    EXPECT_FALSE(forma.RanOut()) << "the contract's instalments waited for the proposal";
+    std::set<std::string> vistos;
+    for (const RecordedRequest &pedido : demo.backend().requests()) {
+        std::string leitura = pedido.method + ' ' + pedido.path + ' ' + pedido.body;
+        for (const auto &[nome, valor] : pedido.query)
+            leitura += ' ' + nome + '=' + valor;
+        EXPECT_TRUE(vistos.insert(leitura).second) << "read twice: " << leitura;
+    }
+    const QString conta = contaProposta(*view);
+    EXPECT_FALSE(conta.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(escolher(*view, 751));
+    EXPECT_EQ(contaProposta(*view), conta);
+    ASSERT_NO_FATAL_FAILURE(escolher(*view, 750));
+    EXPECT_EQ(contaProposta(*view), conta);
+    for (const char *proposta : kLeiturasDaProposta)
+        EXPECT_EQ(vezes(proposta), 1) << proposta;
+    EXPECT_EQ(vezes("GET /parcela-titulo/parcela-baixa/750"), 2);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// What changes what the line proposes, or a read of it that failed, has it read afresh at the
+// next contract; nothing else does.
+struct TNovaLeitura
+{
+    const char *Name;
+    // Between the first contract and the second.
+    void (*Mudar)(PropostaDaSessaoTest &ATeste, DemoBackend &ADemo);
+    // The times each read of kLeiturasDaProposta goes, over both contracts.
+    int Vezes[3];
+    // The account's name cannot be read the first time.
+    bool NomeFalhaUmaVez = false;
+};
+
+void PrintTo(const TNovaLeitura &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Name;
+}
+
+class PropostaLidaDeNovoTest : public PropostaDaSessaoTest,
+                               public ::testing::WithParamInterface<TNovaLeitura>
+{
+};
+
+TEST_P(PropostaLidaDeNovoTest, OnlyWhenWhatItIsReadFromMayHaveChangedOrItFailed)
+{
+    const TNovaLeitura &caso = GetParam();
+    auto falhou = std::make_shared<std::atomic<bool>>(false);
+    if (caso.NomeFalhaUmaVez)
+        demo.backend().on("GET", "/conta/pesquisa/1050", [this, falhou](const RecordedRequest &R) {
+            if (!falhou->exchange(true))
+                return FakeReply::text("ERROR:Falha ao consultar o banco.", 500);
+            return *demo.answer(R);
+        });
+    TFormViewRecebimentoContrato *view = abrir();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(escolher(*view, 750));
+    EXPECT_EQ(contaProposta(*view).isEmpty(), caso.NomeFalhaUmaVez);
+    if (caso.Mudar)
+        caso.Mudar(*this, demo);
+    ASSERT_NO_FATAL_FAILURE(escolher(*view, 751));
+
+    EXPECT_FALSE(contaProposta(*view).isEmpty());
+    for (std::size_t i = 0; i < std::size(kLeiturasDaProposta); ++i)
+        EXPECT_EQ(vezes(kLeiturasDaProposta[i]), caso.Vezes[i]) << kLeiturasDaProposta[i];
+    EXPECT_EQ(dialogs.messageTexts(),
+              caso.NomeFalhaUmaVez
+                  ? QStringList { QStringLiteral("ERROR:Falha ao consultar o banco.") }
+                  : QStringList {});
+}
+
+const TNovaLeitura kNovasLeituras[] = {
+    { "NothingChanged", nullptr, { 1, 1, 1 } },
+    { "TheAccountsNameFailedOnce", nullptr, { 1, 1, 2 }, true },
+    { "ANewLogIn",
+      [](PropostaDaSessaoTest &, DemoBackend &) {
+          TServiceConnection::GetInstance().Logar(QStringLiteral("demo"),
+                                                  DigestSenha(QStringLiteral("demo1234")));
+      },
+      { 2, 2, 2 } },
+    { "AnotherCompany",
+      [](PropostaDaSessaoTest &, DemoBackend &) {
+          TApplicationZunta::GetInstance().EmpresaLogado().Id = 2;
+          TServiceConnection::GetInstance().SetIdEmpresa(2);
+      },
+      { 2, 2, 2 } },
+    { "AnAccountStoredOrRemoved",
+      [](PropostaDaSessaoTest &, DemoBackend &) {
+          try {
+              TContaService().deleteItems({ 999 }, QStringLiteral("TContaEntity"));
+          } catch (...) {
+              // What the back end answered is no matter: the accounts may have changed.
+          }
+      },
+      { 2, 2, 2 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Mudancas,
+                         PropostaLidaDeNovoTest,
+                         ::testing::ValuesIn(kNovasLeituras),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// The screen closed while one read of the first contract is held on a slow link: nothing is sent
+// once the close has been taken, whenever the held reply comes (what started before goes on).
+struct TLeituraRetida
+{
+    const char *Name;
+    const char *Caminho;
+};
+
+void PrintTo(const TLeituraRetida &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Name;
+}
+
+class FechadaComLeituraRetidaTest : public PropostaDaSessaoTest,
+                                    public ::testing::WithParamInterface<TLeituraRetida>
+{
+};
+
+TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
+{
+    const auto solta = std::make_shared<std::atomic<bool>>(false);
+    demo.backend().on("GET", GetParam().Caminho, [this, solta](const RecordedRequest &ARequest) {
+        FakeReply resposta = *demo.answer(ARequest);
+        resposta.waitWhile = [solta] { return !solta->load(); };
+        return resposta;
+    });
+    struct TDepois
+    {
+        std::mutex Mutex;
+        bool Fechada = false;
+        QStringList Chamadas;
+    };
+    const auto depois = std::make_shared<TDepois>();
+    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
+        const std::lock_guard lock(depois->Mutex);
+        if (depois->Fechada)
+            depois->Chamadas << AUrl;
+    });
+    const auto semObservador = qScopeGuard([solta] {
+        TRestRequest::SetCallObserver({});
+        *solta = true;
+    });
+    const QPointer<TFormViewRecebimentoContrato> janela = abrir();
+    ASSERT_TRUE(janela);
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        // Closed once the contract's lookup is on its way too: the proposal's reads go beside it.
+        if (!janela || solta->load() || demo.backend().count("GET", GetParam().Caminho) == 0
+            || demo.backend().count("GET", "/contrato/pesquisa/750") == 0)
+            return;
+        janela->SpeedButtonClose->click();
+        {
+            const std::lock_guard lock(depois->Mutex);
+            depois->Fechada = true;
+        }
+        *solta = true;
+    });
+    vigia.start();
+    // Chosen as the clerk's input is handled: a close while its lookup is read ends the step at
+    // the handler's guard.
+    TDravikHandleException::Guard([&janela] {
+        TItemControl::Of(janela->EditContrato)->SetValueControl(QStringLiteral("750"));
+    });
+    ASSERT_TRUE(waitFor([&solta] { return solta->load(); }));
+    waitIdle();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    const std::lock_guard lock(depois->Mutex);
+    EXPECT_TRUE(depois->Chamadas.isEmpty())
+        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// Closed before the contract's instalments were asked for (their read held on its worker): they
+// are never asked for, nor anything else of the contract once the close was taken.
+TEST_F(PropostaDaSessaoTest, AScreenClosedBeforeTheInstalmentsWentOutNeverAsksForThem)
+{
+    const QPointer<TFormViewRecebimentoContrato> janela = abrir();
+    ASSERT_TRUE(janela);
+    TBasePresenter *parcelas = &janela->ParcelaBaixaPresenter();
+    HeldListRead retida(
+        [parcelas](const TBasePresenter &APresenter) { return &APresenter == parcelas; });
+    struct TDepois
+    {
+        std::mutex Mutex;
+        bool Fechada = false;
+        QStringList Chamadas;
+    };
+    const auto depois = std::make_shared<TDepois>();
+    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
+        const std::lock_guard lock(depois->Mutex);
+        if (depois->Fechada)
+            depois->Chamadas << AUrl;
+    });
+    const auto semObservador = qScopeGuard([] { TRestRequest::SetCallObserver({}); });
+    TItemControl::Of(janela->EditContrato)->SetValueControl(QStringLiteral("750"));
+    ASSERT_TRUE(waitFor([&retida] { return retida.Reached(); }));
+    janela->SpeedButtonClose->click();
+    {
+        const std::lock_guard lock(depois->Mutex);
+        depois->Fechada = true;
+    }
+    retida.release();
+    EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
+    waitIdle();
+
+    const std::lock_guard lock(depois->Mutex);
+    EXPECT_TRUE(depois->Chamadas.isEmpty())
+        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_EQ(demo.backend().count("GET", "/parcela-titulo/parcela-baixa/750"), 0u);
+}
+
+const TLeituraRetida kLeiturasRetidas[] = {
+    { "TheContract", "/contrato/pesquisa/750" },
+    { "TheInstalments", "/parcela-titulo/parcela-baixa/750" },
+    { "TheMethod", "/lista-sistema/pesquisa/0" },
+    { "TheAccountOfTheMethod", "/usuario-forma-baixa-conta/conta/50" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leituras,
+                         FechadaComLeituraRetidaTest,
+                         ::testing::ValuesIn(kLeiturasRetidas),
+                         [](const auto &AInfo) { return std::string(AInfo.param.Name); });
 
 } // namespace
 } // namespace receipts_app_view_recebimentocontrato_demo

@@ -293,13 +293,11 @@ TEST_F(RecebimentoDoisContratosTest,
     create();
     view->ExecuteAndDisableControl(750);
     escolher(kContrato);
-    // Contract 750's reading ends after the other one was shown.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return backend.count("GET", kNotaContrato750) == 1 && TUtils::RunningThreadCount() == 0;
-        },
-        10000));
+    // Contract 750's reading, when it went out before the other contract was chosen, ends after
+    // the other one was shown; what of it had not gone out never goes.
+    ASSERT_TRUE(waitFor([&] { return TUtils::RunningThreadCount() == 0; }, 10000));
     waitIdle();
+    EXPECT_LE(backend.count("GET", kNotaContrato750), 1u);
 
     EXPECT_EQ(view->LabelTotalParcelaPlano->text(), QStringLiteral("200,00"));
     EXPECT_EQ(view->LabelTotalAdicionalContrato->text(), QStringLiteral("7,00"));

@@ -12,6 +12,7 @@
 #include "App.Lib.ItemControl.h"
 #include "App.Lib.ManagerControls.h"
 #include "App.Lib.Menu.Grupo.h"
+#include "App.Lib.Service.Connection.h"
 #include "App.Lib.TableWalk.h"
 #include "App.Lib.Theme.h"
 #include "App.Presenter.ItemOrdemServico.h"
@@ -28,10 +29,12 @@
 #include "Label.h"
 #include "MemTable.h"
 #include "Memo.h"
+#include "RestRequest.h"
 #include "Shapes.h"
 #include "TabControl.h"
 
 #include "support/ClerkInput.h"
+#include "support/HeldUntilRead.h"
 #include "support/ModalScript.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -39,9 +42,12 @@
 #include "support/WidgetInput.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QMap>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,7 +58,9 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -2877,5 +2885,183 @@ INSTANTIATE_TEST_SUITE_P(Janela,
                          MarcaDaOrdemTest,
                          ::testing::ValuesIn(kMarcaDaOrdemCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The seed's order 8700 opened from its row on a link whose replies the test holds: what each
+// read waits for. Its death record (8710) names the deceased (person 1570, with a contract): the
+// deceased's record and the deceased's carência text go out as soon as the death record is in,
+// side by side, waiting neither for the order's record nor for the names the order's lookups
+// hold; nothing is read twice.
+class OrdemServicoAberturaTest : public FormCadastroOrdemServicoTest
+{
+protected:
+    static constexpr const char *kRegistro = "/ordem-servico/8700";
+    static constexpr const char *kObito = "/obito-ordem-servico/ordem-servico/8700";
+    static constexpr const char *kFalecido = "/pessoa/pesquisa/1570";
+    static constexpr const char *kCarencia = "/carencia/texto-carencia/1570";
+
+    void SetUp() override
+    {
+        FormCadastroOrdemServicoTest::SetUp();
+        demo.backend().on("GET",
+                          "/ordem-servico",
+                          FakeReply::json(R"({"total":1,"pages":1,"listHelper":[{"id":8700,)"
+                                          R"("contratante":"JOSÉ CARLOS DOS SANTOS",)"
+                                          R"("codigoStatus":"A","status":"ABERTA"}]})"));
+        search();
+        ASSERT_EQ(frames().size(), 1);
+        demo.backend().clearRequests();
+    }
+    bool lido(const char *ACaminho) { return demo.backend().count("GET", ACaminho) > 0; }
+    // The stand-in's reply to that path, held until AAte holds (HeldUntilRead).
+    std::unique_ptr<HeldUntilRead> reterAte(const char *ACaminho, std::function<bool()> AAte)
+    {
+        return std::make_unique<HeldUntilRead>(
+            demo.backend(),
+            "GET",
+            ACaminho,
+            [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+            std::move(AAte));
+    }
+};
+
+TEST_F(OrdemServicoAberturaTest, EachReadWaitsOnlyForWhatItNeedsAndGoesOnce)
+{
+    const auto falecidoECarencia = [this] { return lido(kFalecido) && lido(kCarencia); };
+    const std::unique_ptr<HeldUntilRead> registro = reterAte(kRegistro, falecidoECarencia);
+    const std::unique_ptr<HeldUntilRead> falecido
+        = reterAte(kFalecido, [this] { return lido(kCarencia); });
+    const std::unique_ptr<HeldUntilRead> carencia
+        = reterAte(kCarencia, [this] { return lido(kFalecido); });
+
+    frames().first()->SpeedButtonEdit->click();
+    ASSERT_TRUE(waitFor([this] { return !form->IsLoadingRegistro(); }));
+    waitIdle();
+
+    EXPECT_FALSE(registro->RanOut())
+        << "the deceased's record or carência waited for the order's record";
+    EXPECT_FALSE(falecido->RanOut()) << "the carência waited for the deceased's record";
+    EXPECT_FALSE(carencia->RanOut()) << "the deceased's record waited for the carência";
+    ASSERT_TRUE(recordTabActive()) << dialogs.messageTexts().join(u'|').toStdString();
+    std::set<std::string> vistos;
+    for (const RecordedRequest &pedido : demo.backend().requests()) {
+        std::string leitura = pedido.method + ' ' + pedido.path;
+        for (const auto &[nome, valor] : pedido.query)
+            leitura += ' ' + nome + '=' + valor;
+        EXPECT_TRUE(vistos.insert(leitura).second) << "read twice: " << leitura;
+    }
+    EXPECT_EQ(form->FormObito->IdPessoaFalecido(), 1570);
+    EXPECT_FALSE(form->FormObito->LabelNumeroContrato->text().isEmpty());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+// Closed while one request of the opening is held on a slow link: nothing is sent once the close
+// has been taken, whenever the held reply comes (what started before goes on). The token renewed
+// as the opening begins holds every read behind it.
+struct TOrdemRetidaCase
+{
+    const char *Name;
+    const char *Metodo;
+    const char *Caminho;
+};
+
+void PrintTo(const TOrdemRetidaCase &ACaso, std::ostream *AOut)
+{
+    *AOut << ACaso.Name;
+}
+
+class OrdemFechadaComLeituraRetidaTest : public OrdemServicoAberturaTest,
+                                         public ::testing::WithParamInterface<TOrdemRetidaCase>
+{
+};
+
+TEST_P(OrdemFechadaComLeituraRetidaTest, SendsNothingMore)
+{
+    const char *metodo = GetParam().Metodo;
+    const char *caminho = GetParam().Caminho;
+    const auto solta = std::make_shared<std::atomic<bool>>(false);
+    const bool renovacao = QLatin1String(caminho) == QLatin1String("/auth");
+    if (renovacao) {
+        FakeReply token = FakeReply::text(
+            FakeBackend::makeToken(QDateTime::currentSecsSinceEpoch() + 3600, "demo"));
+        token.waitWhile = [solta] { return !solta->load(); };
+        demo.backend().setAuthReply(token);
+        TDateTime vencido = Now();
+        vencido -= 1;
+        TServiceConnection::GetInstance().SetTokenValidTime(vencido);
+    } else {
+        demo.backend().on(metodo, caminho, [this, solta](const RecordedRequest &ARequest) {
+            FakeReply resposta = *demo.answer(ARequest);
+            resposta.waitWhile = [solta] { return !solta->load(); };
+            return resposta;
+        });
+    }
+    const auto semToken = qScopeGuard([this] { demo.backend().setAuthReply(std::nullopt); });
+    struct TDepois
+    {
+        std::mutex Mutex;
+        bool Fechada = false;
+        QStringList Chamadas;
+    };
+    const auto depois = std::make_shared<TDepois>();
+    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
+        const std::lock_guard lock(depois->Mutex);
+        if (depois->Fechada)
+            depois->Chamadas << AUrl;
+    });
+    const auto semObservador = qScopeGuard([solta] {
+        TRestRequest::SetCallObserver({});
+        *solta = true;
+    });
+    const QPointer<TFormCadastroOrdemServico> janela = form;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!janela || solta->load() || demo.backend().count(metodo, caminho) == 0)
+            return;
+        // The token's renewal holds the record's read too: closed once the step that starts the
+        // load has handed that read to its worker.
+        if (renovacao && janela->IsBusy())
+            return;
+        janela->SpeedButtonClose->click();
+        {
+            const std::lock_guard lock(depois->Mutex);
+            depois->Fechada = true;
+        }
+        *solta = true;
+    });
+    vigia.start();
+
+    frames().first()->SpeedButtonEdit->click();
+    form = nullptr;
+    ASSERT_TRUE(waitFor([&solta] { return solta->load(); }));
+    waitIdle();
+    EXPECT_TRUE(waitFor([&janela] {
+        FlushDeletes();
+        return !janela;
+    }));
+
+    const std::lock_guard lock(depois->Mutex);
+    EXPECT_TRUE(depois->Chamadas.isEmpty())
+        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
+
+const TOrdemRetidaCase kOrdemRetidaCases[] = {
+    { "TheTokensRenewal", "POST", "/auth" },
+    { "TheRecord", "GET", "/ordem-servico/8700" },
+    { "TheDeathRecord", "GET", "/obito-ordem-servico/ordem-servico/8700" },
+    { "TheDeceased", "GET", "/pessoa/pesquisa/1570" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Leituras,
+                         OrdemFechadaComLeituraRetidaTest,
+                         ::testing::ValuesIn(kOrdemRetidaCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
