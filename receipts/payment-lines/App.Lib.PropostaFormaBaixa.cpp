@@ -126,7 +126,13 @@ TPropostaFormaBaixa::~TPropostaFormaBaixa() = default;
 TPropostaFormaBaixa::TEstado &TPropostaFormaBaixa::estado()
 {
     const TSessaoProposta sessao = sessaoAtual();
+    if (m_estadoEmUso && TDefaultPesquisas::Current() != &m_estadoEmUso->Pesquisas)
+        m_estadoEmUso.reset();
     if (!(m_estado->Sessao == sessao)) {
+        // A binding that takes the kept lookups' reads holds them until it ends: they go after it,
+        // never under it.
+        if (TDefaultPesquisas::Current() == &m_estado->Pesquisas)
+            m_estadoEmUso = std::move(m_estado);
         m_estado = std::make_unique<TEstado>();
         m_estado->Sessao = sessao;
     }

@@ -74,6 +74,8 @@ private:
                             const std::set<std::int64_t> &AContas);
 
     std::unique_ptr<TEstado> m_estado;
+    // What was kept for a session left while a binding still takes from it (Pesquisas).
+    std::unique_ptr<TEstado> m_estadoEmUso;
     std::shared_ptr<TLeitura> m_leitura;
     std::unique_ptr<TReadAhead> m_read;
     QPointer<const QObject> m_janela;

@@ -4,6 +4,7 @@
 #include "App.Adapter.Frame.ParcelaBaixa.h"
 #include "App.Presenter.FormaBaixaFinanceira.h"
 #include "App.View.Sub.CobrancaEletronica.h"
+#include "App.View.Sub.FormaBaixaFinanceira.h"
 #include "App.View.Sub.OcorrenciaManual.h"
 
 #include "App.Lib.Application.h"
@@ -603,6 +604,44 @@ INSTANTIATE_TEST_SUITE_P(Mudancas,
                          PropostaLidaDeNovoTest,
                          ::testing::ValuesIn(kNovasLeituras),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// The session changes (a new log-in) while the proposed line's dialog waits for the reads sent
+// ahead: the line is proposed from what the new session reads, and what the dialog's lookups take
+// stays alive for them.
+TEST_F(PropostaDaSessaoTest, ASessionChangedWhileTheLineWaitsForItsReadsProposesTheNewSessions)
+{
+    const auto solta = std::make_shared<std::atomic<bool>>(false);
+    TFormViewRecebimentoContrato *view = abrir();
+    ASSERT_NE(view, nullptr);
+    const HeldUntilRead conta(
+        demo.backend(),
+        "GET",
+        "/usuario-forma-baixa-conta/conta/50",
+        [this](const RecordedRequest &ARequest) { return *demo.answer(ARequest); },
+        [solta] { return solta->load(); });
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (solta->load() || vezes(kLeiturasDaProposta[1]) == 0)
+            return;
+        const QWidgetList janelas = QApplication::allWidgets();
+        if (std::none_of(janelas.cbegin(), janelas.cend(), [](QWidget *AJanela) {
+                return dynamic_cast<TFormSubViewFormaBaixaFinanceira *>(AJanela) != nullptr;
+            }))
+            return;
+        TServiceConnection::GetInstance().Logar(QStringLiteral("demo"),
+                                                DigestSenha(QStringLiteral("demo1234")));
+        *solta = true;
+    });
+    vigia.start();
+    ASSERT_NO_FATAL_FAILURE(escolher(*view, 750));
+
+    EXPECT_TRUE(solta->load());
+    EXPECT_FALSE(conta.RanOut());
+    EXPECT_FALSE(contaProposta(*view).isEmpty());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+        << dialogs.messageTexts().join(u'|').toStdString();
+}
 
 // The screen closed while one read of the first contract is held on a slow link: nothing is sent
 // once the close has been taken, whenever the held reply comes (what started before goes on).
