@@ -751,7 +751,7 @@ protected:
             return held->Answer(ARequest, [&] { return demo->answer(ARequest); });
         });
         m_clipboard = QApplication::clipboard()->text();
-        QApplication::clipboard()->setText(QStringLiteral("MARIA"));
+        m_dialogsClipboard = dialogs.clipboardText();
         m_contents = demo.store().contents();
         TWaitInputPolicy::SetRefusalObserver(
             [this](ulong ATimestamp) { m_dropped.push_back(ATimestamp); });
@@ -968,6 +968,7 @@ protected:
 
 private:
     QString m_clipboard;
+    QString m_dialogsClipboard;
 };
 
 namespace clerk_scripts {
@@ -1392,8 +1393,11 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     TRun run;
     run.Steps = std::move(ASteps);
     TClerkOutcome &outcome = run.Outcome;
-    // Each run from the records the seed holds.
+    // Each run from the records the seed holds, and with the same text to paste: what a run
+    // before copied (a field's text from its menu) is not what this one pastes.
     demo.store().restore(m_contents);
+    QApplication::clipboard()->setText(QStringLiteral("MARIA"));
+    dialogs.setClipboardText(m_dialogsClipboard);
     dialogs.answerAllQuestions(kNo);
     // A file the clerk would choose, or a print he would confirm: he cancels them.
     for (int time = 0; time < 8; ++time) {
