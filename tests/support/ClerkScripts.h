@@ -783,6 +783,9 @@ protected:
         std::vector<TClerkStep> Steps;
         // The acts the client refused or dropped: (step, rank).
         std::set<std::pair<int, int>> Dropped;
+        // How many of each one's presses and keys: a double click refused whole under a wait
+        // overlay is not the one whose second press went as the first acted.
+        std::map<std::pair<int, int>, int> DroppedInputs;
     };
 
     // The acts ADropped as the outcome tells them ("3.0 click SpeedButtonSalvar").
@@ -852,11 +855,13 @@ protected:
         // What the held run refused that the run at once took: a press on a control not offered
         // is refused in both, and still moves the focus to what takes it beneath.
         std::set<std::pair<int, int>> refused;
-        std::set_difference(check.Held.Dropped.begin(),
-                            check.Held.Dropped.end(),
-                            check.AtOnce.Dropped.begin(),
-                            check.AtOnce.Dropped.end(),
-                            std::inserter(refused, refused.end()));
+        const auto droppedAtOnce = [&check](const std::pair<int, int> &AAct) {
+            const auto found = check.AtOnce.DroppedInputs.find(AAct);
+            return found == check.AtOnce.DroppedInputs.end() ? 0 : found->second;
+        };
+        for (const auto &[act, count] : check.Held.DroppedInputs)
+            if (count > droppedAtOnce(act))
+                refused.insert(act);
         if (!refused.empty())
             reference = Play(ANome,
                              TMode::AtOnce,
@@ -882,11 +887,9 @@ protected:
         // The held run compared as the reference was played: without what only it refused.
         TClerkOutcome held = check.Held.Outcome;
         std::set<std::pair<int, int>> alsoAtOnce;
-        std::set_intersection(check.Held.Dropped.begin(),
-                              check.Held.Dropped.end(),
-                              check.AtOnce.Dropped.begin(),
-                              check.AtOnce.Dropped.end(),
-                              std::inserter(alsoAtOnce, alsoAtOnce.end()));
+        for (const auto &[act, count] : check.Held.DroppedInputs)
+            if (!refused.count(act))
+                alsoAtOnce.insert(act);
         held.Refused = DescribeActs(check.Steps, alsoAtOnce);
         const QString differences = held.DifferencesFrom(reference.Outcome);
         if (!differences.isEmpty()) {
@@ -1794,8 +1797,10 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     }
     for (const ulong dropped : m_dropped)
         for (const TAct &act : acts)
-            if (dropped >= act.First && dropped <= act.Last)
+            if (dropped >= act.First && dropped <= act.Last) {
                 run.Dropped.insert({ act.Step, act.Rank });
+                ++run.DroppedInputs[{ act.Step, act.Rank }];
+            }
     outcome.Refused = DescribeActs(run.Steps, run.Dropped);
     return run;
 }

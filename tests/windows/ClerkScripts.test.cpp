@@ -410,6 +410,17 @@ const TFaultRow faultRows[] = {
           EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditIdentificacao=MARIA")))
               << AOutcome.Fields.join(u'|').toStdString();
       } },
+    // A stored plot saved, and a group's mark double clicked at once: under the save's overlay
+    // both presses are refused, where with the reply at once the first acted and only the
+    // second went; the run compared with the held one gives no press of it.
+    { "ADoubleClickRefusedWholeUnderASaveIsNotGiven",
+      "TFormCadastroCemiterioLocal",
+      clerk_scripts::StartOnStoredRecord().Prepare,
+      { S::click("SpeedButtonSalvar"), S::doubleClick("CircleSelect", 1) },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditDescricao=A-01")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults,
