@@ -751,7 +751,7 @@ protected:
             return held->Answer(ARequest, [&] { return demo->answer(ARequest); });
         });
         m_clipboard = QApplication::clipboard()->text();
-        QApplication::clipboard()->setText(QStringLiteral("MARIA"));
+        m_dialogsClipboard = dialogs.clipboardText();
         m_contents = demo.store().contents();
         TWaitInputPolicy::SetRefusalObserver(
             [this](ulong ATimestamp) { m_dropped.push_back(ATimestamp); });
@@ -783,6 +783,9 @@ protected:
         std::vector<TClerkStep> Steps;
         // The acts the client refused or dropped: (step, rank).
         std::set<std::pair<int, int>> Dropped;
+        // How many of each one's presses and keys: a double click refused whole under a wait
+        // overlay is not the one whose second press went as the first acted.
+        std::map<std::pair<int, int>, int> DroppedInputs;
     };
 
     // The acts ADropped as the outcome tells them ("3.0 click SpeedButtonSalvar").
@@ -852,11 +855,13 @@ protected:
         // What the held run refused that the run at once took: a press on a control not offered
         // is refused in both, and still moves the focus to what takes it beneath.
         std::set<std::pair<int, int>> refused;
-        std::set_difference(check.Held.Dropped.begin(),
-                            check.Held.Dropped.end(),
-                            check.AtOnce.Dropped.begin(),
-                            check.AtOnce.Dropped.end(),
-                            std::inserter(refused, refused.end()));
+        const auto droppedAtOnce = [&check](const std::pair<int, int> &AAct) {
+            const auto found = check.AtOnce.DroppedInputs.find(AAct);
+            return found == check.AtOnce.DroppedInputs.end() ? 0 : found->second;
+        };
+        for (const auto &[act, count] : check.Held.DroppedInputs)
+            if (count > droppedAtOnce(act))
+                refused.insert(act);
         if (!refused.empty())
             reference = Play(ANome,
                              TMode::AtOnce,
@@ -882,11 +887,9 @@ protected:
         // The held run compared as the reference was played: without what only it refused.
         TClerkOutcome held = check.Held.Outcome;
         std::set<std::pair<int, int>> alsoAtOnce;
-        std::set_intersection(check.Held.Dropped.begin(),
-                              check.Held.Dropped.end(),
-                              check.AtOnce.Dropped.begin(),
-                              check.AtOnce.Dropped.end(),
-                              std::inserter(alsoAtOnce, alsoAtOnce.end()));
+        for (const auto &[act, count] : check.Held.DroppedInputs)
+            if (!refused.count(act))
+                alsoAtOnce.insert(act);
         held.Refused = DescribeActs(check.Steps, alsoAtOnce);
         const QString differences = held.DifferencesFrom(reference.Outcome);
         if (!differences.isEmpty()) {
@@ -968,6 +971,7 @@ protected:
 
 private:
     QString m_clipboard;
+    QString m_dialogsClipboard;
 };
 
 namespace clerk_scripts {
@@ -1392,13 +1396,17 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     TRun run;
     run.Steps = std::move(ASteps);
     TClerkOutcome &outcome = run.Outcome;
-    // Each run from the records the seed holds, in a session of its own: what the client keeps
-    // for a session (the receipt screen's proposed payment line) is read afresh in each.
+    // Each run from the records the seed holds, in a session of its own (what the client keeps
+    // for a session, the receipt screen's proposed payment line, is read afresh in each), and
+    // with the same text to paste: what a run before copied (a field's text from its menu) is
+    // not what this one pastes.
     demo.store().restore(m_contents);
     {
         const TTestsOwnRequests own(*this);
         fake.connection().Logar(QStringLiteral("demo"), DigestSenha(QStringLiteral("demo1234")));
     }
+    QApplication::clipboard()->setText(QStringLiteral("MARIA"));
+    dialogs.setClipboardText(m_dialogsClipboard);
     dialogs.answerAllQuestions(kNo);
     // A file the clerk would choose, or a print he would confirm: he cancels them.
     for (int time = 0; time < 8; ++time) {
@@ -1804,8 +1812,10 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     }
     for (const ulong dropped : m_dropped)
         for (const TAct &act : acts)
-            if (dropped >= act.First && dropped <= act.Last)
+            if (dropped >= act.First && dropped <= act.Last) {
                 run.Dropped.insert({ act.Step, act.Rank });
+                ++run.DroppedInputs[{ act.Step, act.Rank }];
+            }
     outcome.Refused = DescribeActs(run.Steps, run.Dropped);
     return run;
 }

@@ -545,6 +545,38 @@ const TFaultRow faultRows[] = {
               AOutcome.Focus.startsWith(QStringLiteral("TFormCadastroLoteEnvioSeguradora.")))
               << AOutcome.Focus.toStdString();
       } },
+    // A field's text copied from its menu in one run is not what the next run pastes: each run
+    // starts with the same text to paste, so the held run ends where the one at once did.
+    { "EachRunPastesTheSameText",
+      "TFormSubCadastroCemiterioLocalUso",
+      clerk_scripts::StartOnNewChildRow(6).Prepare,
+      { S::rightClick("EditIdentificacao"),
+        S::pick(0),
+        S::click("SpeedButtonNovo"),
+        S::type("MARIA"),
+        S::rightClick("EditDataInicio"),
+        S::accent("Ç"),
+        S::pick(1),
+        S::accent("Ã"),
+        S::click("SpeedButtonMaximizar"),
+        S::click("SpeedButtonNovo", 0, "TFormSubCadastroCemiterioLocalUso"),
+        S::click("SpeedButtonMaximizar", 0, "TFormSubCadastroCemiterioLocalUso"),
+        S::close(kNo) },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditIdentificacao=MARIA")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
+    // A stored plot saved, and a group's mark double clicked at once: under the save's overlay
+    // both presses are refused, where with the reply at once the first acted and only the
+    // second went; the run compared with the held one gives no press of it.
+    { "ADoubleClickRefusedWholeUnderASaveIsNotGiven",
+      "TFormCadastroCemiterioLocal",
+      clerk_scripts::StartOnStoredRecord().Prepare,
+      { S::click("SpeedButtonSalvar"), S::doubleClick("CircleSelect", 1) },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(AOutcome, QStringLiteral("EditDescricao=A-01")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults,
