@@ -522,22 +522,27 @@ public:
 
     // The event loop has waited for events since the last question (not only served them, as
     // a step that builds a list in slices does), and none is posted for it now but the
-    // deletions it leaves to its outermost turn.
+    // deletions it leaves to its outermost turn, and what was posted already at the last
+    // question: a loop nested in a wait that leaves those queued (a worker's call for the main
+    // thread, behind a wait on the reply that worker's step needs) has had its turns since.
     bool Slept()
     {
         const bool slept = m_blocked != m_asked;
         m_asked = m_blocked;
-        if (!slept)
-            return false;
         QThreadData *data
             = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
-        const QMutexLocker locker(&data->postEventList.mutex);
-        return std::none_of(data->postEventList.cbegin(),
-                            data->postEventList.cend(),
-                            [](const QPostEvent &APosted) {
-                                return APosted.event
-                                    && APosted.event->type() != QEvent::DeferredDelete;
-                            });
+        std::set<const QEvent *> posted;
+        {
+            const QMutexLocker locker(&data->postEventList.mutex);
+            for (auto posting = data->postEventList.cbegin(); posting != data->postEventList.cend();
+                 ++posting)
+                if (posting->event && posting->event->type() != QEvent::DeferredDelete)
+                    posted.insert(posting->event);
+        }
+        const bool queued
+            = std::includes(m_posted.begin(), m_posted.end(), posted.begin(), posted.end());
+        m_posted = std::move(posted);
+        return slept && queued;
     }
     // What is posted to the main thread but the deletions: "event type to its receiver's class".
     QStringList Posted() const
@@ -639,6 +644,8 @@ private:
     QMetaObject::Connection m_blocking;
     unsigned m_blocked = 0;
     unsigned m_asked = 0;
+    // What was posted to the main thread at the last question.
+    std::set<const QEvent *> m_posted;
 };
 
 // The drive's last net: ends the process, telling what it ran and where its threads stand, when a
