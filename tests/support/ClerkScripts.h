@@ -55,6 +55,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -66,6 +68,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -519,22 +522,46 @@ public:
 
     // The event loop has waited for events since the last question (not only served them, as
     // a step that builds a list in slices does), and none is posted for it now but the
-    // deletions it leaves to its outermost turn.
+    // deletions it leaves to its outermost turn, and what was posted already at the last
+    // question: a loop nested in a wait that leaves those queued (a worker's call for the main
+    // thread, behind a wait on the reply that worker's step needs) has had its turns since.
     bool Slept()
     {
         const bool slept = m_blocked != m_asked;
         m_asked = m_blocked;
-        if (!slept)
-            return false;
+        QThreadData *data
+            = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
+        std::set<const QEvent *> posted;
+        {
+            const QMutexLocker locker(&data->postEventList.mutex);
+            for (auto posting = data->postEventList.cbegin(); posting != data->postEventList.cend();
+                 ++posting)
+                if (posting->event && posting->event->type() != QEvent::DeferredDelete)
+                    posted.insert(posting->event);
+        }
+        const bool queued
+            = std::includes(m_posted.begin(), m_posted.end(), posted.begin(), posted.end());
+        m_posted = std::move(posted);
+        return slept && queued;
+    }
+    // What is posted to the main thread but the deletions: "event type to its receiver's class".
+    QStringList Posted() const
+    {
+        QStringList posted;
         QThreadData *data
             = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
         const QMutexLocker locker(&data->postEventList.mutex);
-        return std::none_of(data->postEventList.cbegin(),
-                            data->postEventList.cend(),
-                            [](const QPostEvent &APosted) {
-                                return APosted.event
-                                    && APosted.event->type() != QEvent::DeferredDelete;
-                            });
+        for (auto posting = data->postEventList.cbegin(); posting != data->postEventList.cend();
+             ++posting)
+            if (const QPostEvent &event = *posting;
+                event.event && event.event->type() != QEvent::DeferredDelete)
+                posted << QStringLiteral("event %1 to %2")
+                              .arg(int(event.event->type()))
+                              .arg(event.receiver ? QString::fromLatin1(
+                                       event.receiver->metaObject()->className())
+                                                  : QStringLiteral("(none)"));
+        posted.removeDuplicates();
+        return posted;
     }
     // The threads of the process but this one that do not sleep ("tid (name) state"); empty
     // when all of them do.
@@ -617,6 +644,115 @@ private:
     QMetaObject::Connection m_blocking;
     unsigned m_blocked = 0;
     unsigned m_asked = 0;
+    // What was posted to the main thread at the last question.
+    std::set<const QEvent *> m_posted;
+};
+
+// The drive's last net: ends the process, telling what it ran and where its threads stand, when a
+// run outlasts ABoundMs however its main thread is held (a wait outside any event loop the
+// clerk's tick comes in, workers that start one another for ever), so that no later window
+// waits behind it.
+class TRunWatch final
+{
+public:
+    TRunWatch(qint64 ABoundMs, std::string AWhat)
+        : m_what(std::move(AWhat))
+        , m_main(::syscall(SYS_gettid))
+    {
+        m_thread = std::thread([this, ABoundMs] {
+            std::unique_lock lock(m_mutex);
+            if (m_ended.wait_for(
+                    lock, std::chrono::milliseconds(ABoundMs), [this] { return m_done; }))
+                return;
+            std::cerr << "\nThe clerk's run outlasted the drive's bound of " << ABoundMs
+                      << " ms and the drive could not take its main thread back: " << m_what
+                      << "\n  " << m_step << "\n  main thread: " << where(m_main)
+                      << "\n  the process ends here." << std::endl;
+            std::_Exit(3);
+        });
+    }
+    ~TRunWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+    }
+    TRunWatch(const TRunWatch &) = delete;
+    TRunWatch &operator=(const TRunWatch &) = delete;
+
+    // Where the run stands (its step), told if it never ends.
+    void Tell(std::string AStep)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_step = std::move(AStep);
+    }
+
+private:
+    // "tid (name) state wchan".
+    static std::string where(long ATid)
+    {
+        const std::string task = "/proc/self/task/" + std::to_string(ATid);
+        std::ifstream stat(task + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::ifstream wchan(task + "/wchan");
+        std::string in;
+        std::getline(wchan, in);
+        return line.substr(0, line.rfind(')') + 3) + " in " + in;
+    }
+
+    std::string m_what;
+    std::string m_step = "before its first step";
+    long m_main;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// What kept the client from rest since it last rested, told when it never came to rest: the
+// turns its event loop never waited with nothing posted, those what the drive looks at moved
+// (the last move), a reply let go still on its way, a busy sign still to show, and the other
+// threads that ran.
+struct TRestlessness
+{
+    int Turns = 0;
+    int Unslept = 0;
+    int Moved = 0;
+    int InTransit = 0;
+    int BusySigns = 0;
+    int Running = 0;
+    QString LastMove;
+    QStringList Threads;
+    QStringList Posted;
+
+    QString Describe() const
+    {
+        QStringList told;
+        if (Unslept > 0)
+            told << QStringLiteral("its event loop never waited with nothing to do on %1 of %2 "
+                                   "turns (posted: %3)")
+                        .arg(Unslept)
+                        .arg(Turns)
+                        .arg(Posted.isEmpty() ? QStringLiteral("nothing")
+                                              : Posted.join(QStringLiteral(", ")));
+        if (Moved > 0)
+            told << QStringLiteral("what the window shows moved on %1 turns (last: %2)")
+                        .arg(Moved)
+                        .arg(LastMove);
+        if (InTransit > 0)
+            told << QStringLiteral("a reply was on its way on %1 turns").arg(InTransit);
+        if (BusySigns > 0)
+            told << QStringLiteral("a busy sign was still to show on %1 turns").arg(BusySigns);
+        if (Running > 0)
+            told << QStringLiteral("other threads ran on %1 turns (last: %2)")
+                        .arg(Running)
+                        .arg(Threads.join(QStringLiteral(", ")));
+        return told.isEmpty() ? QStringLiteral("nothing told") : told.join(QStringLiteral("; "));
+    }
 };
 
 // A busy sign standing over a step's wait shows after a while: the clerk acts once those
@@ -962,6 +1098,12 @@ protected:
 
     // A step drawn for the window as it stands: ALast, the script's last one (a close may be).
     TClerkStep Draw(QWidget &AWindow, std::mt19937 &ARandom, bool ALast) const;
+
+    // A step that never lets the client rest (a loop that never sleeps, a thread that never
+    // waits) is told after this long, and ends the run.
+    qint64 RestlessBoundMs = 30000;
+    // What the drive's last net tells of the run it ends (the seed and how to play it again).
+    std::string Played;
 
     std::shared_ptr<TClerkReplies> m_held = std::make_shared<TClerkReplies>();
     std::vector<ulong> m_dropped;
@@ -1396,6 +1538,14 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     TRun run;
     run.Steps = std::move(ASteps);
     TClerkOutcome &outcome = run.Outcome;
+    // The run's own bounds (its steps, and rest after each) end it; past this the process ends.
+    clerk_scripts::TRunWatch watch(
+        240000,
+        (ANome
+         + (AMode == TMode::AtOnce ? QStringLiteral(", every reply at once")
+                                   : QStringLiteral(", the replies held")))
+                .toStdString()
+            + (Played.empty() ? std::string() : ", " + Played));
     // Each run from the records the seed holds, in a session of its own (what the client keeps
     // for a session, the receipt screen's proposed payment line, is read afresh in each), and
     // with the same text to paste: what a run before copied (a field's text from its menu) is
@@ -1475,14 +1625,12 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     std::unique_ptr<clerk_scripts::TKeysTaken> probe;
     std::vector<TAct> acts;
     clerk_scripts::TClerkRest rest;
-    // A step that never lets the client rest (a loop that never sleeps, a thread that never
-    // waits) is told after this long, and the clerk goes on.
-    constexpr qint64 kRestless = 30000;
     // Turns of the clerk's tick at rest: a step that looks again at a short timer's pace (a read
     // sent ahead awaited, every 5 ms) has looked meanwhile.
     constexpr int kStill = 4;
     QElapsedTimer restless;
     restless.start();
+    clerk_scripts::TRestlessness restive;
     // The fail step whose requests the first step after it that sends any names (with every
     // reply at once), while they are looked for.
     std::optional<std::size_t> failFound;
@@ -1571,8 +1719,9 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
             : QStringLiteral("(none)");
     };
 
-    // A run that never ends is told: the clerk closes what holds the client in a loop of its own
-    // (a dialog a held click opened as it was handed in), until the drive's own wait returns.
+    // A run that never ends, or whose client never rests, is told and ends: every reply held goes,
+    // and the clerk closes what holds the client in a loop of its own (a dialog a held click
+    // opened as it was handed in), until the drive's own wait returns.
     constexpr qint64 kRunBound = 60000;
     QElapsedTimer running;
     running.start();
@@ -1590,6 +1739,9 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
             outcome.Faults << QStringLiteral("the run never ended (at step %1)").arg(step);
             stuck = true;
             phase = TPhase::Done;
+            // A wait nested in the drive's own wait returns once its reply comes: every reply
+            // goes, and each asked from now on at once.
+            m_held->Disarm();
             return;
         }
         if (busy || phase == TPhase::Done)
@@ -1616,7 +1768,18 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                                            .arg(QWindowSystemInterface::windowSystemEventsQueued())
                                            .arg(TWaitInputPolicy::HandsIn()));
         const bool slept = rest.Slept();
-        const bool calm = slept && looks == looked && !m_held->InTransit();
+        const bool transit = m_held->InTransit();
+        const bool calm = slept && looks == looked && !transit;
+        ++restive.Turns;
+        if (!slept) {
+            ++restive.Unslept;
+            restive.Posted = rest.Posted();
+        }
+        if (looks != looked) {
+            ++restive.Moved;
+            restive.LastMove = looked + QStringLiteral(" -> ") + looks;
+        }
+        restive.InTransit += transit ? 1 : 0;
         looked = looks;
         const int calmBefore = still;
         still = calm ? still + 1 : 0;
@@ -1624,10 +1787,17 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
         // loop has nothing to do on both (a loop nested in a step that a thread's end let go of
         // has returned by the second), the window stands as it will until the drive gives or
         // lets go more.
-        if (still >= kStill - 1 && !rest.Awake().isEmpty())
-            still = kStill - 2;
-        if (still >= kStill && clerk_scripts::BusySignsToCome())
+        if (still >= kStill - 1) {
+            if (const QStringList awake = rest.Awake(); !awake.isEmpty()) {
+                still = kStill - 2;
+                ++restive.Running;
+                restive.Threads = awake;
+            }
+        }
+        if (still >= kStill && clerk_scripts::BusySignsToCome()) {
             still = kStill - 1;
+            ++restive.BusySigns;
+        }
         if (ticks)
             std::cerr << "      " << looks.toStdString() << (slept ? " slept" : "")
                       << (calm ? " calm " : " moving ") << calmBefore << "->" << still << ", "
@@ -1637,12 +1807,20 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                                           : std::string())
                       << std::endl;
         if (still < kStill) {
-            if (restless.elapsed() < kRestless)
+            if (restless.elapsed() < RestlessBoundMs)
                 return;
-            outcome.Faults << QStringLiteral("the client never came to rest: ")
-                    + rest.Awake().join(QStringLiteral(", "));
+            // The run ends there: each later step would wait the bound again, and what the
+            // client does meanwhile is no outcome to compare.
+            outcome.Faults
+                << QStringLiteral("the client never came to rest (at step %1): ").arg(step)
+                    + restive.Describe();
+            stuck = true;
+            phase = TPhase::Done;
+            m_held->Disarm();
+            return;
         }
         restless.restart();
+        restive = {};
         // The first step after a fail step that sends requests has sent what it sends before
         // any reply comes.
         if (failWindow && m_held->FailedInWindowCount() > 0)
@@ -1714,6 +1892,8 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
                 closeAnswer = current.Answer;
                 end = step + 1;
             }
+            watch.Tell("given up to " + described.toStdString()
+                       + " of: " + DescribeScript(run.Steps).toStdString());
             // A run that crashes or never ends has told its steps up to there.
             if (verbose || ticks)
                 std::cerr << (AMode == TMode::AtOnce ? "  at once " : "  held ")
@@ -1782,6 +1962,7 @@ inline ClerkScriptDrive::TRun ClerkScriptDrive::Play(const QString &ANome,
     clerk.stop();
     probe.reset();
     m_held->Disarm();
+    watch.Tell("closing its windows after: " + DescribeScript(run.Steps).toStdString());
     // The window goes without its record, and every window the run opened with it.
     dialogs.answerAllQuestions(kNo);
     own.reset();

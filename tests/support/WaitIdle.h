@@ -6,6 +6,7 @@
 #include "WaitFor.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,15 @@
 // The bound is for each worker's work: a net for a worker that never ends, wide enough for a
 // large reply under the sanitizers on a busy machine.
 // What the clerk gave while a wait held it is handed in one item a turn: it is all in too.
+// Workers that start one another for ever fail the wait once twice the bound has passed.
 inline void waitIdle(int timeoutMs = kWaitBoundMs)
 {
+    QElapsedTimer waited;
+    waited.start();
     do {
+        ASSERT_LT(waited.elapsed(), 2 * qint64(timeoutMs))
+            << "workers kept starting one another: " << TUtils::RunningThreadCount()
+            << " still run";
         ASSERT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }, timeoutMs));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();

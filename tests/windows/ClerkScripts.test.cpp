@@ -8,7 +8,10 @@
 #include "support/RegisteredWindows.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -107,15 +110,18 @@ TEST_P(SeededClerkScriptsTest, EndAsWithEveryReplyAtOnce)
                       << (start.Described.isEmpty() ? std::string("the window as it opens")
                                                     : start.Described.toStdString())
                       << std::endl;
+        Played
+            = "seed " + std::to_string(seed) + ", played again by: " + replayCommand(seed, window);
         const TCheck check = Check(window, {}, drawn, start.Prepare, &random, length);
         PrintRuns(window.toStdString() + " seed " + std::to_string(seed), check);
         if (check.AtOnce.Outcome.Faults.contains(QStringLiteral("the window does not open")))
             GTEST_SKIP() << "opened only from its own window";
         if (check.Failure.isEmpty())
             continue;
-        // A script that never ends is told as it is: each try at a shorter one could take the
-        // bound of a run twice.
-        const bool endless = check.Failure.contains(QStringLiteral("never ended"));
+        // A script that never ends, or whose client never comes to rest, is told as it is: each
+        // try at a shorter one could take the bound of a run twice.
+        const bool endless = check.Failure.contains(QStringLiteral("never ended"))
+            || check.Failure.contains(QStringLiteral("never came to rest"));
         const std::vector<TClerkStep> shrunk
             = endless ? check.Steps : Shrink(window, check.Steps, drawn, start.Prepare);
         const QString again
@@ -127,7 +133,8 @@ TEST_P(SeededClerkScriptsTest, EndAsWithEveryReplyAtOnce)
                                                     : start.Described.toStdString())
                       << "\n  script: " << DescribeScript(check.Steps).toStdString()
                       << "\n  shrunk: " << DescribeScript(shrunk).toStdString() << "\n  "
-                      << (endless ? QStringLiteral("(a script that never ends is not shrunk)")
+                      << (endless
+                              ? QStringLiteral("(a script that never ends or rests is not shrunk)")
                               : again.isEmpty()
                               ? QStringLiteral("(the shrunk script held when played again)")
                               : again)
@@ -690,5 +697,51 @@ INSTANTIATE_TEST_SUITE_P(EachPart,
                          OutcomeComparisonTest,
                          ::testing::ValuesIn(outcomeParts),
                          [](const auto &AInfo) { return std::string(AInfo.param.Name); });
+
+// Posts itself an event at each one it takes: a loop that re-arms itself, so that the main
+// thread's event loop never waits with nothing to do.
+class TRearming final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool event(QEvent *AEvent) override
+    {
+        if (AEvent->type() != QEvent::User)
+            return QObject::event(AEvent);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+};
+
+class RestlessClientTest : public ClerkScriptDrive
+{
+};
+
+// A window whose loop never lets the client rest: the run ends at that step and tells what kept
+// the client working, the window goes with what it ran, and the next run of it plays whole.
+TEST_F(RestlessClientTest, EndsTheRunAndLeavesNothingRunning)
+{
+    RestlessBoundMs = 300;
+    QPointer<QObject> rearming;
+    const std::vector<TClerkStep> steps { S::click("SpeedButtonNovo"), S::type("777") };
+    const TRun restless = Play(
+        QStringLiteral("TFormCadastroBanco"), TMode::AtOnce, steps, 1, [&](QWidget &AWindow) {
+            rearming = new TRearming(&AWindow);
+            QCoreApplication::postEvent(rearming, new QEvent(QEvent::User));
+        });
+    const QString faults = restless.Outcome.Faults.join(u'|');
+    EXPECT_TRUE(faults.startsWith(QStringLiteral("the client never came to rest (at step 0): "))
+                && faults.contains(QStringLiteral("posted: event 1000 to ")))
+        << faults.toStdString();
+    EXPECT_TRUE(restless.Outcome.Fields.isEmpty()) << "the run went on";
+    EXPECT_TRUE(rearming.isNull()) << "the window's loop outlived it";
+
+    const TRun after = Play(QStringLiteral("TFormCadastroBanco"), TMode::AtOnce, steps, 1);
+    EXPECT_TRUE(after.Outcome.Faults.isEmpty()) << after.Outcome.Faults.join(u'|').toStdString();
+    EXPECT_TRUE(hasField(after.Outcome, QStringLiteral("EditCodigo=777")))
+        << after.Outcome.Fields.join(u'|').toStdString();
+}
 
 } // namespace
