@@ -396,42 +396,52 @@ public:
         return *threads;
     }
 
-    void start(std::unique_ptr<TWorkerRun> ARun)
+    // ACounted: a worker the registry counts (CustomThread), which leaves it once its work is
+    // over and its thread idle.
+    void start(std::function<void()> AWork, bool ACounted)
     {
+        TWork work { std::move(AWork), ACounted };
         {
             const std::lock_guard lock(m_mutex);
             if (m_idle > m_queued.size()) {
-                m_queued.push_back(std::move(ARun));
+                m_queued.push_back(std::move(work));
                 m_arrived.notify_one();
                 return;
             }
         }
-        std::thread([this, run = std::move(ARun)]() mutable { serve(std::move(run)); }).detach();
+        std::thread([this, work = std::move(work)]() mutable { serve(std::move(work)); }).detach();
     }
 
 private:
     // How long a thread with nothing to do waits for work before it ends.
     static constexpr std::chrono::seconds kIdleLife { 30 };
 
-    void serve(std::unique_ptr<TWorkerRun> ARun)
+    struct TWork
+    {
+        std::function<void()> Run;
+        bool Counted = false;
+    };
+
+    void serve(TWork AWork)
     {
         for (;;) {
-            ARun->run();
-            ARun.reset();
+            AWork.Run();
+            AWork.Run = nullptr;
             {
                 // Idle before the work counts as ended: work started once none is running
                 // finds this thread.
                 const std::lock_guard lock(m_mutex);
                 ++m_idle;
             }
-            WorkerRegistry::instance().leave();
+            if (AWork.Counted)
+                WorkerRegistry::instance().leave();
             std::unique_lock lock(m_mutex);
             const bool arrived
                 = m_arrived.wait_for(lock, kIdleLife, [this] { return !m_queued.empty(); });
             --m_idle;
             if (!arrived)
                 return;
-            ARun = std::move(m_queued.front());
+            AWork = std::move(m_queued.front());
             m_queued.pop_front();
         }
     }
@@ -439,7 +449,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::size_t m_idle = 0;
-    std::deque<std::unique_ptr<TWorkerRun>> m_queued;
+    std::deque<TWork> m_queued;
 };
 
 } // namespace
@@ -465,12 +475,19 @@ void TUtils::CustomThread(TProc AOnStart,
     const std::uint64_t serial = registry.begin(bool(run->OnStart));
     run->Serial = serial;
     try {
-        WorkerThreads::instance().start(std::move(run));
+        // Held shared: a work of the pool is copyable.
+        WorkerThreads::instance().start(
+            [run = std::shared_ptr<TWorkerRun>(std::move(run))] { run->run(); }, true);
     } catch (...) {
         registry.ended(serial);
         registry.leave();
         throw;
     }
+}
+
+void TUtils::RunOnPooledThread(std::function<void()> AWork)
+{
+    WorkerThreads::instance().start(std::move(AWork), false);
 }
 
 std::uint64_t TUtils::ThreadsStarted()

@@ -311,6 +311,11 @@ public:
                              TThreadNotifyEvent AOnTerminateThread,
                              TProcedureExcept AOnError,
                              const QString &AMessageErrorDefault = QString());
+    // Runs AWork on one of the threads CustomThread's workers run on, and returns at once: the
+    // work tells its own end (it is no worker: RunningThreadCount does not count it). A thread
+    // already started and idle takes it, where starting and ending a thread of its own cost more
+    // than a near back end's reply.
+    static void RunOnPooledThread(std::function<void()> AWork);
     // Installs the process-wide handler of fatal worker failures; an empty one restores the
     // default, which logs the message with qWarning.
     static void SetThreadFailureHandler(TThreadFailureHandler AHandler);

@@ -23,10 +23,12 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -706,25 +708,44 @@ void waitOnWorker(const std::function<void()> &AStep)
     TFormBase::TNestedWait::Stop();
     TFormBase::NoteMainThreadWait("runOffMainThread");
     const TFormBase::TNestedWait waiting;
-    std::exception_ptr failure;
+    // Shared with the worker, which tells through it that the step has ended.
+    struct TStepEnd
+    {
+        std::mutex Mutex;
+        std::condition_variable Changed;
+        bool Ended = false;
+        std::exception_ptr Failure;
+    };
+    const auto end = std::make_shared<TStepEnd>();
     QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&AStep, &failure] {
+    // On a thread of the workers' pool: starting and ending a thread of its own for each step
+    // took longer than many a step.
+    TUtils::RunOnPooledThread([&AStep, &loop, end] {
+        std::exception_ptr failure;
         try {
             AStep();
         } catch (...) {
             failure = std::current_exception();
         }
-    }));
-    QObject::connect(
-        worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
+        // Told the loop before the end: the loop lives until the end is seen.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(end->Mutex);
+            end->Failure = failure;
+            end->Ended = true;
+        }
+        end->Changed.notify_all();
+    });
     loop.exec(waiting.Flags());
     // The loop also ends when the application quits: the step is still waited for.
-    worker->wait();
+    {
+        std::unique_lock lock(end->Mutex);
+        end->Changed.wait(lock, [&end] { return end->Ended; });
+    }
     // Closed meanwhile: what the step brought reaches nothing and says nothing.
     TFormBase::TNestedWait::Stop();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (end->Failure)
+        std::rethrow_exception(end->Failure);
 }
 
 } // namespace
