@@ -1488,6 +1488,22 @@ const TFaultRoad kSecondCloseRoads[] = {
       TPasso::OtherStep,
       "SUCCESSOperação realizada com sucesso.",
       "POST /pessoa/complex" },
+    { "ThreeClosesDuringALookupsRead_SimSimSim",
+      "TFormCadastroPessoa",
+      &R::pessoaComSexoDigitado,
+      { .From = 0 },
+      { kYes, kYes, kYes },
+      &R::enterNoCampo,
+      TPasso::OtherStep,
+      "SUCCESSOperação realizada com sucesso.",
+      "POST /pessoa/complex" },
+    { "ThreeClosesDuringALookupsRead_SimSimNao",
+      "TFormCadastroPessoa",
+      &R::pessoaComSexoDigitado,
+      { .From = 0 },
+      { kYes, kYes, kNo },
+      &R::enterNoCampo,
+      TPasso::OtherStep },
     { "TwoClosesDuringALookupsRead_SimNao",
       "TFormCadastroPessoa",
       &R::pessoaComSexoDigitado,
@@ -2345,75 +2361,107 @@ TEST_F(CloseAfterAFailedOpeningTest, EveryWindowsCloseIsTakenAfterAFailedOpening
 }
 
 // What the clerk gives once his close has taken a window whose step still waits is his: the
-// menu's item opens the persons' window, and its "Novo" proposes the new record whole. That
-// step waits under its own busy sign, inside the closed contract's wait for its members: the
-// contract's close ended it with its own at that wait's end.
+// menu's item opens the persons' window, and its "Novo" proposes the new record whole, or a
+// stored person opened from its row shows whole. That step runs inside the closed contract's wait
+// for its members: the contract's close ended it with its own at that wait's end (under its own
+// sign), or at its first read taken (a record's opening, which stands under no sign of a step).
 TEST_F(CloseEndsTheStepRoadTest, AnotherWindowsStepDuringAClosedWindowsWaitIsItsOwn)
 {
-    const QPointer<TFormBaseView> form = listaDeContratos();
-    ASSERT_TRUE(form);
+    struct TPassoDaPessoa
+    {
+        const char *Nome;
+        std::function<TSpeedButton *(TFormCadastroPessoa &)> Botao;
+        // A stored record: its name shows.
+        bool Guardado = false;
+    };
+    bool procurou = false;
+    const TPassoDaPessoa passos[] = {
+        { "Novo", [](TFormCadastroPessoa &APessoas) { return APessoas.SpeedButtonNovo; } },
+        { "a stored person's row",
+          [&procurou](TFormCadastroPessoa &APessoas) -> TSpeedButton * {
+              const QList<TFrameBaseAdapterCadastro *> rows = RowsWith(APessoas.VertScrollBoxDados);
+              // Its list searched first.
+              if (rows.isEmpty() && !std::exchange(procurou, true)) {
+                  APessoas.EditPesquisar->setText(QStringLiteral("SOUZA"));
+                  APessoas.SearchEditButtonPesquisar->click();
+              }
+              return rows.isEmpty() ? nullptr : rows.front()->SpeedButtonEdit;
+          },
+          true },
+    };
     TApplicationZunta &application = TApplicationZunta::GetInstance();
-    dialogs.clearMessages();
-    dialogs.answerAllQuestions(kNo);
-    armHold(THoldRule { .Path = "/dependente-contrato", .Only = true });
-    enum { Abrindo, Fechado, Menu, Janela, Novo, Fim } estado = Abrindo;
-    QPointer<TFormCadastroPessoa> pessoas;
-    bool heldThrough = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        switch (estado) {
-        case Abrindo:
-            if (holding() && form && stepWaits(*form)) {
-                pressAsTheClerk(form->SpeedButtonClose);
-                estado = Fechado;
+    for (const TPassoDaPessoa &passo : passos) {
+        SCOPED_TRACE(passo.Nome);
+        const QPointer<TFormBaseView> form = listaDeContratos();
+        ASSERT_TRUE(form);
+        dialogs.clearMessages();
+        dialogs.answerAllQuestions(kNo);
+        armHold(THoldRule { .Path = "/dependente-contrato", .Only = true });
+        enum { Abrindo, Fechado, Menu, Janela, Novo, Fim } estado = Abrindo;
+        QPointer<TFormCadastroPessoa> pessoas;
+        bool heldThrough = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            switch (estado) {
+            case Abrindo:
+                if (holding() && form && stepWaits(*form)) {
+                    pressAsTheClerk(form->SpeedButtonClose);
+                    estado = Fechado;
+                }
+                return;
+            case Fechado:
+                if (!application.FormOpened(QStringLiteral("TFormCadastroContrato"))) {
+                    clickAsTheClerk(m_menu->Rectangle());
+                    estado = Menu;
+                }
+                return;
+            case Menu:
+                if (TButtonItemMenu *item = m_menu->SubMenu().front().get();
+                    item->Rectangle() && item->Rectangle()->isVisible()) {
+                    clickAsTheClerk(item->Rectangle());
+                    estado = Janela;
+                }
+                return;
+            case Janela:
+                pessoas = dynamic_cast<TFormCadastroPessoa *>(
+                    application.FormOpened(QStringLiteral("TFormCadastroPessoa")));
+                if (pessoas && !pessoas->IsOpening() && !pessoas->IsBusy())
+                    if (TSpeedButton *botao = passo.Botao(*pessoas); IsClickable(botao)) {
+                        clickAsTheClerk(botao);
+                        estado = Novo;
+                    }
+                return;
+            case Novo:
+                if (pessoas && !pessoas->IsListTabActive() && !pessoas->IsReadingRecord()
+                    && !pessoas->IsBusy()) {
+                    heldThrough = !m_hold->Released;
+                    m_hold->release();
+                    estado = Fim;
+                }
+                return;
+            case Fim:
+                return;
             }
-            return;
-        case Fechado:
-            if (!application.FormOpened(QStringLiteral("TFormCadastroContrato"))) {
-                clickAsTheClerk(m_menu->Rectangle());
-                estado = Menu;
-            }
-            return;
-        case Menu:
-            if (TButtonItemMenu *item = m_menu->SubMenu().front().get();
-                item->Rectangle() && item->Rectangle()->isVisible()) {
-                clickAsTheClerk(item->Rectangle());
-                estado = Janela;
-            }
-            return;
-        case Janela:
-            pessoas = dynamic_cast<TFormCadastroPessoa *>(
-                application.FormOpened(QStringLiteral("TFormCadastroPessoa")));
-            if (pessoas && !pessoas->IsOpening() && IsClickable(pessoas->SpeedButtonNovo)) {
-                clickAsTheClerk(pessoas->SpeedButtonNovo);
-                estado = Novo;
-            }
-            return;
-        case Novo:
-            if (pessoas && !pessoas->IsListTabActive() && !pessoas->IsBusy()) {
-                heldThrough = !m_hold->Released;
-                m_hold->release();
-                estado = Fim;
-            }
-            return;
-        case Fim:
-            return;
+        });
+        watch.start(5);
+        abrir750(*form);
+        waitFor([&] { return estado == Fim; }, 10000);
+        watch.stop();
+        disarmHold();
+        waitIdle();
+        FlushDeletes();
+        EXPECT_EQ(estado, Fim) << "the clerk's road stopped at step " << int(estado);
+        EXPECT_TRUE(heldThrough) << "the contract's read came in before the persons' step";
+        if (pessoas) {
+            EXPECT_FALSE(pessoas->IsListTabActive());
+            EXPECT_TRUE(pessoas->EditNome->isEnabled()) << "the record's controls were not enabled";
+            if (passo.Guardado)
+                EXPECT_FALSE(pessoas->EditNome->text().isEmpty()) << "the record did not show";
         }
-    });
-    watch.start(5);
-    abrir750(*form);
-    waitFor([&] { return estado == Fim; }, 10000);
-    watch.stop();
-    disarmHold();
-    waitIdle();
-    FlushDeletes();
-    ASSERT_EQ(estado, Fim) << "the clerk's road stopped at step " << int(estado);
-    EXPECT_TRUE(heldThrough) << "the contract's read came in before the persons' \"Novo\"";
-    ASSERT_TRUE(pessoas);
-    EXPECT_FALSE(pessoas->IsListTabActive());
-    EXPECT_TRUE(pessoas->EditNome->isEnabled()) << "the new record's controls were not enabled";
-    EXPECT_EQ(dialogs.messageTexts(), QStringList {});
-    closeLeftOpen(pessoas.data());
+        EXPECT_EQ(dialogs.messageTexts(), QStringList {});
+        closeLeftOpen(pessoas.data());
+        closeLeftOpen(form);
+    }
 }
 
 // "Retornar" pressed while the record's save waits on a read before its post is the clerk's input
