@@ -178,8 +178,8 @@ void TFormBaseView::ApplyThemeApp()
 void TFormBaseView::CloseForm()
 {
     // The lists' reads not yet on their way are for nobody now.
-    for (const std::weak_ptr<const void> &read : m_listReads)
-        TFrameList::LetGoUnsent(read);
+    for (const TListRead &read : m_listReads)
+        TFrameList::LetGoUnsent(read.Fill);
     dropOpening();
     TFormBase::CloseForm();
     TApplicationZunta &application = TApplicationZunta::GetInstance();
@@ -214,18 +214,18 @@ void TFormBaseView::ShowMessageBottom(const QString &AText, int AMilliseconds)
     m_timerMessageBottom->start(AMilliseconds);
 }
 
-void TFormBaseView::NoteListRead(std::weak_ptr<const void> ARead)
+void TFormBaseView::NoteListRead(std::weak_ptr<const void> AAwaited,
+                                 std::weak_ptr<const void> AFill)
 {
-    std::erase_if(m_listReads,
-                  [](const std::weak_ptr<const void> &read) { return read.expired(); });
-    m_listReads.push_back(std::move(ARead));
+    std::erase_if(m_listReads, [](const TListRead &read) { return read.Awaited.expired(); });
+    m_listReads.push_back({ std::move(AAwaited), std::move(AFill) });
 }
 
 void TFormBaseView::AwaitListReads()
 {
     const auto reading = [this] {
-        return std::any_of(m_listReads.begin(), m_listReads.end(), [](const auto &read) {
-            return !read.expired();
+        return std::any_of(m_listReads.begin(), m_listReads.end(), [](const TListRead &read) {
+            return !read.Awaited.expired();
         });
     };
     // The reads end on the event loop, which runs here under a busy sign (the step's, else one

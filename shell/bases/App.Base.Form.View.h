@@ -71,9 +71,10 @@ public:
     // postal-code reply): what it shows now is not the person's input, so neither reopening it
     // nor leaving it asks for it.
     virtual void TakeFilledAsShown() { }
-    // A list of the window is being read (a row list's fill): ARead expires once the read has
-    // ended, its failure told. Main thread.
-    void NoteListRead(std::weak_ptr<const void> ARead);
+    // A list of the window is being read (a row list's fill, AFill): AAwaited expires once the
+    // read has ended, its failure told, or the list has dropped it; AFill is let go as the window
+    // closes (TFrameList::LetGoUnsent). Main thread.
+    void NoteListRead(std::weak_ptr<const void> AAwaited, std::weak_ptr<const void> AFill);
     // The busy indicator brought to the front and shown, or hidden and sent back.
     void ShowBusyIndicator(bool AShown) override;
     bool IsBusyIndicatorShown() const override;
@@ -188,8 +189,14 @@ private:
     std::shared_ptr<TOpening> &opening();
     std::shared_ptr<TOpening> m_opening;
     std::unique_ptr<TDefaultPesquisas> m_openingDefaults;
-    // The list reads noted (NoteListRead); those ended are dropped as more are noted.
-    std::vector<std::weak_ptr<const void>> m_listReads;
+    // The list reads noted (NoteListRead), what the window's actions wait for and the fill;
+    // those ended are dropped as more are noted.
+    struct TListRead
+    {
+        std::weak_ptr<const void> Awaited;
+        std::weak_ptr<const void> Fill;
+    };
+    std::vector<TListRead> m_listReads;
 
     QTimer *m_timerMessageBottom;
     int m_listLoads = 0;

@@ -215,7 +215,7 @@ void TFrameList::fillDados(bool AIsFillForm,
     m_read = false;
     // The window's actions that read its lists wait for this read (TFormBaseView::AwaitListReads).
     if (auto *view = dynamic_cast<TFormBaseView *>(TFormBase::OwnerOf(FVertScroll.data())))
-        view->NoteListRead(run->Awaited);
+        view->NoteListRead(run->Awaited, run);
     if (const std::shared_ptr<TFillRun> running = m_runningFill.lock()) {
         // Its rows would answer an older request; once they are being shown, they are shown.
         if (!running->Showing)

@@ -355,8 +355,9 @@ TEST_F(ListFillDadosTest, ListsFreedWhileTheirReadsAreInFlightGetNothing)
 }
 
 // A read let go while its reply is on the way still uses the list's presenter (its service, its
-// request): the next read through that presenter starts only once it has ended, so two workers
-// never share one request and one record's rows never reach another's list.
+// request): the next read through that presenter is not sent ahead and starts only once it has
+// ended, so two workers never share one request and one record's rows never reach another's
+// list.
 TEST_F(ListFillDadosTest, AReadLetGoEndsBeforeTheNextReadOfItsListStarts)
 {
     std::atomic<bool> firstHeld { true };
@@ -382,11 +383,12 @@ TEST_F(ListFillDadosTest, AReadLetGoEndsBeforeTheNextReadOfItsListStarts)
     loaders.DropReadAhead();
     // The reply comes once the main thread serves its events again.
     QTimer::singleShot(0, [&] { firstHeld = false; });
+    // Not sent ahead while the one let go is out: the list reads at its turn, after it.
     loaders.ReadAhead(11);
-    EXPECT_TRUE(firstAnswered) << "the read let go had not ended when the next one started";
-    firstHeld = false;
+    EXPECT_EQ(backend.count("GET", "/membro-carga"), 1);
     loaders.SetIdPrincipal(11);
     loaders.Execute();
+    EXPECT_TRUE(firstAnswered) << "the read let go had not ended when the next one started";
 
     EXPECT_EQ(listMembros.rows(), 1);
     EXPECT_EQ(fillDadosRowsOf(*membros), 1);
