@@ -1600,7 +1600,7 @@ const TFaultRoad kClickAfterTheCloseRoads[] = {
     { "TheReceiptScreensContractLookedUp",
       "TFormViewRecebimentoContrato",
       &R::recebimentoComContratoDigitado,
-      { .From = 1 },
+      { .Path = "/contrato/pesquisa", .Only = true },
       { kNo },
       &R::enterProcura,
       TPasso::OtherStep,

@@ -613,6 +613,13 @@ TEST_F(EveryLookupTypeAheadTest, EndsAsWithTheReplyAtOnce)
                 edit->setFocus();
                 waitFor([&] { return !edit || QApplication::focusWidget() == edit; });
                 const QStringList inicio = outcome(janela).Fields;
+                // Each run in a session of its own: what the client keeps for a session (the
+                // receipt screen's proposed payment line) is read afresh in each.
+                {
+                    const TTestsOwnRequests own(*this);
+                    fake.connection().Logar(QStringLiteral("demo"),
+                                            DigestSenha(QStringLiteral("demo1234")));
+                }
                 vistos[segura]
                     = play(janela, antes, durante, segura ? "/" : nullptr, &chegou, true);
                 // What the run changed: a field the window sets back on its own as the lookup is
