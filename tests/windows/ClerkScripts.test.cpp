@@ -489,6 +489,36 @@ const TFaultRow faultRows[] = {
               AOutcome, QStringLiteral("TFormSubCadastroContato:EditListaTipoContato=E-MAIL #71")))
               << AOutcome.Fields.join(u'|').toStdString();
       } },
+    // The same with a letter typed while the code is looked up (the edit keeps the focus): the
+    // letter waits for the answer and does not make it one for a choice left behind. A code that
+    // names nothing is told (the letter, given before the notice, goes with it); one that names a
+    // record is chosen, and the letter follows it into the edit.
+    { "ALateAnswerInAMaximisedChildIsToldBeforeALetterTypedMeanwhile",
+      "TFormCadastroPessoa",
+      [](QWidget &AWindow) { newChildRow(AWindow, QStringLiteral("Endereços")); },
+      { S::click("SpeedButtonMaximizar"),
+        S::click("EditLogradouro", 0, "TFormSubCadastroEndereco"),
+        S::type("99"),
+        S::key("⏎"),
+        S::type("X") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(
+              AOutcome.Messages.contains(QStringLiteral("WARNING:Informações não localizadas.")))
+              << AOutcome.Messages.join(u'|').toStdString();
+      } },
+    { "ALateAnswerInAMaximisedChildIsTakenBeforeALetterTypedMeanwhile",
+      "TFormCadastroPessoa",
+      [](QWidget &AWindow) { newChildRow(AWindow, QStringLiteral("Contatos")); },
+      { S::click("SpeedButtonMaximizar"),
+        S::click("EditListaTipoContato", 0, "TFormSubCadastroContato"),
+        S::type("03"),
+        S::key("⏎"),
+        S::type("X") },
+      [](const TClerkOutcome &AOutcome) {
+          EXPECT_TRUE(hasField(
+              AOutcome, QStringLiteral("TFormSubCadastroContato:EditListaTipoContato=E-MAILX")))
+              << AOutcome.Fields.join(u'|').toStdString();
+      } },
     // A click held while a reply is out, whose hand-in opens a dialog with a modal loop of its
     // own ("Gerar Parcelas", "Maximizar", "Histórico de Recebimento", "Cobrança Eletrônica"), and
     // keys typed after it: they are handed in inside the dialog's loop, where they would have
