@@ -24,6 +24,7 @@
 #include "SpeedButton.h"
 #include "TabControl.h"
 
+#include "support/CallsAfterTheClose.h"
 #include "support/HeldUntilRead.h"
 #include "support/RegistrationWindowFixture.h"
 #include "support/TestTexts.h"
@@ -493,22 +494,7 @@ TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSend
         reter(caminho);
     for (const char *caminho : kDoTitular)
         reter(caminho);
-    struct TDepois
-    {
-        std::mutex Mutex;
-        bool Fechada = false;
-        QStringList Chamadas;
-    };
-    const auto depois = std::make_shared<TDepois>();
-    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
-        const std::lock_guard lock(depois->Mutex);
-        if (depois->Fechada)
-            depois->Chamadas << AUrl;
-    });
-    const auto semObservador = qScopeGuard([solta] {
-        TRestRequest::SetCallObserver({});
-        *solta = true;
-    });
+    CallsAfterTheClose depois([solta] { *solta = true; });
     // The close comes while the window waits for them, once a holder's list is on its way.
     const QPointer<TFormCadastroContrato> janela = form;
     QTimer vigia;
@@ -518,10 +504,7 @@ TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSend
             return;
         // What started before the close goes on; what is sent once it has been taken is not.
         janela->SpeedButtonClose->click();
-        {
-            const std::lock_guard lock(depois->Mutex);
-            depois->Fechada = true;
-        }
+        depois.Closed();
         *solta = true;
     });
     vigia.start();
@@ -535,9 +518,8 @@ TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSend
         return !janela;
     }));
 
-    const std::lock_guard lock(depois->Mutex);
-    EXPECT_TRUE(depois->Chamadas.isEmpty())
-        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty())
+        << "sent after the close: " << depois.Made().join(u' ').toStdString();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }

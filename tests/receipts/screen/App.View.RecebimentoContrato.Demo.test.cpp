@@ -30,6 +30,7 @@
 #include "RestRequest.h"
 
 #include "DemoBackend.h"
+#include "support/CallsAfterTheClose.h"
 #include "support/HeldListRead.h"
 #include "support/HeldUntilRead.h"
 #include "support/MenuPrintChoice.h"
@@ -669,22 +670,7 @@ TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
         resposta.waitWhile = [solta] { return !solta->load(); };
         return resposta;
     });
-    struct TDepois
-    {
-        std::mutex Mutex;
-        bool Fechada = false;
-        QStringList Chamadas;
-    };
-    const auto depois = std::make_shared<TDepois>();
-    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
-        const std::lock_guard lock(depois->Mutex);
-        if (depois->Fechada)
-            depois->Chamadas << AUrl;
-    });
-    const auto semObservador = qScopeGuard([solta] {
-        TRestRequest::SetCallObserver({});
-        *solta = true;
-    });
+    CallsAfterTheClose depois([solta] { *solta = true; });
     const QPointer<TFormViewRecebimentoContrato> janela = abrir();
     ASSERT_TRUE(janela);
     QTimer vigia;
@@ -695,10 +681,7 @@ TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
             || demo.backend().count("GET", "/contrato/pesquisa/750") == 0)
             return;
         janela->SpeedButtonClose->click();
-        {
-            const std::lock_guard lock(depois->Mutex);
-            depois->Fechada = true;
-        }
+        depois.Closed();
         *solta = true;
     });
     vigia.start();
@@ -712,9 +695,8 @@ TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     waitIdle();
 
-    const std::lock_guard lock(depois->Mutex);
-    EXPECT_TRUE(depois->Chamadas.isEmpty())
-        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty())
+        << "sent after the close: " << depois.Made().join(u' ').toStdString();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }
@@ -728,33 +710,17 @@ TEST_F(PropostaDaSessaoTest, AScreenClosedBeforeTheInstalmentsWentOutNeverAsksFo
     TBasePresenter *parcelas = &janela->ParcelaBaixaPresenter();
     HeldListRead retida(
         [parcelas](const TBasePresenter &APresenter) { return &APresenter == parcelas; });
-    struct TDepois
-    {
-        std::mutex Mutex;
-        bool Fechada = false;
-        QStringList Chamadas;
-    };
-    const auto depois = std::make_shared<TDepois>();
-    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
-        const std::lock_guard lock(depois->Mutex);
-        if (depois->Fechada)
-            depois->Chamadas << AUrl;
-    });
-    const auto semObservador = qScopeGuard([] { TRestRequest::SetCallObserver({}); });
+    CallsAfterTheClose depois;
     TItemControl::Of(janela->EditContrato)->SetValueControl(QStringLiteral("750"));
     ASSERT_TRUE(waitFor([&retida] { return retida.Reached(); }));
     janela->SpeedButtonClose->click();
-    {
-        const std::lock_guard lock(depois->Mutex);
-        depois->Fechada = true;
-    }
+    depois.Closed();
     retida.release();
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     waitIdle();
 
-    const std::lock_guard lock(depois->Mutex);
-    EXPECT_TRUE(depois->Chamadas.isEmpty())
-        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty())
+        << "sent after the close: " << depois.Made().join(u' ').toStdString();
     EXPECT_EQ(demo.backend().count("GET", "/parcela-titulo/parcela-baixa/750"), 0u);
 }
 

@@ -33,6 +33,7 @@
 #include "Shapes.h"
 #include "TabControl.h"
 
+#include "support/CallsAfterTheClose.h"
 #include "support/ClerkInput.h"
 #include "support/HeldUntilRead.h"
 #include "support/ModalScript.h"
@@ -3001,22 +3002,7 @@ TEST_P(OrdemFechadaComLeituraRetidaTest, SendsNothingMore)
         });
     }
     const auto semToken = qScopeGuard([this] { demo.backend().setAuthReply(std::nullopt); });
-    struct TDepois
-    {
-        std::mutex Mutex;
-        bool Fechada = false;
-        QStringList Chamadas;
-    };
-    const auto depois = std::make_shared<TDepois>();
-    TRestRequest::SetCallObserver([depois](TRestMethod, const QString &AUrl) {
-        const std::lock_guard lock(depois->Mutex);
-        if (depois->Fechada)
-            depois->Chamadas << AUrl;
-    });
-    const auto semObservador = qScopeGuard([solta] {
-        TRestRequest::SetCallObserver({});
-        *solta = true;
-    });
+    CallsAfterTheClose depois([solta] { *solta = true; });
     const QPointer<TFormCadastroOrdemServico> janela = form;
     QTimer vigia;
     vigia.setInterval(1);
@@ -3028,10 +3014,7 @@ TEST_P(OrdemFechadaComLeituraRetidaTest, SendsNothingMore)
         if (renovacao && janela->IsBusy())
             return;
         janela->SpeedButtonClose->click();
-        {
-            const std::lock_guard lock(depois->Mutex);
-            depois->Fechada = true;
-        }
+        depois.Closed();
         *solta = true;
     });
     vigia.start();
@@ -3045,9 +3028,8 @@ TEST_P(OrdemFechadaComLeituraRetidaTest, SendsNothingMore)
         return !janela;
     }));
 
-    const std::lock_guard lock(depois->Mutex);
-    EXPECT_TRUE(depois->Chamadas.isEmpty())
-        << "sent after the close: " << depois->Chamadas.join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty())
+        << "sent after the close: " << depois.Made().join(u' ').toStdString();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }
