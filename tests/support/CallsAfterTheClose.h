@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 // The calls the program starts once a window's close has been taken (Closed()), on any thread:
 // while one lives it is the platform's one call observer. As it goes, the observer goes and
@@ -52,6 +53,8 @@ public:
         const std::lock_guard lock(m_calls->Mutex);
         return m_calls->Made;
     }
+    // What a test tells when any was made: "sent after the close: " and the addresses.
+    std::string Told() const { return "sent after the close: " + Made().join(u' ').toStdString(); }
 
 private:
     std::shared_ptr<TCalls> m_calls = std::make_shared<TCalls>();

@@ -518,8 +518,7 @@ TEST_F(FormCadastroContratoAberturaTest, AContractClosedWhileItsReadsAreHeldSend
         return !janela;
     }));
 
-    EXPECT_TRUE(depois.Made().isEmpty())
-        << "sent after the close: " << depois.Made().join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty()) << depois.Told();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }

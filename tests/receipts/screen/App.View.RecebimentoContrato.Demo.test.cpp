@@ -695,8 +695,7 @@ TEST_P(FechadaComLeituraRetidaTest, SendsNothingMore)
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     waitIdle();
 
-    EXPECT_TRUE(depois.Made().isEmpty())
-        << "sent after the close: " << depois.Made().join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty()) << depois.Told();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }
@@ -719,8 +718,7 @@ TEST_F(PropostaDaSessaoTest, AScreenClosedBeforeTheInstalmentsWentOutNeverAsksFo
     EXPECT_TRUE(waitFor([] { return TUtils::RunningThreadCount() == 0; }));
     waitIdle();
 
-    EXPECT_TRUE(depois.Made().isEmpty())
-        << "sent after the close: " << depois.Made().join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty()) << depois.Told();
     EXPECT_EQ(demo.backend().count("GET", "/parcela-titulo/parcela-baixa/750"), 0u);
 }
 

@@ -3028,8 +3028,7 @@ TEST_P(OrdemFechadaComLeituraRetidaTest, SendsNothingMore)
         return !janela;
     }));
 
-    EXPECT_TRUE(depois.Made().isEmpty())
-        << "sent after the close: " << depois.Made().join(u' ').toStdString();
+    EXPECT_TRUE(depois.Made().isEmpty()) << depois.Told();
     EXPECT_TRUE(dialogs.messageTexts().isEmpty())
         << dialogs.messageTexts().join(u'|').toStdString();
 }
